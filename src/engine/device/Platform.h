@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/device/Clock.h"
+
+namespace Engine {
+
+enum class DisplayMode { None, Offscreen, Window };
+enum class AudioMode { Virtual, Device };
+
+/// Where the remote services are. An empty address is a service that is not there.
+struct ServiceAddresses {
+    std::string dataServer;  // these four are base URLs
+    std::string contentServer;
+    std::string cloudServer;
+    std::string analytics;
+    std::string timeHost;
+    int timePort = 123;
+    std::string dataServerPublicKey;
+};
+
+/// All that the application takes from the world around it. Tests give a virtual one, and get the same game each time.
+struct Platform {
+    /// A window, the sound card, the system's clocks and locale, and the user's data folder.
+    static Platform Desktop();
+    /// Nothing drawn or heard, a virtual clock and a fixed seed.
+    static Platform Virtual(std::string dataFolder);
+    /// The running application's; a virtual one while there is none.
+    static Platform& Current();
+
+    std::shared_ptr<Clock> clock;
+    std::optional<std::uint32_t> seed;  // of the unseeded generator
+
+    DisplayMode display = DisplayMode::None;
+    int screenWidth = 540;  // pixels; a window starts near this size
+    int screenHeight = 960;
+    bool drawsEveryFrame = true;  // off: the screen is drawn only for the frames that ask for it
+    AudioMode audio = AudioMode::Virtual;
+
+    std::string dataFolder;
+    std::string assetsFolder;
+    std::string systemLocale = "en_US";
+
+    ServiceAddresses services;
+    std::optional<bool> isOnline;  // none: find out by trying the data server
+    bool opensLinks = false;       // off: links are only recorded
+};
+
+}  // namespace Engine
