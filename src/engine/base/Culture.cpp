@@ -4,10 +4,10 @@
 #include <memory>
 #include <mutex>
 
+#include <unicode/locid.h>
 #include <unicode/ucol.h>
 #include <unicode/udat.h>
 #include <unicode/unistr.h>
-#include <unicode/locid.h>
 #include <unicode/unum.h>
 
 #include "engine/base/Exceptions.h"
@@ -58,7 +58,8 @@ std::string TranslateDatePattern(std::string_view pattern) {
     bool isQuoted = false;
     for (std::size_t start = 0; start < pattern.size();) {
         const char letter = pattern[start];
-        const std::size_t end = letter == '\'' ? start + 1 : std::min(pattern.find_first_not_of(letter, start), pattern.size());
+        const std::size_t end =
+            letter == '\'' ? start + 1 : std::min(pattern.find_first_not_of(letter, start), pattern.size());
         std::string_view field = pattern.substr(start, end - start);
         if (letter == '\'') isQuoted = !isQuoted;
         if (!isQuoted) {

@@ -14,7 +14,9 @@ float Slope(const Keyframe& from, const Keyframe& to) {
 
 }  // namespace
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) { SetKeys(std::move(keys)); }
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
+    SetKeys(std::move(keys));
+}
 
 AnimationCurve AnimationCurve::Constant(float startTime, float endTime, float value) {
     return EaseInOut(startTime, value, endTime, value);
@@ -78,7 +80,8 @@ void AnimationCurve::SmoothTangents(int index) {
     Keyframe& key = m_Keys[index];
     const bool isFirst = index == 0;
     const bool isLast = index == Length() - 1;
-    const float sum = (isFirst ? 0.0f : Slope(m_Keys[index - 1], key)) + (isLast ? 0.0f : Slope(key, m_Keys[index + 1]));
+    const float sum =
+        (isFirst ? 0.0f : Slope(m_Keys[index - 1], key)) + (isLast ? 0.0f : Slope(key, m_Keys[index + 1]));
     key.inTangent = key.outTangent = isFirst || isLast ? sum : sum * 0.5f;
 }
 

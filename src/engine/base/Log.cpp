@@ -58,11 +58,17 @@ void Write(LogLevel level, std::string_view message) {
     state.isNotifying = false;
 }
 
-void Info(std::string_view message) { Write(LogLevel::Info, message); }
+void Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
 
-void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+void Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
 
-void Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 void Exception(const std::exception& exception) {
     Write(LogLevel::Exception, fmt::format("{}: {}", TypeName(typeid(exception)), exception.what()));

@@ -54,16 +54,22 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return DampedSpring(current, target, velocity, smoothTime, maxSpeed, deltaTime);
 }
 
-float Repeat(float value, float length) { return Clamp(value - std::floor(value / length) * length, 0.0f, length); }
+float Repeat(float value, float length) {
+    return Clamp(value - std::floor(value / length) * length, 0.0f, length);
+}
 
-float PingPong(float value, float length) { return length - std::abs(Repeat(value, length * 2.0f) - length); }
+float PingPong(float value, float length) {
+    return length - std::abs(Repeat(value, length * 2.0f) - length);
+}
 
 float DeltaAngle(float current, float target) {
     const float delta = Repeat(target - current, 360.0f);
     return delta > 180.0f ? delta - 360.0f : delta;
 }
 
-float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
+float LerpAngle(float from, float to, float t) {
+    return from + DeltaAngle(from, to) * Clamp01(t);
+}
 
 float MoveTowardsAngle(float current, float target, float maxDelta) {
     const float delta = DeltaAngle(current, target);
@@ -83,20 +89,26 @@ int ToInt(double value) {
     return static_cast<int>(Clamp(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-int NextPowerOfTwo(int value) { return value > 0 ? static_cast<int>(std::bit_ceil(static_cast<unsigned>(value))) : 0; }
+int NextPowerOfTwo(int value) {
+    return value > 0 ? static_cast<int>(std::bit_ceil(static_cast<unsigned>(value))) : 0;
+}
 
 }  // namespace Mathf
 
 namespace Vectors {
 
-float Angle(Vector2 from, Vector2 to) { return std::abs(SignedAngle(from, to)); }
+float Angle(Vector2 from, Vector2 to) {
+    return std::abs(SignedAngle(from, to));
+}
 
 float Angle(Vector3 from, Vector3 to) {
     if (from == Zero || to == Zero) return 0.0f;
     return std::atan2(glm::length(glm::cross(from, to)), glm::dot(from, to)) * Mathf::Rad2Deg;
 }
 
-float SignedAngle(Vector2 from, Vector2 to) { return SignedAngle(WithZ(from, 0.0f), WithZ(to, 0.0f), Forward); }
+float SignedAngle(Vector2 from, Vector2 to) {
+    return SignedAngle(WithZ(from, 0.0f), WithZ(to, 0.0f), Forward);
+}
 
 float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
     return Angle(from, to) * Mathf::Sign(glm::dot(axis, glm::cross(from, to)));
@@ -112,7 +124,9 @@ Vector3 Project(Vector3 vector, Vector3 onto) {
     return squared > 0.0f ? onto * (glm::dot(vector, onto) / squared) : Zero;
 }
 
-Vector3 ProjectOnPlane(Vector3 vector, Vector3 planeNormal) { return vector - Project(vector, planeNormal); }
+Vector3 ProjectOnPlane(Vector3 vector, Vector3 planeNormal) {
+    return vector - Project(vector, planeNormal);
+}
 
 Vector3 Slerp(Vector3 from, Vector3 to, float t) {
     t = Mathf::Clamp01(t);
@@ -128,11 +142,13 @@ Vector3 RotateTowards(Vector3 current, Vector3 target, float maxRadians, float m
     return Quaternions::AngleAxis(degrees, TurnAxis(current, target)) * Normalized(current) * length;
 }
 
-Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float maxSpeed, float deltaTime) {
+Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float maxSpeed,
+                   float deltaTime) {
     return DampedSpring(current, target, velocity, smoothTime, maxSpeed, deltaTime);
 }
 
-Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed, float deltaTime) {
+Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
+                   float deltaTime) {
     return DampedSpring(current, target, velocity, smoothTime, maxSpeed, deltaTime);
 }
 
@@ -167,7 +183,9 @@ Quaternion AngleAxis(float degrees, Vector3 axis) {
     return axis != Vectors::Zero ? glm::angleAxis(degrees * Mathf::Deg2Rad, axis) : Identity;
 }
 
-Quaternion FromToRotation(Vector3 from, Vector3 to) { return AngleAxis(Vectors::Angle(from, to), TurnAxis(from, to)); }
+Quaternion FromToRotation(Vector3 from, Vector3 to) {
+    return AngleAxis(Vectors::Angle(from, to), TurnAxis(from, to));
+}
 
 Quaternion LookRotation(Vector3 forward, Vector3 up) {
     forward = Vectors::Normalized(forward);
@@ -204,19 +222,25 @@ Matrix4 Matrices::Trs(Vector3 translation, Quaternion rotation, Vector3 scale) {
     return matrix;
 }
 
-void Bounds::Encapsulate(Vector3 point) { *this = MinMax(glm::min(Min(), point), glm::max(Max(), point)); }
+void Bounds::Encapsulate(Vector3 point) {
+    *this = MinMax(glm::min(Min(), point), glm::max(Max(), point));
+}
 
 void Bounds::Encapsulate(const Bounds& other) {
     *this = MinMax(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
 }
 
-bool Bounds::Contains(Vector3 point) const { return Intersects(Bounds(point, Vectors::Zero)); }
+bool Bounds::Contains(Vector3 point) const {
+    return Intersects(Bounds(point, Vectors::Zero));
+}
 
 bool Bounds::Intersects(const Bounds& other) const {
     return glm::all(glm::lessThanEqual(Min(), other.Max())) && glm::all(glm::lessThanEqual(other.Min(), Max()));
 }
 
-Vector3 Bounds::ClosestPoint(Vector3 point) const { return glm::clamp(point, Min(), Max()); }
+Vector3 Bounds::ClosestPoint(Vector3 point) const {
+    return glm::clamp(point, Min(), Max());
+}
 
 bool Bounds::IntersectRay(const Ray& ray, float* distance) const {
     float enter = -Mathf::Infinity;

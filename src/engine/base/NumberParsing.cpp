@@ -108,7 +108,8 @@ template <class T>
 T Parse(std::string_view text, NumberStyle style, const Culture& culture) {
     T result{};
     const std::errc error = Read(Strings::TrimView(text), style, culture, result);
-    if (error == std::errc::result_out_of_range) throw Overflow(fmt::format("The number '{}' does not fit its type.", text));
+    if (error == std::errc::result_out_of_range)
+        throw Overflow(fmt::format("The number '{}' does not fit its type.", text));
     if (error != std::errc()) throw FormatException(fmt::format("The text '{}' was not in a correct format.", text));
     return result;
 }

@@ -106,7 +106,8 @@ std::string Scientific(Digits digits, int minDecimals, char letter, int exponent
 std::string General(const Value& number, int precision, char exponentLetter, const Culture& culture) {
     Digits digits(number, std::clamp(precision, NaturalPrecision(number), std::max(17, NaturalPrecision(number))));
     digits.RoundToSignificant(precision);
-    if (digits.Exponent() >= precision || digits.Exponent() < -4) return Scientific(digits, 0, exponentLetter, 2, culture);
+    if (digits.Exponent() >= precision || digits.Exponent() < -4)
+        return Scientific(digits, 0, exponentLetter, 2, culture);
     return digits.Sign() + WithFraction(digits.Whole(1), digits.Fraction(0), culture);
 }
 
@@ -132,14 +133,16 @@ std::string Standard(const Value& number, char letter, std::optional<int> precis
     const bool isUpper = std::isupper(letter);
     Digits digits(number, NaturalPrecision(number));
     switch (std::toupper(letter)) {
-        case 'C': return Fixed(digits, precision.value_or(culture.currencyDecimals), true, culture.currencyPattern, culture);
+        case 'C':
+            return Fixed(digits, precision.value_or(culture.currencyDecimals), true, culture.currencyPattern, culture);
         case 'F': return Fixed(digits, precision.value_or(2), false, "n", culture);
         case 'N': return Fixed(digits, precision.value_or(2), true, "n", culture);
         case 'P': digits.MultiplyByPowerOfTen(2); return Fixed(digits, precision.value_or(2), true, "n %", culture);
         case 'E':
             digits.RoundToSignificant(precision.value_or(6) + 1);
             return Scientific(digits, precision.value_or(6), letter, 3, culture);
-        case 'G': return General(number, precision > 0 ? *precision : NaturalPrecision(number), isUpper ? 'E' : 'e', culture);
+        case 'G':
+            return General(number, precision > 0 ? *precision : NaturalPrecision(number), isUpper ? 'E' : 'e', culture);
         case 'R': return RoundTrip(number, culture);
         case 'D':
             if (isInteger) return digits.Sign() + digits.Whole(std::max(precision.value_or(1), 1));

@@ -49,7 +49,8 @@ std::string Convert(std::string_view bytes, const std::string& from, const std::
     UErrorCode status = U_ZERO_ERROR;
     const int size = ucnv_convert(to.c_str(), from.c_str(), result.data(), static_cast<int>(result.size()),
                                   bytes.empty() ? "" : bytes.data(), static_cast<int>(bytes.size()), &status);
-    if (U_FAILURE(status)) throw ArgumentException(fmt::format("Cannot convert from '{}' to '{}'.", from, to), "charset");
+    if (U_FAILURE(status))
+        throw ArgumentException(fmt::format("Cannot convert from '{}' to '{}'.", from, to), "charset");
     result.resize(size);
     return result;
 }
@@ -104,11 +105,17 @@ void AppendCodePoint(std::string& text, char32_t codePoint) {
     text.append(bytes, size);
 }
 
-int CodePointCount(std::string_view text) { return static_cast<int>(ToUtf32(text).size()); }
+int CodePointCount(std::string_view text) {
+    return static_cast<int>(ToUtf32(text).size());
+}
 
-int Utf16Length(std::string_view text) { return static_cast<int>(ToUtf16(text).size()); }
+int Utf16Length(std::string_view text) {
+    return static_cast<int>(ToUtf16(text).size());
+}
 
-bool IsValidUtf8(std::string_view text) { return FromUtf32(ToUtf32(text)) == text; }
+bool IsValidUtf8(std::string_view text) {
+    return FromUtf32(ToUtf32(text)) == text;
+}
 
 std::string_view WithoutByteOrderMark(std::string_view text) {
     return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
@@ -122,17 +129,29 @@ std::string Encode(std::string_view text, std::string_view charset) {
     return Convert(text, "UTF-8", std::string(charset));
 }
 
-bool IsWhiteSpace(char32_t codePoint) { return u_isUWhiteSpace(codePoint); }
+bool IsWhiteSpace(char32_t codePoint) {
+    return u_isUWhiteSpace(codePoint);
+}
 
-bool IsLetter(char32_t codePoint) { return u_isalpha(codePoint); }
+bool IsLetter(char32_t codePoint) {
+    return u_isalpha(codePoint);
+}
 
-bool IsDigit(char32_t codePoint) { return u_isdigit(codePoint); }
+bool IsDigit(char32_t codePoint) {
+    return u_isdigit(codePoint);
+}
 
-bool IsBlank(std::string_view text) { return TrimView(text).empty(); }
+bool IsBlank(std::string_view text) {
+    return TrimView(text).empty();
+}
 
-std::string ToUpper(std::string_view text) { return MapCodePoints(text, u_toupper); }
+std::string ToUpper(std::string_view text) {
+    return MapCodePoints(text, u_toupper);
+}
 
-std::string ToLower(std::string_view text) { return MapCodePoints(text, u_tolower); }
+std::string ToLower(std::string_view text) {
+    return MapCodePoints(text, u_tolower);
+}
 
 std::string_view TrimView(std::string_view text) {
     std::size_t first = text.size();
@@ -146,7 +165,9 @@ std::string_view TrimView(std::string_view text) {
     return text.substr(first, end - first);
 }
 
-std::string Trim(std::string_view text) { return std::string(TrimView(text)); }
+std::string Trim(std::string_view text) {
+    return std::string(TrimView(text));
+}
 
 std::string Trim(std::string_view text, std::string_view characters) {
     return TrimStart(TrimEnd(text, characters), characters);

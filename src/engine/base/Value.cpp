@@ -11,7 +11,9 @@ namespace Engine {
 
 template class OrderedMap<std::string, Value>;
 
-std::string Detail::Box::Text() const { return FullTypeName(Type()); }
+std::string Detail::Box::Text() const {
+    return FullTypeName(Type());
+}
 
 Value::Value(const char* text) {
     if (text) m_Data = std::string(text);
@@ -25,7 +27,9 @@ Value::Value(List list) : m_Data(std::make_shared<List>(std::move(list))) {}
 
 Value::Value(Table table) : m_Data(std::make_shared<Table>(std::move(table))) {}
 
-Value::Value(OrderedMap<std::string, Value> table) : Value(Table()) { std::swap<decltype(table)>(As<Table>(), table); }
+Value::Value(OrderedMap<std::string, Value> table) : Value(Table()) {
+    std::swap<decltype(table)>(As<Table>(), table);
+}
 
 Value::Value(std::shared_ptr<List> list) {
     if (list) m_Data = std::move(list);
@@ -46,9 +50,13 @@ Value& Value::operator=(Value other) noexcept {
 
 Value::~Value() = default;
 
-bool Value::IsEnum() const { return GetKind() == Kind::Other && std::get<BoxPointer>(m_Data)->EnumNumber(); }
+bool Value::IsEnum() const {
+    return GetKind() == Kind::Other && std::get<BoxPointer>(m_Data)->EnumNumber();
+}
 
-bool Value::ToBool() const { return Is<std::string>() ? Parse<bool>(As<std::string>()) : ToDouble() != 0.0; }
+bool Value::ToBool() const {
+    return Is<std::string>() ? Parse<bool>(As<std::string>()) : ToDouble() != 0.0;
+}
 
 int Value::ToInt() const {
     const std::int64_t number = ToInt64();
