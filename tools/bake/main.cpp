@@ -1,0 +1,75 @@
+#include <fmt/core.h>
+
+#include <string>
+#include <vector>
+
+#include "bake/art/ContactSheet.h"
+#include "bake/pipeline/BakeError.h"
+#include "bake/pipeline/Baker.h"
+#include "bake/rules/AllRules.h"
+
+namespace {
+
+using namespace Bake;
+using Arguments = std::vector<std::string>;
+
+constexpr const char* kUsage = R"(usage:
+  bake                                                      bakes content/ into build/assets/
+  bake --sheet Art/ATLAS[/FILE.svg] OUT.png [SCALE [COLOUR]]  draws a contact sheet
+  bake --picture FILE.svg OUT.png [SCALE]                   draws any SVG, with every piece and sprite usable by id
+)";
+
+/// The program lies in <build folder>/bin, and the build folder somewhere inside the checkout.
+Workspace FindWorkspace() {
+    const Path build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
+    for (Path root = build.parent_path(); root.has_relative_path(); root = root.parent_path()) {
+        if (is_directory(root / "content")) return {root / "content", build / "assets", Cache(Cache::DefaultFolder())};
+    }
+    throw BakeError(build, "no content folder lies above this build");
+}
+
+float ScaleArgument(const Arguments& arguments) {
+    return arguments.size() > 3 ? std::stof(arguments[3]) : 1.0f;
+}
+
+int BakeContent(const Workspace& workspace) {
+    const BakeReport report = Baker(workspace, AllRules()).Run();
+    for (const std::string& error : report.errors) fmt::print(stderr, "{}\n", error);
+    fmt::print("{} baked, {} up to date, {} removed, {} failed\n", report.baked, report.upToDate, report.removed,
+               report.errors.size());
+    return report.errors.empty() ? 0 : 1;
+}
+
+int WriteContactSheet(const Workspace& workspace, const Arguments& arguments) {
+    const ArtLibrary library(workspace.content);
+    const Path place = weakly_canonical(workspace.content / arguments[1]);
+    const Path withoutSlash = place.has_filename() ? place : place.parent_path();
+    const std::vector<Sprite> sprites = DrawSprites(library, library.FilesAt(withoutSlash), workspace.cache);
+    if (sprites.empty()) throw BakeError(place, "holds no sprites");
+
+    ContactSheetOptions options{.scale = ScaleArgument(arguments)};
+    if (arguments.size() > 4) options.background = arguments[4];
+    WriteFile(arguments[2], DrawContactSheet(sprites, options).ToPng());
+    return 0;
+}
+
+int WritePicture(const Workspace& workspace, const Arguments& arguments) {
+    const ArtLibrary library(workspace.content);
+    const SvgFile file(std::filesystem::absolute(arguments[1]));
+    WriteFile(arguments[2], DrawPicture(library, file, ScaleArgument(arguments)).ToPng());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    const Arguments arguments(argv + 1, argv + argc);
+    if (arguments.empty()) return BakeContent(FindWorkspace());
+    if (arguments.size() >= 3 && arguments[0] == "--sheet") return WriteContactSheet(FindWorkspace(), arguments);
+    if (arguments.size() >= 3 && arguments[0] == "--picture") return WritePicture(FindWorkspace(), arguments);
+    fmt::print(stderr, "{}", kUsage);
+    return 2;
+} catch (const std::exception& fault) {
+    fmt::print(stderr, "{}\n", fault.what());
+    return 1;
+}
