@@ -48,10 +48,7 @@ Sprite Describe(SvgElement symbol) {
                   .space = ReadSpace(symbol),
                   .box = ReadViewBox(symbol),
                   .isTile = symbol.node.attribute("data-tile").as_bool(),
-                  .texture = symbol.node.attribute("data-texture").value()};
-    if (sprite.texture.starts_with('/') || sprite.texture.find("..") != std::string::npos) {
-        symbol.Fail("data-texture must be a resource path");
-    }
+                  .texture = symbol.file->ResourcePath(symbol.node, "data-texture")};
     if (symbol.node.attribute("data-slice")) {
         const std::vector<float> borders = symbol.file->Numbers(symbol.node, "data-slice", 4);
         if (borders[0] + borders[2] > sprite.box.width || borders[1] + borders[3] > sprite.box.height) {

@@ -33,6 +33,14 @@ std::vector<float> SvgFile::Numbers(pugi::xml_node element, const char* attribut
     return numbers;
 }
 
+std::string SvgFile::ResourcePath(pugi::xml_node element, const char* attribute) const {
+    std::string path = element.attribute(attribute).value();
+    if (path.starts_with('/') || path.find("..") != path.npos) {
+        Fail(element, fmt::format("{} must be a resource path", attribute));
+    }
+    return path;
+}
+
 void SvgFile::Fail(pugi::xml_node element, const std::string& message) const {
     throw BakeError(m_Location, LineAt(m_Text, element.offset_debug()), message);
 }

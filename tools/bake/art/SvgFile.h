@@ -28,6 +28,9 @@ public:
     /// The numbers in an attribute of `element`, which must be exactly `count`.
     std::vector<float> Numbers(pugi::xml_node element, const char* attribute, size_t count) const;
 
+    /// The path in an attribute of `element`, which must stay inside the assets. Empty without the attribute.
+    std::string ResourcePath(pugi::xml_node element, const char* attribute) const;
+
     /// Throws a BakeError that points at `element`.
     [[noreturn]] void Fail(pugi::xml_node element, const std::string& message) const;
 

@@ -2,6 +2,7 @@
 
 #include "bake/rules/AtlasRule.h"
 #include "bake/rules/CopyRule.h"
+#include "bake/rules/RecordRule.h"
 
 namespace Bake {
 
@@ -9,6 +10,7 @@ Rules AllRules() {
     Rules rules;
     rules.push_back(std::make_unique<AtlasRule>());
     rules.push_back(std::make_unique<CopyRule>());
+    rules.push_back(std::make_unique<RecordRule>());
     return rules;
 }
 

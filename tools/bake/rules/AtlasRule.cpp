@@ -1,10 +1,8 @@
 #include "bake/rules/AtlasRule.h"
 
-#include <fmt/format.h>
-
 #include <mutex>
 
-#include "bake/art/AtlasPacker.h"
+#include "bake/art/AtlasRecord.h"
 
 namespace Bake {
 
@@ -27,7 +25,8 @@ private:
 Products BakeAtlas(const Workspace& workspace, const ArtLibrary& library, const Path& folder) {
     Products products;
     std::vector<Sprite> sprites;
-    for (Sprite& sprite : DrawSprites(library, library.FilesAt(workspace.content / folder), workspace.cache)) {
+    const std::vector<const SvgFile*> sheets = library.FilesAt(workspace.content / folder);
+    for (Sprite& sprite : DrawSprites(library, sheets, workspace.cache)) {
         for (const Path& source : sprite.sources)
             products.alsoRead.insert(source.lexically_relative(workspace.content));
         if (sprite.texture.empty()) {
@@ -41,7 +40,14 @@ Products BakeAtlas(const Workspace& workspace, const ArtLibrary& library, const 
     const std::string name = folder.filename();
     const PackedAtlas atlas = PackAtlas(sprites);
     for (size_t page = 0; page < atlas.pages.size(); ++page) {
-        products.files[fmt::format("Atlases/Pages/{}_{}.png", name, page)] = atlas.pages[page].ToPng();
+        products.files[PageTexturePath(name, page) + ".png"] = atlas.pages[page].ToPng();
+        products.files[PageMaterialPath(name, page) + ".node"] = DescribePageMaterial(name, page).Encode();
+    }
+    const std::string record = DescribeAtlas(name, sprites, atlas).Encode();
+    products.files[AtlasPath(name) + ".node"] = record;
+    for (const SvgFile* sheet : sheets) {
+        const std::string alias = sheet->ResourcePath(sheet->Root(), "data-resource");
+        if (!alias.empty()) products.files[alias + ".node"] = record;
     }
     return products;
 }
