@@ -1,8 +1,9 @@
 #include "engine/base/Format.h"
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Exceptions.h"
-#include "engine/base/NumberText.h"
 #include "engine/base/Strings.h"
+#include "engine/base/formats/NumberText.h"
 
 namespace Engine {
 namespace {
@@ -31,6 +32,8 @@ std::string FillHole(std::string_view hole, std::span<const Value> arguments, co
 
 std::string ToText(const Value& value, std::string_view format, const Culture& culture) {
     if (value.IsNumber()) return Detail::NumberText(value, format, culture);
+    if (const auto* time = value.TryAs<DateTime>()) return time->ToString(format, culture);
+    if (const auto* span = value.TryAs<TimeSpan>()) return span->ToString(format);
     if (value.IsEnum() && (format == "D" || format == "d")) return std::to_string(value.ToInt64());
     return value.ToString();
 }

@@ -1,4 +1,4 @@
-#include "engine/base/NumberText.h"
+#include "engine/base/formats/NumberText.h"
 
 #include <cctype>
 #include <cmath>

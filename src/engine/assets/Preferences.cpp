@@ -1,0 +1,149 @@
+#include "engine/assets/Preferences.h"
+
+#include "engine/assets/Files.h"
+#include "engine/base/AppState.h"
+#include "engine/base/Exceptions.h"
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
+#include "engine/base/formats/Json.h"
+#include "engine/device/Platform.h"
+
+namespace Engine::Preferences {
+namespace {
+
+// In the file a float is {"float": "1.5"}: JSON has no NaN, and its numbers do not say which type they are.
+constexpr std::string_view kFloatTag = "float";
+
+Value ToStored(const Value& value) {
+    return value.Is<float>() ? Value(Table{{std::string(kFloatTag), ToText(value, "R")}}) : value;
+}
+
+Value FromStored(const Value& stored) {
+    if (stored.Is<int>() || stored.Is<std::string>()) return stored;
+    return Parse<float>(stored.As<Table>().At(kFloatTag).As<std::string>());
+}
+
+class Store {
+public:
+    Store() {
+        const std::string& folder = Platform::Current().dataFolder;
+        if (!folder.empty()) m_Path = Path::Combine(folder, "preferences.json");
+        if (Files::Exists(m_Path)) Load();
+    }
+
+    const std::string& FilePath() const { return m_Path; }
+    const Table& Values() const { return m_Values; }
+
+    Table& Edit() {
+        m_IsChanged = true;
+        return m_Values;
+    }
+
+    void Set(std::string_view key, Value value) {
+        if (m_Values.Get(key) != value) Edit().Set(key, std::move(value));
+    }
+
+    bool Save() {
+        if (!m_IsChanged || m_Path.empty()) return true;
+        Table stored;
+        for (const auto& [key, value] : m_Values) stored.Set(key, ToStored(value));
+        try {
+            if (m_IsFileDamaged) SetFileAside();
+            Files::Write(m_Path, Json::Write(std::move(stored), 1));
+        } catch (const IOException& error) {
+            Log::Error("The preferences were not saved. {}", error.what());
+            return false;
+        }
+        m_IsChanged = false;
+        return true;
+    }
+
+private:
+    void Load() {
+        try {
+            const Value stored = Json::Parse(Files::ReadAllText(m_Path));
+            for (const auto& [key, value] : stored.As<Table>()) m_Values.Set(key, FromStored(value));
+            return;
+        } catch (const Exception& error) {
+            Log::Error("The preferences in \"{}\" are damaged, and will be set aside. {}", m_Path, error.what());
+        }
+        m_Values.Clear();
+        m_IsFileDamaged = true;
+        try {
+            SetFileAside();
+        } catch (const IOException& error) {
+            Log::Exception(error);
+        }
+    }
+
+    void SetFileAside() {
+        if (Files::Exists(m_Path)) Files::SetAside(m_Path);
+        m_IsFileDamaged = false;
+    }
+
+    std::string m_Path;  // empty without a data folder: nothing is kept then
+    Table m_Values;
+    bool m_IsChanged = false;
+    bool m_IsFileDamaged = false;  // and still in its place, where it must not be overwritten
+};
+
+const Table& Values() {
+    return AppState<Store>().Values();
+}
+
+}  // namespace
+
+int GetInt(std::string_view key, int fallback) {
+    return Values().Get(key, fallback);
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    return Values().Get(key, fallback);
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    return Values().Get(key, std::string(fallback));
+}
+
+Value Get(std::string_view key) {
+    return Values().Get(key);
+}
+
+void SetInt(std::string_view key, int value) {
+    AppState<Store>().Set(key, value);
+}
+
+void SetFloat(std::string_view key, float value) {
+    AppState<Store>().Set(key, value);
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    AppState<Store>().Set(key, value);
+}
+
+bool HasKey(std::string_view key) {
+    return Values().Contains(key);
+}
+
+std::vector<std::string> Keys() {
+    return Values().Keys();
+}
+
+void DeleteKey(std::string_view key) {
+    if (HasKey(key)) AppState<Store>().Edit().Remove(key);
+}
+
+void DeleteAll() {
+    AppState<Store>().Edit().Clear();
+}
+
+bool Save() {
+    Store* store = FindAppState<Store>();
+    return !store || store->Save();
+}
+
+std::string FilePath() {
+    return AppState<Store>().FilePath();
+}
+
+}  // namespace Engine::Preferences

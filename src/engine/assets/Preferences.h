@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Value.h"
+
+/// Small values that outlive the application, kept in the data folder. A key holds one int, float or text, and a read
+/// of another type gives the fallback. Changes reach the disk at Save(), which the application calls when it pauses
+/// and when it quits. A file that cannot be read is set aside, and the store starts empty. Main thread only.
+namespace Engine::Preferences {
+
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0.0f);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+/// The value in the type it was stored with; null for a missing key.
+Value Get(std::string_view key);
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+
+bool HasKey(std::string_view key);
+std::vector<std::string> Keys();
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+/// Writes the file if anything changed. On failure it logs an error and returns false; the old file stays, and the
+/// changes wait for the next call.
+bool Save();
+
+std::string FilePath();
+
+}  // namespace Engine::Preferences
