@@ -27,3 +27,13 @@
 #include <fmt/core.h>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+#include "engine/assets/Fields.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/AppState.h"
+#include "engine/base/Event.h"
+#include "engine/base/Exceptions.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"

@@ -1,0 +1,78 @@
+#include "engine/assets/AssetBundle.h"
+
+#include "engine/assets/Fields.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view kFolder = "Bundles";
+
+std::string_view LastPart(std::string_view path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+std::string KeyOf(std::string_view name) {
+    name = LastPart(name);
+    std::string key(name.substr(0, name.rfind('.')));
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return key;
+}
+
+}  // namespace
+
+ENGINE_CLASS(AssetBundle, Asset);
+
+void AssetBundle::Describe(Fields<AssetBundle>& fields) {
+    fields.Required("folders", &AssetBundle::m_Folders);
+}
+
+Ref<AssetBundle> AssetBundle::Open(std::string_view nameOrPath) {
+    const auto bundle = Resources::Load<AssetBundle>(fmt::format("{}/{}", kFolder, LastPart(nameOrPath)));
+    if (bundle) bundle->m_IsOpen = true;
+    return bundle;
+}
+
+std::vector<Ref<AssetBundle>> AssetBundle::AllOpen() {
+    std::vector<Ref<AssetBundle>> bundles = Resources::LoadAll<AssetBundle>(kFolder);
+    std::erase_if(bundles, [](const Ref<AssetBundle>& bundle) { return !bundle->m_IsOpen; });
+    return bundles;
+}
+
+void AssetBundle::OnEnable() {
+    for (const std::string& folder : m_Folders) {
+        for (const std::string& path : Resources::List(folder)) m_PathsByName.emplace(KeyOf(path), path);
+    }
+}
+
+std::vector<std::string> AssetBundle::PathsOf(std::string_view name) const {
+    std::vector<std::string> paths;
+    if (!m_IsOpen) return paths;
+    const auto [first, last] = m_PathsByName.equal_range(KeyOf(name));
+    for (auto entry = first; entry != last; ++entry) {
+        paths.insert(entry->second == name ? paths.begin() : paths.end(), entry->second);
+    }
+    return paths;
+}
+
+Ref<Object> AssetBundle::LoadAsset(std::string_view name, const std::type_info& type) const {
+    for (const std::string& path : PathsOf(name)) {
+        if (const Ref<Object> asset = Resources::Load(path, type)) return asset;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<AssetRequest> AssetBundle::LoadAssetAsync(std::string_view name, const std::type_info& type) const {
+    const std::vector<std::string> paths = PathsOf(name);
+    // Among namesakes only loading tells which has the type.
+    const auto fits = [&](const std::string& path) { return paths.size() == 1 || Resources::Load(path, type); };
+    const auto path = std::ranges::find_if(paths, fits);
+    return AssetRequest::Start(path == paths.end() ? "" : *path, type);
+}
+
+std::vector<std::string> AssetBundle::AllAssetPaths() const {
+    std::vector<std::string> paths;
+    for (const auto& [name, path] : m_PathsByName) paths.push_back(path);
+    return paths;
+}
+
+}  // namespace Engine
