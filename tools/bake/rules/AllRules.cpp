@@ -3,12 +3,16 @@
 #include "bake/rules/AtlasRule.h"
 #include "bake/rules/CopyRule.h"
 #include "bake/rules/RecordRule.h"
+#include "bake/rules/MusicRule.h"
+#include "bake/rules/SoundRule.h"
 
 namespace Bake {
 
 Rules AllRules() {
     Rules rules;
     rules.push_back(std::make_unique<AtlasRule>());
+    rules.push_back(std::make_unique<MusicRule>());
+    rules.push_back(std::make_unique<SoundRule>());
     rules.push_back(std::make_unique<CopyRule>());
     rules.push_back(std::make_unique<RecordRule>());
     return rules;
