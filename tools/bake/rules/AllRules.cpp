@@ -2,8 +2,8 @@
 
 #include "bake/rules/AtlasRule.h"
 #include "bake/rules/CopyRule.h"
-#include "bake/rules/RecordRule.h"
 #include "bake/rules/MusicRule.h"
+#include "bake/rules/RecordRule.h"
 #include "bake/rules/SoundRule.h"
 
 namespace Bake {
