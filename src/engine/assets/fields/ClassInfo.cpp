@@ -1,5 +1,6 @@
 #include "engine/assets/fields/ClassInfo.h"
 
+#include "engine/assets/ISelfReading.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/TypeName.h"
 #include "engine/scene/FrameLoop.h"
@@ -97,7 +98,11 @@ const FieldTable& ClassInfo::AllFields() const {
 }
 
 void ClassInfo::ReadFields(Object& object, const Node& node, ContentReader& reader) const {
-    AllFields().Read(&object, node, reader, Name());
+    if (auto* selfReading = dynamic_cast<ISelfReading*>(&object)) {
+        Guarded([&] { selfReading->Read(node); });
+    } else {
+        AllFields().Read(&object, node, reader, Name());
+    }
 }
 
 void ClassInfo::CopyFields(Object& to, const Object& from, const RefMap& counterparts) const {

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/base/EnumNames.h"
+#include "engine/base/Event.h"
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Camera;
+}
+
+/// Quad is half a cosine, Expo the square and Cubique the cube.
+enum class EaseInOutType { Linear, Quad, Expo, Cubique, QuadEaseOut };
+ENGINE_ENUM(EaseInOutType, Linear, Quad, Expo, Cubique, QuadEaseOut);
+
+using InterpolationCompleteDelegate = Engine::Action<Engine::Ref<Engine::GameObject>>;
+
+/// Moves an object or a camera to a pose. It lives on a carrier object below the animated one, destroyed at the end.
+class InterpolationAnimation final : public Engine::Component {
+public:
+    // Neither factory starts the animation.
+    static Engine::Ref<InterpolationAnimation> InterpolateObject(
+        Engine::Ref<Engine::GameObject> animatedObj, Engine::Vector3 newPosition, Engine::Vector3 newAngle,
+        Engine::Vector3 newScale, float duration, EaseInOutType easeInOutType,
+        InterpolationCompleteDelegate interpolationCompleteDelegate, bool canPause, bool useUnscaleTime);
+    /// `newSize` is the target of both the orthographic size and the field of view.
+    static Engine::Ref<InterpolationAnimation> InterpolateCamera(
+        Engine::Ref<Engine::Camera> animatedCamera, Engine::Vector3 newPosition, Engine::Vector3 newAngle,
+        float newSize, float duration, EaseInOutType easeInOutType,
+        InterpolationCompleteDelegate interpolationCompleteDelegate, bool canPause);
+
+    static float GetInterpolationRatio(float startValue, float endValue, float currentValue, EaseInOutType type);
+    static float GetInterpolationFloat(float oldValue, float newValue, float ratio);
+    static Engine::Vector3 GetInterpolationVector3(Engine::Vector3 oldValue, Engine::Vector3 newValue, float ratio);
+    /// One turn nearer to 0..360.
+    static float GetUniversalAngle(float currentAngle);
+    static Engine::Vector3 GetUniversalAngles(Engine::Vector3 currentAngle);
+    /// The form of the angle from which the other is reached the shorter way.
+    static float GetUniversalAngle(float currentAngle, float otherAngle);
+    static Engine::Vector3 GetUniversalAngles(Engine::Vector3 currentAngle, Engine::Vector3 otherAngle);
+
+    /// Once only. The start pose is read in the next frame.
+    void StartAnimation();
+    /// Leaves the object where it stands.
+    void StopAnimation(bool callCompleteDelegate);
+    /// Pausing is refused unless the factory allowed it.
+    void Pause(bool paused) { _IsPaused = paused && _CanPause; }
+
+    InterpolationCompleteDelegate m_InterpolationCompleteDelegate;
+    Engine::Vector3 _NewPosition{0.0f};
+    Engine::Vector3 _NewAngle{0.0f};
+    Engine::Vector3 _NewLocalScale{0.0f};
+    float _NewCameraSize = 0.0f;
+    float _Duration = 0.0f;
+    EaseInOutType _EaseInOutType = EaseInOutType::Linear;
+    bool _IsLocal = true;
+
+private:
+    struct Pose {
+        Engine::Vector3 position;
+        Engine::Vector3 angles;
+        Engine::Vector3 size;  // an object's local scale, or a camera's orthographic size and field of view
+    };
+
+    void Awake() override;
+
+    Engine::Routine Animate();
+    Pose ReadPose() const;
+    Pose TargetPose() const;
+    void WritePose(const Pose& pose) const;
+    void End(bool callCompleteDelegate);
+
+    Engine::Ref<Engine::GameObject> _AnimatedObj;
+    Engine::Ref<Engine::Camera> _AnimatedCamera;  // when set, _AnimatedObj is its object
+    bool _IsStarted = false;
+    bool _IsStopped = false;
+    bool _IsPaused = false;
+    bool _CanPause = false;
+    bool _IsUsingUnscaledTime = false;
+};
