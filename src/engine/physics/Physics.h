@@ -18,8 +18,10 @@ struct RaycastHit {
 class Physics {
 public:
     /// Nearest first; at equal distances in the order of enabling.
-    static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::Infinity, LayerMask layers = LayerMask::All());
-    static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Mathf::Infinity, LayerMask layers = LayerMask::All());
+    static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::Infinity,
+                                              LayerMask layers = LayerMask::All());
+    static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Mathf::Infinity,
+                                             LayerMask layers = LayerMask::All());
 
 private:
     friend class Collider;

@@ -8,7 +8,8 @@ namespace Engine {
 namespace {
 
 PhysicsWorld::Selector On(LayerMask layers) {
-    return [layers](const PlacedCollider& placed) { return layers.Contains(placed.collider->GetGameObject()->Layer()); };
+    return
+        [layers](const PlacedCollider& placed) { return layers.Contains(placed.collider->GetGameObject()->Layer()); };
 }
 
 ConvexPiece Box(Vector2 a, Vector2 b) {
@@ -62,7 +63,8 @@ std::vector<Ref<Collider2D>> Physics2D::OverlapCircleAll(Vector2 center, float r
     return Overlap(ConvexPiece::Of({center}, radius), layers, maxCount);
 }
 
-std::vector<Ref<Collider2D>> Physics2D::OverlapAreaAll(Vector2 corner, Vector2 oppositeCorner, LayerMask layers, int maxCount) {
+std::vector<Ref<Collider2D>> Physics2D::OverlapAreaAll(Vector2 corner, Vector2 oppositeCorner, LayerMask layers,
+                                                       int maxCount) {
     return Overlap(Box(corner, oppositeCorner), layers, maxCount);
 }
 
@@ -72,12 +74,14 @@ std::optional<RaycastHit2D> Physics2D::Raycast(Vector2 origin, Vector2 direction
     return hits.front();
 }
 
-std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, LayerMask layers, int maxCount) {
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, LayerMask layers,
+                                                int maxCount) {
     const ConvexPiece tip = ConvexPiece::Of({origin});
     return PhysicsWorld::Get().Cast({&tip, 1}, direction, distance, maxCount, On(layers));
 }
 
-std::vector<RaycastHit2D> Physics2D::BoxCastAll(Vector2 center, Vector2 size, Vector2 direction, float distance, LayerMask layers, int maxCount) {
+std::vector<RaycastHit2D> Physics2D::BoxCastAll(Vector2 center, Vector2 size, Vector2 direction, float distance,
+                                                LayerMask layers, int maxCount) {
     const ConvexPiece box = Box(center - size * 0.5f, center + size * 0.5f);
     return PhysicsWorld::Get().Cast({&box, 1}, direction, distance, maxCount, On(layers));
 }

@@ -17,7 +17,8 @@ public:
     /// On at first: the world takes one step after each fixed update.
     static bool AutoSimulation();
     static void SetAutoSimulation(bool isOn);
-    /// On at first. While off, queries see the colliders where the last step, SyncTransforms or their enabling left them.
+    /// On at first. While off, queries see the colliders where the last step, SyncTransforms or their enabling left
+    /// them.
     static bool AutoSyncTransforms();
     static void SetAutoSyncTransforms(bool isOn);
 
@@ -31,13 +32,17 @@ public:
 
     /// Always goes by the present transforms, since touches are tested while the world stands still.
     static std::vector<Ref<Collider2D>> OverlapPointAll(Vector2 point, LayerMask layers);
-    static std::vector<Ref<Collider2D>> OverlapCircleAll(Vector2 center, float radius, LayerMask layers, int maxCount = NO_LIMIT);
-    static std::vector<Ref<Collider2D>> OverlapAreaAll(Vector2 corner, Vector2 oppositeCorner, LayerMask layers, int maxCount = NO_LIMIT);
+    static std::vector<Ref<Collider2D>> OverlapCircleAll(Vector2 center, float radius, LayerMask layers,
+                                                         int maxCount = NO_LIMIT);
+    static std::vector<Ref<Collider2D>> OverlapAreaAll(Vector2 corner, Vector2 oppositeCorner, LayerMask layers,
+                                                       int maxCount = NO_LIMIT);
 
     static std::optional<RaycastHit2D> Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask layers);
-    static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance, LayerMask layers, int maxCount = NO_LIMIT);
+    static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance, LayerMask layers,
+                                                int maxCount = NO_LIMIT);
     /// The box is axis-aligned.
-    static std::vector<RaycastHit2D> BoxCastAll(Vector2 center, Vector2 size, Vector2 direction, float distance, LayerMask layers, int maxCount = NO_LIMIT);
+    static std::vector<RaycastHit2D> BoxCastAll(Vector2 center, Vector2 size, Vector2 direction, float distance,
+                                                LayerMask layers, int maxCount = NO_LIMIT);
 };
 
 }  // namespace Engine

@@ -14,7 +14,8 @@ void BoxCollider2D::Describe(Fields<BoxCollider2D>& fields) {
 void BoxCollider2D::AppendPieces(const Matrix4& localToSpace, std::vector<ConvexPiece>& pieces) const {
     const Vector2 half = m_Size * 0.5f;
     pieces.push_back(ConvexPiece::Of({Place(localToSpace, -half), Place(localToSpace, {half.x, -half.y}),
-        Place(localToSpace, half), Place(localToSpace, {-half.x, half.y})}, std::max(m_EdgeRadius, 0.0f)));
+                                      Place(localToSpace, half), Place(localToSpace, {-half.x, half.y})},
+                                     std::max(m_EdgeRadius, 0.0f)));
 }
 
 }  // namespace Engine

@@ -13,7 +13,8 @@ void EdgeCollider2D::Describe(Fields<EdgeCollider2D>& fields) {
 
 void EdgeCollider2D::AppendPieces(const Matrix4& localToSpace, std::vector<ConvexPiece>& pieces) const {
     for (std::size_t i = 1; i < m_Points.size(); ++i) {
-        pieces.push_back(ConvexPiece::Of({Place(localToSpace, m_Points[i - 1]), Place(localToSpace, m_Points[i])}, std::max(m_EdgeRadius, 0.0f)));
+        pieces.push_back(ConvexPiece::Of({Place(localToSpace, m_Points[i - 1]), Place(localToSpace, m_Points[i])},
+                                         std::max(m_EdgeRadius, 0.0f)));
     }
 }
 

@@ -58,7 +58,7 @@ ColliderDistance2D DistanceBetween(const ConvexPiece& a, const ConvexPiece& b) {
 /// The outward normal of the side of `piece` that `point` is nearest to leaving by.
 Vector2 WayOut(const ConvexPiece& piece, Vector2 point) {
     Vector2 centre(0.0f);
-    for (const Vector2 corner : piece.Points()) centre += (corner - point) / static_cast<float>(piece.count);
+    for (const Vector2& corner : piece.Points()) centre += (corner - point) / static_cast<float>(piece.count);
 
     Vector2 best(0.0f, 1.0f);
     float bestDepth = INFINITE;
@@ -106,7 +106,7 @@ std::optional<SweepHit> Sweep(const ConvexPiece& moving, Vector2 direction, floa
 
 ConvexPiece ConvexPiece::Of(std::initializer_list<Vector2> points, float radius) {
     ConvexPiece piece;
-    for (const Vector2 point : points) piece.points.at(piece.count++) = point;
+    for (const Vector2& point : points) piece.points.at(piece.count++) = point;
     piece.radius = radius;
     return piece;
 }
@@ -114,7 +114,7 @@ ConvexPiece ConvexPiece::Of(std::initializer_list<Vector2> points, float radius)
 Extent2D ExtentOf(Pieces pieces) {
     Extent2D extent{Vector2(INFINITE), Vector2(-INFINITE)};
     for (const ConvexPiece& piece : pieces) {
-        for (const Vector2 point : piece.Points()) {
+        for (const Vector2& point : piece.Points()) {
             extent.min = glm::min(extent.min, point - piece.radius);
             extent.max = glm::max(extent.max, point + piece.radius);
         }

@@ -24,9 +24,10 @@ std::optional<float> BoxCollider::Intersect(const Ray& ray) const {
     for (int axis = 0; axis < 3; ++axis) {
         const Vector3 u = edges[(axis + 1) % 3];
         const Vector3 v = edges[(axis + 2) % 3];
-        const bool entersAtCorner = glm::dot(glm::cross(u, v), edges[axis]) * glm::dot(glm::cross(u, v), ray.direction) > 0.0f;
+        const bool entersAtCorner =
+            glm::dot(glm::cross(u, v), edges[axis]) * glm::dot(glm::cross(u, v), ray.direction) > 0.0f;
         const Vector3 face = entersAtCorner ? corner : corner + edges[axis];
-        for (const Vector3 third : {face, face + u + v}) {
+        for (const Vector3& third : {face, face + u + v}) {
             const std::optional<float> distance = IntersectTriangle(ray, third, face + u, face + v);
             if (distance && (!nearest || *distance < *nearest)) nearest = distance;
         }

@@ -81,7 +81,8 @@ void ContactTable::TellSide(const Contact& contact, const Side& side, Phase phas
     const bool isOlder = &side == &contact.older;
     Collision2D collision{side.collider, (isOlder ? contact.newer : contact.older).collider};
     if (phase != Phase::Exit) {
-        for (const auto& [point, normal] : contact.points) collision.contacts.push_back({point, isOlder ? -normal : normal});
+        for (const auto& [point, normal] : contact.points)
+            collision.contacts.push_back({point, isOlder ? -normal : normal});
     }
 
     const Ref<GameObject> colliderObject = side.collider ? side.collider->GetGameObject() : nullptr;
@@ -96,7 +97,8 @@ void ContactTable::TellSide(const Contact& contact, const Side& side, Phase phas
     }
 }
 
-void ContactTable::TellListener(IContactListener2D& listener, const Collision2D& collision, bool isTrigger, Phase phase) {
+void ContactTable::TellListener(IContactListener2D& listener, const Collision2D& collision, bool isTrigger,
+                                Phase phase) {
     Collider2D& other = *collision.incomingCollider;
     switch (phase) {
         case Phase::Enter: return isTrigger ? listener.OnTriggerEnter2D(other) : listener.OnCollisionEnter2D(collision);

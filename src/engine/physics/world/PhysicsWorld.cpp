@@ -26,7 +26,7 @@ b2AABB BoxAround(Extent2D extent) {
 
 bool IsFinite(const ConvexPiece& piece) {
     float sum = piece.radius;
-    for (const Vector2 point : piece.Points()) sum += point.x + point.y;
+    for (const Vector2& point : piece.Points()) sum += point.x + point.y;
     return std::isfinite(sum);
 }
 
@@ -53,7 +53,8 @@ PhysicsWorld::PhysicsWorld() : m_BroadPhase(std::make_unique<b2DynamicTree>()) {
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Add(Collider2D& collider) {
-    m_Colliders.push_back(std::make_unique<PlacedCollider>(PlacedCollider{.collider = &collider, .serial = ++m_LastSerial}));
+    m_Colliders.push_back(
+        std::make_unique<PlacedCollider>(PlacedCollider{.collider = &collider, .serial = ++m_LastSerial}));
     Sync(*m_Colliders.back());
 }
 
@@ -152,7 +153,8 @@ std::vector<const PlacedCollider*>& PhysicsWorld::Near(Extent2D extent) {
     return m_Near;
 }
 
-std::vector<RaycastHit2D> PhysicsWorld::Cast(Pieces shape, Vector2 direction, float distance, int maxCount, const Selector& isWanted) {
+std::vector<RaycastHit2D> PhysicsWorld::Cast(Pieces shape, Vector2 direction, float distance, int maxCount,
+                                             const Selector& isWanted) {
     if (shape.empty() || !std::ranges::all_of(shape, IsFinite)) return {};
     if (m_AutoSync) Sync();
     direction = Vectors::Normalized(direction);

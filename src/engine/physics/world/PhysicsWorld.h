@@ -37,7 +37,8 @@ public:
 
     void Sync();
     void Step(float seconds);
-    std::vector<RaycastHit2D> Cast(Pieces shape, Vector2 direction, float distance, int maxCount, const Selector& isWanted);
+    std::vector<RaycastHit2D> Cast(Pieces shape, Vector2 direction, float distance, int maxCount,
+                                   const Selector& isWanted);
 
 private:
     void OnFixedStep();

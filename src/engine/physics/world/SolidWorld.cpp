@@ -36,7 +36,8 @@ void PlaceAt(b2Body& body, Vector2 position) {
 
 bool IsSameShape(const ConvexPiece& a, const ConvexPiece& b) {
     return std::abs(a.radius - b.radius) < SAME_SHAPE_TOLERANCE &&
-           std::ranges::equal(a.Points(), b.Points(), [](Vector2 p, Vector2 q) { return glm::distance(p, q) < SAME_SHAPE_TOLERANCE; });
+           std::ranges::equal(a.Points(), b.Points(),
+                              [](Vector2 p, Vector2 q) { return glm::distance(p, q) < SAME_SHAPE_TOLERANCE; });
 }
 
 bool IsSliver(const ConvexPiece& polygon) {
@@ -93,7 +94,8 @@ public:
     explicit Referee(ContactFilter& filter) : m_Filter(filter) {}
 
     void PreSolve(b2Contact* contact, const b2Manifold*) override {
-        contact->SetEnabled(m_Filter.Allows(*OwnerOf(contact->GetFixtureA()).collider, *OwnerOf(contact->GetFixtureB()).collider));
+        contact->SetEnabled(
+            m_Filter.Allows(*OwnerOf(contact->GetFixtureA()).collider, *OwnerOf(contact->GetFixtureB()).collider));
     }
 
 private:
@@ -232,7 +234,8 @@ void SolidWorld::Collect(ContactTable& contacts) const {
         b2WorldManifold manifold;
         contact->GetWorldManifold(&manifold);
         for (int i = 0; i < contact->GetManifold()->pointCount; ++i) {
-            contacts.AddSolid(OwnerOf(contact->GetFixtureA()), OwnerOf(contact->GetFixtureB()), FromBox2D(manifold.points[i]), FromBox2D(manifold.normal));
+            contacts.AddSolid(OwnerOf(contact->GetFixtureA()), OwnerOf(contact->GetFixtureB()),
+                              FromBox2D(manifold.points[i]), FromBox2D(manifold.normal));
         }
     }
 }
