@@ -1,0 +1,6 @@
+#pragma blend additive
+#include "Include/Tinted"
+
+vec4 Fragment() {
+    return Tinted();
+}

@@ -1,0 +1,5 @@
+#include "Include/Tinted"
+
+vec4 Fragment() {
+    return Tinted();
+}

@@ -1,0 +1,5 @@
+#include "Include/Text"
+
+vec4 Fragment() {
+    return Text();
+}

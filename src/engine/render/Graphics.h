@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/base/Event.h"
+
+namespace Engine {
+
+class Batch;
+class Material;
+class RenderTexture;
+class Texture;
+
+namespace Graphics {
+
+/// Replaces the whole of `destination` (null for the screen) with `source`, drawn as the material's main texture, or
+/// plainly without one. The two may be the same texture. Does nothing when there is no display.
+void Blit(Texture& source, RenderTexture* destination, const Material* material = nullptr);
+
+/// Raised after the last camera whenever the screen is really drawn. The batch's world is the screen, in pixels.
+Event<Batch&>& Overlay();
+
+}  // namespace Graphics
+}  // namespace Engine

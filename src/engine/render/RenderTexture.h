@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+/// A texture that cameras and blits draw into. Its colours are premultiplied: show it with Engine/Premultiplied
+/// unless it is opaque. It takes no memory until it is first used, and starts out clear.
+class RenderTexture final : public Texture {
+public:
+    static void Describe(Fields<RenderTexture>& fields);
+
+    RenderTexture() : RenderTexture(256, 256) {}
+    RenderTexture(int width, int height);
+
+    void Clear(Color color = Color::Clear);
+    /// What has been drawn, with straight alpha; all clear when there is no display.
+    Image ReadPixels();
+    /// Frees its memory, and loses its picture, until the next use.
+    void Release() { DropFromGpu(); }
+
+private:
+    std::unique_ptr<GpuTexture> CreateOnGpu() override;
+};
+
+}  // namespace Engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/EnumNames.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Asset.h"
+
+namespace Engine {
+
+class GpuTexture;
+
+enum class FilterMode { Point, Bilinear };
+ENGINE_ENUM(FilterMode, Point, Bilinear);
+
+enum class TextureWrapMode { Clamp, Repeat };
+ENGINE_ENUM(TextureWrapMode, Clamp, Repeat);
+
+/// A picture that materials show. A baked one is not decoded until it is first drawn or its pixels are asked for.
+class Texture : public Asset {
+public:
+    Texture();
+    explicit Texture(Image pixels);
+    ~Texture() override;
+
+    /// Reads only the size. Throws IOException when the file is not a picture.
+    static std::unique_ptr<Asset> Load(const std::string& file);
+
+    int Width() const { return m_Size.x; }
+    int Height() const { return m_Size.y; }
+    Vector2 Size() const { return m_Size; }
+
+    const Image& Pixels();
+    /// Replaces the picture, and with it the size.
+    void SetPixels(Image pixels);
+
+    FilterMode GetFilterMode() const { return m_FilterMode; }
+    void SetFilterMode(FilterMode mode) { m_FilterMode = mode; }
+    TextureWrapMode WrapMode() const { return m_WrapMode; }
+    void SetWrapMode(TextureWrapMode mode) { m_WrapMode = mode; }
+
+    void ReleaseUnusedMemory() override;
+
+    /// For the engine's drawing code: uploads on first use. Null without a GL context.
+    GpuTexture* OnGpu();
+
+protected:
+    virtual std::unique_ptr<GpuTexture> CreateOnGpu();
+    void DropFromGpu();
+
+    Vector2Int m_Size;
+    FilterMode m_FilterMode = FilterMode::Bilinear;
+    TextureWrapMode m_WrapMode = TextureWrapMode::Clamp;
+
+private:
+    Image ReadFile() const;
+
+    std::string m_File;
+    Image m_Pixels;
+    std::unique_ptr<GpuTexture> m_OnGpu;
+    int m_LastDrawnFrame = 0;
+    bool m_HasNewPixels = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "engine/render/Image.h"
+#include "engine/render/ShaderSource.h"
+#include "engine/render/Vertex.h"
+#include "engine/render/gl/GpuTexture.h"
+
+namespace Engine {
+
+/// Whole pixels, from the bottom left.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    static PixelRect Round(const Rect& rect);
+    PixelRect Intersection(const PixelRect& other) const;
+};
+
+/// The drawing state of the window's GL context. The window makes it after the context and ends it before.
+class Gpu {
+public:
+    Gpu();
+    ~Gpu();
+    Gpu(const Gpu&) = delete;
+    Gpu& operator=(const Gpu&) = delete;
+
+    /// Null when nothing can be drawn.
+    static Gpu* Current() { return s_Current; }
+    /// Differs for each context, so that an object which outlives its own does not delete names in the next.
+    static unsigned ContextId() { return s_Current ? s_ContextCount : 0; }
+
+    /// Makes the screen this part of the window.
+    void UseWindow(PixelRect area);
+    /// Makes the screen a texture.
+    void UseOffscreen(int width, int height);
+
+    /// Directs drawing into a part of a texture, or of the screen for null.
+    void SetTarget(GpuTexture* texture, PixelRect viewport);
+    /// Narrows drawing to a part of the viewport, in the target's pixels.
+    void SetClip(std::optional<PixelRect> clip);
+    /// Fills the viewport.
+    void Clear(Color color);
+    /// Blacks out the screen and the bars around it.
+    void ClearScreen();
+    Image Read(GpuTexture* texture);
+
+    void SetBlend(BlendMode mode);
+    /// A null texture reads as white.
+    void Bind(int unit, const GpuTexture* texture, bool isSmooth, bool repeats);
+    void Draw(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices);
+
+private:
+    PixelRect BindFramebuffer(GpuTexture* texture);
+
+    static inline Gpu* s_Current = nullptr;
+    static inline unsigned s_ContextCount = 0;
+
+    unsigned m_VertexArray = 0;
+    std::array<unsigned, 2> m_Buffers{};
+    std::array<unsigned, 4> m_Samplers{};
+    std::unique_ptr<GpuTexture> m_White;
+    std::unique_ptr<GpuTexture> m_Offscreen;
+    PixelRect m_ScreenArea;
+    PixelRect m_TargetArea;
+    PixelRect m_Viewport;
+};
+
+}  // namespace Engine

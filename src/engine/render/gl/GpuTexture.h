@@ -1,0 +1,39 @@
+#pragma once
+
+namespace Engine {
+
+class Image;
+
+/// A texture in the current GL context, which can also be drawn into.
+class GpuTexture {
+public:
+    enum class Format { Rgba, Gray };
+
+    /// Starts out as zeros.
+    GpuTexture(int width, int height, Format format);
+    explicit GpuTexture(const Image& image);
+    ~GpuTexture();
+    GpuTexture(const GpuTexture&) = delete;
+    GpuTexture& operator=(const GpuTexture&) = delete;
+
+    int Width() const { return m_Width; }
+    int Height() const { return m_Height; }
+
+    /// `pixels` are tightly packed rows in the texture's format.
+    void Write(int x, int y, int width, int height, const void* pixels);
+    void Bind() const;
+    unsigned Framebuffer();
+
+private:
+    GpuTexture(int width, int height, Format format, const void* pixels);
+    void BindForEditing() const;
+
+    int m_Width;
+    int m_Height;
+    Format m_Format;
+    unsigned m_Context;
+    unsigned m_Texture = 0;
+    unsigned m_Framebuffer = 0;
+};
+
+}  // namespace Engine
