@@ -24,7 +24,8 @@ enum class KeyCode { Escape, Return, Backspace, Tab, LeftArrow, RightArrow, UpAr
 
 /// The fingers, the mouse and the keys, as they were when this frame began.
 ///
-/// A press and its release never fall in the same frame. The mouse is not reported as a touch, nor a touch as the mouse.
+/// A press and its release never fall in the same frame. The mouse is not reported as a touch, nor a touch as the
+/// mouse.
 class Input {
 public:
     static constexpr int MAX_TOUCHES = 5;

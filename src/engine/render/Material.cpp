@@ -44,8 +44,9 @@ struct Codec<Material::PropertyValue> {
 ENGINE_CLASS(Material, Asset);
 
 void Material::Describe(Fields<Material>& fields) {
-    fields.Property("shader", [](Material& material) { return NamedShader{material.m_Shader}; },
-                    [](Material& material, NamedShader named) { material.m_Shader = named.shader; });
+    fields.Property(
+        "shader", [](Material& material) { return NamedShader{material.m_Shader}; },
+        [](Material& material, NamedShader named) { material.m_Shader = named.shader; });
     fields.Optional("textures", &Material::m_Textures);
     fields.Property("mainTexture", &Material::MainTexture, &Material::SetMainTexture).NotCopied();
     fields.Optional("repeat", &Material::m_RepeatedTextures);
@@ -121,7 +122,8 @@ bool Material::Bind(const Matrix4& viewProjection, Texture* mainTexture) const {
         const std::string& name = slot.property->name;
         if (slot.property->kind != ShaderProperty::Kind::Texture) {
             GpuProgram::Set(slot, GetVector(name));
-        } else if (Texture* const texture = mainTexture && name == MAIN_TEXTURE ? mainTexture : GetTexture(name).Get()) {
+        } else if (Texture* const texture =
+                       mainTexture && name == MAIN_TEXTURE ? mainTexture : GetTexture(name).Get()) {
             const bool repeats = texture->WrapMode() == TextureWrapMode::Repeat || Has(m_RepeatedTextures, name);
             gpu.Bind(slot.textureUnit, texture->OnGpu(), texture->GetFilterMode() == FilterMode::Bilinear, repeats);
         } else {

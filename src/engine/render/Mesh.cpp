@@ -23,13 +23,20 @@ auto ColumnOf(T Vertex::*member) {
 ENGINE_CLASS(Mesh, Asset);
 
 void Mesh::Describe(Fields<Mesh>& fields) {
-    fields.Property("quad", [](Mesh& mesh) { return Vector2(mesh.GetBounds().Size()); },
-                    [](Mesh& mesh, Vector2 size) { mesh.SetQuad({-size.x / 2, -size.y / 2, size.x, size.y}); }).NotCopied();
+    fields
+        .Property(
+            "quad", [](Mesh& mesh) { return Vector2(mesh.GetBounds().Size()); },
+            [](Mesh& mesh, Vector2 size) {
+                mesh.SetQuad({-size.x / 2, -size.y / 2, size.x, size.y});
+            })
+        .NotCopied();
     fields.Property("vertices", ColumnOf(&Vertex::position), &Mesh::SetPositions);
-    fields.Property("uvs", ColumnOf(&Vertex::uv), [](Mesh& mesh, const std::vector<Vector2>& uvs) { mesh.SetUVs(uvs); });
+    fields.Property("uvs", ColumnOf(&Vertex::uv),
+                    [](Mesh& mesh, const std::vector<Vector2>& uvs) { mesh.SetUVs(uvs); });
     fields.Property("colors", ColumnOf(&Vertex::color), &Mesh::SetColors);
-    fields.Property("triangles", [](Mesh& mesh) { return std::vector<int>(mesh.m_Triangles.begin(), mesh.m_Triangles.end()); },
-                    &Mesh::SetTriangles);
+    fields.Property(
+        "triangles", [](Mesh& mesh) { return std::vector<int>(mesh.m_Triangles.begin(), mesh.m_Triangles.end()); },
+        &Mesh::SetTriangles);
 }
 
 void Mesh::CopyFrom(const Mesh& other) {

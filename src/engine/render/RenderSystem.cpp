@@ -186,7 +186,8 @@ void RenderSystem::FillQueue(const Camera& camera) {
     m_Queue.clear();
     for (const Entry& entry : m_Entries) {
         if (!view.Sees(entry)) continue;
-        m_Queue.push_back({entry.sortingOrder, -glm::dot(entry.bounds.center, forward), entry.instanceId, entry.renderer});
+        m_Queue.push_back(
+            {entry.sortingOrder, -glm::dot(entry.bounds.center, forward), entry.instanceId, entry.renderer});
     }
     if (!std::ranges::is_sorted(m_Queue, std::less())) std::ranges::sort(m_Queue, std::less());
 }

@@ -28,8 +28,8 @@ public:
     int SortingOrder() const { return m_SortingOrder; }
     void SetSortingOrder(int order) { m_SortingOrder = order; }
 
-    /// Whether its bounds were in some enabled camera's view at the end of the last frame, drawn or not. Changes reach the
-    /// object's components as OnBecameVisible and OnBecameInvisible; the second also, at once, when it is disabled.
+    /// Whether its bounds were in some enabled camera's view at the end of the last frame, drawn or not. Changes reach
+    /// the object's components as OnBecameVisible and OnBecameInvisible; the second also, at once, when it is disabled.
     bool IsVisible() const { return m_IsVisible; }
 
 protected:

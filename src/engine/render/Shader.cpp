@@ -36,7 +36,8 @@ Shader::Shader(ShaderSource source) : m_Source(std::move(source)) {}
 Shader::~Shader() = default;
 
 void Shader::OnEnable() {
-    if (m_Source.name.empty() && ResourcePath().starts_with(FOLDER)) m_Source.name = ResourcePath().substr(FOLDER.size());
+    if (m_Source.name.empty() && ResourcePath().starts_with(FOLDER))
+        m_Source.name = ResourcePath().substr(FOLDER.size());
 }
 
 const GpuProgram* Shader::Variant(std::span<const std::string> enabledKeywords) {

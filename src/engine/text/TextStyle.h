@@ -43,7 +43,7 @@ constexpr bool IsBold(FontStyle style) {
 
 /// All that decides where a text's characters go.
 struct TextStyle {
-    Ref<Font> font;  ///< The default font when empty.
+    Ref<Font> font;   ///< The default font when empty.
     float size = 32;  ///< The height of an em, in local units. Capitals are about two thirds of it.
     FontStyle fontStyle = FontStyle::Normal;
     TextAlignment alignment = TextAlignment::Left;
