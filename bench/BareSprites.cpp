@@ -79,7 +79,7 @@ void BareSprites::DrawFrame() {
         sprite.Advance();
         const Vector2 right = Engine::Vectors::Rotate({SPRITE_SIDE, 0}, sprite.degrees);
         const Vector2 up = Engine::Vectors::Perpendicular(right);
-        for (const Vector2 uv : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
+        for (const Vector2& uv : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
             *corner++ = {sprite.position + right * (uv.x - 0.5f) + up * (uv.y - 0.5f), uv, {255, 255, 255, 255}};
         }
     }
