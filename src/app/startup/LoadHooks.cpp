@@ -1,8 +1,12 @@
 #include "app/startup/LoadHooks.h"
 
+#include "core/time/UpdateRunner.h"
+
 namespace App {
 
-void RunHooksBeforeFirstScene() {}
+void RunHooksBeforeFirstScene() {
+    UpdateRunner::CreateInstance();
+}
 
 void RunHooksAfterFirstScene() {}
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/assets/Preferences.h"
 #include "engine/base/AppState.h"
 #include "engine/base/Log.h"
 #include "engine/device/ApplicationSettings.h"
@@ -33,6 +34,11 @@ Lifecycle& State() {
     return AppState<Lifecycle>();
 }
 
+void Flush() {
+    Guarded(State().flushing);
+    Preferences::Save();
+}
+
 }  // namespace
 
 Application::Application(Platform platform) {
@@ -52,9 +58,9 @@ Application::~Application() {
     State().isQuitting = true;
     Notifications::ApplicationQuitting();
     Guarded(State().quitting);
-    Guarded(State().flushing);
+    Flush();
     AppState<Lifetimes>().DestroyEverything();
-    Guarded(State().flushing);
+    Flush();
     Detail::DestroyAppStates();
     Platform::Current() = Platform::Virtual("");
 }
@@ -138,7 +144,7 @@ void Application::SetPaused(bool isPaused) {
     if (std::exchange(State().isPaused, isPaused) == isPaused) return;
     Notifications::ApplicationPaused(isPaused);
     Guarded([&] { State().pauseChanged(isPaused); });
-    if (isPaused) Guarded(State().flushing);
+    if (isPaused) Flush();
 }
 
 bool Application::IsFocused() {

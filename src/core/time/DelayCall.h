@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Callback.h"
+
+/// Calls made later, by the update runner. A call whose owner has gone is dropped.
+class DelayCall {
+public:
+    using DelayedDelegate = Engine::Action<>;
+
+    /// After that much scaled time, and never before the next frame's tick; the pause manager does not hold it.
+    /// Gives an identifier from 1 to 65535.
+    static int BySeconds(float length, DelayedDelegate callback, std::string tag = {});
+    /// True when a pending call was cancelled.
+    static bool CancelWithID(int callID);
+    static bool CancelWithTag(std::string_view callTag);
+
+    /// At least one whole frame later, whatever the time scale.
+    static void ByOneFrame(DelayedDelegate callback);
+};
+
+namespace DelayCallUtilities {
+
+/// For a variable that holds -1 while no call is pending, as it does afterwards.
+void SafeCancel(int& callID);
+
+}  // namespace DelayCallUtilities
