@@ -25,7 +25,8 @@ template <class T>
 T Convert(const Engine::Value& value, const Engine::Culture& culture = Engine::Culture::Current()) {
     const bool isCollection = value.Is<Engine::Table>() || value.Is<Engine::List>();
     if constexpr (std::is_arithmetic_v<T>) {
-        if (const auto* text = value.TryAs<std::string>()) return Engine::Parse<T>(*text, Engine::NumberStyle::Default, culture);
+        if (const auto* text = value.TryAs<std::string>())
+            return Engine::Parse<T>(*text, Engine::NumberStyle::Default, culture);
         if (!value.IsNull()) {
             if constexpr (std::is_same_v<T, int>) return value.ToInt();
             if constexpr (std::is_same_v<T, std::int64_t>) return value.ToInt64();

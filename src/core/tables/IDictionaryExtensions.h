@@ -33,11 +33,12 @@ std::vector<T> GetArray(const Engine::Table& self, std::string_view key, std::ve
 
 /// Without `overwriteExisting`, a key that is there already throws; the pairs before it stay stored.
 template <class Key, class Mapped>
-void AddRange(Engine::OrderedMap<Key, Mapped>& self, const Engine::OrderedMap<Key, Mapped>& values, bool overwriteExisting) {
+void AddRange(Engine::OrderedMap<Key, Mapped>& self, const Engine::OrderedMap<Key, Mapped>& values,
+              bool overwriteExisting) {
     for (const auto& [key, value] : values) {
         if (!overwriteExisting && self.Contains(key)) {
-            throw Engine::ArgumentException(
-                Engine::Format("An element with the same key already exists in the Dictionary<TKey, TValue>: {0}", key));
+            throw Engine::ArgumentException(Engine::Format(
+                "An element with the same key already exists in the Dictionary<TKey, TValue>: {0}", key));
         }
         self.Set(key, value);
     }

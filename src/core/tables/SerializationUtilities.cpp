@@ -15,11 +15,17 @@ float ReadCoordinate(const Engine::List& pair, int axis, const std::vector<Engin
 
 }  // namespace
 
-std::string ConvertToString(const Engine::Value& value) { return Engine::ToText(value, {}, Engine::Culture::Current()); }
+std::string ConvertToString(const Engine::Value& value) {
+    return Engine::ToText(value, {}, Engine::Culture::Current());
+}
 
-int ConvertToInt(const Engine::Value& value) { return Common::ConversionUtility::Convert<int>(ConvertToString(value)); }
+int ConvertToInt(const Engine::Value& value) {
+    return Common::ConversionUtility::Convert<int>(ConvertToString(value));
+}
 
-float ConvertToFloat(const Engine::Value& value) { return Common::ConversionUtility::Convert<float>(ConvertToString(value)); }
+float ConvertToFloat(const Engine::Value& value) {
+    return Common::ConversionUtility::Convert<float>(ConvertToString(value));
+}
 
 std::shared_ptr<Engine::List> FindList(const Engine::Table& hash, std::string_view listKey) {
     return Extensions::HashtableExtensions::GetValue<std::shared_ptr<Engine::List>>(hash, listKey);

@@ -19,7 +19,8 @@ std::vector<T> ParseList(const Engine::Table& hash, std::string_view listKey, st
     const auto list = FindList(hash, listKey);
     if (!list) return defaultList;
     std::vector<T> result;
-    for (const Engine::Value& item : *list) result.push_back(Common::ConversionUtility::Convert<T>(ConvertToString(item)));
+    for (const Engine::Value& item : *list)
+        result.push_back(Common::ConversionUtility::Convert<T>(ConvertToString(item)));
     return result;
 }
 

@@ -33,7 +33,8 @@ std::u16string DecodeChars(std::u16string_view text, std::u16string_view opening
         const std::string digits = Engine::Strings::FromUtf16(text.substr(0, end));
         std::uint32_t code = 0;
         const auto [last, error] = std::from_chars(digits.data(), digits.data() + end, code, base);
-        if (error != std::errc() || last != digits.data() + end || !text.substr(end).starts_with(';') || code > kLastCodePoint) {
+        if (error != std::errc() || last != digits.data() + end || !text.substr(end).starts_with(';') ||
+            code > kLastCodePoint) {
             result += opening;
             continue;
         }
@@ -75,7 +76,8 @@ void AssignKeepingKind(Value& current, const Value& value) {
             }
             break;
         default:
-            Detavix::LogWarningFormat(kTag, "Type \"{0}\" is unsupported. Supported types: ArrayList, String, ValueType.",
+            Detavix::LogWarningFormat(kTag,
+                                      "Type \"{0}\" is unsupported. Supported types: ArrayList, String, ValueType.",
                                       current.TypeName());
     }
 }
@@ -110,14 +112,18 @@ void JSONFile::ParseFromString(std::string_view json) {
     if (!json.empty()) ParseData(json);
 }
 
-void JSONFile::ParseData(std::string_view json) { m_Values = TavixJsonExtensions::hashtableFromJson(DecodeHtmlChars(json)); }
+void JSONFile::ParseData(std::string_view json) {
+    m_Values = TavixJsonExtensions::hashtableFromJson(DecodeHtmlChars(json));
+}
 
 const Table& JSONFile::Values() const {
     static const Table empty;
     return m_Values ? *m_Values : empty;
 }
 
-Table& JSONFile::Values() { return m_Values ? *m_Values : m_Values.emplace(); }
+Table& JSONFile::Values() {
+    return m_Values ? *m_Values : m_Values.emplace();
+}
 
 std::string JSONFile::GetStringValue(std::string_view key, std::string_view defaultValue) const {
     return Velkar::Common::ConversionUtility::Cast<std::string>(GetObjectValue(key, defaultValue));
@@ -162,7 +168,8 @@ void JSONFile::SetNestedValue(std::string_view path, Table& table, const Value& 
     try {
         AssignKeepingKind(*current, value);
     } catch (const Engine::Exception& error) {
-        Detavix::LogWarningFormat(kTag, "Unable to convert \"{0}\" to \"{1}\". {2}", value, current->TypeName(), error.what());
+        Detavix::LogWarningFormat(kTag, "Unable to convert \"{0}\" to \"{1}\". {2}", value, current->TypeName(),
+                                  error.what());
     }
 }
 

@@ -20,12 +20,15 @@ bool AreTablesEqual(const Table& a, const Table& b) {
 
 }  // namespace
 
-bool IsEqualByValue(const JSONFile& a, const JSONFile& b) { return AreTablesEqual(a.Values(), b.Values()); }
+bool IsEqualByValue(const JSONFile& a, const JSONFile& b) {
+    return AreTablesEqual(a.Values(), b.Values());
+}
 
 bool IsEqualByValue(const Value& a, const Value& b) {
     if (a.Is<Table>() && b.Is<Table>()) return AreTablesEqual(a.As<Table>(), b.As<Table>());
     if (a.Is<List>() && b.Is<List>()) {
-        return std::ranges::equal(a.As<List>(), b.As<List>(), [](const Value& x, const Value& y) { return IsEqualByValue(x, y); });
+        return std::ranges::equal(a.As<List>(), b.As<List>(),
+                                  [](const Value& x, const Value& y) { return IsEqualByValue(x, y); });
     }
     return a == b;
 }

@@ -116,7 +116,9 @@ JsonReader::Token JsonReader::nextToken() {
     return Token::Number;
 }
 
-JsonReader::Token JsonReader::lookAhead() { return JsonReader(*this).nextToken(); }
+JsonReader::Token JsonReader::lookAhead() {
+    return JsonReader(*this).nextToken();
+}
 
 /// Gives the token after them, without taking it.
 JsonReader::Token JsonReader::skipCommas() {
@@ -124,7 +126,9 @@ JsonReader::Token JsonReader::skipCommas() {
     return lookAhead();
 }
 
-void JsonReader::eatWhitespace() { m_Position = std::min(m_Text.find_first_not_of(u" \t\n\r", m_Position), m_Text.size()); }
+void JsonReader::eatWhitespace() {
+    m_Position = std::min(m_Text.find_first_not_of(u" \t\n\r", m_Position), m_Text.size());
+}
 
 bool JsonReader::eat(std::u16string_view word) {
     if (!m_Text.substr(m_Position).starts_with(word)) return false;

@@ -20,7 +20,20 @@ public:
     std::size_t Position() const { return m_Position; }
 
 private:
-    enum class Token { None, CurlyOpen, CurlyClose, SquaredOpen, SquaredClose, Colon, Comma, String, Number, True, False, Null };
+    enum class Token {
+        None,
+        CurlyOpen,
+        CurlyClose,
+        SquaredOpen,
+        SquaredClose,
+        Colon,
+        Comma,
+        String,
+        Number,
+        True,
+        False,
+        Null
+    };
 
     std::optional<Engine::Value> parseObject(int depth);
     std::optional<Engine::Value> parseArray(int depth);

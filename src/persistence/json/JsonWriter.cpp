@@ -91,7 +91,8 @@ void JsonWriter::serializeString(std::string_view text) {
             case '\f': m_Text += "\\f"; break;
             case '\r': m_Text += "\\r"; break;
             default:
-                m_Text += unit >= ' ' && unit <= '~' ? std::string{static_cast<char>(unit)} : fmt::format("\\u{:04x}", int{unit});
+                m_Text += unit >= ' ' && unit <= '~' ? std::string{static_cast<char>(unit)}
+                                                     : fmt::format("\\u{:04x}", int{unit});
         }
     }
     m_Text += '"';

@@ -72,11 +72,17 @@ std::string jsonFormat(std::string_view json) {
     return result;
 }
 
-bool lastDecodeSuccessful() { return getLastErrorIndex() == -1; }
+bool lastDecodeSuccessful() {
+    return getLastErrorIndex() == -1;
+}
 
-int getLastErrorIndex() { return Engine::AppState<LastDecode>().errorIndex; }
+int getLastErrorIndex() {
+    return Engine::AppState<LastDecode>().errorIndex;
+}
 
-std::string getLastErrorSnippet() { return Engine::AppState<LastDecode>().errorSnippet; }
+std::string getLastErrorSnippet() {
+    return Engine::AppState<LastDecode>().errorSnippet;
+}
 
 }  // namespace TavixJson
 
@@ -86,7 +92,9 @@ std::string toJson(const Engine::Value& table, bool sortKeysAlphabetically) {
     return TavixJson::jsonEncode(table, false, sortKeysAlphabetically).value_or("");
 }
 
-Engine::Table hashtableFromJson(std::string_view json) { return TavixJson::jsonDecode(json).AsOr<Engine::Table>(); }
+Engine::Table hashtableFromJson(std::string_view json) {
+    return TavixJson::jsonDecode(json).AsOr<Engine::Table>();
+}
 
 std::optional<Engine::List> arrayListFromJson(std::string_view json) {
     const Engine::Value value = TavixJson::jsonDecode(json);
