@@ -1,0 +1,7 @@
+#include "game/foundation/time/VelkarTimer.h"
+
+#include "engine/scene/Time.h"
+
+float VelkarTimer::DeltaTime() const {
+    return (m_UseScaledTime ? Engine::Time::DeltaTime() : Engine::Time::UnscaledDeltaTime()) * m_LocalScale;
+}
