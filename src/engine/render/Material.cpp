@@ -19,6 +19,13 @@ bool Has(const std::vector<std::string>& names, std::string_view name) {
     return std::ranges::find(names, name) != names.end();
 }
 
+Sampling SamplingOf(Texture& texture, std::string_view property) {
+    if (texture.GetFilterMode() == FilterMode::Point) return Sampling::Point;
+    // The other textures are ramps and masks, looked up by values that jump from pixel to pixel.
+    const bool isReduced = property == Material::MAIN_TEXTURE && texture.OnGpu() && texture.OnGpu()->IsReduced();
+    return isReduced ? Sampling::Reduced : Sampling::Smooth;
+}
+
 }  // namespace
 
 template <>
@@ -125,9 +132,9 @@ bool Material::Bind(const Matrix4& viewProjection, Texture* mainTexture) const {
         } else if (Texture* const texture =
                        mainTexture && name == MAIN_TEXTURE ? mainTexture : GetTexture(name).Get()) {
             const bool repeats = texture->WrapMode() == TextureWrapMode::Repeat || Has(m_RepeatedTextures, name);
-            gpu.Bind(slot.textureUnit, texture->OnGpu(), texture->GetFilterMode() == FilterMode::Bilinear, repeats);
+            gpu.Bind(slot.textureUnit, texture->OnGpu(), SamplingOf(*texture, name), repeats);
         } else {
-            gpu.Bind(slot.textureUnit, nullptr, false, false);
+            gpu.Bind(slot.textureUnit, nullptr, Sampling::Point, false);
         }
     }
     return true;

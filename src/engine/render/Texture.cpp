@@ -46,9 +46,10 @@ const Image& Texture::Pixels() {
 
 void Texture::SetPixels(Image pixels) {
     const Vector2Int size(pixels.Width(), pixels.Height());
+    if (size != m_Size || !m_File.empty()) DropFromGpu();
     m_File.clear();
+    m_Size = size;
     m_Pixels = std::move(pixels);
-    if (std::exchange(m_Size, size) != size) DropFromGpu();
     m_HasNewPixels = true;
 }
 
@@ -71,8 +72,8 @@ GpuTexture* Texture::OnGpu() {
 }
 
 std::unique_ptr<GpuTexture> Texture::CreateOnGpu() {
-    if (!m_Pixels.IsEmpty()) return std::make_unique<GpuTexture>(m_Pixels);
-    return m_File.empty() ? nullptr : std::make_unique<GpuTexture>(ReadFile());
+    if (!m_Pixels.IsEmpty()) return std::make_unique<GpuTexture>(m_Pixels, !m_File.empty());
+    return m_File.empty() ? nullptr : std::make_unique<GpuTexture>(ReadFile(), true);
 }
 
 void Texture::DropFromGpu() {

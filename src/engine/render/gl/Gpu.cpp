@@ -5,14 +5,14 @@
 namespace Engine {
 namespace {
 
-std::size_t SamplerIndex(bool isSmooth, bool repeats) {
-    return (isSmooth ? 2 : 0) + (repeats ? 1 : 0);
+std::size_t SamplerIndex(Sampling sampling, bool repeats) {
+    return static_cast<std::size_t>(sampling) * 2 + (repeats ? 1 : 0);
 }
 
-void ConfigureSampler(GLuint sampler, bool isSmooth, bool repeats) {
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
-        glSamplerParameteri(sampler, filter, isSmooth ? GL_LINEAR : GL_NEAREST);
-    }
+void ConfigureSampler(GLuint sampler, Sampling sampling, bool repeats) {
+    const GLint filter = sampling == Sampling::Point ? GL_NEAREST : GL_LINEAR;
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, sampling == Sampling::Reduced ? GL_LINEAR_MIPMAP_NEAREST : filter);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glSamplerParameteri(sampler, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
@@ -57,9 +57,9 @@ Gpu::Gpu() {
     DescribeAttribute(4, 2, offsetof(Vertex, uv3));
 
     glGenSamplers(m_Samplers.size(), m_Samplers.data());
-    for (const bool isSmooth : {false, true}) {
+    for (const Sampling sampling : {Sampling::Point, Sampling::Smooth, Sampling::Reduced}) {
         for (const bool repeats : {false, true}) {
-            ConfigureSampler(m_Samplers[SamplerIndex(isSmooth, repeats)], isSmooth, repeats);
+            ConfigureSampler(m_Samplers[SamplerIndex(sampling, repeats)], sampling, repeats);
         }
     }
 
@@ -136,10 +136,10 @@ void Gpu::SetBlend(BlendMode mode) {
     }
 }
 
-void Gpu::Bind(int unit, const GpuTexture* texture, bool isSmooth, bool repeats) {
+void Gpu::Bind(int unit, const GpuTexture* texture, Sampling sampling, bool repeats) {
     glActiveTexture(GL_TEXTURE0 + unit);
     (texture ? texture : m_White.get())->Bind();
-    glBindSampler(unit, m_Samplers[SamplerIndex(isSmooth && texture, repeats)]);
+    glBindSampler(unit, m_Samplers[SamplerIndex(sampling, repeats)]);
 }
 
 void Gpu::Draw(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices) {

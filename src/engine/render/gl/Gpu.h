@@ -24,6 +24,9 @@ struct PixelRect {
     PixelRect Intersection(const PixelRect& other) const;
 };
 
+/// Reduced is Smooth from the nearest of a texture's smaller copies.
+enum class Sampling { Point, Smooth, Reduced };
+
 /// The drawing state of the window's GL context. The window makes it after the context and ends it before.
 class Gpu {
 public:
@@ -54,7 +57,7 @@ public:
 
     void SetBlend(BlendMode mode);
     /// A null texture reads as white.
-    void Bind(int unit, const GpuTexture* texture, bool isSmooth, bool repeats);
+    void Bind(int unit, const GpuTexture* texture, Sampling sampling, bool repeats);
     void Draw(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices);
 
 private:
@@ -65,7 +68,7 @@ private:
 
     unsigned m_VertexArray = 0;
     std::array<unsigned, 2> m_Buffers{};
-    std::array<unsigned, 4> m_Samplers{};
+    std::array<unsigned, 6> m_Samplers{};
     std::unique_ptr<GpuTexture> m_White;
     std::unique_ptr<GpuTexture> m_Offscreen;
     PixelRect m_ScreenArea;

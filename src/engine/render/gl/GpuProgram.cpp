@@ -31,9 +31,11 @@ void main() {
     v_World = a_Position;
 })";
 
+// The bias keeps a texture sharp: a smaller copy is taken only where smoothing would start to skip texels.
 constexpr const char* FRAGMENT_HEAD = R"(#version 300 es
 precision highp float;
 precision highp sampler2D;
+#define texture(image, uv) texture(image, uv, -0.75)
 uniform float u_Time;
 in vec4 v_Color;
 in vec2 v_UV, v_MeshUV, v_UV2, v_UV3, v_Viewport;

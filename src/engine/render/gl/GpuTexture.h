@@ -11,13 +11,15 @@ public:
 
     /// Starts out as zeros.
     GpuTexture(int width, int height, Format format);
-    explicit GpuTexture(const Image& image);
+    /// With `isReduced` it also holds smaller copies, for being shown small. Write does not renew those.
+    explicit GpuTexture(const Image& image, bool isReduced = false);
     ~GpuTexture();
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
 
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
+    bool IsReduced() const { return m_Levels > 1; }
 
     /// `pixels` are tightly packed rows in the texture's format.
     void Write(int x, int y, int width, int height, const void* pixels);
@@ -25,12 +27,13 @@ public:
     unsigned Framebuffer();
 
 private:
-    GpuTexture(int width, int height, Format format, const void* pixels);
+    GpuTexture(int width, int height, Format format, int levels, const void* pixels);
     void BindForEditing() const;
 
     int m_Width;
     int m_Height;
     Format m_Format;
+    int m_Levels;
     unsigned m_Context;
     unsigned m_Texture = 0;
     unsigned m_Framebuffer = 0;
