@@ -7,6 +7,7 @@
 #include "core/time/UpdateRunner.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/loading/ResourceStore.h"
+#include "engine/device/Window.h"
 
 using namespace Engine;
 
@@ -23,6 +24,7 @@ EngineTest::~EngineTest() {
 
 void EngineTest::StartApplication() {
     m_Application = std::make_unique<Application>(m_Platform);
+    Window::Open();
     UpdateRunner::CreateInstance();
 }
 

@@ -13,7 +13,7 @@ uniform vec2 _GlowOffset = vec2(0.0);
 // themselves, which alone take the material's hue.
 vec4 Text() {
     float distance = texture(_MainTex, v_MeshUV).r;
-    float fade = max(0.7 * fwidth(distance), 0.001) + v_UV2.y;
+    float fade = max(0.9 * fwidth(distance), 0.001) + v_UV2.y;
     float coverage = clamp((distance - v_UV2.x) / fade + 0.5, 0.0, 1.0);
     vec4 tint = mix(vec4(1.0, 1.0, 1.0, _Color.a * _Color.a), _Color, v_UV3.x);
     return v_Color * vec4(tint.rgb, tint.a * coverage);

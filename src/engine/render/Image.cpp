@@ -66,6 +66,25 @@ void Image::SetPixel(int x, int y, Color32 color) {
     if (x >= 0 && x < m_Width && y >= 0 && y < m_Height) m_Pixels[y * m_Width + x] = color;
 }
 
+Image Image::Halved() const {
+    Image half(std::max(m_Width / 2, 1), std::max(m_Height / 2, 1));
+    Color32* target = half.m_Pixels.data();
+    // An odd row or column is skipped in the middle, which keeps both halves within half a pixel of their place.
+    for (int y = 0; y < half.m_Height; ++y) {
+        const int row = y * 2 + (m_Height % 2 && y * 2 >= half.m_Height);
+        for (int x = 0; x < half.m_Width; ++x) {
+            const int column = x * 2 + (m_Width % 2 && x * 2 >= half.m_Width);
+            const Color32 a = GetPixel(column, row), b = GetPixel(column + 1, row);
+            const Color32 c = GetPixel(column, row + 1), d = GetPixel(column + 1, row + 1);
+            const auto mean = [&](std::uint8_t Color32::*channel) {
+                return static_cast<std::uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
+            };
+            *target++ = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+        }
+    }
+    return half;
+}
+
 Color Image::GetPixelBilinear(float u, float v) const {
     const Vector2 point = Vector2(Mathf::Clamp01(u) * m_Width, Mathf::Clamp01(v) * m_Height) - 0.5f;
     const int x = Mathf::FloorToInt(point.x);

@@ -38,6 +38,8 @@ public:
     void SetPixel(int x, int y, Color32 color);
     /// Blends the four pixels around texture coordinates (u, v).
     Color GetPixelBilinear(float u, float v) const;
+    /// Half as wide and high, but at least one pixel.
+    Image Halved() const;
 
 private:
     int m_Width = 0;

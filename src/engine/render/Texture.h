@@ -17,7 +17,8 @@ ENGINE_ENUM(FilterMode, Point, Bilinear);
 enum class TextureWrapMode { Clamp, Repeat };
 ENGINE_ENUM(TextureWrapMode, Clamp, Repeat);
 
-/// A picture that materials show. A baked one is not decoded until it is first drawn or its pixels are asked for.
+/// A picture that materials show. A baked one is decoded in the background where every frame is drawn, and
+/// otherwise not until it is first drawn or its pixels are asked for.
 class Texture : public Asset {
 public:
     Texture();
@@ -54,12 +55,15 @@ protected:
     TextureWrapMode m_WrapMode = TextureWrapMode::Clamp;
 
 private:
-    Image ReadFile() const;
+    struct Decoding;
+
+    std::vector<Image> ReadLevels();
 
     std::string m_File;
+    std::unique_ptr<Decoding> m_Decoding;
     Image m_Pixels;
     std::unique_ptr<GpuTexture> m_OnGpu;
-    int m_LastDrawnFrame = 0;
+    int m_LastUsedFrame = 0;
     bool m_HasNewPixels = false;
 };
 

@@ -68,6 +68,10 @@ float FontFace::Descender() const {
     return ToEms(m_Face->descender);
 }
 
+bool FontFace::IsBold() const {
+    return (m_Face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
+}
+
 const Glyph& FontFace::GetGlyph(char32_t character) {
     const auto [entry, isNew] = m_Glyphs.try_emplace(character);
     Glyph& glyph = entry->second;

@@ -49,6 +49,7 @@ public:
     float Ascender() const;
     /// Negative.
     float Descender() const;
+    bool IsBold() const;
     const Glyph& GetGlyph(char32_t character);
     /// What to add to the left glyph's advance.
     float Kerning(const Glyph& left, const Glyph& right);

@@ -51,8 +51,9 @@ void TextLayout::Set(std::string_view text, const TextStyle& style) {
 
 void TextLayout::ReadCharacters(Font& font) {
     const bool isItalic = m_Style.fontStyle == FontStyle::Italic || m_Style.fontStyle == FontStyle::BoldAndItalic;
-    RichTextReader reader(m_Text, m_Style.isRichText,
-                          {.isBold = IsBold(m_Style.fontStyle), .isItalic = isItalic, .size = m_Style.size});
+    RichTextReader reader(
+        m_Text, m_Style.isRichText,
+        {.isBold = IsBold(m_Style.fontStyle) || font.Face().IsBold(), .isItalic = isItalic, .size = m_Style.size});
     while (const std::optional<StyledCharacter> styled = reader.Next()) {
         Character character{*styled};
         character.glyph = font.FindGlyph(character.code, character.isBold);

@@ -9,6 +9,8 @@ namespace Engine {
 namespace {
 
 constexpr float ITALIC_SLANT = 0.2f;
+// Ems by which a fallback that has no bold is thickened, to sit beside bold letters.
+constexpr float FALSE_BOLD = 0.014f;
 constexpr float FIELD_PER_EM = 0.5f / FontFace::SPREAD;
 // Ems left around a layer's ink for smoothing its edge. The rest of the glyph's field is not worth filling.
 constexpr float EDGE_MARGIN = 0.06f;
@@ -44,11 +46,12 @@ private:
         const GlyphAtlas::Entry& entry = GlyphAtlas::Current().Place(*character.glyph, m_Batch);
         if (entry.area.width <= 0) return;
 
-        const float reach = layer.growth + layer.softness * 0.5f + EDGE_MARGIN;
+        const float growth = layer.growth + (character.isBold && !character.glyph->face->IsBold() ? FALSE_BOLD : 0);
+        const float reach = growth + layer.softness * 0.5f + EDGE_MARGIN;
         const Vector2 low = glm::max(character.glyph->ink.Min() - reach, entry.area.Min());
         const Vector2 high = glm::min(character.glyph->ink.Max() + reach, entry.area.Max());
         const Color color = ColorOf(layer, character);
-        const Vector2 edge(0.5f - layer.growth * FIELD_PER_EM, layer.softness * FIELD_PER_EM);
+        const Vector2 edge(0.5f - growth * FIELD_PER_EM, layer.softness * FIELD_PER_EM);
         const auto corner = [&](Vector2 ems) {
             const Vector2 slant(character.isItalic ? ems.y * ITALIC_SLANT : 0, 0);
             const Vector2 local = m_Origin + character.pen + (ems + slant + layer.offset) * character.size;

@@ -12,7 +12,8 @@ std::size_t SamplerIndex(Sampling sampling, bool repeats) {
 void ConfigureSampler(GLuint sampler, Sampling sampling, bool repeats) {
     const GLint filter = sampling == Sampling::Point ? GL_NEAREST : GL_LINEAR;
     glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter);
-    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, sampling == Sampling::Reduced ? GL_LINEAR_MIPMAP_NEAREST : filter);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER,
+                        sampling == Sampling::Reduced ? GL_LINEAR_MIPMAP_NEAREST : filter);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glSamplerParameteri(sampler, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
@@ -66,7 +67,7 @@ Gpu::Gpu() {
     glDisable(GL_DITHER);
     glEnable(GL_SCISSOR_TEST);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    m_White = std::make_unique<GpuTexture>(Image(1, 1, {255, 255, 255, 255}));
+    m_White = std::make_unique<GpuTexture>(std::array{Image(1, 1, {255, 255, 255, 255})});
 }
 
 // The context is deleted next, and takes its objects with it.

@@ -1,7 +1,5 @@
 #include "engine/render/gl/GpuTexture.h"
 
-#include <bit>
-
 #include <GLES3/gl3.h>
 
 #include "engine/render/gl/Gpu.h"
@@ -12,20 +10,19 @@ namespace {
 // Textures are uploaded on first use, in the middle of binding a material, so they get a unit that no material reaches.
 constexpr GLenum EDITING_UNIT = GL_TEXTURE15;
 
-// Down to a quarter. Below that, the sprites of an atlas page would run into each other.
-constexpr int MAX_LEVELS = 3;
-
-int LevelsOf(const Image& image) {
-    return std::min<int>(MAX_LEVELS, std::bit_width<unsigned>(std::min(image.Width(), image.Height())));
-}
-
 }  // namespace
 
 GpuTexture::GpuTexture(int width, int height, Format format)
     : GpuTexture(width, height, format, 1, std::vector<std::uint32_t>(std::size_t(width) * height).data()) {}
 
-GpuTexture::GpuTexture(const Image& image, bool isReduced)
-    : GpuTexture(image.Width(), image.Height(), Format::Rgba, isReduced ? LevelsOf(image) : 1, image.Pixels().data()) {}
+GpuTexture::GpuTexture(std::span<const Image> levels)
+    : GpuTexture(levels[0].Width(), levels[0].Height(), Format::Rgba, levels.size(), levels[0].Pixels().data()) {
+    for (int i = 1; i < m_Levels; ++i) {
+        const Image& level = levels[i];
+        glTexSubImage2D(GL_TEXTURE_2D, i, 0, 0, level.Width(), level.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        level.Pixels().data());
+    }
+}
 
 GpuTexture::GpuTexture(int width, int height, Format format, int levels, const void* pixels)
     : m_Width(width), m_Height(height), m_Format(format), m_Levels(levels), m_Context(Gpu::ContextId()) {
@@ -33,7 +30,6 @@ GpuTexture::GpuTexture(int width, int height, Format format, int levels, const v
     BindForEditing();
     glTexStorage2D(GL_TEXTURE_2D, levels, format == Format::Rgba ? GL_RGBA8 : GL_R8, width, height);
     Write(0, 0, width, height, pixels);
-    if (IsReduced()) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 GpuTexture::~GpuTexture() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 namespace Engine {
 
 class Image;
@@ -11,8 +13,8 @@ public:
 
     /// Starts out as zeros.
     GpuTexture(int width, int height, Format format);
-    /// With `isReduced` it also holds smaller copies, for being shown small. Write does not renew those.
-    explicit GpuTexture(const Image& image, bool isReduced = false);
+    /// The picture, and any number of successive halvings for showing it small. Write does not renew those.
+    explicit GpuTexture(std::span<const Image> levels);
     ~GpuTexture();
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
