@@ -108,6 +108,11 @@ void ReadBuiltIn(Gradient& gradient, const Node& node) {
 }
 
 void ReadBuiltIn(LayerMask& mask, const Node& node) {
+    if (const Node* excluded = node.IsMap() ? node.Find("except") : nullptr) {
+        ReadBuiltIn(mask, *excluded);
+        mask.bits = ~mask.bits;
+        return;
+    }
     mask = {};
     for (const Node& item : node.Items()) {
         LayerMask one;

@@ -1,0 +1,50 @@
+#include "presentation/cameras/CameraSizeCalculator.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
+#include "presentation/cameras/CameraAspect.h"
+
+using namespace Engine;
+
+void CameraSizeCalculator::CalculateAspect() {
+    CalculateAspect(Screen::Size());
+}
+
+void CameraSizeCalculator::CalculateAspect(Vector2 screen) {
+    if (!m_AspectLimits) m_AspectLimits = Resources::Load<CameraAspect>(CAMERA_ASPECT_PATH);
+    m_OrthographicSize.reset();
+    if (!m_AspectLimits) return;
+
+    float min = 0.0f, max = 0.0f;
+    m_AspectLimits->Get(min, max);
+    const float shape = screen.x / screen.y;
+    m_AspectRatio = Mathf::Clamp(shape, min, max);
+
+    const bool keepsWidth = m_AspectLimits->FitTo() == CameraAspect::eDimension::WIDTH ? shape <= max : shape < min;
+    if (keepsWidth) {
+        LetterBox(screen);
+    } else {
+        PillarBox(screen);
+    }
+}
+
+void CameraSizeCalculator::LetterBox(Vector2 screen) {
+    if (m_AspectLimits->ChangeOrthographicSize()) {
+        m_OrthographicSize = m_AspectLimits->FixedCameraWidth() / m_AspectRatio * 0.5f;
+    }
+    const float height = screen.x / m_AspectRatio / screen.y;
+    m_ViewPort = {0.0f, (1.0f - height) * 0.5f, 1.0f, height};
+}
+
+void CameraSizeCalculator::PillarBox(Vector2 screen) {
+    const float width = m_AspectRatio * screen.y / screen.x;
+    m_ViewPort = {(1.0f - width) * 0.5f, 0.0f, width, 1.0f};
+}
+
+void CameraSizeCalculator::ApplyAspect(Camera& camera) const {
+    if (!m_AspectLimits) return;
+    if (m_OrthographicSize) camera.SetOrthographicSize(*m_OrthographicSize);
+    camera.SetAspect(m_AspectRatio);
+    camera.SetRect(m_ViewPort);
+}
