@@ -23,7 +23,7 @@ public:
         Engine::Ref<Engine::GameObject> animatedObj, Engine::Vector3 newPosition, Engine::Vector3 newAngle,
         Engine::Vector3 newScale, float duration, EaseInOutType easeInOutType,
         InterpolationCompleteDelegate interpolationCompleteDelegate, bool canPause, bool useUnscaleTime);
-    /// `newSize` is the target of both the orthographic size and the field of view.
+    /// `newSize` is the orthographic size.
     static Engine::Ref<InterpolationAnimation> InterpolateCamera(
         Engine::Ref<Engine::Camera> animatedCamera, Engine::Vector3 newPosition, Engine::Vector3 newAngle,
         float newSize, float duration, EaseInOutType easeInOutType,
@@ -59,7 +59,7 @@ private:
     struct Pose {
         Engine::Vector3 position;
         Engine::Vector3 angles;
-        Engine::Vector3 size;  // an object's local scale, or a camera's orthographic size and field of view
+        Engine::Vector3 size;  // an object's local scale, or a camera's orthographic size
     };
 
     void Awake() override;

@@ -1,0 +1,57 @@
+#include "core/interpolation/InterpolateValue.h"
+#include "core/interpolation/InterpolationAnimation.h"
+#include "core/pausing/PauseManager.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+
+namespace {
+
+using InterpolationTest = EngineTest;
+
+TEST_F(InterpolationTest, CurvesReachTheirTargetsAndApexes) {
+    for (const EaseType type : InterpolateValue::DEFAULT_EASE_TYPES) {
+        EXPECT_NEAR(InterpolateValue::GetValue(type, 0.0f, 3.0f, 2.0f), 2.0f, 0.004f) << EnumName(type);
+        EXPECT_NEAR(InterpolateValue::GetValue(type, 1.0f, 3.0f, 2.0f), 5.0f, 0.004f) << EnumName(type);
+    }
+    for (const EaseType type : {EaseType::QuadPlateau, EaseType::CubePlateau, EaseType::ExpoPlateau}) {
+        EXPECT_NEAR(InterpolateValue::GetValue(type, 0.5f, 3.0f, 2.0f), 3.0f, 0.002f) << EnumName(type);
+        EXPECT_EQ(InterpolateValue::GetValue(type, 1.0f, 3.0f, 2.0f), 2.0f) << EnumName(type);
+    }
+    EXPECT_NEAR(InterpolateValue::RubberBand(0.755f, 1.0f, 0.0f), 0.5f, 0.0001f);
+}
+
+TEST_F(InterpolationTest, EachReadIsAFrameAndRetargetingMakesNoJump) {
+    Step();
+    InterpolateValue value;
+    value.SetTimeScale(0.25f / Time::DeltaTime());
+    value.StartSpeedInterpolation(0.0f, 10.0f, 10.0f);
+    EXPECT_FLOAT_EQ(value.GetValue(), 2.5f);
+    value.ModifyDurationInterpolation(20.0f, 1.0f);
+    EXPECT_FLOAT_EQ(value.GetDeltaValue(), 5.0f);
+
+    value.StartSpeedInterpolation(1.0f, 6.0f, 10.0f, EaseType::QuadPlateau);
+    for (const float expected : {4.75f, 6.0f, 4.75f, 1.0f, 1.0f}) EXPECT_NEAR(value.GetValue(), expected, 0.001f);
+    EXPECT_FALSE(value.IsInterpolating());
+}
+
+TEST_F(InterpolationTest, AnObjectTurnsTheShortWayHoldsWhilePausedAndReportsOnce) {
+    const auto object = Make("rotation: 350");
+    const auto transform = object->GetTransform();
+    int calls = 0;
+    InterpolationAnimation::InterpolateObject(object, Vectors::Up, {0.0f, 0.0f, 30.0f}, Vectors::One, 1.0f,
+                                              EaseInOutType::Linear, {object, [&](Ref<GameObject>) { ++calls; }}, true,
+                                              false)
+        ->StartAnimation();
+    RunFor(0.5f);
+    PauseManager::Instance()->Pause();
+    RunFor(1.0f);
+    EXPECT_NEAR(transform->LocalAngle(), 10.0f, 1.0f);
+    PauseManager::Instance()->Resume();
+    RunFor(1.0f);
+    EXPECT_EQ(transform->LocalPosition(), Vectors::Up);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(transform->ChildCount(), 0);
+}
+
+}  // namespace

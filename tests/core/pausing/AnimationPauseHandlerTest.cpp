@@ -1,0 +1,28 @@
+#include "core/pausing/AnimationPauseHandler.h"
+#include "core/pausing/PauseManager.h"
+#include "core/pausing/TweenPauseHandler.h"
+#include "engine/animation/clips/ClipPlayer.h"
+#include "engine/animation/tween/Tweens.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+
+using AnimationPauseHandlerTest = EngineTest;
+
+TEST_F(AnimationPauseHandlerTest, APauseHoldsClipPlayersAndTweens) {
+    AnimationPauseHandler::Initialize();
+    TweenPauseHandler::Initialize();
+    AddContent("Clips/Slide", "{class: AnimationClip, loop: true, speed: 2, position.x: {0: 0, 2: 1}}");
+    AddContent("Shared", "{class: AnimatorController, include: Clips/Slide}");
+    const auto player = Make<ClipPlayer>("ClipPlayer: {controller: {include: [Shared]}, play: Slide}");
+    const Tween tween = Tweens::LocalMoveY(player->GetTransform(), 1.0f, 2.0f);
+    EXPECT_EQ(player->PlayTime("Slide"), 1.0f);
+
+    RunFor(0.5f);
+    PauseManager::Instance()->Pause();
+    RunFor(2.3f);
+    PauseManager::Instance()->Resume();
+    RunFor(0.75f);
+    EXPECT_NEAR(player->GetTransform()->Position().x, 0.25f, 0.04f);
+    EXPECT_TRUE(tween.IsPlaying());
+}
