@@ -1,0 +1,157 @@
+#pragma once
+
+#include "core/patterns/SingletonComponent.h"
+#include "engine/base/Event.h"
+#include "engine/scene/SceneManager.h"
+#include "ui/flow/screens/FlowFile.h"
+#include "ui/flow/screens/ViewStack.h"
+
+class LoadingScreen;
+
+/// Makes every change of screen, as the flow file describes it. See docs/screens.md.
+///
+///     FlowManager::Instance()->TriggerAction("GO_TO_STORE", {{"SCROLL_TO_SECTION", section}});
+///
+/// Its observers get the table {"TO": view} as a display begins, and the view's parameters, with "FROM", as it ends.
+class FlowManager final : public SingletonComponent<FlowManager> {
+public:
+    enum class ScreenOrientation { Portrait, LandscapeLeft };
+
+    using OnViewDisplayed = Engine::Action<>;
+    using BackButtonPressed = Engine::Action<>;
+    using OrientationChanged = Engine::Action<ScreenOrientation>;
+
+    static constexpr std::string_view FLOW_ACTION_CLOSE = "CLOSE";
+    static constexpr std::string_view DEFAULT_FLOW_RESOURCE_PATH = "XML/Flow";
+    static constexpr std::string_view REDIRECT_TO_VIEW_KEY = "REDIRECT_TO_VIEW";
+    static constexpr std::string_view REDIRECT_TO_PARAMETERS_KEY = "REDIRECT_TO_PARAMETERS";
+    static constexpr std::string_view REDIRECT_ON_ACTION_KEY = "REDIRECT_ON_ACTION";
+    static constexpr std::string_view FLOW_MANAGER_TO_DIRECTIVE = "TO";
+
+    static void Describe(Engine::Fields<FlowManager>& fields);
+
+    /// An empty path or key keeps the present one. False when the file could not be read.
+    bool Initialize(std::string_view path, std::string_view initialViewKey);
+    void Launch();
+    void Launch(std::string_view path, std::string_view initialViewKey);
+    /// From the start-up scene this displays the initial view, and from a view's own scene that view.
+    void LaunchFromScene(Engine::Ref<Engine::Scene> scene);
+
+    /// True when the change has begun. While the flow is busy an action is dropped, unless the file has it queued.
+    bool TriggerAction(std::string_view actionKey, const Engine::Table& parameters = {},
+                       OnViewDisplayed onViewDisplayed = nullptr,
+                       Engine::LoadSceneMode loadingMode = Engine::LoadSceneMode::Additive);
+
+    bool IsBusy() const;
+    Engine::Ref<View> CurrentView() const { return m_ViewStack.Peek(); }
+    /// Null without a view.
+    const ViewNode* CurrentViewNode() const;
+    /// Empty without a view.
+    std::string CurrentViewKey() const;
+    bool IsViewOnTheStack(std::string_view viewKey) const { return m_ViewStack.IndexOf(viewKey) >= 0; }
+    /// The view that was on top when the latest display began.
+    const std::string& LastActiveViewKey() const { return m_LastActiveViewKey; }
+    const std::string& LastUsedActionKey() const { return m_LastUsedActionKey; }
+
+    /// Whether touches are switched off for the length of each change.
+    bool IsIgnoringTouches() const { return m_IsIgnoringTouches; }
+    void SetIsIgnoringTouches(bool isIgnoring) { m_IsIgnoringTouches = isIgnoring; }
+
+    /// The views' reports, which move a change on.
+    void OnViewClosedOrFocusLost(const Engine::Table& parameters);
+    void OnViewOpenedOrFocusGained();
+
+    Engine::Ref<LoadingScreen> GetLoadingScreen() const { return m_LoadingScreen; }
+    void SetLoadingScreen(Engine::Ref<LoadingScreen> screen);
+    void SetLoadingScreenPrefab(Engine::Ref<LoadingScreen> prefab) { m_LoadingPrefab = prefab; }
+    void SetOverlayPrefab(Engine::Ref<Engine::GameObject> prefab) { m_OverlayPrefab = prefab; }
+    Engine::Event<> OnLoadingScreenShown;
+    Engine::Event<> OnLoadingScreenHidden;
+
+    /// New root objects then belong to the view's scene, and go with it.
+    void SetActiveScene(Engine::Ref<View> view) const;
+    void ResetActiveScene() const;
+
+    bool IsAndroidBackButtonEnabled() const { return m_IsAndroidBackButtonEnabled; }
+    void SetIsAndroidBackButtonEnabled(bool isEnabled) { m_IsAndroidBackButtonEnabled = isEnabled; }
+    /// While there is a handler, the back key does nothing else. A view clears its own when it closes.
+    const BackButtonPressed& OnBackButtonPressed() const { return m_OnBackButtonPressed; }
+    void SetOnBackButtonPressed(BackButtonPressed handler) { m_OnBackButtonPressed = std::move(handler); }
+    void OnAppleTVBackButton() { TriggerDefaultAction(); }
+    /// Sends the application to the background.
+    void ExitToHomeScreen();
+
+    const OrientationChanged& OnOrientationChanged() const { return m_OnOrientationChanged; }
+    void SetOnOrientationChanged(OrientationChanged handler) { m_OnOrientationChanged = std::move(handler); }
+    /// A message from the native layer.
+    void OnOrientationChange(const std::string& message);
+
+private:
+    /// An action on its way, with what its caller gave.
+    struct Change {
+        std::shared_ptr<ActionNode> action;
+        Engine::Table parameters;
+        OnViewDisplayed onViewDisplayed;
+        Engine::LoadSceneMode loadingMode = Engine::LoadSceneMode::Additive;
+    };
+
+    struct QueuedAction {
+        Change change;
+        std::string viewKey;  // the only view on which it may run; empty for any
+    };
+
+    using SingletonComponent::Initialize;
+    void Update() override;
+
+    void QueueIfAllowed(std::string_view actionKey, Change change);
+    /// Fills in the action and its parameters. Gives the reason for a refusal, or nothing.
+    std::optional<std::string> Prepare(std::string_view actionKey, Change& change);
+    bool AskViewsToLeave(const Change& change);
+    void CheckQueue();
+
+    void LaunchView(const std::string& viewKey);
+    Engine::Routine Relaunch(Engine::Ref<Engine::Scene> scene, std::string viewKey);
+
+    Engine::Routine DisplayView(Change change);
+    std::string ChooseTarget(Change& change);
+    void RemoveViews(const ActionNode& action, const ViewNode* target);
+    void PopView(bool destroyNow);
+    Engine::Routine LoadView(Change change, std::shared_ptr<ViewNode> target);
+    Engine::Ref<View> FindNewView(std::string_view name) const;
+    Engine::Routine PresentTopView(Change change, bool isNew, bool wasCovered);
+    void RefreshOverlay(const ActionNode& action, const ViewNode* target);
+    void CompleteChange(const OnViewDisplayed& onViewDisplayed);
+
+    Engine::Routine ShowLoadingScreen(Engine::Table parameters);
+    Engine::Routine HideLoadingScreen();
+
+    void HandleBackButton();
+    void TriggerDefaultAction();
+    void ShowExitPrompt();
+
+    FlowFile m_Flow;
+    std::string m_InitialViewKey;
+
+    ViewStack m_ViewStack;
+    std::vector<Engine::Ref<View>> m_ViewToPopStack;  // off the stack, but shown until the next view is in place
+    Change m_CurrentChange;
+    std::vector<QueuedAction> m_QueuedActions;
+    std::string m_ViewKeyOnActionTriggered;
+    std::string m_LastActiveViewKey;
+    std::string m_LastUsedActionKey;
+
+    bool m_IsTriggeringAction = false;
+    bool m_IsLoading = false;
+    int m_NbClosingViews = 0;
+    int m_NbOpeningViews = 0;
+    bool m_IsIgnoringTouches = true;
+
+    Engine::Ref<LoadingScreen> m_LoadingPrefab;
+    Engine::Ref<LoadingScreen> m_LoadingScreen;
+    Engine::Ref<Engine::GameObject> m_OverlayPrefab;
+    Engine::Ref<Engine::GameObject> m_OverlayInstance;
+
+    bool m_IsAndroidBackButtonEnabled = true;
+    BackButtonPressed m_OnBackButtonPressed;
+    OrientationChanged m_OnOrientationChanged;
+};
