@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Callback.h"
+#include "engine/base/Math.h"
+#include "engine/base/Value.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class ParticleSystem;
+struct Particle;
+}  // namespace Engine
+
+namespace TavixStudios::Velkar {
+
+/// Steers live particles so that each lands on a target as its life runs out, as coins fly into a counter.
+class SteeredParticles final : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<SteeredParticles>& fields);
+
+    using OnEventComplete = Engine::Action<Engine::Ref<SteeredParticles>, const Engine::List&>;
+
+    /// A particle with fewer seconds than this to live counts as arriving.
+    static constexpr float ABSORB_DURATION = 0.5f;
+
+    /// The target is in the world. Nothing is reported until the system has emitted.
+    void Initialize(Engine::Vector3 target, bool deactivateOnComplete, OnEventComplete onFirstParticleReached = {},
+                    OnEventComplete onAbsorbComplete = {}, Engine::List parameters = {});
+    /// Stops steering and drops all callbacks.
+    void Reset();
+
+    bool IsPlayingEffect() const { return m_IsPlayingEffect; }
+    /// It is its own renderer.
+    Engine::Ref<Engine::ParticleSystem> GetParticleSystem() const { return m_ParticleSystem; }
+
+    OnEventComplete m_OnSingleParticleAbsorbed;
+
+private:
+    void Update() override;
+
+    void Steer(Engine::Particle& particle, Engine::Vector3 target) const;
+    int CountAbsorbed();
+    void Complete();
+    void Raise(const OnEventComplete& callback);
+
+    Engine::Ref<Engine::ParticleSystem> m_ParticleSystem;
+    bool m_GoToTargetXPosition = true;
+    bool m_GoToTargetYPosition = true;
+    bool m_UseSphericalInterpolating = false;
+
+    Engine::Vector3 m_Target{0.0f};
+    Engine::List m_Parameters;
+    OnEventComplete m_OnFirstParticleTargetReached;
+    OnEventComplete m_OnAllParticlesAbsorbed;
+    std::vector<std::uint32_t> m_PreviousParticleSeeds;
+    bool m_DeactivateOnComplete = false;
+    bool m_HasStartedEmission = false;
+    bool m_IsPlayingEffect = false;
+};
+
+}  // namespace TavixStudios::Velkar

@@ -1,0 +1,93 @@
+#include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/particles/TrailRenderer.h"
+#include "engine/text/TextMesh.h"
+#include "presentation/sprites/TavixSprite.h"
+#include "presentation/timeline/TimelineExtensions.h"
+#include "presentation/timeline/events/DualCallbackEvent.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+using namespace TavixStudios::Utilities::Timeline;
+
+namespace {
+
+class TimelineSequenceTest : public EngineTest {
+protected:
+    /// A sequence of two seconds, whose one event is on the object with those components.
+    void Load(const std::string& components) {
+        m_Sequence = Make<TimelineSequence>(R"(
+TimelineDirector: {}
+TimelineSequence: {m_PlayableAsset: {class: ScaledTimelineAsset, m_Scale: 2, length: 2}, m_TimelineEvents: [./Event]}
+children:
+  Event: {)" + components + "}");
+    }
+    void Play() {
+        TimelineExtensions::Play(m_Sequence->GetComponent<TimelineDirector>(), m_Sequence, DirectorWrapMode::None);
+    }
+    template <class T>
+    Ref<T> Find() const {
+        return m_Sequence->GetComponentInChildren<T>();
+    }
+
+    Ref<TimelineSequence> m_Sequence;
+};
+
+TEST_F(TimelineSequenceTest, EventsFireOnceInEachRunAndAStoppedDirectorEndsIt) {
+    Load("DualCallbackEvent: {m_Frames: {Min: 5, Max: 5}, m_SecondEventFrames: {Min: 0, Max: 60}}");
+    std::string heard;
+    const auto note = [&](char letter) { return Action<>(m_Sequence, [&heard, letter] { heard += letter; }); };
+    Find<DualCallbackEvent>()->OnEventTriggered.Add(note('1'));
+    Find<DualCallbackEvent>()->OnSecondEventTriggered.Add(note('2'));
+    m_Sequence->AddSequenceBegin(note('<'));
+    m_Sequence->AddSequenceEnded(note('>'));
+
+    Play();
+    RunFor(3.0f);
+    Play();
+    RunFor(1.0f);
+    Find<TimelineDirector>()->Stop();
+    RunFor(3.0f);
+    EXPECT_EQ(heard, "<12><1>");
+}
+
+TEST_F(TimelineSequenceTest, ATwoWayFadeHoldsBetweenItsWindowsAndSurvivesALostTarget) {
+    Load(R"(TimelineAssetFade: {m_GetAllChildAssets: true, m_FadeType: FADE_IN_OUT,
+                                m_Frames: {Min: 0, Max: 10}, m_SecondFadeFrames: {Min: 30, Max: 60}},
+            TavixSprite: {atlas: Icons, sprite: Coin}, children: {Label: {TextMesh: {}}})");
+    Play();
+    EXPECT_EQ(Find<TextMesh>()->GetColor().a, 0.0f);
+    RunFor(0.75f);
+    EXPECT_EQ(Find<TavixSprite>()->Alpha(), 1.0f);
+    DestroyImmediate(Find<TextMesh>());
+    RunFor(0.75f);
+    EXPECT_NEAR(Find<TavixSprite>()->Alpha(), 0.5f, 0.05f);
+    EXPECT_TRUE(HasWarned("doesn't exist anymore"));
+}
+
+TEST_F(TimelineSequenceTest, ATransformGoesOutAndBack) {
+    Load("TransformLerpInOutEvent: {m_FinalPosition: [8, 0], m_SecondFadeFrames: {Min: 30, Max: 45}}");
+    const auto transform = Find<TimelineBaseEvent>()->GetTransform();
+    Play();
+    RunFor(0.5f);
+    EXPECT_EQ(transform->LocalPosition().x, 8.0f);
+    RunFor(2.0f);
+    EXPECT_EQ(transform->LocalPosition().x, 0.0f);
+}
+
+TEST_F(TimelineSequenceTest, ParticlesWithoutEmissionAreEmittedAtTheWindowsEnd) {
+    Load("TimelineParticlePlay: {m_EmissionCount: 5}, ParticleSystem: {emission: false}");
+    Play();
+    RunFor(0.2f);
+    EXPECT_EQ(Find<ParticleSystem>()->ParticleCount(), 5);
+}
+
+TEST_F(TimelineSequenceTest, ATrailsWidthMorphsOverTheKeysThatBothCurvesHave) {
+    Load(
+        "TimelineTrailRenderer: {m_StartCurve: [[0, 1], [1, 1], [2, 9]], m_EndCurve: [[0, 3], [1, 0]]}, TrailRenderer: "
+        "{}");
+    Play();
+    RunFor(0.2f);
+    EXPECT_EQ(Find<TrailRenderer>()->WidthCurve(), AnimationCurve({{0.0f, 3.0f}, {1.0f, 0.0f}}));
+}
+
+}  // namespace

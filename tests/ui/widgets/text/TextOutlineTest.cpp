@@ -1,0 +1,44 @@
+#include "engine/device/Screen.h"
+#include "engine/render/Image.h"
+#include "engine/text/TextMesh.h"
+#include "support/EngineTest.h"
+#include "ui/widgets/text/TextOutline.h"
+
+using namespace Engine;
+
+namespace {
+
+class TextOutlineTest : public EngineTest {
+protected:
+    TextOutlineTest() : EngineTest([](Platform& platform) { platform.display = DisplayMode::Offscreen; }) {}
+
+    static int CountGlowingPixels() {
+        const Image image = Screen::Capture();
+        int count = 0;
+        for (int y = 0; y < image.Height(); ++y) {
+            for (int x = 0; x < image.Width(); ++x) count += image.GetPixel(x, y).b > image.GetPixel(x, y).r + 50;
+        }
+        return count;
+    }
+};
+
+TEST_F(TextOutlineTest, TheGlowShowsTheTextAsItWasLastRendered) {
+    const auto text = Make<TextMesh>(R"(
+children:
+  Camera: {position: [0, 0, -100], Camera: {orthographicSize: 500}}
+  Title:
+    position: [10, 200]
+    TextMesh: {text: VICTORY!, characterSize: 80}
+    children: {Glow: {extends: Prefabs/Widgets/TextGlow}})");
+    Step();
+    EXPECT_GT(CountGlowingPixels(), 1000);
+    EXPECT_EQ(text->GetTransform()->Position(), Vector3(10.0f, 200.0f, 0.0f));
+
+    text->SetText("");
+    Step();
+    EXPECT_GT(CountGlowingPixels(), 1000);
+    text->GetComponentInChildren<TextOutline>()->Render();
+    EXPECT_EQ(CountGlowingPixels(), 0);
+}
+
+}  // namespace
