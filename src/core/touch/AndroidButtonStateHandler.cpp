@@ -1,0 +1,9 @@
+#include "core/touch/AndroidButtonStateHandler.h"
+
+#include "core/touch/TouchManager.h"
+
+ENGINE_CLASS(AndroidButtonStateHandler, Engine::Component);
+
+void AndroidButtonStateHandler::OnApplicationPause(bool) {
+    TouchManager::Instance()->CancelAllTouches();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/input/Input.h"
+
+/// One finger, or the mouse, at one moment.
+using TouchEvent = Engine::Touch;
