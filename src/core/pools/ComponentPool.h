@@ -33,7 +33,7 @@ public:
 private:
     Engine::Ref<T> MakeInstance() {
         if (this->Prefab()) return PoolContainer::Clone(this->Prefab())->template GetComponent<T>();
-        Detavix::LogError("No prefab was provided to create the pool.", HEALTH_BAR_POOL_TAG);
+        Detavix::LogError(HEALTH_BAR_POOL_TAG, "No prefab was provided to create the pool.");
         return nullptr;
     }
 

@@ -21,8 +21,6 @@ public:
     /// Makes one instance each `interval` scaled seconds until `count` have been made in all. The target never falls.
     void TemporalFill(int count, float interval) {
         m_TemporalFillTargetCount = std::max(m_TemporalFillTargetCount, count);
-        m_TemporalFillInterval = interval;
-        m_TemporalFillTimer.SetOnDone({m_Owner, [this] { OnTemporalFillStep(); }});
         m_TemporalFillTimer.Start(interval);
     }
 
@@ -37,7 +35,7 @@ protected:
     /// `owner` is the derived pool, whose lifetime the handlers share.
     void Open(const Engine::Tracked* owner, Engine::Callback<Instance()> factory, std::string containerName,
               Engine::Ref<Engine::GameObject> parent) {
-        m_Owner = owner;
+        m_TemporalFillTimer.m_OnDone.Add(owner, [this] { OnTemporalFillStep(); });
         m_Container.Create(std::move(containerName), parent);
         this->SetFactory(std::move(factory));
 
@@ -60,12 +58,10 @@ private:
 
     void OnTemporalFillStep() {
         this->Create();
-        if (this->CountAll() < m_TemporalFillTargetCount) m_TemporalFillTimer.Start(m_TemporalFillInterval);
+        if (this->CountAll() < m_TemporalFillTargetCount) m_TemporalFillTimer.Restart();
     }
 
-    Engine::Ref<const Engine::Tracked> m_Owner;
     PoolContainer m_Container;
     Timer m_TemporalFillTimer;
     int m_TemporalFillTargetCount = 0;
-    float m_TemporalFillInterval = 0.0f;
 };

@@ -18,7 +18,7 @@ Random& RootRandom() {
 }  // namespace
 
 void Initialize(int seed) {
-    Detavix::Log(fmt::format("Seeded Random Root Initialized with {} seed.", seed), kLogTag);
+    Detavix::LogFormat(kLogTag, "Seeded Random Root Initialized with {0} seed.", seed);
     RootRandom().InitState(seed);
 }
 

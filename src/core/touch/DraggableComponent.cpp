@@ -5,7 +5,9 @@
 using Engine::Vector3;
 
 DraggableComponent::DraggableComponent(ITouchable& owner, Engine::Ref<Engine::Camera> camera)
-    : BaseTouchComponent(dynamic_cast<Engine::Component*>(&owner), true), m_AssignedCamera(camera), m_DraggableObj(owner) {}
+    : BaseTouchComponent(dynamic_cast<Engine::Component*>(&owner), true),
+      m_AssignedCamera(camera),
+      m_DraggableObj(owner) {}
 
 bool DraggableComponent::FingerBegin(const TouchEvent& touch) {
     if (HoldsAnyFinger() || !m_DraggableObj.OnTouchBegan(touch)) return false;
@@ -24,5 +26,6 @@ void DraggableComponent::FingerMove(const TouchEvent& touch) {
 
 Vector3 DraggableComponent::DraggedPart(const TouchEvent& touch) const {
     static constexpr Vector3 kMasks[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
-    return m_AssignedCamera->ScreenToWorldPoint(Vector3(touch.position, m_ScreenDepth)) * kMasks[static_cast<int>(m_Axis)];
+    return m_AssignedCamera->ScreenToWorldPoint(Vector3(touch.position, m_ScreenDepth)) *
+           kMasks[static_cast<int>(m_Axis)];
 }

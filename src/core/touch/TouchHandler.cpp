@@ -10,7 +10,8 @@ namespace {
 bool IsSingleTouch() {
     const std::span<const Engine::Touch> touches = Engine::Input::Touches();
     const auto takesOver = [](const Engine::Touch& next, const Engine::Touch& last) {
-        return next.phase == TouchPhase::Began && (last.phase == TouchPhase::Ended || last.phase == TouchPhase::Canceled);
+        return next.phase == TouchPhase::Began &&
+               (last.phase == TouchPhase::Ended || last.phase == TouchPhase::Canceled);
     };
     if (touches.size() != 2) return touches.size() < 2;
     return takesOver(touches[0], touches[1]) || takesOver(touches[1], touches[0]);

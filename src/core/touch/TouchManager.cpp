@@ -48,9 +48,8 @@ void TouchManager::SetIsHandlingTouches(bool isHandling) {
 void TouchManager::AddTouchHandler(Ref<TouchHandler> handler) {
     const Ref<GameObject> owner = handler->Owner();
     if (Holds(m_TouchHandlers, handler) || HandlerOf(owner)) {
-        Detavix::LogWarning(
-            fmt::format("The touch handler of {} was not added, because it is already registered.", owner->Name()),
-            kLogTag);
+        Detavix::LogWarningFormat(kLogTag, "The touch handler of {0} was not added, because it is already registered.",
+                                  owner->Name());
         return;
     }
     m_TouchHandlers.push_back(handler);

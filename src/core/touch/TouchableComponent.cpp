@@ -5,7 +5,8 @@ using enum TouchableComponent::TouchableComponentState;
 TouchableComponent::TouchableComponent(Engine::Component& owner, bool swallowsTouches)
     : BaseTouchComponent(&owner, swallowsTouches),
       m_DraggableObj(Require<ITouchable>(
-          owner, "The object must implement the draggable interface to use a TouchableComponent. For: " + owner.Name())) {}
+          owner,
+          "The object must implement the draggable interface to use a TouchableComponent. For: " + owner.Name())) {}
 
 bool TouchableComponent::FingerBegin(const TouchEvent& touch) {
     m_TouchComponentState = TouchBegan;
