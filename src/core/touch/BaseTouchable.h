@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/patterns/Subject.h"
+#include "core/observer/Subject.h"
 #include "engine/assets/Fields.h"
 
 /// The base of the interface's buttons, toggles and lists.

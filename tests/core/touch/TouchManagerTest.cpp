@@ -90,7 +90,7 @@ TEST_F(TouchManagerTest, PriorityBeatsDepthAndOnlyAClaimSwallows) {
 
 TEST_F(TouchManagerTest, TheMouseIsAFinger) {
     const auto button = Target(Priority::Lowest, 0);
-    for (const Vector2 release : {kCentre, kCorner}) {
+    for (const Vector2& release : {kCentre, kCorner}) {
         InputFeed::Current().MouseMove(kCentre);
         InputFeed::Current().MouseButton(0, true);
         Step(2);

@@ -1,0 +1,28 @@
+#include "platform/localization/locales/Language.h"
+
+#include "engine/base/Exceptions.h"
+
+namespace Tavix::Localization::Locales {
+
+using namespace LanguageCodes;
+
+Language::Language(ISO6391::Alpha2 alpha2, ISO6392::Alpha3B alpha3B, ISO6392::Alpha3T alpha3T, std::string name)
+    : Name(std::move(name)), Alpha2(alpha2), Alpha3B(alpha3B), Alpha3T(alpha3T) {
+    if (!IsSet(Alpha2) && !IsSet(Alpha3B) && !IsSet(Alpha3T)) {
+        throw Engine::ArgumentException("A language needs at least one code.");
+    }
+}
+
+std::string Language::GetTag() const {
+    return Engine::Strings::ToLower(FirstCodeName(Alpha2, Alpha3B, Alpha3T));
+}
+
+std::string Language::ToString() const {
+    return fmt::format("Language (Alpha2={}, Alpha3B={}, Alpha3T={}, Name=\"{}\")", Alpha2, Alpha3B, Alpha3T, Name);
+}
+
+bool Language::operator==(const Language& other) const {
+    return SharesCode(Alpha2, other.Alpha2) || SharesCode(Alpha3B, other.Alpha3B) || SharesCode(Alpha3T, other.Alpha3T);
+}
+
+}  // namespace Tavix::Localization::Locales

@@ -1,0 +1,52 @@
+#include "platform/localization/locales/Locale.h"
+
+#include "engine/base/AppState.h"
+#include "platform/localization/locales/ReferenceData.h"
+
+namespace Tavix::Localization::Locales {
+namespace {
+
+const ReferenceData& LoadedReferenceData() {
+    ReferenceData& data = Engine::AppState<ReferenceData>();
+    if (!data.IsLoaded()) data.Load();
+    return data;
+}
+
+}  // namespace
+
+std::optional<Locale> Locale::Parse(std::string_view value) {
+    const std::vector<std::string> parts = Engine::Strings::Split(value, '-');
+    const auto language = FindCode<LanguageCodes::ISO6391::Alpha2>(parts.front());
+    if (!IsSet(language)) return std::nullopt;
+
+    Script script;
+    Region region;
+    for (const std::string& part : std::span(parts).subspan(1)) {
+        if (script.IsEmpty()) script.Alpha4 = FindCode<ScriptCodes::ISO15924::Alpha4>(part);
+        if (region.IsEmpty()) {
+            region.Alpha2 = FindCode<RegionCodes::ISO31662::Alpha2>(part);
+            region.Numeric = FindCode<RegionCodes::UNM49::Numeric>(std::string(NUMERIC_PREFIX) + part);
+        }
+    }
+    return Locale(Language(language), region, script);
+}
+
+std::string Locale::FormatLanguageTag(const Language& language, const Region& region, const Script& script) {
+    std::string tag = language.GetTag();
+    if (!script.IsEmpty()) tag += "-" + script.GetTag();
+    if (!region.IsEmpty()) tag += "-" + region.GetTag();
+    return tag;
+}
+
+Locale::Locale(const Language& language, const Region& region, const Script& script)
+    : m_Language(LoadedReferenceData().GetLanguage(language)),
+      m_Region(LoadedReferenceData().GetRegion(region)),
+      m_Script(LoadedReferenceData().GetScript(script)),
+      m_ID(FormatLanguageTag(m_Language, m_Region, m_Script)) {}
+
+std::string Locale::ToString() const {
+    return fmt::format("Locale (ID=\"{}\", Language={}, Region={}, Script={})", m_ID, m_Language.ToString(),
+                       m_Region.ToString(), m_Script.ToString());
+}
+
+}  // namespace Tavix::Localization::Locales

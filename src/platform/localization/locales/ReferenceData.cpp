@@ -1,0 +1,97 @@
+#include "platform/localization/locales/ReferenceData.h"
+
+#include <algorithm>
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/base/formats/Json.h"
+
+namespace Tavix::Localization::Locales {
+namespace {
+
+using Engine::Table;
+using Engine::Value;
+
+const Value& Member(const Table& table, std::string_view name) {
+    if (const Value* exact = table.Find(name)) return *exact;
+    for (const auto& [key, value] : table) {
+        if (Engine::Strings::EqualsIgnoreCase(key, name)) return value;
+    }
+    return table.Get(name);
+}
+
+/// A code that a later edition of a standard has added reads as None.
+template <class Code>
+void ReadCode(const Table& entry, std::string_view name, Code& code) {
+    const Value& value = Member(entry, name);
+    code = value.IsNumber() ? static_cast<Code>(value.ToInt()) : FindCode<Code>(value.ToString());
+}
+
+std::optional<Language> ReadLanguage(const Table& entry) {
+    LanguageCodes::ISO6391::Alpha2 alpha2;
+    LanguageCodes::ISO6392::Alpha3B alpha3B;
+    LanguageCodes::ISO6392::Alpha3T alpha3T;
+    ReadCode(entry, "Alpha2", alpha2);
+    ReadCode(entry, "Alpha3B", alpha3B);
+    ReadCode(entry, "Alpha3T", alpha3T);
+    if (!IsSet(alpha2) && !IsSet(alpha3B) && !IsSet(alpha3T)) return std::nullopt;
+    return Language(alpha2, alpha3B, alpha3T, Member(entry, "Name").ToString());
+}
+
+std::optional<Region> ReadRegion(const Table& entry) {
+    Region region{.Name = Member(entry, "Name").ToString()};
+    ReadCode(entry, "Alpha2", region.Alpha2);
+    ReadCode(entry, "Alpha3", region.Alpha3);
+    ReadCode(entry, "Numeric", region.Numeric);
+    return region.IsEmpty() ? std::nullopt : std::optional(region);
+}
+
+std::optional<Script> ReadScript(const Table& entry) {
+    Script script{.Name = Member(entry, "Name").ToString()};
+    ReadCode(entry, "Alpha4", script.Alpha4);
+    return script.IsEmpty() ? std::nullopt : std::optional(script);
+}
+
+template <class Part>
+std::vector<Part> Parse(std::string_view resourcePath, std::optional<Part> (*read)(const Table&)) {
+    std::vector<Part> parts;
+    const auto file = Engine::Resources::Load<Engine::TextAsset>(resourcePath);
+    if (!file) return parts;
+
+    const Value root = Engine::Json::Parse(file->Text());
+    for (const Value& item : Member(root.As<Table>(), "Items").AsOr<Engine::List>()) {
+        if (std::optional<Part> part = read(item.As<Table>())) parts.push_back(std::move(*part));
+    }
+    return parts;
+}
+
+template <class Part>
+Part Get(const std::vector<Part>& values, const Part& value) {
+    const auto found = std::find(values.rbegin(), values.rend(), value);
+    return found != values.rend() ? *found : value;
+}
+
+}  // namespace
+
+void ReferenceData::Load() {
+    m_Languages = Parse("Configs/Localization/ISO-639", &ReadLanguage);
+    m_Regions = Parse("Configs/Localization/ISO-3166", &ReadRegion);
+    m_Scripts = Parse("Configs/Localization/ISO-15924", &ReadScript);
+    for (const Region& region : Parse("Configs/Localization/UN-M49", &ReadRegion)) {
+        if (std::find(m_Regions.begin(), m_Regions.end(), region) == m_Regions.end()) m_Regions.push_back(region);
+    }
+}
+
+Language ReferenceData::GetLanguage(const Language& language) const {
+    return Get(m_Languages, language);
+}
+
+Region ReferenceData::GetRegion(const Region& region) const {
+    return Get(m_Regions, region);
+}
+
+Script ReferenceData::GetScript(const Script& script) const {
+    return Get(m_Scripts, script);
+}
+
+}  // namespace Tavix::Localization::Locales

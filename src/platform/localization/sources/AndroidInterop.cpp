@@ -1,0 +1,26 @@
+#include "platform/localization/sources/AndroidInterop.h"
+
+#include "engine/device/NativeBridge.h"
+
+namespace Tavix::Localization::Interop {
+namespace {
+
+/// Java still reports Indonesian, Hebrew and Yiddish by their withdrawn codes.
+constexpr std::pair<std::string_view, std::string_view> LANGUAGE_CODE_SUBSTITUTIONS[] = {
+    {"in-", "id-"}, {"iw-", "he-"}, {"ji-", "yi-"}};
+
+}  // namespace
+
+std::optional<Locales::Locale> AndroidInterop::CurrentLocale() const {
+    const std::string id = Engine::NativeBridge::Call(JAVA_CLASS_NAME, "getLocaleID").ToString();
+    for (const auto& [withdrawn, current] : LANGUAGE_CODE_SUBSTITUTIONS) {
+        if (id.starts_with(withdrawn)) return Locales::Locale::Parse(Engine::Strings::Replace(id, withdrawn, current));
+    }
+    return Locales::Locale::Parse(id);
+}
+
+std::string AndroidInterop::FormatCurrency(const Locales::Locale& locale, double value) const {
+    return Engine::NativeBridge::Call(JAVA_CLASS_NAME, "formatCurrency", {locale.ID(), value}).ToString();
+}
+
+}  // namespace Tavix::Localization::Interop

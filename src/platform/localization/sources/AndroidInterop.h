@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/localization/sources/IInterop.h"
+
+namespace Tavix::Localization::Interop {
+
+/// Asks the game's native plugin, and passes its errors on.
+class AndroidInterop final : public IInterop {
+public:
+    static constexpr std::string_view JAVA_CLASS_NAME = "com.Tavix.Localization.Localization";
+
+    std::optional<Locales::Locale> CurrentLocale() const override;
+    std::string FormatCurrency(const Locales::Locale& locale, double value) const override;
+};
+
+}  // namespace Tavix::Localization::Interop

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/base/Format.h"
+#include "platform/localization/sources/IInterop.h"
+
+namespace Tavix::Localization::Interop {
+
+/// Fixed answers, for tools that run without a device.
+class EditorInterop final : public IInterop {
+public:
+    std::optional<Locales::Locale> CurrentLocale() const override { return Locales::Locale::Parse("en"); }
+
+    std::string FormatCurrency(const Locales::Locale& locale, double value) const override {
+        return Engine::Format(Engine::Culture::Get(locale.ID()), "{0:C}", value);
+    }
+};
+
+}  // namespace Tavix::Localization::Interop
