@@ -1,0 +1,57 @@
+#include "engine/device/DeviceIdentity.h"
+
+#include "engine/assets/Files.h"
+#include "engine/base/AppState.h"
+#include "engine/base/Crypto.h"
+#include "engine/base/Exceptions.h"
+#include "engine/base/Guid.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/device/Platform.h"
+
+namespace Engine::DeviceIdentity {
+namespace {
+
+constexpr std::size_t kLength = 32;
+
+std::string ReadIfPresent(std::string_view file) {
+    try {
+        return Files::Exists(file) ? Strings::Trim(Files::ReadAllText(file)) : "";
+    } catch (const IOException& error) {
+        Log::Exception(error);
+        return "";
+    }
+}
+
+std::string Derive() {
+    const auto seed = Platform::Current().seed;
+    const std::string machine = seed ? std::to_string(*seed) : ReadIfPresent("/etc/machine-id");
+    if (machine.empty()) return Guid::NewGuid().ToString("N");
+    // The machine's own identifier is confidential, so only a digest of it is used.
+    return Crypto::ToHex(Crypto::Sha256("device identity " + machine)).substr(0, kLength);
+}
+
+struct Identity {
+    Identity() {
+        const std::string& folder = Platform::Current().dataFolder;
+        const std::string file = folder.empty() ? "" : Path::Combine(folder, "device-id");
+        text = ReadIfPresent(file);
+        if (text.size() == kLength && Guid::TryParse(text)) return;
+
+        text = Derive();
+        try {
+            if (Files::Exists(file)) Files::SetAside(file);
+            if (!file.empty()) Files::Write(file, text);
+        } catch (const IOException& error) {
+            Log::Exception(error);
+        }
+    }
+
+    std::string text;
+};
+
+}  // namespace
+
+const std::string& UniqueIdentifier() { return AppState<Identity>().text; }
+
+}  // namespace Engine::DeviceIdentity
