@@ -52,6 +52,8 @@ struct Identity {
 
 }  // namespace
 
-const std::string& UniqueIdentifier() { return AppState<Identity>().text; }
+const std::string& UniqueIdentifier() {
+    return AppState<Identity>().text;
+}
 
 }  // namespace Engine::DeviceIdentity

@@ -39,13 +39,18 @@ public:
 
     template <class T>
     T GetValue(std::string_view key, T defaultValue) const {
-        return m_CurrentConfiguration ? m_CurrentConfiguration->GetValue<T>(key, std::move(defaultValue)) : defaultValue;
+        return m_CurrentConfiguration ? m_CurrentConfiguration->GetValue<T>(key, std::move(defaultValue))
+                                      : defaultValue;
     }
-    std::string GetStringValue(std::string_view key, std::string defaultValue) const { return GetValue(key, defaultValue); }
+    std::string GetStringValue(std::string_view key, std::string defaultValue) const {
+        return GetValue(key, defaultValue);
+    }
     int GetIntValue(std::string_view key, int defaultValue) const { return GetValue(key, defaultValue); }
     float GetFloatValue(std::string_view key, float defaultValue) const { return GetValue(key, defaultValue); }
     bool GetBoolValue(std::string_view key, bool defaultValue) const { return GetValue(key, defaultValue); }
-    Engine::Value GetObjectValue(std::string_view key, Engine::Value defaultValue) const { return GetValue(key, defaultValue); }
+    Engine::Value GetObjectValue(std::string_view key, Engine::Value defaultValue) const {
+        return GetValue(key, defaultValue);
+    }
 
     Engine::Ref<Record> CurrentConfiguration() const { return m_CurrentConfiguration; }
     std::string ToString() const;

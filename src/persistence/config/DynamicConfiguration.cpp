@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::string_view kTag = "DynamicConfiguration";
 
-Engine::Ref<IConfigurationSource> Source() { return Tavix::Core::CoreServices::Get<IConfigurationSource>(); }
+Engine::Ref<IConfigurationSource> Source() {
+    return Tavix::Core::CoreServices::Get<IConfigurationSource>();
+}
 
 JSONFile DefaultDocument(std::string_view key) {
     JSONFile document;

@@ -50,7 +50,9 @@ void FilterableConfiguration::OnDisable() {
     FilterStatusHandler::DeregisterCallback({this, &FilterableConfiguration::ReloadOverrides});
 }
 
-void FilterableConfiguration::Preprocess(JSONFile& document) { RunFilters(document); }
+void FilterableConfiguration::Preprocess(JSONFile& document) {
+    RunFilters(document);
+}
 
 void FilterableConfiguration::ReloadOverrides() {
     JSONFile document = SourceDocument();
@@ -67,10 +69,12 @@ void FilterableConfiguration::RunFilters(JSONFile& document) {
     ApplyOverrides(document, m_Overrides);
 }
 
-void FilterableConfiguration::ProcessFilter(const std::string& kind, const Engine::Value& member, const std::string& fileKey) {
+void FilterableConfiguration::ProcessFilter(const std::string& kind, const Engine::Value& member,
+                                            const std::string& fileKey) {
     const std::shared_ptr<IFilter> filter = CreateFilter(kind);
     if (!filter) {
-        Detavix::LogExceptionFormat(kTag, "Invalid filter type: \"{0}\".", "TavixStudios.Configurations.Filtering." + kind);
+        Detavix::LogExceptionFormat(kTag, "Invalid filter type: \"{0}\".",
+                                    "TavixStudios.Configurations.Filtering." + kind);
     }
 
     const Engine::Value& content = member.Is<Table>() ? member.As<Table>().Get("Content") : member;
@@ -79,10 +83,11 @@ void FilterableConfiguration::ProcessFilter(const std::string& kind, const Engin
         filter->Process(*this, content);
         return;
     }
-    Detavix::LogErrorFormat(kTag,
-                            "The Filter Type '{0}' could not be found. This filter was requested by the json file '{1}'. "
-                            "You might have a spelling mistake in the filter name or an out of date module.",
-                            kind, fileKey);
+    Detavix::LogErrorFormat(
+        kTag,
+        "The Filter Type '{0}' could not be found. This filter was requested by the json file '{1}'. "
+        "You might have a spelling mistake in the filter name or an out of date module.",
+        kind, fileKey);
 }
 
 void FilterableConfiguration::SetOverrides(const Table& overrides) {
@@ -104,6 +109,8 @@ void FilterStatusHandler::DeregisterCallback(const Engine::Action<>& callback) {
     Engine::AppState<FilterStatus>().reloadRequired.Remove(callback);
 }
 
-void FilterStatusHandler::UpdateFilterStatuses() { Engine::AppState<FilterStatus>().reloadRequired(); }
+void FilterStatusHandler::UpdateFilterStatuses() {
+    Engine::AppState<FilterStatus>().reloadRequired();
+}
 
 }  // namespace TavixStudios::Configurations::Filtering

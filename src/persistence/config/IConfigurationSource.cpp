@@ -11,6 +11,8 @@ struct SourceEvents {
 
 }  // namespace
 
-Engine::Event<>& IConfigurationSource::OnDataServerInitialized() { return Engine::AppState<SourceEvents>().initialized; }
+Engine::Event<>& IConfigurationSource::OnDataServerInitialized() {
+    return Engine::AppState<SourceEvents>().initialized;
+}
 
 }  // namespace TavixStudios::Configurations

@@ -10,10 +10,16 @@ std::string InternalFilesPath() {
     return folder.empty() ? "" : Engine::Path::Combine(folder, "files");
 }
 
-std::string ExternalFilesPath() { return Engine::Platform::Current().dataFolder; }
+std::string ExternalFilesPath() {
+    return Engine::Platform::Current().dataFolder;
+}
 
-bool IsPermissionGranted(std::string_view name) { return name == WRITE_EXTERNAL_STORAGE && !ExternalFilesPath().empty(); }
+bool IsPermissionGranted(std::string_view name) {
+    return name == WRITE_EXTERNAL_STORAGE && !ExternalFilesPath().empty();
+}
 
-bool FileExists(std::string_view path) { return Engine::Files::Exists(path) || Engine::Files::DirectoryExists(path); }
+bool FileExists(std::string_view path) {
+    return Engine::Files::Exists(path) || Engine::Files::DirectoryExists(path);
+}
 
 }  // namespace TavixStudios::SaveManagerModule::FileStorage::Android::AndroidFileStorage

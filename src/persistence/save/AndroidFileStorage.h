@@ -10,11 +10,15 @@ inline constexpr std::string_view WRITE_EXTERNAL_STORAGE = "android.permission.W
 
 std::string InternalFilesPath();
 std::string ExternalFilesPath();
-inline std::string PreferredFilesPath() { return InternalFilesPath(); }
+inline std::string PreferredFilesPath() {
+    return InternalFilesPath();
+}
 
 /// The desktop grants writing to the application's own folder, and knows no other permission.
 bool IsPermissionGranted(std::string_view name);
-inline bool IsExternalStorageWritable() { return IsPermissionGranted(WRITE_EXTERNAL_STORAGE); }
+inline bool IsExternalStorageWritable() {
+    return IsPermissionGranted(WRITE_EXTERNAL_STORAGE);
+}
 bool FileExists(std::string_view path);
 
 }  // namespace TavixStudios::SaveManagerModule::FileStorage::Android::AndroidFileStorage

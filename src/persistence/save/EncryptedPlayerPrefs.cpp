@@ -15,11 +15,17 @@ using Engine::DeviceIdentity::UniqueIdentifier;
 constexpr std::size_t kKeySize = 10;
 constexpr std::size_t kVectorSize = 8;
 
-std::string CipherKey() { return UniqueIdentifier().substr(0, kKeySize); }
+std::string CipherKey() {
+    return UniqueIdentifier().substr(0, kKeySize);
+}
 
-std::string CipherVector() { return UniqueIdentifier().substr(UniqueIdentifier().size() - kKeySize, kVectorSize); }
+std::string CipherVector() {
+    return UniqueIdentifier().substr(UniqueIdentifier().size() - kKeySize, kVectorSize);
+}
 
-std::string LengthPrefix(std::string_view key) { return std::to_string(Engine::Strings::Utf16Length(key)); }
+std::string LengthPrefix(std::string_view key) {
+    return std::to_string(Engine::Strings::Utf16Length(key));
+}
 
 }  // namespace
 
@@ -36,7 +42,9 @@ std::optional<std::string> GetValue(std::string_view key) {
     return plain->substr(prefixSize, plain->size() - paddingSize);
 }
 
-void RemoveKey(std::string_view key) { Engine::Preferences::DeleteKey(GetHashString(key)); }
+void RemoveKey(std::string_view key) {
+    Engine::Preferences::DeleteKey(GetHashString(key));
+}
 
 std::string GetHashString(std::string_view key) {
     const auto& salts = TavixStudios::SaveManagerModule::SaltTokens::Get();

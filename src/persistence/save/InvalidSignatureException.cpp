@@ -11,7 +11,8 @@ InvalidSignatureException::InvalidSignatureException(Text signature, Text expect
       m_SignedData(std::move(signedData)) {}
 
 std::string InvalidSignatureException::ToString() const {
-    return Engine::Format(R"(Signature="{0}", Expected="{1}", SignedData="{2}")", m_Signature, m_ExpectedSignature, m_SignedData);
+    return Engine::Format(R"(Signature="{0}", Expected="{1}", SignedData="{2}")", m_Signature, m_ExpectedSignature,
+                          m_SignedData);
 }
 
 }  // namespace TavixStudios::SaveManagerModule

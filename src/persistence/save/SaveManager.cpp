@@ -33,15 +33,23 @@ private:
     bool& m_IsBusy;
 };
 
-void SetPreference(std::string_view key, int value) { Preferences::SetInt(key, value); }
+void SetPreference(std::string_view key, int value) {
+    Preferences::SetInt(key, value);
+}
 
-void SetPreference(std::string_view key, float value) { Preferences::SetFloat(key, value); }
+void SetPreference(std::string_view key, float value) {
+    Preferences::SetFloat(key, value);
+}
 
-void SetPreference(std::string_view key, std::string_view value) { Preferences::SetString(key, value); }
+void SetPreference(std::string_view key, std::string_view value) {
+    Preferences::SetString(key, value);
+}
 
 }  // namespace
 
-Engine::Event<>& SaveManager::OnLoad() { return Engine::AppState<LoadEvent>().loaded; }
+Engine::Event<>& SaveManager::OnLoad() {
+    return Engine::AppState<LoadEvent>().loaded;
+}
 
 void SaveManager::Initialize() {
     SingletonComponent::Initialize();
@@ -77,7 +85,11 @@ void SaveManager::Load() {
 
 void SaveManager::LoadCachedKeys() {
     const auto fill = [this](auto&... cached) { ((cached.value = Load(cached.key, cached.value)), ...); };
-    fill(m_PreviousBossFought, m_PreviousStartBiome, m_LastSeenBiome, m_TriedToShowRewardedAd, m_PickupStatuses, m_IsFirstLaunchBoost, m_LastCharacterSelectUpSellCharacter, m_IsFreshInstall, m_CurrentAppVersion, m_OnboardingStateStatus, m_FTUXPhaseStatus, m_FTUXOnboardingMissionCompleted, m_SingleSpawnSegmentCleared, m_HasBeenToEventScreen, m_FTUXFirstLaunch, m_FTUXHasSeenNarrative, m_FTUXhasReceivedSecondCharCurrency, m_FTUXHasUsedFreeContinue, m_FTUXHasSeenBossLeaderboard, m_FTUXReachedGravok, m_FTUXStartedTelemetrySent);
+    fill(m_PreviousBossFought, m_PreviousStartBiome, m_LastSeenBiome, m_TriedToShowRewardedAd, m_PickupStatuses,
+         m_IsFirstLaunchBoost, m_LastCharacterSelectUpSellCharacter, m_IsFreshInstall, m_CurrentAppVersion,
+         m_OnboardingStateStatus, m_FTUXPhaseStatus, m_FTUXOnboardingMissionCompleted, m_SingleSpawnSegmentCleared,
+         m_HasBeenToEventScreen, m_FTUXFirstLaunch, m_FTUXHasSeenNarrative, m_FTUXhasReceivedSecondCharCurrency,
+         m_FTUXHasUsedFreeContinue, m_FTUXHasSeenBossLeaderboard, m_FTUXReachedGravok, m_FTUXStartedTelemetrySent);
 }
 
 void SaveManager::Save() {
@@ -89,7 +101,9 @@ void SaveManager::Save() {
 }
 
 // A key that the file holds stays secure in a launch that does not register it.
-bool SaveManager::IsSecure(std::string_view key) const { return m_SecureKeys.contains(key) || ContainsEncryptedKey(key); }
+bool SaveManager::IsSecure(std::string_view key) const {
+    return m_SecureKeys.contains(key) || ContainsEncryptedKey(key);
+}
 
 template <class T>
 void SaveManager::Write(std::string_view key, T value) {
@@ -104,11 +118,17 @@ void SaveManager::Write(std::string_view key, T value) {
     if (const auto cloud = Tavix::Core::CoreServices::Get<ICloudSaving>()) cloud->Save(key, value, isEncrypted);
 }
 
-void SaveManager::Save(std::string_view key, int value) { Write(key, value); }
+void SaveManager::Save(std::string_view key, int value) {
+    Write(key, value);
+}
 
-void SaveManager::Save(std::string_view key, float value) { Write(key, value); }
+void SaveManager::Save(std::string_view key, float value) {
+    Write(key, value);
+}
 
-void SaveManager::Save(std::string_view key, std::string_view value) { Write(key, value); }
+void SaveManager::Save(std::string_view key, std::string_view value) {
+    Write(key, value);
+}
 
 void SaveManager::SaveThreadSafe(std::string key, Engine::Value value) {
     const std::lock_guard lock(m_SaveQueueMutex);
@@ -167,17 +187,25 @@ std::string SaveManager::Load(std::string_view key, std::string_view defaultValu
     return forced ? *forced : LoadLocal(key, defaultValue);
 }
 
-int SaveManager::LoadLocal(std::string_view key, int defaultValue) const { return ReadStored(key, defaultValue); }
+int SaveManager::LoadLocal(std::string_view key, int defaultValue) const {
+    return ReadStored(key, defaultValue);
+}
 
-float SaveManager::LoadLocal(std::string_view key, float defaultValue) const { return ReadStored(key, defaultValue); }
+float SaveManager::LoadLocal(std::string_view key, float defaultValue) const {
+    return ReadStored(key, defaultValue);
+}
 
 std::string SaveManager::LoadLocal(std::string_view key, std::string_view defaultValue) const {
     return ReadStored(key, std::string(defaultValue));
 }
 
-bool SaveManager::ContainsKey(std::string_view key) const { return m_SecureKeys.contains(key) || Preferences::HasKey(key); }
+bool SaveManager::ContainsKey(std::string_view key) const {
+    return m_SecureKeys.contains(key) || Preferences::HasKey(key);
+}
 
-bool SaveManager::ContainsEncryptedKey(std::string_view key) const { return m_SecureSaveFile && m_SecureSaveFile->ContainsKey(key); }
+bool SaveManager::ContainsEncryptedKey(std::string_view key) const {
+    return m_SecureSaveFile && m_SecureSaveFile->ContainsKey(key);
+}
 
 void SaveManager::Remove(std::string_view key) {
     if (!IsSecure(key)) {
@@ -205,4 +233,6 @@ void SaveManager::Reset() {
     Load();
 }
 
-void SaveManager::ClearPlayerPrefs() { Preferences::DeleteAll(); }
+void SaveManager::ClearPlayerPrefs() {
+    Preferences::DeleteAll();
+}

@@ -37,7 +37,9 @@ public:
     int Load(std::string_view key, int defaultValue) const;
     float Load(std::string_view key, float defaultValue) const;
     std::string Load(std::string_view key, std::string_view defaultValue) const;
-    std::string Load(std::string_view key, const char* defaultValue) const { return Load(key, std::string_view(defaultValue)); }
+    std::string Load(std::string_view key, const char* defaultValue) const {
+        return Load(key, std::string_view(defaultValue));
+    }
     bool Load(std::string_view key, bool defaultValue) const { return Load(key, defaultValue ? 1 : 0) > 0; }
 
     /// What is stored, whatever the overrides say.
@@ -86,7 +88,9 @@ public:
     bool IsFirstLaunchBoost() const { return m_IsFirstLaunchBoost.value; }
     void SetIsFirstLaunchBoost(bool value) { Set(m_IsFirstLaunchBoost, value); }
     const std::string& LastCharacterSelectUpSellCharacter() const { return m_LastCharacterSelectUpSellCharacter.value; }
-    void SetLastCharacterSelectUpSellCharacter(std::string_view value) { Set(m_LastCharacterSelectUpSellCharacter, value); }
+    void SetLastCharacterSelectUpSellCharacter(std::string_view value) {
+        Set(m_LastCharacterSelectUpSellCharacter, value);
+    }
     bool IsFreshInstall() const { return m_IsFreshInstall.value; }
     void SetIsFreshInstall(bool value) { Set(m_IsFreshInstall, value); }
     const std::string& CurrentAppVersion() const { return m_CurrentAppVersion.value; }

@@ -21,7 +21,8 @@ void SaveManagerTelemetry::SendEvent(std::string_view logType, eEventType eventT
     PersistenceReports::Get().DebugLogged(std::string(logType), parameters);
 }
 
-void SaveManagerTelemetry::SendException(std::string_view logType, eEventType eventType, const std::exception& exception) {
+void SaveManagerTelemetry::SendException(std::string_view logType, eEventType eventType,
+                                         const std::exception& exception) {
     SendEvent(logType, eventType, {{"EXCEPTION", Engine::TypeName(typeid(exception)) + ": " + exception.what()}});
 }
 

@@ -21,9 +21,9 @@ public:
         MODULE_UPDATE_FAILURE,
         LEGACY_LOADING_FAILURE
     };
-    friend ENGINE_ENUM(eEventType, MISMATCHED_HASH, MISMATCHED_LEGACY_HASH, HASH_WRITE_EXCEPTION, SAVE_FILE_WRITE_EXCEPTION,
-                       HASH_READ_EXCEPTION, SAVE_FILE_READ_EXCEPTION, MODULE_UPDATE_SUCCESS, MODULE_UPDATE_FAILURE,
-                       LEGACY_LOADING_FAILURE);
+    friend ENGINE_ENUM(eEventType, MISMATCHED_HASH, MISMATCHED_LEGACY_HASH, HASH_WRITE_EXCEPTION,
+                       SAVE_FILE_WRITE_EXCEPTION, HASH_READ_EXCEPTION, SAVE_FILE_READ_EXCEPTION, MODULE_UPDATE_SUCCESS,
+                       MODULE_UPDATE_FAILURE, LEGACY_LOADING_FAILURE);
 
     static void SendEvent(std::string_view logType, eEventType eventType, Engine::Table parameters = {});
     static void SendException(std::string_view logType, eEventType eventType, const std::exception& exception);

@@ -12,7 +12,9 @@ namespace {
 namespace Files = Engine::Files;
 using Telemetry::SaveManagerTelemetry;
 
-std::string BackupPath(std::string_view path) { return Engine::Path::ChangeExtension(path, SIGNED_SAVE_FILE_BACKUP_EXTENSION); }
+std::string BackupPath(std::string_view path) {
+    return Engine::Path::ChangeExtension(path, SIGNED_SAVE_FILE_BACKUP_EXTENSION);
+}
 
 void Report(SaveManagerTelemetry::eEventType type, const std::exception& error) {
     Detavix::LogException(SIGNED_SAVE_FILE_DEBUG_TAG, error);
@@ -32,7 +34,8 @@ std::unique_ptr<SignedSaveFile> LoadSignedSaveFile(const std::string& path) {
         }
         return file;
     } catch (const InvalidSignatureException& error) {
-        Detavix::LogErrorFormat(SIGNED_SAVE_FILE_DEBUG_TAG, "The save file \"{0}\" does not match its signature.", path);
+        Detavix::LogErrorFormat(SIGNED_SAVE_FILE_DEBUG_TAG, "The save file \"{0}\" does not match its signature.",
+                                path);
         SaveManagerTelemetry::SendException(SIGNED_SAVE_FILE_DEBUG_TAG, error);
     } catch (const std::exception& error) {
         Report(SaveManagerTelemetry::eEventType::SAVE_FILE_READ_EXCEPTION, error);
@@ -59,7 +62,8 @@ std::unique_ptr<SignedSaveFile> Restore(const SignedSaveFile& backup, const std:
 std::string GetSignedSaveFilePath() {
     const std::string folder = Android::AndroidFileStorage::InternalFilesPath();
     if (folder.empty()) return "";
-    return Engine::Path::Combine(folder, SAVE_FILE_DIRECTORY_NAME, ENCRYPTED_SAVE_FILE_NAME).append(SIGNED_SAVE_FILE_EXTENSION);
+    return Engine::Path::Combine(folder, SAVE_FILE_DIRECTORY_NAME, ENCRYPTED_SAVE_FILE_NAME)
+        .append(SIGNED_SAVE_FILE_EXTENSION);
 }
 
 std::unique_ptr<SignedSaveFile> LoadFile() {

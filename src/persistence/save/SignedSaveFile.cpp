@@ -50,7 +50,9 @@ bool NeedsUpgrade(const Table& content) {
 }
 
 /// The text as it will read back from the file, which the signature must be made from.
-std::string WellFormed(std::string_view text) { return Engine::Strings::FromUtf32(Engine::Strings::ToUtf32(text)); }
+std::string WellFormed(std::string_view text) {
+    return Engine::Strings::FromUtf32(Engine::Strings::ToUtf32(text));
+}
 
 std::string HashText(const Value& value) {
     return value.IsNumber() || value.IsEnum() ? Engine::ToText(value.ToDouble(), "R") : value.ToString();
@@ -67,7 +69,8 @@ Value ReadContentFromFile(const std::string& path) {
         if (path.empty()) throw Engine::IOException("The path is empty.");
         return Engine::Files::Exists(path) ? TavixJson::jsonDecode(Engine::Files::ReadAllText(path)) : Value();
     } catch (const Engine::IOException& cause) {
-        throw Engine::IOException(Engine::Format("Failed to read content from file (\"{0}\"): {1}", path, cause.what()));
+        throw Engine::IOException(
+            Engine::Format("Failed to read content from file (\"{0}\"): {1}", path, cause.what()));
     }
 }
 
@@ -88,7 +91,9 @@ SignedSaveFile::SignedSaveFile(std::string filePath, std::vector<std::string> sa
       m_Salts(std::move(salts)),
       m_Content{{kSigned, Table{{kData, Table()}, {kVersion, kCurrentVersion}}}} {}
 
-int SignedSaveFile::Version() const { return GetVersion(m_Content); }
+int SignedSaveFile::Version() const {
+    return GetVersion(m_Content);
+}
 
 void SignedSaveFile::Load() {
     const Value document = ReadContentFromFile(m_FilePath);
@@ -125,9 +130,13 @@ bool SignedSaveFile::ContainsKey(std::string_view key) const {
     return data && data->Contains(key);
 }
 
-float SignedSaveFile::Load(std::string_view key, float defaultValue) const { return Read(m_Content, key, defaultValue); }
+float SignedSaveFile::Load(std::string_view key, float defaultValue) const {
+    return Read(m_Content, key, defaultValue);
+}
 
-int SignedSaveFile::Load(std::string_view key, int defaultValue) const { return Read(m_Content, key, defaultValue); }
+int SignedSaveFile::Load(std::string_view key, int defaultValue) const {
+    return Read(m_Content, key, defaultValue);
+}
 
 std::string SignedSaveFile::Load(std::string_view key, std::string_view defaultValue) const {
     return Read(m_Content, key, std::string(defaultValue));

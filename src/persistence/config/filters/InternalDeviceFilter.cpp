@@ -19,7 +19,9 @@ void InternalDeviceFilter::Process(FilterableConfiguration& configuration, const
     ConfigurationFilter::Process(configuration, data);
 }
 
-bool InternalDeviceFilter::AreRequirementsMet(const Engine::Table&) { return m_PreviousInternalDeviceState; }
+bool InternalDeviceFilter::AreRequirementsMet(const Engine::Table&) {
+    return m_PreviousInternalDeviceState;
+}
 
 void InternalDeviceFilter::OnFileRequestComplete() {
     CoreServices::Get<IConfigurationDevice>()->FileRequestComplete().RemoveAll(shared_from_this());

@@ -9,7 +9,8 @@ namespace TavixStudios::Configurations::Filtering {
 
 /// Holds on the studio's test devices. Their list may arrive late, so the filter outlives its run, and has the record
 /// load again if the answer turns out otherwise.
-class InternalDeviceFilter final : public ConfigurationFilter, public std::enable_shared_from_this<InternalDeviceFilter> {
+class InternalDeviceFilter final : public ConfigurationFilter,
+                                   public std::enable_shared_from_this<InternalDeviceFilter> {
 public:
     void Process(FilterableConfiguration& configuration, const Engine::Value& data) override;
 

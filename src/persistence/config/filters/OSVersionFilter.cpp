@@ -27,9 +27,9 @@ bool MeetsBound(const Engine::Table& entry, std::string_view key, const std::str
 }
 
 bool IsListed(const Engine::Table& entry, std::string_view key, const std::string& deviceText) {
-    return !entry.Contains(key) || std::ranges::any_of(entry.Get(key).AsOr<Engine::List>(), [&](const Engine::Value& item) {
-        return item.ToString() == deviceText;
-    });
+    return !entry.Contains(key) ||
+           std::ranges::any_of(entry.Get(key).AsOr<Engine::List>(),
+                               [&](const Engine::Value& item) { return item.ToString() == deviceText; });
 }
 
 }  // namespace

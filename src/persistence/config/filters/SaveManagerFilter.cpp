@@ -32,7 +32,9 @@ bool Holds(const Engine::Value& item) {
 
 }  // namespace
 
-bool SaveManagerFilter::IsAnyValid(const Engine::List& list) { return std::ranges::any_of(list, Holds); }
+bool SaveManagerFilter::IsAnyValid(const Engine::List& list) {
+    return std::ranges::any_of(list, Holds);
+}
 
 bool SaveManagerFilter::IsAllValid(const Engine::List& list) {
     return std::ranges::all_of(list, [](const Engine::Value& item) { return item.IsNull() || Holds(item); });
