@@ -1,3 +1,4 @@
+#include "core/animation/TavixAnimator.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/particles/TrailRenderer.h"
 #include "engine/text/TextMesh.h"
@@ -88,6 +89,19 @@ TEST_F(TimelineSequenceTest, ATrailsWidthMorphsOverTheKeysThatBothCurvesHave) {
     Play();
     RunFor(0.2f);
     EXPECT_EQ(Find<TrailRenderer>()->WidthCurve(), AnimationCurve({{0.0f, 3.0f}, {1.0f, 0.0f}}));
+}
+
+TEST_F(TimelineSequenceTest, AClipThatTheAnimatorLacksPlaysAndGivesWayToTheIdle) {
+    Load(R"(TimelineTavixAnimationPlay: {m_TavixAnimator: ., m_Clip: {name: Hop, position.y: {0: 0, 1: 10}}},
+            TavixAnimator: {m_DefaultAnimations: [Idle]}, Animator: {controller: {slots: 1, Idle: {length: 1}}},
+            children: {Root: {}})");
+    const auto animator = Find<TavixStudios::TavixAnimations::TavixAnimator>();
+    Play();
+    RunFor(0.5f);
+    EXPECT_NEAR(animator->GetTransform()->Position().y, 5.0f, 0.3f);
+    RunFor(1.0f);
+    EXPECT_TRUE(animator->IsPlaying("Idle"));
+    EXPECT_EQ(animator->GetTransform()->Position().y, 0.0f);
 }
 
 }  // namespace
