@@ -1,0 +1,83 @@
+#include "platform/localization/service/LocalizationConfiguration.h"
+
+#include <set>
+
+#include "engine/assets/Fields.h"
+
+namespace Tavix::Localization::Configurations {
+namespace {
+
+using TavixStudios::JsonUtilities::JSONFile;
+
+struct Content {
+    static void Describe(Engine::Fields<Content>& fields) {
+        fields.Optional("DefaultLocale", &Content::defaultLocale);
+        fields.Optional("SupportedLocales", &Content::supportedLocales);
+        fields.Optional("LocaleFallbacks", &Content::localeFallbacks);
+        fields.Optional("CustomFallbacks", &Content::customFallbacks);
+    }
+
+    std::string defaultLocale = "en";
+    std::vector<std::string> supportedLocales{"en"};
+    Engine::OrderedMap<std::string, std::string> localeFallbacks;
+    Engine::OrderedMap<std::string, std::string> customFallbacks;
+};
+
+void AppendOnce(std::vector<Locale>& chain, const std::optional<Locale>& locale) {
+    if (locale && std::find(chain.begin(), chain.end(), *locale) == chain.end()) chain.push_back(*locale);
+}
+
+}  // namespace
+
+void OverridesConfiguration::LoadFromJsonFile(const JSONFile& document) {
+    Engine::Table values = document.Values();
+    values.Remove(JSONFile::HASH_KEY);
+    decltype(m_Content) content;
+    Engine::FromValue(values, content);
+    m_Content = std::move(content);
+}
+
+void LocalizationConfiguration::OnEnable() {
+    FilterableConfiguration::OnEnable();
+    m_Overrides = Create<OverridesConfiguration>();
+    m_Overrides->Updated.Add(this, &LocalizationConfiguration::OnOverridesUpdated);
+    m_Overrides->Load();
+}
+
+void LocalizationConfiguration::LoadFromJsonFile(const JSONFile& document) {
+    if (!document.HasValues()) return;
+    Content content;
+    Engine::FromValue(document.Values(), content);
+
+    m_DefaultLocale = Locale::Parse(content.defaultLocale);
+    m_LocaleFallbacks = std::move(content.localeFallbacks);
+    m_CustomFallbacks = std::move(content.customFallbacks);
+    m_SupportedLocales.clear();
+    for (const std::string& id : content.supportedLocales) AppendOnce(m_SupportedLocales, Locale::Parse(id));
+}
+
+bool LocalizationConfiguration::IsSupported(const Locale& locale) const {
+    return std::find(m_SupportedLocales.begin(), m_SupportedLocales.end(), locale) != m_SupportedLocales.end();
+}
+
+std::vector<Locale> LocalizationConfiguration::GetFallbacks(const Locale& locale) const {
+    std::vector<Locale> chain{locale};
+
+    std::set<std::string> visited{locale.ID()};
+    const std::string* next = m_LocaleFallbacks.Find(locale.ID());
+    for (; next && visited.insert(*next).second; next = m_LocaleFallbacks.Find(*next)) {
+        AppendOnce(chain, Locale::Parse(*next));
+    }
+
+    if (!locale.GetScript().IsEmpty()) AppendOnce(chain, Locale(locale.GetLanguage(), {}, locale.GetScript()));
+    if (!locale.GetRegion().IsEmpty()) AppendOnce(chain, Locale(locale.GetLanguage(), locale.GetRegion()));
+    AppendOnce(chain, Locale(locale.GetLanguage()));
+
+    for (size_t i = 0; i < chain.size(); ++i) {
+        if (const std::string* target = m_CustomFallbacks.Find(chain[i].ID()))
+            AppendOnce(chain, Locale::Parse(*target));
+    }
+    return chain;
+}
+
+}  // namespace Tavix::Localization::Configurations

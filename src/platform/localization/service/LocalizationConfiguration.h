@@ -1,0 +1,49 @@
+#pragma once
+
+#include "persistence/config/FilterableConfiguration.h"
+#include "platform/localization/sources/IContentProvider.h"
+
+namespace Tavix::Localization::Configurations {
+
+using Locales::Locale;
+
+/// Texts that the data server puts in place of the packaged ones, by locale identifier.
+class OverridesConfiguration final : public TavixStudios::Configurations::Filtering::FilterableConfiguration {
+public:
+    std::string Key() const override { return "LocalizationOverrides"; }
+
+    /// Null when it has no entry for exactly that identifier.
+    const IO::StringTable* Get(std::string_view localeID) const { return m_Content.Find(localeID); }
+
+private:
+    void LoadFromJsonFile(const TavixStudios::JsonUtilities::JSONFile& document) override;
+
+    Engine::OrderedMap<std::string, IO::StringTable> m_Content;
+};
+
+/// Which locales the game supports, and how others fall back on them. New overrides raise its Updated too.
+class LocalizationConfiguration final : public TavixStudios::Configurations::Filtering::FilterableConfiguration {
+public:
+    std::string Key() const override { return "Localization"; }
+
+    const std::optional<Locale>& DefaultLocale() const { return m_DefaultLocale; }
+    /// Without the entries that are no locale.
+    const std::vector<Locale>& SupportedLocales() const { return m_SupportedLocales; }
+    bool IsSupported(const Locale& locale) const;
+    /// The locale, its authored chain, its wider forms, and then the custom targets of all these.
+    std::vector<Locale> GetFallbacks(const Locale& locale) const;
+    const IO::StringTable* GetOverrides(const Locale& locale) const { return m_Overrides->Get(locale.ID()); }
+
+private:
+    void OnEnable() override;
+    void LoadFromJsonFile(const TavixStudios::JsonUtilities::JSONFile& document) override;
+    void OnOverridesUpdated(DynamicConfiguration&) { InvokeUpdatedEvent(*this); }
+
+    std::optional<Locale> m_DefaultLocale;
+    std::vector<Locale> m_SupportedLocales;
+    Engine::OrderedMap<std::string, std::string> m_LocaleFallbacks;
+    Engine::OrderedMap<std::string, std::string> m_CustomFallbacks;
+    Engine::Owned<OverridesConfiguration> m_Overrides;
+};
+
+}  // namespace Tavix::Localization::Configurations

@@ -1,0 +1,47 @@
+#include "platform/localization/service/LocalizationInitializer.h"
+
+#include "platform/localization/service/LocalizationService.h"
+
+using namespace Tavix::Localization;
+
+namespace {
+
+constexpr std::string_view kLegacyHindiFontPath = "Fonts/hi/Kruti Dev 010 Regular (Shift-0xD000)";
+
+bool ContainsFontForLanguage(const LocalizationSettings::FontList& fonts, const Locales::Language& language) {
+    for (const Assets::LocalizedFont& font : fonts) {
+        for (const Locales::Locale& locale : font.GetLocales()) {
+            if (locale.GetLanguage() == language) return true;
+        }
+    }
+    return false;
+}
+
+/// Throws when Hindi has neither an authored entry nor its legacy font.
+LocalizationSettings::FontList WithHindiFont(LocalizationSettings::FontList fonts) {
+    const Locales::Language hindi(Locales::LanguageCodes::ISO6391::Alpha2::HI);
+    if (!ContainsFontForLanguage(fonts, hindi)) {
+        fonts.emplace_back(Engine::Resources::Load<Engine::Font>(kLegacyHindiFontPath),
+                           std::vector{Locales::Locale(hindi)});
+    }
+    return fonts;
+}
+
+}  // namespace
+
+ENGINE_CLASS(LocalizationSettings, Tavix::Initialization::ModuleSettings);
+ENGINE_CLASS(LocalizationInitializer, Tavix::Initialization::ModuleInitializer<LocalizationSettings>);
+
+void LocalizationSettings::Describe(Engine::Fields<LocalizationSettings>& fields) {
+    fields.Optional("m_Fonts", &LocalizationSettings::m_Fonts);
+}
+
+void LocalizationInitializer::InitializeModule() {
+    const auto service = std::make_shared<Services::LocalizationService>(WithHindiFont(m_Settings->Fonts()));
+    Tavix::Core::CoreServices::Set<Services::ILocalizationService>(service);
+    OnSuccess();
+}
+
+bool LocalizationInitializer::IsModuleInitialized() const {
+    return static_cast<bool>(Services::ILocalizationService::Find());
+}

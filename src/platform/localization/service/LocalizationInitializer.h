@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/initialization/ModuleInitializer.h"
+#include "platform/localization/service/LocalizedFont.h"
+
+class LocalizationSettings final : public Tavix::Initialization::ModuleSettings {
+public:
+    using FontList = std::vector<Tavix::Localization::Assets::LocalizedFont>;
+
+    static void Describe(Engine::Fields<LocalizationSettings>& fields);
+
+    const FontList& Fonts() const { return m_Fonts; }
+
+private:
+    FontList m_Fonts;
+};
+
+class LocalizationInitializer final : public Tavix::Initialization::ModuleInitializer<LocalizationSettings> {
+private:
+    void InitializeModule() override;
+    bool IsModuleInitialized() const override;
+};

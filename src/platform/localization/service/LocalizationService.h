@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/localization/processors/ITextProcessor.h"
+#include "platform/localization/service/ILocalizationService.h"
+#include "platform/localization/service/LocalizationConfiguration.h"
+#include "platform/localization/service/Localized.h"
+#include "platform/localization/sources/IInterop.h"
+
+namespace Tavix::Localization::Services {
+
+class LocalizationService final : public Engine::Tracked, public ILocalizationService {
+public:
+    static constexpr std::string_view DEBUG_TAG = "Localization";
+
+    /// Reads its configuration, and so chooses the first locale.
+    explicit LocalizationService(const std::vector<Assets::LocalizedFont>& fonts);
+
+    /// Takes the first that can be served of the saved, the system's and the default locale. With none saved it saves
+    /// that one, so the game keeps its language when the device's changes.
+    void Refresh();
+
+    const std::optional<Locale>& GetLocale() const override { return m_Locale; }
+    void SetLocale(const Locale& locale) override;
+    void SetPreferredLocale(const std::optional<Locale>& locale) override;
+
+    std::optional<Locale> DefaultLocale() const override { return m_Configuration->DefaultLocale(); }
+    const std::vector<Locale>& SupportedLocales() const override { return m_Configuration->SupportedLocales(); }
+    std::optional<Locale> SystemLocale() const override { return m_Platform->CurrentLocale(); }
+
+    std::string FormatCurrency(const Locale& locale, double value) const override;
+    std::vector<Locale> GetFallbacks(const Locale& locale) const override;
+    const Assets::LocalizedFont* GetFont(const Locale& locale, Engine::Ref<Engine::Font> font) const override;
+
+    std::string GetText(std::string_view key, std::string_view defaultValue) const override;
+    std::string GetText(std::string_view key, const Locale& locale, std::string_view defaultValue) const override;
+
+private:
+    std::optional<Locale> GetSupportedLocale(const Locale& locale) const;
+    IO::StringTable LoadContent(const Locale& locale) const;
+    std::string ProcessText(std::string text, const Locale& locale) const;
+
+    std::unique_ptr<Interop::IInterop> m_Platform;
+    std::vector<std::unique_ptr<Processors::ITextProcessor>> m_Processors;
+    std::vector<std::unique_ptr<IO::IContentProvider>> m_ContentProviders;  // a later one's texts win
+    Engine::Owned<Configurations::LocalizationConfiguration> m_Configuration;
+    Assets::Localized<Assets::LocalizedFont> m_Fonts;
+    std::optional<Locale> m_Locale;
+    IO::StringTable m_Content;
+};
+
+}  // namespace Tavix::Localization::Services

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Event.h"
+
+/// What the store's locale needs of the app-store connection, which fills it in. The desktop has no such connection.
+struct StoreConnection {
+    static StoreConnection& Get();
+
+    Engine::Event<> Initialized;
+    /// Of each product in order; some may be empty.
+    Engine::Callback<std::vector<std::string>()> ProductCurrencyCodes;
+};
+
+/// Asks the store's native extension about the player's account.
+namespace AndroidLocalizationInterop {
+
+inline constexpr std::string_view KORVEL_PURCHASING_EXTENSIONS = "com.KorvelIAP.KorvelPurchasingExtensions";
+
+void Initialize();
+
+/// Empty before Initialize and without the extension, whose errors are passed on.
+std::string GetCountryCode();
+/// That of the first product that has one, or "XXX".
+std::string GetCurrencyCode();
+std::string FormatCurrencyString(double value);
+
+/// Raised in this order, once, when the connection is ready.
+Engine::Event<const std::string&>& CountryCodeChanged();
+Engine::Event<const std::string&>& CurrencyCodeChanged();
+
+}  // namespace AndroidLocalizationInterop

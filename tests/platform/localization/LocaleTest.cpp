@@ -1,0 +1,84 @@
+#include "platform/localization/locales/Locale.h"
+
+#include "engine/device/NativeBridge.h"
+#include "platform/localization/locales/LegacyLocaleUtility.h"
+#include "platform/localization/processors/HindiProcessor.h"
+#include "platform/localization/sources/AndroidInterop.h"
+#include "platform/localization/sources/XmlContentProvider.h"
+#include "platform/localization/store/AndroidLocalizationInterop.h"
+#include "platform/localization/store/StoreLocalization.h"
+#include "support/EngineTest.h"
+
+using namespace Tavix::Localization;
+using Locales::Locale;
+
+namespace {
+
+class LocaleTest : public EngineTest {};
+
+TEST_F(LocaleTest, ParsesIdentifiersIntoTheirOneForm) {
+    const std::pair<const char*, const char*> cases[] = {{"EN", "en"},
+                                                         {"en--", "en"},
+                                                         {"zh-hant-tw", "zh-Hant-TW"},
+                                                         {"es-419", "es-419"},
+                                                         {"en-840", "en-US"},
+                                                         {"en-xx-US", "en-US"},
+                                                         {"sr-RS-Latn", "sr-Latn-RS"},
+                                                         {"zh-Hans-Hant", "zh-Hans"},
+                                                         {"fr-CA-FR", "fr-CA"},
+                                                         {"", ""},
+                                                         {"xx", ""},
+                                                         {"None", ""},
+                                                         {"5", ""},
+                                                         {"-en", ""}};
+    for (const auto& [text, id] : cases) {
+        const std::optional<Locale> locale = Locale::Parse(text);
+        EXPECT_EQ(locale ? locale->ID() : "", id) << text;
+    }
+}
+
+TEST_F(LocaleTest, PartsGainTheirNamesAndOtherCodes) {
+    EXPECT_EQ(Locale::Parse("de")->GetLanguage().ToString(),
+              "Language (Alpha2=DE, Alpha3B=GER, Alpha3T=DEU, Name=\"German\")");
+    EXPECT_EQ(Locale::Parse("es-419")->GetRegion().Name, "Latin America");
+}
+
+TEST_F(LocaleTest, TranslatesOlderIdentifiers) {
+    EXPECT_EQ(Locales::LegacyLocaleUtility::GetProperLanguageString("pt_br_x"), "pt-BR");
+    EXPECT_EQ(Locales::LegacyLocaleUtility::GetProperLanguageString("ES_LA"), "es-419");
+    EXPECT_FALSE(Locales::LegacyLocaleUtility::IsLegacyLanguageCode("en_US"));
+    EXPECT_EQ(IO::XmlContentProvider::GetTavixLocaleID(*Locale::Parse("zh-Hans-CN")), "ZH");
+    EXPECT_EQ(IO::XmlContentProvider::GetTavixLocaleID(*Locale::Parse("zh-Hant")), "ZH_HANT");
+
+    Engine::Platform::Current().systemLocale = "in_ID.UTF-8";
+    EXPECT_EQ(Interop::AndroidInterop().CurrentLocale()->ID(), "id-ID");
+}
+
+TEST_F(LocaleTest, HindiIsReorderedIntoTypewriterGlyphs) {
+    const Processors::HindiProcessor hindi;
+    const std::pair<const char*, const char32_t*> cases[] = {
+        {"हिन्दी", U"fgUnh"}, {"स्थिति", U"fLFkfr"}, {"कार्यों", U"dk;ksaZ"}, {"'क'\"ग\"", U"^d*Þxß"}};
+    for (const auto& [text, glyphs] : cases) {
+        EXPECT_EQ(hindi.Process(text), Engine::Strings::FromUtf32(hindi.Shift(glyphs))) << text;
+    }
+    EXPECT_EQ(hindi.Revert(hindi.Process("{0} खेल")), "{0} खेल");
+}
+
+TEST_F(LocaleTest, TheStoreAnnouncesEachCodeThatChanges) {
+    Engine::NativeBridge::Override(AndroidLocalizationInterop::KORVEL_PURCHASING_EXTENSIONS, "GetCountryCode",
+                                   [](const Engine::List&) { return "us"; });
+    StoreConnection::Get().ProductCurrencyCodes = [] { return std::vector<std::string>{"", "USD"}; };
+    Engine::Tracked listener;
+    std::string heard;
+    StoreLocalization::LocaleChanged().Add(&listener, [&](const StoreLocale& locale) {
+        heard += locale.CountryCode() + "/" + locale.CurrencyCode() + " ";
+    });
+
+    StoreLocalization::Initialize();
+    StoreConnection::Get().Initialized.Raise();
+    StoreLocalization::Refresh();
+    StoreLocalization::Refresh();
+    EXPECT_EQ(heard, "us/XXX us/USD US/USD ");
+}
+
+}  // namespace
