@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/logging/Detavix.h"
+#include "core/project/UniqueProjectIdentifier.h"
 #include "engine/assets/Files.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
@@ -86,7 +87,8 @@ void AssignKeepingKind(Value& current, const Value& value) {
 
 std::string JSONFile::DefaultPathWithKey(std::string_view key, bool appendPlatform) {
     const std::string path = fmt::format("{}{}", RESOURCES_FILE_PATH, key);
-    const std::string platformPath = path + "_GooglePlay";
+    const std::string project = UniqueProjectIdentifier::GlobalIdentifier();
+    const std::string platformPath = path + "_GooglePlay" + (project.empty() ? "" : "_" + project);
     if (appendPlatform && Engine::Resources::Load<Engine::TextAsset>(platformPath)) return platformPath;
     return Engine::Resources::Load<Engine::TextAsset>(path) ? path : "";
 }

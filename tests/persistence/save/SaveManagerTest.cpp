@@ -1,0 +1,201 @@
+#include "persistence/save/SaveManager.h"
+
+#include <unistd.h>
+
+#include "core/patterns/ServiceLocator.h"
+#include "engine/assets/Files.h"
+#include "engine/assets/Preferences.h"
+#include "engine/base/Strings.h"
+#include "persistence/PersistenceReports.h"
+#include "persistence/cloud/ICloudSaving.h"
+#include "persistence/save/SecureFileStore.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+namespace Files = Engine::Files;
+namespace SecureFileStore = TavixStudios::SaveManagerModule::FileStorage::SecureFileStore;
+
+class SaveManagerTest : public EngineTest, public Engine::Tracked {
+protected:
+    ~SaveManagerTest() override { Files::SetFaultHook(nullptr); }
+
+    static SaveManager& Saves() { return *SaveManager::Instance(); }
+    static std::string File() { return SecureFileStore::GetSignedSaveFilePath(); }
+    static std::string Backup() { return Engine::Path::ChangeExtension(File(), ".ssfbackup"); }
+    static void Tamper(const std::string& path) {
+        Files::Write(path, Engine::Strings::Replace(Files::ReadAllBytes(path), "\"COINS\":", "\"COINS\":9"));
+    }
+
+    static void SaveCoins(int coins) {
+        Saves().AddEncryptedKey("COINS");
+        Saves().Save("COINS", coins);
+        Saves().Save();
+    }
+
+    /// Ends the store without the save of an orderly quit, as a crash would.
+    static void Crash() { Engine::DestroyImmediate(Saves().GetGameObject()); }
+
+    static void FailStep(int number) {
+        Files::SetFaultHook([number](Files::Step, const std::string&) mutable {
+            if (number-- == 0) throw Engine::IOException("No space left on device");
+        });
+    }
+};
+
+TEST_F(SaveManagerTest, ValuesSurviveARestartAndAChangeOfLocale) {
+    Engine::Platform::Current().systemLocale = "de_DE";
+    EXPECT_TRUE(Saves().IsFirstLaunch());
+    for (const char* key : {"b", "A", "ä"}) Saves().AddEncryptedKey(key);
+    Saves().Save("b", -0.1f);
+    Saves().Save("A", "é\xFF");
+    Saves().Save("ä", true);
+    Saves().Save("plain", 7);
+    Saves().SetFTUXFirstLaunch(false);
+    Restart();
+
+    EXPECT_FALSE(Saves().IsFirstLaunch());
+    EXPECT_EQ(Saves().Load("b", 0.0f), -0.1f);
+    EXPECT_EQ(Saves().Load("A", ""), "é\uFFFD");
+    EXPECT_TRUE(Saves().Load("ä", false));
+    EXPECT_EQ(Saves().Load("plain", 0), 7);
+    EXPECT_FALSE(Saves().FTUXFirstLaunch());
+    EXPECT_EQ(Saves().CurrentAppVersion(), "0.0");
+
+    // In this launch nobody has registered the key.
+    Saves().Save("b", 2.0f);
+    EXPECT_EQ(Saves().Load("b", 0.0f), 2.0f);
+    Saves().Remove("b");
+    EXPECT_EQ(Saves().Load("b", 1.0f), 1.0f);
+}
+
+TEST_F(SaveManagerTest, GoingToTheBackgroundWritesTheFile) {
+    SaveCoins(1);
+    Saves().Save("COINS", 2);
+    Engine::Application::SetPaused(true);
+    Crash();
+    EXPECT_EQ(Saves().Load("COINS", 0), 2);
+}
+
+TEST_F(SaveManagerTest, AFaultAtAnyStepOfASaveLeavesTheOldStateOrTheNew) {
+    ExpectError("No space left on device");
+    constexpr int kSteps = 10;
+    for (int step = 0; step < kSteps; ++step) {
+        SaveCoins(1);
+        FailStep(step);
+        SaveCoins(2);
+        Files::SetFaultHook(nullptr);
+        Crash();
+        EXPECT_THAT(Saves().Load("COINS", 0), testing::AnyOf(1, 2)) << "failed at step " << step;
+
+        SaveCoins(1);
+        const auto dieWhileSaving = [step] {
+            Files::SetFaultHook([left = step](Files::Step, const std::string&) mutable {
+                if (left-- == 0) _exit(0);
+            });
+            SaveCoins(2);
+            _exit(0);
+        };
+        EXPECT_EXIT(dieWhileSaving(), testing::ExitedWithCode(0), "");
+        Crash();
+        EXPECT_THAT(Saves().Load("COINS", 0), testing::AnyOf(1, 2)) << "killed at step " << step;
+    }
+}
+
+TEST_F(SaveManagerTest, ABadFileFallsBackToTheBackupEvenOnAFullDisk) {
+    ExpectError("does not match its signature");
+    ExpectError("is damaged");
+    ExpectError("No space left on device");
+    const std::function<void()> accidents[] = {
+        [] { Tamper(File()); },
+        [] { Files::Write(File(), Files::ReadAllBytes(File()).substr(0, 20)); },
+        [] { Files::Delete(File()); },
+        [] {
+            Files::Delete(File());
+            Files::SetFaultHook([](Files::Step step, const std::string&) {
+                if (step == Files::Step::Write) throw Engine::IOException("No space left on device");
+            });
+        },
+    };
+    for (const auto& accident : accidents) {
+        SaveCoins(50);
+        Crash();
+        accident();
+        EXPECT_EQ(Saves().Load("COINS", 0), 50);
+    }
+}
+
+TEST_F(SaveManagerTest, WithoutAUsableFileSecureKeysLiveInTheEncryptedPreferences) {
+    ExpectError("does not match its signature");
+    ExpectError("no save file");
+    SaveCoins(50);
+    Crash();
+    Files::Delete(Backup());
+    Tamper(File());
+    const std::string tampered = Files::ReadAllBytes(File());
+    std::vector<std::string> reports;
+    PersistenceReports::Get().DebugLogged.Add(this, [&](const std::string&, const Engine::Table& parameters) {
+        reports.push_back(parameters.Get("eventType", ""));
+    });
+
+    for (const char* key : {"GEMS", "NAME"}) Saves().AddEncryptedKey(key);
+    Saves().Save("GEMS", 16777216.0f);
+    Saves().Save("NAME", "Zoé");
+    Saves().Save();
+    PersistenceReports::Get().DebugLogged.Clear();
+    EXPECT_EQ(std::ranges::count(reports, "MISMATCHED_HASH"), 4);
+    EXPECT_EQ(reports.back(), "SAVE_FILE_WRITE_EXCEPTION");
+    EXPECT_EQ(Files::ReadAllBytes(File()), tampered);
+    EXPECT_THAT(Files::ReadAllText(Engine::Preferences::FilePath()), testing::Not(testing::HasSubstr("GEMS")));
+
+    Files::Delete(File());
+    Saves().Save();
+    EXPECT_EQ(Saves().Load("GEMS", 0.0f), 16777216.0f);
+    EXPECT_EQ(Saves().Load("NAME", ""), "Zoé");
+}
+
+TEST_F(SaveManagerTest, AVersionOneFileIsUpgraded) {
+    Files::Write(File(), R"({"Signed":{"Version":1,"Data":{"COINS":5}},"Signature":""})");
+    EXPECT_EQ(Saves().Load("COINS", 0), 5);
+    EXPECT_THAT(Files::ReadAllText(File()), testing::HasSubstr("\"Version\":2"));
+}
+
+TEST_F(SaveManagerTest, RegisteringMovesAValueByItsTypeAndNaNIsRefused) {
+    Saves().Save("K", INT32_MAX);
+    Saves().AddEncryptedKey("K");
+    EXPECT_FALSE(Engine::Preferences::HasKey("K"));
+    ExpectError("cannot be saved");
+    Saves().Save("K", std::nanf(""));
+    Restart();
+    EXPECT_EQ(Saves().Load("K", 0), INT32_MAX);
+}
+
+TEST_F(SaveManagerTest, OverridesComeBeforeStoredValuesUnlessInvalid) {
+    AddText("Configs/SaveManager_GooglePlay", R"({"SaveManagerOverrides": {"A": 3.5, "B": "abc"}})");
+    Saves().Save("A", 1);
+    Saves().Save("B", 2);
+    EXPECT_EQ(Saves().Load("A", 0), 4);
+    EXPECT_EQ(Saves().LoadLocal("A", 0), 1);
+    EXPECT_EQ(Saves().Load("B", 0), 2);
+    EXPECT_TRUE(HasWarned("Override B is invalid!"));
+}
+
+struct CloudRecorder final : Engine::Tracked, ICloudSaving {
+    void Save(std::string_view key, int value, bool) override { written.Set(key, value); }
+    void Save(std::string_view key, float value, bool) override { written.Set(key, value); }
+    void Save(std::string_view key, std::string_view value, bool) override { written.Set(key, value); }
+    Engine::Table written;
+};
+
+TEST_F(SaveManagerTest, QueuedSavesArriveOneAFrameAndReachTheCloud) {
+    Saves().SaveThreadSafe("first", true);
+    Saves().SaveThreadSafe("second", "text");
+    CloudRecorder cloud;
+    Tavix::Core::CoreServices::Set<ICloudSaving>(&cloud);
+    Step();
+    EXPECT_EQ(cloud.written, (Engine::Table{{"first", 1}}));
+    Step();
+    EXPECT_EQ(Saves().Load("second", ""), "text");
+}
+
+}  // namespace
