@@ -45,7 +45,10 @@ TEST(TableReadersTest, ANumberIsAnIndexAloneButAValueInAList) {
 TEST(TableReadersTest, ReadsListsAndMaps) {
     EXPECT_THAT(ParseList<int>(Holding(R"([1, "2", 3.0])"), "k"), ElementsAre(1, 2, 3));
     EXPECT_THROW(ParseList<int>(Holding("[2.5]"), "k"), Engine::FormatException);
-    EXPECT_EQ(ParseDictionary(Holding(R"({"3": 0.5})"), "k", Engine::OrderedMap<int, float>(), ConvertToInt, ConvertToFloat).At(3), 0.5f);
+    EXPECT_EQ(
+        ParseDictionary(Holding(R"({"3": 0.5})"), "k", Engine::OrderedMap<int, float>(), ConvertToInt, ConvertToFloat)
+            .At(3),
+        0.5f);
 
     const std::vector<Engine::Vector2> defaults = {{1, 2}, {3, 4}};
     EXPECT_THAT(ParseVector2List(Holding(R"([[5, "x"]])"), "k", defaults), ElementsAre(Engine::Vector2(5, 4)));

@@ -23,8 +23,13 @@ TEST(CryptoTest, Rc2MatchesThePublishedVector) {
 }
 
 TEST(CryptoTest, RsaAcceptsOnlyTheSignedMessage) {
-    const auto key = Crypto::RsaPublicKey::FromXml("<RSAKeyValue><Modulus>44UgdMDFIH0IF0et6IMRwqJ+rqLF8cDHSDGSLVshvR2Vy29TQ5+IA4LNp3dFi2FLasTznczS5jnWtTcQlsyIeFeJHPcPNzfDhzU/2LbxDaePi1wwjir+BFzw5uq3zQQqowgugBi8DaN4gHOHhWRWKSl5a2O/9IPWfUgKKfHEN+c=</Modulus><Exponent>AQAB</Exponent></RSAKeyValue>");
-    const std::string signature = Base64::Decode("ZFPfh7zvPwtpbJ+792lyXvbREc+nHSlfG/MFD/874MGUIM5BVpXK2hrj6bOEnFmQwWeUu4jHozmBc/XPH/BTNr43YtP3Dq59xARYFnjraUB2WZCYP5jDSr+CuYaakXZjiRC2jsOIKBe+JjdfacoDivWtzGwKMN2YH6Va1vBD7BU=");
+    const auto key = Crypto::RsaPublicKey::FromXml(
+        "<RSAKeyValue><Modulus>44UgdMDFIH0IF0et6IMRwqJ+rqLF8cDHSDGSLVshvR2Vy29TQ5+"
+        "IA4LNp3dFi2FLasTznczS5jnWtTcQlsyIeFeJHPcPNzfDhzU/2LbxDaePi1wwjir+BFzw5uq3zQQqowgugBi8DaN4gHOHhWRWKSl5a2O/"
+        "9IPWfUgKKfHEN+c=</Modulus><Exponent>AQAB</Exponent></RSAKeyValue>");
+    const std::string signature = Base64::Decode(
+        "ZFPfh7zvPwtpbJ+792lyXvbREc+nHSlfG/MFD/874MGUIM5BVpXK2hrj6bOEnFmQwWeUu4jHozmBc/XPH/"
+        "BTNr43YtP3Dq59xARYFnjraUB2WZCYP5jDSr+CuYaakXZjiRC2jsOIKBe+JjdfacoDivWtzGwKMN2YH6Va1vBD7BU=");
     ASSERT_TRUE(key);
     EXPECT_TRUE(key->VerifySha256("message", signature));
     EXPECT_FALSE(key->VerifySha256("massage", signature));

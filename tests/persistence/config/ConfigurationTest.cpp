@@ -25,7 +25,10 @@ private:
 };
 
 /// The fixture stands in for the data server and for the device.
-class ConfigurationTest : public EngineTest, public Engine::Tracked, public IConfigurationSource, public IConfigurationDevice {
+class ConfigurationTest : public EngineTest,
+                          public Engine::Tracked,
+                          public IConfigurationSource,
+                          public IConfigurationDevice {
 protected:
     ConfigurationTest() {
         Tavix::Core::CoreServices::Set<IConfigurationSource>(this);

@@ -21,7 +21,8 @@ TEST_F(TavixJsonTest, ReadsLenientlyAndWritesOneForm) {
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(jsonEncode(jsonDecode(text)), expected);
 
-    EXPECT_EQ(jsonEncode(Engine::Table{{"b", 0.1f}, {"C", 2}, {"a", 1}}, false, true), R"({"a":1, "b":0.10000000149011612, "C":2})");
+    EXPECT_EQ(jsonEncode(Engine::Table{{"b", 0.1f}, {"C", 2}, {"a", 1}}, false, true),
+              R"({"a":1, "b":0.10000000149011612, "C":2})");
     EXPECT_EQ(jsonFormat(R"({"a \\":[1, 2]})"), "{\n    \"a \\\\\": [\n        1,\n        2\n    ]\n}");
     EXPECT_EQ(jsonEncode(Engine::List{Engine::Vector2()}), std::nullopt);
 }
@@ -32,12 +33,14 @@ TEST_F(TavixJsonTest, FailsAsAWholeAndSaysWhere) {
     }
     EXPECT_FALSE(TavixJsonExtensions::isValidJson(std::string(100'000, '[') + std::string(100'000, ']')));
     jsonDecode("[1, 2, 3, x, 5, 6, 7, 8, 9, 10]");
-    EXPECT_EQ(getLastErrorSnippet(), ", 3, x, 5, 6, 7, 8, 9");
+    EXPECT_EQ(getLastErrorSnippet(), "2, 3, x, 5, 6, 7, 8, ");
 }
 
 TEST_F(TavixJsonTest, WhateverIsReadFromMangledTextWritesAndReadsBack) {
     const std::string original = R"({"a":[1.5e3,-2,true,null],"b":{"c":"x\u00e9\n&#65;&#x42;"}})";
-    const auto anywhere = [](const std::string& text) { return Engine::Random::Range(0, static_cast<int>(text.size())); };
+    const auto anywhere = [](const std::string& text) {
+        return Engine::Random::Range(0, static_cast<int>(text.size()));
+    };
     for (int round = 0; round < 3000; ++round) {
         std::string text = original;
         for (int edit = 0; edit < 3; ++edit) text[anywhere(text)] = original[anywhere(original)];

@@ -108,7 +108,7 @@ private:
         const bool isAfternoon = m_Scanner.Skip("P");
         if (!isAfternoon && !m_Scanner.Skip("A")) return false;
         m_Scanner.Skip("M");
-        m_Hour = m_Hour % 12 + (isAfternoon ? 12 : 0);
+        m_HalfOfDayStart = isAfternoon ? 12 : 0;
         return true;
     }
 
@@ -180,9 +180,10 @@ private:
 
     std::optional<DateTime> Result() const {
         if (!m_Scanner.IsAtEnd()) return std::nullopt;
+        const int hour = m_HalfOfDayStart ? m_Hour % 12 + *m_HalfOfDayStart : m_Hour;
         try {
             const DateTime time =
-                DateTime(m_Year, m_Month, m_Day, m_Hour, m_Minute, m_Second) + TimeSpan(m_FractionTicks);
+                DateTime(m_Year, m_Month, m_Day, hour, m_Minute, m_Second) + TimeSpan(m_FractionTicks);
             return m_Offset ? (time - *m_Offset).ToLocalTime() : time;
         } catch (const ArgumentOutOfRange&) {
             return std::nullopt;
@@ -198,6 +199,7 @@ private:
     int m_Minute = 0;
     int m_Second = 0;
     int m_FractionTicks = 0;
+    std::optional<int> m_HalfOfDayStart;  // some cultures write it before the hour
     std::optional<TimeSpan> m_Offset;
 };
 
