@@ -119,7 +119,7 @@ TEST_F(BakerTest, ATrimmedSpriteKeepsItsPivotAndBleedsItsColour) {
                 Pointwise(FloatNear(1e-5f), std::vector<float>{0, 0, 0.5f, 0, 0, 1, 0.5f, 1}));
     const Image page = Picture("Atlases/Pages/A_Page0.png");
     EXPECT_EQ(page.At(0, 0), (Pixel{255, 128, 0, 0}));
-    EXPECT_EQ(page.At(3, 3), (Pixel{255, 128, 0, 255}));
+    EXPECT_EQ(page.At(5, 5), (Pixel{255, 128, 0, 255}));
 }
 
 TEST_F(BakerTest, ATileIsPaddedWithItsOppositeEdge) {
@@ -128,8 +128,8 @@ TEST_F(BakerTest, ATileIsPaddedWithItsOppositeEdge) {
     ASSERT_THAT(Run().errors, IsEmpty());
 
     const Image page = Picture("Atlases/Pages/A_Page0.png");
-    EXPECT_EQ(page.At(1, 4), (Pixel{0, 0, 255, 255}));
-    EXPECT_EQ(page.At(2, 4), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(page.At(3, 6), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(page.At(4, 6), (Pixel{255, 0, 0, 255}));
 }
 
 }  // namespace

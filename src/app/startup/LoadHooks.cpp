@@ -6,10 +6,13 @@
 #include "core/pausing/TweenPauseHandler.h"
 #include "core/time/UpdateRunner.h"
 #include "platform/localization/store/StoreLocalization.h"
+#include "presentation/quality/Benchmark.h"
 
 namespace App {
 
 void RunHooksBeforeFirstScene() {
+    // The camera shake is scaled by the frame rate, so there must be one even where no benchmark runs.
+    PreformanceDeterminer::SetApplicationTargetFrameRate();
     UpdateRunner::CreateInstance();
     AnimationPauseHandler::Initialize();
     TweenPauseHandler::Initialize();

@@ -166,6 +166,11 @@ Ref<Mesh> TavixSprite::SpriteMesh() {
     return m_Mesh;
 }
 
+Ref<Material> TavixSprite::SharedMaterial() {
+    if (!m_Mesh) Build(true);
+    return GetMeshRenderer()->SharedMaterial();
+}
+
 const std::vector<SpriteData>& TavixSprite::SpriteDataList() const {
     return m_AtlasData->SpriteDataList();
 }

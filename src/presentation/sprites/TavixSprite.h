@@ -61,7 +61,9 @@ public:
     void SetSize(Engine::Vector2 size);
 
     Engine::Ref<Engine::MeshRenderer> GetMeshRenderer();
+    /// Both build a sprite that has not woken yet.
     Engine::Ref<Engine::Mesh> SpriteMesh();
+    Engine::Ref<Engine::Material> SharedMaterial();
     const std::vector<SpriteData>& SpriteDataList() const;
     Engine::Ref<Engine::AssetBundle> SourceBundle() const { return m_SourceBundle; }
     void SetSourceBundle(Engine::Ref<Engine::AssetBundle> bundle) { m_SourceBundle = bundle; }

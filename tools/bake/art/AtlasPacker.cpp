@@ -10,7 +10,7 @@ namespace Bake {
 namespace {
 
 constexpr int kPageSize = 2048;
-constexpr int kPadding = 2;
+constexpr int kPadding = 4;  // enough for two levels of mipmaps
 /// A transparent rim that trimming leaves, so that a turned sprite's edges stay smooth.
 constexpr int kTrimMargin = 1;
 

@@ -95,10 +95,10 @@ Node DescribeAtlas(const std::string& atlas, const std::vector<Sprite>& sprites,
     return Map({{"TavixSpriteAtlasData", data}});
 }
 
-Node DescribePageMaterial(const std::string& atlas, size_t page) {
+Node DescribePageMaterial(const std::string& atlas, size_t page, const std::string& shader) {
     return Map({
         {"class", Text("Material")},
-        {"shader", Text("TavixSprite/UnlitBlend")},
+        {"shader", Text(shader)},
         {"mainTexture", Text(PageTexturePath(atlas, page))},
     });
 }

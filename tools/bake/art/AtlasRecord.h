@@ -16,6 +16,6 @@ std::string PageMaterialPath(const std::string& atlas, size_t page);
 /// The template of the object that holds the atlas's TavixSpriteAtlasData.
 Engine::Node DescribeAtlas(const std::string& atlas, const std::vector<Sprite>& sprites, const PackedAtlas& packed);
 
-Engine::Node DescribePageMaterial(const std::string& atlas, size_t page);
+Engine::Node DescribePageMaterial(const std::string& atlas, size_t page, const std::string& shader);
 
 }  // namespace Bake

@@ -22,6 +22,13 @@ private:
     std::optional<ArtLibrary> m_Library;
 };
 
+std::string ShaderOf(const std::vector<const SvgFile*>& sheets) {
+    for (const SvgFile* sheet : sheets) {
+        if (const pugi::xml_attribute shader = sheet->Root().attribute("data-shader")) return shader.value();
+    }
+    return "TavixSprite/UnlitBlend";
+}
+
 Products BakeAtlas(const Workspace& workspace, const ArtLibrary& library, const Path& folder) {
     Products products;
     std::vector<Sprite> sprites;
@@ -41,7 +48,8 @@ Products BakeAtlas(const Workspace& workspace, const ArtLibrary& library, const 
     const PackedAtlas atlas = PackAtlas(sprites);
     for (size_t page = 0; page < atlas.pages.size(); ++page) {
         products.files[PageTexturePath(name, page) + ".png"] = atlas.pages[page].ToPng();
-        products.files[PageMaterialPath(name, page) + ".node"] = DescribePageMaterial(name, page).Encode();
+        products.files[PageMaterialPath(name, page) + ".node"] =
+            DescribePageMaterial(name, page, ShaderOf(sheets)).Encode();
     }
     const std::string record = DescribeAtlas(name, sprites, atlas).Encode();
     products.files[AtlasPath(name) + ".node"] = record;

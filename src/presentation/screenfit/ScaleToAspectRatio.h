@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/EnumNames.h"
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Camera;
+}
+
+/// Gives an object the scale and offset authored for the screen shape nearest to the camera's.
+class ScaleToAspectRatio final : public Engine::Component {
+public:
+    enum class eScaleTiming { START, AWAKE, NONE };
+    friend ENGINE_ENUM(eScaleTiming, START, AWAKE, NONE);
+
+    struct ScaleInfo {
+        static void Describe(Engine::Fields<ScaleInfo>& fields);
+
+        float Ratio() const { return ScreenSize.x / ScreenSize.y; }
+
+        Engine::Vector2 ScreenSize;
+        Engine::Vector3 PositionOffset;
+        float Scale = 1.0f;
+    };
+
+    static void Describe(Engine::Fields<ScaleToAspectRatio>& fields);
+
+    /// Each call adds the offset again.
+    void Refresh();
+    Engine::Vector2 SelectedScreenSize() const { return m_SelectedScreenSize; }
+
+private:
+    void Awake() override;
+    void Start() override;
+
+    std::vector<ScaleInfo> m_ScaleInfo;
+    Engine::Ref<Engine::Camera> m_Camera;  // the main one unless given
+    eScaleTiming m_RefreshTiming = eScaleTiming::START;
+    Engine::Vector2 m_SelectedScreenSize;
+};

@@ -1,0 +1,75 @@
+#include "presentation/cameras/CameraManager.h"
+
+#include "core/touch/TouchManager.h"
+#include "engine/base/Exceptions.h"
+#include "presentation/screenfit/ScaleToAspectRatio.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Engine;
+using CameraManagerTest = EngineTest;
+
+TEST_F(CameraManagerTest, FitsEveryShapeInRangeAndPutsBarsBeyond) {
+    const struct {
+        Vector2 screen;
+        Vector2 viewport;
+        float height;
+    } cases[] = {
+        {{768, 1024}, {1, 1}, 1024},     {{1080, 1920}, {1, 1}, 1365.33f}, {{1080, 2340}, {1, 1}, 1664},
+        {{900, 2600}, {1, 0.75f}, 1664}, {{1000, 1000}, {0.75f, 1}, 1024},
+    };
+    const Ref<Camera> camera = CameraManager::Instance()->GUICamera();
+    for (const auto& each : cases) {
+        camera->SetOrthographicSize(512);
+        CameraSizeCalculator calculator;
+        calculator.CalculateAspect(each.screen);
+        calculator.ApplyAspect(*camera);
+        EXPECT_TRUE(Vectors::Approximately(camera->GetRect().Size(), each.viewport)) << each.screen.y;
+        EXPECT_TRUE(Vectors::Approximately(camera->GetRect().Center(), Vector2(0.5f))) << each.screen.y;
+        EXPECT_NEAR(2 * camera->OrthographicSize(), each.height, 0.01f);
+    }
+}
+
+TEST_F(CameraManagerTest, KeepsARegistryOfCameras) {
+    const auto hub = Make<Camera>("ManagedCamera: {m_CameraName: HubCamera}");
+    const auto manager = CameraManager::Instance();
+    Step();
+    EXPECT_TRUE(TouchManager::Instance()->HasCamera(manager->GUICamera()));
+
+    ExpectError("Camera with this name already exists!");
+    manager->RegisterCamera("HubCamera", manager->MainCamera(), true);
+    manager->SetAllCamerasEnabled(false, {"HubCamera"});
+    EXPECT_THAT(Camera::AllCameras(), testing::ElementsAre(hub));
+
+    DestroyImmediate(hub->GetGameObject());
+    EXPECT_THROW(manager->Item("HubCamera"), KeyNotFound);
+}
+
+TEST_F(CameraManagerTest, ObjectsFollowTheSizeAndShapeOfTheView) {
+    const auto place = [&](const std::string& fit) {
+        return Make("{position: [10, -300], " + fit + "}")->GetTransform();
+    };
+    const auto absolute = place("RepositionToResizeCam: {m_DefaultSize: [768, 1000], m_UseAbsolutePosition: true}");
+    const auto relative = place("RepositionToResizeCam: {m_DefaultSize: [768, 1000], m_RepositionAxis: Y_ONLY}");
+    CameraManager::Instance()->ChangeOrthographicSize(1000);
+    EXPECT_EQ(absolute->LocalPosition().y, -800);
+    EXPECT_EQ(relative->LocalPosition(), Vector3(10, -600, 0));
+
+    const auto scaled = place(
+        "ScaleToAspectRatio: {m_RefreshTiming: AWAKE, m_ScaleInfo: "
+        "[{ScreenSize: [3, 4], Scale: 3}, {ScreenSize: [9, 15], Scale: 2}, {ScreenSize: [9, 20]}]}");
+    EXPECT_EQ(scaled->LocalScale(), Vector3(2, 2, 1));
+    EXPECT_NEAR(place("ScaleToResolution: {m_ScaleType: WIDTH_ONLY}")->LocalScale().x, 2.37f, 0.01f);
+    const auto banded = place(
+        "ScaleByDeviceScreenSize: {m_ScreenSizeData: [{m_ScreenSizeLowerThan: 2, m_ScaleRatio: 3}, "
+        "{m_ScreenSizeLowerThan: 9, m_ScaleRatio: 2}, {m_ScreenSizeLowerThan: 99, m_ScaleRatio: 4}]}");
+    EXPECT_EQ(banded->LocalScale(), Vector3(2, 2, 1));
+
+    const auto cover = place("ScaleFillCamera: {}");
+    Step();
+    EXPECT_FLOAT_EQ(cover->LocalScale().y, 2200);
+    EXPECT_EQ(cover->Position(), Vector3(0, 0, -25));
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include "engine/assets/Resources.h"
+#include "presentation/ramps/ApplyColorOnRenderers.h"
+#include "presentation/ramps/ColorMultiplyFlicker.h"
+#include "presentation/ramps/ColorizeController.h"
+#include "presentation/ramps/MultiColorRampInitilizer.h"
+#include "presentation/ramps/ProgressionColorRamp.h"
+#include "presentation/sprites/SpriteFixture.h"
+#include "presentation/sprites/TavixSprite.h"
+
+namespace {
+
+using namespace Engine;
+using ColorRampTest = SpriteFixture;
+
+TEST_F(ColorRampTest, AProfilePicksRampsByNameAlsoBeforeTheSpritesWake) {
+    const auto progression = Make<TavixStudios::Velkar::Common::ProgressionColorRamp>(R"(
+ProgressionColorRamp: {m_MultiColorRampInitializer: .}
+MultiColorRampInitilizer:
+  m_MultiColorRampData: Prefabs/Ramps/StandardRamps
+  m_ReplacementShader: Shaders/TavixSprite/ColorRamp
+  m_DefaultProfileId: Hard
+  m_ColorRampProfiles:
+    - {Id: Hard, DefaultRamp: Blue, ColorRampInfos: [{SpriteIdSubstring: arm, RampName: Red}]}
+    - {Id: Easy}
+children:
+  left_arm_02: {TavixSprite: {atlas: Test, alpha: 0.5}}
+  head: {TavixSprite: {atlas: Test}, active: false})");
+    const auto ramps = progression->GetComponentsInChildren<MultiColorRamp>(Search::IncludeInactive);
+    ASSERT_EQ(ramps.size(), 2u);
+    const auto arm = ramps[0]->GetComponent<TavixSprite>();
+    EXPECT_EQ(arm->GetColor(), (Color{0, 0, -1, 0.5f}));
+    EXPECT_TRUE(arm->SharedMaterial()->GetTexture("_RampTex"));
+    EXPECT_EQ(ramps[1]->RampName(), "Blue");
+
+    const std::pair<int, const char*> cases[] = {
+        {-1, "Blue"}, {0, "No Color Ramp"}, {5, "No Color Ramp"}, {99, "Blue"}};
+    for (const auto& [difficulty, ramp] : cases) {
+        progression->UpdateProgressionVisuals(difficulty);
+        EXPECT_EQ(ramps[1]->RampName(), ramp) << difficulty;
+    }
+}
+
+TEST_F(ColorRampTest, ApplyingARampLeavesThePagesMaterialAlone) {
+    const auto sprite = Make<TavixSprite>(
+        "{TavixSprite: {atlas: Test}, ApplyColorOnRenderers: {m_TargetObject: ., m_RampName: Gold, "
+        "m_RampData: Prefabs/Ramps/StandardRamps, m_RampReplacementShader: Shaders/TavixSprite/ColorRamp}}");
+    Step();
+    sprite->SwitchSprite("F_01");
+    EXPECT_TRUE(sprite->SharedMaterial()->HasProperty("_RampTex"));
+    EXPECT_FALSE(Resources::Load<Material>("Pages/Test")->HasProperty("_RampTex"));
+}
+
+TEST_F(ColorRampTest, ColourizingCountsUsersAndRunsOneTransitionAtATime) {
+    const auto controller =
+        Make<ColorizeController>("ColorizeController: {m_ColorizeShader: Shaders/TavixSprite/ColorRamp}");
+    const auto material = Resources::Load<Material>("Pages/Test");
+    const auto alarm = Resources::Load<Texture>("Textures/Ramps/Alarm");
+    controller->AddColorizeMaterials({material, material});
+    controller->RemoveColorizeMaterial(material);
+
+    std::string log;
+    controller->BeginTransition(nullptr, alarm, 1, {controller, [&] { log += "done "; }});
+    controller->BeginTransition(alarm, nullptr, 1, {controller, [&] { log += "refused "; }});
+    RunFor(0.5f);
+    EXPECT_TRUE(material->IsKeywordEnabled("COLORIZE_ON"));
+    EXPECT_NEAR(material->GetFloat("_ColorizeRatio"), 0.5f, 0.04f);
+    RunFor(0.6f);
+    EXPECT_FALSE(material->IsKeywordEnabled("COLORIZE_ON"));
+    EXPECT_EQ(log, "refused done ");
+}
+
+TEST_F(ColorRampTest, AFlashDiesDownAndSwitchingOffEndsIt) {
+    const auto flicker = Make<ColorMultiplyFlicker>(
+        "{TavixSprite: {atlas: Test}, ColorMultiplyFlicker: {m_Renderers: [.], "
+        "m_FlickerMultiplyRange: {Min: 1, Max: 1}, m_FlickerDelayRange: {Min: 0.5, Max: 0.5}}}");
+    const auto material = Resources::Load<Material>("Pages/Test");
+    flicker->SetEnabled(true);
+    RunFor(1.5f);
+    EXPECT_NEAR(material->GetFloat("_Multiplier"), 1.5f, 0.03f);
+    flicker->SetEnabled(false);
+    EXPECT_EQ(material->GetFloat("_Multiplier"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "presentation/sprites/animation/TavixAnimatedSprite.h"
+
+#include "core/pausing/PauseManager.h"
+#include "presentation/sprites/SpriteFixture.h"
+
+namespace {
+
+using namespace Engine;
+
+class TavixAnimatedSpriteTest : public SpriteFixture {
+protected:
+    /// Four frames, each of which notes its index in m_Log when it is passed. The end is noted as a full stop.
+    Ref<TavixAnimatedSprite> MakeSprite(const std::string& wrapMode) {
+        const auto sprite = Make<TavixAnimatedSprite>(
+            "{TavixAnimatedSprite: {m_AnimationData: .}, TavixSpriteAnimationData: {m_AnimationClips: "
+            "[{m_ClipName: Go, atlas: Test, frames: F, m_FPS: 10, m_WrapMode: " +
+            wrapMode + "}]}}");
+        for (auto& frame : sprite->AnimationData()->AnimationClips()[0]->ClipFrames()) frame.SetTriggerEvent(true);
+        sprite->m_AnimationEventDelegate = {sprite,
+                                            [this](auto&, auto&, auto&, int index) { m_Log += char('0' + index); }};
+        sprite->m_AnimationCompleteDelegate = {sprite, [this](auto&, int) { m_Log += '.'; }};
+        m_Log.clear();
+        return sprite;
+    }
+
+    std::string m_Log;
+};
+
+TEST_F(TavixAnimatedSpriteTest, EachWrapModePassesItsFramesInOrder) {
+    const struct {
+        const char* wrapMode;
+        bool isReversed;
+        const char* log;
+    } cases[] = {
+        {"LOOP", false, "0123012301"}, {"LOOP", true, "03210321032"},      {"ONCE", false, "0123."},
+        {"ONCE", true, "03210."},      {"PING_PONG", false, "0123210123"}, {"PING_PONG_ONCE", false, "0123210."},
+        {"SINGLE", false, "0."},
+    };
+    for (const auto& each : cases) {
+        const auto sprite = MakeSprite(each.wrapMode);
+        sprite->Play("Go", each.isReversed);
+        RunFor(0.95f);
+        EXPECT_EQ(m_Log, each.log) << each.wrapMode << (each.isReversed ? " reversed" : "");
+        DestroyImmediate(sprite->GetGameObject());
+    }
+}
+
+TEST_F(TavixAnimatedSpriteTest, AClipStartedByTheCompletionCallbackPlays) {
+    const auto sprite = MakeSprite("ONCE");
+    sprite->Play("Nope");
+    EXPECT_EQ(m_Log, ".");
+
+    sprite->m_AnimationCompleteDelegate = [](TavixAnimatedSprite& finished, int clipId) { finished.Play(clipId); };
+    sprite->Play("Go");
+    RunFor(0.55f);
+    EXPECT_TRUE(sprite->IsPlaying());
+    EXPECT_EQ(m_Log, ".012301");
+}
+
+TEST_F(TavixAnimatedSpriteTest, TheGamesPauseResumesOnlyWhatItPaused) {
+    const auto playing = MakeSprite("LOOP");
+    const auto held = MakeSprite("LOOP");
+    playing->Play(0);
+    held->Play(0);
+    held->Pause();
+
+    PauseManager::Instance()->Pause();
+    EXPECT_FALSE(playing->IsPlaying());
+    PauseManager::Instance()->Resume();
+    EXPECT_TRUE(playing->IsPlaying());
+    EXPECT_FALSE(held->IsPlaying());
+}
+
+}  // namespace

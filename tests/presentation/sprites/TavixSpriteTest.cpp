@@ -1,0 +1,109 @@
+#include "presentation/sprites/TavixSprite.h"
+
+#include "engine/assets/Resources.h"
+#include "presentation/sprites/SpriteFixture.h"
+#include "presentation/sprites/TavixAnimationCurveSprite.h"
+#include "presentation/sprites/TavixSpriteSequencer.h"
+#include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
+#include "presentation/sprites/builder/TavixSpriteAtlasBuilder.h"
+
+namespace {
+
+using namespace Engine;
+using TavixSpriteTest = SpriteFixture;
+
+TEST_F(TavixSpriteTest, AWrongNameShowsTheFirstSpriteAndFailsValidation) {
+    const auto sprite = Make<TavixSprite>("TavixSprite: {atlas: Test, m_SpriteId: 2}");
+    EXPECT_EQ(sprite->CurrentSprite(), "F_02");
+    sprite->SetSpriteId(5);
+    EXPECT_EQ(sprite->CurrentSprite(), "F_02");
+    sprite->SwitchSprite("Nope");
+    EXPECT_EQ(sprite->CurrentSprite(), "F_00");
+
+    AddContent("Wrong", "TavixSprite: {atlas: Test, sprite: Nope}");
+    EXPECT_THROW(Resources::Load<TavixSprite>("Wrong")->OnValidate(), KeyNotFound);
+}
+
+TEST_F(TavixSpriteTest, ANineSliceKeepsItsBordersUntilTheyNoLongerFit) {
+    const auto sprite = Make<TavixSprite>("TavixSprite: {atlas: Test, sprite: Panel, size: [300, 0], alpha: 0.5}");
+    const auto vertex = [&](int index) { return sprite->SpriteMesh()->Vertices()[index]; };
+    EXPECT_EQ(sprite->GetMeshRenderer()->GetBounds().Size(), Vector3(300, 60, 0));
+    EXPECT_EQ(vertex(5).position, Vector3(-140, -18, 0));
+    EXPECT_EQ(vertex(10).position, Vector3(130, 24, 0));
+    EXPECT_TRUE(Vectors::Approximately(vertex(10).uv, Vector2(0.8f, 0.9f)));
+    EXPECT_EQ(vertex(15).color.a, 0.5f);
+
+    sprite->SetSize({15, 0});
+    EXPECT_NEAR(vertex(5).position.x, vertex(6).position.x, 1e-4f);
+}
+
+TEST_F(TavixSpriteTest, AForeignMaterialStaysAndGetsThePageWithoutChangingForOthers) {
+    const auto plain = Make<TavixSprite>("TavixSprite: {atlas: Test}");
+    const auto glow =
+        Make<TavixSprite>("{TavixSprite: {atlas: Test}, MeshRenderer: {material: Materials/Engine/Additive}}");
+    const auto page = Resources::Load<Material>("Pages/Other");
+    const auto additive = Resources::Load<Material>("Materials/Engine/Additive");
+    for (const auto& sprite : {plain, glow}) sprite->SwitchCollectionAndSprite(TavixSpriteAtlasData::Load("Other"), 1);
+
+    EXPECT_EQ(plain->SharedMaterial(), page);
+    EXPECT_EQ(glow->SharedMaterial()->GetShader(), additive->GetShader());
+    EXPECT_EQ(glow->SharedMaterial()->MainTexture(), page->MainTexture());
+    EXPECT_FALSE(additive->MainTexture());
+}
+
+TEST_F(TavixSpriteTest, ChoosesTheLargestScaleThatFitsAndHasTheSprite) {
+    AddAtlas("Scaled", Resolution(4, "Pages/Test") + ", " + Resolution(2, "") + ", " + Resolution(1, "Pages/Other"));
+    const auto sprite = Make<TavixSprite>("TavixSprite: {atlas: Scaled}");
+    const struct {
+        float screenScale;
+        int atlasIndex;
+        float spriteScale;
+    } cases[] = {{0.5f, 2, 1}, {2, 1, 1}, {3.99f, 1, 1}, {4, 0, 4}, {-1, 0, 4}};
+    for (const auto& each : cases) {
+        TavixSprite::SetScreenScale(each.screenScale);
+        EXPECT_EQ(sprite->AtlasData()->GetCurrentResolutionIndex(), each.atlasIndex) << each.screenScale;
+        EXPECT_EQ(sprite->Resolution().Scale(), each.spriteScale) << each.screenScale;
+    }
+}
+
+TEST_F(TavixSpriteTest, ACurveSpriteRoundsItsIdAndHidesBelowTheThreshold) {
+    const auto sprite = Make<TavixAnimationCurveSprite>(
+        "TavixAnimationCurveSprite: {atlas: Test, m_IsAnimatingSpriteId: true, m_IsAnimatingRenderer: true, "
+        "m_IsRendererEnabled: 0.49}");
+    sprite->SetAnimationSpriteId(2.7f);
+    EXPECT_EQ(sprite->SpriteId(), 2);
+    Step();
+    EXPECT_EQ(sprite->SpriteId(), 3);
+    EXPECT_EQ(sprite->IsRendererEnabled(), 0);
+}
+
+TEST_F(TavixSpriteTest, ASequencePlaysOnceAndReturnsToItsFirstName) {
+    const auto sequencer = Make<TavixStudios::Velkar::Common::TavixSpriteSequencer>(
+        "{TavixSprite: {atlas: Test}, "
+        "TavixSpriteSequencer: {m_TavixSprite: ., m_Sequence: [F_01, F_03], m_FramesPerSecond: 10}}");
+    int ends = 0;
+    sequencer->PlayOnce({sequencer, [&] { ++ends; }});
+    RunFor(0.15f);
+    EXPECT_EQ(sequencer->GetComponent<TavixSprite>()->CurrentSprite(), "F_03");
+    RunFor(1);
+    EXPECT_EQ(sequencer->GetComponent<TavixSprite>()->CurrentSprite(), "F_01");
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(TavixSpriteTest, ABuilderMigratesItsSettingsAndSortsItsPictures) {
+    const auto builder = Make<TavixSpriteAtlasBuilder>("TavixSpriteAtlasBuilder: {m_UseDicing: true}");
+    const std::string json = TavixSpriteAtlasBuildSettings::SerializeToJson(builder->Settings());
+    EXPECT_THAT(json, testing::StartsWith(R"({"ShaderType":1,)"));
+    TavixSpriteAtlasBuildSettings read;
+    TavixSpriteAtlasBuildSettings::DeserializeJson(json, read);
+    EXPECT_TRUE(read.UseDicing && read.IsInitialized);
+
+    auto& pictures = builder->TextureInfoContainer();
+    for (const char* path : {"a/icon_10.png", "icon_100.png", "", "b/icon_9.png"}) pictures.Add(path);
+    pictures.SortByName();
+    std::string order;
+    for (int i = 0; i < pictures.Count(); ++i) order += pictures[i].Name() + ",";
+    EXPECT_EQ(order, ",icon_9,icon_10,icon_100,");
+}
+
+}  // namespace
