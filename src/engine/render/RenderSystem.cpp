@@ -160,6 +160,10 @@ void RenderSystem::DrawThroughImageHooks(Camera& camera) {
     const Vector2Int size = target ? target->Size() : Screen::Size();
     RenderTexture& source = Sized(m_HookSource, size.x, size.y);
     source.Clear();
+    if (camera.ClearFlags() == CameraClearFlags::Nothing) {
+        // Such a camera works on what the others have drawn. Reading that back is slow, but only debug views do it.
+        Blit(*Create<Texture>(Gpu::Current()->Read(target ? target->OnGpu() : nullptr)), &source, nullptr);
+    }
     DrawView(camera, &source, camera.GetPixelRect());
     Guarded([&] { camera.RenderImage.Raise(source, target.Get()); });
 }
