@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/base/AppState.h"
-#include "engine/base/DateTime.h"
 #include "engine/base/Event.h"
 #include "engine/base/Value.h"
 
@@ -18,7 +17,4 @@ struct PersistenceReports {
     Engine::Event<const std::string&, const Engine::Table&> DebugLogged;
     /// A user property's name and its value.
     Engine::Event<const std::string&, const std::string&> UserPropertySet;
-
-    /// Dates the reports: the device's clock, until a trusted one replaces it.
-    Engine::Callback<Engine::DateTime()> utcNow = &Engine::DateTime::UtcNow;
 };

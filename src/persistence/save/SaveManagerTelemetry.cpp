@@ -1,5 +1,6 @@
 #include "persistence/save/SaveManagerTelemetry.h"
 
+#include "core/clock/ValidatedTime.h"
 #include "engine/base/TypeName.h"
 #include "persistence/PersistenceReports.h"
 #include "persistence/save/SaveManager.h"
@@ -10,8 +11,7 @@ namespace {
 constexpr std::string_view kNewInstallKey = "TavixNewInstall";
 
 void LogDatedEvent(const std::string& name, const std::string& dateParameter) {
-    PersistenceReports& reports = PersistenceReports::Get();
-    reports.EventLogged(name, {{dateParameter, reports.utcNow().ToString("dd/MM/yyyy")}});
+    PersistenceReports::Get().EventLogged(name, {{dateParameter, ValidatedTime::UtcTime().ToString("dd/MM/yyyy")}});
 }
 
 }  // namespace
