@@ -63,6 +63,8 @@ public:
     /// Cancels every finger but the given one, and lets go of all.
     void CancelPreviousTouches(const TouchEvent& current);
     void CancelAllTouches();
+    /// Lets go of every finger without telling the delegate.
+    void ForgetTouches() { m_ClaimedTouches.Clear(); }
 
     std::string ToString() const;
 

@@ -36,4 +36,5 @@ private:
     Timer m_CallbackTimer{0.0f, true};
     bool m_IsVisible = false;
     bool m_WasVisible = true;
+    bool m_HasSlidIn = false;
 };

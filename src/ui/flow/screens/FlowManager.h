@@ -109,17 +109,17 @@ private:
     bool AskViewsToLeave(const Change& change);
     void CheckQueue();
 
-    void LaunchView(const std::string& viewKey);
     Engine::Routine Relaunch(Engine::Ref<Engine::Scene> scene, std::string viewKey);
 
     Engine::Routine DisplayView(Change change);
     std::string ChooseTarget(Change& change);
     void RemoveViews(const ActionNode& action, const ViewNode* target);
-    void PopView(bool destroyNow);
+    void PopViewsDownTo(int count);
+    void UnloadPoppedViews();
     Engine::Routine LoadView(Change change, std::shared_ptr<ViewNode> target);
     Engine::Ref<View> FindNewView(std::string_view name) const;
     Engine::Routine PresentTopView(Change change, bool isNew, bool wasCovered);
-    void RefreshOverlay(const ActionNode& action, const ViewNode* target);
+    void RefreshOverlay(const ViewNode* target);
     void CompleteChange(const OnViewDisplayed& onViewDisplayed);
 
     Engine::Routine ShowLoadingScreen(Engine::Table parameters);

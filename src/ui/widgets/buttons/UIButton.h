@@ -57,6 +57,8 @@ public:
     bool IsUp(Engine::Ref<ISubject> subject, const Engine::Value& args) const;
     bool IsCanceled(Engine::Ref<ISubject> subject, const Engine::Value& args) const;
 
+    void OnValidate() override;
+
     Engine::Event<> ButtonDownResponse;
     Engine::Event<> ButtonUpResponse;
     Engine::Event<> ButtonFiredResponse;
@@ -97,9 +99,11 @@ private:
     bool Reports(ButtonState state, Engine::Ref<ISubject> subject, const Engine::Value& args) const;
     void SetState(ButtonState state);
     void ShowEnabledState();
-    void OffsetIcon(Engine::Vector3 offset);
+    void Announce(ButtonState state, const Engine::Event<>& response);
+    void PressIcon();
+    void ReleaseIcon();
     void PlaySound(Engine::Ref<Engine::AudioClip> clip) const;
     void LogTap() const;
 
-    std::optional<Engine::Vector3> m_IconObjectInitialPosition;
+    std::optional<Engine::Vector3> m_IconObjectInitialPosition;  // while the icon is pressed
 };

@@ -1,0 +1,153 @@
+#include "ui/flow/navigation/NavBarUI.h"
+
+#include "core/time/DelayCall.h"
+#include "engine/animation/timeline/TimelineDirector.h"
+#include "media/audio/UIAudioController.h"
+#include "ui/flow/navigation/NotificationHint.h"
+#include "ui/flow/navigation/StoreAddButton.h"
+#include "ui/flow/screens/FlowManager.h"
+#include "ui/flow/screens/FlowManagerUtility.h"
+#include "ui/flow/screens/View.h"
+#include "ui/widgets/buttons/UIButton.h"
+
+using namespace Engine;
+
+ENGINE_CLASS(NavBarUI, Component);
+
+void NavBarUI::Describe(Fields<NavBarUI>& fields) {
+    fields.Required("m_CharacterSelect", &NavBarUI::m_CharacterSelect);
+    fields.Required("m_LeaderBoard", &NavBarUI::m_LeaderBoard);
+    fields.Required("m_Store", &NavBarUI::m_Store);
+    fields.Required("m_Missions", &NavBarUI::m_Missions);
+    fields.Required("m_Boosts", &NavBarUI::m_Boosts);
+    fields.Required("m_Events", &NavBarUI::m_Events);
+    fields.Required("m_Buttons", &NavBarUI::m_Buttons);
+    fields.Required("m_MissionNotification", &NavBarUI::m_MissionNotification);
+    fields.Required("m_BoostsNotification", &NavBarUI::m_BoostsNotification);
+    fields.Required("m_UIAudioController", &NavBarUI::m_UIAudioController);
+    fields.Required("m_ShowNavBarAnimation", &NavBarUI::m_ShowNavBarAnimation);
+    fields.Required("m_HideNavBarAnimation", &NavBarUI::m_HideNavBarAnimation);
+    fields.Required("m_ShowCurrencyCountersAnimation", &NavBarUI::m_ShowCurrencyCountersAnimation);
+    fields.Required("m_HideCurrencyCountersAnimation", &NavBarUI::m_HideCurrencyCountersAnimation);
+}
+
+void NavBarUI::Awake() {
+    HideMissionNotifications(true);
+    m_UIAudioController->Init();
+    m_Bar.SetTimelines(m_ShowNavBarAnimation, m_HideNavBarAnimation);
+    m_Counters.SetTimelines(m_ShowCurrencyCountersAnimation, m_HideCurrencyCountersAnimation);
+    m_Events->GetGameObject()->SetActive(false);  // events are reached from hero select
+}
+
+void NavBarUI::Start() {
+    if (m_PlayMenuMusicOnStart) m_UIAudioController->PlayMenuMusic();
+}
+
+void NavBarUI::Update() {
+    m_Bar.Update();
+    m_Counters.Update();
+}
+
+void NavBarUI::Show(Action<> onShown, bool showCurrencyCounter, bool immediate) {
+    SetButtonsActive(true);
+    SetSceneDepth();
+    m_Bar.BeginShow(immediate);
+    DelayCall::ByOneFrame({this, [=, this] { ShowVisuals(onShown, showCurrencyCounter); }});
+}
+
+void NavBarUI::ShowVisuals(Action<> onShown, bool showCurrencyCounter) {
+    if (!m_Bar.IsVisible()) return;
+    m_Bar.PlayShow(onShown);
+    if (showCurrencyCounter) ShowCurrencyCounters();
+}
+
+void NavBarUI::Hide(bool immediate, Action<> onHidden) {
+    SetButtonsActive(false);
+    m_Bar.Hide(immediate, onHidden);
+}
+
+void NavBarUI::ShowCurrencyCounters(Action<> onShown, bool storeButtonsActive) {
+    SetSceneDepth();
+    m_Counters.BeginShow(false);
+    m_Counters.PlayShow(onShown);
+    SetStoreButtonsActive(storeButtonsActive);
+}
+
+void NavBarUI::HideCurrencyCounters(bool immediate, Action<> onHidden) {
+    m_Counters.Hide(immediate, onHidden);
+}
+
+void NavBarUI::SetSceneDepth() {
+    const Ref<View> view = FlowManager::IsInstanceNull() ? nullptr : FlowManager::Instance()->CurrentView();
+    if (!view) return;
+
+    const Vector3 position = GetTransform()->Position();
+    const Vector3 target = Vectors::WithZ(position, view->GetTransform()->Position().z + SCENE_DEPTH_OFFSET);
+    if (m_PreviousDepth && position == target) return;
+    m_PreviousDepth = m_PreviousDepth ? position : target;
+    GetTransform()->SetPosition(target);
+}
+
+void NavBarUI::ResetToPreviousState() {
+    if (!m_PreviousDepth) return;
+
+    const Vector3 position = *m_PreviousDepth;
+    const bool hadCounters = m_Counters.WasVisible();
+    if (m_Bar.WasVisible()) {
+        Show(nullptr, hadCounters);
+    } else {
+        Hide();
+    }
+    if (!hadCounters) HideCurrencyCounters();
+    GetTransform()->SetPosition(position);
+}
+
+void NavBarUI::SetStoreButtonsActive(bool active) {
+    for (const Ref<StoreAddButton>& button : GetComponentsInChildren<StoreAddButton>(Search::IncludeInactive)) {
+        button->GetGameObject()->SetActive(active);
+    }
+}
+
+void NavBarUI::SetButtonsActive(bool isActive) {
+    for (const Ref<UIButton>& button : m_Buttons) button->SetActive(isActive);
+}
+
+void NavBarUI::UpdateButtonStates() {
+    SelectButtonOf(FlowManager::Instance()->CurrentViewKey());
+    for (const Ref<UIButton>& button : m_Buttons) {
+        if (button == m_CurrentSelectedButton) {
+            button->SetEnabled(false);
+        } else if (button->GetGameObject()->IsActiveInHierarchy()) {
+            button->SetEnabled(true);
+        }
+    }
+    RefreshMissionsNotification();
+    RefreshBoostsNotification();
+}
+
+/// A view without a tab, such as a popup, leaves the selection as it is.
+void NavBarUI::SelectButtonOf(std::string_view viewKey) {
+    const std::pair<std::string_view, Ref<UIButton>> tabs[] = {
+        {FlowManagerUtility::STORE_VIEW, m_Store},
+        {FlowManagerUtility::CHARACTER_SELECT, m_CharacterSelect},
+        {"BOSS_LEADERBOARD", m_LeaderBoard},
+        {"MISSIONS", m_Missions},
+        {"BOOSTS", m_Boosts},
+        {FlowManagerUtility::EVENTS_VIEW, nullptr},
+    };
+    for (const auto& [key, button] : tabs) {
+        if (key == viewKey) m_CurrentSelectedButton = button;
+    }
+}
+
+void NavBarUI::HideMissionNotifications(bool immediate) {
+    m_MissionNotification->HideNotificationHint(immediate);
+}
+
+void NavBarUI::RefreshMissionsNotification() {
+    m_MissionNotification->HideNotificationHint(false);
+}
+
+void NavBarUI::RefreshBoostsNotification() {
+    m_BoostsNotification->HideNotificationHint(false);
+}

@@ -1,0 +1,30 @@
+#include "ui/flow/screens/FlowManagerUtility.h"
+
+#include "ui/flow/screens/FlowManager.h"
+#include "ui/flow/text/LocalizedTextUtility.h"
+
+using namespace Engine;
+using Tavix::UIComponents::LocalizedTextUtility;
+
+void FlowManagerUtility::ShowMessageBox(std::string_view message, const Table& parameters) {
+    Table all = parameters;
+    all.Set(MESSAGE_BOX_TEXT_KEY, message);
+    FlowManager::Instance()->TriggerAction(MESSAGE_BOX_POPUP_KEY, all);
+}
+
+void FlowManagerUtility::ShowYesNoMessageBox(std::string_view message, std::string_view actionKey, Table parameters) {
+    parameters.Set(YES_NO_MESSAGE_BOX_TEXT_KEY, message);
+    parameters.Set(TITLE_MESSAGE_BOX_KEY, "");
+    parameters.Set(YES_BUTTON_KEY, "Yes");
+    parameters.Set(NO_BUTTON_KEY, "No");
+    FlowManager::Instance()->TriggerAction(actionKey, parameters);
+}
+
+void FlowManagerUtility::ShowResetPopup() {
+    ShowYesNoMessageBox(LocalizedTextUtility::GetLocalizedText(RESET_GAME_MSG_KEY, ""), RESET_POPUP_KEY);
+}
+
+void FlowManagerUtility::ReturnToCharacterSelect() {
+    FlowManager::Instance()->SetOnBackButtonPressed(nullptr);
+    FlowManager::Instance()->TriggerAction(GO_TO_CHARACTER_SELECT);
+}
