@@ -2,6 +2,8 @@
 
 #include "engine/assets/loading/ResourceStore.h"
 #include "engine/base/AppState.h"
+#include "engine/base/Format.h"
+#include "engine/base/Strings.h"
 
 namespace Engine {
 namespace {
@@ -12,8 +14,35 @@ bool IsRemoval(const Node& node) {
     return node.IsScalar() && node.AsText() == "remove";
 }
 
-const Node& Parameter(const Node& parameters, const std::string& name, const Node& place) {
+/// Numbers and parameters with + - * / between them, set apart by spaces and worked from left to right.
+Node Calculate(const Node& parameters, const std::string& sum, const Node& place) {
+    const std::vector<std::string> words = Strings::Split(sum, ' ', Strings::Empty::Remove);
+    const auto number = [&](size_t index) {
+        if (index >= words.size()) place.Fail(fmt::format("'{}' lacks a number", sum));
+        const Node* parameter = parameters.Find(words[index]);
+        if (const auto value = TryParse<float>(parameter ? parameter->AsText() : words[index])) return *value;
+        place.Fail(fmt::format("'{}' is neither a number nor a param that holds one", words[index]));
+    };
+
+    float result = number(0);
+    for (size_t i = 1; i < words.size(); i += 2) {
+        const float operand = number(i + 1);
+        if (words[i] == "+" || words[i] == "-") {
+            result += words[i] == "+" ? operand : -operand;
+        } else if (words[i] == "*" || words[i] == "/") {
+            result = words[i] == "*" ? result * operand : result / operand;
+        } else {
+            place.Fail(fmt::format("'{}' is not one of + - * /", words[i]));
+        }
+    }
+    Node answer = Node::Scalar(fmt::format("{}", result), false, place.Line());
+    answer.SetFile(place.File());
+    return answer;
+}
+
+Node Parameter(const Node& parameters, const std::string& name, const Node& place) {
     if (const Node* value = parameters.Find(name)) return *value;
+    if (name.find(' ') != std::string::npos) return Calculate(parameters, name, place);
     place.Fail(fmt::format("'{}' is not among this file's params", name));
 }
 
@@ -21,7 +50,7 @@ std::string FillText(std::string text, const Node& parameters, const Node& place
     for (size_t open = 0; (open = text.find("$(", open)) != std::string::npos;) {
         const size_t close = text.find(')', open);
         if (close == std::string::npos) break;
-        const Node& value = Parameter(parameters, text.substr(open + 2, close - open - 2), place);
+        const Node value = Parameter(parameters, text.substr(open + 2, close - open - 2), place);
         const std::string filling = value.IsNull() ? "" : value.AsText();
         text.replace(open, close + 1 - open, filling);
         open += filling.size();

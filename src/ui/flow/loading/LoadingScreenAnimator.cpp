@@ -1,0 +1,114 @@
+#include "ui/flow/loading/LoadingScreenAnimator.h"
+
+#include "engine/animation/tween/Tweens.h"
+#include "engine/base/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "presentation/cameras/CameraManager.h"
+#include "ui/flow/loading/LoadingConfiguration.h"
+#include "ui/flow/text/LocalizedTextUtility.h"
+#include "ui/widgets/text/BoundedText.h"
+
+using namespace Engine;
+using Tavix::UIComponents::LocalizedTextUtility;
+
+namespace TavixStudios::Velkar::AppLauncher {
+
+ENGINE_CLASS(LoadingScreenAnimator, Component);
+
+LoadingScreenAnimator::LoadingScreenAnimator() = default;
+LoadingScreenAnimator::~LoadingScreenAnimator() = default;
+
+void LoadingScreenAnimator::Describe(Fields<LoadingScreenAnimator>& fields) {
+    fields.Required("m_RenderTextureMaterial", &LoadingScreenAnimator::m_RenderTextureMaterial);
+    fields.Required("m_RenderTextureQuad", &LoadingScreenAnimator::m_RenderTextureQuad);
+    fields.Required("m_CaptureCamera", &LoadingScreenAnimator::m_CaptureCamera);
+    fields.Required("m_OverlayMaskAnchor", &LoadingScreenAnimator::m_OverlayMaskAnchor);
+    fields.Required("m_HintText", &LoadingScreenAnimator::m_HintText);
+    fields.Required("m_LiveVisuals", &LoadingScreenAnimator::m_LiveVisuals);
+}
+
+void LoadingScreenAnimator::StartAnimation(Action<> fadeInCallback) {
+    m_Tweener.Kill();
+    m_IsFadingOut = false;
+    m_OnFadeComplete = std::move(fadeInCallback);
+    m_Config = Create<LoadingConfiguration>();
+    m_Config->Load();
+
+    SetUpPicture();
+    ChangeHintText();
+    FadeTo(1.0f).OnComplete({this, &LoadingScreenAnimator::OnFadedIn});
+}
+
+void LoadingScreenAnimator::SetUpPicture() {
+    const Camera& screen = *CameraManager::Instance()->GUICamera();
+    const Ref<Transform> eye = m_CaptureCamera->GetTransform();
+    eye->SetPosition(Vectors::WithZ(screen.GetTransform()->Position(), eye->Position().z));
+    m_CaptureCamera->SetOrthographicSize(screen.OrthographicSize());
+    m_CaptureCamera->SetAspect(screen.Aspect());
+
+    // Pixel for pixel, so that the hint stays sharp.
+    m_TempRenderTexture = Create<RenderTexture>(screen.PixelWidth(), screen.PixelHeight());
+    m_CaptureCamera->SetTargetTexture(m_TempRenderTexture);
+
+    m_CurrentFadeMaterial = Clone(m_RenderTextureMaterial);
+    m_CurrentFadeMaterial->SetColor(Color::White.WithAlpha(0.0f));
+    m_CurrentFadeMaterial->SetMainTexture(m_TempRenderTexture);
+
+    const float height = 2.0f * screen.OrthographicSize();
+    m_RenderTextureQuad->SetSharedMaterial(m_CurrentFadeMaterial);
+    m_RenderTextureQuad->GetTransform()->SetLocalScale({height * screen.Aspect(), height, 1.0f});
+    m_RenderTextureQuad->GetGameObject()->SetActive(true);
+}
+
+void LoadingScreenAnimator::ChangeHintText() {
+    m_TextChangeTime = 0.0f;
+    if (m_AvailableHints.empty()) m_AvailableHints = m_Config->CurrentLoadingData().HintsWhitelist;
+    if (!m_AvailableHints.empty()) {
+        const auto hint = m_AvailableHints.begin() + Random::Range(0, static_cast<int>(m_AvailableHints.size()));
+        m_HintText->UpdateText(LocalizedTextUtility::GetLocalizedText(*hint, ""));
+        m_AvailableHints.erase(hint);
+    }
+    m_CaptureCamera->Render();
+}
+
+void LoadingScreenAnimator::Update() {
+    if (!m_Config || m_IsFadingOut) return;
+
+    const float deltaTime = Time::UnscaledDeltaTime();
+    m_OverlayMaskAnchor->Translate(Vectors::Up * OVERLAY_MOVEMENT_SPEED * deltaTime);
+    m_CurrentLoadingTime += deltaTime;
+    m_TextChangeTime += deltaTime;
+    if (m_TextChangeTime >= m_Config->CurrentLoadingData().TextVisibilityTime) ChangeHintText();
+}
+
+void LoadingScreenAnimator::FadeOut(Action<> onComplete) {
+    m_Tweener.Kill();
+    m_OnFadeComplete = std::move(onComplete);
+    m_IsFadingOut = true;
+    FadeTo(0.0f)
+        .SetDelay(std::max(0.0f, m_Config->CurrentLoadingData().MinLoadingTime - m_CurrentLoadingTime))
+        .OnStart({this, [this] { m_LiveVisuals->SetActive(false); }})
+        .OnComplete({this, &LoadingScreenAnimator::OnFadedOut});
+}
+
+Tween LoadingScreenAnimator::FadeTo(float alpha) {
+    m_Tweener = Tweens::MaterialAlpha(m_CurrentFadeMaterial, alpha, FADE_TIME).SetUpdate(TweenUpdate::Late).SetUnscaled();
+    return m_Tweener;
+}
+
+void LoadingScreenAnimator::OnFadedIn() {
+    m_LiveVisuals->SetActive(true);
+    m_OnFadeComplete();
+}
+
+void LoadingScreenAnimator::OnFadedOut() {
+    m_RenderTextureQuad->GetGameObject()->SetActive(false);
+    m_CaptureCamera->SetTargetTexture(nullptr);
+    m_TempRenderTexture = {};
+    m_OnFadeComplete();
+}
+
+}  // namespace TavixStudios::Velkar::AppLauncher

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/animation/tween/Tween.h"
+#include "engine/scene/Asset.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Camera;
+class Material;
+class MeshRenderer;
+class RenderTexture;
+}  // namespace Engine
+class BoundedText;
+class LoadingConfiguration;
+
+namespace TavixStudios::Velkar::AppLauncher {
+
+/// Photographs the loading art with a hint on it, and fades that one picture in and out, in real time.
+class LoadingScreenAnimator final : public Engine::Component {
+public:
+    static constexpr float FADE_TIME = 0.5f;
+    static constexpr float OVERLAY_MOVEMENT_SPEED = 800.0f;
+
+    static void Describe(Engine::Fields<LoadingScreenAnimator>& fields);
+
+    LoadingScreenAnimator();
+    ~LoadingScreenAnimator() override;
+
+    void StartAnimation(Engine::Action<> fadeInCallback);
+    /// Begins once the minimum loading time, counted over this animator's whole life, has passed.
+    void FadeOut(Engine::Action<> onComplete);
+    /// Takes the running fade to its end.
+    void ClearTweener() { m_Tweener.Kill(true); }
+
+private:
+    void Update() override;
+
+    void SetUpPicture();
+    void ChangeHintText();
+    Engine::Tween FadeTo(float alpha);
+    void OnFadedIn();
+    void OnFadedOut();
+
+    Engine::Ref<Engine::Material> m_RenderTextureMaterial;
+    Engine::Ref<Engine::MeshRenderer> m_RenderTextureQuad;
+    Engine::Ref<Engine::Camera> m_CaptureCamera;
+    Engine::Ref<Engine::Transform> m_OverlayMaskAnchor;
+    Engine::Ref<BoundedText> m_HintText;
+    Engine::Ref<Engine::GameObject> m_LiveVisuals;  // what moves in front of the picture, while that is opaque
+
+    Engine::Owned<LoadingConfiguration> m_Config;
+    Engine::Owned<Engine::Material> m_CurrentFadeMaterial;
+    Engine::Owned<Engine::RenderTexture> m_TempRenderTexture;
+    Engine::Tween m_Tweener;
+    Engine::Action<> m_OnFadeComplete;
+    std::vector<std::string> m_AvailableHints;  // not yet shown in this round
+    float m_TextChangeTime = 0.0f;
+    float m_CurrentLoadingTime = 0.0f;
+    bool m_IsFadingOut = false;
+};
+
+}  // namespace TavixStudios::Velkar::AppLauncher
