@@ -1,7 +1,5 @@
 #include "ui/flow/screens/FlowManagerInitializer.h"
 
-#include "core/touch/TouchManager.h"
-#include "presentation/cameras/CameraManager.h"
 #include "ui/flow/loading/LoadingScreen.h"
 #include "ui/flow/screens/FlowManager.h"
 
@@ -22,9 +20,6 @@ void FlowManagerSettings::Describe(Fields<FlowManagerSettings>& fields) {
 }
 
 void FlowManagerInitializer::InitializeModule() {
-    TouchManager::Instance()->AddCamera(CameraManager::Instance()->GUICamera());
-    TouchManager::Instance()->AddCamera(CameraManager::Instance()->MainCamera());
-
     const Ref<FlowManager> flow = FlowManager::Instance();
     flow->SetLoadingScreenPrefab(m_Settings->GetLoadingScreen());
     flow->SetOverlayPrefab(m_Settings->Overlay());

@@ -24,7 +24,7 @@ private:
     Engine::Ref<Engine::GameObject> m_Overlay;
 };
 
-/// Reads the flow file, and lets touches reach what the two cameras show.
+/// Reads the flow file.
 class FlowManagerInitializer final : public Tavix::Initialization::ModuleInitializer<FlowManagerSettings> {
 private:
     void InitializeModule() override;
