@@ -5,7 +5,9 @@
 
 #include "bake/art/Image.h"
 #include "bake/rules/AllRules.h"
+#include "bake/sound/Signal.h"
 #include "engine/assets/Node.h"
+#include "engine/audio/SoundData.h"
 
 namespace {
 
@@ -130,6 +132,45 @@ TEST_F(BakerTest, ATileIsPaddedWithItsOppositeEdge) {
     const Image page = Picture("Atlases/Pages/A_Page0.png");
     EXPECT_EQ(page.At(3, 6), (Pixel{0, 0, 255, 255}));
     EXPECT_EQ(page.At(4, 6), (Pixel{255, 0, 0, 255}));
+}
+
+TEST_F(BakerTest, RecipesBecomeSoundsOfEvenLoudnessAndLoopsThatJoin) {
+    Write("Audio/Shared.instruments", "tone(pitch, gain) = synth 1 sine $pitch vol $gain");
+    Write("Audio/a.sounds", "level -20\nFaint: tone(2000, 0.01)\nRun: every 0.5 tone(2000 3000, 0.9)\n"
+                            "Hum loop 0.5: tone(2000.5, 0.5)");
+    ASSERT_THAT(Run().errors, IsEmpty());
+
+    const auto read = [&](const std::string& name) {
+        const std::string file = m_Root / "assets/Audio" / (name + ".wav");
+        Engine::SoundData sound(file, Engine::SoundData::ReadFormat(file));
+        sound.Decode();
+        Signal signal;
+        for (int i = 0; i < sound.Format().frames; ++i) signal.samples.push_back(sound.Sample(i, 0));
+        EXPECT_NEAR(signal.Loudness(0.1), -20.0, 0.1) << name;
+        return signal.samples;
+    };
+    EXPECT_NEAR(read("Faint").size(), 44100, 10);
+    EXPECT_NEAR(read("Run").size(), 66150, 10);
+    const std::vector<float> hum = read("Hum");
+    EXPECT_EQ(hum.size(), 22050u);
+    EXPECT_NEAR(hum.front(), hum.back(), 0.02f) << "cut without a fade, it would jump by 0.14";
+}
+
+TEST_F(BakerTest, RefusesSoundsThatAreWrongOrWouldClip) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Loud -1dB: synth 1 sine 900 vol 0.5", "a.sounds:2: it would clip"},
+        {"Quiet: synth 1 sine 900 vol 0", "a.sounds:2: it is silent"},
+        {"Typo: bel(C5, 1)", "a.sounds:2: no instrument is called bel"},
+        {"Short loop 2: synth 1 sine 900 vol 0.5", "a.sounds:2: a loop must last"},
+        {"Odd: synth 1 sine 900 vol loud", "a.sounds:2: sox FAIL"},
+    };
+    for (const auto& [recipe, error] : cases) {
+        Write("a.sounds", std::string("# Sounds\n") + recipe);
+        EXPECT_THAT(Run().errors, ElementsAre(HasSubstr(error)));
+    }
+    Write("a.sounds", "");
+    Write("b.abc", "X:1\nT:Odd\n% loop: 3 bars\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\nCDEF | CDE | CDEF |\n");
+    EXPECT_THAT(Run().errors, ElementsAre(HasSubstr("b.abc: Warning")));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/pausing/StoppableCoroutine.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Event.h"
@@ -349,7 +350,7 @@ private:
     Engine::RoutineHandle m_UnscaledDelayedSFXRoutine;
 
     std::map<std::string, LoopingSFX> m_LoopingSFXs;
-    std::map<std::string, Engine::RoutineHandle> m_LoopingSFXCoroutines;
+    std::map<std::string, StoppableCoroutine> m_LoopingSFXCoroutines;
     std::set<std::string> m_FadingSFXs;
     std::map<std::string, std::shared_ptr<SequentialClipData>> m_SequentialClips;
 
