@@ -1,5 +1,5 @@
 // Series of effects.
-#include "core/patterns/Detavix.h"
+#include "core/logging/Detavix.h"
 #include "engine/base/Random.h"
 #include "media/audio/AudioManager.h"
 #include "media/audio/SequentialClipData.h"

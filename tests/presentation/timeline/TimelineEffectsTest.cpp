@@ -1,4 +1,6 @@
 #include "engine/animation/timeline/TimelineDirector.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Camera.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/text/TextMesh.h"
@@ -126,6 +128,17 @@ TimelineSteeredParticles: {m_ParticleSystem: .})");
     RunFor(1.0f);
     EXPECT_EQ(absorbed, 3);
     EXPECT_FALSE(steered->IsPlayingEffect());
+}
+
+TEST_F(TimelineEffectsTest, KeyedSoundsAndSoundCuesAreHeardOnce) {
+    Load("TimelineAudio: {m_AudioList: [~, Audio/SFX/Pickup_Coin]}",
+         "m_SpecificIndex: {0: 1.9, 0.4: 5}, m_PlaySpecificOnNextUpdate: {0: true, 0.3: false, 0.4: true}, "
+         "sound: {0.5: Audio/SFX/Pickup_Coin}, length: 0.6");
+    m_Object->GetComponent<TimelineDirector>()->Play();
+    int heard = 0;
+    Audio::ClipStarted().Add(m_Object, [&](auto&&...) { ++heard; });
+    RunFor(1.0f);
+    EXPECT_EQ(heard, 2);
 }
 
 }  // namespace
