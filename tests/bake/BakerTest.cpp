@@ -136,8 +136,9 @@ TEST_F(BakerTest, ATileIsPaddedWithItsOppositeEdge) {
 
 TEST_F(BakerTest, RecipesBecomeSoundsOfEvenLoudnessAndLoopsThatJoin) {
     Write("Audio/Shared.instruments", "tone(pitch, gain) = synth 1 sine $pitch vol $gain");
-    Write("Audio/a.sounds", "level -20\nFaint: tone(2000, 0.01)\nRun: every 0.5 tone(2000 3000, 0.9)\n"
-                            "Hum loop 0.5: tone(2000.5, 0.5)");
+    Write("Audio/a.sounds",
+          "level -20\nFaint: tone(2000, 0.01)\nRun: every 0.5 tone(2000 3000, 0.9)\n"
+          "Hum loop 0.5: tone(2000.5, 0.5)");
     ASSERT_THAT(Run().errors, IsEmpty());
 
     const auto read = [&](const std::string& name) {

@@ -1,13 +1,13 @@
 // The manager's lifetime, what acts on all channels at once, and finding clips.
 #include "media/audio/AudioManager.h"
 
+#include "core/pausing/PauseManager.h"
 #include "engine/animation/clips/Cue.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/AppState.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/SceneManager.h"
-#include "core/pausing/PauseManager.h"
 
 using namespace Engine;
 

@@ -22,7 +22,8 @@ bool Plays(Ref<AudioSource> source, Ref<AudioClip> clip) {
 }
 
 bool HasJustStarted(const Sources& sources, Ref<AudioClip> clip, float interval) {
-    return std::ranges::any_of(sources, [&](const auto& each) { return Plays(each, clip) && each->Time() <= interval; });
+    return std::ranges::any_of(sources,
+                               [&](const auto& each) { return Plays(each, clip) && each->Time() <= interval; });
 }
 
 void StopClip(const Sources& sources, Ref<AudioClip> clip) {

@@ -62,8 +62,8 @@ void AudioManager::StopLoopingSFX(const std::string& tag, bool fadeOut) {
     StopLoopingSFXRoutine(tag);
     if (fadeOut && !m_IsSFXMuted) {
         m_FadingSFXs.insert(tag);
-        StartLoopingSFXRoutine(
-            effect.Tag, FadeOut({.Tag = tag, .Source = effect.LoopAudioSource, .InitialVolume = effect.Volume}));
+        StartLoopingSFXRoutine(effect.Tag,
+                               FadeOut({.Tag = tag, .Source = effect.LoopAudioSource, .InitialVolume = effect.Volume}));
     } else {
         effect.Stop();
         StartLoopingSFXRoutine(effect.Tag, RemoveLoopingSFXObject(effect));

@@ -13,7 +13,8 @@ void AudioManager::Update() {
 void AudioManager::RegisterSequentialSFX(const std::string& key, ClipList clips, bool repeatSequence,
                                          float timeToResetSequence) {
     if (clips.empty() || m_SequentialClips.contains(key)) return;
-    m_SequentialClips[key] = std::make_shared<SequentialClipData>(std::move(clips), repeatSequence, timeToResetSequence);
+    m_SequentialClips[key] =
+        std::make_shared<SequentialClipData>(std::move(clips), repeatSequence, timeToResetSequence);
 }
 
 void AudioManager::ClearSequentialSFX(const std::string& key) {

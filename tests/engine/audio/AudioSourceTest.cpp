@@ -43,7 +43,8 @@ protected:
 
 TEST_F(AudioSourceTest, PitchAndSampleRateSetTheSpeedAndTheTimeScaleDoesNot) {
     Time::SetScale(0.0f);
-    for (const auto& [rate, pitch, speed] : {std::tuple{kRate, 1.0f, 1.0f}, {kRate, 2.5f, 2.5f}, {kRate / 2, 1.0f, 0.5f}}) {
+    for (const auto& [rate, pitch, speed] :
+         {std::tuple{kRate, 1.0f, 1.0f}, {kRate, 2.5f, 2.5f}, {kRate / 2, 1.0f, 0.5f}}) {
         m_Source->SetClip(Ramp(20000, rate));
         m_Source->SetPitch(pitch);
         m_Source->Play();

@@ -95,7 +95,8 @@ void LoadingScreenAnimator::FadeOut(Action<> onComplete) {
 }
 
 Tween LoadingScreenAnimator::FadeTo(float alpha) {
-    m_Tweener = Tweens::MaterialAlpha(m_CurrentFadeMaterial, alpha, FADE_TIME).SetUpdate(TweenUpdate::Late).SetUnscaled();
+    m_Tweener =
+        Tweens::MaterialAlpha(m_CurrentFadeMaterial, alpha, FADE_TIME).SetUpdate(TweenUpdate::Late).SetUnscaled();
     return m_Tweener;
 }
 

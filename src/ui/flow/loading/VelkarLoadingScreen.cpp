@@ -23,7 +23,8 @@ void VelkarLoadingScreen::OnShowSequenceStarted() {
 void VelkarLoadingScreen::OnHidingSequenceStarted() {
     // A run that is only being uncovered has its road already, and will report none.
     const Ref<View> view = FlowManager::Instance()->CurrentView();
-    const bool isNewRun = view && view->Key() == FlowManagerUtility::GAME_SCENE && view->State() == View::eStateId::LOADED;
+    const bool isNewRun =
+        view && view->Key() == FlowManagerUtility::GAME_SCENE && view->State() == View::eStateId::LOADED;
     m_IsWaitingForRoad = isNewRun && !m_IsRoadReady;
     if (!m_IsWaitingForRoad) OnLoadingDone();
 }

@@ -44,7 +44,8 @@ FlowLayout ReadLayout(const XmlNode& root) {
     layout.m_OverlayDepth = FlowXml::ReadFloat(root, "overlayDepth", layout.m_OverlayDepth);
     layout.m_PopupDepth = FlowXml::ReadFloat(root, "popupDepth", layout.m_PopupDepth);
     layout.m_PopupDepthOffset = FlowXml::ReadFloat(root, "popupDepthOffset", layout.m_PopupDepthOffset);
-    if (root.attributes.Contains("overlayOffset")) layout.m_OverlayOffset = FlowXml::ReadFloat(root, "overlayOffset", 0);
+    if (root.attributes.Contains("overlayOffset"))
+        layout.m_OverlayOffset = FlowXml::ReadFloat(root, "overlayOffset", 0);
     return layout;
 }
 

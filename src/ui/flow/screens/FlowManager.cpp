@@ -95,7 +95,8 @@ void FlowManager::Launch(std::string_view path, std::string_view initialViewKey)
 void FlowManager::LaunchFromScene(Ref<Scene> scene) {
     if (scene->Name() == kStartUpScene) return Launch();
 
-    const auto view = std::ranges::find(m_Flow.views, scene->Name(), [](const auto& each) { return each.second->Name; });
+    const auto view =
+        std::ranges::find(m_Flow.views, scene->Name(), [](const auto& each) { return each.second->Name; });
     if (view == m_Flow.views.end()) {
         Log::Warning("Cannot launch flow. No view has the scene {}.", scene->Name());
         return;

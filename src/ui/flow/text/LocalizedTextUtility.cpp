@@ -17,7 +17,8 @@ constexpr std::array<std::string_view, 2> kLanguagesThatDontUseSpaces{"zh", "zh-
 
 /// Punctuation that belongs with what comes before it. Opening marks stay with their word.
 bool ClingsToPrevious(char32_t codePoint) {
-    const bool opens = (U_GET_GC_MASK(codePoint) & (U_GC_PS_MASK | U_GC_PI_MASK)) || codePoint == U'¡' || codePoint == U'¿';
+    const bool opens =
+        (U_GET_GC_MASK(codePoint) & (U_GC_PS_MASK | U_GC_PI_MASK)) || codePoint == U'¡' || codePoint == U'¿';
     return u_ispunct(codePoint) && !opens;
 }
 
@@ -42,7 +43,8 @@ std::vector<std::string> Tokenize(std::string_view text) {
     if (!usesSpaces && !Strings::Contains(text, LocalizedTextUtility::ZERO_WIDTH_SPACE)) return SplitAtIdeographs(text);
 
     std::vector<std::string> tokens;
-    for (const std::string& word : Strings::Split(Strings::Replace(text, LocalizedTextUtility::ZERO_WIDTH_SPACE, " "), ' ')) {
+    for (const std::string& word :
+         Strings::Split(Strings::Replace(text, LocalizedTextUtility::ZERO_WIDTH_SPACE, " "), ' ')) {
         if (!Strings::IsBlank(word)) tokens.push_back(Strings::Trim(word) + (usesSpaces ? " " : ""));
     }
     return tokens;
@@ -98,7 +100,8 @@ std::string LocalizedTextUtility::JoinLines(std::span<const std::string> lines) 
 
 bool LocalizedTextUtility::IsStringFormattingToken(std::string_view token) {
     const size_t end = token.find('}');
-    return token.starts_with('{') && end != std::string_view::npos && TryParse<int>(token.substr(1, end - 1), NumberStyle::Any);
+    return token.starts_with('{') && end != std::string_view::npos &&
+           TryParse<int>(token.substr(1, end - 1), NumberStyle::Any);
 }
 
 }  // namespace Tavix::UIComponents

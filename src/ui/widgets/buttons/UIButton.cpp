@@ -38,7 +38,8 @@ void UIButton::OnValidate() {
     const auto expect = [](Ref<TavixSprite> sprite, const std::string& name) {
         if (sprite && sprite->AtlasData() && !name.empty()) sprite->AtlasData()->ExpectSprite(name);
     };
-    for (const auto& name : {m_ButtonUpSpriteName, m_ButtonDownSpriteName, m_ButtonDisableSpriteName}) expect(m_Sprite, name);
+    for (const auto& name : {m_ButtonUpSpriteName, m_ButtonDownSpriteName, m_ButtonDisableSpriteName})
+        expect(m_Sprite, name);
     for (const auto& name : {m_IconEnableSpriteName, m_IconDisableSpriteName}) expect(m_IconSprite, name);
 }
 

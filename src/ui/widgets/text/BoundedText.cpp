@@ -80,7 +80,8 @@ void BoundedText::Refresh() {
 
         const float width = TextSizeCalculator(m_TextMesh).Width();
         const float size = m_TextMesh->CharacterSize();
-        if (width > box.x) m_TextMesh->SetCharacterSize(std::min(size, std::max(size * box.x / width, m_CharacterSizeMin)));
+        if (width > box.x)
+            m_TextMesh->SetCharacterSize(std::min(size, std::max(size * box.x / width, m_CharacterSizeMin)));
     }
 
     m_CurrentText = m_TextMesh->Text();
