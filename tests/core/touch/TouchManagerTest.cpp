@@ -104,7 +104,7 @@ TEST_F(TouchManagerTest, TheMouseIsAFinger) {
 
 TEST_F(TouchManagerTest, ABlockerAndTheFilterShieldAButton) {
     const auto button = Target(Priority::Lowest, -5);
-    Make("{BoxCollider: {size: 20}, TouchBlocker: {}}");
+    Make("{BoxCollider: {size: [20, 20, 1]}, TouchBlocker: {}}");
     Step();
     Tap();
     EXPECT_EQ(button->heard, "");

@@ -47,7 +47,7 @@ TEST_F(LocalizationServiceTest, NarrowsALocaleOrRefusesIt) {
     EXPECT_EQ(Launch("ja_JP"), "en");
     Service().SetLocale(*Locale::Parse("zh-Hans-CN"));
     EXPECT_TRUE(HasWarned("Locale unsupported: \"zh-Hans-CN\". Using fallback: \"zh\"."));
-    EXPECT_THAT(GetText("NO_INTERNET_POPUP_MSG"), testing::HasSubstr("\u200B互联"));
+    EXPECT_THAT(GetText("NO_INTERNET_POPUP_MSG"), testing::HasSubstr("\u200B网络\u200B"));
 
     ExpectError("Locale unsupported: \"ko\". Fallback cannot be determined.");
     Service().SetLocale(*Locale::Parse("ko"));

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/render/Material.h"
+#include "engine/scene/Transform.h"
+
+namespace TavixStudios::Extensions::GameObjectExtensions {
+
+/// The nearest enabled T above the object; failing that, the root's T, which is disabled or none.
+template <class T>
+Engine::Ref<T> GetComponentInParent(const Engine::GameObject& self) {
+    Engine::Ref<T> candidate;
+    for (Engine::Ref<Engine::Transform> above = self.GetTransform()->Parent(); above; above = above->Parent()) {
+        candidate = above->GetComponent<T>();
+        if (candidate && candidate->IsEnabled()) break;
+    }
+    return candidate;
+}
+
+/// These reach every renderer of the tree, active or not, and give each a material of its own.
+void ReplaceShader(Engine::GameObject& self, Engine::Ref<Engine::Shader> originalShader, Engine::Ref<Engine::Shader> newShader);
+void ChangeShaderMainColor(Engine::GameObject& self, Engine::Color color);
+void ChangeShaderMainColorAlpha(Engine::GameObject& self, float alphaValue);
+void ChangeShaderTextureAt(Engine::GameObject& self, std::string_view propertyName, Engine::Ref<Engine::Texture> texture);
+
+/// An unknown name is logged, and changes nothing.
+void ChangeLayersRecursively(Engine::GameObject& self, std::string_view layerName);
+
+}  // namespace TavixStudios::Extensions::GameObjectExtensions

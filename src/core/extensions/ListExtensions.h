@@ -1,0 +1,35 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "core/random/SubtractiveGenerator.h"
+#include "engine/base/DateTime.h"
+
+namespace TavixStudios::Extensions::ListExtensions {
+
+template <class T>
+void AddRangeReverse(std::vector<T>& list, std::vector<T> items) {
+    list.insert(list.end(), items.rbegin(), items.rend());
+}
+
+template <class T>
+void Shuffle(std::vector<T>& list, SeededRandom::SubtractiveGenerator& random) {
+    for (int count = static_cast<int>(list.size()); count > 1; --count) std::swap(list[random.Next(0, count)], list[count - 1]);
+}
+
+/// Seeded from the clock, so the order cannot be reproduced.
+template <class T>
+void Shuffle(std::vector<T>& list) {
+    SeededRandom::SubtractiveGenerator random(static_cast<int>(Engine::DateTime::UtcNow().Ticks()));
+    Shuffle(list, random);
+}
+
+/// Both ends are searched. False unless they are two places of the list, in order.
+template <class T>
+bool ContainsWithin(const std::vector<T>& list, const T& item, int startIndex, int endIndex) {
+    if (startIndex < 0 || endIndex <= startIndex || endIndex >= std::ssize(list)) return false;
+    return std::count(list.begin() + startIndex, list.begin() + endIndex + 1, item) > 0;
+}
+
+}  // namespace TavixStudios::Extensions::ListExtensions
