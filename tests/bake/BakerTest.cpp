@@ -174,4 +174,18 @@ TEST_F(BakerTest, RefusesSoundsThatAreWrongOrWouldClip) {
     EXPECT_THAT(Run().errors, ElementsAre(HasSubstr("b.abc: Warning")));
 }
 
+TEST_F(BakerTest, AFaultyStringNamesItsPlace) {
+    Write("Configs/Localization.json", R"({"SupportedLocales": ["en", "fr"]})");
+    Write("Strings/A.yaml", "GO: {en: Go, fr: Va}");
+    const std::pair<const char*, const char*> cases[] = {
+        {"GO: {en: Go, fr: Va}", "B.yaml:1: GO is already defined at A.yaml:1"},
+        {"STOP: {en: Stop}", "STOP has no text for fr"},
+        {"WIN: {en: 'Win {0}', fr: Gagne}", "WIN has other holes in fr than in en"},
+        {"HI: {en: Hi, there, fr: Salut}", "quote texts with commas"}};
+    for (const auto& [text, error] : cases) {
+        Write("Strings/B.yaml", text);
+        EXPECT_THAT(Run().errors, ElementsAre(HasSubstr(error)));
+    }
+}
+
 }  // namespace

@@ -42,7 +42,8 @@ public:
 namespace Engine {
 
 template <class Dictionary>
-requires std::derived_from<Dictionary, Utilities::EditableSerializableDictionary<typename Dictionary::key_type, typename Dictionary::mapped_type>>
+requires std::derived_from<Dictionary, Utilities::EditableSerializableDictionary<typename Dictionary::key_type,
+                                                                                 typename Dictionary::mapped_type>>
 struct Codec<Dictionary> : Detail::MapCodec<Dictionary> {
     static void Read(Dictionary& dictionary, const Node& node, ContentReader& reader) {
         if (node.IsMap()) return Detail::MapCodec<Dictionary>::Read(dictionary, node, reader);

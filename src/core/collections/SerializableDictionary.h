@@ -18,7 +18,10 @@ public:
     void OnAfterDeserialize(const std::vector<TKey>& keys, const std::vector<TValue>& values) {
         this->Clear();
         if (keys.size() != values.size()) {
-            throw Engine::Exception(fmt::format("There are {} keys and {} values after deserialization. Make sure that both key and value types are serializable.", keys.size(), values.size()));
+            throw Engine::Exception(
+                fmt::format("There are {} keys and {} values after deserialization. Make sure that both key and value "
+                            "types are serializable.",
+                            keys.size(), values.size()));
         }
         for (size_t i = 0; i < keys.size(); ++i) this->Add(keys[i], values[i]);
     }

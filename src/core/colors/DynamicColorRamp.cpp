@@ -23,7 +23,8 @@ void DynamicColorRamp::UpdateMaterial() {
         m_NewMaterial->CopyFrom(*m_SourceMaterial);
         m_Renderer->SetSharedMaterial(m_NewMaterial);
     }
-    if (m_NewMaterial->HasProperty(m_TexturePropertyName)) m_NewMaterial->SetTexture(m_TexturePropertyName, GetTexture());
+    if (m_NewMaterial->HasProperty(m_TexturePropertyName))
+        m_NewMaterial->SetTexture(m_TexturePropertyName, GetTexture());
 }
 
 void DynamicColorRamp::OnDisable() {

@@ -62,7 +62,8 @@ HSLColor Average(HSLColor color1, HSLColor color2, float t) {
         from += 360.0f;
     }
     const auto mix = [t](float a, float b) { return Mathf::LerpUnclamped(a, b, t); };
-    return {std::fmod(mix(from, to), 360.0f), mix(color1.s(), color2.s()), mix(color1.l(), color2.l()), mix(color1.a(), color2.a())};
+    return {std::fmod(mix(from, to), 360.0f), mix(color1.s(), color2.s()), mix(color1.l(), color2.l()),
+            mix(color1.a(), color2.a())};
 }
 
 Color AverageColor(Color color1, Color color2, float t) {

@@ -19,10 +19,12 @@ Engine::Ref<T> GetComponentInParent(const Engine::GameObject& self) {
 }
 
 /// These reach every renderer of the tree, active or not, and give each a material of its own.
-void ReplaceShader(Engine::GameObject& self, Engine::Ref<Engine::Shader> originalShader, Engine::Ref<Engine::Shader> newShader);
+void ReplaceShader(Engine::GameObject& self, Engine::Ref<Engine::Shader> originalShader,
+                   Engine::Ref<Engine::Shader> newShader);
 void ChangeShaderMainColor(Engine::GameObject& self, Engine::Color color);
 void ChangeShaderMainColorAlpha(Engine::GameObject& self, float alphaValue);
-void ChangeShaderTextureAt(Engine::GameObject& self, std::string_view propertyName, Engine::Ref<Engine::Texture> texture);
+void ChangeShaderTextureAt(Engine::GameObject& self, std::string_view propertyName,
+                           Engine::Ref<Engine::Texture> texture);
 
 /// An unknown name is logged, and changes nothing.
 void ChangeLayersRecursively(Engine::GameObject& self, std::string_view layerName);

@@ -15,7 +15,8 @@ void AddRangeReverse(std::vector<T>& list, std::vector<T> items) {
 
 template <class T>
 void Shuffle(std::vector<T>& list, SeededRandom::SubtractiveGenerator& random) {
-    for (int count = static_cast<int>(list.size()); count > 1; --count) std::swap(list[random.Next(0, count)], list[count - 1]);
+    for (int count = static_cast<int>(list.size()); count > 1; --count)
+        std::swap(list[random.Next(0, count)], list[count - 1]);
 }
 
 /// Seeded from the clock, so the order cannot be reproduced.

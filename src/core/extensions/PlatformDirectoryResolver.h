@@ -6,8 +6,18 @@
 
 namespace TavixStudios::Core {
 
-enum class RuntimePlatform { Android, IPhonePlayer, OSXEditor, OSXPlayer, tvOS, WindowsEditor, WindowsPlayer, LinuxPlayer };
-ENGINE_ENUM(RuntimePlatform, Android, IPhonePlayer, OSXEditor, OSXPlayer, tvOS, WindowsEditor, WindowsPlayer, LinuxPlayer);
+enum class RuntimePlatform {
+    Android,
+    IPhonePlayer,
+    OSXEditor,
+    OSXPlayer,
+    tvOS,
+    WindowsEditor,
+    WindowsPlayer,
+    LinuxPlayer
+};
+ENGINE_ENUM(RuntimePlatform, Android, IPhonePlayer, OSXEditor, OSXPlayer, tvOS, WindowsEditor, WindowsPlayer,
+            LinuxPlayer);
 
 namespace PlatformDirectoryResolver {
 

@@ -16,7 +16,8 @@ void ResetLocalValues(Transform& self) {
     self.SetLocalRotation(Quaternions::Identity);
 }
 
-void FindChildrenByName(Transform& self, std::vector<Ref<Transform>>& children, std::string_view name, bool ignoreCase) {
+void FindChildrenByName(Transform& self, std::vector<Ref<Transform>>& children, std::string_view name,
+                        bool ignoreCase) {
     const auto comparison = ignoreCase ? StringComparison::CurrentCultureIgnoreCase : StringComparison::CurrentCulture;
     if (Strings::Contains(self.Name(), name, comparison)) children.emplace_back(&self);
     for (const Ref<Transform>& child : self.Children()) FindChildrenByName(*child, children, name, ignoreCase);

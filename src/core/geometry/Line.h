@@ -12,7 +12,9 @@ struct Line {
 
     /// Whether the point lies in the box that the ends span, borders included.
     static bool IsWithinSegment(Engine::Vector2 start, Engine::Vector2 end, Engine::Vector2 point);
-    static bool IsWithinSegment(const Line& line, Engine::Vector2 point) { return IsWithinSegment(line.P1, line.P2, point); }
+    static bool IsWithinSegment(const Line& line, Engine::Vector2 point) {
+        return IsWithinSegment(line.P1, line.P2, point);
+    }
     /// The foot of the perpendicular from the point on the line through a and b.
     static Engine::Vector2 GetNormalIntersectOnLine(Engine::Vector2 a, Engine::Vector2 b, Engine::Vector2 point);
     /// Of the endless lines; not a number when they are parallel.

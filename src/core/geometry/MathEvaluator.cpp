@@ -22,7 +22,8 @@ std::vector<std::string> ConvertInfixToPostfix(std::string_view infix) {
     std::string number;
     std::string stack;
     const auto popDownTo = [&](int precedence) {
-        for (; !stack.empty() && Precedence(stack.back()) >= precedence; stack.pop_back()) output.emplace_back(1, stack.back());
+        for (; !stack.empty() && Precedence(stack.back()) >= precedence; stack.pop_back())
+            output.emplace_back(1, stack.back());
     };
 
     char previous = ' ';

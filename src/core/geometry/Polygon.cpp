@@ -23,7 +23,8 @@ float ComputeArea(std::span<const Vector2> points) {
 bool IsEar(std::span<const Vector2> points, const std::vector<int>& remaining, int a, int b, int c) {
     if (Cross(points[b] - points[a], points[c] - points[a]) < Mathf::Epsilon) return false;
     return std::ranges::none_of(remaining, [&](int other) {
-        return other != a && other != b && other != c && Triangle::IsInside(points[a], points[b], points[c], points[other]);
+        return other != a && other != b && other != c &&
+               Triangle::IsInside(points[a], points[b], points[c], points[other]);
     });
 }
 
@@ -143,7 +144,8 @@ std::vector<Vector2> Polygon::TextureCoordinates() const {
 Ref<Mesh> Polygon::BuildExtrudedMesh() {
     std::vector<Vector3> positions;
     for (const float side : {-0.5f, 0.5f}) {
-        for (const Vector3& vertex : m_Vertices) positions.push_back(vertex + Vectors::Forward * (side * m_ColliderDepth));
+        for (const Vector3& vertex : m_Vertices)
+            positions.push_back(vertex + Vectors::Forward * (side * m_ColliderDepth));
     }
 
     const int count = static_cast<int>(m_Vertices.size());

@@ -16,7 +16,8 @@ int ModuleUtility::CompareVersion(std::string_view versionA, std::string_view ve
         const std::optional<int> a = Engine::TryParse<int>(partsA[i]);
         const std::optional<int> b = Engine::TryParse<int>(partsB[i]);
         if (!a || !b) {
-            Detavix::LogWarning(Engine::Format("Failure to parse subset of versionA: {0} with subset of versionB: {1}", partsA[i], partsB[i]));
+            Detavix::LogWarning(Engine::Format("Failure to parse subset of versionA: {0} with subset of versionB: {1}",
+                                               partsA[i], partsB[i]));
         } else if (*a != *b) {
             return *a > *b ? 1 : -1;
         }

@@ -20,7 +20,9 @@ public:
 
     const std::string& ToString() const { return m_Version; }
 
-    std::weak_ordering operator<=>(std::string_view other) const { return ModuleUtility::CompareVersion(m_Version, other) <=> 0; }
+    std::weak_ordering operator<=>(std::string_view other) const {
+        return ModuleUtility::CompareVersion(m_Version, other) <=> 0;
+    }
     std::weak_ordering operator<=>(const ModuleVersion& other) const { return *this <=> other.m_Version; }
     bool operator==(std::string_view other) const { return std::is_eq(*this <=> other); }
     bool operator==(const ModuleVersion& other) const { return *this == other.m_Version; }

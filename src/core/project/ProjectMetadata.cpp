@@ -38,7 +38,8 @@ void ProjectMetadata::UpdateProjectMetadataInfo(std::string_view dataFolder) {
         VersionXmlFile file;
         file.Load(path);
         ModuleMetadata metadata{file.Name().value_or(""), SerializableVersion::Parse(file.Version().value_or(""))};
-        if (const std::string sdk = file.SdkVersion().value_or(""); !sdk.empty()) metadata.SdkVersion = SerializableVersion::Parse(sdk);
+        if (const std::string sdk = file.SdkVersion().value_or(""); !sdk.empty())
+            metadata.SdkVersion = SerializableVersion::Parse(sdk);
         m_ModulesMetadata.push_back(std::move(metadata));
     }
 }

@@ -10,7 +10,8 @@ class SerializableVersion {
 public:
     static constexpr std::string_view DEV_SUFFIX = "-dev";
 
-    /// Of several pieces between "_" and "-", the last that holds only digits and dots counts. What is no version is 0.0.
+    /// Of several pieces between "_" and "-", the last that holds only digits and dots counts. What is no version is
+    /// 0.0.
     static SerializableVersion Parse(std::string_view text);
 
     SerializableVersion() = default;

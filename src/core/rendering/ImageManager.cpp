@@ -23,7 +23,8 @@ Image BottomLeftOf(const Image& image, int width, int height) {
 
 }  // namespace
 
-Ref<Texture> RenderToTexture(std::span<const Ref<Camera>> cameras, const RenderOptions& options, Ref<Texture> destination) {
+Ref<Texture> RenderToTexture(std::span<const Ref<Camera>> cameras, const RenderOptions& options,
+                             Ref<Texture> destination) {
     if (cameras.empty()) return destination;
 
     Owned<RenderTexture> temporary;
@@ -55,7 +56,8 @@ void SaveTextureToDisk(std::string_view directory, std::string_view filename, Te
 Owned<Texture> LoadTextureFromDisk(std::string_view directory, std::string_view filename) {
     const std::string path = PathOf(directory, filename);
     if (!Files::Exists(path)) return {};
-    if (std::optional<Image> image = Image::Decode(Files::ReadAllBytes(path))) return Create<Texture>(std::move(*image));
+    if (std::optional<Image> image = Image::Decode(Files::ReadAllBytes(path)))
+        return Create<Texture>(std::move(*image));
     Log::Error("{} is not a picture.", path);
     return {};
 }
@@ -64,7 +66,8 @@ void DeleteFileFromDisk(std::string_view directory, std::string_view filename) {
     Files::Delete(PathOf(directory, filename));
 }
 
-void RenameFileFromDisk(std::string_view oldDirectory, std::string_view oldFilename, std::string_view newDirectory, std::string_view newFilename) {
+void RenameFileFromDisk(std::string_view oldDirectory, std::string_view oldFilename, std::string_view newDirectory,
+                        std::string_view newFilename) {
     const std::string oldPath = PathOf(oldDirectory, oldFilename);
     if (Files::Exists(oldPath)) Files::Move(oldPath, PathOf(newDirectory, newFilename));
 }

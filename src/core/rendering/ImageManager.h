@@ -21,7 +21,8 @@ struct RenderOptions {
 
 /// Renders the cameras in order into one picture. Without a destination it makes a texture, which the caller destroys.
 /// Without cameras the destination comes back untouched.
-Engine::Ref<Engine::Texture> RenderToTexture(std::span<const Engine::Ref<Engine::Camera>> cameras, const RenderOptions& options,
+Engine::Ref<Engine::Texture> RenderToTexture(std::span<const Engine::Ref<Engine::Camera>> cameras,
+                                             const RenderOptions& options,
                                              Engine::Ref<Engine::Texture> destination = nullptr);
 Engine::Ref<Engine::Texture> RenderToTexture(Engine::Ref<Engine::Camera> camera, const RenderOptions& options,
                                              Engine::Ref<Engine::Texture> destination = nullptr);
@@ -31,6 +32,7 @@ void SaveTextureToDisk(std::string_view directory, std::string_view filename, En
 Engine::Owned<Engine::Texture> LoadTextureFromDisk(std::string_view directory, std::string_view filename);
 /// Neither minds a missing file.
 void DeleteFileFromDisk(std::string_view directory, std::string_view filename);
-void RenameFileFromDisk(std::string_view oldDirectory, std::string_view oldFilename, std::string_view newDirectory, std::string_view newFilename);
+void RenameFileFromDisk(std::string_view oldDirectory, std::string_view oldFilename, std::string_view newDirectory,
+                        std::string_view newFilename);
 
 }  // namespace ImageManager

@@ -6,8 +6,17 @@
 /// Says which ways the screen may turn, and turns it to one of them.
 class OrientationSetup final : public Engine::Component {
 public:
-    enum class Orientation { LandscapeBoth, PortraitBoth, All, LandscapeLeft, LandscapeRight, Portrait, PortraitUpsideDown };
-    friend ENGINE_ENUM(Orientation, LandscapeBoth, PortraitBoth, All, LandscapeLeft, LandscapeRight, Portrait, PortraitUpsideDown);
+    enum class Orientation {
+        LandscapeBoth,
+        PortraitBoth,
+        All,
+        LandscapeLeft,
+        LandscapeRight,
+        Portrait,
+        PortraitUpsideDown
+    };
+    friend ENGINE_ENUM(Orientation, LandscapeBoth, PortraitBoth, All, LandscapeLeft, LandscapeRight, Portrait,
+                       PortraitUpsideDown);
 
     static void Describe(Engine::Fields<OrientationSetup>& fields);
     /// The device's own number for it.

@@ -28,7 +28,9 @@ void OverlayLabel::Draw(Batch& batch) {
     if (label.text.empty()) return;
 
     const Vector2 screen = Screen::Size();
-    const TextLayout layout(label.text, {.size = Mathf::Round(screen.y / kLinesOnScreen), .alignment = AlignmentOf(label.anchor), .wrapWidth = screen.x});
+    const TextLayout layout(label.text, {.size = Mathf::Round(screen.y / kLinesOnScreen),
+                                         .alignment = AlignmentOf(label.anchor),
+                                         .wrapWidth = screen.x});
     const Rect box = layout.Place({0.0f, 0.0f, screen.x, screen.y}, label.anchor);
     const Matrix4 inPixels(1.0f);
     batch.Use(*Material::Default());

@@ -22,11 +22,13 @@ void ShaderSwitcher::Start() {
 
 void ShaderSwitcher::LateUpdate() {
     const Ref<Material> material = m_Renderer ? m_Renderer->SharedMaterial() : nullptr;
-    if (material && (material->GetShader() != Shader::Find(m_NewShaderName) || material->GetColor() != m_MainColor)) SwitchShader();
+    if (material && (material->GetShader() != Shader::Find(m_NewShaderName) || material->GetColor() != m_MainColor))
+        SwitchShader();
 }
 
 void ShaderSwitcher::SwitchShader() {
-    GameObjectExtensions::ReplaceShader(*GetGameObject(), Shader::Find(m_OriginalShaderName), Shader::Find(m_NewShaderName));
+    GameObjectExtensions::ReplaceShader(*GetGameObject(), Shader::Find(m_OriginalShaderName),
+                                        Shader::Find(m_NewShaderName));
     GameObjectExtensions::ChangeShaderMainColor(*GetGameObject(), m_MainColor);
 }
 

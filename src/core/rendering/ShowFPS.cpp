@@ -21,7 +21,8 @@ void ShowFPS::Update() {
     m_TimeLeft -= frameTime;
     if (m_TimeLeft > 0.0f) return;
 
-    m_OutputText = Engine::Format(Engine::Culture::Current(), "{0:F2} fps {1:F2} avg fps", m_Accumulated / m_Frames, m_TotalAccumulated / m_TotalFrames);
+    m_OutputText = Engine::Format(Engine::Culture::Current(), "{0:F2} fps {1:F2} avg fps", m_Accumulated / m_Frames,
+                                  m_TotalAccumulated / m_TotalFrames);
     m_Accumulated = 0.0;
     m_Frames = 0;
     m_TimeLeft = UPDATE_INTERVAL;

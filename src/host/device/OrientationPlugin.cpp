@@ -5,7 +5,8 @@ namespace {
 
 constexpr int kAndroidPortrait = 1;
 
-ENGINE_NATIVE_METHOD("com.Core.OrientationInfo", "GetScreenOrientation", [](const Engine::List&) { return kAndroidPortrait; });
+ENGINE_NATIVE_METHOD("com.Core.OrientationInfo", "GetScreenOrientation",
+                     [](const Engine::List&) { return kAndroidPortrait; });
 
 }  // namespace
 }  // namespace Host

@@ -10,7 +10,8 @@ namespace {
 class ColorsTest : public EngineTest {};
 
 TEST_F(ColorsTest, HslGoesThereAndBack) {
-    const std::pair<Color, float> hues[] = {{Color::Red, 0}, {Color::Blue, 240}, {{1, 0.5f, 0}, 30}, {{0.8f, 0.2f, 0.5f}, 330}, {Color::Gray, 0}};
+    const std::pair<Color, float> hues[] = {
+        {Color::Red, 0}, {Color::Blue, 240}, {{1, 0.5f, 0}, 30}, {{0.8f, 0.2f, 0.5f}, 330}, {Color::Gray, 0}};
     for (const auto& [color, hue] : hues) {
         EXPECT_NEAR(HSLColor(color).h(), hue, 0.01f);
         EXPECT_LT(glm::distance(HSLColor(color).ToRGBA().ToVector(), color.ToVector()), 0.001f);

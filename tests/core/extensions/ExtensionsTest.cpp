@@ -32,7 +32,8 @@ ENGINE_CLASS(DictionaryHolder, Component);
 
 struct Tally {
     void Add(int amount) { total += amount; }
-    static constexpr std::pair<const char*, void (Tally::*)(int)> kNamedMethods[] = {{"OnHit", &Tally::Add}, {"OnMiss", &Tally::Add}, {"Stop", &Tally::Add}};
+    static constexpr std::pair<const char*, void (Tally::*)(int)> kNamedMethods[] = {
+        {"OnHit", &Tally::Add}, {"OnMiss", &Tally::Add}, {"Stop", &Tally::Add}};
     int total = 0;
 };
 

@@ -33,8 +33,9 @@ TEST_F(PlaneGeometryTest, AConcavePolygonKnowsItsInside) {
 TEST_F(PlaneGeometryTest, EvaluatesEquations) {
     Platform::Current().systemLocale = "de_DE";
     ExpectError("Divide by Zero!!! Common!");
-    const std::pair<const char*, float> cases[] = {{"1 + 2 * 3", 7}, {"(1 + 2) * 3", 9}, {"2 ^ 3 ^ 2", 64}, {"5 - -3", 8}, {"2-3", -1},
-        {"(1)-2", -1}, {"1 2", 12}, {"3 x 4", 4}, {"1,5 + 1.5", 3}, {"2 * (1 + 2", 6}, {"1 / 0 + 1", 0}};
+    const std::pair<const char*, float> cases[] = {
+        {"1 + 2 * 3", 7}, {"(1 + 2) * 3", 9}, {"2 ^ 3 ^ 2", 64}, {"5 - -3", 8},     {"2-3", -1},     {"(1)-2", -1},
+        {"1 2", 12},      {"3 x 4", 4},       {"1,5 + 1.5", 3},  {"2 * (1 + 2", 6}, {"1 / 0 + 1", 0}};
     for (const auto& [equation, value] : cases) EXPECT_EQ(MathEvaluator::EvaluateEquation(equation), value) << equation;
     for (const char* equation : {"", "1 +"}) EXPECT_THROW(MathEvaluator::EvaluateEquation(equation), InvalidOperation);
 }

@@ -11,7 +11,8 @@ namespace {
 class ProjectMetadataTest : public EngineTest {};
 
 TEST_F(ProjectMetadataTest, ReadsAndComparesVersions) {
-    const std::pair<const char*, const char*> cases[] = {{"1.2.3", "1.2.3"}, {"1.2-dev", "1.2-dev"}, {"sdk_2019", "2019.0"}, {"1.2-", "0.0"}, {"new", "0.0"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"1.2.3", "1.2.3"}, {"1.2-dev", "1.2-dev"}, {"sdk_2019", "2019.0"}, {"1.2-", "0.0"}, {"new", "0.0"}};
     for (const auto& [text, version] : cases) EXPECT_EQ(SerializableVersion::Parse(text).ToString(), version) << text;
 
     EXPECT_TRUE(ModuleVersion("1.2") == "1.2.0");
@@ -20,7 +21,8 @@ TEST_F(ProjectMetadataTest, ReadsAndComparesVersions) {
 }
 
 TEST_F(ProjectMetadataTest, IsRebuiltFromTheModulesVersionFiles) {
-    Engine::Files::Write(DataFolder() + "/ExternalModules/A/B/version.xml", R"(<module name="Radio" version="2.1-dev" sdk_version=""/>)");
+    Engine::Files::Write(DataFolder() + "/ExternalModules/A/B/version.xml",
+                         R"(<module name="Radio" version="2.1-dev" sdk_version=""/>)");
     ProjectMetadata::Instance()->UpdateProjectMetadataInfo(DataFolder());
     const ModuleMetadata radio = ProjectMetadata::Instance()->GetModuleMetadata("RADIO").value();
     EXPECT_EQ(radio.Version.ToString(), "2.1-dev");

@@ -26,6 +26,9 @@ public:
     /// The size from which fitting starts.
     float DefaultCharacterSize() const { return m_DefaultCharacterSize; }
     void SetDefaultCharacterSize(float size) { m_DefaultCharacterSize = size; }
+    /// The size at which shrinking stops.
+    float CharacterSizeMin() const { return m_CharacterSizeMin; }
+    void SetCharacterSizeMin(float size) { m_CharacterSizeMin = size; }
 
     Engine::Event<> OnTextRefreshed;
 

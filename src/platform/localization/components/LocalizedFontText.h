@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/text/TextMesh.h"
+#include "platform/localization/service/ILocalizationService.h"
+
+/// Gives the TextMesh on its object the current locale's replacement font, and moves and scales it to suit.
+class LocalizedFontText : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<LocalizedFontText>& fields);
+
+    LocalizedFontText() : Component(Passive{}) {}
+
+    /// Once; every other operation sees to it.
+    void Initialize();
+    void UpdateFont();
+    /// Starts again from the authored font, and refreshes the text.
+    void ForceRefresh();
+    /// Refreshes the LocalizedText on this object, if there is one.
+    void Refresh();
+    /// The size before the replacement font's scale. Does nothing without a replacement font.
+    void SetCharacterSize(float characterSize);
+
+protected:
+    /// The entry with a font that replaces this one in the current locale, or null.
+    static const Tavix::Localization::Assets::LocalizedFont* FindReplacement(Engine::Ref<Engine::Font> font);
+
+    void Awake() override;
+    virtual void OnLocaleUpdated(const Tavix::Localization::Locales::Locale& locale) { ForceRefresh(); }
+
+private:
+    void ApplyScale(float scale);
+
+    Engine::Vector3 m_DefaultObjectScale = Engine::Vectors::One;
+
+    bool m_IsInitialized = false;
+    Engine::Vector3 m_OriginalPosition{0.0f};
+    Engine::Ref<Engine::Font> m_InitialFont;
+    Engine::Ref<Engine::TextMesh> m_TextMesh;
+    float m_AppliedScale = 1.0f;  // what the text's sizes hold now, so that it is never applied twice
+};

@@ -1,0 +1,61 @@
+#include "engine/text/TextMesh.h"
+#include "platform/localization/service/LocalizationService.h"
+#include "presentation/sprites/TavixSprite.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+using namespace Tavix::Localization;
+using Locales::Locale;
+
+namespace {
+
+class LocalizedComponentsTest : public EngineTest {
+protected:
+    LocalizedComponentsTest() {
+        Assets::LocalizedFont chinese(Resources::Load<Font>("Fonts/Chinese"), {*Locale::Parse("zh")});
+        chinese.SetScale(1.25f);
+        chinese.SetOffset({0, 3, 0});
+        Tavix::Core::CoreServices::Set<Services::ILocalizationService>(
+            std::make_shared<Services::LocalizationService>(std::vector{chinese}));
+    }
+
+    static void Speak(const char* id) { Services::ILocalizationService::Find()->SetLocale(*Locale::Parse(id)); }
+};
+
+TEST_F(LocalizedComponentsTest, OnlyARefreshingTextFollowsTheLocale) {
+    const auto fixed = Make<TextMesh>("{TextMesh: {}, LocalizedText: {m_LocalizedKey: Error}}");
+    const auto following = Make<TextMesh>("{TextMesh: {}, RefreshLocalizedText: {m_LocalizedKey: Error}}");
+    const auto missing = Make<TextMesh>("{TextMesh: {}, LocalizedText: {m_LocalizedKey: NOTHING, m_DefaultText: Hm}}");
+    Step();
+    Speak("de");
+    EXPECT_EQ(fixed->Text() + " " + following->Text() + " " + missing->Text(), "Error Fehler Hm");
+}
+
+TEST_F(LocalizedComponentsTest, AReplacementFontIsAppliedOnceAndUndone) {
+    const auto text = Make<TextMesh>(
+        "{TextMesh: {characterSize: 40}, LocalizedText: {m_LocalizedKey: Error}, LocalizedFontTextStyle: {m_Style: "
+        "Italic}}");
+    Step();
+    Speak("zh");
+    Speak("zh");
+    EXPECT_EQ(text->Text(), "错误");
+    EXPECT_EQ(text->GetFont()->Name(), "Chinese");
+    EXPECT_EQ(text->GetFontStyle(), FontStyle::Italic);
+    EXPECT_FLOAT_EQ(text->CharacterSize(), 50);
+    EXPECT_EQ(text->GetTransform()->Position().y, 3);
+
+    Speak("en");
+    EXPECT_EQ(text->GetFont(), Font::Default());
+    EXPECT_EQ(text->GetFontStyle(), FontStyle::Normal);
+    EXPECT_FLOAT_EQ(text->CharacterSize(), 40);
+    EXPECT_EQ(text->GetTransform()->Position().y, 0);
+}
+
+TEST_F(LocalizedComponentsTest, ASpriteWithoutTheLocalesPictureTakesItsFallback) {
+    const auto sprite = Make<TavixSprite>(
+        "{TavixSprite: {atlas: Logos, sprite: Emblem}, LocalizedSprite: {m_SpriteBaseName: Logo, m_FallbackLanguage: "
+        "Tavix}}");
+    EXPECT_EQ(sprite->CurrentSprite(), "LogoTavix");
+}
+
+}  // namespace
