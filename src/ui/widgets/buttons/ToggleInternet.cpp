@@ -1,0 +1,11 @@
+#include "ui/widgets/buttons/ToggleInternet.h"
+
+#include "platform/device/TavixInternetReachability.h"
+
+ENGINE_CLASS(ToggleInternet, Engine::Component);
+
+void ToggleInternet::Awake() {
+    const auto reachability = TavixInternetReachability::Instance();
+    reachability->RegisterCallback({this, &ToggleInternet::OnInternetStatusChanged});
+    OnInternetStatusChanged(reachability->IsInternetReachable());
+}

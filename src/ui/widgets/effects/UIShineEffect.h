@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Renderer;
+}
+
+/// Sweeps a shine over a renderer every few seconds. Its shader reads _ShineLocation and _ShineWidth.
+class UIShineEffect final : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<UIShineEffect>& fields);
+
+private:
+    void Awake() override;
+    void Start() override { StartRoutine(Shine()); }
+    Engine::Routine Shine();
+
+    Engine::Ref<Engine::Renderer> m_Renderer;
+    float m_ShiningTime = 0.5f;
+    float m_ShineLocation = 0.2f;
+    float m_ShineWidth = 0.2f;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+
+/// Keeps a shadow down and to the right of its parent, however that turns. It can draw away and shrink as the parent
+/// grows, so that the parent seems to rise.
+class OffsetShadow final : public Engine::Component {
+public:
+    static constexpr Engine::Vector3 SHADOW_DIRECTION{0.4f, -0.4f, 0.1f};
+
+    static void Describe(Engine::Fields<OffsetShadow>& fields);
+
+private:
+    void Awake() override;
+    void Update() override;
+    Engine::Ref<Engine::Transform> Followed() const;
+
+    float m_OffsetModifier = 1.0f;
+    bool m_FollowParentScale = false;
+    Engine::Ref<Engine::Transform> m_FollowTransform;  // the parent, unless set
+    float m_ScaleMultiplier = 0.5f;
+    float m_OffsetMultiplier = 20.0f;
+
+    Engine::Vector3 m_ParentStartScale{1.0f};
+    Engine::Vector3 m_BaseLocalScale{1.0f};
+};

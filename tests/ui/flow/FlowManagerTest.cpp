@@ -1,0 +1,248 @@
+#include "ui/flow/screens/FlowManager.h"
+
+#include "core/touch/TouchManager.h"
+#include "engine/input/InputFeed.h"
+#include "engine/render/Camera.h"
+#include "presentation/cameras/CameraManager.h"
+#include "support/EngineTest.h"
+#include "ui/flow/loading/VelkarLoadingScreen.h"
+#include "ui/flow/navigation/NavBarUI.h"
+#include "ui/flow/navigation/PersistentObjectManager.h"
+#include "ui/flow/screens/View.h"
+#include "ui/flow/screens/ViewComponent.h"
+
+using namespace Engine;
+using TavixStudios::Velkar::AppLauncher::VelkarLoadingScreen;
+
+namespace {
+
+std::vector<std::string> gSteps;
+
+/// Notes its steps, vetoes "FORBIDDEN", and can hold its opening or redirect.
+class NotingView final : public View {
+public:
+    void OpenView(const Table& parameters) override { Note("open"), View::OpenView(parameters); }
+    void CloseView(const Table& parameters) override { Note("close"), View::CloseView(parameters); }
+    void GainFocus(const Table& parameters) override { Note("gain"), View::GainFocus(parameters); }
+    void LoseFocus(const Table& parameters) override { Note("lose"), View::LoseFocus(parameters); }
+    void HandleAction(std::string_view, const Table&) override { Note("handle"); }
+    bool OnTriggerAction(std::string_view action, Table&) override { return action != "FORBIDDEN"; }
+    std::string RedirectFor(std::string_view) const override { return GetParameter("REDIRECT_TO_VIEW").ToString(); }
+
+private:
+    void StartOpeningSequence() override {
+        if (GetParameter("HOLD").IsNull()) View::StartOpeningSequence();
+    }
+    void Note(const std::string& step) { gSteps.push_back(step + " " + Key()); }
+};
+ENGINE_CLASS(NotingView, View);
+
+constexpr const char* kFlow = R"(
+<flow popupDepth="0" popupDepthOffset="-100" overlayOffset="1" loadingDepth="-900">
+  <action key="CLOSE"/>
+  <action key="FORBIDDEN" view="SHOP"/>
+  <action key="TO_HOME" view="HOME"/>
+  <action key="TO_SHOP" view="SHOP"><parameter key="A" type="int">2</parameter><parameter key="B" type="int">2</parameter></action>
+  <action key="TO_SHOP_UNSTACKING" view="SHOP" unstackAllPopup="true"/>
+  <action key="RELOAD" view="HOME" reload="true"/>
+  <action key="ASK" view="ASK" popup="true"/>
+  <action key="TELL" view="TELL" popup="true" queue="true"/>
+  <action key="SWAP" view="TELL" popup="true" unstackPreviousPopup="true"/>
+  <action key="RUN" view="GAME_SCENE" loading="true" reload="true"/>
+  <action key="TO_NOWHERE" view="NOWHERE" popup="true"/>
+  <view key="TELL" name="Tell" base="ASK"/>
+  <view key="HOME" name="Home"/>
+  <view key="SHOP" name="Shop"><parameter key="B" type="int">3</parameter><parameter key="C" type="float">1,5</parameter></view>
+  <view key="ASK" name="Ask" defaultAction="CLOSE"/>
+  <view key="GAME_SCENE" name="Run"/>
+  <view key="NOWHERE" name="Empty"/>
+</flow>)";
+
+class Flow : public EngineTest {
+protected:
+    Flow() {
+        AddText("XML/Test", kFlow);
+        AddContent("Scenes/Empty", "children: {Nothing: {}}");
+        for (const std::string name : {"Home", "Shop", "Ask", "Tell", "Run"}) {
+            const std::string button = name == "Home" ? "{extends: Prefabs/Interface/Button, with: {action: ASK}}" : "{}";
+            AddContent("Scenes/" + name, "children: {" + name + ": {NotingView: {}, children: {Button: " + button + "}}}");
+        }
+        CameraManager::Init();
+        flow = FlowManager::Instance();
+        flow->SetOverlayPrefab(Resources::Load<GameObject>("Prefabs/Flow/Overlay"));
+        flow->SetLoadingScreenPrefab(Resources::Load<LoadingScreen>("Prefabs/Flow/LoadingScreen"));
+        flow->Launch("XML/Test", "HOME");
+        Step(5);
+        gSteps.clear();
+    }
+
+    void Go(const char* action, const Table& parameters = {}) {
+        flow->TriggerAction(action, parameters);
+        Step(5);
+    }
+
+    void TapMiddle() {
+        InputFeed::Current().FingerDown(0, {270, 480});
+        Step();
+        InputFeed::Current().FingerUp(0, {270, 480});
+        Step();
+    }
+
+    Ref<FlowManager> flow;
+};
+
+TEST_F(Flow, EachKindOfActionTellsTheRightViews) {
+    const std::vector<std::pair<const char*, std::vector<std::string>>> walk{
+        {"ASK", {"lose HOME", "open ASK"}},
+        {"TELL", {"lose ASK", "open TELL"}},
+        {"CLOSE", {"close TELL", "gain ASK"}},
+        {"SWAP", {"close ASK", "open TELL"}},
+        {"TO_HOME", {"close TELL", "gain HOME"}},
+        {"TO_HOME", {"handle HOME"}},
+        {"FORBIDDEN", {}},
+        {"UNDEFINED", {}},
+        {"RELOAD", {"close HOME", "open HOME"}},
+        {"ASK", {"lose HOME", "open ASK"}},
+        {"TO_SHOP", {"open SHOP"}},
+        {"ASK", {"lose SHOP", "open ASK"}},
+        {"TO_HOME", {"open HOME"}},
+        {"ASK", {"lose HOME", "open ASK"}},
+        {"TO_SHOP_UNSTACKING", {"close HOME", "close ASK", "open SHOP"}},
+    };
+    for (const auto& [action, steps] : walk) {
+        Go(action);
+        EXPECT_EQ(std::exchange(gSteps, {}), steps) << action;
+        EXPECT_FALSE(flow->IsBusy()) << action;
+    }
+    EXPECT_EQ(FindObjectsOfType<View>(Search::IncludeInactive).size(), 1u);
+}
+
+TEST_F(Flow, TheCallersParametersWinOverTheActionsAndThoseOverTheViews) {
+    Go("TO_SHOP", {{"A", 1}});
+    const Table expected{{"FROM", "HOME"}, {"ACTION", "TO_SHOP"}, {"A", 1}, {"B", 2}, {"C", 15.0f}};
+    for (const auto& [key, value] : expected) EXPECT_EQ(flow->CurrentView()->GetParameter(key), value) << key;
+}
+
+TEST_F(Flow, ADoubleTapOpensOnePopupWhichBlocksTheButtonUntilTheBackKeyClosesIt) {
+    TapMiddle();
+    TapMiddle();
+    Step(5);
+    TapMiddle();
+    Step(5);
+    EXPECT_EQ(gSteps, (std::vector<std::string>{"lose HOME", "open ASK"}));
+
+    Go("TELL");
+    const Ref<GameObject> overlay = GameObject::Find("Overlay(Clone)");
+    EXPECT_EQ(overlay->GetTransform()->Position().z, -199.0f);
+    for (const char* below : {"ASK", "HOME"}) {
+        InputFeed::Current().Key(KeyCode::Escape, true);
+        InputFeed::Current().Key(KeyCode::Escape, false);
+        Step(5);
+        EXPECT_EQ(flow->CurrentViewKey(), below);
+    }
+    EXPECT_FALSE(overlay->IsActiveSelf());
+    TapMiddle();
+    Step(5);
+    EXPECT_EQ(flow->CurrentViewKey(), "ASK");
+}
+
+TEST_F(Flow, WhileBusyItDropsOrQueues) {
+    flow->TriggerAction("TO_SHOP");
+    EXPECT_FALSE(flow->TriggerAction("ASK"));
+    EXPECT_FALSE(flow->TriggerAction("TELL"));
+    Step(10);
+    EXPECT_EQ(gSteps, (std::vector<std::string>{"close HOME", "open SHOP", "lose SHOP", "open TELL"}));
+}
+
+TEST_F(Flow, ReplayingTheQueueEndsThoughTheViewIsStillOpening) {
+    flow->TriggerAction("TO_SHOP", {{"HOLD", true}});
+    Go("TELL");
+    EXPECT_EQ(flow->CurrentViewKey(), "SHOP");
+    EXPECT_TRUE(flow->IsBusy());
+}
+
+TEST_F(Flow, ADisplayWithoutAViewGivesTouchesBack) {
+    ExpectError("Couldn't find the object Empty");
+    Go("TO_NOWHERE");
+    EXPECT_FALSE(flow->IsBusy());
+    EXPECT_TRUE(TouchManager::Instance()->IsHandlingTouches());
+    EXPECT_FALSE(GameObject::Find("Overlay(Clone)"));
+}
+
+TEST_F(Flow, ARedirectIsFollowedOnlyToADefinedView) {
+    ExpectError("Can't redirect to the view LOST");
+    for (const auto& [wanted, reached] : {std::pair("LOST", "HOME"), {"SHOP", "SHOP"}}) {
+        Go("ASK", {{"REDIRECT_TO_VIEW", wanted}});
+        Go("CLOSE");
+        EXPECT_EQ(flow->CurrentViewKey(), reached);
+    }
+}
+
+TEST_F(Flow, TheLoadingScreenWaitsForTheRoadWheneverThatIsReported) {
+    Go("RUN");
+    RunFor(5.0f);
+    EXPECT_TRUE(flow->IsBusy());
+    flow->GetLoadingScreen().As<VelkarLoadingScreen>()->OnFirstSegmentSpawned();
+    EXPECT_TRUE(RunUntil([&] { return !flow->IsBusy(); }, 1.0f));
+    EXPECT_EQ(gSteps.back(), "open GAME_SCENE");
+
+    Go("RUN");
+    flow->GetLoadingScreen().As<VelkarLoadingScreen>()->OnFirstSegmentSpawned();
+    EXPECT_FALSE(RunUntil([&] { return !flow->IsBusy(); }, 1.5f)) << "the minimum time";
+    EXPECT_TRUE(RunUntil([&] { return !flow->IsBusy(); }, 1.0f));
+}
+
+TEST_F(Flow, EveryKindOfLoadingScreenLetsTheFlowThrough) {
+    const char* screens[] = {
+        "{AnimatedLoadingScreen: {}, ClipPlayer: {controller: {Start: {scale: {0: 0, 0.2: 1}}, "
+        "Cycle: {loop: true, rotation: {0: 0, 0.3: 360}}, End: {scale: {0: 1, 0.2: 0}}}}}",
+        "{AnimatedLoadingScreen: {}}",
+        "{ScreenBufferLoadingScreen: {}}",
+        "{ScreenBufferLoadingScreen: {m_Mode: RENDER_TEXTURE}}",
+    };
+    for (const char* screen : screens) {
+        flow->SetLoadingScreen(Make<LoadingScreen>(screen));
+        EXPECT_TRUE(flow->TriggerAction("RUN")) << screen;
+        EXPECT_TRUE(RunUntil([&] { return !flow->IsBusy(); }, 2.0f)) << screen;
+        EXPECT_TRUE(CameraManager::Instance()->GUICamera()->IsEnabled()) << screen;
+    }
+}
+
+TEST_F(Flow, ABrokenFileIsReportedAndLeavesNoViews) {
+    ExpectError("could not be read");
+    for (const char* broken : {"<flow>", "<f><view/></f>", "<f><action key='A' popup='yes'/></f>"}) {
+        const std::string path = fmt::format("XML/Broken{}", std::string_view(broken).size());
+        AddText(path, broken);
+        EXPECT_FALSE(flow->Initialize(path, "")) << broken;
+    }
+    EXPECT_FALSE(flow->TriggerAction("ASK"));
+
+    ExpectError("Fix your inheritance hierarchies!");
+    AddText("XML/Circle", "<f><view key='A' base='B'/><view key='B' base='A'/><view key='C'/></f>");
+    EXPECT_EQ(FlowFile::Load("XML/Circle")->views.Keys(), std::vector<std::string>{"C"});
+}
+
+TEST_F(Flow, TheNavigationBarCallsBackOnceAndReturnsFromAPopup) {
+    const Ref<NavBarUI> bar = PersistentObjectManager::Instance()->PersistentNavBarUI();
+    int shown = 0, hidden = 0;
+    bar->Show({bar, [&] { ++shown; }});
+    bar->Hide(true, {bar, [&] { ++hidden; }});
+    RunFor(1.0f);
+    EXPECT_EQ(std::pair(shown, hidden), std::pair(0, 1));
+
+    bar->Show({bar, [&] { ++shown; }});
+    Step(5);
+    bar->Hide(false, {bar, [&] { ++hidden; }});
+    EXPECT_EQ(std::pair(shown, hidden), std::pair(1, 1));
+    RunFor(1.0f);
+    EXPECT_EQ(std::pair(shown, hidden), std::pair(1, 2));
+
+    Go("ASK");
+    bar->Show();
+    EXPECT_EQ(bar->GetTransform()->Position().z, -150.0f);
+    bar->ResetToPreviousState();
+    EXPECT_EQ(bar->GetTransform()->Position().z, -50.0f);
+    EXPECT_FALSE(bar->IsNavBarVisible());
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+#include "engine/input/InputFeed.h"
+#include "engine/render/Material.h"
+#include "engine/text/DistanceFieldText.h"
+#include "engine/text/TextMesh.h"
+#include "presentation/cameras/CameraManager.h"
+#include "presentation/sprites/TavixSprite.h"
+#include "support/EngineTest.h"
+#include "ui/flow/text/BoundedTextPro.h"
+#include "ui/flow/text/LocalizedTextUtility.h"
+#include "ui/flow/text/TextLineBreakFormatter.h"
+#include "ui/widgets/buttons/UIButton.h"
+#include "ui/widgets/buttons/UIDirectionalButton.h"
+#include "ui/widgets/buttons/UIPanel.h"
+#include "ui/widgets/buttons/UISlider.h"
+#include "ui/widgets/buttons/UIToggleButton.h"
+#include "ui/widgets/effects/PulseAlpha.h"
+#include "ui/widgets/text/BoundedText.h"
+
+using namespace Engine;
+using Tavix::UIComponents::LocalizedTextUtility;
+
+namespace {
+
+class Widgets : public EngineTest {
+protected:
+    Widgets() { CameraManager::Init(); }
+
+    // At that x of the interface, halfway up.
+    void Press(float x) { InputFeed::Current().FingerDown(0, Pixel(x)), Step(); }
+    void Move(float x) { InputFeed::Current().FingerMove(0, Pixel(x)), Step(); }
+    void Lift(float x) { InputFeed::Current().FingerUp(0, Pixel(x)), Step(); }
+
+    static Vector2 Pixel(float x) { return {270.0f + x * 540.0f / 768.0f, 480.0f}; }
+    static Ref<Transform> Child(Ref<GameObject> root, const char* path) { return root->GetTransform()->Find(path); }
+};
+
+TEST_F(Widgets, AButtonFiresOnlyForAFingerThatLiftsOnIt) {
+    const Ref<UIButton> button = Make<UIButton>("extends: Prefabs/Interface/Button");
+    std::string heard;
+    button->ButtonDownResponse.Add(button, [&] { heard += 'D'; });
+    button->ButtonUpResponse.Add(button, [&] { heard += 'U'; });
+    button->ButtonFiredResponse.Add(button, [&] { heard += 'F'; });
+    button->ButtonCancelResponse.Add(button, [&] { heard += 'C'; });
+    Step();
+
+    Press(0);
+    EXPECT_EQ(button->m_Sprite->CurrentSprite(), "ButtonGreen_Pressed");
+    Move(300), Move(10), Lift(10);
+    Press(0), Move(300), Lift(300);
+    Press(0), button->CancelButton(), Lift(0);
+    EXPECT_EQ(std::exchange(heard, ""), "DUDF" "DUC" "DC");
+    EXPECT_EQ(Child(button->GetGameObject(), "Body/Face")->LocalPosition().y, 6.0f);
+
+    button->SetCancelThreshold(20.0f);
+    Press(0), Move(60), Lift(60);
+    button->SetEnabled(false);
+    Press(0), Lift(0);
+    EXPECT_EQ(heard, "DCU");
+    EXPECT_EQ(button->m_Sprite->CurrentSprite(), "ButtonDisabled");
+}
+
+TEST_F(Widgets, AGroupKeepsOneToggleOn) {
+    const auto toggles = Make(R"(
+layer: UI
+ToggleButtonGroup: {m_ToggleBtnList: [./A, ./B]}
+children:
+  A: {position: [-200, 0], BoxCollider: {size: [99, 99, 1]}, UIToggleButton: {m_UIButtonID: 1}}
+  B: {BoxCollider: {size: [99, 99, 1]}, UIToggleButton: {m_UIButtonID: 2, m_ButtonOn: false}})")
+                             ->GetComponentsInChildren<UIToggleButton>();
+    Step();
+    for (int tap = 0; tap < 2; ++tap) {
+        Press(0), Lift(0);
+        EXPECT_FALSE(toggles[0]->IsButtonOn());
+        EXPECT_TRUE(toggles[1]->IsButtonOn());
+    }
+}
+
+TEST_F(Widgets, ASliderAndADirectionalButtonFollowTheFinger) {
+    const Ref<GameObject> root = Make(R"(
+layer: UI
+BoxCollider: {size: [600, 99, 1]}
+UISlider: {m_MinBound: ./Min, m_MaxBound: ./Max, m_Slider: ./Knob, m_MinValue: 10, m_MaxValue: 20}
+children:
+  Min: {position: [-100, 0]}
+  Max: {position: [100, 0]}
+  Knob: {}
+  Rocker:
+    BoxCollider: {size: [400, 99, 1]}
+    UIDirectionalButton: {m_ButtonLeft: ./Left, m_ButtonRight: ./Right, m_SwallowsTouches: false}
+    children: {Left: {UIButton: {}}, Right: {UIButton: {}}})");
+    const auto slider = root->GetComponent<UISlider>();
+    const auto rocker = root->GetComponentInChildren<UIDirectionalButton>();
+    Step();
+
+    Press(-50);
+    EXPECT_NEAR(slider->CurrentValue(), 12.5f, 0.01f);
+    EXPECT_EQ(rocker->Direction(), UIDirectionalButton::eDirection::LEFT);
+    Move(150);
+    EXPECT_EQ(Child(root, "Knob")->Position().x, 100.0f);
+    EXPECT_EQ(rocker->Direction(), UIDirectionalButton::eDirection::RIGHT);
+    Lift(150);
+    EXPECT_EQ(rocker->Direction(), UIDirectionalButton::eDirection::NONE);
+}
+
+TEST_F(Widgets, APanelThatTurnsBackReportsBothSlides) {
+    const Ref<UIPanel> panel = Make<UIPanel>("{position: [5, 0], UIPanel: {m_HiddenPositionDiff: [100, 0, 0]}}");
+    std::vector<bool> reports;
+    panel->PanelAnimationComplete = {panel, [&](bool isHidden) { reports.push_back(isHidden); }};
+    panel->HideImmediate();
+    panel->Show();
+    Step(5);
+    panel->Hide();
+    RunFor(1.0f);
+    EXPECT_EQ(reports, (std::vector{true, true}));
+    EXPECT_EQ(panel->GetTransform()->Position().x, 105.0f);
+}
+
+TEST_F(Widgets, ABoundedTextFitsItsBoxAtAnyScaleAndGrowsBack) {
+    for (const std::string multiline : {"true", "false"}) {
+        const auto label = Make<BoundedText>(
+            "{extends: Prefabs/Interface/Label, scale: 0, with: {width: 400, height: 60, multiline: " + multiline + "}}");
+        const auto mesh = label->GetComponent<TextMesh>();
+        label->UpdateText("Prüfe deine <color=#aaaaaa>Verbindung</color> und versuche es noch einmal.");
+        Step(2);
+        EXPECT_LE(mesh->Layout().Size().x, 400.01f);
+        EXPECT_LE(mesh->Layout().Size().y, 60.0f);
+        EXPECT_EQ(mesh->Layout().Lines().size(), multiline == "true" ? 2u : 1u);
+
+        mesh->SetText("OK");
+        Step();
+        EXPECT_EQ(mesh->CharacterSize(), 32.0f);
+    }
+}
+
+TEST_F(Widgets, BoundedTextProHalvesUntilItFitsOrPassesTheMinimum) {
+    const auto text = Make<Tavix::UIComponents::Text::BoundedTextPro>(
+        "{DistanceFieldText: {size: [100, 50]}, BoundedTextPro: {m_IsMultiline: false, m_ResizeMode: Approximate}}");
+    for (const auto& [length, size] : {std::pair(2, 36.0f), {7, 18.0f}, {90, 4.5f}}) {
+        text->SetContent(std::string(length, 'n'));
+        EXPECT_EQ(text->GetComponent<DistanceFieldText>()->FontSize(), size);
+    }
+}
+
+TEST_F(Widgets, LinesBreakBetweenWords) {
+    const auto bytes = [](std::string_view text) { return static_cast<float>(text.size()); };
+    const std::pair<const char*, const char*> cases[] = {
+        {"one two three", "one two\nthree"},     {"a\n\nb", "a\n\nb"},
+        {"unbreakable word", "unbreakable\nword"}, {"one two ,six ten", "one two ,\nsix ten"},
+        {"one two {0} x", "one two\n{0} x"},     {"one two ¡ole!", "one two\n¡ole!"},
+    };
+    for (const auto& [text, wrapped] : cases) EXPECT_EQ(LocalizedTextUtility::FormatMultiline(text, 10.0f, bytes), wrapped);
+}
+
+TEST_F(Widgets, NoWrappedLineBeginsWithAClosingMark) {
+    const TextStyle style{.size = 10.0f, .wrapWidth = 31.0f};
+    for (const char* hopeless : {"一二\n，三", "，，，，，，，"}) EXPECT_EQ(TextLineBreakFormatter::FormatText(hopeless, style), hopeless);
+
+    const std::string text = TextLineBreakFormatter::FormatText("一二三，四。五六七！", style);
+    const TextLayout layout(text, style);
+    for (const TextLayout::Line& line : layout.Lines()) {
+        for (const char* mark : {"，", "。", "！"}) EXPECT_FALSE(text.substr(line.offset).starts_with(mark)) << text;
+    }
+}
+
+TEST_F(Widgets, LayoutsLeaveNoGaps) {
+    const std::pair<std::string, std::array<Vector2, 2>> cases[] = {
+        {"HorizontalJustifiedLayout: {", {{{4, 0}, {1.5f, 0}}}},
+        {"VerticalJustifiedLayout: {m_Alignment: TOP, ", {{{0, 4.5f}, {0, 2.5f}}}},
+        {"VerticalJustifiedLayout: {m_TopToBottom: false, ", {{{0, -2.5f}, {0, 2.5f}}}},
+    };
+    for (const auto& [layout, places] : cases) {
+        const Ref<GameObject> root = Make(layout + R"(m_AvailableSpace: ., m_ElementsToPlace: [./A, ./Off, ./B]}
+BoxCollider2D: {size: [10, 10]}
+children:
+  A: {BoxCollider2D: {size: [2, 1]}}
+  Off: {active: false, BoxCollider2D: {}}
+  B: {BoxCollider2D: {size: [3, 3]}})");
+        Step();
+        EXPECT_EQ(Vectors::XY(Child(root, "A")->Position()), places[0]) << layout;
+        EXPECT_EQ(Vectors::XY(Child(root, "B")->Position()), places[1]) << layout;
+    }
+}
+
+TEST_F(Widgets, AScalableBoxRepeatsItsMiddleAWholeNumberOfTimes) {
+    const Ref<GameObject> root = Make(R"(
+ScalableBox: {m_LeftPiece: ./Left, m_MiddlePiece: ./Middle, m_RightPiece: ./Right, m_ExpendAnchor: ./Middle/End, m_DefaultSize: 3}
+children:
+  Left: {MeshRenderer: {mesh: Meshes/Quad}}
+  Middle: {MeshRenderer: {mesh: Meshes/Quad, material: Materials/Engine/Sprite}, children: {End: {position: [1, 0]}}}
+  Right: {MeshRenderer: {mesh: Meshes/Quad}})");
+    Step();
+    EXPECT_EQ(Child(root, "Right")->Position().x, 2.0f);
+}
+
+TEST_F(Widgets, EffectsReachTheirPeaksOnTime) {
+    const Ref<GameObject> root = Make(R"(
+TavixSprite: {atlas: Interface, sprite: Disc}
+PulseAlpha: {m_PlayOnAwake: true, m_MinAlpha: 0.2, m_MaxAlpha: 0.8, m_MinSpeed: 1.5708}
+Hover: {m_PlayOnAwake: true, m_VerticalFloatDistance: 10, m_VerticalFloatSpeed: 1.5708}
+children:
+  Shadow: {OffsetShadow: {m_FollowParentScale: true}}
+  Digits: {TextMesh: {text: "1.234"}, NumericalCounterShadow: {m_MainText: ., m_ShadowText: ../Unlit, m_CharacterCount: 6, m_AlwaysAddedCharacterCounts: 1}}
+  Unlit: {TextMesh: {}}
+  Lamp:
+    MeshRenderer: {material: {shader: Engine/Sprite}}
+    PulseMultiply: {m_Renderers: [.], m_MultiplyRange: {Min: 1, Max: 2}, m_Speed: 3.1416, m_PlayOnAwake: true}
+    UIShineEffect: {m_Renderer: .})");
+    root->GetTransform()->SetLocalScale(Vector3(1.2f));
+    const Ref<Material> lamp = Child(root, "Lamp")->GetComponent<Renderer>()->SharedMaterial();
+    RunFor(1.0f);
+    EXPECT_NEAR(root->GetComponent<TavixSprite>()->Alpha(), 0.8f, 0.01f);
+    EXPECT_NEAR(root->GetTransform()->Position().y, 10.0f, 0.1f);
+    EXPECT_NEAR(Child(root, "Shadow")->Position().x - root->GetTransform()->Position().x, 2.0f, 0.01f);
+    EXPECT_EQ(Child(root, "Unlit")->GetComponent<TextMesh>()->Text(), "8888888");
+    EXPECT_NEAR(lamp->GetFloat("_Multiplier"), 2.0f, 0.01f);
+
+    root->GetComponent<PulseAlpha>()->SetIsEnabled(false);
+    RunFor(2.7f);
+    EXPECT_EQ(root->GetComponent<TavixSprite>()->Alpha(), 0.0f);
+    EXPECT_EQ(lamp->GetFloat("_ShineLocation"), 1.5f);
+}
+
+}  // namespace
