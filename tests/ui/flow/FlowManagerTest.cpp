@@ -27,7 +27,7 @@ public:
     void LoseFocus(const Table& parameters) override { Note("lose"), View::LoseFocus(parameters); }
     void HandleAction(std::string_view, const Table&) override { Note("handle"); }
     bool OnTriggerAction(std::string_view action, Table&) override { return action != "FORBIDDEN"; }
-    std::string RedirectFor(std::string_view) const override { return GetParameter("REDIRECT_TO_VIEW").ToString(); }
+    std::string RedirectFor(std::string_view action) const override { return action == "CLOSE" ? GetParameter("REDIRECT_TO_VIEW").ToString() : ""; }
 
 private:
     void StartOpeningSequence() override {

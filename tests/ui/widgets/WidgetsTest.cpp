@@ -23,7 +23,7 @@ namespace {
 
 class Widgets : public EngineTest {
 protected:
-    Widgets() { CameraManager::Init(); }
+    Widgets() { CameraManager::Init(); Step(); }
 
     // At that x of the interface, halfway up.
     void Press(float x) { InputFeed::Current().FingerDown(0, Pixel(x)), Step(); }

@@ -8,6 +8,7 @@ class LocalizedText : public BoundedText {
 public:
     static void Describe(Engine::Fields<LocalizedText>& fields);
 
+    const std::string& Key() const { return m_LocalizedKey; }
     virtual void SetKey(const std::string& key);
     virtual void RefreshText();
 

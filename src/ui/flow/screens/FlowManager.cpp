@@ -6,7 +6,6 @@
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/cameras/SceneCameraSetup.h"
 #include "ui/flow/loading/LoadingScreen.h"
-#include "ui/flow/screens/FlowManagerUtility.h"
 #include "ui/flow/screens/View.h"
 
 using namespace Engine;
@@ -70,6 +69,7 @@ void FlowManager::ResetActiveScene() const {
 // Launching
 
 bool FlowManager::Initialize(std::string_view path, std::string_view initialViewKey) {
+    TouchManager::PrewarmInstance();  // a button that wakes before it exists never hears a touch
     if (!initialViewKey.empty()) m_InitialViewKey = initialViewKey;
     if (path.empty()) return true;
 
@@ -419,7 +419,7 @@ void FlowManager::HandleBackButton() {
     if (m_OnBackButtonPressed) {
         m_OnBackButtonPressed();
     } else if (current->ExitsOnBack) {
-        ShowExitPrompt();
+        ExitToHomeScreen();
     } else {
         TriggerDefaultAction();
     }
@@ -428,10 +428,6 @@ void FlowManager::HandleBackButton() {
 void FlowManager::TriggerDefaultAction() {
     const ViewNode* current = CurrentViewNode();
     if (current && !current->DefaultAction.empty()) TriggerAction(current->DefaultAction);
-}
-
-void FlowManager::ShowExitPrompt() {
-    ExitToHomeScreen();
 }
 
 void FlowManager::ExitToHomeScreen() {

@@ -127,7 +127,6 @@ private:
 
     void HandleBackButton();
     void TriggerDefaultAction();
-    void ShowExitPrompt();
 
     FlowFile m_Flow;
     std::string m_InitialViewKey;

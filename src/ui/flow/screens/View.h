@@ -66,11 +66,8 @@ private:
     template <class... Parameters, class... Arguments>
     void Forward(void (ViewComponent::*step)(Parameters...), const Arguments&... arguments) const;
     void Enter(eStateId state);
-    void StartTelemetry();
-    void EndTelemetry();
 
     std::vector<Engine::Ref<ViewComponent>> m_ViewComponents;
-    std::optional<std::string> m_TrackedContext;
     std::string m_Key;
     std::string m_FromViewKey;
     std::string m_FromActionKey;

@@ -103,7 +103,6 @@ private:
     void PressIcon();
     void ReleaseIcon();
     void PlaySound(Engine::Ref<Engine::AudioClip> clip) const;
-    void LogTap() const;
 
     std::optional<Engine::Vector3> m_IconObjectInitialPosition;  // while the icon is pressed
 };
