@@ -25,7 +25,8 @@ protected:
 TEST_F(ContentFlow, EveryViewHasItsSceneAndItsBackAction) {
     const std::vector<std::string> scenes = Resources::List("Scenes");
     for (const auto& [key, view] : flow.views) {
-        const auto scene = std::ranges::find_if(scenes, [&](const auto& path) { return path.ends_with("/" + view->Name); });
+        const auto scene =
+            std::ranges::find_if(scenes, [&](const auto& path) { return path.ends_with("/" + view->Name); });
         ASSERT_NE(scene, scenes.end()) << key << " has no scene " << view->Name;
         const auto found = Resources::Load<GameObject>(*scene)->GetComponentsInChildren<View>();
         EXPECT_TRUE(std::ranges::any_of(found, [&](Ref<View> each) { return each->Name() == view->Name; }))
@@ -49,17 +50,19 @@ TEST_F(ContentFlow, EveryActionThatContentOrCodeNamesIsDefined) {
     // The shared vocabulary is wider than the game, so its constants count where they are used.
     const fs::path vocabulary = root / "src/ui/flow/screens/FlowManagerUtility.h";
     std::map<std::string, std::string> constants;
-    forEachMatch(read(vocabulary), std::regex(R"re((\w+) =\s+"(\w+)")re"), [&](const std::smatch& match) { constants[match[1]] = match[2]; });
+    forEachMatch(read(vocabulary), std::regex(R"re((\w+) =\s+"(\w+)")re"),
+                 [&](const std::smatch& match) { constants[match[1]] = match[2]; });
 
     const std::regex inContent(R"re((?:action|close|ActionKey): "?([A-Z][A-Z_0-9]+)\b)re");
     const std::regex inCode(R"re("(GO_TO_\w+)"|TriggerAction\("(\w+)"|TriggerAction\(FlowManagerUtility::(\w+))re");
     int count = 0;
     for (const char* folder : {"content", "src"}) {
-        for (const fs::path file : fs::recursive_directory_iterator(root / folder)) {
+        for (const fs::path& file : fs::recursive_directory_iterator(root / folder)) {
             const bool isCode = file.extension() == ".cpp" || file.extension() == ".h";
             if (file == vocabulary || (!isCode && file.extension() != ".yaml")) continue;
             const std::string text = read(file);
-            if (isCode && text.find("GO_TO_") == std::string::npos && text.find("TriggerAction(") == std::string::npos) continue;
+            if (isCode && text.find("GO_TO_") == std::string::npos && text.find("TriggerAction(") == std::string::npos)
+                continue;
 
             forEachMatch(text, isCode ? inCode : inContent, [&](const std::smatch& match) {
                 const std::string action = match[3].matched ? constants[match[3]] : match.str(1) + match.str(2);

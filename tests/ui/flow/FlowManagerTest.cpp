@@ -27,13 +27,16 @@ public:
     void LoseFocus(const Table& parameters) override { Note("lose"), View::LoseFocus(parameters); }
     void HandleAction(std::string_view, const Table&) override { Note("handle"); }
     bool OnTriggerAction(std::string_view action, Table&) override { return action != "FORBIDDEN"; }
-    std::string RedirectFor(std::string_view action) const override { return action == "CLOSE" ? GetParameter("REDIRECT_TO_VIEW").ToString() : ""; }
+    std::string RedirectFor(std::string_view action) const override { return action == "CLOSE" ? m_Redirect : ""; }
 
 private:
     void StartOpeningSequence() override {
+        m_Redirect = GetParameter("REDIRECT_TO_VIEW").ToString();
         if (GetParameter("HOLD").IsNull()) View::StartOpeningSequence();
     }
     void Note(const std::string& step) { gSteps.push_back(step + " " + Key()); }
+
+    std::string m_Redirect;
 };
 ENGINE_CLASS(NotingView, View);
 
@@ -64,8 +67,10 @@ protected:
         AddText("XML/Test", kFlow);
         AddContent("Scenes/Empty", "children: {Nothing: {}}");
         for (const std::string name : {"Home", "Shop", "Ask", "Tell", "Run"}) {
-            const std::string button = name == "Home" ? "{extends: Prefabs/Interface/Button, with: {action: ASK}}" : "{}";
-            AddContent("Scenes/" + name, "children: {" + name + ": {NotingView: {}, children: {Button: " + button + "}}}");
+            const std::string button =
+                name == "Home" ? "{extends: Prefabs/Interface/Button, with: {action: ASK}}" : "{}";
+            AddContent("Scenes/" + name,
+                       "children: {" + name + ": {NotingView: {}, children: {Button: " + button + "}}}");
         }
         CameraManager::Init();
         flow = FlowManager::Instance();

@@ -23,7 +23,10 @@ namespace {
 
 class Widgets : public EngineTest {
 protected:
-    Widgets() { CameraManager::Init(); Step(); }
+    Widgets() {
+        CameraManager::Init();
+        Step();
+    }
 
     // At that x of the interface, halfway up.
     void Press(float x) { InputFeed::Current().FingerDown(0, Pixel(x)), Step(); }
@@ -48,7 +51,10 @@ TEST_F(Widgets, AButtonFiresOnlyForAFingerThatLiftsOnIt) {
     Move(300), Move(10), Lift(10);
     Press(0), Move(300), Lift(300);
     Press(0), button->CancelButton(), Lift(0);
-    EXPECT_EQ(std::exchange(heard, ""), "DUDF" "DUC" "DC");
+    EXPECT_EQ(std::exchange(heard, ""),
+              "DUDF"
+              "DUC"
+              "DC");
     EXPECT_EQ(Child(button->GetGameObject(), "Body/Face")->LocalPosition().y, 6.0f);
 
     button->SetCancelThreshold(20.0f);
@@ -118,7 +124,8 @@ TEST_F(Widgets, APanelThatTurnsBackReportsBothSlides) {
 TEST_F(Widgets, ABoundedTextFitsItsBoxAtAnyScaleAndGrowsBack) {
     for (const std::string multiline : {"true", "false"}) {
         const auto label = Make<BoundedText>(
-            "{extends: Prefabs/Interface/Label, scale: 0, with: {width: 400, height: 60, multiline: " + multiline + "}}");
+            "{extends: Prefabs/Interface/Label, scale: 0, with: {width: 400, height: 60, multiline: " + multiline +
+            "}}");
         const auto mesh = label->GetComponent<TextMesh>();
         label->UpdateText("Prüfe deine <color=#aaaaaa>Verbindung</color> und versuche es noch einmal.");
         Step(2);
@@ -144,16 +151,18 @@ TEST_F(Widgets, BoundedTextProHalvesUntilItFitsOrPassesTheMinimum) {
 TEST_F(Widgets, LinesBreakBetweenWords) {
     const auto bytes = [](std::string_view text) { return static_cast<float>(text.size()); };
     const std::pair<const char*, const char*> cases[] = {
-        {"one two three", "one two\nthree"},     {"a\n\nb", "a\n\nb"},
+        {"one two three", "one two\nthree"},       {"a\n\nb", "a\n\nb"},
         {"unbreakable word", "unbreakable\nword"}, {"one two ,six ten", "one two ,\nsix ten"},
-        {"one two {0} x", "one two\n{0} x"},     {"one two ¡ole!", "one two\n¡ole!"},
+        {"one two {0} x", "one two\n{0} x"},       {"one two ¡ole!", "one two\n¡ole!"},
     };
-    for (const auto& [text, wrapped] : cases) EXPECT_EQ(LocalizedTextUtility::FormatMultiline(text, 10.0f, bytes), wrapped);
+    for (const auto& [text, wrapped] : cases)
+        EXPECT_EQ(LocalizedTextUtility::FormatMultiline(text, 10.0f, bytes), wrapped);
 }
 
 TEST_F(Widgets, NoWrappedLineBeginsWithAClosingMark) {
     const TextStyle style{.size = 10.0f, .wrapWidth = 31.0f};
-    for (const char* hopeless : {"一二\n，三", "，，，，，，，"}) EXPECT_EQ(TextLineBreakFormatter::FormatText(hopeless, style), hopeless);
+    for (const char* hopeless : {"一二\n，三", "，，，，，，，"})
+        EXPECT_EQ(TextLineBreakFormatter::FormatText(hopeless, style), hopeless);
 
     const std::string text = TextLineBreakFormatter::FormatText("一二三，四。五六七！", style);
     const TextLayout layout(text, style);

@@ -33,7 +33,8 @@ void ScreenBufferLoadingScreen::Show(Action<> show, const Table& flowParameters)
     m_IsBusy = true;
     m_IsRenderingToTexture = true;
     if (m_Camera) m_Camera->SetEnabled(true);
-    DelayCall::ByOneFrame({this, [=, this] { LoadingScreen::Show(show, flowParameters); }});  // once that frame is drawn
+    DelayCall::ByOneFrame(
+        {this, [=, this] { LoadingScreen::Show(show, flowParameters); }});  // once that frame is drawn
 }
 
 void ScreenBufferLoadingScreen::OnShown() {

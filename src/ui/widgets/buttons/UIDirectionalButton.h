@@ -8,7 +8,8 @@
 
 class UIButton;
 
-/// Holds down one of two buttons, by the half of its collider that the finger is over. Observers get each new direction.
+/// Holds down one of two buttons, by the half of its collider that the finger is over. Observers get each new
+/// direction.
 class UIDirectionalButton final : public BaseTouchable, public ITouchable {
 public:
     enum class eDirection { NONE, LEFT, RIGHT };

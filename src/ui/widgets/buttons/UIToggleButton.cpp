@@ -94,7 +94,8 @@ void UIToggleButton::OnButtonCancel() {
 }
 
 void UIToggleButton::OnButtonFire() {
-    if (const Ref<AudioClip> clip = m_ButtonOn ? m_ButtonIsDownSFX : m_ButtonFireSFX) AudioManager::Instance()->PlayUISFX(clip);
+    if (const Ref<AudioClip> clip = m_ButtonOn ? m_ButtonIsDownSFX : m_ButtonFireSFX)
+        AudioManager::Instance()->PlayUISFX(clip);
     SetButtonOn(!m_ButtonOn);
     SetIsTouchLocked(false);
     NotifyObservers(ButtonState::ButtonFire);

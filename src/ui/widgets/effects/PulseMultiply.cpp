@@ -27,7 +27,8 @@ void PulseMultiply::Update() {
 }
 
 void PulseMultiply::UpdatePulse() {
-    UpdateColorMultiply(Pulse(m_MultiplyRange.Min, m_MultiplyRange.Max, m_Timer - Mathf::Pi / 2.0f));  // from the minimum
+    UpdateColorMultiply(
+        Pulse(m_MultiplyRange.Min, m_MultiplyRange.Max, m_Timer - Mathf::Pi / 2.0f));  // from the minimum
     m_Timer += Time::UnscaledDeltaTime() * m_Speed;
 }
 

@@ -1,6 +1,5 @@
 #include "ui/widgets/layout/PositionLocks.h"
 
-
 using namespace Engine;
 
 ENGINE_CLASS(LockPositionToAnchor, Component);
@@ -11,7 +10,8 @@ void LockPositionToAnchor::Describe(Fields<LockPositionToAnchor>& fields) {
 }
 
 void LockPositionToAnchor::LateUpdate() {
-    if (m_Anchor && GetTransform()->Position() != m_Anchor->Position()) GetTransform()->SetPosition(m_Anchor->Position());
+    if (m_Anchor && GetTransform()->Position() != m_Anchor->Position())
+        GetTransform()->SetPosition(m_Anchor->Position());
 }
 
 void LockWorldPosition::Describe(Fields<LockWorldPosition>& fields) {

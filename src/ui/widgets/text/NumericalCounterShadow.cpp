@@ -22,7 +22,8 @@ void NumericalCounterShadow::Update() {
 
 void NumericalCounterShadow::ParseShadowText() {
     std::string shadow = Strings::Replace(m_MainText->Text(), ".", "");
-    std::ranges::replace_if(shadow, [](char each) { return each >= '0' && each <= '9'; }, DIGIT_FILLER);
+    std::ranges::replace_if(
+        shadow, [](char each) { return each >= '0' && each <= '9'; }, DIGIT_FILLER);
     shadow = Strings::PadLeft(shadow, std::max(m_CharacterCount, 0), DIGIT_FILLER);
     m_ShadowText->SetText(std::string(std::max(m_AlwaysAddedCharacterCounts, 0), DIGIT_FILLER) + shadow);
 }

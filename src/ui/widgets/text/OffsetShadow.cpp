@@ -1,6 +1,5 @@
 #include "ui/widgets/text/OffsetShadow.h"
 
-
 using namespace Engine;
 
 ENGINE_CLASS(OffsetShadow, Component);
