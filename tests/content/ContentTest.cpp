@@ -1,0 +1,46 @@
+// The content check: wrong content is silent at run time, so every authored file is loaded here.
+#include "engine/assets/loading/ResourceStore.h"
+#include "engine/scene/FrameLoop.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+
+namespace {
+
+class Content : public EngineTest {
+protected:
+    static void Validate(Object& object, const std::string& place) {
+        const int listener = Log::AddListener([&](LogLevel level, std::string_view) {
+            if (level >= LogLevel::Error) fmt::print(stderr, "  in {} ({})\n", place, object.ClassName());
+        });
+        Guarded([&] { object.OnValidate(); });
+        Log::RemoveListener(listener);
+    }
+
+    /// A file with a parameter that has no default is whole only where it is extended, and is checked there.
+    static bool NeedsArguments(const Node& file) {
+        const Node* parameters = file.Find("params");
+        return parameters && std::ranges::any_of(parameters->Items(), &Node::IsNull);
+    }
+};
+
+TEST_F(Content, EveryFileLoadsAndEveryNameLeadsSomewhere) {
+    ResourceStore& store = AppState<ResourceStore>();
+    for (const std::string& path : Resources::List("")) {
+        const Node* file = store.FindNode(path);
+        if (!file || NeedsArguments(*file)) continue;
+        const Ref<Object> loaded = Resources::Load<Object>(path);
+        EXPECT_TRUE(loaded) << path;
+        if (const Ref<GameObject> root = loaded.As<GameObject>()) {
+            for (const Ref<Component>& component : root->GetComponentsInChildren<Component>(Search::IncludeInactive)) {
+                Validate(*component, path + ": " + component->GetTransform()->Path());
+            }
+        }
+    }
+    for (size_t i = 0; i < store.LoadedAssets().size(); ++i) {
+        const Ref<Asset> asset = store.LoadedAssets()[i];
+        Validate(*asset, asset->ResourcePath().empty() ? "an inline record" : asset->ResourcePath());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/device/Application.h"
+#include "play/driver/Script.h"
+#include "support/ErrorWatch.h"
+
+namespace Play {
+
+struct Options {
+    std::string dataFolder;
+    std::string shotsFolder;  // empty: nothing is drawn
+    std::uint32_t seed = 1;
+    Engine::Vector2Int size{540, 960};
+    bool isOffline = false;
+};
+
+/// Runs the real game on a virtual clock, a frame at a time, for the steps of a script.
+class Driver : public Engine::Tracked {
+public:
+    using Step = void (*)(Driver& driver, const Line& line);
+
+    static bool RegisterStep(const char* name, Step step);
+
+    explicit Driver(Options options);
+
+    void Perform(const Line& line);
+    /// Quits the game, and gives a hash of its objects and saved values as they were.
+    std::string Finish();
+
+    const Options& GetOptions() const { return m_Options; }
+    /// What the next launch gets. The running game's is Engine::Platform::Current().
+    Engine::Platform& NextPlatform() { return m_Platform; }
+    Engine::VirtualClock& Clock() { return static_cast<Engine::VirtualClock&>(*m_Platform.clock); }
+    ErrorWatch& Errors() { return m_Errors; }
+
+    /// One frame, launching the game first if it is not running. Fails when an error has been logged.
+    void Frame();
+    void RunFor(float seconds);
+    /// False when the time ran out first.
+    bool RunUntil(const std::function<bool()>& condition, float seconds);
+    /// The game's state exists from here on, though it has not started yet: the place to set saved values up.
+    void Prepare();
+    bool HasStarted() const { return m_HasStarted; }
+    void Quit();
+
+    /// One finger. Positions are fractions of the screen, y up.
+    void Press(Engine::Vector2 position);
+    void MoveFinger(Engine::Vector2 position);
+    void Release();
+    bool IsFingerDown() const { return m_IsFingerDown; }
+    Engine::Vector2 Finger() const { return m_Finger; }
+    void Tap(Engine::Vector2 position);
+    void Back();
+
+    /// The clips that have begun to play since this was last cleared.
+    std::vector<std::string> heardSounds;
+    /// Raised before each launch's first scene, for steps that listen to the game.
+    Engine::Event<> Launching;
+
+private:
+    void FailOnErrors() const;
+
+    Options m_Options;
+    ErrorWatch m_Errors;
+    Engine::Platform m_Platform;
+    std::unique_ptr<Engine::Application> m_Application;
+    bool m_HasStarted = false;
+    bool m_IsFingerDown = false;
+    Engine::Vector2 m_Finger;
+};
+
+}  // namespace Play
+
+/// Defines a step: PLAY_STEP("wait") { driver.RunFor(line.Number(0)); }. It fails by throwing Play::StepFailed.
+#define PLAY_STEP(name) PLAY_STEP_NAMED(name, ENGINE_JOIN(Step, __LINE__))
+#define PLAY_STEP_NAMED(name, function)                                                                           \
+    static void function(Play::Driver& driver, const Play::Line& line);                                           \
+    [[maybe_unused]] static const bool ENGINE_JOIN(kHas, function) = Play::Driver::RegisterStep(name, &function); \
+    static void function(Play::Driver& driver, const Play::Line& line)

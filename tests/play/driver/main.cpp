@@ -1,0 +1,63 @@
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/base/Format.h"
+#include "play/driver/Driver.h"
+#include "play/driver/Screenshots.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "playtest SCRIPT [--data DIR] [--seed N] [--size WxH] [--shots DIR] [--offline] [--verbose]";
+
+Play::Options ReadOptions(const Play::Line& words) {
+    Play::Options options;
+    for (size_t i = 1; i < words.Count(); ++i) {
+        const std::string& option = words.Text(i);
+        if (option == "--offline") {
+            options.isOffline = true;
+        } else if (option == "--verbose") {
+            Engine::Log::SetConsoleLevel(Engine::LogLevel::Info);
+        } else if (option == "--data") {
+            options.dataFolder = words.Text(++i);
+        } else if (option == "--shots") {
+            options.shotsFolder = words.Text(++i);
+            std::filesystem::create_directories(options.shotsFolder);
+        } else if (option == "--seed") {
+            options.seed = Engine::Parse<std::uint32_t>(words.Text(++i));
+        } else if (option != "--size" ||
+                   std::sscanf(words.Text(++i).c_str(), "%dx%d", &options.size.x, &options.size.y) != 2) {
+            throw Play::StepFailed(kUsage);
+        }
+    }
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    if (argc < 2) throw Play::StepFailed(kUsage);
+    Engine::Log::SetConsoleLevel(Engine::LogLevel::Warning);
+    const TemporaryFolder freshData;
+    Play::Options options = ReadOptions({"", "playtest", {argv + 1, argv + argc}});
+    if (options.dataFolder.empty()) options.dataFolder = freshData.Path();
+
+    const std::vector<Play::Line> script = Play::ReadScript(argv[1]);
+    Play::Driver driver(std::move(options));
+    for (const Play::Line& line : script) {
+        try {
+            driver.Perform(line);
+        } catch (const std::exception& failure) {
+            std::fprintf(stderr, "%s: %s: %s\n", line.place.c_str(), line.step.c_str(), failure.what());
+            driver.Prepare();
+            Play::SaveShot(driver, "failure");
+            return 1;
+        }
+    }
+    std::printf("%s\n", driver.Finish().c_str());
+    return 0;
+} catch (const std::exception& failure) {
+    std::fprintf(stderr, "%s\n", failure.what());
+    return 1;
+}

@@ -1,0 +1,80 @@
+// Looking at scene objects, and setting them up.
+#include <fmt/ranges.h>
+
+#include "bake/rules/RecordRule.h"
+#include "engine/assets/FieldBinding.h"
+#include "engine/scene/MethodCall.h"
+#include "engine/scene/SceneManager.h"
+#include "play/driver/Driver.h"
+#include "play/driver/Inspection.h"
+
+using namespace Engine;
+using namespace Play;
+
+namespace {
+
+constexpr float kPatience = 5.0f;  // seconds that an expectation waits, unless its line says otherwise
+
+bool AnyHolds(const std::vector<std::string>& texts, std::string_view part) {
+    return std::ranges::any_of(texts, [&](const std::string& text) { return text.find(part) != std::string::npos; });
+}
+
+}  // namespace
+
+PLAY_STEP("expect-object") {
+    driver.RunUntil([&] { return !FindObjects(line.Text(0)).empty(); }, line.NumberOr(1, kPatience));
+    RequireObject(line.Text(0));
+}
+
+PLAY_STEP("expect-no-object") {
+    if (!driver.RunUntil([&] { return FindObjects(line.Text(0)).empty(); }, line.NumberOr(1, kPatience))) {
+        throw StepFailed(fmt::format("'{}' is still there", line.Text(0)));
+    }
+}
+
+PLAY_STEP("expect-text") {
+    if (!driver.RunUntil([&] { return AnyHolds(VisibleTexts(), line.Text(0)); }, line.NumberOr(1, kPatience))) {
+        throw StepFailed(fmt::format("'{}' is not among {}", line.Text(0), VisibleTexts()));
+    }
+}
+
+PLAY_STEP("expect-sound") {
+    if (!driver.RunUntil([&] { return AnyHolds(driver.heardSounds, line.Text(0)); }, line.NumberOr(1, kPatience))) {
+        throw StepFailed(fmt::format("'{}' has not played", line.Text(0)));
+    }
+    std::erase_if(driver.heardSounds, [&](const std::string& name) { return AnyHolds({name}, line.Text(0)); });
+}
+
+PLAY_STEP("load-scene") {
+    driver.Frame();
+    SceneManager::LoadSceneNow(line.Text(0), LoadSceneMode::Additive);
+}
+
+PLAY_STEP("spawn") {
+    driver.Frame();
+    const Ref<GameObject> original = Resources::Load<GameObject>(line.Text(0));
+    if (!original) throw StepFailed(fmt::format("there is no template '{}'", line.Text(0)));
+    const Vector3 position(line.NumberOr(1, 0.0f), line.NumberOr(2, 0.0f), line.NumberOr(3, 0.0f));
+    Instantiate(original, position, original->GetTransform()->LocalRotation());
+}
+
+PLAY_STEP("set") {
+    for (const Ref<Component>& component : RequireObject(line.Text(0))->GetComponents<Component>()) {
+        if (const FieldBinding field(component, line.Text(1)); field)
+            return field.Set(Bake::ParseYaml(line.Text(2), line.place));
+    }
+    throw StepFailed(fmt::format("no component there has a field '{}'", line.Text(1)));
+}
+
+PLAY_STEP("call") {
+    MethodCall{RequireObject(line.Text(0)), line.Text(1), line.TextOr(2, "")}.Invoke();
+}
+
+PLAY_STEP("dump") {
+    const int depth = static_cast<int>(line.NumberOr(1, 3.0f));
+    if (line.Count() > 0) return fmt::print("{}", DescribeTree(*RequireObject(line.Text(0)), depth));
+    for (const Ref<Scene>& scene : SceneManager::AllScenes()) {
+        fmt::print("== {}\n", scene->Name());
+        for (const Ref<Transform>& root : scene->Roots()) fmt::print("{}", DescribeTree(*root->GetGameObject(), 1));
+    }
+}

@@ -1,0 +1,59 @@
+// Saved progress. "secure:KEY" names a key of the signed save file that the game has not declared yet.
+#include "engine/base/Format.h"
+#include "persistence/save/SaveManager.h"
+#include "play/driver/Driver.h"
+
+using namespace Engine;
+using namespace Play;
+
+namespace {
+
+constexpr std::string_view kSecurePrefix = "secure:";
+
+std::string OpenKey(Driver& driver, std::string_view key) {
+    driver.Prepare();
+    if (!key.starts_with(kSecurePrefix)) return std::string(key);
+    key.remove_prefix(kSecurePrefix.size());
+    SaveManager::Instance()->AddEncryptedKey(key);
+    return std::string(key);
+}
+
+template <class T>
+bool Holds(const T& actual, const std::string& relation, const T& wanted) {
+    if (relation == "==") return actual == wanted;
+    if (relation == "!=") return actual != wanted;
+    if (relation == "<") return actual < wanted;
+    if (relation == "<=") return actual <= wanted;
+    if (relation == ">") return actual > wanted;
+    if (relation == ">=") return actual >= wanted;
+    throw StepFailed(fmt::format("'{}' is no comparison", relation));
+}
+
+template <class T>
+void Expect(const std::string& key, const std::string& relation, const T& wanted) {
+    const T actual = SaveManager::Instance()->Load(key, T{});
+    if (!Holds(actual, relation, wanted)) throw StepFailed(fmt::format("{} is '{}'", key, actual));
+}
+
+}  // namespace
+
+// The value's text gives its type: 3 is an integer, 3.0 a float, anything else a text.
+PLAY_STEP("set-save") {
+    const std::string key = OpenKey(driver, line.Text(0));
+    if (const auto whole = TryParse<int>(line.Text(1))) {
+        SaveManager::Instance()->Save(key, *whole);
+    } else if (const auto number = TryParse<float>(line.Text(1), NumberStyle::Float)) {
+        SaveManager::Instance()->Save(key, *number);
+    } else {
+        SaveManager::Instance()->Save(key, std::string_view(line.Text(1)));
+    }
+    if (!driver.HasStarted()) driver.Quit();  // so that the launch finds it on disk
+}
+
+PLAY_STEP("expect-save") {
+    const std::string key = OpenKey(driver, line.Text(0));
+    if (const auto whole = TryParse<int>(line.Text(2))) return Expect(key, line.Text(1), *whole);
+    if (const auto number = TryParse<float>(line.Text(2), NumberStyle::Float))
+        return Expect(key, line.Text(1), *number);
+    Expect(key, line.Text(1), line.Text(2));
+}

@@ -1,0 +1,78 @@
+// The finger and the back key.
+#include "core/touch/TouchManager.h"
+#include "engine/device/Screen.h"
+#include "play/driver/Driver.h"
+#include "play/driver/Inspection.h"
+
+using namespace Engine;
+using namespace Play;
+
+namespace {
+
+constexpr float kPatience = 10.0f;
+
+/// What would keep a touch at that place from the object; empty when nothing would.
+std::string Obstacle(GameObject& object, Vector2 place) {
+    if (!TouchManager::Instance()->IsHandlingTouches()) return "touches are switched off";
+    TouchEvent touch;
+    touch.position = place * Screen::Size();
+    const std::vector<sTouchHit> hits = TouchManager::Instance()->HitTest(touch);
+    if (hits.empty()) return "nothing there takes touches";
+    const Ref<Transform> first = hits.front().m_ColliderTransform;
+    const bool isMeant = first->IsChildOf(object.GetTransform()) || object.GetTransform()->IsChildOf(first);
+    return isMeant ? "" : fmt::format("'{}' takes the touch", first->Path());
+}
+
+/// Waits until the object stands still where a touch reaches it.
+Vector2 AwaitTouchable(Driver& driver, const std::string& name, float seconds) {
+    std::string problem;
+    std::optional<Vector2> place;
+    const auto isReady = [&] {
+        const std::optional<Vector2> before = std::exchange(place, std::nullopt);
+        problem = "it is not on the screen";
+        for (const Ref<GameObject>& object : FindObjects(name)) {
+            if (!(place = PlaceOnScreen(*object))) continue;
+            problem = Obstacle(*object, *place);
+            if (problem.empty()) break;
+        }
+        if (problem.empty() && !(before && glm::distance(*before, *place) < 0.002f)) problem = "it keeps moving";
+        return problem.empty();
+    };
+    if (!driver.RunUntil(isReady, seconds)) throw StepFailed(fmt::format("'{}' cannot be touched: {}", name, problem));
+    return *place;
+}
+
+}  // namespace
+
+PLAY_STEP("tap") {
+    driver.Release();
+    driver.Tap(AwaitTouchable(driver, line.Text(0), line.NumberOr(1, kPatience)));
+}
+
+PLAY_STEP("tap-at") {
+    driver.Tap({line.Number(0), line.Number(1)});
+}
+
+PLAY_STEP("press") {
+    driver.Press({line.Number(0), line.Number(1)});
+    driver.Frame();
+}
+
+PLAY_STEP("move") {
+    const Vector2 from = driver.Finger();
+    const Vector2 to(line.Number(0), line.Number(1));
+    const int frames = std::max(1, Mathf::RoundToInt(line.Number(2) / driver.Clock().FrameSeconds()));
+    for (int frame = 1; frame <= frames; ++frame) {
+        driver.MoveFinger(glm::mix(from, to, static_cast<float>(frame) / frames));
+        driver.Frame();
+    }
+}
+
+PLAY_STEP("release") {
+    driver.Release();
+    driver.Frame();
+}
+
+PLAY_STEP("back") {
+    driver.Back();
+}

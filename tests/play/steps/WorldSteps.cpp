@@ -1,0 +1,56 @@
+// Time, and the world around the game.
+#include "play/driver/Driver.h"
+#include "play/driver/Screenshots.h"
+
+using namespace Engine;
+using namespace Play;
+
+PLAY_STEP("wait") {
+    driver.RunFor(line.Number(0));
+}
+
+PLAY_STEP("frame-rate") {
+    driver.Clock().SetFrameSeconds(1.0 / line.Number(0));
+}
+
+PLAY_STEP("clock") {
+    driver.Clock().Advance(line.Number(0) * 3600.0);
+}
+
+PLAY_STEP("network") {
+    driver.NextPlatform().isOnline = Platform::Current().isOnline =
+        line.Text(0) == "on" && !driver.GetOptions().isOffline;
+}
+
+PLAY_STEP("locale") {
+    driver.NextPlatform().systemLocale = line.Text(0);
+}
+
+PLAY_STEP("background") {
+    driver.Release();
+    driver.Frame();
+    Application::SetFocused(false);
+    Application::SetPaused(true);
+    driver.Clock().Advance(line.Number(0));
+    Application::SetPaused(false);
+    Application::SetFocused(true);
+    driver.Frame();
+}
+
+PLAY_STEP("restart") {
+    driver.Quit();
+}
+
+PLAY_STEP("allow-error") {
+    driver.Errors().Allow(line.Text(0));
+}
+
+PLAY_STEP("shot") {
+    driver.Frame();
+    SaveShot(driver, line.Text(0));
+}
+
+PLAY_STEP("strip") {
+    driver.Frame();
+    SaveStrip(driver, line.Text(0), static_cast<int>(line.Number(1)), [&] { driver.RunFor(line.Number(2)); });
+}
