@@ -8,6 +8,7 @@
 #include "engine/base/Exceptions.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/SceneManager.h"
+#include "platform/localization/service/ILocalizationService.h"
 
 using namespace Engine;
 
@@ -207,7 +208,12 @@ AudioManager::ClipRef AudioManager::FindClip(std::string_view folder, std::strin
 }
 
 std::vector<std::string> AudioManager::GetFallbackLocaleIdentifiers() {
-    return {};
+    std::vector<std::string> identifiers;
+    const auto service = Tavix::Localization::Services::ILocalizationService::Find();
+    if (service && service->GetLocale()) {
+        for (const auto& locale : service->GetFallbacks(*service->GetLocale())) identifiers.push_back(locale.ID());
+    }
+    return identifiers;
 }
 
 std::vector<std::string> AudioManager::LocalizedPaths(std::string_view pathFormat) {

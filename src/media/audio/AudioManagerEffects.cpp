@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/render/Camera.h"
 #include "media/audio/AudioManager.h"
+#include "presentation/cameras/CameraManager.h"
 
 using namespace Engine;
 
@@ -186,7 +187,7 @@ void AudioManager::ChangePaning(SourceRef source, float xPosition) {
 }
 
 float AudioManager::GetPanFromPosition(float xPosition) {
-    const Ref<Camera> camera = Camera::Main();
+    const Ref<Camera> camera = CameraManager::Instance()->MainCamera();
     return camera ? xPosition / (camera->OrthographicSize() * camera->Aspect()) * MIN_PAN_RATIO : 0.0f;
 }
 

@@ -8,6 +8,8 @@
 #include "media/audio/AudioRouteListener.h"
 #include "media/audio/SimulatedStereoAudio.h"
 #include "media/audio/UIAudioController.h"
+#include "platform/localization/service/LocalizationService.h"
+#include "presentation/cameras/CameraManager.h"
 #include "support/EngineTest.h"
 #include "support/Sounds.h"
 
@@ -172,7 +174,7 @@ TEST_F(AudioManagerTest, EffectsAreDelayedClampedAndOffset) {
 }
 
 TEST_F(AudioManagerTest, ASoundAtTheEdgeOfTheViewIsPanned) {
-    const auto camera = Make("tag: MainCamera\nCamera: {}")->GetComponent<Camera>();
+    const auto camera = CameraManager::Instance()->MainCamera();
     const float edge = camera->OrthographicSize() * camera->Aspect();
     const auto source = m_Audio->PlayPaningSFX(m_A, edge);
     EXPECT_FALSE(m_Audio->PlayPaningSFX(m_A, 0.0f));
@@ -254,6 +256,18 @@ TEST_F(AudioManagerTest, DisablingVoicesCutsTheLine) {
     EXPECT_EQ(m_Started, "Welcome");
     EXPECT_EQ(cuts, 1);
     EXPECT_FALSE(m_Audio->IsVOSFXPlaying());
+}
+
+TEST_F(AudioManagerTest, AVoiceIsTakenFromTheLocalesFolderWhenThereIsOne) {
+    using namespace Tavix::Localization;
+    EXPECT_EQ(AudioManager::FindVO("Welcome", true)->ResourcePath(), "Audio/VO/Welcome");
+
+    const auto service = std::make_shared<Services::LocalizationService>(std::vector<Assets::LocalizedFont>());
+    Tavix::Core::CoreServices::Set<Services::ILocalizationService>(service);
+    service->SetLocale(*Locales::Locale::Parse("de"));
+    EXPECT_EQ(AudioManager::FindVO("Welcome", true)->ResourcePath(), "Audio/VO/de/Welcome");
+    EXPECT_EQ(AudioManager::FindVO("Welcome", false)->ResourcePath(), "Audio/VO/Welcome");
+    EXPECT_EQ(AudioManager::FindVO("Steer", true)->ResourcePath(), "Audio/VO/Steer");
 }
 
 TEST_F(AudioManagerTest, OnlyTheFirstOfEachSingletonCounts) {
