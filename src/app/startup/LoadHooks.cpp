@@ -7,6 +7,7 @@
 #include "core/time/UpdateRunner.h"
 #include "platform/localization/store/StoreLocalization.h"
 #include "presentation/quality/Benchmark.h"
+#include "telemetry/front/TavixTelemetry.h"
 
 namespace App {
 
@@ -14,6 +15,7 @@ void RunHooksBeforeFirstScene() {
     // The camera shake is scaled by the frame rate, so there must be one even where no benchmark runs.
     PreformanceDeterminer::SetApplicationTargetFrameRate();
     UpdateRunner::CreateInstance();
+    TavixTelemetry::ListenToPersistence();
     AnimationPauseHandler::Initialize();
     TweenPauseHandler::Initialize();
     StoreLocalization::Initialize();

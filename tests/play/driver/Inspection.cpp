@@ -2,6 +2,7 @@
 
 #include "engine/assets/Preferences.h"
 #include "engine/base/Crypto.h"
+#include "engine/base/Strings.h"
 #include "engine/device/Screen.h"
 #include "engine/physics/colliders/Collider2D.h"
 #include "engine/physics/touch/Collider.h"
@@ -71,7 +72,7 @@ std::optional<Vector2> PlaceOnScreen(GameObject& object) {
 std::vector<std::string> VisibleTexts() {
     std::vector<std::string> texts;
     for (const Ref<TextRenderer>& text : FindObjectsOfType<TextRenderer>()) {
-        if (text->IsVisible() && !text->Text().empty()) texts.push_back(text->Text());
+        if (text->IsVisible() && !text->Text().empty()) texts.push_back(Strings::Replace(text->Text(), "\u200B", ""));
     }
     return texts;
 }

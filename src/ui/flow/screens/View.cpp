@@ -1,5 +1,6 @@
 #include "ui/flow/screens/View.h"
 
+#include "telemetry/front/TavixTelemetry.h"
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/flow/screens/ViewComponent.h"
 
@@ -69,6 +70,12 @@ void View::StartOpeningSequence() {
 
 void View::OnViewOpened() {
     Enter(eStateId::OPENED);
+    // Before the report, after which a queued action may make another view the current one.
+    if (const ViewNode* node = FlowManager::Instance()->CurrentViewNode(); node && node->TrackTelemetry) {
+        m_TelemetryContext = std::make_shared<TelemetryContext>(node->ContextName);
+        TavixTelemetry::StartContext(m_TelemetryContext);
+        TavixTelemetry::StartTimedEvent(node->ContextName);
+    }
     FlowManager::Instance()->OnViewOpenedOrFocusGained();
     Forward(&ViewComponent::OnViewOpened);
 }
@@ -125,4 +132,8 @@ void View::OnViewClosed() {
     Enter(eStateId::CLOSED);
     if (!FlowManager::IsInstanceNull()) FlowManager::Instance()->OnViewClosedOrFocusLost(m_Parameters);
     Forward(&ViewComponent::OnViewClosed);
+    if (const auto context = std::exchange(m_TelemetryContext, nullptr)) {
+        TavixTelemetry::EndTimedEvent(context->ContextName());
+        TavixTelemetry::EndContext();
+    }
 }

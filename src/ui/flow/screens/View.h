@@ -2,6 +2,8 @@
 
 #include "core/observer/SubjectObserver.h"
 
+class TelemetryContext;
+
 class ViewComponent;
 
 /// The main component of a screen or popup, on the object that is named like its scene. See docs/screens.md.
@@ -72,6 +74,7 @@ private:
     std::string m_FromViewKey;
     std::string m_FromActionKey;
     bool m_IsLoading = false;
+    std::shared_ptr<TelemetryContext> m_TelemetryContext;
 };
 
 /// The splash screen, which something else in its scene leads out of.

@@ -4,6 +4,7 @@
 #include "media/audio/AudioManager.h"
 #include "presentation/sprites/TavixSprite.h"
 #include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
+#include "telemetry/front/TavixTelemetry.h"
 
 using namespace Engine;
 
@@ -129,6 +130,11 @@ void UIButton::OnButtonUp() {
 
 void UIButton::OnButtonFire() {
     SwitchSprite(m_ButtonUpSpriteName);
+    if (m_TelemetryEnabled) {
+        const bool hasContext = TavixTelemetry::HasContext();
+        TavixTelemetry::LogEvent((hasContext ? TavixTelemetry::GetCurrentContext()->ContextName() + "." : "") + Name() +
+                                 "_Tapped");
+    }
     ReleaseIcon();
     if (m_ButtonCtrl) {
         m_State = BaseTouchableState::isDeactive;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/base/Value.h"
+
+/// An event's parameters, in order. The values reach the sinks as their texts.
+using TelemetryParameters = Engine::Table;
+
+class TelemetryEvent {
+public:
+    explicit TelemetryEvent(std::string eventName, bool isUniqueEvent = false)
+        : m_EventName(std::move(eventName)), m_IsUniqueEvent(isUniqueEvent) {}
+
+    const std::string& EventName() const { return m_EventName; }
+    bool IsUniqueEvent() const { return m_IsUniqueEvent; }
+    const TelemetryParameters& GetParameters() const { return m_Parameters; }
+
+    void AddParameter(std::string_view key, std::string value) { m_Parameters.Set(key, std::move(value)); }
+    void RemoveParameter(std::string_view key) { m_Parameters.Remove(key); }
+    void ClearParameters() { m_Parameters.Clear(); }
+
+private:
+    std::string m_EventName;
+    bool m_IsUniqueEvent;
+    TelemetryParameters m_Parameters;
+};
+
+/// An event that waits for a sink.
+struct sQueuedEvent {
+    std::string EventName;
+    TelemetryParameters Parameters;
+};

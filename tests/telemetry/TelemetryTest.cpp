@@ -1,0 +1,80 @@
+#include "telemetry/game/Telemetry.h"
+
+#include "platform/device/HardwareManager.h"
+#include "services/settings/preferences/UserPreferences.h"
+#include "support/EngineTest.h"
+#include "telemetry/front/TavixTelemetry.h"
+#include "telemetry/sinks/TelemetryServiceManager.h"
+
+using namespace Engine;
+
+namespace {
+
+struct RecordingTelemetryService : TelemetryService {
+    std::string Name() const override { return "Amplitude"; }
+    bool CanLogEvent(const std::string& name) const override { return name.starts_with("Run"); }
+    void LogEvent(const std::string& name, const Table& parameters) override {
+        events.push_back(name + Value(parameters).ToString());
+    }
+    void StartTimedEvent(const std::string&, const Table&) override {}
+    void EndTimedEvent(const std::string&, const Table&) override {}
+    void SetUserProperty(const std::string& key, const std::string& value) override { properties[key] = value; }
+    void UpdateUserProperties() override {}
+    void RemoveUserProperty(const std::string& key) override { properties.erase(key); }
+    void AddUserProperty(const std::string&, const Table&) override {}
+    void AppendUserProperty(const std::string&, const Table&) override {}
+
+    std::vector<std::string> events;
+    std::map<std::string, std::string> properties;
+};
+
+class TelemetryFront : public EngineTest {
+protected:
+    static Ref<RecordingTelemetryService> StartSink() {
+        TavixTelemetry::Initialize();
+        return TelemetryServiceManager::CreateService<RecordingTelemetryService>();
+    }
+};
+
+TEST_F(TelemetryFront, WhatWasReportedBeforeTheSinkExistedReachesItInOrder) {
+    Telemetry::Run_Started("ZARVO", "Whirrel");
+    TavixTelemetry::LogEvent("Run..Odd");
+    TavixTelemetry::SetUserProperty("language", "fr");
+    const auto sink = StartSink();
+    EXPECT_THAT(sink->events,
+                testing::ElementsAre("Run.Started{name: ZARVO, boss: Whirrel, custom: True}", "Run.UNKNOWN.Odd{}"));
+    EXPECT_EQ(sink->properties["LANGUAGE"], "fr");
+}
+
+TEST_F(TelemetryFront, ADisabledSinkKeepsTwentyOneEventsUntilItsFlush) {
+    const auto sink = StartSink();
+    sink->SetEnabled(false);
+    for (int i = 0; i < 25; ++i) TavixTelemetry::LogEvent("Run.Step");
+    sink->SetEnabled(true);
+    sink->LogInitEvents();
+    EXPECT_EQ(sink->events.size(), 21u);
+    EXPECT_FALSE(sink->CanQueueEvents());
+
+    TelemetryServiceManager::UpdateActiveServices({"Other"}, false);
+    TavixTelemetry::LogEvent("Run.Unheard");
+    TelemetryServiceManager::UpdateActiveServices({"Recording"}, false);
+    TavixTelemetry::LogEvent("Run.Heard");
+    EXPECT_EQ(sink->events.size(), 22u);
+}
+
+TEST_F(TelemetryFront, PropertiesTellTheDaysAwayAndThePlayersSwitches) {
+    EXPECT_EQ(StartSink()->properties["NB_DAYS_SINCE_LAST_LOGIN"], "0");
+    TavixStudios::Settings::Configurations::UserPreferences::SetMusicEnabled(false);
+    Clock().Advance(74 * 3600);
+    Restart();
+    const auto sink = StartSink();
+    EXPECT_EQ(sink->properties["NB_DAYS_SINCE_LAST_LOGIN"], "3");
+    EXPECT_EQ(sink->properties["IS_MUSIC_ENABLED"], "False");
+}
+
+TEST(HardwareLocale, IsNormalized) {
+    EXPECT_EQ(HardwareManager::NormalizeLocale("zh_CN_#Hans"), "zh_Hans_CN");
+    EXPECT_EQ(HardwareManager::NormalizeLocale("in_ID"), "id_ID");
+}
+
+}  // namespace
