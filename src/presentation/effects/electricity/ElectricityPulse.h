@@ -1,0 +1,26 @@
+#pragma once
+
+class Electricity;
+
+/// Drives the bow and width of several groups of bolts from one ratio.
+class ElectricityPulse final : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<ElectricityPulse>& fields);
+
+    /// Applied in the next update.
+    bool PulseEnabled() const { return m_PulseEnabled; }
+    void SetPulseEnabled(bool isEnabled) { m_PulseEnabled = isEnabled; }
+    float PulseRatio() const { return m_PulseRatio; }
+    void SetPulseRatio(float ratio) { m_PulseRatio = Engine::Mathf::Clamp01(ratio); }
+
+private:
+    void Awake() override { ApplyPulseEnabled(); }
+    void Update() override;
+
+    void ApplyPulseEnabled();
+
+    std::vector<Engine::Ref<Electricity>> m_ElectricityControllers;
+    float m_PulseRatio = 0.0f;
+    bool m_PulseEnabled = false;
+    bool m_LastFrameEnabled = false;
+};

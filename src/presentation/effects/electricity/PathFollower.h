@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/animation/tween/Tween.h"
+
+/// A run of corners. Their local positions are read once, at first use.
+class PathSegment {
+public:
+    static void Describe(Engine::Fields<PathSegment>& fields);
+
+    const std::vector<Engine::Vector3>& Points();
+    float Length();
+
+private:
+    std::vector<Engine::Ref<Engine::Transform>> m_PositionAnchors;
+    std::vector<Engine::Vector3> m_Points;
+};
+
+/// Has two points chase each other along its segments, one segment after the other, for ever.
+class PathFollower : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<PathFollower>& fields);
+
+    /// It hides the component's own switch.
+    virtual void SetEnabled(bool isEnabled);
+    void StartNextSegment();
+
+protected:
+    bool IsFollowing() const { return m_IsFollowing; }
+
+    float m_TargetLength = 0.0f;  // the rear point's head start
+    Engine::Ref<Engine::Transform> m_ForwardPoint;
+    Engine::Ref<Engine::Transform> m_RearPoint;
+
+private:
+    Engine::Tween MoveAlong(Engine::Ref<Engine::Transform> point, PathSegment& segment) const;
+
+    float m_Speed = 0.0f;
+    bool m_UseScaledTime = true;
+    std::vector<PathSegment> m_PathSegments;
+
+    int m_CurrentPathIndex = -1;
+    bool m_IsFollowing = false;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace Engine {
+class ParticleSystem;
+}
+class GameObjectPoolTag;
+
+/// A pooled effect that returns itself: when it is over or, if all of it loops, once the camera has left it behind.
+class SelfCleaningParticleSystem final : public Engine::Component {
+public:
+    using Systems = std::vector<Engine::Ref<Engine::ParticleSystem>>;
+
+    static constexpr float OFFSCREEN_BUFFER = 10.0f;
+
+    /// Starts the effect from its beginning.
+    void Play(std::string_view key = {});
+
+    const Systems& ParticleSystems() const { return m_ParticleSystems; }
+    void SetParticleSystems(Systems systems) { m_ParticleSystems = std::move(systems); }
+    Engine::Ref<GameObjectPoolTag> PoolTag() const;
+
+private:
+    void Awake() override;
+    void Update() override;
+
+    bool IsOver() const;
+
+    Systems m_ParticleSystems;
+    bool m_IsInPool = true;
+    bool m_IsLooping = false;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/base/Curve.h"
+#include "game/foundation/time/VelkarTimer.h"
+
+namespace Engine {
+class Material;
+}
+
+/// Tears the picture of a material for a moment, when the hero is hit.
+class GlitchController final : public Engine::Component {
+public:
+    static constexpr std::string_view INTENSITY_KEY = "_GlitchIntensity";
+    static constexpr std::string_view GLITCH_KEYWORD = "ENABLE_GLITCH";
+
+    static void Describe(Engine::Fields<GlitchController>& fields);
+
+    void StartGlitch(float intensity, float duration);
+    void StopGlitch();
+
+private:
+    void Update() override;
+    void OnDestroy() override { StopGlitch(); }
+
+    Engine::AnimationCurve m_IntensityCurve;
+    Engine::Ref<Engine::Material> m_Material;
+    VelkarTimer m_DurationTimer;
+    float m_Intensity = 1.0f;
+};
