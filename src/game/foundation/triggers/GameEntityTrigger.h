@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/foundation/entities/GameEntityCollidable.h"
+
+class GameEntityTriggerable;
+
+/// A line that the hero crosses. It may change the hero's form, and fires the relays that its record links.
+class GameEntityTrigger : public GameEntityCollidable {
+public:
+    enum class eFormChange { NONE, CAR_TO_ROBOT, ROBOT_TO_CAR };
+
+    static constexpr std::string_view LINKED_TRIGGERABLE_KEY = "LINKED_TRIGGER{0}";
+
+    static void Describe(Engine::Fields<GameEntityTrigger>& fields);
+
+    GameEntityTrigger() { EntityType = eEntityType::Trigger; }
+
+    eColliderType ColliderType() const override { return eColliderType::STATE_TRIGGER; }
+    std::string_view LinkKeyFormat() const override { return LINKED_TRIGGERABLE_KEY; }
+    bool IsTriggerActive() const { return m_IsTriggerActive; }
+
+    void OnDependenciesSpawned(const Entities& entities) override;
+    void DoTriggerEnter(ICollisionHandler& other) override;
+
+protected:
+    void InternalInit() override;
+
+private:
+    void SetState(ICollisionHandler& other);
+
+    bool m_HasStateChange = true;
+    eFormChange m_StateToTriggerTo = eFormChange::NONE;
+    bool m_TurnOffOnTrigger = true;
+    std::vector<Engine::Ref<GameEntityTriggerable>> m_ToTrigger;
+    bool m_IsTriggerActive = true;
+};
+ENGINE_ENUM(GameEntityTrigger::eFormChange, NONE, CAR_TO_ROBOT, ROBOT_TO_CAR);
