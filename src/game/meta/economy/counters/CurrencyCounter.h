@@ -10,7 +10,9 @@ class TextRenderer;
 class TimelineDirector;
 }  // namespace Engine
 class CurrencyUpdater;
+namespace TavixStudios::Velkar::Timeline {
 class TimelineSteeredParticles;
+}
 class UIButton;
 
 /// Shows one currency's amount, and counts to a new one while particles fly between its icon and the change's source.
@@ -56,6 +58,7 @@ private:
     void OnDisable() override;
     void OnBuyButtonFired() { m_BuyButtonAction(); }
     bool ShouldAnimateTo(int amount) const;
+    void ShowAmount(int amount);
     void StopEffects();
     void AimParticles(int deltaAmount);
     Engine::Routine AnimateParticles(int previousAmount, int amount, bool steerParticles);
@@ -66,7 +69,7 @@ private:
     Engine::Ref<UIButton> m_StoreButton;
     Engine::Ref<Engine::Transform> m_IconTransform;
     bool m_ShowStoreButton = false;
-    Engine::Ref<TimelineSteeredParticles> m_SteeredParticles;
+    Engine::Ref<TavixStudios::Velkar::Timeline::TimelineSteeredParticles> m_SteeredParticles;
     Engine::Ref<Engine::AudioClip> m_SteeredParticlesSFX;
     Engine::Ref<Engine::TimelineDirector> m_GiveAnimation;
     Engine::Ref<Engine::TimelineDirector> m_SpendAnimation;
@@ -78,6 +81,7 @@ private:
     bool m_IsInitialized = false;
     int m_PreviousAmount = 0;
     Engine::Vector3 m_AnimationPosition{0};
+    Engine::RoutineHandle m_AnimationRoutine;
     Engine::Action<> m_BuyButtonAction;
 };
 

@@ -26,6 +26,8 @@ public:
     };
 
     Engine::Ref<CarStatsConfiguration> Config() const;
+    /// Whether both the stats and the purchasing documents list the hero.
+    bool IsConfigured(eCars car) const;
     /// Good until the configuration reloads. A hero that either document lacks gives an error and an empty record.
     const CarStatConfigData& GetCarData(eCars car) const;
 
@@ -78,6 +80,7 @@ public:
 
 private:
     void Initialize() override;
+    void PayForUnlock(eCars car);
     void PayForUpgrade(Hero hero, eStat stat);
 
     Engine::Owned<CarStatsConfiguration> m_Config;
