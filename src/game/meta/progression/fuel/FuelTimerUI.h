@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/DateTime.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class TextRenderer;
+}
+class TavixAnimator;
+
+/// The countdown to the next unit of fuel, which also asks for that unit. It hides while the tank is full, but must be
+/// authored active, since it only subscribes as it starts.
+class FuelTimerUI final : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<FuelTimerUI>& fields);
+
+    void SetTimerSpeed();
+
+private:
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool isPaused) override { SetPaused(isPaused); }
+    void OnApplicationFocus(bool hasFocus) override { SetPaused(!hasFocus); }
+    void SetPaused(bool isPaused);
+    void StartOrStop();
+    void AdjustClock();
+    void UpdateText();
+
+    Engine::Ref<Engine::TextRenderer> m_FuelTimerText;
+    Engine::Ref<TavixAnimator> m_TimerClock;
+    float m_CurrentTime = 0;  // seconds
+    float m_Speed = 1;
+    std::optional<Engine::DateTime> m_PauseStartTime;  // while paused
+    float m_TotalPauseTime = 0;                        // refill seconds still to be taken off
+    bool m_IsActive = false;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+
+#include "engine/scene/Component.h"
+#include "game/meta/progression/missions/model/Notification.h"
+
+namespace Engine {
+class AudioClip;
+}
+class BoundedText;
+
+namespace TavixStudios::Velkar {
+
+namespace WorldWideEvents {
+class EventIcon;
+}
+
+/// The banner that slides in during a run to tell of a completed mission or event tier, one at a time.
+class NotificationPanel final : public Engine::Component {
+public:
+    static constexpr float INTRO_ANIMATION_TIME = 0.45f;
+    static constexpr float OUTRO_ANIMATION_TIME = 0.45f;
+    static constexpr float PANEL_SHOW_TIME = 0.9f;
+
+    static void Describe(Engine::Fields<NotificationPanel>& fields);
+
+    void AddNotification(std::shared_ptr<const INotifiable> notification);
+
+private:
+    void Update() override;
+    void ShowPanel(const INotifiable& notification);
+    void PanelShown();
+    void PanelHidden() { m_PanelIsShowing = false; }
+
+    Engine::Ref<BoundedText> m_TitleText;
+    float m_PanelWidth = 0;  // how far it slides
+    Engine::Ref<Engine::GameObject> m_MissionIconParent;
+    Engine::Ref<WorldWideEvents::EventIcon> m_EventIcon;
+    Engine::Ref<Engine::AudioClip> m_OnShownSFX;
+    bool m_PanelIsShowing = false;
+    std::deque<std::shared_ptr<const INotifiable>> m_NotificationsToShow;
+};
+
+/// Queues a banner for each mission that is completed during the run.
+class MissionNotificationUpdater final : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<MissionNotificationUpdater>& fields);
+
+    MissionNotificationUpdater() : Component(Passive{}) {}
+
+private:
+    void Awake() override;
+    void OnMissionsRefreshed();
+
+    Engine::Ref<NotificationPanel> m_NotificationPanel;
+};
+
+}  // namespace TavixStudios::Velkar
