@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Material;
+}
+
+/// Something that a ScrollController drives along.
+class ScrollingItem : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<ScrollingItem>& fields);
+
+    virtual void UpdateScrolling(Engine::Vector2 units) = 0;
+
+    Engine::Vector2 ScrollSpeedModifier{1.0f};
+};
+
+/// Moves its items at a constant speed, as for a drifting backdrop.
+class ScrollController : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<ScrollController>& fields);
+
+    bool IsScrolling() const { return m_IsScrolling; }
+    void SetIsScrolling(bool isScrolling) { m_IsScrolling = isScrolling; }
+
+protected:
+    void Update() override;
+
+    Engine::Vector2 m_ScrollSpeed;
+    std::vector<Engine::Ref<ScrollingItem>> m_ScrollingItems;
+    bool m_IsScrolling = true;
+};
+
+/// Slides the texture of its renderer.
+class ScrollingTexture final : public ScrollingItem {
+public:
+    static void Describe(Engine::Fields<ScrollingTexture>& fields);
+
+    void UpdateScrolling(Engine::Vector2 units) override;
+
+private:
+    void Awake() override;
+
+    Engine::Vector2 m_Dimensions;  // the units that one repeat spans; the texture's pixels unless given
+    bool m_UseSharedMaterial = true;
+    Engine::Ref<Engine::Material> m_Material;
+};

@@ -1,0 +1,29 @@
+#include "ui/widgets/scrolling/ScrollDataItem.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/base/Strings.h"
+#include "engine/physics/touch/Collider.h"
+
+using namespace Engine;
+
+ENGINE_CLASS(ScrollDataItem, Component);
+
+void ScrollDataItem::Describe(Fields<ScrollDataItem>& fields) {
+    fields.Optional("m_ToBeDisplayed", &ScrollDataItem::m_ToBeDisplayed);
+    fields.Optional("m_ItemCollider", &ScrollDataItem::m_ItemCollider);
+    fields.Optional("m_SFXTap", &ScrollDataItem::m_SFXTap);
+    fields.Optional("m_Alignment", &ScrollDataItem::m_Alignment);
+    fields.Optional("m_AlignmentPadding", &ScrollDataItem::m_AlignmentPadding);
+    fields.Optional("m_ItemId", &ScrollDataItem::m_ItemId);
+    fields.Optional("m_HighlightItem", &ScrollDataItem::m_HighlightItem);
+    fields.Optional("m_ShowInTray", &ScrollDataItem::m_ShowInTray);
+}
+
+int ScrollDataItem::CompareTo(const ScrollDataItem& other) const {
+    return Strings::Compare(Name(), other.Name());
+}
+
+void ScrollDataItem::HighlightItem(bool enable) {
+    m_ItemIsHighlighted = enable;
+    if (m_HighlightItem) m_HighlightItem->SetActive(enable);
+}

@@ -1,0 +1,92 @@
+#include "ui/widgets/scrolling/ScrollTouchController.h"
+
+#include "engine/physics/touch/Collider.h"
+#include "engine/render/Camera.h"
+#include "presentation/cameras/CameraManager.h"
+#include "ui/widgets/scrolling/BaseItemController.h"
+
+using namespace Engine;
+
+ENGINE_CLASS(ScrollTouchController, BaseTouchable);
+
+void ScrollTouchController::Describe(Fields<ScrollTouchController>& fields) {
+    fields.Required("m_ScrollItemController", &ScrollTouchController::m_ScrollItemController);
+    fields.Optional("m_AssignedCamera", &ScrollTouchController::m_AssignedCamera);
+    fields.Optional("m_DraggingOutsideCancels", &ScrollTouchController::m_DraggingOutsideCancels);
+    fields.Optional("m_HandleMutipleTouch", &ScrollTouchController::m_HandleMutipleTouch);
+    fields.Optional("m_CancelPreviousTouches", &ScrollTouchController::m_CancelPreviousTouches);
+    fields.Optional("m_DragDeltaTolerance", &ScrollTouchController::m_DragDeltaTolerance);
+    fields.Optional("m_TouchFactor", &ScrollTouchController::m_TouchFactor);
+}
+
+void ScrollTouchController::Start() {
+    if (!m_AssignedCamera) m_AssignedCamera = CameraManager::Instance()->GUICamera();
+    RegisterTouchComponent();
+}
+
+void ScrollTouchController::OnDestroy() {
+    BaseTouchable::OnDestroy();
+    UnregisterTouchComponent();
+}
+
+void ScrollTouchController::RegisterTouchComponent() {
+    m_TouchComponent.emplace(*this, false);
+    m_TouchComponent->RegisterTouchComponent(m_ScrollItemController->TouchPriority());
+    m_TouchComponent->getTouchHandler()->m_HandleMultipleTouch = m_HandleMutipleTouch;
+    m_TouchComponent->getTouchHandler()->m_CancelPreviousTouches = m_CancelPreviousTouches;
+}
+
+void ScrollTouchController::CancelTouches() {
+    if (m_TouchComponent) m_TouchComponent->getTouchHandler()->CancelAllTouches();
+}
+
+Vector3 ScrollTouchController::WorldPointOf(const TouchEvent& touch) const {
+    return m_AssignedCamera->ScreenToWorldPoint(Vector3(touch.position, 0.0f));
+}
+
+bool ScrollTouchController::OnTouchBegan(const TouchEvent& touch) {
+    const Ref<BaseItemController> list = m_ScrollItemController;
+    if (!list || list->IsItemContainerDragged() || list->ItemContainers().empty()) return false;
+    m_TouchState = TouchStates::TouchStart;
+    m_TouchSubState = TouchSubStates::TouchFail;
+    m_LastTouchedPosition = WorldPointOf(touch);
+    m_DragPositionOffset = m_RestPosition = GetTransform()->Position();
+    return list->OnTouchStart(*this);
+}
+
+void ScrollTouchController::OnTouchMoved(const TouchEvent& touch) {
+    const Ref<BaseItemController> list = m_ScrollItemController;
+    if (!list) return;
+    if (list->IsItemContainerDragged()) {
+        m_TouchSubState = TouchSubStates::TouchFail;
+        return list->OnTouchMoved(*this);
+    }
+
+    const Vector3 travel = Vectors::WithZ(WorldPointOf(touch) - m_LastTouchedPosition, 0.0f);
+    m_DragPositionOffset = m_RestPosition + travel * m_TouchFactor;
+    if (m_TouchSubState == TouchSubStates::TouchOutside) return;
+
+    const ScrollAxis axis = list->Axis();
+    if (m_DraggingOutsideCancels && !IsTouchInsideCollider(touch)) {
+        m_TouchSubState = TouchSubStates::TouchOutside;
+    } else if (axis.Of(travel) != 0.0f && glm::length(travel) > m_DragDeltaTolerance[axis.Index()]) {
+        m_TouchState = TouchStates::TouchMove;
+        m_TouchSubState = TouchSubStates::TouchScroll;
+    } else {
+        return;
+    }
+    list->OnTouchMoved(*this);
+}
+
+void ScrollTouchController::OnTouchEnded(const TouchEvent& touch) {
+    m_TouchState = TouchStates::TouchEnd;
+    if (m_ScrollItemController) m_ScrollItemController->OnTouchEnd(*this);
+    m_TouchState = TouchStates::TouchFail;
+    m_TouchSubState = TouchSubStates::TouchFail;
+}
+
+bool ScrollTouchController::IsTouchInsideCollider(const TouchEvent& touch) const {
+    const Bounds area = GetComponent<Collider>()->GetBounds();
+    const int cross = m_ScrollItemController->Axis().CrossIndex();
+    return std::abs(WorldPointOf(touch)[cross] - area.center[cross]) <= area.extents[cross];
+}

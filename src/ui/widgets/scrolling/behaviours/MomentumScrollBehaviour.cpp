@@ -1,0 +1,68 @@
+#include "ui/widgets/scrolling/behaviours/MomentumScrollBehaviour.h"
+
+#include "ui/widgets/scrolling/ScrollItemController.h"
+#include "ui/widgets/scrolling/ScrollTouchController.h"
+
+using namespace Engine;
+
+void MomentumScrollBehaviour::OnScrollTouchEnd(ScrollTouchController& touch) {
+    const float speed = std::exchange(m_IsWithinDragAngle, false) ? ReleaseSpeed(touch) : 0.0f;
+    if (speed != 0.0f) {
+        ScrollAtMomemtumVelocity(speed);
+    } else if (!TrySnapAtSpeed(false)) {
+        OnScrollFinished();
+    }
+    m_ScrollItemController->NotifyObservers(Ref(&touch));
+}
+
+void MomentumScrollBehaviour::ScrollAtMomemtumVelocity(float momentumVelocity) {
+    m_CurrentVelocity = std::abs(momentumVelocity);
+    m_ScrollDirectionModifier = momentumVelocity > 0.0f ? 1.0f : -1.0f;
+    m_IsScrollingMomentum = m_IsScrolling = true;
+}
+
+void MomentumScrollBehaviour::Scroll360() {
+    if (!IsScrollable()) return;
+    m_RemainingDistanceToAutoScroll = m_ScrollItemController->CalculateScrollerDistance();
+    ScrollAtMomemtumVelocity(
+        std::sqrt(2.0f * m_ScrollItemController->Decceleration() * m_RemainingDistanceToAutoScroll));
+    m_IsScrolling360 = true;
+}
+
+void MomentumScrollBehaviour::CheckScrollEnd() {
+    m_IsScrollingMomentum ? Deccelerate() : ScrollBehaviour::CheckScrollEnd();
+}
+
+void MomentumScrollBehaviour::Deccelerate() {
+    m_ScrollItemController->FindSelectedComponent();
+    const float decceleration = m_ScrollItemController->Decceleration();
+    m_RemainingDistanceToAutoScroll =
+        std::max(0.0f, m_RemainingDistanceToAutoScroll - m_CurrentVelocity * Time::DeltaTime());
+    if (m_IsScrolling360) m_CurrentVelocity = std::sqrt(2.0f * m_RemainingDistanceToAutoScroll * decceleration);
+    m_CurrentVelocity = std::max(0.0f, m_CurrentVelocity - decceleration * Time::DeltaTime());
+    if (m_CurrentVelocity > 0.0f) return;
+    m_IsScrollingMomentum = m_IsScrolling = m_IsScrolling360 = false;
+    if (!TrySnapAtSpeed(false)) OnScrollFinished();
+}
+
+void MomentumScrollBehaviour::ScrollTo(float velocity, int index, bool scrollToClosest, bool ignoreCurrentIndex) {
+    if (IsScrollable()) m_IsScrollingMomentum = false;
+    ScrollBehaviour::ScrollTo(velocity, index, scrollToClosest, ignoreCurrentIndex);
+}
+
+void MomentumScrollBehaviour::OnItemContainerTouchEnd(ItemContainer& container) {
+    ReleaseItemContainer();
+    if (m_IsScrollingMomentum && m_IsScrollControllerMoved) return;
+    if (std::exchange(m_IsScrollingMomentum, false) && m_ScrollItemController->IgnoreTapOnScrollingMomentum()) return;
+    ScrollBehaviour::OnItemContainerTouchEnd(container);
+}
+
+void MomentumScrollBehaviour::ResetScrollState() {
+    ScrollBehaviour::ResetScrollState();
+    m_IsScrollingMomentum = m_IsScrolling360 = false;
+    m_RemainingDistanceToAutoScroll = 0.0f;
+}
+
+float ClampingMomentumScrollBehaviour::Displacement() const {
+    return std::clamp(MomentumScrollBehaviour::Displacement(), -m_MaxDisplacementPerFrame, m_MaxDisplacementPerFrame);
+}
