@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "core/patterns/SingletonComponent.h"
+
+class TavixSprite;
+class TavixSpriteAtlasData;
+
+/// Counts the users of shared atlases, textures, materials and templates, and unloads those that have none left.
+class ReferenceCounter final : public SingletonComponent<ReferenceCounter> {
+public:
+    using Counts = std::map<Engine::Ref<Engine::Object>, int>;
+
+    void OnAssetLoaded(Engine::Ref<Engine::Object> asset, int count = 1);
+    /// Releases one user, or all. True when the asset was unloaded, or flagged for it.
+    bool UnloadAsset(Engine::Ref<Engine::Object> asset, bool forceUnload = false);
+    void UnloadFlagged();
+
+    /// When off, an asset without users waits for UnloadFlagged.
+    bool UnloadAssetOnZero() const { return m_UnloadAssetOnZero; }
+    void SetUnloadAssetOnZero(bool unloads) { m_UnloadAssetOnZero = unloads; }
+    const Counts& AtlasCounts() const { return m_AtlasDataRefCount; }
+    const Counts& TextureCounts() const { return m_TextureRefCount; }
+
+private:
+    /// Null for a kind of asset that is not counted.
+    Counts* CountsOf(Engine::Ref<Engine::Object> asset);
+    void ReportUncounted(const Counts& counts, const std::string& name) const;
+    void Unload(Engine::Ref<Engine::Object> asset);
+    void UnloadAtlasDataAsset(Engine::Ref<TavixSpriteAtlasData> atlasData);
+
+    Counts m_AtlasDataRefCount;
+    Counts m_TextureRefCount;
+    Counts m_MaterialRefCount;
+    Counts m_PrefabRefCount;
+    std::vector<Engine::Ref<Engine::Object>> m_FlaggedForUnload;
+    Engine::Ref<TavixSprite> m_UnloadingSprite;
+    bool m_UnloadAssetOnZero = true;
+};
