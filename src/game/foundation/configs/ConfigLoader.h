@@ -7,7 +7,6 @@ class BoostConfig;
 class BossConfig;
 class CrateConfig;
 class DynamicHardCurrencyConfig;
-class EnemyConfig;
 class GameModeControllerConfig;
 class HeliConfig;
 class HelicopterPatternConfig;
@@ -22,9 +21,14 @@ namespace TavixStudios::Velkar::Configs {
 class FTUXConfig;
 }
 
+namespace TavixStudios::Velkar::Enemy {
+class EnemyConfig;
+}
+
 /// Holds the game's tuning records for the whole process. A newer document changes a record in place.
 class ConfigLoader final : public Singleton<ConfigLoader> {
 public:
+    using EnemyConfig = TavixStudios::Velkar::Enemy::EnemyConfig;
     using FTUXConfig = TavixStudios::Velkar::Configs::FTUXConfig;
 
     static void PrewarmConfigs() { PrewarmInstance(); }

@@ -6,7 +6,7 @@
 #include "persistence/config/FilterableConfiguration.h"
 
 /// How a run is shared out among its modes, and how fast it gets harder. Lengths are in segment units.
-class GameModeControllerConfig final : public TavixStudios::Configurations::FilterableConfiguration {
+class GameModeControllerConfig final : public TavixStudios::Configurations::Filtering::FilterableConfiguration {
 public:
     struct sGameModeLengthOverride {
         static void Describe(Engine::Fields<sGameModeLengthOverride>& fields);

@@ -11,7 +11,7 @@
 class Segment;
 
 /// Corrections to the shipped segments, and the quiet segments that are dealt in between the others.
-class SegmentConfig final : public TavixStudios::Configurations::FilterableConfiguration {
+class SegmentConfig final : public TavixStudios::Configurations::Filtering::FilterableConfiguration {
 public:
     struct SegmentOverrideData {
         static void Describe(Engine::Fields<SegmentOverrideData>& fields);
