@@ -1,0 +1,35 @@
+#include "game/player/health/BaseHealthBar.h"
+
+#include "presentation/sprites/TavixSprite.h"
+
+using namespace Engine;
+
+ENGINE_CLASS(BaseHealthBar, Component);
+
+void BaseHealthBar::Describe(Fields<BaseHealthBar>& fields) {
+    fields.Optional("m_HealthComponent", &BaseHealthBar::m_HealthComponent);
+}
+
+void BaseHealthBar::Initialize(Ref<HealthComponent> healthComponent) {
+    if (m_HealthComponent) {
+        m_HealthComponent->OnInitialized.RemoveAll(this);
+        m_HealthComponent->OnHit.RemoveAll(this);
+        m_HealthComponent->OnHealed.RemoveAll(this);
+    }
+    if (healthComponent) m_HealthComponent = healthComponent;
+    if (!m_HealthComponent) return;
+
+    m_HealthComponent->OnHit.Add(this, &BaseHealthBar::OnHit);
+    m_HealthComponent->OnHealed.Add(this, &BaseHealthBar::OnHeal);
+    if (m_HealthComponent->IsInitialized()) {
+        OnInitialized();
+    } else {
+        m_HealthComponent->OnInitialized.Add(this, &BaseHealthBar::OnInitialized);
+    }
+}
+
+void BaseHealthBar::DrawFill(TavixSprite& sprite, float fill, float leastFill, float alpha) {
+    const float x = sprite.GetTransform()->Position().x;
+    const float halfWidth = sprite.Size().x * std::abs(sprite.GetTransform()->WorldScale().x) * 0.5f;
+    sprite.SetColor({fill > 0.0f ? std::max(fill, leastFill) : 0.0f, x - halfWidth, x + halfWidth, alpha});
+}

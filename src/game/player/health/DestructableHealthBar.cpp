@@ -1,0 +1,38 @@
+#include "game/player/health/DestructableHealthBar.h"
+
+#include "presentation/sprites/TavixSprite.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr float MIN_HEALTH_BAR_REMAINING = 0.05f;
+constexpr float kDepth = -40.0f;
+
+}  // namespace
+
+ENGINE_CLASS(DestructableHealthBar, BaseHealthBar);
+
+void DestructableHealthBar::Describe(Fields<DestructableHealthBar>& fields) {
+    fields.Required("m_HealthBarSprite", &DestructableHealthBar::m_HealthBarSprite);
+}
+
+void DestructableHealthBar::Show() {
+    GetTransform()->SetPosition(Vectors::WithZ(GetTransform()->Position(), kDepth));
+    BaseHealthBar::Show();
+}
+
+void DestructableHealthBar::OnInitialized() {
+    m_Fill = m_HealthComponent->Ratio();
+    if (m_Fill == 1.0f) Hide();
+}
+
+void DestructableHealthBar::OnHit(float damage) {
+    m_Fill = m_HealthComponent->Ratio();
+    if (damage > 0.0f && m_Fill < 1.0f) Show();
+}
+
+void DestructableHealthBar::LateUpdate() {
+    GetTransform()->SetRotation(Quaternions::Identity);
+    DrawFill(*m_HealthBarSprite, m_Fill, MIN_HEALTH_BAR_REMAINING);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/player/health/BaseHealthBar.h"
+
+/// The small pooled bar over something that can be shot down. It appears with the first damage, and stays level.
+class DestructableHealthBar final : public BaseHealthBar {
+public:
+    static constexpr const char* DEFAULT_PATH = "Prefabs/HealthBars/DestructableHealthBar";
+
+    static void Describe(Engine::Fields<DestructableHealthBar>& fields);
+
+    /// The key under which its owner must give it back.
+    const std::string& PoolKey() const { return m_PoolKey; }
+    void SetPoolKey(std::string key) { m_PoolKey = std::move(key); }
+
+    void Show() override;
+
+private:
+    void LateUpdate() override;
+    void OnInitialized() override;
+    void OnHit(float damage) override;
+    void OnHeal(float amount) override {}
+
+    Engine::Ref<TavixSprite> m_HealthBarSprite;
+    std::string m_PoolKey;
+    float m_Fill = 1.0f;
+};

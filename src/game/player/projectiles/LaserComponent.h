@@ -1,0 +1,85 @@
+#pragma once
+
+#include "game/player/projectiles/LaserBeamVisual.h"
+#include "game/player/projectiles/ProjectileComponent.h"
+
+/// A beam that stays on its muzzle. After a warning line it grows up to the first wall, and hurts whatever it touches
+/// at a steady rate. Its lifetime includes the warning.
+class LaserComponent : public ProjectileComponent {
+public:
+    static void Describe(Engine::Fields<LaserComponent>& fields);
+
+    void Init(float lifetime, float speed, float damage, bool playSFX) override;
+    /// A warning time above 0 replaces the authored one.
+    void Init(float lifetime, float speed, float damage, float warningTime);
+    /// It then lives that long, as if just begun.
+    void ExtendByDuration(float duration);
+    void Kill() { SetLifetime(0.0f); }
+    void SwitchToPrimaryVisual() { SwitchVisual(false); }
+    void SwitchToSecondaryVisual() { SwitchVisual(true); }
+    float ElapsedTime() const { return m_TotalTime - m_Lifetime; }
+
+    eColliderType ColliderType() const override { return eColliderType::PROJECTILE_BEAM; }
+    void ShowDestructionParticles() override;
+    void FixedUpdateProjectileComponent(float deltaTime) override;
+    void OnProjectileRemoved() override;
+
+    /// Raised when the beam is released, and then cleared.
+    Engine::Event<Engine::Ref<LaserComponent>> OnLaserDone;
+
+protected:
+    void Awake() override;
+    /// Its contacts come through its LaserColliders alone.
+    void OnTriggerEnter2D(Engine::Collider2D& other) override {}
+
+    float m_BeamWidth = 1.0f;
+    float m_CurrentBeamLength = 0.0f;
+
+private:
+    void SwitchVisual(bool isSecondary);
+    void ShowLook(Engine::Ref<LaserBeamVisual> shown);
+    float TargetLength() const;
+    void UpdateWarning(float reach, float growth);
+    void UpdateBeam(float reach, float growth);
+    void OnBeamEnter(Engine::Collider2D& other);
+    void OnBeamStay(Engine::Collider2D& other);
+    std::string SoundTag() const;
+
+    float m_BeamVisualScaler = 1.0f;
+    Engine::Ref<LaserBeamVisual> m_WarningVisual;
+    Engine::Ref<LaserBeamVisual> m_BeamVisual;
+    Engine::Ref<LaserBeamVisual> m_SecondaryWarningVisual;
+    Engine::Ref<LaserBeamVisual> m_SecondaryBeamVisual;
+    Engine::Ref<LaserCollider> m_BeamCollider;
+    Engine::Ref<LaserCollider> m_SecondaryBeamCollider;
+    int m_HitsPerSecond = 1;
+    float m_WarningTime = 0.5f;
+    Engine::Ref<Engine::AudioClip> m_StartSFX;
+    Engine::Ref<Engine::AudioClip> m_LoopSFX;
+    Engine::Ref<Engine::AudioClip> m_EndSFX;
+
+    std::map<Engine::Ref<Engine::Collider2D>, float> m_TimeSinceLastDamageHit;
+    float m_TotalTime = 0.0f;
+    float m_NextParticlesTime = 0.0f;
+    bool m_HasPlayedSFX = false;
+    bool m_IsSecondary = false;
+};
+
+/// Counts toward a mission when the hero has been right beside it and got away.
+class DroneLaserComponent final : public LaserComponent {
+public:
+    static void Describe(Engine::Fields<DroneLaserComponent>& fields);
+
+    using LaserComponent::Init;
+    void Init(float lifetime, float speed, float damage, bool playSFX) override;
+    void FixedUpdateProjectileComponent(float deltaTime) override;
+    void OnProjectileRemoved() override;
+
+private:
+    void ReportNearMiss();
+
+    float m_NearMissWidthIn = 0.5f;
+    bool m_PlayerWasInLeftRange = false;
+    bool m_PlayerWasInRightRange = false;
+    bool m_HasNearMissedPlayer = false;
+};

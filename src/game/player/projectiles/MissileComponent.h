@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/animation/Ease.h"
+#include "engine/scene/Layers.h"
+#include "game/player/projectiles/ProjectileComponent.h"
+
+/// A shot that turns toward a target: one that it finds for itself, one that it is given, or else the hero.
+class MissileComponent : public ProjectileComponent {
+public:
+    static void Describe(Engine::Fields<MissileComponent>& fields);
+
+    void Init(float lifetime, float speed, float damage, bool playSFX) override;
+    void DestroyProjectile() override;
+    void FixedUpdateProjectileComponent(float deltaTime) override;
+
+    void AssignTarget(Engine::Ref<Engine::Collider2D> target);
+    /// Until the next launch it points straight at its target and keeps speeding up.
+    void TurnPerfectModeOn() { m_PerfectMode = true; }
+    void ResetPerfectMode() { m_PerfectMode = false; }
+
+private:
+    Engine::Vector2 TargetPosition() const;
+    void Steer(float deltaTime);
+    void SeekTarget();
+
+    float m_TurnSpeed = 0.75f;  // the fraction of the remaining angle that it closes in a second
+    float m_TurnAcceleration = 0.0f;
+    bool m_LerpSpeed = false;
+    float m_LerpSpeedDuration = 1.0f;
+    float m_StartSpeedRatio = 0.25f;
+    Engine::Ease m_EaseType = Engine::Ease::Linear;
+    bool m_SeekNewTarget = false;
+    Engine::LayerMask m_TargetLayers;
+    bool m_RotateAfterOvershootingTarget = false;
+    std::vector<Engine::Ref<Engine::ParticleSystem>> m_TrailParticleSystems;
+
+    Engine::Ref<Engine::Collider2D> m_Target;
+    float m_CurrentTurnSpeed = 0.0f;
+    float m_EndSpeed = 0.0f;
+    float m_FlightTime = 0.0f;
+    bool m_AimForward = false;  // the target lay further up the road when it was assigned
+    bool m_PerfectMode = false;
+};
+
+/// Counts toward a mission when it grazes the hero and flies on.
+class DroneMissile final : public MissileComponent {
+public:
+    static void Describe(Engine::Fields<DroneMissile>& fields);
+
+    void Init(float lifetime, float speed, float damage, bool playSFX) override;
+    void FixedUpdateProjectileComponent(float deltaTime) override;
+
+private:
+    float m_NearMissRadiusIn = 1.1f;
+    float m_NearMissRadiusOut = 1.5f;
+    bool m_PlayerWasInRange = false;
+    bool m_HasNearMissedPlayer = false;
+};

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/scene/Transform.h"
+
+class LaserComponent;
+class PlayerMovementController;
+class ProjectileComponent;
+namespace Engine {
+class AudioClip;
+class Collider2D;
+}  // namespace Engine
+
+/// A gun: what it fires, from which muzzles, and how often.
+class BaseFiringComponent : public Engine::Component {
+public:
+    static constexpr const char* DEFAULT_BULLET_PREFAB = "Prefabs/Projectiles/Bullet";
+
+    struct FiringData {
+        static void Describe(Engine::Fields<FiringData>& fields);
+
+        /// With no rows, which to Init means "keep the authored data".
+        FiringData() = default;
+        explicit FiringData(std::string projectilePrefab)
+            : ProjectilePrefab(std::move(projectilePrefab)), Rows(1), RowAngles{0.0f} {}
+
+        std::string ProjectilePrefab;
+        float Damage = 1.0f;
+        int Rows = 0;
+        std::vector<float> RowAngles;  // degrees, positive to the left; none means all straight
+        float GapBetweenBullets = 0.0f;
+        float Speed = 10.0f;
+        float MaxLifetime = 3.0f;
+        float Cooldown = 1.0f;
+    };
+
+    static void Describe(Engine::Fields<BaseFiringComponent>& fields);
+
+    virtual void Init(const FiringData& data = {});
+    virtual void ResetFiringData();
+    /// An empty template name keeps the present one.
+    void SetFiringData(FiringData data);
+    void LoadBaseFiringData(FiringData data) { m_StartFiringData = std::move(data); }
+    /// The data in force, to read or change.
+    FiringData& Data() { return m_CurrentFiringData; }
+    const FiringData& Data() const { return m_CurrentFiringData; }
+    float BulletPerMinute() const { return 60.0f / m_CurrentFiringData.Cooldown; }
+
+    bool CanFire() const { return m_CanFire; }
+    /// The first scheduled shot comes a whole cooldown later.
+    void SetCanFire(bool canFire);
+    void FixedUpdateFiringComponent(float deltatime);
+    /// Whatever the schedule says.
+    void ForceFire() { Fire(0.0f); }
+
+    /// While this list is empty the single muzzle is used.
+    std::vector<Engine::Ref<Engine::Transform>>& FiringLocations() { return m_FiringLocations; }
+    void SetFiringLocation(Engine::Ref<Engine::Transform> muzzle) { m_FiringLocation = muzzle; }
+    void SetAlternateBetweenFiringPositions(bool alternates) { m_AlternateBetweenFiringPositions = alternates; }
+    void AddColliderToIgnoreCollision(Engine::Ref<Engine::Collider2D> collider);
+    void RemoveColliderToIgnoreCollision(Engine::Ref<Engine::Collider2D> collider);
+
+    bool LaserActive() const { return !m_ActiveLasers.empty(); }
+    void ExtendLaser(float duration);
+    void KillLaser();
+
+    // What the power-ups do to a gun. Each may be repeated, and they combine in any order.
+    void StartLaserFiring() { m_CurrentFiringData.Rows = 1; }
+    void SetToTriShotFiring();
+    void EndTriShotFiring();
+    void BoostFiringDamage(int rows);
+    void EndBoostFiringDamage();
+    /// Each doubles or halves the damage, of the live beams too. Halving undoes only a doubling.
+    void StartBoostLaserDamage();
+    void EndBoostLaserDamage();
+
+    /// Raised when one of its beams ends, and then cleared.
+    Engine::Event<> OnLaserDone;
+
+protected:
+    virtual void UpdateFiring(float deltatime);
+    /// The shot is placed where it would be had it left `shotLatency` seconds ago.
+    virtual void Fire(float shotLatency);
+    virtual Engine::Ref<Engine::GameObject> GetProjectile() = 0;
+    virtual void InitProjectile(ProjectileComponent& projectile) = 0;
+    virtual void OnProjectileSpawned(ProjectileComponent& projectile) = 0;
+
+    FiringData m_CurrentFiringData;
+    float m_MovingSpeed = 0.0f;  // the carrier's, which its shots get on top of their own
+    bool m_IsTrishotFiring = false;
+
+private:
+    void FireFrom(Engine::Transform& muzzle, float shotLatency);
+    void PlaceRow(Engine::Transform& muzzle, Engine::Vector3 position, int row);
+    void CatchUpWithSkippedObstacle(const Engine::Transform& muzzle, ProjectileComponent& projectile);
+    void ArrangeRows();
+    void RefreshLasers();
+    void LaserDone(Engine::Ref<LaserComponent> laser);
+
+    Engine::Ref<PlayerMovementController> m_PlayerMovementController;
+    Engine::Ref<Engine::Transform> m_FiringLocation;
+    std::vector<Engine::Ref<Engine::Transform>> m_FiringLocations;
+    FiringData m_StartFiringData;
+    std::vector<Engine::Ref<Engine::Collider2D>> m_CollidersToIgnoreCollisionsWith;
+    std::vector<Engine::Ref<Engine::AudioClip>> m_TriShotSFXs;
+    bool m_AlternateBetweenRows = false;
+    bool m_AlternateBetweenFiringPositions = false;
+    bool m_TrySpawnCastOnce = false;
+
+    std::vector<Engine::Ref<LaserComponent>> m_ActiveLasers;
+    bool m_CanFire = false;
+    float m_NextBullet = 0.0f;
+    int m_NextRowToFire = 0;
+    size_t m_CurrentFiringLocationIndex = 0;
+    int m_DamageRowMultiplier = 1;
+    int m_LaserDoublings = 0;
+};
