@@ -48,7 +48,7 @@ private:
     void OnConfigUpdated(TavixStudios::Configurations::DynamicConfiguration& configuration);
     void LoadBossDatas();
     void SortBossData();
-    int CountDefeatedBosses();
+    int LoadLastDefeatedIndex();
     std::shared_ptr<BossData> FindByName(std::string_view name) const;
     std::shared_ptr<BossData> FindByState(BossData::eBossState state) const;
 

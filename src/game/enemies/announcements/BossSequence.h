@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/foundation/time/VelkarTimer.h"
+
+namespace Engine {
+class TimelineAsset;
+class TimelineDirector;
+}  // namespace Engine
+namespace TavixStudios::Velkar::Timeline {
+class TimelineColorLerp;
+}
+
+/// A panel whose timeline is stepped by hand, on scaled or real time. It is hidden between sequences.
+class BossSequence : public Engine::Component {
+public:
+    static constexpr float END_DELAY = 1.0f;
+
+    static void Describe(Engine::Fields<BossSequence>& fields);
+
+    bool UseScaledTime() const { return m_UseScaledTime; }
+    void SetUseScaledTime(bool useScaledTime);
+    void ResetTimeline();
+    /// While disabled, the background keeps its colours.
+    void ToggleBackgroundColorLerp(bool disable);
+
+    void OnValidate() override;
+
+protected:
+    BossSequence() = default;
+
+    void Awake() override;
+    void Update() override;
+
+    /// Shows the panel at its timeline's start. A sequence that is still running completes first.
+    void Show();
+    /// Plays the timeline after `delay`, and completes m_EndDelay after its end; without a timeline, at once.
+    void BeginSequence(Engine::Action<> onSequenceComplete, float delay);
+    virtual void OnSequenceComplete();
+    void AdvanceTimeline();
+    /// Plays `first`, and `second` as soon as that is over. Without the first there is silence.
+    static void Announce(std::string_view first, std::string_view second);
+    /// The effect in which the announcer says the name.
+    static std::string VoiceOf(std::string_view name);
+
+    Engine::Ref<Engine::TimelineDirector> m_Timeline;
+    VelkarTimer m_DelayTimer{0.0f, false};
+    Engine::Event<> m_OnSequenceComplete;  // raised once, and cleared
+    float m_EndDelay = END_DELAY;
+
+private:
+    enum class Stage { Idle, Waiting, Playing };
+
+    void OnDelayOver();
+
+    Engine::Ref<Engine::TimelineAsset> m_Sequence;
+    std::vector<Engine::Ref<TavixStudios::Velkar::Timeline::TimelineColorLerp>> m_BackgroundLerpingPanels;
+    bool m_UseScaledTime = true;
+    Stage m_Stage = Stage::Idle;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/pausing/StoppableCoroutine.h"
+#include "game/enemies/announcements/BossSequence.h"
+
+class BoundedText;
+class PauseController;
+class TextOutline;
+class UIButton;
+namespace Engine {
+class AudioClip;
+}
+namespace TavixStudios::Velkar::Timeline {
+class TimelineFadeClamped;
+}
+
+/// The villain speaks one line, on real time. There is one for the whole application, in the PersistentObjectManager.
+class GravokDialoguePanel final : public BossSequence {
+public:
+    /// BOSS_PLUS_SFX has the announcer say the villain's name first.
+    enum class eSFXSequenceType { NONE, SINGLE, BOSS_PLUS_SFX };
+
+    static constexpr float TIMELINE_PAUSE_TIME = 2.5f;
+
+    static void Describe(Engine::Fields<GravokDialoguePanel>& fields);
+
+    /// Raised at the end of the next line, and then cleared.
+    Engine::Event<>& OnSequenceCompleted() { return m_OnSequenceComplete; }
+
+    /// Plays by itself. The run cannot be paused from this call until the line's end.
+    void PlayGravokInGameTaunt(const std::string& localizedKey, float delay = 0.0f,
+                               eSFXSequenceType sfxType = eSFXSequenceType::NONE, const std::string& sfx = {});
+    /// Holds until the player taps.
+    void PlayMenuTaunt(const std::string& localizedKey);
+    /// Does nothing until the line is held.
+    void UnPauseTimeline();
+
+    /// As a line starts.
+    Engine::Event<> m_OnIntroSequenceStart;
+
+private:
+    void Awake() override;
+    void OnDestroy() override { m_SFXDelayCoroutine.Stop(); }
+    void Update() override;
+    void OnSequenceComplete() override;
+
+    void Open(float depth, bool requiresTap);
+    void PlaySequence(const std::string& localizedKey, bool isInGame, eSFXSequenceType sfxType, const std::string& sfx);
+    Engine::Routine Speak(std::string name, eSFXSequenceType sfxType, std::string sfx);
+    void BlockPausing();
+    void ResumePausing();
+
+    Engine::Ref<BoundedText> m_Text;
+    Engine::Ref<TextOutline> m_TextOutline;
+    Engine::Ref<BoundedText> m_DialogueText;
+    Engine::Ref<TavixStudios::Velkar::Timeline::TimelineFadeClamped> m_FadingOverlay;
+    Engine::Ref<Engine::AudioClip> m_GravokLaugh;
+    Engine::Ref<UIButton> m_SkipButton;
+
+    StoppableCoroutine m_SFXDelayCoroutine;
+    VelkarTimer m_AudioDelayTimer{0.0f, false};
+    VelkarTimer m_DelayPanelTimer{0.0f, false};
+    Engine::Ref<PauseController> m_BlockedPauseController;
+    bool m_IsPaused = false;
+    bool m_RequireTapToComplete = false;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/animation/TavixAnimator.h"
+#include "core/observer/Observer.h"
+
+/// Chooses a flying boss's clips, and the clip that follows each. It must observe the boss's animators.
+class FlyingBossAnimationHandler final : public Observer {
+public:
+    using ClipCallback = Engine::Action<const std::string&>;
+
+    static constexpr const char* PLANE_TO_ROBOT = "Transform_PlaneToRobot";
+    static constexpr const char* ROBOT_TO_PLANE = "Transformation_RobotToPlane";
+
+    static void Describe(Engine::Fields<FlyingBossAnimationHandler>& fields);
+
+    void Init(bool isHelicopter);
+    void PlayIdle();
+    /// The clip for a move of that many seconds to the left (-1), to the right (1) or neither.
+    void Animate(float xDirection, float duration);
+    /// The warning before an attack. A tell that another clip cuts short does not call back.
+    void PlayTell(Engine::Action<> callback, bool playOverDuration, float duration);
+    /// Gives the length of the transformation, during which Animate does nothing.
+    float SetToSecondPhase(ClipCallback callback);
+
+    /// The side to which the plane leans once it has transformed.
+    void BankPlane(bool bankRight) { m_PlaneBankDirection = bankRight ? 1 : -1; }
+    /// Gives the length of the transformation.
+    float TransformToPlane(ClipCallback onAnimDone);
+    void TransformToRobot(ClipCallback onAnimDone);
+
+    void OnNotify(Engine::Ref<ISubject> subject, const Engine::Value& args) override;
+
+private:
+    using Animator = TavixStudios::TavixAnimations::TavixAnimator;
+    using Parameters = TavixStudios::TavixAnimations::AnimationParameters;
+
+    void Play(const std::string& clip, const Parameters& parameters);
+    void PlayOnce(const std::string& clip, float speed = 1.0f);
+    void BlendToLoop(const std::string& clip);
+    void BlendToMove(const std::string& clip, float duration);
+    std::string HelicopterClip(const std::string& stem) const;
+    std::string RobotIdleClip() const;
+    void OnClipEnded(const std::string& clip);
+    void EndTell();
+    void OnBecamePlane();
+
+    Engine::Ref<Animator> m_Animator;
+    Engine::Ref<Animator> m_TellHelicopterAnimator;
+
+    bool m_IsHelicopter = true;
+    bool m_InSecondPhase = false;
+    bool m_IsPoweringUp = false;
+    bool m_IsRight = true;
+    bool m_IsReplacingClip = false;
+    int m_PlaneBankDirection = 0;
+    ClipCallback m_OnToRobotDone;
+    ClipCallback m_OnToPlaneDone;
+    Engine::Action<> m_OnTellDone;
+};

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <deque>
+
+#include "game/enemies/flying/FlyingBossPatterns.h"
+#include "game/foundation/entities/GameEntityDestructible.h"
+#include "game/foundation/time/VelkarTimer.h"
+
+class FlyingBossConfig;
+class HeliFiringComponent;
+class HeliMovementController;
+namespace TavixStudios::TavixAnimations {
+class TavixAnimator;
+}
+
+/// A boss that fights from the air by playing attack patterns: each end of a movement starts the next sequence. At
+/// half health it powers up, and goes on two difficulty steps higher.
+class FlyingBossEntity : public GameEntityDestructible {
+public:
+    static constexpr float SECOND_PHASE_START_RATIO = 0.5f;
+    static constexpr float RUN_AWAY_DURATION = 1.5f;
+    static constexpr float INTRO_DURATION = 0.75f;
+    static constexpr float ON_PLAYER_DEATH_STOP_FIRING_DELAY = 0.1f;
+
+    static void Describe(Engine::Fields<FlyingBossEntity>& fields);
+
+    Engine::Ref<HeliFiringComponent> FiringComponent() const { return m_FiringComponent; }
+    const std::vector<sPattern>& PatternList() const { return m_Patterns; }
+
+    void SetRampProfile(const std::string& profile);
+    /// Flies in, and starts the fight.
+    virtual void OnIntroDone();
+    /// The boss stops firing, and idles until the hero is revived.
+    void OnPlayerDied() { OnPlayerDied(ON_PLAYER_DEATH_STOP_FIRING_DELAY); }
+    void OnPlayerDied(float delay) { m_OnPlayerDeathStopFiringTimer.Start(delay); }
+    void OnPlayerRevived() { m_IsPlayerDead = false; }
+
+    // For scripted fights, once the boss is initialized.
+    /// They are played in turn, over and over, whatever the difficulty.
+    void SetScriptedPatterns(const std::vector<sPattern>& patterns);
+    void OverrideBossAnchors(float topBuffer, float availableScreenHeight);
+    /// Changes the choice of patterns, but neither the health nor the gun.
+    void OverrideDifficulty(int difficulty) { m_CurrentDifficulty = difficulty; }
+    /// For the rest of the fight.
+    void SetInvulnerable();
+    void FlyAway();
+
+    void DoTriggerEnter(ICollisionHandler& other) override;
+    /// The wreck stays until its mode releases it.
+    void OnDestroyEntity(Engine::Vector2 velocity, Engine::Vector2 contactPoint) override {}
+    void OnValidate() override;
+
+    /// At the end of the death sequence.
+    Engine::Event<> m_OnDeath;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+    void InternalInit() override;
+    void OnHit(float amount) override;
+
+    virtual void Init();
+    /// Sets m_Configs.
+    virtual void LoadConfigs();
+    virtual void InitHealth();
+    virtual void InitFiring();
+    virtual void OnMoveDone(eMovementType type);
+    virtual void OnDeath();
+
+    bool HasSequenceLeft() const { return m_CurrentSequenceIndex < m_CurrentPattern.Sequences.size(); }
+    void CalculateNextPattern();
+    void PlayNextSequence();
+    void ShowHealthBar(bool isShown);
+
+    Engine::Ref<HeliMovementController> m_MovementController;
+    Engine::Ref<HeliFiringComponent> m_FiringComponent;
+    std::vector<Engine::Ref<Engine::Transform>> m_FiringLocations;
+    Engine::Ref<FlyingBossConfig> m_Configs;
+    int m_CurrentDifficulty = 0;  // from 0
+    bool m_IsAlive = true;
+
+private:
+    using Animator = Engine::Ref<TavixStudios::TavixAnimations::TavixAnimator>;
+
+    sPattern GetNextPattern();
+    void QueueBurst(const sHeliSequence& sequence);
+    void TryFiring();
+    void Fire();
+    void StopFiring();
+    void OnPlayerDeathStopFiring();
+
+    void OnSecondPhaseStart();
+    void OnSecondPhaseAnimDone(const std::string& anim);
+
+    void InitShield();
+    void ToggleShield(bool isOn);
+    void ShowShield(bool isShown);
+    void OnShieldStartAnimationDone(const std::string& anim);
+    void OnShieldEndAnimationDone(const std::string& anim);
+    void ReleaseOldestHitParticles();
+
+    std::vector<sPattern> m_Patterns;
+    Animator m_SideShieldPrefab;
+    Animator m_FrontBackShieldPrefab;
+    Engine::Ref<Engine::Collider2D> m_ShieldCollider;
+    Engine::Ref<Engine::Transform> m_TopShieldAnchor;
+    Engine::Ref<Engine::Transform> m_DownShieldAnchor;
+    Engine::Ref<Engine::Transform> m_LeftShieldAnchor;
+    Engine::Ref<Engine::Transform> m_RightShieldAnchor;
+    std::vector<Engine::Ref<Engine::AudioClip>> m_OnDamageTakenSFX;
+    Engine::Ref<Engine::AudioClip> m_OnShieldHitSFX;
+
+    std::deque<sPattern> m_ScriptedPatternQueue;
+    sPattern m_CurrentPattern;
+    sHeliSequence m_CurrentSequence;  // the one that plays next; the last stays
+    size_t m_CurrentSequenceIndex = 0;
+    std::deque<sShot> m_QueuedShots;
+    sShot m_CurrentShot;
+    Timer m_NextShotTimer;
+    Timer m_ShotDelayTimer;
+    VelkarTimer m_OnPlayerDeathStopFiringTimer;
+
+    std::vector<Animator> m_Shields;
+    Engine::Ref<Engine::Collider2D> m_DefaultCollider;
+    std::deque<Engine::Ref<Engine::ParticleSystem>> m_OnHitParticles;
+    bool m_IsShieldOn = false;
+    bool m_IsSecondPhase = false;
+    bool m_IsPlayerDead = false;
+};

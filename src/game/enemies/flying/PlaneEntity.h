@@ -1,0 +1,107 @@
+#pragma once
+
+#include <array>
+
+#include "game/enemies/flying/FlyingBossEntity.h"
+#include "game/enemies/flying/PlanePatterns.h"
+
+class PlaneConfig;
+class SpeedLine;
+namespace Engine {
+class AudioSource;
+}
+namespace TavixStudios::Velkar::GameScene {
+class RammerWarning;
+}
+
+/// A fighter that turns into a robot. As a robot it plays patterns and can be hurt. As a plane it charges across the
+/// screen, or bombs the road from above it. The mode that lags most behind its share of the time comes next.
+class PlaneEntity final : public FlyingBossEntity {
+public:
+    /// Sequence is the time before the first mode; Heli is the robot.
+    enum class ePlaneMode { Sequence, Heli, Charging, Bomber };
+
+    static void Describe(Engine::Fields<PlaneEntity>& fields);
+
+    PlaneEntity() { EntityType = eEntityType::Plane; }
+
+    /// What crosses the screen in a bombing pass, with its up axis leading.
+    void SetShadow(Engine::Ref<Engine::Transform> shadow) { m_Shadow = shadow; }
+    ePlaneMode CurrentMode() const { return m_CurrentMode; }
+
+    void OnIntroDone() override;
+    void DoTriggerEnter(ICollisionHandler& other) override;
+
+private:
+    void Update() override;
+    void Init() override;
+    void LoadConfigs() override;
+    void InitHealth() override;
+    void OnMoveDone(eMovementType type) override;
+    void OnDeath() override;
+
+    void FlyIn();
+    void SelectNextMode();
+    float GetModePercentageOffTarget(ePlaneMode mode) const;
+    void BecomeRobot(void (PlaneEntity::*next)());
+    float BecomePlane(void (PlaneEntity::*next)());
+    void StartRobotPattern();
+
+    void PrepareCharges();
+    void StartDive();
+    void OnChargeDone();
+    void WarnOfCharge();
+    void ShowWarning(const sCharge::Path& path, float duration);
+
+    void PrepareBombing();
+    void StartBombingRun();
+    void OnBombingPassDone();
+    void UpdateBombing();
+    void DropBomb(Engine::Vector2 point);
+
+    void LeaveScreen(Engine::Vector2 target, Engine::Ease ease);
+    void StartChargeDelayTimer();
+    void CalculatePath();
+    void PlayCharge();
+    /// At once for no time. One wait runs at a time.
+    void After(float seconds, void (PlaneEntity::*next)());
+    /// From screen units to an offset from the camera mover, on a screen of that width.
+    Engine::Vector2 ToOffset(Engine::Vector2 point, float width) const;
+    void SetTrails(bool isOn);
+    void RestartTrails();
+    void ShowShadow(bool isShown);
+    void Shake(float intensity, float duration);
+
+    Engine::Ref<Engine::Transform> m_ColliderTransform;
+    std::vector<Engine::Ref<Engine::ParticleSystem>> m_PlaneTrailParticles;
+    Engine::Ref<SpeedLine> m_SpeedLines;
+    std::vector<sChargePattern> m_ChargingPatterns;
+    std::vector<sBombimgPattern> m_BombingPatterns;
+    std::string m_WarningPrefabID;
+    std::string m_SkyBombPrefabID;
+    Engine::Ref<Engine::AudioClip> m_ChargeClip;
+    Engine::Ref<Engine::AudioClip> m_TransformToPlaneSFX;
+    Engine::Ref<Engine::AudioClip> m_TransformToRobotSFX;
+
+    Engine::Ref<PlaneConfig> m_PlaneConfigs;
+    Engine::Ref<Engine::Transform> m_Shadow;
+    Engine::Ref<TavixStudios::Velkar::GameScene::RammerWarning> m_Warning;
+    Engine::Ref<Engine::AudioSource> m_CurrentFlyAudioSource;
+    ePlaneMode m_CurrentMode = ePlaneMode::Sequence;
+    std::array<float, 4> m_TimeSpentPerModes{};
+    Timer m_WaitTimer;
+    bool m_HasResetPosition = false;
+    bool m_IsAboutToCharge = false;
+
+    sChargePattern m_CurrentChargePattern;
+    size_t m_CurrentChargePatternIndex = 0;
+    sCharge m_CurrentCharge;
+    sCharge::Path m_CurrentChargeCalculated;
+
+    sBombimgPattern m_CurrentBombingPattern;
+    size_t m_CurrentBombingPatternIndex = 0;
+    Engine::Ref<BombPattern> m_CurrentBombs;
+    std::deque<Engine::Vector2> m_BombWaitingToDrop;
+    bool m_BombingInitiated = false;
+    float m_BankDirection = 1.0f;
+};

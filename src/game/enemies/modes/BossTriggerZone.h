@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class GameEntityCollidable;
+namespace Engine {
+class Collider2D;
+}
+
+/// The place on a boss's segment where its introduction starts.
+class BossTriggerZone final : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<BossTriggerZone>& fields);
+
+    BossTriggerZone() : Component(Passive{}) {}
+
+    /// Raised with the boss's name at the next contact, and then cleared.
+    Engine::Event<const std::string&> OnBossTriggered;
+
+private:
+    void Awake() override;
+    void TriggerBoss(GameEntityCollidable& collidable, Engine::Collider2D& collider);
+
+    Engine::Ref<GameEntityCollidable> m_ParentCollidableEntity;
+};
