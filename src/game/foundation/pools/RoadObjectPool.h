@@ -10,13 +10,17 @@
 #include "game/foundation/loop/IOrderableExecution.h"
 
 class BaseHealthBar;
-class EnemyRammer;
 class GameEntity;
 class GameObjectPool;
 class Pickup;
 class TavixSprite;
 template <class T>
 class ComponentPool;
+
+namespace TavixStudios::Velkar::Enemy {
+class EnemyRammer;
+}
+using TavixStudios::Velkar::Enemy::EnemyRammer;
 
 namespace Engine {
 class BoxCollider2D;

@@ -4,9 +4,14 @@
 
 #include "game/run/modes/GameModeDistanceState.h"
 
-class EnemyRammer;
 class PlayerBoostVisual;
+
+namespace TavixStudios::Velkar::Enemy {
+class EnemyRammer;
 class RammerCoordinator;
+}  // namespace TavixStudios::Velkar::Enemy
+using TavixStudios::Velkar::Enemy::EnemyRammer;
+using TavixStudios::Velkar::Enemy::RammerCoordinator;
 
 namespace Engine {
 class AudioClip;

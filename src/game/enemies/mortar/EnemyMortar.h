@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string>
+
+#include "game/enemies/common/EnemyChaser.h"
+
+class DestructableHealthBar;
+class MortarAnimator;
+class MortarOnboardingController;
+class MortarShotController;
+class TireTracks;
+enum class eBossSubType;
+
+namespace Engine {
+class AudioClip;
+}
+
+enum class eMortarState { INTRO, PLAYER_DEAD, ATTACK, DEAD, PHASE_DEFEATED };
+
+/// The boss that drives behind the hero, in its lane. Only the mines that its own shells leave can hurt it.
+class EnemyMortar final : public TavixStudios::Velkar::Enemy::EnemyChaser {
+public:
+    using eMortarState = ::eMortarState;
+
+    static void Describe(Engine::Fields<EnemyMortar>& fields);
+
+    /// The template of a look. Looks of other kinds of boss give Morsk's.
+    static std::string VisualPath(eBossSubType look);
+
+    eMortarState State() const { return m_State; }
+    void SetState(eMortarState state) { m_State = state; }
+    float FollowDistance() const { return m_FollowDistance; }
+    /// Between where it goes and where it faces, in degrees.
+    float Angle() const;
+    void SetMortarOnboardingController(Engine::Ref<MortarOnboardingController> controller) {
+        m_OnboardingController = controller;
+    }
+
+    void Initialize(int health, Engine::Ref<PlayerCar> playerCar,
+                    Engine::Ref<TavixStudios::Velkar::Enemy::EnemyConfig> enemyConfig,
+                    const std::shared_ptr<SeededRandom::Random>& random) override;
+    /// Ends the intro.
+    void Trigger();
+    void SetTargetPosition(Engine::Vector2 targetPosition) override;
+    void DoTriggerEnter(ICollisionHandler& other) override;
+
+    /// Each is cleared as it is raised.
+    Engine::Event<> OnIntroSequenceComplete;
+    Engine::Event<> OnDeath;
+
+private:
+    void Update() override;
+
+    void AttachVisual();
+    void SetUpHealthBar();
+    void ReleaseHealthBar();
+    void StopWatchingPlayer();
+
+    void LayIntroTracks();
+    void FollowPlayer();
+    void CoastToStop();
+    void DropBack();
+
+    void OnHit();
+    void Die();
+    void OnDeathSequenceDone();
+    void OnPlayerDied();
+    void OnPlayerRevived();
+
+    Engine::Ref<MortarShotController> m_ShotController;
+    float m_FollowDistance = 0.0f;
+    float m_MissileFireDistanceOffset = 0.0f;  // it keeps this much further back for missiles and the laser
+    float m_LaserShotSlowdownRatio = 0.5f;
+    float m_EnrageHealthRatio = 0.25f;
+    int m_EnrageDifficultyIncrement = 2;
+    Engine::Ref<Engine::AudioClip> m_OnDamageTakenSFX;
+
+    // These three come with the look.
+    Engine::Ref<MortarAnimator> m_MortarAnimator;
+    Engine::Ref<Engine::Transform> m_HealthBarAnchor;
+    Engine::Ref<TireTracks> m_TireTracks;
+
+    Engine::Ref<Engine::GameObject> m_Visual;
+    Engine::Ref<DestructableHealthBar> m_HealthBar;
+    Engine::Ref<MortarOnboardingController> m_OnboardingController;
+    eMortarState m_State = eMortarState::INTRO;
+    Engine::Vector2 m_LastIntroPosition;
+    Engine::Vector2 m_DecelerationStartPosition;
+    float m_DecelerationStartVelocity = 0.0f;
+    int m_HitsPerDamageState = 1;
+    bool m_Enraged = false;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "persistence/config/FilterableConfiguration.h"
+
+/// Apart from the record, so that a document is adopted whole or not at all. No list is ever empty.
+struct MortarValues {
+    /// The last goes to the hardest patterns that a level allows.
+    std::vector<float> DifficultyWeights{10, 20, 70};
+    int MinShotPatterns = 4;
+
+    // By level, from 1. The ranges are [min, max].
+    std::vector<int> NumCarTargetShots{1};
+    std::vector<float> AimSpeeds{15, 15, 15, 20, 20, 20, 25, 25, 25, 25};
+    std::vector<Engine::Vector2> AimTimeRange{{1, 3}};
+    std::vector<Engine::Vector2> ShotIntervalRange{{0.5f, 1}};
+    std::vector<Engine::Vector2> RandomSpeedRange{{1, 3}};  // cycles per second
+    std::vector<float> ContinuousFireAimTimes{1};
+    std::vector<float> MissileDamage{25};
+    std::vector<float> MissileSpeed{30};  // on top of the hero's
+    std::vector<float> MissileDelay{0.4f};
+    std::vector<int> NumMissiles{4};
+    std::vector<float> LaserDamage{3};
+    std::vector<float> LaserDuration{1.5f};
+    std::vector<int> Health{12};  // in mines
+};
+
+/// Tunes the mortar boss.
+class MortarConfig final : public TavixStudios::Configurations::Filtering::FilterableConfiguration,
+                           public MortarValues {
+public:
+    /// The last entry serves all higher levels.
+    template <class T>
+    static T AtLevel(const std::vector<T>& list, int level) {
+        return list[std::clamp(level, 1, static_cast<int>(list.size())) - 1];
+    }
+
+    /// Throws on a value of the wrong kind.
+    static MortarValues Parse(const Engine::Table& table);
+
+    std::string Key() const override { return "MortarConfig"; }
+
+private:
+    void LoadFromJsonFile(const TavixStudios::JsonUtilities::JSONFile& document) override;
+};

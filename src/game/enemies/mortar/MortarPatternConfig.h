@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/enemies/mortar/MortarShotPattern.h"
+#include "persistence/config/SwrveDynamicConfiguration.h"
+
+/// Gives the mortar boss's authored patterns, by their IDs, other difficulty levels.
+class MortarPatternConfig final : public TavixStudios::Configurations::SwrveDynamicConfiguration {
+public:
+    struct sMortarPatternConfig {
+        std::vector<MortarShotPattern> ShotPatterns;
+        std::vector<MortarShotPattern> ContinuousShotPatterns;
+        Engine::Vector2 RandomWanderRange;  // how far a wandering crosshair strays to each side
+    };
+
+    std::string Key() const override { return "MortarPatternConfig"; }
+
+    sMortarPatternConfig ActiveConfig;
+
+private:
+    void LoadFromJsonFile(const TavixStudios::JsonUtilities::JSONFile& document) override;
+};

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <vector>
+
+#include "game/enemies/rammers/RammerOnboarding.h"
+#include "game/enemies/rammers/RammerType.h"
+#include "game/foundation/entities/GameEntity.h"
+#include "game/foundation/loop/IPhysicsUpdate.h"
+#include "game/foundation/loop/PhysicsRegistration.h"
+#include "game/foundation/time/VelkarTimer.h"
+
+class GameModeChaseState;
+
+namespace Engine {
+class TimelineDirector;
+}
+
+namespace TavixStudios::Velkar::Enemy {
+
+class EnemyConfig;
+class EnemyRammer;
+
+/// Brings a wave of rammers onto the road. The first coordinator of a chase is its master, which then drives the cars
+/// of all the waves: it keeps them in lanes behind the hero, and sends them to attack one by one.
+class RammerCoordinator final : public GameEntity, public IPhysicsUpdate {
+public:
+    using eRammerType = Enemy::eRammerType;
+    using eChaseState = RammerOnboarding::eChaseState;
+    using Rammers = std::vector<Engine::Ref<EnemyRammer>>;
+
+    static void Describe(Engine::Fields<RammerCoordinator>& fields);
+
+    /// Spawns the wave, kinds that the chase has not seen first, and shares the health out. Gives the new cars.
+    const Rammers& InitializeUnits(int minUnits, int maxUnits, int totalHealth,
+                                   Engine::Action<const Rammers&> onUnitsCompletedIntro, bool isMasterController,
+                                   bool offsetSpawn, const std::vector<eRammerType>& seenRammers,
+                                   Engine::Ref<GameModeChaseState> chaseMode);
+    void AddActiveUnits(const Rammers& units);
+    /// Each car leaves a coin where it was.
+    void ClearAllActiveUnits();
+
+    int TotalActiveUnits() const { return static_cast<int>(m_ActiveUnits.size()); }
+    int TotalActiveHealth() const;
+    const Rammers& CurrentActiveUnits() const { return m_ActiveUnits; }
+    const Rammers& CurrentPendingUnits() const { return m_PendingUnits; }
+    const Rammers& CurrentDeadUnits() const { return m_DeadUnits; }
+    eChaseState CurrentRammerState() const { return m_Onboarding.CurrentRammerState(); }
+
+    void OnUnitHit(Engine::Ref<EnemyRammer> unit);
+    void OnUnitDeath(Engine::Ref<EnemyRammer> unit, bool addScore);
+    void OnUnitAttackComplete(Engine::Ref<EnemyRammer> unit);
+
+    bool DoNoUnloadWithSegment() const override;
+    void OnRemoved() override;
+    void OnPhysicsUpdate() override;
+
+    /// Called and cleared just before the first attack.
+    Engine::Action<> OnAttackStart;
+    /// Kept by the chase.
+    float TimeSpentWithoutRamming = 0.0f;
+
+private:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+    void InternalInit() override;
+
+    std::string TakeRandom(std::vector<std::string>& paths);
+    int SpawnUnit(const std::string& path, Engine::Ref<Engine::Transform> anchor, int maxHealth);
+    void BindTracks(const std::string& anchorName, Engine::Ref<Engine::Component> target);
+    void ShowEntryAt(float time);
+    void HandOverEnteredUnits();
+
+    void UpdateRammerStates();
+    bool IsStuck(EnemyRammer& unit);
+    void QueueAttackers();
+    void SetRammerTargets();
+
+    Engine::Vector2 RoadLimits();
+    float LaneX(size_t index);
+    float AttackThresholdX();
+    float GetAttackTargetX(size_t index);
+    float GetTargetYPosition(const EnemyRammer& unit);
+    bool IsNearTargetYDistance(const EnemyRammer& unit);
+
+    Engine::Ref<Engine::TimelineDirector> m_Director;
+    std::vector<Engine::Ref<Engine::Transform>> m_UnitAnchors;  // the track of an anchor's name is bound to its car
+    float m_AnimatedForCarSpeed = 15.0f;
+    Engine::Ref<Hints::HandHint> m_HandHint;
+
+    Rammers m_PendingUnits;
+    Rammers m_ActiveUnits;  // from left to right
+    Rammers m_DeadUnits;
+    Engine::Ref<EnemyConfig> m_Config;
+    Engine::Action<const Rammers&> m_OnUnitsCompletedIntro;
+    VelkarTimer m_AttackIntervalTimer;
+    RammerOnboarding m_Onboarding;
+    PhysicsRegistration m_PhysicsSteps;
+    float m_TriggerOffset = 0.0f;
+    float m_IntroAnimationSpeed = 1.0f;
+    bool m_IsMasterCoordinator = false;
+    bool m_HasTriggered = false;
+    bool m_IsOnboarding = false;
+};
+
+}  // namespace TavixStudios::Velkar::Enemy
