@@ -6,6 +6,7 @@ uniform sampler2D _RampTex;
 uniform sampler2D _StartRampTex;
 uniform sampler2D _TargetRampTex;
 uniform vec4 _Color = vec4(1.0);
+uniform vec4 _FlashColor = vec4(1.0);
 uniform float _Multiplier = 1.0;
 uniform float _ColorizeRatio = 0.0;
 
@@ -23,5 +24,7 @@ vec4 Fragment() {
 #ifdef COLORIZE_ON
     color = mix(Ramped(color, _StartRampTex, 0.0), Ramped(color, _TargetRampTex, 0.0), _ColorizeRatio);
 #endif
+    // Nor has any a green above 1, so the excess is the strength of a hit's flash.
+    color = mix(color, _FlashColor.rgb, max(v_Color.g - 1.0, 0.0));
     return vec4(color * _Multiplier, picture.a * v_Color.a) * _Color;
 }

@@ -3,8 +3,7 @@
 #include <vector>
 
 #include "engine/base/Value.h"
-
-enum class ePickup;
+#include "game/meta/economy/heroes/CarUtilities.h"
 
 /// How much harder each difficulty is than the first entry of its list.
 struct GlobalEntityScalingData {

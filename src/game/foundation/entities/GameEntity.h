@@ -18,8 +18,9 @@ class RoadObjectPool;
 enum class eGameModeStateId;
 enum class eScoreType;
 namespace Engine {
+class MeshRenderer;
 class ParticleSystem;
-}
+}  // namespace Engine
 
 /// The root of everything that segments put on the road. An entity is pooled, and each placement goes: set `Data`,
 /// LoadEntityData, SeedRandom, Initialize, OnDependenciesSpawned, and in the end OnRemoved. See docs/road.md.
@@ -90,7 +91,7 @@ public:
     void DispatchScoreEvent(eScoreType type);
     void DispatchScoreEvent(eScoreType type, Engine::Vector3 position);
 
-    /// Gives a template that names no ID its own path.
+    /// A template that names neither has its own path as its ID, and its own name as its attribute row.
     void OnAfterLoad() override;
 
     /// Shared with the segment. A template's own record gives the defaults of all its placements.
@@ -127,6 +128,8 @@ protected:
         return linked;
     }
 
+    /// A mesh from the pool, as a child at the entity's origin.
+    Engine::Ref<Engine::MeshRenderer> TakeMesh();
     /// Plays a self-cleaning effect from the pools. Empty when there is none under that key.
     Engine::Ref<Engine::GameObject> PlayPooledParticles(const std::string& key, Engine::Vector3 position);
 

@@ -45,7 +45,7 @@ public:
     void ClearIterativeList(std::string_view keyFormat);
     static std::string IterativeKey(std::string_view keyFormat, size_t index);
 
-    /// How far the entity reaches below its position; never above 0.
+    /// The lowest y of the entity, relative to its position.
     float LocalMin() const;
 
     std::string m_ID;           ///< The template's path, and so the key of its pool.

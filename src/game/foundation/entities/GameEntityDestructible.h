@@ -40,6 +40,7 @@ protected:
     void Update() override;
     virtual void OnHit(float amount);
 
+    void DrainHealth();
     void ReleaseHealthBar();
     /// For a subclass whose sprites come and go: they are collected again at the next placement.
     void ForgetFlashSprites();
@@ -56,7 +57,7 @@ private:
     void SetFlash(float strength);
     void EndFlash();
     void ShowState(const std::string& spriteName);
-    void ApplyColorRamp();
+    void StopWatchingHealth();
     void InitHealth();
     void AttachHealthBar();
     std::string HealthBarPath() const;

@@ -25,6 +25,12 @@ public:
         return nullptr;
     }
 
+    /// The same from the present run's locator, or none outside a run.
+    template <class T>
+    static Engine::Ref<T> Find() {
+        return IsInstanceNull() ? nullptr : Instance()->GetService<T>();
+    }
+
     /// For scenes that are put together at run time.
     void AddService(Engine::Ref<Engine::Component> service) { m_Services.push_back(service); }
 

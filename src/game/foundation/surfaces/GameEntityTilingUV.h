@@ -47,7 +47,7 @@ private:
     float LengthFactor() const;
     void CalculateMesh(Strip& strip, float offset);
     void AssignUvs();
-    void AssignUvs(Strip& strip);
+    void MapTexture(Strip& strip);
     void Colorize(Engine::Ref<Engine::MeshRenderer> renderer);
     void ReleaseMesh(Engine::Ref<Engine::GameObject> holder);
 

@@ -3,12 +3,11 @@
 #include "game/foundation/entities/GameEntityCollidable.h"
 
 class GameEntityTriggerable;
+enum class eCarStates;
 
 /// A line that the hero crosses. It may change the hero's form, and fires the relays that its record links.
 class GameEntityTrigger : public GameEntityCollidable {
 public:
-    enum class eFormChange { NONE, CAR_TO_ROBOT, ROBOT_TO_CAR };
-
     static constexpr std::string_view LINKED_TRIGGERABLE_KEY = "LINKED_TRIGGER{0}";
 
     static void Describe(Engine::Fields<GameEntityTrigger>& fields);
@@ -29,9 +28,8 @@ private:
     void SetState(ICollisionHandler& other);
 
     bool m_HasStateChange = true;
-    eFormChange m_StateToTriggerTo = eFormChange::NONE;
+    eCarStates m_StateToTriggerTo{};  // CAR_TO_ROBOT or ROBOT_TO_CAR; any other changes nothing
     bool m_TurnOffOnTrigger = true;
     std::vector<Engine::Ref<GameEntityTriggerable>> m_ToTrigger;
     bool m_IsTriggerActive = true;
 };
-ENGINE_ENUM(GameEntityTrigger::eFormChange, NONE, CAR_TO_ROBOT, ROBOT_TO_CAR);

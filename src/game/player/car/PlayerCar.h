@@ -104,7 +104,7 @@ private:
     float m_BulletSpeed = 40.0f;
     Engine::Ref<InGameInfoPanel> m_InGameInfoPanel;
     Engine::Ref<GlitchController> m_GlitchEffectController;
-    Engine::Curve m_PlayerGlitchSpeedCurve;
+    Engine::AnimationCurve m_PlayerGlitchSpeedCurve;
     std::vector<Engine::Ref<Engine::AudioClip>> m_SetOffSFXs;
     Engine::Ref<Engine::AudioClip> m_LowHPSFX;
 

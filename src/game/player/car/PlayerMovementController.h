@@ -120,7 +120,7 @@ private:
     Engine::Ref<CarContext> m_CarContext;
     Engine::Ref<CamerasController> m_CamerasController;
     Engine::Ref<TireTracks> m_TireTracks;
-    Engine::Curve m_SpeedLerpToMaxCurve;  // from 0 to 1; its last key gives the ramp's length in seconds
+    Engine::AnimationCurve m_SpeedLerpToMaxCurve;  // from 0 to 1; its last key gives the ramp's length in seconds
     Engine::Ref<LaneTrackingCarComponent> m_PickALaneCarComponent;
     float m_MaxOffsetMovementSpeedUp = 3.0f;
     float m_MaxOffsetMovementSpeedDown = 6.0f;

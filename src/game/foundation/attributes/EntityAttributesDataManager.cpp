@@ -1,0 +1,65 @@
+#include "game/foundation/attributes/EntityAttributesDataManager.h"
+
+#include "game/enemies/ladder/BossDataManager.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr std::string_view kScalingKey = "EntityAttributes_GlobalScaling";
+
+std::vector<float> ReadNumbers(const Table& table, std::string_view key) {
+    std::vector<float> numbers;
+    if (const List* list = table.Get(key).TryAs<List>()) {
+        for (const Value& number : *list) numbers.push_back(number.ToFloat());
+    }
+    return numbers;
+}
+
+}  // namespace
+
+void EntityAttributesConfiguration::LoadFromJsonFile(const TavixStudios::JsonUtilities::JSONFile& document) {
+    const Table& root = document.Values();
+    const Table scaling = root.Get(kScalingKey).AsOr<Table>();
+    GlobalEntityScaling = {ReadNumbers(scaling, "DamageAmountOnCollision"), ReadNumbers(scaling, "Health"),
+                           ReadNumbers(scaling, "TurretBulletDamage")};
+    DifficultyRampsSecondsRequirements = ReadNumbers(root, "DifficultyRampsSecondsRequirements");
+
+    EntityAttributesTable.clear();
+    for (const auto& [key, value] : root) {
+        if (key != kScalingKey && value.Is<Table>()) EntityAttributesTable.emplace(key, value.As<Table>());
+    }
+}
+
+void EntityAttributesDataManager::Initialize() {
+    m_Config = Create<EntityAttributesConfiguration>();
+    Reload();
+}
+
+void EntityAttributesDataManager::Reload() {
+    m_Config->Load();
+}
+
+EntityAttributesData EntityAttributesDataManager::GetObjectAttribute(std::string_view objectKey,
+                                                                     int stateDifficulty) const {
+    const auto stored = m_Config->EntityAttributesTable.find(objectKey);
+    if (stored == m_Config->EntityAttributesTable.end()) return {};
+
+    const Ref<BossDataManager> bosses = BossDataManager::Instance();
+    bosses->UpdateDifficultyLevel();
+    EntityAttributesData row = stored->second;
+    row.LoadProgressionTableOverride(m_Config->GlobalEntityScaling, stateDifficulty + bosses->DifficultyLevel());
+    for (int level = 1; level <= bosses->DifficultyLevel(); ++level) row.LoadOverrides(level);
+    return row;
+}
+
+const std::vector<float>& EntityAttributesDataManager::DifficultyRampsSecondsRequirements() const {
+    return m_Config->DifficultyRampsSecondsRequirements;
+}
+
+int EntityAttributesDataManager::DifficultyRampFor(float secondsToDestroy) const {
+    const std::vector<float>& seconds = DifficultyRampsSecondsRequirements();
+    int index = 0;
+    while (index + 1 < std::ssize(seconds) && seconds[index] < secondsToDestroy) ++index;
+    return index;
+}
