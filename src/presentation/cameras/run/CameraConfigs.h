@@ -1,0 +1,32 @@
+#pragma once
+
+#include "persistence/config/SwrveDynamicConfiguration.h"
+
+struct CameraConfiguration {
+    static void Describe(Engine::Fields<CameraConfiguration>& fields);
+
+    float MinCarSpeedForZoom = 0.0f;
+    float MaxCarSpeedForZoom = 0.0f;
+    float MinZoomRatio = 0.0f;
+    float MaxZoomRatio = 0.0f;
+    float ZoomSpeed = 0.0f;
+    float BaseShakeDistanceRatio = 0.0f;   // of half the view's height, at intensity 1
+    float BaseShakeRotationAmount = 0.0f;  // degrees, at intensity 1
+    float DefaultShakeTime = 0.0f;
+};
+
+/// The document "Camera".
+class CameraConfigs final : public TavixStudios::Configurations::SwrveDynamicConfiguration {
+public:
+    std::string Key() const override { return "Camera"; }
+    const CameraConfiguration& Data() const { return m_Data; }
+
+    /// The intensity for a hit that takes that percentage of the hero's full health.
+    float ShakeForPercent(float percent) const;
+
+private:
+    void LoadFromJsonFile(const TavixStudios::Configurations::JSONFile& document) override;
+
+    CameraConfiguration m_Data;
+    std::map<float, float> m_PercentToShake;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/random/Random.h"
+#include "engine/animation/cameras/CameraExtension.h"
+#include "game/foundation/loop/IPhysicsUpdate.h"
+#include "game/foundation/time/VelkarTimer.h"
+
+class GameScene;
+
+/// The run's one shake, which every virtual camera adds to its view. It stands still while the run does.
+class GameCameraShakeController final : public Engine::Component, public SeededRandom::ISeed, public IPhysicsUpdate {
+public:
+    static void Describe(Engine::Fields<GameCameraShakeController>& fields);
+
+    /// False when what is left of a running shake is stronger. A negative time means the configured one.
+    bool StartShake(float intensity, float time);
+    void StopShake();
+    bool IsShaking() const { return m_ShakeTimer.IsStarted(); }
+
+    /// In halves of the view's height.
+    Engine::Vector2 ShakeOffset() const { return m_ShakeOffset; }
+    Engine::Quaternion OrientationOffset() const { return m_OrientationOffset; }
+
+    void SeedRandom(const std::shared_ptr<SeededRandom::Random>& random) override;
+    int GetSeedOffset() const override { return 0; }
+    void OnPhysicsUpdate() override { m_ShakeTimer.Update(); }
+
+private:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    float CurrentIntensity() const { return m_IntensityMultiplier * (1.0f - m_ShakeTimer.Ratio()); }
+    bool ShouldOverrideCurrentShake(float newIntensity, float newDuration) const;
+    void DoCameraShake();
+
+    Engine::Ref<GameScene> m_GameScene;
+
+    VelkarTimer m_ShakeTimer;
+    float m_IntensityMultiplier = 0.0f;
+    Engine::Vector2 m_ShakeOffset;
+    Engine::Quaternion m_OrientationOffset = Engine::Quaternions::Identity;
+    std::shared_ptr<SeededRandom::Random> m_Random = std::make_shared<SeededRandom::Random>(0);
+};
+
+/// Adds the run's shake to the virtual camera on its object.
+class CameraShakeExtension final : public Engine::CameraExtension {
+public:
+    void AssignController(Engine::Ref<GameCameraShakeController> controller) { m_Controller = controller; }
+
+    void PostPipelineStageCallback(Engine::VirtualCamera& camera, Engine::CameraStage stage, Engine::CameraState& state,
+                                   float deltaTime) override;
+
+private:
+    void Start() override;
+
+    float m_InitialOrthographicSize = 0.0f;
+    Engine::Ref<GameCameraShakeController> m_Controller;
+};

@@ -1,0 +1,93 @@
+#include "presentation/capture/PostProcessEffect.h"
+
+#include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "platform/device/HardwareManager.h"
+#include "presentation/cameras/CameraManager.h"
+
+using namespace Engine;
+
+ENGINE_CLASS(PostProcessEffect, Component);
+
+void PostProcessEffect::Describe(Fields<PostProcessEffect>& fields) {
+    fields.Required("m_Material", &PostProcessEffect::m_Material);
+    fields.Required("m_Camera", &PostProcessEffect::m_Camera);
+    fields.Required("m_CaptureQuad", &PostProcessEffect::m_CaptureQuad);
+    fields.Optional("m_PostProcessEnabled", &PostProcessEffect::m_PostProcessEnabled);
+}
+
+Ref<PostProcessEffect> PostProcessEffect::OfMainCamera() {
+    return CameraManager::Instance()->MainCamera()->GetComponent<PostProcessEffect>();
+}
+
+void PostProcessEffect::Awake() {
+    InitializeRenderTexture();
+    m_Camera->PreRender.Add(this, &PostProcessEffect::OnPreRender);
+    m_Camera->PostRender.Add(this, &PostProcessEffect::OnPostRender);
+}
+
+void PostProcessEffect::Start() {
+    FitCaptureQuad();
+}
+
+void PostProcessEffect::InitializeRenderTexture() {
+    if (m_RenderTexture) return;
+    m_IsLowEndDevice = HardwareManager::IsLowEndDevice();
+    const Vector2Int size = Screen::Size() * (m_IsLowEndDevice ? LOW_END_SCREEN_SIZE_MULTIPLIER : 1.0f);
+    m_RenderTexture = Create<RenderTexture>(size.x, size.y);
+    m_CaptureQuad->SharedMaterial()->SetMainTexture(m_RenderTexture.Get());
+}
+
+void PostProcessEffect::FitCaptureQuad() {
+    const Ref<Camera> camera = CameraManager::Instance()->GUICamera();
+    const Ref<Transform> quad = m_CaptureQuad->GetTransform();
+    const float height = 2.0f * camera->OrthographicSize();
+    quad->SetParent(camera->GetTransform(), Keep::Local);
+    quad->SetLocalPosition({0.0f, 0.0f, camera->FarClipPlane()});
+    quad->SetLocalScale({height * camera->Aspect(), height, 1.0f});
+}
+
+void PostProcessEffect::OnPreRender() {
+    if (!IsPostProcessing() || m_IsCapturing) return;
+    InitializeRenderTexture();
+    m_Camera->SetTargetTexture(m_RenderTexture.Get());
+}
+
+void PostProcessEffect::OnPostRender() {
+    if (!IsPostProcessing() || m_IsCapturing) return;
+    m_Camera->SetTargetTexture(nullptr);
+    Graphics::Blit(*m_RenderTexture, nullptr, m_Material.Get());
+}
+
+void PostProcessEffect::TakeCapture() {
+    InitializeRenderTexture();
+    FitCaptureQuad();
+
+    m_IsCapturing = true;
+    m_Camera->SetTargetTexture(m_RenderTexture.Get());
+    m_Camera->Render();
+    m_Camera->SetTargetTexture(nullptr);
+    m_IsCapturing = false;
+    if (IsPostProcessing()) Graphics::Blit(*m_RenderTexture, m_RenderTexture.Get(), m_Material.Get());
+
+    m_CaptureQuad->SetEnabled(true);
+    m_Camera->SetEnabled(false);
+}
+
+void PostProcessEffect::ReleaseCapture() {
+    DisableCaptureQuad();
+    m_Camera->SetEnabled(true);
+}
+
+void PostProcessEffect::CleanUpRenderTexture() {
+    if (!m_RenderTexture) return;
+    m_RenderTexture = {};
+    DisableCaptureQuad();
+}
+
+void PostProcessEffect::DisableCaptureQuad() {
+    m_CaptureQuad->SetEnabled(false);
+}

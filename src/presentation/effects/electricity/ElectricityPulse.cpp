@@ -1,0 +1,27 @@
+#include "presentation/effects/electricity/ElectricityPulse.h"
+
+#include "presentation/effects/electricity/Electricity.h"
+
+using namespace Engine;
+
+ENGINE_CLASS(ElectricityPulse, Component);
+
+void ElectricityPulse::Describe(Fields<ElectricityPulse>& fields) {
+    fields.Required("m_ElectricityControllers", &ElectricityPulse::m_ElectricityControllers);
+    fields.Property("m_PulseRatio", &ElectricityPulse::PulseRatio, &ElectricityPulse::SetPulseRatio);
+    fields.Optional("m_PulseEnabled", &ElectricityPulse::m_PulseEnabled);
+}
+
+void ElectricityPulse::Update() {
+    if (m_PulseEnabled != m_LastFrameEnabled) ApplyPulseEnabled();
+    if (!m_PulseEnabled) return;
+    for (const Ref<Electricity>& group : m_ElectricityControllers) {
+        group->SetArcMultiplier(m_PulseRatio);
+        group->SetWidthMultiplier(m_PulseRatio);
+    }
+}
+
+void ElectricityPulse::ApplyPulseEnabled() {
+    m_LastFrameEnabled = m_PulseEnabled;
+    for (const Ref<Electricity>& group : m_ElectricityControllers) group->SetEnabled(m_PulseEnabled);
+}

@@ -1,0 +1,24 @@
+#include "presentation/effects/renderers/ScrollingMaterial.h"
+
+#include "engine/render/MeshRenderer.h"
+
+using namespace Engine;
+
+ENGINE_CLASS(ScrollingMaterial, Component);
+
+void ScrollingMaterial::Describe(Fields<ScrollingMaterial>& fields) {
+    fields.Requires<MeshRenderer>();
+    fields.Optional("m_ScrollOnAwake", &ScrollingMaterial::m_ScrollOnAwake);
+    fields.Optional("m_HorizontalOffsetPerSecond", &ScrollingMaterial::m_HorizontalOffsetPerSecond);
+    fields.Optional("m_VerticalOffsetPerSecond", &ScrollingMaterial::m_VerticalOffsetPerSecond);
+    fields.Optional("m_UseUnscaledTime", &ScrollingMaterial::m_UseUnscaledTime);
+}
+
+void ScrollingMaterial::Update() {
+    if (!m_IsScrolling || !IsScrollOffsetSet()) return;
+    const Ref<Material> material = GetComponent<MeshRenderer>()->SharedMaterial();
+    const float deltaTime = m_UseUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+    const Vector2 offset =
+        material->MainTextureOffset() + Vector2(m_HorizontalOffsetPerSecond, m_VerticalOffsetPerSecond) * deltaTime;
+    material->SetMainTextureOffset(offset - glm::trunc(offset));
+}
