@@ -3,7 +3,6 @@
 #include "game/run/gameover/GameOverData.h"
 
 class CurrencyUpdater;
-class GameOverFTUXHandler;
 class PlayerCar;
 
 /// Turns the end of a run, by defeat or by victory, into screens and saved progress, and brings a backup hero in.
@@ -37,7 +36,6 @@ private:
     void GoToCrateReward(const GameOverData& run, Engine::Table parameters);
 
     Engine::Ref<CurrencyUpdater> m_CurrencyUpdater;
-    Engine::Ref<GameOverFTUXHandler> m_FTUXHandler;
 
     Engine::Ref<PlayerCar> m_PlayerCar;
     std::vector<eCars> m_PreviouslyUsedCharacters;  // the current one first

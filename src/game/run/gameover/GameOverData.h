@@ -24,6 +24,8 @@ struct GameOverData {
         return Engine::Mathf::RoundToInt(static_cast<float>(TotalScore) / static_cast<float>(BossScoreTarget) * 100.0f);
     }
 
+    void GiveCollectedCurrencies() const;
+
     int TotalScore = 2000;
     int HighScore = 3000;
     float DistanceTravelled = 1500.0f;

@@ -33,6 +33,7 @@ public:
     int CharacterLevelScoreMultiplier = 1;
 
 private:
+    int AtStep(const std::vector<int>& ladder) const;
     int FillToLeaveStep() const;
     void Climb(int points);
 

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/random/Random.h"
+#include "game/foundation/time/VelkarTimer.h"
+#include "game/run/gameover/GameOverData.h"
+#include "ui/flow/screens/View.h"
+
+namespace Engine {
+class TextMesh;
+class TimelineDirector;
+}  // namespace Engine
+class BackupCharacterPanel;
+class ProgressBar;
+class UIButton;
+
+/// Offers fresh heroes to carry a lost run on, against a countdown. The first time ever is free, and waits.
+class GameOverContinuePopupView final : public View, public SeededRandom::ISeed {
+public:
+    static constexpr std::string_view GAME_OVER_CONTINUE_LOCATION = "GameOver_Continue";
+
+    static void Describe(Engine::Fields<GameOverContinuePopupView>& fields);
+
+    /// Seconds and hundredths: "9:50".
+    static std::string FormatTime(float seconds);
+
+    int HardCurrencyCost() const;
+
+    void OnViewLoaded(const Engine::Table& parameters) override;
+    void SeedRandom(const std::shared_ptr<SeededRandom::Random>& random) override;
+    int GetSeedOffset() const override;
+
+private:
+    void Update() override;
+    void OnViewOpened() override;
+    void OnFocusLost() override;
+    void OnFocusGain() override;
+    void StartClosingSequence() override;
+
+    std::vector<eCars> ChooseHeroes();
+    void SetAvailablePortraits();
+    void SetButtonsActive(bool isActive);
+    void ShowTimeLeft();
+    Engine::Routine StartCountdown();
+    void SkipTimerClicked();
+    void OnHeroClicked(eCars hero);
+    Engine::Routine Continue();
+    Engine::Routine Close();
+
+    Engine::Ref<UIButton> m_SkipTimerButton;
+    Engine::Ref<Engine::GameObject> m_TimerParent;
+    Engine::Ref<ProgressBar> m_CountdownFill;
+    Engine::Ref<Engine::TextMesh> m_CountdownText;
+    Engine::Ref<Engine::TimelineDirector> m_IntroAnimation;
+    Engine::Ref<Engine::TimelineDirector> m_OutroAnimation;
+    Engine::Ref<Engine::GameObject> m_HaveMoreValkinsText;
+    Engine::Ref<Engine::GameObject> m_CallForBackupText;
+    std::vector<Engine::Ref<BackupCharacterPanel>> m_CharacterPanels;
+    Engine::Ref<Engine::GameObject> m_FreeContinueHint;
+    Engine::Ref<Engine::GameObject> m_HardCurrencyCounter;
+
+    std::shared_ptr<GameOverData> m_InGameRunData;
+    std::shared_ptr<SeededRandom::Random> m_Random;
+    VelkarTimer m_TimeoutTimer{0.0f, false};
+    bool m_UsedFreeContinue = false;
+    bool m_IsFree = false;
+};

@@ -1,0 +1,133 @@
+#include "game/run/pause/PauseMenu.h"
+
+#include "engine/animation/timeline/TimelineDirector.h"
+#include "engine/base/Format.h"
+#include "BossDataManager.h"
+#include "BossData.h"
+#include "ConfigLoader.h"
+#include "game/foundation/loop/InGameServiceLocator.h"
+#include "FTUXManager.h"
+#include "PlayerCar.h"
+#include "game/run/gameover/HeroPortrait.h"
+#include "game/run/pause/PauseEventPanel.h"
+#include "game/run/pause/PauseMissionPanel.h"
+#include "game/run/score/ScoreConfig.h"
+#include "platform/localization/Localization.h"
+#include "platform/localization/components/LocalizedText.h"
+#include "presentation/sprites/TavixSprite.h"
+#include "ui/widgets/effects/PulseAlpha.h"
+
+using namespace Engine;
+using TavixStudios::Velkar::FTUX::FTUXManager;
+
+ENGINE_CLASS(PauseMenu, Component);
+
+void PauseMenu::Describe(Fields<PauseMenu>& fields) {
+    fields.Required("m_IntroFromLoadingDirector", &PauseMenu::m_IntroFromLoadingDirector);
+    fields.Required("m_IntroDirector", &PauseMenu::m_IntroDirector);
+    fields.Required("m_OutroDirector", &PauseMenu::m_OutroDirector);
+    fields.Required("m_LongOutroDirector", &PauseMenu::m_LongOutroDirector);
+    fields.Required("m_IntroFromContinue", &PauseMenu::m_IntroFromContinue);
+    fields.Required("m_OutroFromContinue", &PauseMenu::m_OutroFromContinue);
+    fields.Required("m_HoldPlayTexts", &PauseMenu::m_HoldPlayTexts);
+    fields.Optional("m_AlphaPulses", &PauseMenu::m_AlphaPulses);
+    fields.Required("m_HomeButton", &PauseMenu::m_HomeButton);
+    fields.Required("m_MissionPanel", &PauseMenu::m_MissionPanel);
+    fields.Required("m_EventPanel", &PauseMenu::m_EventPanel);
+    fields.Required("m_BossPanel", &PauseMenu::m_BossPanel);
+    fields.Required("m_BossPortrait", &PauseMenu::m_BossPortrait);
+    fields.Required("m_BossNameText", &PauseMenu::m_BossNameText);
+    fields.Required("m_BossScoreText", &PauseMenu::m_BossScoreText);
+    fields.Required("m_ContinueLayout", &PauseMenu::m_ContinueLayout);
+    fields.Required("m_ContinuePortrait", &PauseMenu::m_ContinuePortrait);
+    fields.Required("m_ContinueTitleText", &PauseMenu::m_ContinueTitleText);
+}
+
+void PauseMenu::Pause(std::optional<int> scoreToBoss, ePauseType pauseType) {
+    m_PauseType = pauseType;
+    m_TimeInPauseMenu = 0.0f;
+    m_IsClosing = false;
+    GetGameObject()->SetActive(true);
+    StopAllRoutines();
+
+    const bool isContinue = pauseType == ePauseType::CONTINUE;
+    for (const Ref<LocalizedText>& hint : m_HoldPlayTexts) {
+        hint->SetKey(isContinue ? "PAUSE_HOLDCONTINUE" : "PAUSE_HOLDPLAY");
+    }
+    ShowBoss(scoreToBoss);
+    ShowPanels();
+    m_ContinueLayout->SetActive(isContinue);
+    if (isContinue) ShowBackupHero();
+    SetPulsing(true);
+    if (pauseType != ePauseType::LOADING) Play(isContinue ? m_IntroFromContinue : m_IntroDirector);
+}
+
+void PauseMenu::ShowIntroFromLoading() {
+    Play(m_IntroFromLoadingDirector);
+}
+
+void PauseMenu::ShowBoss(std::optional<int> scoreToBoss) {
+    const auto boss = BossDataManager::Instance()->GetActiveBoss();
+    m_BossPanel->SetActive(boss && !FTUXManager::Instance()->IsFirstLoop());
+    if (!boss) return;
+
+    const int wholeScore = ConfigLoader::Instance()->GetScoreConfig()->ToShownPoints(boss->Points());
+    m_BossPortrait->SwitchSprite(boss->BossName() + "_Portrait");
+    m_BossNameText->UpdateText(boss->LocalizedBossName());
+    m_BossScoreText->UpdateText(std::to_string(scoreToBoss.value_or(wholeScore)));
+}
+
+void PauseMenu::ShowPanels() {
+    const Ref<FTUXManager> tutorial = FTUXManager::Instance();
+    const bool isBare = m_PauseType == ePauseType::CONTINUE || (tutorial->IsFirstLoop() && !m_HasSeenEmptyPauseUI);
+    m_HomeButton->SetActive(!tutorial->IsFirstLoop());
+    m_MissionPanel->SetShown(!isBare);
+    m_EventPanel->SetShown(!isBare && tutorial->AreEventsUnlocked());
+}
+
+void PauseMenu::ShowBackupHero() {
+    const eCars hero = InGameServiceLocator::Instance()->GetService<PlayerCar>()->CurrentCar();
+    ShowHeroPortrait(*m_ContinuePortrait, hero);
+    m_ContinueTitleText->UpdateText(Format(Tavix::Localization::GetText("CONTINUE_WARNING"), LocalizedHeroName(hero)));
+}
+
+void PauseMenu::Resume() {
+    if (!GetGameObject()->IsActiveSelf()) return OnResume();
+    if (m_IsClosing) return;
+    m_IsClosing = true;
+    m_HasSeenEmptyPauseUI = true;
+
+    // After a real break the player gets a moment to find the hero again.
+    Director outro = m_OutroDirector;
+    if (m_PauseType == ePauseType::CONTINUE) {
+        outro = m_OutroFromContinue;
+    } else if (m_PauseType == ePauseType::GAME_SCENE && m_TimeInPauseMenu >= TIME_FOR_LONG_OUTRO) {
+        outro = m_LongOutroDirector;
+    }
+    SetPulsing(false);
+    Play(outro);
+    StartRoutine(CloseAfter(outro->Duration() + ONE_ANIMATION_FRAME_DURATION));
+    if (outro == m_OutroDirector) OnResume();
+}
+
+Routine PauseMenu::CloseAfter(float seconds) {
+    co_await WaitForRealSeconds(seconds);
+    HideImmediate();
+}
+
+void PauseMenu::HideImmediate() {
+    m_IsClosing = true;
+    GetGameObject()->SetActive(false);
+    OnResume();
+}
+
+void PauseMenu::SetPulsing(bool isPulsing) {
+    for (const Ref<PulseAlpha>& pulse : m_AlphaPulses) pulse->SetIsEnabled(isPulsing);
+}
+
+void PauseMenu::Play(Director animation) {
+    if (m_Playing) m_Playing->Stop();
+    m_Playing = animation;
+    animation->Play();
+    animation->Evaluate();
+}

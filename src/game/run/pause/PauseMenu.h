@@ -1,0 +1,73 @@
+#pragma once
+
+#include "game/run/pause/PauseController.h"
+
+namespace Engine {
+class TimelineDirector;
+}
+class BoundedText;
+class LocalizedText;
+class PauseEventPanel;
+class PauseMissionPanel;
+class PulseAlpha;
+class TavixSprite;
+
+/// What shows while the finger is up: the way to the boss, the missions, the event, and the hint to hold again.
+/// After a continue it presents the backup hero instead.
+class PauseMenu final : public Engine::Component {
+public:
+    using ePauseType = PauseController::ePauseType;
+
+    static constexpr float ONE_ANIMATION_FRAME_DURATION = 1.0f / 15.0f;
+    static constexpr float TIME_FOR_LONG_OUTRO = 1.0f;
+
+    static void Describe(Engine::Fields<PauseMenu>& fields);
+
+    void Pause(std::optional<int> scoreToBoss, ePauseType pauseType);
+    void Resume();
+    void ShowIntroFromLoading();
+    void HideImmediate();
+
+    ePauseType PauseType() const { return m_PauseType; }
+    bool IsClosing() const { return m_IsClosing; }
+
+    /// The run may go on. After a short pause it is called both as the menu begins to close and when it has.
+    Engine::Action<> OnResume;
+
+private:
+    using Director = Engine::Ref<Engine::TimelineDirector>;
+
+    void Update() override { m_TimeInPauseMenu += Engine::Time::UnscaledDeltaTime(); }
+
+    void ShowBoss(std::optional<int> scoreToBoss);
+    void ShowPanels();
+    void ShowBackupHero();
+    void SetPulsing(bool isPulsing);
+    void Play(Director animation);
+    Engine::Routine CloseAfter(float seconds);
+
+    Director m_IntroFromLoadingDirector;
+    Director m_IntroDirector;
+    Director m_OutroDirector;
+    Director m_LongOutroDirector;
+    Director m_IntroFromContinue;
+    Director m_OutroFromContinue;
+    std::vector<Engine::Ref<LocalizedText>> m_HoldPlayTexts;
+    std::vector<Engine::Ref<PulseAlpha>> m_AlphaPulses;
+    Engine::Ref<Engine::GameObject> m_HomeButton;
+    Engine::Ref<PauseMissionPanel> m_MissionPanel;
+    Engine::Ref<PauseEventPanel> m_EventPanel;
+    Engine::Ref<Engine::GameObject> m_BossPanel;
+    Engine::Ref<TavixSprite> m_BossPortrait;
+    Engine::Ref<BoundedText> m_BossNameText;
+    Engine::Ref<BoundedText> m_BossScoreText;
+    Engine::Ref<Engine::GameObject> m_ContinueLayout;
+    Engine::Ref<TavixSprite> m_ContinuePortrait;
+    Engine::Ref<BoundedText> m_ContinueTitleText;
+
+    ePauseType m_PauseType = ePauseType::LOADING;
+    float m_TimeInPauseMenu = 0.0f;
+    bool m_HasSeenEmptyPauseUI = false;
+    bool m_IsClosing = false;
+    Director m_Playing;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/random/MinMax.h"
+#include "game/foundation/loop/IOrderableExecution.h"
+#include "game/foundation/time/VelkarTimer.h"
+
+namespace Engine {
+class ParticleSystem;
+}
+class TavixSprite;
+
+/// Fills towards the next step of the score multiplier. Its sprites' shader reads the vertex colour: red is the fill,
+/// and green and blue are the bar's left and right edge in the world.
+class MultiplierBar final : public Engine::Component, public IOrderableExecution {
+public:
+    static void Describe(Engine::Fields<MultiplierBar>& fields);
+
+    void SetFill(float fillRatio, bool immediate);
+    /// The higher up the ladder, the brighter the glow.
+    void OnMultiplierChanged(float ratio);
+    void PlayMultiplierGainedAnimation();
+
+private:
+    void Awake() override;
+    void LateUpdate() override { m_Timer.Update(); }
+
+    void UpdateBarRatio(float ratio);
+
+    std::vector<Engine::Ref<TavixSprite>> m_BarSprites;
+    Engine::Ref<Engine::ParticleSystem> m_MultiplierUpParticles;
+    float m_FillTime = 0.2f;
+    Engine::Ref<TavixSprite> m_GlowSprite;
+    MinMaxFloat m_GlowRange;
+
+    float m_StartRatio = 0.0f;
+    float m_CurrentRatio = 0.0f;
+    float m_TargetRatio = 0.0f;
+    VelkarTimer m_Timer;
+};
