@@ -1,19 +1,19 @@
 #include "game/run/gameover/GameOverController.h"
 
-#include "BossDataManager.h"
-#include "BossData.h"
+#include "game/enemies/ladder/BossDataManager.h"
+#include "game/enemies/ladder/BossData.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
-#include "CurrencyUpdater.h"
-#include "PlayerCarsDataManager.h"
-#include "MissionEvent.h"
-#include "MissionsUtilities.h"
-#include "GameStatistics.h"
-#include "PlayerProfile.h"
-#include "FTUXManager.h"
+#include "game/meta/economy/counters/CurrencyUpdater.h"
+#include "game/meta/economy/heroes/PlayerCarsDataManager.h"
+#include "game/meta/progression/missions/model/MissionEvent.h"
+#include "game/meta/progression/missions/model/MissionsUtilities.h"
+#include "game/meta/progression/profile/GameStatistics.h"
+#include "game/meta/progression/profile/PlayerProfile.h"
+#include "game/meta/progression/tutorial/FTUXManager.h"
 #include "HardCurrencySpawnController.h"
-#include "HealthComponent.h"
+#include "game/player/health/HealthComponent.h"
 #include "PlayerCar.h"
-#include "GameModeController.h"
+#include "game/run/modes/GameModeController.h"
 #include "game/run/gameover/GameOverDataManager.h"
 #include "game/run/gameover/InGameTelemetryData.h"
 #include "game/run/score/ScoreController.h"
@@ -21,7 +21,7 @@
 #include "persistence/save/SaveManager.h"
 #include "presentation/capture/PostProcessEffect.h"
 #include "telemetry/game/Telemetry.h"
-#include "UserPropertyTracking.h"
+#include "telemetry/game/UserPropertyTracking.h"
 #include "ui/flow/navigation/PersistentObjectManager.h"
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/flow/screens/FlowManagerUtility.h"
@@ -78,7 +78,7 @@ void GameOverController::SetCharacterCalledForBackup(eCars hero) {
 
 void GameOverController::Start() {
     m_PlayerCar = Service<PlayerCar>();
-    m_PlayerCar->GetHealthComponent()->OnHealthDepleted.Add(this, &GameOverController::PlayerDied);
+    m_PlayerCar->Health()->OnHealthDepleted.Add(this, &GameOverController::PlayerDied);
     m_PreviouslyUsedCharacters.push_back(PlayerCarsDataManager::Instance()->PreviouslySelectedCharacter());
 }
 
@@ -161,7 +161,7 @@ void GameOverController::GoToCrateReward(const GameOverData& run, Table paramete
     InGameTelemetryData& telemetry = Service<GameModeController>()->TelemetryData();
     telemetry.RunEnded(true, run.EndSegment, run.RunPercentage());
     telemetry.RewardedGiven(run.SoftCurrencyCollected, run.HardCurrencyCollected);
-    UserPropertyTracking::BossFightEnded(boss->BossName());
+    UserPropertyTracking::Instance()->BossFightEnded(boss->BossName());
     RecordVictoryOver(*boss);
 
     CrateConfig::sRewardInfo reward = boss->Reward();
@@ -199,7 +199,7 @@ void GameOverController::RevivePlayer(bool isFreeContinue) {
     const eCars hero = CharacterCalledForBackup();
     m_PreviouslyUsedCharacters.insert(m_PreviouslyUsedCharacters.begin(), hero);
     m_PlayerCar->OnPlayerRevived(hero);
-    m_PlayerCar->GetHealthComponent()->ForceHealthRatio(GameOverDataManager::Instance()->Data().ReviveHealRatio);
+    m_PlayerCar->Health()->ForceHealthTo(GameOverDataManager::Instance()->Data().ReviveHealRatio);
 
     Service<GameModeController>()->OnPlayerRevived();
     Service<HardCurrencySpawnController>()->CalledForBackup();

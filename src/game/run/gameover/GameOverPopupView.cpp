@@ -2,15 +2,15 @@
 
 #include "engine/animation/timeline/TimelineDirector.h"
 #include "engine/base/Format.h"
-#include "BossDataManager.h"
-#include "BossData.h"
-#include "ConfigLoader.h"
-#include "game/foundation/loop/InGameServiceLocator.h"
+#include "game/enemies/ladder/BossDataManager.h"
+#include "game/enemies/ladder/BossData.h"
+#include "game/foundation/configs/ConfigLoader.h"
+#include "game/foundation/loop/RunServices.h"
 #include "game/foundation/time/TimeScaler.h"
-#include "UpsellController.h"
-#include "PlayerProfile.h"
-#include "FTUXManager.h"
-#include "GameModeController.h"
+#include "game/meta/progression/offers/UpsellController.h"
+#include "game/meta/progression/profile/PlayerProfile.h"
+#include "game/meta/progression/tutorial/FTUXManager.h"
+#include "game/run/modes/GameModeController.h"
 #include "game/run/gameover/HeroPortrait.h"
 #include "game/run/gameover/InGameTelemetryData.h"
 #include "game/run/score/ScoreConfig.h"
@@ -20,7 +20,7 @@
 #include "presentation/capture/PostProcessEffect.h"
 #include "presentation/sprites/TavixSprite.h"
 #include "presentation/timeline/effects/TimelineTextCounterUp.h"
-#include "UserPropertyTracking.h"
+#include "telemetry/game/UserPropertyTracking.h"
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/flow/screens/FlowManagerUtility.h"
 #include "ui/widgets/buttons/UIButton.h"
@@ -191,7 +191,7 @@ void GameOverPopupView::ReportRunEnded() const {
     const GameOverData& run = *m_InGameRunData;
     const bool hasMetBoss = run.TotalScore >= run.BossScoreTarget;
     if (const auto boss = BossDataManager::Instance()->GetActiveBoss(); boss && hasMetBoss) {
-        UserPropertyTracking::BossFightEnded(boss->BossName());
+        UserPropertyTracking::Instance()->BossFightEnded(boss->BossName());
     }
     modes->TelemetryData().RunEnded(hasMetBoss && run.BossDefeated, run.EndSegment, run.RunPercentage());
     modes->TelemetryData().RewardedGiven(run.SoftCurrencyCollected, run.HardCurrencyCollected);

@@ -1,8 +1,8 @@
 #include "game/run/gameover/InGameTelemetryData.h"
 
-#include "GameStatistics.h"
+#include "game/meta/progression/profile/GameStatistics.h"
 #include "telemetry/game/Telemetry.h"
-#include "UserPropertyTracking.h"
+#include "telemetry/game/UserPropertyTracking.h"
 
 void InGameTelemetryData::Initialize(const std::string& characterName, int characterLevel, const std::string& bossName) {
     m_CurrentCharacter = characterName;
@@ -13,7 +13,7 @@ void InGameTelemetryData::Initialize(const std::string& characterName, int chara
 
 void InGameTelemetryData::RunStarted() {
     Telemetry::Run_Started(m_CurrentCharacter, m_CurrentBoss);
-    UserPropertyTracking::RunStarted();
+    UserPropertyTracking::Instance()->RunStarted();
 }
 
 void InGameTelemetryData::RunCancelled() {
@@ -27,20 +27,20 @@ void InGameTelemetryData::RunEnded(bool defeatedBoss, const std::string& segment
         Telemetry::Run_Failed(m_CurrentCharacter, m_CurrentBoss, segmentName, std::to_string(runPercentage));
         TavixStudios::Velkar::GameStatistics::Instance()->SetFailedLastLoop(true);
     }
-    UserPropertyTracking::RunEnded(m_CurrentBoss);
+    UserPropertyTracking::Instance()->RunEnded(m_CurrentBoss);
 }
 
 void InGameTelemetryData::RunCompleted() {
     Telemetry::Run_Completed(m_CurrentCharacter, m_CurrentBoss, std::to_string(std::ssize(m_UsedCharacters) - 1));
-    UserPropertyTracking::BossDefeated(m_CurrentBoss);
+    UserPropertyTracking::Instance()->BossDefeated(m_CurrentBoss);
 }
 
 void InGameTelemetryData::RewardedGiven(int softCurrencyCollected, int hardCurrencyCollected) {
-    UserPropertyTracking::RewardGiven(m_CurrentBoss, softCurrencyCollected, hardCurrencyCollected);
+    UserPropertyTracking::Instance()->RewardGiven(m_CurrentBoss, softCurrencyCollected, hardCurrencyCollected);
 }
 
 void InGameTelemetryData::BossStarted() {
-    UserPropertyTracking::BossFightStarted(m_CurrentBoss, m_CurrentCharacter, m_CurrentCharacterLevel);
+    UserPropertyTracking::Instance()->BossFightStarted(m_CurrentBoss, m_CurrentCharacter, m_CurrentCharacterLevel);
 }
 
 void InGameTelemetryData::BackupCalled(const std::string& backupCharacter, int characterLevel, const std::string& segmentName) {
@@ -53,9 +53,9 @@ void InGameTelemetryData::BackupCalled(const std::string& backupCharacter, int c
 }
 
 void InGameTelemetryData::PlayerDied() {
-    UserPropertyTracking::PlayerDied(m_CurrentBoss);
+    UserPropertyTracking::Instance()->OnPlayerDeath(m_CurrentBoss);
 }
 
 void InGameTelemetryData::PlayerRevived() {
-    UserPropertyTracking::PlayerContinued(m_CurrentBoss);
+    UserPropertyTracking::Instance()->OnPlayerContinue(m_CurrentBoss);
 }

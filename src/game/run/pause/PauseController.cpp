@@ -1,8 +1,8 @@
 #include "game/run/pause/PauseController.h"
 
 #include "core/pausing/PauseManager.h"
-#include "ConfigLoader.h"
-#include "LoadingManager.h"
+#include "game/foundation/configs/ConfigLoader.h"
+#include "game/foundation/loading/LoadingManager.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/foundation/time/TimeScaler.h"
 #include "game/run/pause/PauseMenu.h"
@@ -10,7 +10,6 @@
 #include "game/run/score/ScoreController.h"
 #include "media/audio/AudioManager.h"
 #include "presentation/capture/PostProcessEffect.h"
-#include "ui/flow/screens/FlowManager.h"
 
 using namespace Engine;
 

@@ -1,8 +1,8 @@
 #include "game/run/pause/PauseEventPanel.h"
 
 #include "engine/base/Format.h"
-#include "EventIcon.h"
-#include "EventManager.h"
+#include "game/meta/progression/events/EventIcon.h"
+#include "game/meta/progression/events/EventManager.h"
 #include "ui/widgets/text/BoundedText.h"
 
 using namespace Engine;

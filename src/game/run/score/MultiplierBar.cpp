@@ -18,8 +18,7 @@ void MultiplierBar::Describe(Fields<MultiplierBar>& fields) {
 
 void MultiplierBar::Awake() {
     UpdateBarRatio(0.0f);
-    const Action<> advance(this, [this] { UpdateBarRatio(Mathf::Lerp(m_StartRatio, m_TargetRatio, m_Timer.Ratio())); });
-    m_Timer.m_OnUpdate.Add(advance);
+    m_Timer.m_OnUpdate.Add(this, [this] { UpdateBarRatio(Mathf::Lerp(m_StartRatio, m_TargetRatio, m_Timer.Ratio())); });
     m_Timer.m_OnDone.Add(this, [this] { UpdateBarRatio(m_TargetRatio); });
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/random/MinMax.h"
-#include "game/foundation/loop/IOrderableExecution.h"
 #include "game/foundation/time/VelkarTimer.h"
 
 namespace Engine {
@@ -11,7 +10,7 @@ class TavixSprite;
 
 /// Fills towards the next step of the score multiplier. Its sprites' shader reads the vertex colour: red is the fill,
 /// and green and blue are the bar's left and right edge in the world.
-class MultiplierBar final : public Engine::Component, public IOrderableExecution {
+class MultiplierBar final : public Engine::Component {
 public:
     static void Describe(Engine::Fields<MultiplierBar>& fields);
 

@@ -5,7 +5,7 @@
 #include "engine/animation/cameras/VirtualCamera.h"
 #include "engine/render/Camera.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
-#include "HealthComponent.h"
+#include "game/player/health/HealthComponent.h"
 #include "PlayerCar.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/cameras/run/CameraConfigs.h"
@@ -78,8 +78,8 @@ bool CamerasController::Shake(float intensity, float time) {
 }
 
 float CamerasController::LookUpDamageToShake(float damage) const {
-    const auto health = InGameServiceLocator::Instance()->GetService<PlayerCar>()->GetHealthComponent();
-    return Config().ShakeForPercent(damage / static_cast<float>(health->MaxHealth()) * 100.0f);
+    const auto health = InGameServiceLocator::Instance()->GetService<PlayerCar>()->Health();
+    return Config().ShakeForPercent(damage / health->MaxHealth() * 100.0f);
 }
 
 void CamerasController::StopShake() {

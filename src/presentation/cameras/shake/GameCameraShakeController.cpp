@@ -3,8 +3,6 @@
 #include "engine/animation/cameras/VirtualCamera.h"
 #include "engine/base/Random.h"
 #include "engine/device/Application.h"
-#include "game/foundation/loop/InGameServiceLocator.h"
-#include "game/foundation/loop/PhysicsUpdateController.h"
 #include "GameScene.h"
 #include "presentation/cameras/run/CameraConfigs.h"
 #include "presentation/cameras/run/CamerasController.h"
@@ -21,15 +19,11 @@ void GameCameraShakeController::Describe(Fields<GameCameraShakeController>& fiel
 void GameCameraShakeController::Awake() {
     m_ShakeTimer.m_OnUpdate.Add(this, &GameCameraShakeController::DoCameraShake);
     m_ShakeTimer.m_OnDone.Add(this, &GameCameraShakeController::StopShake);
-    InGameServiceLocator::Instance()->GetService<PhysicsUpdateController>()->RegisterBehaviour(this);
+    m_PhysicsSteps.Register(this);
 }
 
 void GameCameraShakeController::Start() {
     if (m_GameScene) SeedRandom(m_GameScene->GetRandom());
-}
-
-void GameCameraShakeController::OnDestroy() {
-    if (const auto physics = FindRunService<PhysicsUpdateController>()) physics->UnregisterBehaviour(this);
 }
 
 void GameCameraShakeController::SeedRandom(const std::shared_ptr<SeededRandom::Random>& random) {

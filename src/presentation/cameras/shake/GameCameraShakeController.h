@@ -3,6 +3,7 @@
 #include "core/random/Random.h"
 #include "engine/animation/cameras/CameraExtension.h"
 #include "game/foundation/loop/IPhysicsUpdate.h"
+#include "game/foundation/loop/PhysicsRegistration.h"
 #include "game/foundation/time/VelkarTimer.h"
 
 class GameScene;
@@ -28,7 +29,7 @@ public:
 private:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
+    void OnDestroy() override { m_PhysicsSteps.Unregister(); }
 
     float CurrentIntensity() const { return m_IntensityMultiplier * (1.0f - m_ShakeTimer.Ratio()); }
     bool ShouldOverrideCurrentShake(float newIntensity, float newDuration) const;
@@ -36,6 +37,7 @@ private:
 
     Engine::Ref<GameScene> m_GameScene;
 
+    PhysicsRegistration m_PhysicsSteps;
     VelkarTimer m_ShakeTimer;
     float m_IntensityMultiplier = 0.0f;
     Engine::Vector2 m_ShakeOffset;

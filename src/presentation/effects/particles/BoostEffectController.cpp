@@ -2,6 +2,7 @@
 
 #include "engine/render/particles/ParticleSystem.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
+#include "CarContext.h"
 #include "PlayerCar.h"
 
 using namespace Engine;
@@ -16,7 +17,7 @@ void BoostEffectController::Describe(Fields<BoostEffectController>& fields) {
 
 void BoostEffectController::ActivateParticleSystem() {
     if (!m_PlayerCar) m_PlayerCar = InGameServiceLocator::Instance()->GetService<PlayerCar>();
-    const Ref<ParticleSystem> burst = m_PlayerCar->IsRobot() ? m_RobotVFXParticleSystem : m_CarVFXParticleSystem;
+    const Ref<ParticleSystem> burst = m_PlayerCar->GetContext()->IsRobot() ? m_RobotVFXParticleSystem : m_CarVFXParticleSystem;
     burst->GetGameObject()->SetActive(true);
     burst->Play();
     m_IsEffectTracking = m_ShouldEffectTrack;

@@ -1,7 +1,5 @@
 #include "presentation/effects/renderers/FollowTransform.h"
 
-#include "game/foundation/loop/InGameServiceLocator.h"
-#include "game/foundation/loop/PhysicsUpdateController.h"
 
 using namespace Engine;
 
@@ -27,11 +25,7 @@ void FollowTransform::Awake() {
     m_InitialLocalPosition = GetTransform()->LocalPosition();
     m_InitialLocalEulers = GetTransform()->LocalEulerAngles();
     m_InitialLocalScale = GetTransform()->LocalScale();
-    if (const auto physics = FindRunService<PhysicsUpdateController>()) physics->RegisterBehaviour(this);
-}
-
-void FollowTransform::OnDestroy() {
-    if (const auto physics = FindRunService<PhysicsUpdateController>()) physics->UnregisterBehaviour(this);
+    m_PhysicsSteps.Register(this);
 }
 
 void FollowTransform::Follow(UpdateType step) {

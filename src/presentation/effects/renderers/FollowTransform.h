@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/loop/IPhysicsUpdate.h"
+#include "game/foundation/loop/PhysicsRegistration.h"
 
 /// Copies the chosen axes of another object's position, rotation and scale. Where some axes of one of the three are
 /// followed, the others are pinned to the local values that the object woke with.
@@ -20,7 +21,7 @@ private:
     void Awake() override;
     void Update() override { Follow(UpdateType::Update); }
     void LateUpdate() override { Follow(UpdateType::LateUpdate); }
-    void OnDestroy() override;
+    void OnDestroy() override { m_PhysicsSteps.Unregister(); }
 
     void Follow(UpdateType step);
 
@@ -32,6 +33,7 @@ private:
     bool m_FollowScaleX = false, m_FollowScaleY = false, m_FollowScaleZ = false;
     bool m_FollowRotationX = false, m_FollowRotationY = false, m_FollowRotationZ = false;
 
+    PhysicsRegistration m_PhysicsSteps;
     Engine::Vector3 m_InitialLocalPosition;
     Engine::Vector3 m_InitialLocalEulers;
     Engine::Vector3 m_InitialLocalScale;

@@ -1,7 +1,7 @@
 #include "presentation/effects/renderers/RandomVisuals.h"
 
 #include "core/random/Random.h"
-#include "GameEntity.h"
+#include "game/foundation/entities/GameEntity.h"
 #include "presentation/sprites/TavixSprite.h"
 #include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 template <class T>
 const T& Pick(const std::vector<T>& choices, GameEntity& entity) {
-    return choices.at(entity.GetRandom()->Range(0, static_cast<int>(choices.size())));
+    return choices.at(entity.Random()->Range(0, static_cast<int>(choices.size())));
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ void RandomVisualGameObject::Describe(Fields<RandomVisualGameObject>& fields) {
 }
 
 void RandomVisualGameObject::Awake() {
-    m_Entity->OnInitialized.Add(this, &RandomVisualGameObject::PickRandomVisual);
+    m_Entity->m_OnInitialized.Add(this, &RandomVisualGameObject::PickRandomVisual);
 }
 
 void RandomVisualGameObject::PickRandomVisual() {
@@ -40,7 +40,7 @@ void RandomizeVisual::Describe(Fields<RandomizeVisual>& fields) {
 }
 
 void RandomizeVisual::Awake() {
-    m_Entity->OnInitialized.Add(this, &RandomizeVisual::PickRandomSprite);
+    m_Entity->m_OnInitialized.Add(this, &RandomizeVisual::PickRandomSprite);
 }
 
 void RandomizeVisual::PickRandomSprite() {

@@ -3,9 +3,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
-#include "game/foundation/loop/InGameServiceLocator.h"
+#include "game/foundation/loop/RunServices.h"
 #include "PlayerCar.h"
-#include "ScrollController.h"
+#include "ui/widgets/scrolling/ScrollController.h"
 #include "presentation/cameras/CameraManager.h"
 
 using namespace Engine;

@@ -1,8 +1,8 @@
 #include "presentation/effects/road/SpeedLine.h"
 
 #include "engine/render/LineRenderer.h"
-#include "game/foundation/loop/InGameServiceLocator.h"
-#include "WorldShifter.h"
+#include "game/foundation/loop/RunServices.h"
+#include "game/run/road/WorldShifter.h"
 
 using namespace Engine;
 
@@ -16,7 +16,7 @@ void SpeedLine::Describe(Fields<SpeedLine>& fields) {
 
 void SpeedLine::Init() {
     const auto shifter = FindRunService<WorldShifter>();
-    if (shifter && !m_Initialized) shifter->WorldShifted.Add(this, &SpeedLine::OnWorldShifted);
+    if (shifter && !m_Initialized) shifter->OnWorldShifted.Add(this, &SpeedLine::OnWorldShifted);
     m_Initialized = true;
     ResetLines();
 }

@@ -22,6 +22,7 @@ class ScrollController : public Engine::Component {
 public:
     static void Describe(Engine::Fields<ScrollController>& fields);
 
+    void SetScrollSpeed(Engine::Vector2 speed) { m_ScrollSpeed = speed; }
     bool IsScrolling() const { return m_IsScrolling; }
     void SetIsScrolling(bool isScrolling) { m_IsScrolling = isScrolling; }
 
