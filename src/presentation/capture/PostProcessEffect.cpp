@@ -20,7 +20,9 @@ void PostProcessEffect::Describe(Fields<PostProcessEffect>& fields) {
 }
 
 Ref<PostProcessEffect> PostProcessEffect::OfMainCamera() {
-    return CameraManager::Instance()->MainCamera()->GetComponent<PostProcessEffect>();
+    if (CameraManager::IsInstanceNull()) return nullptr;
+    const Ref<Camera> camera = CameraManager::Instance()->MainCamera();
+    return camera ? camera->GetComponent<PostProcessEffect>() : nullptr;
 }
 
 void PostProcessEffect::Awake() {
@@ -35,7 +37,7 @@ void PostProcessEffect::Start() {
 
 void PostProcessEffect::InitializeRenderTexture() {
     if (m_RenderTexture) return;
-    m_IsLowEndDevice = HardwareManager::IsLowEndDevice();
+    m_IsLowEndDevice = HardwareManager::Instance()->IsLowEndDevice();
     const Vector2Int size = Screen::Size() * (m_IsLowEndDevice ? LOW_END_SCREEN_SIZE_MULTIPLIER : 1.0f);
     m_RenderTexture = Create<RenderTexture>(size.x, size.y);
     m_CaptureQuad->SharedMaterial()->SetMainTexture(m_RenderTexture.Get());

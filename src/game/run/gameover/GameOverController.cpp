@@ -12,7 +12,7 @@
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "HardCurrencySpawnController.h"
 #include "game/player/health/HealthComponent.h"
-#include "PlayerCar.h"
+#include "game/player/car/PlayerCar.h"
 #include "game/run/modes/GameModeController.h"
 #include "game/run/gameover/GameOverDataManager.h"
 #include "game/run/gameover/InGameTelemetryData.h"

@@ -1,6 +1,7 @@
 #include "game/run/gameover/HeroPortrait.h"
 
 #include "core/tables/EnumExtensions.h"
+#include "game/player/LocalizationUtilities.h"
 #include "platform/localization/Localization.h"
 #include "presentation/sprites/TavixSprite.h"
 #include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
@@ -13,5 +14,5 @@ void ShowHeroPortrait(TavixSprite& sprite, eCars hero) {
 }
 
 std::string LocalizedHeroName(eCars hero) {
-    return Tavix::Localization::GetText("CHARACTER_NAME_" + Engine::EnumName(hero), EnumToAssetName(hero));
+    return Tavix::Localization::GetText(LocalizationUtilities::CAR_TYPE_TOSTRING(hero));
 }

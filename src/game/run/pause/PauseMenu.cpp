@@ -7,7 +7,7 @@
 #include "game/foundation/configs/ConfigLoader.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
-#include "PlayerCar.h"
+#include "game/player/car/PlayerCar.h"
 #include "game/run/gameover/HeroPortrait.h"
 #include "game/run/pause/PauseEventPanel.h"
 #include "game/run/pause/PauseMissionPanel.h"

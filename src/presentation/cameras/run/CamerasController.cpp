@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/player/health/HealthComponent.h"
-#include "PlayerCar.h"
+#include "game/player/car/PlayerCar.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/cameras/run/CameraConfigs.h"
 #include "presentation/cameras/run/CameraZoomController.h"

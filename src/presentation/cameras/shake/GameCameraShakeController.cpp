@@ -3,7 +3,7 @@
 #include "engine/animation/cameras/VirtualCamera.h"
 #include "engine/base/Random.h"
 #include "engine/device/Application.h"
-#include "GameScene.h"
+#include "core/random/Root.h"
 #include "presentation/cameras/run/CameraConfigs.h"
 #include "presentation/cameras/run/CamerasController.h"
 
@@ -12,10 +12,6 @@ using namespace Engine;
 ENGINE_CLASS(GameCameraShakeController, Component);
 ENGINE_CLASS(CameraShakeExtension, Component);
 
-void GameCameraShakeController::Describe(Fields<GameCameraShakeController>& fields) {
-    fields.Optional("m_GameScene", &GameCameraShakeController::m_GameScene);
-}
-
 void GameCameraShakeController::Awake() {
     m_ShakeTimer.m_OnUpdate.Add(this, &GameCameraShakeController::DoCameraShake);
     m_ShakeTimer.m_OnDone.Add(this, &GameCameraShakeController::StopShake);
@@ -23,7 +19,7 @@ void GameCameraShakeController::Awake() {
 }
 
 void GameCameraShakeController::Start() {
-    if (m_GameScene) SeedRandom(m_GameScene->GetRandom());
+    if (SeededRandom::Root::IsInitialized()) m_Random = SeededRandom::Root::GetRandomInstance(*this);
 }
 
 void GameCameraShakeController::SeedRandom(const std::shared_ptr<SeededRandom::Random>& random) {

@@ -6,13 +6,9 @@
 #include "game/foundation/loop/PhysicsRegistration.h"
 #include "game/foundation/time/VelkarTimer.h"
 
-class GameScene;
-
 /// The run's one shake, which every virtual camera adds to its view. It stands still while the run does.
 class GameCameraShakeController final : public Engine::Component, public SeededRandom::ISeed, public IPhysicsUpdate {
 public:
-    static void Describe(Engine::Fields<GameCameraShakeController>& fields);
-
     /// False when what is left of a running shake is stronger. A negative time means the configured one.
     bool StartShake(float intensity, float time);
     void StopShake();
@@ -34,8 +30,6 @@ private:
     float CurrentIntensity() const { return m_IntensityMultiplier * (1.0f - m_ShakeTimer.Ratio()); }
     bool ShouldOverrideCurrentShake(float newIntensity, float newDuration) const;
     void DoCameraShake();
-
-    Engine::Ref<GameScene> m_GameScene;
 
     PhysicsRegistration m_PhysicsSteps;
     VelkarTimer m_ShakeTimer;

@@ -2,8 +2,8 @@
 
 #include "engine/render/particles/ParticleSystem.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
-#include "CarContext.h"
-#include "PlayerCar.h"
+#include "game/player/car/CarContext.h"
+#include "game/player/car/PlayerCar.h"
 
 using namespace Engine;
 

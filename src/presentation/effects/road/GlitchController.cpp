@@ -1,6 +1,7 @@
 #include "presentation/effects/road/GlitchController.h"
 
 #include "engine/render/Material.h"
+#include "presentation/capture/PostProcessEffect.h"
 
 using namespace Engine;
 
@@ -13,13 +14,19 @@ void GlitchController::Describe(Fields<GlitchController>& fields) {
 
 void GlitchController::StartGlitch(float intensity, float duration) {
     m_Intensity = intensity;
-    m_Material->EnableKeyword(GLITCH_KEYWORD);
+    SetGlitching(true);
     m_DurationTimer.Start(duration);
 }
 
 void GlitchController::StopGlitch() {
     m_DurationTimer.Reset();
-    if (m_Material) m_Material->DisableKeyword(GLITCH_KEYWORD);
+    SetGlitching(false);
+}
+
+void GlitchController::SetGlitching(bool isGlitching) {
+    if (m_Material) m_Material->SetKeyword(GLITCH_KEYWORD, isGlitching);
+    // The extra pass over the whole screen is paid for only while it shows.
+    if (const auto effect = PostProcessEffect::OfMainCamera()) effect->SetPostProcessEnabled(isGlitching);
 }
 
 void GlitchController::Update() {

@@ -7,7 +7,7 @@ namespace Engine {
 class Material;
 }
 
-/// Tears the picture of a material for a moment, when the hero is hit.
+/// Tears the picture, through the main camera's post-process material, for a moment, when the hero is hit.
 class GlitchController final : public Engine::Component {
 public:
     static constexpr std::string_view INTENSITY_KEY = "_GlitchIntensity";
@@ -21,6 +21,8 @@ public:
 private:
     void Update() override;
     void OnDestroy() override { StopGlitch(); }
+
+    void SetGlitching(bool isGlitching);
 
     Engine::AnimationCurve m_IntensityCurve;
     Engine::Ref<Engine::Material> m_Material;

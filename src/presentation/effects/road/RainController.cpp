@@ -4,7 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "game/foundation/loop/RunServices.h"
-#include "PlayerCar.h"
+#include "game/player/car/PlayerCar.h"
 #include "ui/widgets/scrolling/ScrollController.h"
 #include "presentation/cameras/CameraManager.h"
 
