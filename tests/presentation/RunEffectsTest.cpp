@@ -1,0 +1,134 @@
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "presentation/cameras/CameraManager.h"
+#include "presentation/cameras/run/CameraConfigs.h"
+#include "presentation/cameras/shake/GameCameraShakeController.h"
+#include "presentation/capture/PostProcessEffect.h"
+#include "presentation/effects/electricity/ElectricityBolt.h"
+#include "presentation/effects/electricity/ElectricityDamageEffect.h"
+#include "presentation/effects/electricity/PathFollower.h"
+#include "presentation/effects/road/TireTracks.h"
+#include "presentation/transitions/CircleTransitionManager.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+
+namespace {
+
+using RunEffectsTest = EngineTest;
+
+TEST_F(RunEffectsTest, HarderHitsNeverShakeLess) {
+    const Owned<CameraConfigs> config = Create<CameraConfigs>();
+    config->LoadFromJsonString("{}");
+    EXPECT_EQ(config->ShakeForPercent(10.0f), 0.0f);
+
+    config->LoadFromJsonString(R"({"PercentToShake": {"50": 3, "10": 1, "25.5": 2}})");
+    for (const auto& [percent, shake] : {std::pair{10.0f, 1.0f}, {11.0f, 2.0f}, {25.4f, 2.0f}, {60.0f, 3.0f}}) {
+        EXPECT_EQ(config->ShakeForPercent(percent), shake) << percent;
+    }
+}
+
+TEST_F(RunEffectsTest, AShakeGivesWayOnlyToAStrongerOrLongerOne) {
+    const auto shake = Make("GameCameraShakeController: {}")->GetComponent<GameCameraShakeController>();
+    EXPECT_TRUE(shake->StartShake(1.0f, 0.5f));
+    EXPECT_FALSE(shake->StartShake(0.5f, 9.0f));
+    EXPECT_FALSE(shake->StartShake(1.0f, 0.5f));
+    EXPECT_TRUE(shake->StartShake(1.0f, 0.6f));
+    EXPECT_TRUE(shake->StartShake(2.0f, 0.1f));
+    shake->StopShake();
+    EXPECT_FALSE(shake->IsShaking());
+    EXPECT_EQ(shake->ShakeOffset(), Vector2());
+}
+
+TEST_F(RunEffectsTest, ACaptureStandsInForTheWorldsCamera) {
+    const Ref<Camera> camera = CameraManager::Instance()->MainCamera();
+    PostProcessEffect::OfMainCamera()->TakeCapture();
+    const auto quad = CameraManager::Instance()->GUICamera()->GetComponentInChildren<MeshRenderer>();
+    EXPECT_TRUE(quad->IsEnabled());
+    EXPECT_FALSE(camera->IsEnabled());
+
+    PostProcessEffect::OfMainCamera()->ReleaseCapture();
+    EXPECT_FALSE(quad->IsEnabled());
+    EXPECT_TRUE(camera->IsEnabled());
+    EXPECT_FALSE(camera->TargetTexture());
+}
+
+TEST_F(RunEffectsTest, ARevealLastsAsLongAsTheHideBeforeIt) {
+    const auto circle = Make("extends: Prefabs/Effects/CircleTransition")->GetComponent<CircleTransitionManager>();
+    circle->HideScreen({.TotalFadeTime = 2.0f}, nullptr);
+    Run(2.1f);
+    EXPECT_TRUE(circle->ScreenHidden());
+    EXPECT_EQ(circle->GetComponentInChildren<MeshRenderer>()->GetMaterial()->GetColor(), Color::Black);
+
+    circle->ShowScreen();
+    Run(1.9f);
+    EXPECT_TRUE(circle->InTransition());
+    Run(0.2f);
+    EXPECT_TRUE(circle->ScreenShowing());
+}
+
+TEST_F(RunEffectsTest, ABoltHasAPointForEachWholeSpacing) {
+    const auto bolt = Make("ElectricityBolt: {m_PointDistance: 1}")->GetComponent<ElectricityBolt>();
+    for (const auto& [length, points] : {std::pair{0.0f, 2}, {2.9f, 2}, {3.0f, 3}, {10.5f, 10}}) {
+        bolt->SetPositions({}, {length, 0.0f, 0.0f}, SimulationSpace::World);
+        EXPECT_EQ(bolt->GetLineRenderer()->PositionCount(), points);
+        EXPECT_EQ(bolt->GetLineRenderer()->Positions().back().x, length);
+    }
+}
+
+TEST_F(RunEffectsTest, DamageBoltsKeepToTheirCountAndGoWhenDisabled) {
+    const auto effect = Make("extends: Prefabs/Effects/DamageBolts")->GetComponent<ElectricityDamageEffect>();
+    const auto lines = effect->GetComponentsInChildren<LineRenderer>();
+    const auto shown = [&] { return std::ranges::count_if(lines, [](const auto& line) { return line->IsEnabled(); }); };
+    effect->SetTargetActive(0);
+    effect->SetEnabled(true);
+    Run(1.0f);
+    EXPECT_EQ(shown(), 0);
+
+    effect->SetTargetActive(1);
+    for (int frame = 0; frame < 60 && shown() == 0; ++frame) Step();
+    EXPECT_EQ(shown(), 2);
+    effect->SetEnabled(false);
+    EXPECT_EQ(shown(), 0);
+}
+
+TEST_F(RunEffectsTest, APathWithoutSegmentsIsReported) {
+    ExpectError("Path Segment is invalid!");
+    Make("PathFollower: {m_TargetLength: 1, m_Speed: 1, m_ForwardPoint: ., m_RearPoint: .}")
+        ->GetComponent<PathFollower>()
+        ->SetEnabled(true);
+}
+
+TEST_F(RunEffectsTest, TireMarksAreCutWithoutAGapAndReused) {
+    const auto tracks = Make("extends: Prefabs/Effects/TireTracks")->GetComponent<TireTracks>();
+    const auto skid = [&](int points) {
+        for (int i = 0; i < points; ++i) {
+            tracks->ShowTireMarks(1.0f, false);
+            // The first two points fall on one spot.
+            if (i > 0) tracks->GetTransform()->Translate(Vectors::Up);
+        }
+        return tracks->GetComponentsInChildren<LineRenderer>();
+    };
+    const auto lines = skid(TireTracks::MAX_POINTS_IN_TRACK + 1);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2]->Positions().front(), lines[0]->Positions().back());
+    EXPECT_FLOAT_EQ(lines[0]->WidthCurve().Evaluate(0.5f), 1.0f);
+
+    EXPECT_EQ(skid(1000).size(), 2u * TireTracks::MAX_SETS_OF_TRACKS);
+}
+
+TEST_F(RunEffectsTest, AFollowerKeepsItsOtherAxesAndAReflectionMirrorsAboutTheFloor) {
+    const Ref<Transform> root = Make(R"(
+children:
+  Leader: {position: [3, 4, 5], TavixSprite: {atlas: Interface, sprite: White}}
+  Follower: {position: [1, 0, 2], FollowTransform: {m_TransformToFollow: ../Leader, m_FollowPositionY: true}}
+  Floor: {Reflection: {m_ReflectionTarget: ../Leader, m_ReflectionHeightBuffer: 1}})")
+                                    ->GetTransform();
+    root->Find("Leader")->Translate({0.0f, 10.0f, 0.0f});
+    Step();
+    EXPECT_EQ(root->Find("Follower")->Position(), Vector3(1.0f, 14.0f, 2.0f));
+    EXPECT_NEAR(root->Find("Floor")->Child(0)->Position().y, -15.0f, 0.01f);
+}
+
+}  // namespace
