@@ -57,14 +57,14 @@ TEST_F(RunEffectsTest, ACaptureStandsInForTheWorldsCamera) {
 TEST_F(RunEffectsTest, ARevealLastsAsLongAsTheHideBeforeIt) {
     const auto circle = Make("extends: Prefabs/Effects/CircleTransition")->GetComponent<CircleTransitionManager>();
     circle->HideScreen({.TotalFadeTime = 2.0f}, nullptr);
-    Run(2.1f);
+    RunFor(2.1f);
     EXPECT_TRUE(circle->ScreenHidden());
     EXPECT_EQ(circle->GetComponentInChildren<MeshRenderer>()->GetMaterial()->GetColor(), Color::Black);
 
     circle->ShowScreen();
-    Run(1.9f);
+    RunFor(1.9f);
     EXPECT_TRUE(circle->InTransition());
-    Run(0.2f);
+    RunFor(0.2f);
     EXPECT_TRUE(circle->ScreenShowing());
 }
 
@@ -83,7 +83,7 @@ TEST_F(RunEffectsTest, DamageBoltsKeepToTheirCountAndGoWhenDisabled) {
     const auto shown = [&] { return std::ranges::count_if(lines, [](const auto& line) { return line->IsEnabled(); }); };
     effect->SetTargetActive(0);
     effect->SetEnabled(true);
-    Run(1.0f);
+    RunFor(1.0f);
     EXPECT_EQ(shown(), 0);
 
     effect->SetTargetActive(1);
