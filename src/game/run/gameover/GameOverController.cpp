@@ -10,7 +10,6 @@
 #include "game/meta/progression/profile/GameStatistics.h"
 #include "game/meta/progression/profile/PlayerProfile.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
-#include "HardCurrencySpawnController.h"
 #include "game/player/health/HealthComponent.h"
 #include "game/player/car/PlayerCar.h"
 #include "game/run/modes/GameModeController.h"
@@ -202,7 +201,6 @@ void GameOverController::RevivePlayer(bool isFreeContinue) {
     m_PlayerCar->Health()->ForceHealthTo(GameOverDataManager::Instance()->Data().ReviveHealRatio);
 
     Service<GameModeController>()->OnPlayerRevived();
-    Service<HardCurrencySpawnController>()->CalledForBackup();
     Service<ScoreController>()->LoadCharacterScoreMultiplier();
     PostProcessEffect::OfMainCamera()->ReleaseCapture();
 }
