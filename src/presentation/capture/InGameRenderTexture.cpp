@@ -4,8 +4,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
-#include "game/enemies/ladder/BossDataManager.h"
 #include "game/enemies/ladder/BossData.h"
+#include "game/enemies/ladder/BossDataManager.h"
 #include "game/meta/progression/events/EventManager.h"
 #include "game/meta/progression/missions/model/BaseMission.h"
 #include "game/meta/progression/missions/model/MissionsUtilities.h"
@@ -20,7 +20,8 @@ ENGINE_CLASS(InGameRenderTexture, Component);
 
 namespace {
 
-Ref<Transform> BuildIcon(const std::vector<std::string>& layers, Ref<Transform> parent, Ref<TavixSpriteAtlasData> atlas) {
+Ref<Transform> BuildIcon(const std::vector<std::string>& layers, Ref<Transform> parent,
+                         Ref<TavixSpriteAtlasData> atlas) {
     const Ref<Transform> icon = GameObject::Create("Icon", parent)->GetTransform();
     MissionsUtilities::BuildIcon(layers, icon, atlas);
     return icon;

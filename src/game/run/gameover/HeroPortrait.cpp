@@ -10,7 +10,8 @@ using TavixStudios::Extensions::EnumExtensions::EnumToAssetName;
 
 void ShowHeroPortrait(TavixSprite& sprite, eCars hero) {
     constexpr int kPortraitId = 1;
-    sprite.SwitchCollectionAndSprite(TavixSpriteAtlasData::Load("CharacterSelect_" + EnumToAssetName(hero)), kPortraitId);
+    sprite.SwitchCollectionAndSprite(TavixSpriteAtlasData::Load("CharacterSelect_" + EnumToAssetName(hero)),
+                                     kPortraitId);
 }
 
 std::string LocalizedHeroName(eCars hero) {

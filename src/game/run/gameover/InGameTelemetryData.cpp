@@ -4,7 +4,8 @@
 #include "telemetry/game/Telemetry.h"
 #include "telemetry/game/UserPropertyTracking.h"
 
-void InGameTelemetryData::Initialize(const std::string& characterName, int characterLevel, const std::string& bossName) {
+void InGameTelemetryData::Initialize(const std::string& characterName, int characterLevel,
+                                     const std::string& bossName) {
     m_CurrentCharacter = characterName;
     m_CurrentCharacterLevel = characterLevel;
     m_UsedCharacters = {characterName};
@@ -43,7 +44,8 @@ void InGameTelemetryData::BossStarted() {
     UserPropertyTracking::Instance()->BossFightStarted(m_CurrentBoss, m_CurrentCharacter, m_CurrentCharacterLevel);
 }
 
-void InGameTelemetryData::BackupCalled(const std::string& backupCharacter, int characterLevel, const std::string& segmentName) {
+void InGameTelemetryData::BackupCalled(const std::string& backupCharacter, int characterLevel,
+                                       const std::string& segmentName) {
     m_UsedCharacters.push_back(backupCharacter);
     m_CurrentCharacter = backupCharacter;
     m_CurrentCharacterLevel = characterLevel;

@@ -2,8 +2,8 @@
 
 #include "engine/animation/timeline/TimelineDirector.h"
 #include "engine/base/Format.h"
-#include "game/enemies/ladder/BossDataManager.h"
 #include "game/enemies/ladder/BossData.h"
+#include "game/enemies/ladder/BossDataManager.h"
 #include "game/foundation/configs/ConfigLoader.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"

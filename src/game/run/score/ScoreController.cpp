@@ -157,7 +157,8 @@ void ScoreController::OnMultiplierChanged(int previousIndex) {
     Tweens::Kill(text);
     SetCelebrating(true);
     text->SetLocalScale(Vectors::One);
-    text->Parent()->SetLocalScale(Vector3(Mathf::Lerp(MULTIPLIER_BASE_SIZE, MULTIPLIER_MAX_SIZE, m_Tally.LadderRatio())));
+    text->Parent()->SetLocalScale(
+        Vector3(Mathf::Lerp(MULTIPLIER_BASE_SIZE, MULTIPLIER_MAX_SIZE, m_Tally.LadderRatio())));
     Tweens::PunchScale(text, MULTIPLIER_PUNCH_SCALE, MULTIPLIER_PUNCH_DURATION, MULTIPLIER_PUNCH_VIBRATO,
                        MULTIPLIER_PUNCH_ELASTICITY)
         .OnComplete({this, [this] { SetCelebrating(false); }});

@@ -6,7 +6,10 @@
 using namespace Engine;
 
 ScoreEvent::ScoreEvent(eScoreType type, float modifier, Vector3 worldPosition, std::string objectID)
-    : Type(type), Modifier(modifier), ScreenPosition(ConvertWorldToUIPosition(worldPosition)), ObjectID(std::move(objectID)) {}
+    : Type(type),
+      Modifier(modifier),
+      ScreenPosition(ConvertWorldToUIPosition(worldPosition)),
+      ObjectID(std::move(objectID)) {}
 
 Vector2 ScoreEvent::ConvertWorldToUIPosition(Vector3 worldPosition) {
     const Ref<Camera> world = CameraManager::Instance()->MainCamera();

@@ -1,9 +1,9 @@
 #include "presentation/cameras/shake/GameCameraShakeController.h"
 
+#include "core/random/Root.h"
 #include "engine/animation/cameras/VirtualCamera.h"
 #include "engine/base/Random.h"
 #include "engine/device/Application.h"
-#include "core/random/Root.h"
 #include "presentation/cameras/run/CameraConfigs.h"
 #include "presentation/cameras/run/CamerasController.h"
 

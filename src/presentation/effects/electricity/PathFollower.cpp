@@ -42,13 +42,16 @@ void PathFollower::SetEnabled(bool isEnabled) {
 }
 
 void PathFollower::StartNextSegment() {
-    if (!m_PathSegments.empty()) m_CurrentPathIndex = (m_CurrentPathIndex + 1) % static_cast<int>(m_PathSegments.size());
+    if (!m_PathSegments.empty())
+        m_CurrentPathIndex = (m_CurrentPathIndex + 1) % static_cast<int>(m_PathSegments.size());
     if (m_PathSegments.empty() || m_PathSegments[m_CurrentPathIndex].Points().empty()) {
         return Detavix::LogError("Path Segment is invalid!");
     }
     PathSegment& segment = m_PathSegments[m_CurrentPathIndex];
     MoveAlong(m_ForwardPoint, segment);
-    MoveAlong(m_RearPoint, segment).SetDelay(m_TargetLength / m_Speed).OnComplete({this, &PathFollower::StartNextSegment});
+    MoveAlong(m_RearPoint, segment)
+        .SetDelay(m_TargetLength / m_Speed)
+        .OnComplete({this, &PathFollower::StartNextSegment});
 }
 
 Tween PathFollower::MoveAlong(Ref<Transform> point, PathSegment& segment) const {

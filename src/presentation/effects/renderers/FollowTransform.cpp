@@ -1,6 +1,5 @@
 #include "presentation/effects/renderers/FollowTransform.h"
 
-
 using namespace Engine;
 
 ENGINE_CLASS(FollowTransform, Component);

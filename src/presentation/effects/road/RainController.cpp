@@ -5,8 +5,8 @@
 #include "engine/render/Texture.h"
 #include "game/foundation/loop/RunServices.h"
 #include "game/player/car/PlayerCar.h"
-#include "ui/widgets/scrolling/ScrollController.h"
 #include "presentation/cameras/CameraManager.h"
+#include "ui/widgets/scrolling/ScrollController.h"
 
 using namespace Engine;
 

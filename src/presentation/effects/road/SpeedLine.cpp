@@ -56,6 +56,6 @@ void SpeedLine::LateUpdate() {
 
 void SpeedLine::OnWorldShifted(Vector3 shift) {
     for (const Ref<LineRenderer>& line : m_LineRenderers) {
- for (int i = 0; i < line->PositionCount(); ++i) line->SetPosition(i, line->GetPosition(i) + shift);
-}
+        for (int i = 0; i < line->PositionCount(); ++i) line->SetPosition(i, line->GetPosition(i) + shift);
+    }
 }
