@@ -64,6 +64,8 @@ public:
     void OnPlayerDeath(Engine::Action<> onDeathExplosionComplete);
     void OnPlayerRevived(eCars currentCar);
     void OnBossDefeated();
+    /// Takes back OnBossDefeated, when the boss returns in another shape.
+    void OnBossPhaseWon();
     void OnJump();
     void OnLand();
     void PlayCharacterSetOffSFX();

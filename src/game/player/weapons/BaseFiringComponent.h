@@ -20,7 +20,7 @@ public:
         static void Describe(Engine::Fields<FiringData>& fields);
 
         /// With no rows, which to Init means "keep the authored data".
-        FiringData() = default;
+        FiringData() {}
         explicit FiringData(std::string projectilePrefab)
             : ProjectilePrefab(std::move(projectilePrefab)), Rows(1), RowAngles{0.0f} {}
 

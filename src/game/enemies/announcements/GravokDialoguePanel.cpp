@@ -1,0 +1,135 @@
+#include "game/enemies/announcements/GravokDialoguePanel.h"
+
+#include "engine/animation/timeline/TimelineDirector.h"
+#include "engine/audio/AudioClip.h"
+#include "game/enemies/ladder/BossDataManager.h"
+#include "game/foundation/loop/InGameServiceLocator.h"
+#include "game/meta/progression/tutorial/FTUXManager.h"
+#include "game/run/pause/PauseController.h"
+#include "media/audio/AudioManager.h"
+#include "platform/localization/Localization.h"
+#include "platform/localization/service/ILocalizationService.h"
+#include "presentation/timeline/effects/TimelineFadeClamped.h"
+#include "ui/widgets/buttons/UIButton.h"
+#include "ui/widgets/text/BoundedText.h"
+#include "ui/widgets/text/TextOutline.h"
+
+using namespace Engine;
+using TavixStudios::Velkar::FTUX::FTUXManager;
+
+namespace {
+
+constexpr const char* DROSK_NAME_GRAVOK = "DROSK_NAME_GRAVOK";
+constexpr float Z_DEPTH_IN_MENUES = -100.0f;
+constexpr float Z_DEPTH_IN_GAME = 10.0f;
+constexpr float MAX_ALPHA_INGAME_OVERLAY = 0.3f;
+constexpr float MAX_ALPHA_INMENU_OVERLAY = 0.85f;
+
+}  // namespace
+
+ENGINE_CLASS(GravokDialoguePanel, BossSequence);
+
+void GravokDialoguePanel::Describe(Fields<GravokDialoguePanel>& fields) {
+    fields.Required("m_Text", &GravokDialoguePanel::m_Text);
+    fields.Required("m_DialogueText", &GravokDialoguePanel::m_DialogueText);
+    fields.Required("m_FadingOverlay", &GravokDialoguePanel::m_FadingOverlay);
+    fields.Required("m_GravokLaugh", &GravokDialoguePanel::m_GravokLaugh);
+    fields.Required("m_SkipButton", &GravokDialoguePanel::m_SkipButton);
+    fields.Optional("m_TextOutline", &GravokDialoguePanel::m_TextOutline);
+}
+
+void GravokDialoguePanel::Awake() {
+    m_AudioDelayTimer.m_OnDone.Add(this, [this] { AudioManager::Instance()->PlaySFX(m_GravokLaugh); });
+    m_SkipButton->ButtonFiredResponse.Add(this, &GravokDialoguePanel::UnPauseTimeline);
+    BossSequence::Awake();
+}
+
+void GravokDialoguePanel::Update() {
+    if (!m_IsPaused) {
+        AdvanceTimeline();
+        m_IsPaused = m_RequireTapToComplete && m_Timeline && m_Timeline->Time() >= TIMELINE_PAUSE_TIME;
+    }
+    if (!m_IsPaused) {
+        m_DelayTimer.Update();
+        m_AudioDelayTimer.Update();
+    }
+    m_DelayPanelTimer.Update();
+}
+
+void GravokDialoguePanel::Open(float depth, bool requiresTap) {
+    Show();
+    m_DelayPanelTimer.Stop();
+    m_IsPaused = false;
+    m_RequireTapToComplete = requiresTap;
+    m_SkipButton->GetGameObject()->SetActive(requiresTap);
+    GetTransform()->SetPosition(Vectors::WithZ(GetTransform()->Position(), depth));
+}
+
+void GravokDialoguePanel::PlayGravokInGameTaunt(const std::string& localizedKey, float delay, eSFXSequenceType sfxType,
+                                                const std::string& sfx) {
+    Open(Z_DEPTH_IN_GAME, false);
+    BlockPausing();
+    if (delay <= 0.0f) return PlaySequence(localizedKey, true, sfxType, sfx);
+
+    m_DelayPanelTimer.m_OnDone.Clear();
+    m_DelayPanelTimer.m_OnDone.Add(
+        this, [this, localizedKey, sfxType, sfx] { PlaySequence(localizedKey, true, sfxType, sfx); });
+    m_DelayPanelTimer.Start(delay);
+}
+
+void GravokDialoguePanel::PlayMenuTaunt(const std::string& localizedKey) {
+    Open(Z_DEPTH_IN_MENUES, true);
+    PlaySequence(localizedKey, false, eSFXSequenceType::NONE, {});
+}
+
+void GravokDialoguePanel::UnPauseTimeline() {
+    if (std::exchange(m_IsPaused, false)) m_RequireTapToComplete = false;
+}
+
+void GravokDialoguePanel::PlaySequence(const std::string& localizedKey, bool isInGame, eSFXSequenceType sfxType,
+                                       const std::string& sfx) {
+    SetUseScaledTime(false);
+    std::string name;
+    if (Tavix::Localization::Services::ILocalizationService::Find()) {
+        m_DialogueText->UpdateText(Tavix::Localization::GetText(localizedKey));
+        name = Tavix::Localization::GetText(DROSK_NAME_GRAVOK);
+    }
+    m_FadingOverlay->SetMaxAlpha(isInGame ? MAX_ALPHA_INGAME_OVERLAY : MAX_ALPHA_INMENU_OVERLAY);
+    m_FadingOverlay->SetUseClampAlpha(true);
+    m_OnIntroSequenceStart();
+
+    m_SFXDelayCoroutine = StoppableCoroutine(this, Speak(sfxType, sfx));
+    m_Text->UpdateText(name);
+    if (m_TextOutline) m_TextOutline->Render();
+
+    const auto tutorial = FTUXManager::Instance();
+    if (m_Timeline && !tutorial->HasSeenMissions() && tutorial->HasReachedFTUXGravokInRun()) {
+        m_AudioDelayTimer.Start(m_Timeline->Duration());
+    }
+    ToggleBackgroundColorLerp(false);
+    BeginSequence(nullptr, 0.0f);
+}
+
+Routine GravokDialoguePanel::Speak(eSFXSequenceType sfxType, std::string sfx) {
+    co_await WaitForSeconds(0.0f);
+    if (sfxType == eSFXSequenceType::SINGLE) Announce(sfx, {});
+    if (sfxType == eSFXSequenceType::BOSS_PLUS_SFX) Announce(VoiceOf(BossDataManager::FTUX_BOSS_NAME_KEY), sfx);
+}
+
+void GravokDialoguePanel::OnSequenceComplete() {
+    m_SkipButton->GetGameObject()->SetActive(false);
+    ResumePausing();
+    BossSequence::OnSequenceComplete();
+}
+
+// The controller counts its blocks, so the panel holds one at most, and lifts only its own.
+void GravokDialoguePanel::BlockPausing() {
+    const auto services = InGameServiceLocator::Instance();
+    if (!services || m_BlockedPauseController) return;
+    m_BlockedPauseController = services->GetService<PauseController>();
+    if (m_BlockedPauseController) m_BlockedPauseController->SetCanPause(false);
+}
+
+void GravokDialoguePanel::ResumePausing() {
+    if (const auto controller = std::exchange(m_BlockedPauseController, nullptr)) controller->SetCanPause(true);
+}

@@ -1,0 +1,195 @@
+#include "game/enemies/flying/FlyingBossAnimationHandler.h"
+
+#include "core/observer/sNotification.h"
+
+using namespace Engine;
+using TavixStudios::TavixAnimations::WrapMode;
+
+namespace {
+
+constexpr float kCrossFadeSeconds = 0.3f;
+
+constexpr const char* TELL_ANIMATION_KEY = "Tell";
+constexpr const char* SECOND_PHASE_ANIMATION_KEY = "PowerUpSecondPhase";
+constexpr const char* SECOND_PHASE_ANIMATION_PLANE_KEY = "EnrageMode";
+constexpr const char* LEFT_TO_RIGHT_ROBOT = "SwitchLeftToRight";
+constexpr const char* RIGHT_TO_LEFT_ROBOT = "SwitchRightToLeft";
+constexpr const char* LEFT_TO_SECOND_PHASE_PLANE = "SwitchLeftToEnrage";
+constexpr const char* RIGHT_TO_SECOND_PHASE_PLANE = "SwitchRightToEnrage";
+constexpr const char* LEFT_TO_TELL_ANIMATION_KEY = "LeftToTell";
+constexpr const char* RIGHT_TO_TELL_ANIMATION_KEY = "RightToTell";
+constexpr const char* ENRAGE_TO_TELL_ANIMATION_KEY = "EnrageToTell";
+constexpr const char* PLANE_IDLE = "IdlePlane";
+constexpr const char* PLANE_TO_LEFT = "Plane_SwitchIdleToLeft";
+constexpr const char* PLANE_TO_RIGHT = "Plane_SwitchIdleToRight";
+
+/// A clip, and the loop that it leads into.
+constexpr std::pair<std::string_view, const char*> kFollowingLoops[] = {
+    {"StrafeLeft01", "LeftIdle01"},
+    {"StrafeLeft02", "LeftIdle02"},
+    {"StrafeRight01", "RightIdle01"},
+    {"StrafeRight02", "RightIdle02"},
+    {LEFT_TO_RIGHT_ROBOT, "StrafeRight"},
+    {RIGHT_TO_LEFT_ROBOT, "StrafeLeft"},
+    {LEFT_TO_SECOND_PHASE_PLANE, SECOND_PHASE_ANIMATION_PLANE_KEY},
+    {RIGHT_TO_SECOND_PHASE_PLANE, SECOND_PHASE_ANIMATION_PLANE_KEY},
+    {PLANE_TO_LEFT, "Plane_StrafeLeft"},
+    {PLANE_TO_RIGHT, "Plane_SrafeRight"},
+};
+
+bool LeadsIntoTell(std::string_view clip) {
+    return clip == LEFT_TO_TELL_ANIMATION_KEY || clip == RIGHT_TO_TELL_ANIMATION_KEY ||
+           clip == ENRAGE_TO_TELL_ANIMATION_KEY;
+}
+
+}  // namespace
+
+ENGINE_CLASS(FlyingBossAnimationHandler, Observer);
+
+void FlyingBossAnimationHandler::Describe(Fields<FlyingBossAnimationHandler>& fields) {
+    fields.Required("m_Animator", &FlyingBossAnimationHandler::m_Animator);
+    fields.Optional("m_TellHelicopterAnimator", &FlyingBossAnimationHandler::m_TellHelicopterAnimator);
+}
+
+void FlyingBossAnimationHandler::Init(bool isHelicopter) {
+    m_IsHelicopter = isHelicopter;
+}
+
+void FlyingBossAnimationHandler::PlayIdle() {
+    m_PlaneBankDirection = 0;
+    Play(m_IsHelicopter ? "Idle01" : PLANE_IDLE, {.speed = 1.0f, .wrapMode = WrapMode::Loop});
+}
+
+void FlyingBossAnimationHandler::Animate(float xDirection, float duration) {
+    if (m_IsPoweringUp) return;
+
+    const bool movesRight = xDirection > 0.0f;
+    if (m_IsHelicopter && xDirection == 0.0f) {
+        BlendToLoop(HelicopterClip("Idle"));
+    } else if (m_IsHelicopter) {
+        // It faces the hero, so its left is the screen's right.
+        BlendToMove(HelicopterClip(movesRight ? "StrafeLeft" : "StrafeRight"), duration);
+    } else if (m_InSecondPhase || xDirection == 0.0f) {
+        BlendToLoop(RobotIdleClip());
+    } else if (movesRight != m_IsRight) {
+        BlendToMove(movesRight ? LEFT_TO_RIGHT_ROBOT : RIGHT_TO_LEFT_ROBOT, duration);
+    }
+}
+
+void FlyingBossAnimationHandler::PlayTell(Action<> callback, bool playOverDuration, float duration) {
+    m_OnTellDone = callback;
+    const auto animator = m_IsHelicopter && m_TellHelicopterAnimator ? m_TellHelicopterAnimator : m_Animator;
+    animator->GetGameObject()->SetActive(true);
+
+    std::string clip = TELL_ANIMATION_KEY;
+    float length = animator->GetAnimationClipLength(clip);
+    if (!m_IsHelicopter) {
+        clip = m_IsRight ? RIGHT_TO_TELL_ANIMATION_KEY : LEFT_TO_TELL_ANIMATION_KEY;
+        if (m_InSecondPhase) clip = ENRAGE_TO_TELL_ANIMATION_KEY;
+        length += animator->GetAnimationClipLength(clip);
+    }
+
+    m_IsReplacingClip = true;
+    animator->Play(clip, {.speed = playOverDuration ? length / duration : 1.0f, .wrapMode = WrapMode::Once});
+    m_IsReplacingClip = false;
+}
+
+float FlyingBossAnimationHandler::SetToSecondPhase(ClipCallback callback) {
+    m_InSecondPhase = true;
+    m_IsPoweringUp = true;
+    m_OnTellDone = nullptr;  // the attack that it announced is announced again afterwards
+
+    const char* robotClip = m_IsRight ? RIGHT_TO_SECOND_PHASE_PLANE : LEFT_TO_SECOND_PHASE_PLANE;
+    const std::string clip = m_IsHelicopter ? SECOND_PHASE_ANIMATION_KEY : robotClip;
+    const auto onDone = [this, callback](const std::string& name) {
+        m_IsPoweringUp = false;
+        callback(name);
+    };
+    Play(clip, {.speed = 1.0f, .wrapMode = WrapMode::Once, .clipEndedCallback = {this, onDone}});
+    return m_Animator->GetAnimationClipLength(clip);
+}
+
+float FlyingBossAnimationHandler::TransformToPlane(ClipCallback onAnimDone) {
+    if (onAnimDone) m_OnToPlaneDone = onAnimDone;
+    PlayOnce(ROBOT_TO_PLANE);
+    return m_Animator->GetAnimationClipLength(ROBOT_TO_PLANE);
+}
+
+void FlyingBossAnimationHandler::TransformToRobot(ClipCallback onAnimDone) {
+    if (onAnimDone) m_OnToRobotDone = onAnimDone;
+    PlayOnce(PLANE_TO_ROBOT);
+}
+
+void FlyingBossAnimationHandler::Play(const std::string& clip, const Parameters& parameters) {
+    m_IsReplacingClip = true;
+    m_Animator->Play(clip, parameters);
+    m_IsReplacingClip = false;
+}
+
+void FlyingBossAnimationHandler::PlayOnce(const std::string& clip, float speed) {
+    Play(clip, {.speed = speed, .wrapMode = WrapMode::Once});
+}
+
+void FlyingBossAnimationHandler::BlendToLoop(const std::string& clip) {
+    Play(clip, {.crossFade = true, .crossFadeDuration = kCrossFadeSeconds, .speed = 1.0f, .wrapMode = WrapMode::Loop});
+}
+
+void FlyingBossAnimationHandler::BlendToMove(const std::string& clip, float duration) {
+    const float length = m_Animator->GetAnimationClipLength(clip);
+    const float speed = !m_InSecondPhase && duration > 0.0f && duration < length ? length / duration : 1.0f;
+    Play(clip, {.crossFade = true, .crossFadeDuration = kCrossFadeSeconds, .speed = speed, .wrapMode = WrapMode::Once});
+}
+
+std::string FlyingBossAnimationHandler::HelicopterClip(const std::string& stem) const {
+    return stem + (m_InSecondPhase && m_Animator->HasAnimation(stem + "02") ? "02" : "01");
+}
+
+std::string FlyingBossAnimationHandler::RobotIdleClip() const {
+    if (m_InSecondPhase) return SECOND_PHASE_ANIMATION_PLANE_KEY;
+    return m_IsRight ? "StrafeRight" : "StrafeLeft";
+}
+
+void FlyingBossAnimationHandler::OnNotify(Ref<ISubject> subject, const Value& args) {
+    const auto* note = args.TryAs<sNotification>();
+    const auto animator = subject.As<Animator>();
+    if (!animator || !note || note->Key != Animator::ON_ANIMATION_ENDED) return;
+
+    const std::string clip = note->args->at(1).ToString();
+    if (clip == LEFT_TO_RIGHT_ROBOT || clip == PLANE_TO_ROBOT) m_IsRight = true;
+    if (clip == RIGHT_TO_LEFT_ROBOT) m_IsRight = false;
+    // An animator also reports a clip that is replaced or switched off, and nothing must follow on from that.
+    if (!m_IsReplacingClip && animator->GetGameObject()->IsActiveInHierarchy()) OnClipEnded(clip);
+}
+
+// Callbacks come after the next clip has started, so that a clip which they start is the one that stays.
+void FlyingBossAnimationHandler::OnClipEnded(const std::string& clip) {
+    for (const auto& [ended, loop] : kFollowingLoops) {
+        if (clip == ended) return BlendToLoop(loop);
+    }
+    if (LeadsIntoTell(clip)) {
+        PlayOnce(TELL_ANIMATION_KEY, m_Animator->Speed());
+    } else if (clip == TELL_ANIMATION_KEY) {
+        EndTell();
+    } else if (clip == PLANE_TO_ROBOT) {
+        BlendToLoop(RobotIdleClip());
+        std::exchange(m_OnToRobotDone, nullptr)(clip);
+    } else if (clip == ROBOT_TO_PLANE) {
+        OnBecamePlane();
+    } else {
+        m_Animator->SetSpeed(1.0f);
+    }
+}
+
+void FlyingBossAnimationHandler::EndTell() {
+    if (m_TellHelicopterAnimator) m_TellHelicopterAnimator->GetGameObject()->SetActive(false);
+    std::exchange(m_OnTellDone, nullptr)();
+}
+
+void FlyingBossAnimationHandler::OnBecamePlane() {
+    if (m_PlaneBankDirection == 0) {
+        BlendToLoop(PLANE_IDLE);
+    } else {
+        PlayOnce(m_PlaneBankDirection > 0 ? PLANE_TO_RIGHT : PLANE_TO_LEFT);
+    }
+    std::exchange(m_OnToPlaneDone, nullptr)(ROBOT_TO_PLANE);
+}

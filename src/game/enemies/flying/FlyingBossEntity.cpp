@@ -1,0 +1,386 @@
+#include "game/enemies/flying/FlyingBossEntity.h"
+
+#include "core/animation/TavixAnimator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/base/Log.h"
+#include "engine/physics/colliders/Collider2D.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "engine/scene/Instantiate.h"
+#include "game/enemies/common/DeathSequencer.h"
+#include "game/enemies/flying/FlyingBossConfig.h"
+#include "game/enemies/flying/HeliFiringComponent.h"
+#include "game/enemies/flying/HeliMovementController.h"
+#include "game/enemies/flying/HelicopterPatternConfig.h"
+#include "game/foundation/attributes/GlobalDifficultyScaler.h"
+#include "game/foundation/configs/ConfigLoader.h"
+#include "game/foundation/loop/InGameServiceLocator.h"
+#include "game/foundation/pools/RoadObjectPool.h"
+#include "game/player/car/PlayerCar.h"
+#include "game/player/car/PlayerMovementController.h"
+#include "game/player/health/DestructableHealthBar.h"
+#include "game/player/health/HealthComponent.h"
+#include "game/player/projectiles/ProjectileController.h"
+#include "game/run/modes/GameModeController.h"
+#include "game/run/road/WorldShifter.h"
+#include "media/audio/AudioManager.h"
+#include "presentation/ramps/MultiColorRampInitilizer.h"
+
+using namespace Engine;
+using TavixStudios::TavixAnimations::WrapMode;
+using TavixStudios::Velkar::Enemy::DeathSequencer;
+
+namespace {
+
+constexpr const char* SHIELD_START_ANIM_KEY = "Boss_Shield_Start";
+constexpr const char* SHIELD_IDLE_ANIM_KEY = "Boss_Shield_Idle";
+constexpr const char* SHIELD_END_ANIM_KEY = "Boss_Shield_End";
+constexpr const char* kHitParticles = "Particles/Explosion";
+constexpr float kHitParticlesScale = 0.3f;  // at full size they would hide the boss
+constexpr float kHitSoundInterval = 0.1f;
+constexpr int kSecondPhaseDifficultySteps = 2;
+constexpr float kDeathHoldSeconds = 2.5f;
+
+/// It has no ID, so that the choice is made again after it.
+sPattern IdlePattern() {
+    sHeliSequence idle;
+    idle.Duration = 2.0f;
+    idle.MovementType = eMovementType::Idle;
+    return {.ID = {}, .Sequences = {idle}};
+}
+
+void RemoveEnemyProjectiles() {
+    InGameServiceLocator::Instance()->GetService<ProjectileController>()->RemoveAllEnnemyProjectiles();
+}
+
+}  // namespace
+
+ENGINE_CLASS(FlyingBossEntity, GameEntityDestructible);
+
+void FlyingBossEntity::Describe(Fields<FlyingBossEntity>& fields) {
+    fields.Required("m_MovementController", &FlyingBossEntity::m_MovementController);
+    fields.Required("m_FiringComponent", &FlyingBossEntity::m_FiringComponent);
+    fields.Required("m_Patterns", &FlyingBossEntity::m_Patterns);
+    fields.Required("m_SideShieldPrefab", &FlyingBossEntity::m_SideShieldPrefab);
+    fields.Required("m_FrontBackShieldPrefab", &FlyingBossEntity::m_FrontBackShieldPrefab);
+    fields.Required("m_TopShieldAnchor", &FlyingBossEntity::m_TopShieldAnchor);
+    fields.Required("m_DownShieldAnchor", &FlyingBossEntity::m_DownShieldAnchor);
+    fields.Required("m_LeftShieldAnchor", &FlyingBossEntity::m_LeftShieldAnchor);
+    fields.Required("m_RightShieldAnchor", &FlyingBossEntity::m_RightShieldAnchor);
+    fields.Optional("m_FiringLocations", &FlyingBossEntity::m_FiringLocations);
+    fields.Optional("m_ShieldCollider", &FlyingBossEntity::m_ShieldCollider);
+    fields.Optional("m_OnDamageTakenSFX", &FlyingBossEntity::m_OnDamageTakenSFX);
+    fields.Optional("m_OnShieldHitSFX", &FlyingBossEntity::m_OnShieldHitSFX);
+}
+
+void FlyingBossEntity::OnValidate() {
+    GameEntityDestructible::OnValidate();
+    for (const sPattern& pattern : m_Patterns) pattern.Validate();
+}
+
+void FlyingBossEntity::Awake() {
+    GameEntityDestructible::Awake();
+    m_NextShotTimer.m_OnDone.Add(this, &FlyingBossEntity::Fire);
+    m_ShotDelayTimer.m_OnDone.Add(this, &FlyingBossEntity::TryFiring);
+    m_OnPlayerDeathStopFiringTimer.m_OnDone.Add(this, &FlyingBossEntity::OnPlayerDeathStopFiring);
+}
+
+void FlyingBossEntity::OnDestroy() {
+    while (!m_OnHitParticles.empty()) ReleaseOldestHitParticles();
+    GameEntityDestructible::OnDestroy();
+}
+
+void FlyingBossEntity::Update() {
+    GameEntityDestructible::Update();
+    m_OnPlayerDeathStopFiringTimer.Update();
+    m_NextShotTimer.Update();
+    m_ShotDelayTimer.Update();
+    if (m_OnHitParticles.empty()) return;
+    if (const auto oldest = m_OnHitParticles.front(); !oldest || !oldest->IsAlive()) ReleaseOldestHitParticles();
+}
+
+void FlyingBossEntity::InternalInit() {
+    GameEntityDestructible::InternalInit();
+    Init();
+}
+
+void FlyingBossEntity::Init() {
+    const auto services = InGameServiceLocator::Instance();
+    const auto hero = GetPlayerCar();
+    LoadConfigs();
+    m_CurrentDifficulty = std::max(services->GetService<GameModeController>()->DifficultyLevel() - 1, 0);
+    m_IsPlayerDead = false;
+    m_IsAlive = true;
+    m_IsSecondPhase = false;
+    m_IsShieldOn = false;
+
+    m_MovementController->SeedRandom(m_Random);
+    m_MovementController->Init(hero->MovementController()->CameraMover(), hero->CameraController(),
+                               services->GetService<WorldShifter>());
+
+    m_MovementController->OnMoveDone.RemoveAll(this);
+    m_MovementController->OnMoveDone.Add(this, &FlyingBossEntity::OnMoveDone);
+    m_HealthComponent->OnHealthDepleted.Remove(this, &FlyingBossEntity::OnDeath);
+    m_HealthComponent->OnHealthDepleted.Add(this, &FlyingBossEntity::OnDeath);
+    hero->Health()->OnHealthDepleted.RemoveAll(this);
+    hero->Health()->OnHealthDepleted.Add(this, [this] { OnPlayerDied(); });
+
+    InitShield();
+    InitHealth();
+    InitFiring();
+}
+
+void FlyingBossEntity::LoadConfigs() {
+    ConfigLoader::Instance()->GetHelicopterPatternConfig()->ApplyTo(m_Patterns);
+}
+
+void FlyingBossEntity::InitHealth() {
+    const float health = FlyingBossConfig::AtDifficulty(m_Configs->Health, m_CurrentDifficulty);
+    m_HealthComponent->Initialize(health * GlobalDifficultyScaler::Instance()->BossHealthMultiplier());
+}
+
+void FlyingBossEntity::InitFiring() {
+    m_FiringComponent->Init(m_Configs, m_CurrentDifficulty, m_FiringLocations);
+    m_FiringComponent->AddColliderToIgnoreCollision(m_Collider);
+}
+
+void FlyingBossEntity::SetRampProfile(const std::string& profile) {
+    if (m_ColorRampInitializer) m_ColorRampInitializer->SetProfile(profile, false);
+}
+
+void FlyingBossEntity::OnIntroDone() {
+    m_MovementController->SetMovement(eMovementType::Intro, 0, 0, INTRO_DURATION, Ease::Linear);
+}
+
+void FlyingBossEntity::SetScriptedPatterns(const std::vector<sPattern>& patterns) {
+    m_ScriptedPatternQueue.assign(patterns.begin(), patterns.end());
+}
+
+void FlyingBossEntity::OverrideBossAnchors(float topBuffer, float availableScreenHeight) {
+    m_MovementController->OverrideBattleFieldTopBuffer(topBuffer);
+    m_MovementController->OverrideScreenHeightAvailableRatio(availableScreenHeight);
+}
+
+void FlyingBossEntity::SetInvulnerable() {
+    ShowHealthBar(false);
+    m_HealthComponent->SetLockInvulnerable(true);
+}
+
+void FlyingBossEntity::ShowHealthBar(bool isShown) {
+    if (m_HealthBar) isShown ? m_HealthBar->Show() : m_HealthBar->Hide();
+}
+
+void FlyingBossEntity::FlyAway() {
+    m_IsAlive = false;
+    StopFiring();
+    m_MovementController->SetMovement(eMovementType::FlyAway, 0, 0, RUN_AWAY_DURATION, Ease::InQuad);
+}
+
+void FlyingBossEntity::OnMoveDone(eMovementType) {
+    if (!m_IsAlive) return;
+    if (m_CurrentPattern.ID.empty() || !HasSequenceLeft()) CalculateNextPattern();
+
+    if (m_CurrentSequence.ShowTellBefore) {
+        m_MovementController->ShowTell({this, &FlyingBossEntity::PlayNextSequence}, false, 1.0f);
+    } else {
+        PlayNextSequence();
+    }
+}
+
+void FlyingBossEntity::CalculateNextPattern() {
+    m_CurrentPattern = GetNextPattern();
+    if (m_CurrentPattern.Sequences.empty()) m_CurrentPattern = IdlePattern();
+    m_CurrentSequenceIndex = 0;
+    m_CurrentSequence = m_CurrentPattern.Sequences.front();
+}
+
+sPattern FlyingBossEntity::GetNextPattern() {
+    if (m_IsPlayerDead) return IdlePattern();
+    if (m_ScriptedPatternQueue.empty())
+        return PickPattern(m_Patterns, m_CurrentDifficulty, m_CurrentPattern.ID, *m_Random);
+
+    m_ScriptedPatternQueue.push_back(m_ScriptedPatternQueue.front());
+    m_ScriptedPatternQueue.pop_front();
+    return m_ScriptedPatternQueue.back();
+}
+
+void FlyingBossEntity::PlayNextSequence() {
+    // A tell can end after the boss has died or left.
+    if (!m_IsAlive) return;
+
+    const sHeliSequence sequence = m_CurrentSequence;
+    if (sequence.TriggerOn == eSequenceTriggerEvent::Shield) ToggleShield(true);
+    if (sequence.TriggerOff == eSequenceTriggerEvent::Shield) ToggleShield(false);
+    m_MovementController->SetMovement(sequence.MovementType, sequence.Lane, sequence.Height, sequence.Duration,
+                                      sequence.EaseType);
+    if (sequence.ShowTellDuring) {
+        m_MovementController->ShowTell({m_MovementController, &HeliMovementController::ResetAnimate}, true,
+                                       sequence.Duration);
+    }
+    QueueBurst(sequence);
+
+    ++m_CurrentSequenceIndex;
+    if (HasSequenceLeft()) m_CurrentSequence = m_CurrentPattern.Sequences[m_CurrentSequenceIndex];
+}
+
+void FlyingBossEntity::QueueBurst(const sHeliSequence& sequence) {
+    // A burst that runs to the very end of its sequence would otherwise lose its last shot.
+    if (m_NextShotTimer.IsStarted() && !m_NextShotTimer.IsDone() && !m_IsPlayerDead) {
+        Fire();
+        m_NextShotTimer.Stop();
+    }
+
+    const std::vector<sShot> burst = sequence.Burst();
+    m_QueuedShots.assign(burst.begin(), burst.end());
+    m_FiringComponent->SetEnabledMultiLocationFiring(sequence.EnableMultiFiringLocations);
+    if (sequence.FiringStartDelay > 0.0f) {
+        m_ShotDelayTimer.Start(sequence.FiringStartDelay);
+    } else {
+        TryFiring();
+    }
+}
+
+void FlyingBossEntity::TryFiring() {
+    if (m_QueuedShots.empty()) return;
+    m_CurrentShot = m_QueuedShots.front();
+    m_QueuedShots.pop_front();
+    if (m_CurrentShot.Delay > 0.0f) {
+        m_NextShotTimer.Start(m_CurrentShot.Delay);
+    } else {
+        Fire();
+    }
+}
+
+void FlyingBossEntity::Fire() {
+    if (!m_IsAlive) return;
+    m_FiringComponent->Attack(m_CurrentShot, m_CurrentSequence.Duration);
+    TryFiring();
+}
+
+void FlyingBossEntity::StopFiring() {
+    m_QueuedShots.clear();
+    m_NextShotTimer.Stop();
+    m_ShotDelayTimer.Stop();
+    m_FiringComponent->CeaseFire();
+}
+
+void FlyingBossEntity::OnPlayerDeathStopFiring() {
+    m_IsPlayerDead = true;
+    if (!m_CurrentPattern.Sequences.empty()) m_CurrentSequenceIndex = m_CurrentPattern.Sequences.size() - 1;
+    // The sequence that would have lowered it may be among those skipped.
+    ToggleShield(false);
+    RemoveEnemyProjectiles();
+    StopFiring();
+}
+
+void FlyingBossEntity::OnHit(float amount) {
+    GameEntityDestructible::OnHit(amount);
+
+    auto sound = m_IsShieldOn ? m_OnShieldHitSFX : nullptr;
+    if (amount > 0.0f) sound = PickClip(m_OnDamageTakenSFX);
+    if (sound) AudioManager::Instance()->PlayPaningSFX(sound, GetTransform()->Position().x, kHitSoundInterval);
+
+    if (m_IsAlive && !m_IsSecondPhase && m_HealthComponent->Ratio() <= SECOND_PHASE_START_RATIO) OnSecondPhaseStart();
+}
+
+void FlyingBossEntity::OnSecondPhaseStart() {
+    m_CurrentDifficulty += kSecondPhaseDifficultySteps;
+    m_FiringComponent->SetDifficulty(m_CurrentDifficulty);
+    m_IsSecondPhase = true;
+    m_HealthComponent->SetInvulnerable(true);
+
+    const float duration = m_MovementController->SetToSecondPhase({this, &FlyingBossEntity::OnSecondPhaseAnimDone});
+    m_MovementController->SetMovement(eMovementType::NoMove, 0, 0, duration, Ease::Linear);
+}
+
+void FlyingBossEntity::OnSecondPhaseAnimDone(const std::string&) {
+    m_HealthComponent->SetInvulnerable(m_IsShieldOn);
+}
+
+void FlyingBossEntity::OnDeath() {
+    m_IsAlive = false;
+    RemoveEnemyProjectiles();
+    StopFiring();
+
+    const auto hero = GetPlayerCar();
+    hero->OnBossDefeated();
+    hero->Health()->SetInvulnerable(true);
+    ReleaseHealthBar();
+
+    m_MovementController->SetMovement(eMovementType::NoMove, 0, 0, kDeathHoldSeconds, Ease::Linear);
+    DeathSequencer::PlayOn(GetTransform())->m_OnSequenceDone.Add(this, [this] { m_OnDeath(); });
+}
+
+void FlyingBossEntity::InitShield() {
+    if (m_Shields.empty()) {
+        m_DefaultCollider = m_Collider;
+        m_Shields = {Instantiate(m_SideShieldPrefab, m_LeftShieldAnchor),
+                     Instantiate(m_SideShieldPrefab, m_RightShieldAnchor),
+                     Instantiate(m_FrontBackShieldPrefab, m_TopShieldAnchor),
+                     Instantiate(m_FrontBackShieldPrefab, m_DownShieldAnchor)};
+    }
+    for (const Animator& shield : m_Shields) {
+        shield->SetPlayAutomatically(false);
+        shield->SetIdleAnimations({});
+    }
+    ShowShield(false);
+}
+
+void FlyingBossEntity::ToggleShield(bool isOn) {
+    if (std::exchange(m_IsShieldOn, isOn) == isOn) return;
+    if (isOn) {
+        ShowShield(true);
+        m_HealthComponent->SetInvulnerable(true);
+    }
+
+    const auto onDone =
+        isOn ? &FlyingBossEntity::OnShieldStartAnimationDone : &FlyingBossEntity::OnShieldEndAnimationDone;
+    for (const Animator& shield : m_Shields) {
+        shield->Play(isOn ? SHIELD_START_ANIM_KEY : SHIELD_END_ANIM_KEY,
+                     {.wrapMode = WrapMode::Once, .clipEndedCallback = {this, onDone}});
+    }
+}
+
+void FlyingBossEntity::ShowShield(bool isShown) {
+    for (const Animator& shield : m_Shields) shield->GetGameObject()->SetActive(isShown);
+    if (!m_ShieldCollider) return;
+    m_Collider = isShown ? m_ShieldCollider : m_DefaultCollider;
+    m_ShieldCollider->SetEnabled(isShown);
+    m_DefaultCollider->SetEnabled(!isShown);
+}
+
+void FlyingBossEntity::OnShieldStartAnimationDone(const std::string&) {
+    if (!m_IsShieldOn) return;
+    for (const Animator& shield : m_Shields) {
+        // Stopped first, or Play would report the other pieces' start clips to this method again.
+        shield->Stop();
+        shield->Play(SHIELD_IDLE_ANIM_KEY, {.wrapMode = WrapMode::Loop});
+    }
+}
+
+void FlyingBossEntity::OnShieldEndAnimationDone(const std::string&) {
+    if (m_IsShieldOn) return;
+    ShowShield(false);
+    m_HealthComponent->SetInvulnerable(false);
+}
+
+void FlyingBossEntity::DoTriggerEnter(ICollisionHandler& other) {
+    if (other.ColliderType() != eColliderType::PROJECTILE) return;
+    const auto effect = GetRoadObjectPool()->GetParticleSystem(kHitParticles);
+    if (!effect) return;
+
+    const auto particles = effect->GetComponent<ParticleSystem>();
+    effect->GetTransform()->SetParent(GetTransform());
+    effect->GetTransform()->SetPosition(other.Collider()->GetTransform()->Position());
+    effect->GetTransform()->SetLocalScale(Vector3(kHitParticlesScale));
+    effect->SetActive(true);
+    m_OnHitParticles.push_back(particles);
+    particles->Play();
+}
+
+void FlyingBossEntity::ReleaseOldestHitParticles() {
+    const auto particles = m_OnHitParticles.front();
+    m_OnHitParticles.pop_front();
+    if (!particles) return;
+    particles->GetTransform()->SetLocalScale(Vectors::One);
+    if (const auto pool = GetRoadObjectPool()) pool->ReleaseParticleSystem(kHitParticles, particles->GetGameObject());
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <deque>
+
+#include "core/time/Timer.h"
+#include "engine/scene/Component.h"
+#include "game/enemies/flying/FlyingBossPatterns.h"
+#include "game/player/weapons/BaseFiringComponent.h"
+
+class FlyingBossConfig;
+class GameEntityDestructible;
+class ProjectileComponent;
+class ProjectileController;
+namespace Engine {
+class AudioClip;
+class Collider2D;
+}  // namespace Engine
+
+/// A flying boss's gun. It has no schedule of its own: the boss hands it one shot at a time.
+class HeliFiringComponent final : public Engine::Component {
+public:
+    using eAttackType = ::eAttackType;
+    using FiringData = BaseFiringComponent::FiringData;
+    using Muzzles = std::vector<Engine::Ref<Engine::Transform>>;
+
+    static void Describe(Engine::Fields<HeliFiringComponent>& fields);
+
+    /// `firingLocations` are the muzzles that multi-location firing takes in turn.
+    void Init(Engine::Ref<FlyingBossConfig> config, int difficulty, Muzzles firingLocations = {});
+    /// Takes damage and speed from the configuration, undoing OverrideDamage.
+    void SetDifficulty(int difficulty);
+    void OverrideDamage(float damage);
+
+    bool EnabledMultiLocationFiring() const { return m_EnabledMultiLocationFiring; }
+    void SetEnabledMultiLocationFiring(bool isEnabled);
+    void AddColliderToIgnoreCollision(Engine::Ref<Engine::Collider2D> collider);
+    void RemoveColliderToIgnoreCollision(Engine::Ref<Engine::Collider2D> collider);
+
+    /// A staggered arc is spread over `duration`, and replaces the one in progress.
+    void Attack(const sShot& shot, float duration);
+    /// Drops what is left of a staggered arc.
+    void CeaseFire();
+
+private:
+    void Awake() override;
+    void Update() override { m_BetweenBulletTimer.Update(); }
+
+    void StartStaggeredArc(const sShot& shot, float duration);
+    void FireBulletInArc();
+    void Fire(float rotation, float speedModifier, bool isAimed);
+    void FireMissile(float speedModifier);
+    void FireLaser(const sShot& shot);
+    void SpawnPickup(const sShot& shot);
+
+    void CycleFiringLocation();
+    Engine::Vector3 DirectionToLeadPoint(float speed) const;
+    template <class Projectile>
+    Engine::Ref<Projectile> Load(const FiringData& ammunition, const Engine::Transform& muzzle);
+    void Launch(Engine::Ref<ProjectileComponent> projectile);
+
+    FiringData m_FiringData;
+    FiringData m_FiringMissileData;
+    FiringData m_FiringLaserData;
+    std::vector<Engine::Ref<Engine::Collider2D>> m_CollidersToIgnoreCollisionsWith;
+    Engine::Ref<GameEntityDestructible> m_ParentEntity;
+    Engine::Ref<Engine::Transform> m_FiringLocation;  // the muzzle in use; its up axis is the line of fire
+    Muzzles m_MissileFiringLocations;
+    Engine::Vector3 m_CenterOffset;
+    Engine::Ref<Engine::AudioClip> m_NormalShotSFX;
+    Engine::Ref<Engine::AudioClip> m_BurstSFX;
+
+    Engine::Ref<FlyingBossConfig> m_Configs;
+    Engine::Ref<ProjectileController> m_ProjectileController;
+    Muzzles m_FiringLocations;
+    Engine::Ref<Engine::Transform> m_StartFiringLocation;
+    bool m_EnabledMultiLocationFiring = false;
+    size_t m_NextFiringLocationIndex = 0;
+    size_t m_NextMissileLauncherIndex = 0;
+
+    std::deque<sShot> m_CurrentShotSequence;
+    Timer m_BetweenBulletTimer;
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "game/foundation/time/VelkarTimer.h"
+#include "game/run/modes/GameModeEnemyState.h"
+
+class EnemyMortar;
+class FlyingBossEntity;
+class InGameInfoPanel;
+class MortarCoordinator;
+class RainController;
+class ScrollingMaterial;
+namespace Engine {
+class AudioClip;
+class MeshRenderer;
+class Texture;
+class TimelineDirector;
+}  // namespace Engine
+
+/// A fight with a boss, from its introduction at a trigger zone to the end of the banner that tells of its defeat.
+class GameModeBossState : public GameModeEnemyState {
+public:
+    static void Describe(Engine::Fields<GameModeBossState>& fields);
+
+    void OnBegin() override;
+    void OnEnd() override;
+    void UpdateState() override;
+    void OnGameEntitiesSpawned(const Entities& spawnedEntities) override;
+    void OnPlayerRevived(Engine::Ref<SegmentSpawner> segmentSpawner) override;
+
+    /// For whoever has built a boss.
+    virtual void RegisterBoss(Engine::Ref<GameEntity> bossEntity) {}
+    virtual void OnBossDefeated();
+    virtual void ShowBossIntroSequence(const std::string& bossName);
+    /// Reports nothing. With `overrideText` the banner shows the name alone, and there is none for an empty name.
+    void ShowBossIntroSequence(const std::string& bossName, bool overrideText);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    bool IsMainConditionComplete() const override;
+
+    /// Subscribes to the first trigger zone among the entities.
+    static void ListenToTriggerZone(const Entities& entities, const Engine::Action<const std::string&>& handler);
+    static void ReportBossStarted();
+    static void RemoveEnemyProjectiles();
+    void BeginColorTransition(Engine::Action<> onComplete);
+    void PlayBossMusic();
+    void StartRain();
+    /// Counts the boss among the enemies to defeat, and waits for its death.
+    void Enlist(FlyingBossEntity& boss);
+    void Enlist(EnemyMortar& boss);
+    /// The first among the entities, or none.
+    static Engine::Ref<MortarCoordinator> FindCoordinator(const Entities& entities);
+    /// Keeps the hero out of the upper half of the screen, or lets it back in.
+    void ReserveSky(bool isReserved);
+
+private:
+    void Enlist(Engine::Event<>& onDeath, Engine::Ref<Engine::GameObject> boss);
+    void ShowBossPanels();
+    void ShowBossOutroSequence();
+    void OnOutroShown();
+    void FadeInBackground();
+    void SetBackgroundAlpha(float alpha);
+
+    Engine::Ref<InGameInfoPanel> m_InfoPanel;
+    Engine::Ref<Engine::Texture> m_MainRamp;
+    Engine::Ref<Engine::Texture> m_BossRamp;
+    float m_ColorizeDuration = 0.0f;
+    Engine::Ref<Engine::AudioClip> m_BossMusic;
+    Engine::Ref<Engine::AudioClip> m_VictoryMusic;
+    Engine::Ref<Engine::TimelineDirector> m_HideUIAnimation;
+    Engine::Ref<RainController> m_RainController;
+    std::vector<Engine::Ref<Engine::MeshRenderer>> m_BackgroundRenderers;  // cover the road after the victory
+    Engine::Ref<ScrollingMaterial> m_Scroller;
+
+    VelkarTimer m_FadeTimer{0.0f, false};
+    std::string m_BossName;
+    bool m_OverrideText = false;
+    bool m_HasSeenOutro = false;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/enemies/ladder/BossUtilities.h"
+#include "game/enemies/modes/GameModeBossState.h"
+
+/// A fight in phases, each with a boss of another kind. It offers the phase's spawn segment until that is placed, and
+/// then the main segment until the phase is won. The tutorial's first loop fights only the helicopter.
+class GameModeMultiTypeBossState final : public GameModeBossState {
+public:
+    static void Describe(Engine::Fields<GameModeMultiTypeBossState>& fields);
+
+    /// True only once the last phase has been won.
+    bool IsFinalPhase() const { return m_CurrentPhase >= m_Phases.size(); }
+    /// After the last phase, these two stay at it.
+    eBossTypes CurrentBoss() const;
+    eBossSubType CurrentBossVisual() const;
+
+    void OnBegin() override;
+    SegmentList GetActiveSegments() override;
+    bool HasSegmentsForTransition() override;
+    bool BypassesSegmentBag() const override { return true; }
+    void OnSegmentSpawned(int segmentUnitLength, Engine::Ref<Segment> segment) override;
+    void OnGameEntitiesSpawned(const Entities& spawnedEntities) override;
+    void OnPlayerRevived(Engine::Ref<SegmentSpawner> segmentSpawner) override;
+    void RegisterBoss(Engine::Ref<GameEntity> bossEntity) override;
+    void OnBossDefeated() override;
+    void ShowBossIntroSequence(const std::string& bossName) override;
+
+private:
+    bool IsFighting() const;
+    Engine::Ref<Segment> SpawnSegmentOfPhase() const;
+    void RegisterFlyer(Engine::Ref<FlyingBossEntity>& slot, Engine::Ref<FlyingBossEntity> boss);
+    void RegisterMortar(Engine::Ref<MortarCoordinator> coordinator);
+    void DismissPhaseBoss(bool isLast);
+    void ResumeFight();
+    void ShowGravokFTUXTaunt(const std::string& bossName);
+
+    Engine::Ref<Segment> m_PlaneSpawnSegment;
+    Engine::Ref<Segment> m_HeliSpawnSegment;
+    Engine::Ref<Segment> m_MortarSpawnSegment;
+    Engine::Ref<Segment> m_MainSegment;
+
+    std::vector<eBossTypes> m_Phases;
+    std::vector<eBossSubType> m_PhasesVisual;
+    size_t m_CurrentPhase = 0;
+    bool m_BossSpawned = false;  // the phase's spawn segment has been placed
+    Engine::Ref<Segment> m_BossSegmentToSpawn;
+    Engine::Ref<FlyingBossEntity> m_HeliEntity;
+    Engine::Ref<FlyingBossEntity> m_PlaneEntity;
+    Engine::Ref<MortarCoordinator> m_MortarEntity;
+};
