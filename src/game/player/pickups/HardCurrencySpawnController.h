@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/random/Random.h"
+#include "engine/scene/Component.h"
+#include "game/player/pickups/DynamicHardCurrencyConfig.h"
+
+struct SegmentSpawnEvent;
+
+/// Rations gems: each group of segments gets a number of them, spread along it. Those not placed carry over.
+class HardCurrencySpawnController final : public Engine::Component, public SeededRandom::ISeed {
+public:
+    HardCurrencySpawnController() : Component(Passive{}) {}
+
+    bool ShouldSpawnHardCurrency() const;
+    void HardCurrencySpawned();
+    void CalledForBackup();
+
+    void SeedRandom(const std::shared_ptr<SeededRandom::Random>& random) override;
+    int GetSeedOffset() const override { return 0; }
+
+private:
+    void Awake() override;
+    void OnSegmentSpawned(const SegmentSpawnEvent& event);
+    const DynamicHardCurrencyConfig::Weights& ChooseWeights() const;
+    void BeginGroup();
+    void UpdateNextSpawnSegmentCount();
+    void Report(std::string_view what) const;
+
+    DynamicHardCurrencyConfig::Tuning m_Config;
+    DynamicHardCurrencyConfig::Weights m_ActiveWeights;
+    std::shared_ptr<SeededRandom::Random> m_Random;
+    int m_HardCurrencyToSpawn = 0;
+    int m_NextSpawnDistance = 0;  // road units into the group, as is the next
+    int m_CurrentGroupSegments = 0;
+};

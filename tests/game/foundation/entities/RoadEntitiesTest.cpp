@@ -1,0 +1,191 @@
+#include "core/events/GameEventDispatcher.h"
+#include "engine/assets/Resources.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/colliders/BoxCollider2D.h"
+#include "game/foundation/entities/ColliderData.h"
+#include "game/foundation/entities/GameEntityDestructible.h"
+#include "game/foundation/loop/InGameServiceLocator.h"
+#include "game/foundation/pools/RoadObjectPool.h"
+#include "game/player/health/HealthComponent.h"
+#include "game/run/hazards/TeslaCoilLightning.h"
+#include "game/run/motion/OnRailMovement.h"
+#include "game/run/road/Segment.h"
+#include "game/run/score/ScoreEvent.h"
+#include "presentation/sprites/TavixSprite.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+
+struct Hero final : ICollisionHandler {
+    eColliderType ColliderType() const override { return eColliderType::PLAYER_CAR; }
+    Ref<Collider2D> Collider() const override { return nullptr; }
+};
+
+class RoadEntitiesTest : public EngineTest, public Tracked {
+protected:
+    RoadEntitiesTest() {
+        m_Pools = Make<RoadObjectPool>(R"(
+InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool]}
+children:
+  Pools: {extends: Prefabs/Run/Pools})");
+        m_Pools->Init();
+        TavixStudios::Velkar::GameEvents::GameEventDispatcher::AddEventHandler<ScoreEvent>(
+            {this, [this](ScoreEvent& score) { m_Scores.push_back(score.Type); }});
+    }
+
+    /// Builds a layout in one pass, as the spawner does.
+    std::vector<Ref<GameEntityCollidable>> Build(const std::string& layout) {
+        const std::string path = fmt::format("Test/Segment{}", ++m_SegmentCount);
+        AddContent(path, "class: Segment\nm_Type: ROBOT_STATE\nm_Biome: BASE\nlayout: " + layout);
+        GameEntity::Entities entities;
+        for (const auto& record : Resources::Load<Segment>(path)->m_GameEntities) {
+            AddPool(record->m_ID);
+            const Ref<GameEntity> entity = entities.emplace_back(m_Pools->GetEntity(record->m_ID));
+            record->transform.SetTransform(*entity->GetTransform());
+            entity->Data = record;
+            entity->LoadEntityData();
+            entity->SeedRandom(std::make_shared<SeededRandom::Random>(1));
+            entity->Initialize(nullptr);
+            for (const LoadingElement& extra : entity->ExtraResourcesToLoad()) AddPool(extra.path);
+        }
+        std::vector<Ref<GameEntityCollidable>> built;
+        for (const Ref<GameEntity>& entity : entities) {
+            entity->OnDependenciesSpawned(entities);
+            built.push_back(entity.As<GameEntityCollidable>());
+        }
+        return built;
+    }
+
+    void AddPool(const std::string& path) { m_Pools->CreateEntityPool(path, Resources::Load<GameObject>(path), 1); }
+
+    void Remove(Ref<GameEntity> entity) {
+        entity->OnRemoved();
+        m_Pools->ReleaseEntity(entity->ID(), entity);
+    }
+
+    static void Shoot(Ref<GameEntity> entity, float shareOfHealth) {
+        const Ref<HealthComponent> health = entity->GetComponent<HealthComponent>();
+        health->Hit(health->MaxHealth() * shareOfHealth);
+    }
+
+    void StandOn(Ref<GameEntityCollidable> plate, float seconds) {
+        Hero hero;
+        plate->DoTriggerEnter(hero);
+        for (int frame = 0; frame < Mathf::RoundToInt(seconds * 60); ++frame) {
+            Step();
+            plate->DoTriggerStay(hero);
+        }
+        plate->DoTriggerExit(hero);
+    }
+
+    static bool Stands(Ref<GameEntityCollidable> entity) { return entity->Collider()->IsEnabled(); }
+
+    Ref<RoadObjectPool> m_Pools;
+    std::vector<eScoreType> m_Scores;
+    int m_SegmentCount = 0;
+};
+
+TEST_F(RoadEntitiesTest, ACrateThatWasShotDownStillFlashesAndCracksAtItsNextPlacement) {
+    const auto crate = Build("[{Obstacles/WoodCrate: [0, 0]}]")[0];
+    Shoot(crate, 1.0f);
+    EXPECT_FALSE(Stands(crate));
+    EXPECT_THAT(m_Scores, ElementsAre(eScoreType::ENTITY_DESTROY));
+    Remove(crate);
+
+    ASSERT_EQ(Build("[{Obstacles/WoodCrate: [0, 9]}]")[0], crate);
+    const Ref<TavixSprite> look = crate->GetComponentInChildren<TavixSprite>();
+    EXPECT_EQ(look->CurrentSprite(), "WoodCrate");
+    Shoot(crate, 0.1f);
+    EXPECT_EQ(look->CurrentSprite(), "WoodCrate_Damaged");
+    EXPECT_GT(look->GetColor().g, 1.0f);
+    RunFor(0.2f);
+    EXPECT_EQ(look->GetColor().g, 1.0f);
+}
+
+TEST_F(RoadEntitiesTest, BarrelsGoOffOneAfterAnotherUnlessRemoved) {
+    const auto barrels = Build("[{Obstacles/BarrelExplosive: [[0, 0], [3, 0], [6, 0], [9, 0]]}]");
+    Shoot(barrels[0], 1.0f);
+    ASSERT_TRUE(RunUntil([&] { return !Stands(barrels[1]); }));
+    EXPECT_TRUE(Stands(barrels[2]));
+    ASSERT_TRUE(RunUntil([&] { return !Stands(barrels[2]); }));
+    Remove(barrels[2]);
+    RunFor(1.0f);
+    EXPECT_TRUE(Stands(barrels[3]));
+}
+
+TEST_F(RoadEntitiesTest, AWallIsBuiltToItsWidthAndLosesItsCentreWhileFlashing) {
+    const auto wall = Build("[{RobotMode/BreakableWall: [0, 0], data: {EXPANDABLE_WIDTH_KEY: 3}}]")[0];
+    EXPECT_NEAR(wall->Collider()->GetBounds().Min().x, 0.0f, 0.05f);
+    EXPECT_NEAR(wall->Collider()->GetBounds().Max().x, 4.0f, 0.05f);
+
+    const int children = wall->GetTransform()->ChildCount();
+    Shoot(wall, 1.0f);
+    RunFor(0.2f);
+    EXPECT_EQ(wall->GetTransform()->ChildCount(), children - 3);
+}
+
+TEST_F(RoadEntitiesTest, APlateOpensItsWallAfterItsOwnHoldTimeAndLosesProgressMeanwhile) {
+    const auto built = Build(R"([{RobotMode/BarrierWall: [0, 20], as: gate},
+        {RobotMode/PressurePlate: [0, 0], links: [gate], data: {TIMER_HOLD_SECONDS: 2, PROGRESS_DECAY_ACTIVE: true}}])");
+    StandOn(built[1], 1.2f);
+    RunFor(0.5f);
+    StandOn(built[1], 1.2f);
+    EXPECT_TRUE(Stands(built[0]));
+    StandOn(built[1], 0.2f);
+    EXPECT_FALSE(Stands(built[0]));
+    EXPECT_EQ(built[1]->MaxY(), built[0]->MaxY());
+}
+
+TEST_F(RoadEntitiesTest, CoilsShareOneBeamThatGoesWithEitherOfThem) {
+    const auto coils = Build(R"([{RobotMode/TeslaCoil: [0, 0], as: a, links: [b]},
+        {RobotMode/TeslaCoil: [4, 3], as: b, links: [a, c]}, {RobotMode/TeslaCoil: [9, 3], as: c}])");
+    const auto beamsOf = [&](int coil) { return coils[coil]->GetComponentsInChildren<TeslaCoilLightning>(); };
+    ASSERT_EQ(beamsOf(0).size(), 1u);
+    EXPECT_EQ(beamsOf(1).size(), 1u);
+    EXPECT_FLOAT_EQ(beamsOf(0)[0]->GetTransform()->LocalScale().x, 5.0f);
+
+    Shoot(coils[2], 1.0f);
+    EXPECT_EQ(beamsOf(0).size(), 1u);
+    EXPECT_TRUE(beamsOf(1).empty());
+}
+
+TEST_F(RoadEntitiesTest, ARailTurnsBackAtItsEndsAndRestsOnALoneWaypoint) {
+    const auto carts = Build(R"([{Obstacles/RunawayCart: [0, 0], rail: [[0, 0], [3, 0]]},
+                                 {Obstacles/RunawayCart: [0, 9], rail: [[1, 0]]}])");
+    for (int frame = 0; frame < 90; ++frame) {
+        for (const auto& cart : carts) {
+            cart->GetComponent<OnRailMovement>()->SetIsMovementEnabled(true);
+            cart->GetComponent<OnRailMovement>()->OnPhysicsUpdate();
+        }
+        Physics2D::Simulate(1.0f / 60.0f);
+        Step();
+    }
+    EXPECT_NEAR(carts[0]->GetTransform()->Position().x, 1.6f, 0.2f);
+    EXPECT_NEAR(carts[1]->GetTransform()->Position().x, 1.0f, 0.02f);
+}
+
+TEST_F(RoadEntitiesTest, ARecordKeepsEachTypeApartAndEndsAListAtItsFirstGap) {
+    GameEntityData record;
+    record.Add("KEY", 1.5f);
+    record.Add("KEY", 2);
+    record.Add("DOUBLE", 1.5);
+    for (const char* key : {"LINK0", "LINK1", "LINK3"}) record.Add(key, 7);
+    EXPECT_EQ(record.GetEntry("KEY"), Value(2));
+    EXPECT_EQ(record.Get<float>("KEY"), 1.5f);
+    EXPECT_TRUE(record.GetEntry("DOUBLE").IsNull());
+    EXPECT_THAT(record.GetIterativeList<int>("LINK{0}"), ElementsAre(7, 7));
+}
+
+TEST_F(RoadEntitiesTest, AColliderIsRestoredFromItsSnapshot) {
+    const auto original =
+        Make<BoxCollider2D>("{position: [3, 0], BoxCollider2D: {size: [2, 4], offset: [1, 0], isTrigger: true}}");
+    const auto copy = Make<BoxCollider2D>("BoxCollider2D: {}");
+    ColliderData(*original).UnboxData(*copy, true);
+    EXPECT_EQ(copy->GetBounds(), original->GetBounds());
+    EXPECT_TRUE(copy->IsTrigger());
+}
+
+}  // namespace
