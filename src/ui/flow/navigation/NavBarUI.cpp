@@ -2,6 +2,7 @@
 
 #include "core/time/DelayCall.h"
 #include "engine/animation/timeline/TimelineDirector.h"
+#include "game/meta/economy/counters/CurrencyCounter.h"
 #include "media/audio/UIAudioController.h"
 #include "ui/flow/navigation/NotificationHint.h"
 #include "ui/flow/navigation/StoreAddButton.h"
@@ -24,6 +25,9 @@ void NavBarUI::Describe(Fields<NavBarUI>& fields) {
     fields.Required("m_Buttons", &NavBarUI::m_Buttons);
     fields.Required("m_MissionNotification", &NavBarUI::m_MissionNotification);
     fields.Required("m_BoostsNotification", &NavBarUI::m_BoostsNotification);
+    fields.Required("m_FuelCounter", &NavBarUI::m_FuelCounter);
+    fields.Required("m_SoftCurrencyCounter", &NavBarUI::m_SoftCurrencyCounter);
+    fields.Required("m_HardCurrencyCounter", &NavBarUI::m_HardCurrencyCounter);
     fields.Required("m_UIAudioController", &NavBarUI::m_UIAudioController);
     fields.Required("m_ShowNavBarAnimation", &NavBarUI::m_ShowNavBarAnimation);
     fields.Required("m_HideNavBarAnimation", &NavBarUI::m_HideNavBarAnimation);
@@ -75,6 +79,12 @@ void NavBarUI::ShowCurrencyCounters(Action<> onShown, bool storeButtonsActive) {
 
 void NavBarUI::HideCurrencyCounters(bool immediate, Action<> onHidden) {
     m_Counters.Hide(immediate, onHidden);
+}
+
+Ref<CurrencyCounter> NavBarUI::GetCounter(eCurrencies currency) const {
+    if (currency == eCurrencies::FUEL) return m_FuelCounter;
+    if (currency == eCurrencies::SOFT_CURRENCY) return m_SoftCurrencyCounter;
+    return m_HardCurrencyCounter;
 }
 
 void NavBarUI::SetSceneDepth() {

@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 #include "ui/flow/navigation/SlidingStrip.h"
 
+enum class eCurrencies;
+class CurrencyCounter;
 class FuelCounter;
 class FuelTimerUI;
 class HardCurrencyCounter;
@@ -49,7 +51,8 @@ public:
     Engine::Ref<FuelCounter> GetFuelCounter() const { return m_FuelCounter; }
     Engine::Ref<SoftCurrencyCounter> GetSoftCurrencyCounter() const { return m_SoftCurrencyCounter; }
     Engine::Ref<HardCurrencyCounter> GetHardCurrencyCounter() const { return m_HardCurrencyCounter; }
-    Engine::Ref<FuelTimerUI> GetFuelTimerUI() const { return m_FuelTimerUI; }
+    Engine::Ref<CurrencyCounter> GetCounter(eCurrencies currency) const;
+Engine::Ref<FuelTimerUI> GetFuelTimerUI() const { return m_FuelTimerUI; }
 
 private:
     void Awake() override;

@@ -45,6 +45,11 @@ CrateConfig::CrateTable ReadTable(const List& elements) {
 
 }  // namespace
 
+int CrateConfig::sRewardInfo::Total(eCurrencies currency) const {
+    if (currency == eCurrencies::FUEL) return Fuel;
+    return currency == eCurrencies::SOFT_CURRENCY ? SoftCurrency + SoftCurrencyBonus : HardCurrency + HardCurrencyBonus;
+}
+
 CrateConfig::sRewardInfo CrateConfig::ParseRewardInfo(const Value& entry) {
     if (const Table* table = entry.TryAs<Table>()) return ReadReward(*table, 0);
     Detavix::LogError(kLogTag, "Error parsing crate config entry.");

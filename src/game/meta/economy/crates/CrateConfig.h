@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/meta/economy/currency/Currencies.h"
 #include "game/meta/economy/heroes/CarUtilities.h"
 #include "persistence/config/FilterableConfiguration.h"
 
@@ -22,7 +23,9 @@ public:
         int HardCurrencyBonus = 0;  // collected in the run, and paid on top
         int SoftCurrencyBonus = 0;
 
-        bool operator==(const sRewardInfo&) const = default;
+        /// With its bonus.
+int Total(eCurrencies currency) const;
+bool operator==(const sRewardInfo&) const = default;
     };
 
     struct WeightedRewardInfo {

@@ -1,0 +1,172 @@
+#include "game/meta/economy/crates/FreeCrateCurrencyRewardIcon.h"
+
+#include "core/curves/BezierPath.h"
+#include "engine/animation/timeline/TimelineDirector.h"
+#include "game/meta/economy/counters/CurrencyCounter.h"
+#include "game/meta/economy/crates/CrateRewardText.h"
+#include "media/audio/AudioManager.h"
+#include "presentation/effects/renderers/Reflection.h"
+#include "ui/flow/navigation/NavBarUI.h"
+#include "ui/flow/navigation/PersistentObjectManager.h"
+
+using namespace Engine;
+
+ENGINE_CLASS(FreeCrateCurrencyRewardIcon, Component);
+
+namespace {
+
+constexpr Vector3 SCALE_ZERO{0, 0, 1};
+constexpr Vector3 OFFSCREEN_OFFSET{0, 3000, 0};
+constexpr float ADD_CURRENCY_PATH_APEX = 500;
+constexpr float START_AMOUNT_RATIO = 0.8f;
+constexpr int MIN_AMOUNT_TO_SHOW_COUNT_UP = 10;
+constexpr float BEAM_DOWN_SFX_TRIGGER_RATIO = 0.5f;
+
+}  // namespace
+
+void FreeCrateCurrencyRewardIcon::Describe(Fields<FreeCrateCurrencyRewardIcon>& fields) {
+    fields.Required("m_CurrencyType", &FreeCrateCurrencyRewardIcon::m_CurrencyType);
+    fields.Required("m_RewardText", &FreeCrateCurrencyRewardIcon::m_RewardText);
+    fields.Required("m_BonusText", &FreeCrateCurrencyRewardIcon::m_BonusText);
+    fields.Required("m_Timeline", &FreeCrateCurrencyRewardIcon::m_Timeline);
+    fields.Required("m_RevealSequence", &FreeCrateCurrencyRewardIcon::m_RevealSequence);
+    fields.Required("m_ShowRewardSequence", &FreeCrateCurrencyRewardIcon::m_ShowRewardSequence);
+    fields.Required("m_ShowBonusSequence", &FreeCrateCurrencyRewardIcon::m_ShowBonusSequence);
+    fields.Required("m_InitializeAddCurrencySequence", &FreeCrateCurrencyRewardIcon::m_InitializeAddCurrencySequence);
+    fields.Required("m_AddCurrencySequence", &FreeCrateCurrencyRewardIcon::m_AddCurrencySequence);
+    fields.Required("m_Path", &FreeCrateCurrencyRewardIcon::m_Path);
+    fields.Optional("m_AnimationRatio", &FreeCrateCurrencyRewardIcon::m_AnimationRatio);
+    fields.Optional("m_IsAnimating", &FreeCrateCurrencyRewardIcon::m_IsAnimating);
+    fields.Optional("m_Reflection", &FreeCrateCurrencyRewardIcon::m_Reflection);
+    fields.Optional("m_OnCollectClip", &FreeCrateCurrencyRewardIcon::m_OnCollectClip);
+    fields.Optional("m_OnCollectClipStartRatio", &FreeCrateCurrencyRewardIcon::m_OnCollectClipStartRatio);
+    fields.Optional("m_BeamDownSFX", &FreeCrateCurrencyRewardIcon::m_BeamDownSFX);
+    fields.Optional("m_TextDownSFX", &FreeCrateCurrencyRewardIcon::m_TextDownSFX);
+}
+
+void FreeCrateCurrencyRewardIcon::OnValidate() {
+    for (const Ref<TimelineAsset>& sequence : {m_RevealSequence, m_ShowRewardSequence, m_ShowBonusSequence,
+                                               m_InitializeAddCurrencySequence, m_AddCurrencySequence}) {
+        sequence->Validate(m_Timeline->GetTransform());
+    }
+}
+
+int FreeCrateCurrencyRewardIcon::GetStartAmount(int totalAmount) {
+    if (totalAmount < MIN_AMOUNT_TO_SHOW_COUNT_UP) return totalAmount;
+    return std::min(static_cast<int>(static_cast<float>(totalAmount) * START_AMOUNT_RATIO), totalAmount - MIN_AMOUNT_TO_SHOW_COUNT_UP);
+}
+
+void FreeCrateCurrencyRewardIcon::SetAmounts(int reward, int bonus) {
+    m_RewardText->CurrencyAmount = reward;
+    m_BonusText->CurrencyAmount = bonus;
+}
+
+int FreeCrateCurrencyRewardIcon::BonusAmount() const {
+    return m_BonusText->CurrencyAmount;
+}
+
+bool FreeCrateCurrencyRewardIcon::IsIncrementing() const {
+    return m_RewardText->IsIncrementing() || m_BonusText->IsIncrementing();
+}
+
+void FreeCrateCurrencyRewardIcon::BeginRevealSequence(float delay, const SequenceDone& onDone) {
+    StandAt(m_StartPosition + OFFSCREEN_OFFSET, SCALE_ZERO);
+    m_RewardText->InitializeRevealSequence();
+    GeneratePath(m_StartPosition + OFFSCREEN_OFFSET, m_StartPosition, 0);
+    if (m_Reflection) {
+        m_Reflection->SetReflectionHeight(m_StartPosition.y);
+        m_Reflection->EnableReflection(true);
+    }
+    m_Motion = Motion::Reveal;
+    m_IsSoundDue = true;
+    m_ActiveSequenceDone = onDone;
+    StartRoutine(PlayAfter(delay, m_RevealSequence, nullptr));
+}
+
+void FreeCrateCurrencyRewardIcon::BeginShowRewardAmount(const SequenceDone& onDone) {
+    StandAt(m_StartPosition, Vectors::One);
+    m_RewardText->InitializeShowRewardAmountSequence(GetStartAmount(m_RewardText->CurrencyAmount));
+    m_ActiveSequenceDone = onDone;
+    m_Timeline->Play(m_ShowRewardSequence);
+}
+
+void FreeCrateCurrencyRewardIcon::BeginShowBonusAmount(const SequenceDone& onDone) {
+    m_BonusText->InitializeShowRewardAmountSequence(GetStartAmount(BonusAmount()));
+    m_RewardText->InitializeShowRewardAmountSequence(m_RewardText->CurrencyAmount);
+    m_RewardText->CurrencyAmount += BonusAmount();
+    m_ActiveSequenceDone = onDone;
+    m_Timeline->Play(m_ShowBonusSequence);
+}
+
+void FreeCrateCurrencyRewardIcon::InitializeAddCurrencySequence() {
+    StandAt(m_StartPosition, Vectors::One);
+    m_RewardText->InitializeAddCurrencySequence();
+    m_Timeline->Play(m_InitializeAddCurrencySequence);
+}
+
+void FreeCrateCurrencyRewardIcon::BeginAddCurrencySequence(float delay, const SequenceDone& onDone) {
+    if (m_Reflection) m_Reflection->SetReflectionHeight();
+    const Vector3 counter = PersistentObjectManager::Instance()->PersistentNavBarUI()->GetCounter(m_CurrencyType)->IconPosition();
+    GeneratePath(m_StartPosition, Vectors::WithZ(counter, m_StartPosition.z), ADD_CURRENCY_PATH_APEX);
+    m_Motion = Motion::Flight;
+    m_IsSoundDue = true;
+    m_ActiveSequenceDone = onDone;
+    StartRoutine(PlayAfter(delay, m_AddCurrencySequence, m_TextDownSFX));
+}
+
+void FreeCrateCurrencyRewardIcon::KillSequence() {
+    m_Timeline->Stop();
+    m_ActiveSequenceDone = nullptr;
+    m_IsAnimating = m_WasAnimating = false;
+    if (m_Reflection) m_Reflection->EnableReflection(false);
+    GetGameObject()->SetActive(false);
+}
+
+void FreeCrateCurrencyRewardIcon::StandAt(Vector3 position, Vector3 scale) {
+    GetGameObject()->SetActive(true);
+    GetTransform()->SetPosition(position);
+    GetTransform()->SetLocalScale(scale);
+    GetTransform()->SetLocalAngle(0);
+    m_Motion = Motion::None;
+}
+
+void FreeCrateCurrencyRewardIcon::GeneratePath(Vector3 start, Vector3 end, float apex) {
+    m_Path->GenerateFourPointBezier({start, end}, apex, BezierPath::Space::World);
+    m_Path->PreCalculatePoints();
+}
+
+Routine FreeCrateCurrencyRewardIcon::PlayAfter(float delay, Ref<TimelineAsset> sequence, Ref<AudioClip> sound) {
+    co_await WaitForSeconds(delay);
+    m_Timeline->Play(sequence);
+    if (sound) AudioManager::Instance()->PlaySFXClamped(sound);
+}
+
+void FreeCrateCurrencyRewardIcon::LateUpdate() {
+    if (m_IsAnimating) {
+        m_WasAnimating = true;
+        UpdateAnimation();
+    } else if (std::exchange(m_WasAnimating, false)) {
+        m_AnimationRatio = 1;
+        UpdateAnimation();
+        std::exchange(m_ActiveSequenceDone, nullptr)(this);
+    }
+}
+
+void FreeCrateCurrencyRewardIcon::UpdateAnimation() {
+    if (m_Motion != Motion::None) {
+        PlayDueSound();
+        const Vector3 next = m_Path->GetPointOnPath(m_AnimationRatio, BezierPath::Space::World);
+        const Vector3 step = Vectors::WithZ(next - GetTransform()->Position(), 0);
+        GetTransform()->SetPosition(next);
+        if (m_Motion == Motion::Flight && m_AnimationRatio > 0 && step != Vectors::Zero) GetTransform()->SetUp(step);
+    }
+    m_RewardText->UpdateText();
+    m_BonusText->UpdateText();
+}
+
+void FreeCrateCurrencyRewardIcon::PlayDueSound() {
+    const bool isFlight = m_Motion == Motion::Flight;
+    if (!m_IsSoundDue || m_AnimationRatio < (isFlight ? m_OnCollectClipStartRatio : BEAM_DOWN_SFX_TRIGGER_RATIO)) return;
+    m_IsSoundDue = false;
+    isFlight ? AudioManager::Instance()->PlaySFX(m_OnCollectClip) : AudioManager::Instance()->PlayUISFX(m_BeamDownSFX);
+}

@@ -1,0 +1,104 @@
+#include "game/meta/economy/crates/FreeCratePromptPopupView.h"
+
+#include "core/random/Root.h"
+#include "core/random/WeightedSelection.h"
+#include "game/enemies/ladder/BossDataManager.h"
+#include "game/foundation/configs/ConfigLoader.h"
+#include "game/meta/economy/crates/FreeCrateRewardPopupView.h"
+#include "game/meta/economy/heroselect/CharacterSelectView.h"
+#include "game/meta/progression/missions/model/MissionsUtilities.h"
+#include "game/meta/progression/profile/GameStatistics.h"
+#include "game/meta/progression/profile/PlayerProfile.h"
+#include "persistence/save/SaveManager.h"
+#include "platform/localization/Localization.h"
+#include "ui/flow/screens/FlowManager.h"
+#include "ui/flow/screens/FlowManagerUtility.h"
+#include "ui/widgets/buttons/UIButton.h"
+
+using namespace Engine;
+using namespace TavixStudios::Velkar;
+using PlayerInsights::PlayerProfile;
+using VisualType = CrateConfig::VisualType;
+
+ENGINE_CLASS(FreeCratePromptPopupView, BaseUpsellPopupView);
+
+namespace {
+
+constexpr float LAST_CRATE_CHANCE_FACTOR = 0.5f;
+
+}  // namespace
+
+void FreeCratePromptPopupView::Describe(Fields<FreeCratePromptPopupView>& fields) {
+    fields.Required("m_WatchAdButton", &FreeCratePromptPopupView::m_WatchAdButton);
+}
+
+void FreeCratePromptPopupView::OnViewLoaded(const Table& parameters) {
+    BaseUpsellPopupView::OnViewLoaded(parameters);
+    ShowOnlyCurrencyCounters(true);
+    m_Random = SeededRandom::Root::GetRandomInstance(*this);
+    m_WatchAdButton->ButtonFiredResponse.Add(this, &FreeCratePromptPopupView::WatchAd);
+
+    GameStatistics::Instance()->SetLoopsSinceAdPrompt(0);
+    SaveManager::Instance()->SetTriedToShowRewardedAd(true);
+    PlayerProfile::Instance()->CurrentPlayerProfile.OnAdPrompted(FlowManagerUtility::AD_FREE_CRATE);
+    PlayerProfile::Instance()->SaveProfile();
+}
+
+void FreeCratePromptPopupView::SeedRandom(const std::shared_ptr<SeededRandom::Random>& random) {
+    m_Random = random->GetRandomInstance(*this);
+}
+
+void FreeCratePromptPopupView::WatchAd() {
+    if (std::exchange(m_IsWatching, true)) return;
+    PlayerProfile::Instance()->CurrentPlayerProfile.OnAdWatched();
+    PlayerProfile::Instance()->SaveProfile();
+    CharacterSelectView::ShouldShowErrorOnAdFail() = true;
+    WatchedAdFailure();  // no advertisement is available
+}
+
+void FreeCratePromptPopupView::WatchedAdFailure() {
+    m_IsWatching = false;
+    if (std::exchange(CharacterSelectView::ShouldShowErrorOnAdFail(), false)) {
+        FlowManagerUtility::ShowMessageBox(Tavix::Localization::GetText("AD_FAIL_MSG"));
+    }
+}
+
+void FreeCratePromptPopupView::WatchedAdSuccess() {
+    MissionsUtilities::WatchedRewardedAd();
+    m_ScaleParent->GetGameObject()->SetActive(false);
+
+    const CrateConfig::WeightedRewardInfo crate = DrawCrate();
+    SaveManager::Instance()->Save(LAST_CRATE_TYPE_KEY, EnumName(crate.Visual));
+    FlowManager::Instance()->TriggerAction("FREE_CRATE",
+        {{std::string(FreeCrateRewardPopupView::REWARD_INFO_PARAMETER), std::vector{crate.RewardInfo}},
+         {std::string(FreeCrateRewardPopupView::CRATE_VISUAL), std::vector{crate.Visual}}});
+}
+
+CrateConfig::WeightedRewardInfo FreeCratePromptPopupView::DrawCrate() {
+    const auto lastLook = TryParseEnum<VisualType>(SaveManager::Instance()->Load(LAST_CRATE_TYPE_KEY, ""));
+    const CrateConfig::CrateTable table = GetDrawTable(ConfigLoader::Instance()->FreeCrateConfig()->WeightedAdCrateRewards(),
+        BossDataManager::Instance()->UpdateDifficultyLevel(), lastLook.value_or(VisualType::NORMAL));
+
+    std::vector<float> weights;
+    for (const CrateConfig::WeightedRewardInfo& entry : table) weights.push_back(entry.Weight);
+    const std::optional<size_t> drawn = WeightedSelection::SelectIndex(*m_Random, weights);
+    return drawn ? table[*drawn] : CrateConfig::WeightedRewardInfo{.Visual = VisualType::SMALL};
+}
+
+CrateConfig::CrateTable FreeCratePromptPopupView::GetDrawTable(const std::vector<CrateConfig::CrateTable>& tables, int level,
+                                                               VisualType lastLook) {
+    CrateConfig::CrateTable table;
+    for (int tried = std::min<int>(std::max(level, 0), std::ssize(tables) - 1); tried >= 0 && table.empty(); --tried) {
+        table = tables[tried];
+    }
+    for (CrateConfig::WeightedRewardInfo& entry : table) {
+        if (lastLook != VisualType::NORMAL && entry.Visual == lastLook) entry.Weight *= LAST_CRATE_CHANCE_FACTOR;
+    }
+    return table;
+}
+
+void FreeCratePromptPopupView::OnFocusGain() {
+    const std::string lastView = FlowManager::Instance()->LastActiveViewKey();
+    BaseUpsellPopupView::OnFocusGain();
+    if (lastView == "FREE_CRATE" || lastView == FlowManagerUtility::FAILED_AD) FlowManager::Instance()->TriggerAction("CLOSE");
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/random/Random.h"
+#include "game/meta/economy/crates/CrateConfig.h"
+#include "game/meta/progression/offers/BaseUpsellPopupView.h"
+
+class UIButton;
+
+/// Offers a crate for watching an advertisement.
+class FreeCratePromptPopupView final : public BaseUpsellPopupView, public SeededRandom::ISeed {
+public:
+    static constexpr std::string_view LAST_CRATE_TYPE_KEY = "LAST_CRATE_TYPE";
+
+    static void Describe(Engine::Fields<FreeCratePromptPopupView>& fields);
+
+    /// The entries to draw from at a boss difficulty level, or at the nearest one below that has any. A special look
+    /// is half as likely straight after itself.
+    static CrateConfig::CrateTable GetDrawTable(const std::vector<CrateConfig::CrateTable>& tables, int level,
+                                                CrateConfig::VisualType lastLook);
+
+    void OnViewLoaded(const Engine::Table& parameters) override;
+    void WatchedAdSuccess();
+    void WatchedAdFailure();
+
+    void SeedRandom(const std::shared_ptr<SeededRandom::Random>& random) override;
+    int GetSeedOffset() const override { return 0; }
+
+private:
+    void OnFocusGain() override;
+    void WatchAd();
+    CrateConfig::WeightedRewardInfo DrawCrate();
+
+    Engine::Ref<UIButton> m_WatchAdButton;
+    std::shared_ptr<SeededRandom::Random> m_Random;
+    bool m_IsWatching = false;
+};

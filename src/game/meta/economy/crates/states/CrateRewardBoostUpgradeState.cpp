@@ -1,0 +1,96 @@
+#include "game/meta/economy/crates/states/CrateRewardBoostUpgradeState.h"
+
+#include "engine/animation/timeline/TimelineDirector.h"
+#include "game/meta/economy/crates/CrateRewardContext.h"
+#include "@BoostDataManager"
+#include "@BoostTab"
+#include "game/player/LocalizationUtilities.h"
+#include "media/audio/AudioManager.h"
+#include "persistence/save/SaveManager.h"
+#include "platform/localization/Localization.h"
+#include "ui/widgets/text/BoundedText.h"
+#include "ui/widgets/text/TextOutline.h"
+
+using namespace Engine;
+
+ENGINE_CLASS(CrateRewardBoostUpgradeState, CrateRewardIconSequenceState);
+
+namespace {
+
+constexpr float INTRO_DELAY = 0.25f;
+constexpr float UPGRADE_DELAY = 0.5f;
+constexpr float OUTRO_DELAY = 2.5f;
+constexpr float BOOST_TO_BAR_DELAY = 0.25f;
+constexpr float END_DELAY = 0.5f;
+
+}  // namespace
+
+void CrateRewardBoostUpgradeState::Describe(Fields<CrateRewardBoostUpgradeState>& fields) {
+    fields.Required("m_BoostTab", &CrateRewardBoostUpgradeState::m_BoostTab);
+    fields.Required("m_SubTitle", &CrateRewardBoostUpgradeState::m_SubTitle);
+    fields.Required("m_Description", &CrateRewardBoostUpgradeState::m_Description);
+    fields.Optional("m_SubTitleGlow", &CrateRewardBoostUpgradeState::m_SubTitleGlow);
+    fields.Required("m_Director", &CrateRewardBoostUpgradeState::m_Director);
+    fields.Required("m_IntroSequence", &CrateRewardBoostUpgradeState::m_IntroSequence);
+    fields.Required("m_OutroSequence", &CrateRewardBoostUpgradeState::m_OutroSequence);
+    fields.Optional("m_SlideInSFX", &CrateRewardBoostUpgradeState::m_SlideInSFX);
+}
+
+void CrateRewardBoostUpgradeState::OnBegin() {
+    CrateRewardIconSequenceState::OnBegin();
+    PlayCrateAnimation();
+    const ePickup boost = RewardContext()->RewardInfo().Upgrade;
+    if (boost == ePickup::NONE) return SetIsDone(true);
+    StartRoutine(Introduce(boost));
+}
+
+Routine CrateRewardBoostUpgradeState::Introduce(ePickup boost) {
+    co_await WaitForSeconds(INTRO_DELAY);
+    const int level = BoostDataManager::Instance()->PickupLevel(boost);  // the new one: the upgrade is granted already
+    m_BoostTab->GetGameObject()->SetActive(true);
+    m_BoostTab->Init(boost, level, nullptr, false);
+    m_BoostTab->ShowPreviousState();
+    ShowTexts(boost, level);
+    m_Director->Play(m_IntroSequence);
+    if (m_SlideInSFX) AudioManager::Instance()->PlayUISFX(m_SlideInSFX);
+
+    co_await WaitForSeconds(m_IntroSequence->Duration());
+    if (m_SubTitleGlow) m_SubTitleGlow->Render();
+    co_await WaitForSeconds(UPGRADE_DELAY);
+    m_BoostTab->BeginUpgradeSequence({this, [this] { StartRoutine(Dismiss()); }});
+}
+
+Routine CrateRewardBoostUpgradeState::Dismiss() {
+    co_await WaitForSeconds(OUTRO_DELAY);
+    m_Director->Play(m_OutroSequence);
+    ShowCurrencyCounters();
+    co_await WaitForSeconds(m_OutroSequence->Duration() + BOOST_TO_BAR_DELAY);
+    m_BoostTab->PlayBurst(true);
+    m_BoostTab->PlayTrail(false);
+    co_await WaitForSeconds(END_DELAY);
+    SetIsDone(true);
+}
+
+/// A power-up is explained only the first time that a crate brings it.
+void CrateRewardBoostUpgradeState::ShowTexts(ePickup boost, int level) {
+    m_SubTitle->GetGameObject()->SetActive(true);
+    m_SubTitle->UpdateText(Tavix::Localization::GetText(level == 1 ? "CRATE_BOOST_UNLOCKED" : "CRATE_BOOST_UPGRADE"));
+
+    const std::string seenKey = fmt::format("{}_HasSeenBoostDescription", boost);
+    if (SaveManager::Instance()->Load(seenKey, false)) return;
+    SaveManager::Instance()->Save(seenKey, true);
+    m_Description->GetGameObject()->SetActive(true);
+    m_Description->UpdateText(LocalizationUtilities::GetBoostDescription(boost));
+}
+
+void CrateRewardBoostUpgradeState::StopStateSequences() {
+    CrateRewardIconSequenceState::StopStateSequences();
+    m_BoostTab->KillSequence();
+}
+
+void CrateRewardBoostUpgradeState::OnEnd() {
+    m_SubTitle->GetGameObject()->SetActive(false);
+    m_Description->GetGameObject()->SetActive(false);
+    m_BoostTab->GetGameObject()->SetActive(false);
+    CrateRewardIconSequenceState::OnEnd();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/meta/economy/heroes/CarUtilities.h"
+#include "game/meta/economy/crates/states/CrateRewardIconSequenceState.h"
+
+namespace Engine {
+class AudioClip;
+class TimelineAsset;
+class TimelineDirector;
+}
+class BoostTab;
+class BoundedText;
+class TextOutline;
+
+/// A crate's power-up slides in and gains its level.
+class CrateRewardBoostUpgradeState final : public CrateRewardIconSequenceState {
+public:
+    static void Describe(Engine::Fields<CrateRewardBoostUpgradeState>& fields);
+
+    CrateRewardBoostUpgradeState() : CrateRewardIconSequenceState(eCrateRewardStateId::BOOST_UPGRADE_STATE) {}
+
+    void OnBegin() override;
+    void OnEnd() override;
+    void StopStateSequences() override;
+
+private:
+    Engine::Routine Introduce(ePickup boost);
+    Engine::Routine Dismiss();
+    void ShowTexts(ePickup boost, int level);
+
+    Engine::Ref<BoostTab> m_BoostTab;
+    Engine::Ref<BoundedText> m_SubTitle;
+    Engine::Ref<BoundedText> m_Description;
+    Engine::Ref<TextOutline> m_SubTitleGlow;
+    Engine::Ref<Engine::TimelineDirector> m_Director;
+    Engine::Ref<Engine::TimelineAsset> m_IntroSequence;
+    Engine::Ref<Engine::TimelineAsset> m_OutroSequence;
+    Engine::Ref<Engine::AudioClip> m_SlideInSFX;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/meta/economy/crates/states/CrateRewardIconSequenceState.h"
+
+namespace Engine {
+class TimelineAsset;
+class TimelineDirector;
+}
+
+/// The crate opens, and its icons beam down one by one and count their amounts.
+class CrateRewardOpeningState final : public CrateRewardIconSequenceState {
+public:
+    static void Describe(Engine::Fields<CrateRewardOpeningState>& fields);
+
+    CrateRewardOpeningState() : CrateRewardIconSequenceState(eCrateRewardStateId::OPENING_STATE, "RewardOpeningNumbersTally") {}
+
+    void OnBegin() override;
+
+private:
+    Engine::Routine RevealIcons();
+    void OnIconRevealed(Icon icon);
+
+    Engine::Ref<Engine::TimelineDirector> m_IntroTextTimeline;
+    Engine::Ref<Engine::TimelineAsset> m_HideSequence;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/meta/economy/crates/states/CrateRewardIconSequenceState.h"
+
+namespace Engine {
+class AudioClip;
+class TimelineAsset;
+class TimelineDirector;
+}
+class TextOutline;
+
+/// What the run collected is counted on top of the crate's own amounts.
+class CrateRewardRunBonusState final : public CrateRewardIconSequenceState {
+public:
+    static void Describe(Engine::Fields<CrateRewardRunBonusState>& fields);
+
+    CrateRewardRunBonusState() : CrateRewardIconSequenceState(eCrateRewardStateId::RUN_BONUS_STATE, "RunBonusNumbersTally") {}
+
+    void OnBegin() override;
+    void StopStateSequences() override;
+
+private:
+    Engine::Routine AddBonuses();
+
+    Engine::Ref<Engine::GameObject> m_BonusTextAnchor;
+    Engine::Ref<TextOutline> m_TextGlow;
+    Engine::Ref<Engine::TimelineDirector> m_BonusTextTimeline;
+    Engine::Ref<Engine::TimelineAsset> m_ShowBonusTextSequence;
+    Engine::Ref<Engine::TimelineAsset> m_HideBonusTextSequence;
+    Engine::Ref<Engine::AudioClip> m_TextRevealSFX;
+};

@@ -1,0 +1,309 @@
+#include "game/meta/economy/heroes/PlayerCarsDataManager.h"
+
+#include "game/meta/economy/currency/PlayerFunds.h"
+#include "game/meta/economy/heroes/CharacterPurchasingDataManager.h"
+#include "persistence/save/SaveManager.h"
+#include "telemetry/game/Telemetry.h"
+#include "telemetry/game/UserPropertyTracking.h"
+#include "@BoostConfig"
+#include "@BoostDataManager"
+#include "game/foundation/configs/ConfigLoader.h"
+#include "game/meta/progression/tutorial/FTUXManager.h"
+#include "game/meta/progression/profile/GameStatistics.h"
+#include "game/meta/progression/missions/model/MissionEvent.h"
+#include "game/meta/progression/offers/UpsellController.h"
+
+using namespace Engine;
+using namespace TavixStudios::Velkar;
+using CarUtilities::GetStatValueInPattern;
+using eHardCurrencyPurchaseType = HardCurrency::eHardCurrencyPurchaseType;
+
+ENGINE_CLASS(PlayerCarsDataManager, SingletonComponent<PlayerCarsDataManager>);
+
+namespace {
+
+/// The flag is true for a hero that is unlocked, whatever its name says. Saves depend on the name.
+std::string LockKey(std::string_view name) {
+    return fmt::format("{}_IsLocked", name);
+}
+
+std::string LevelKey(std::string_view name, eStat stat) {
+    return fmt::format("{}_{}_CurrentLevel", name, stat);
+}
+
+std::string UpgradeCountKey(std::string_view name) {
+    return fmt::format("{}_UpgradeCount", name);
+}
+
+/// -1 outside the table.
+int EntryAt(const std::vector<int>& table, int index) {
+    return index >= 0 && index < std::ssize(table) ? table[index] : -1;
+}
+
+/// A list that is too short gives its last value.
+float AtPickupLevel(const std::vector<float>& values, ePickup pickup) {
+    if (values.empty()) return 0;
+    return values[std::clamp<int>(BoostDataManager::Instance()->PickupLevel(pickup), 0, std::ssize(values) - 1)];
+}
+
+
+
+}  // namespace
+
+void PlayerCarsDataManager::Initialize() {
+    SingletonComponent::Initialize();
+    const Ref<SaveManager> saves = SaveManager::Instance();
+    for (const std::string& name : EnumNames<eCars>()) {
+        saves->AddCloudKey(LockKey(name), true);
+        for (const eStat stat : EnumValues<eStat>()) saves->AddCloudKey(LevelKey(name, stat), true);
+    }
+    m_Config = Create<CarStatsConfiguration>();
+    m_Config->Load();
+}
+
+Ref<CarStatsConfiguration> PlayerCarsDataManager::Config() const {
+    return m_Config;
+}
+
+bool PlayerCarsDataManager::IsConfigured(eCars car) const {
+    return m_Config->Cars.contains(car) && CharacterPurchasingDataManager::Instance()->Config()->Data.Find(car);
+}
+
+const CarStatConfigData& PlayerCarsDataManager::GetCarData(eCars car) const {
+    if (IsConfigured(car)) return m_Config->Cars.at(car);
+    Log::Error("Car {} was missing from config.", car);
+    return m_NullCarStat;
+}
+
+// ---- Locks and counts ----
+
+bool PlayerCarsDataManager::HasUnlockedCharacter(Hero hero) const {
+    return SaveManager::Instance()->Load(LockKey(hero->Name), false);
+}
+
+bool PlayerCarsDataManager::HasUnlockedCharacter(eCars car) const {
+    if (m_Config->Cars.contains(car)) return HasUnlockedCharacter(m_Config->Cars.at(car));
+    Log::Error("PlayerCarsDataManager.HasUnlockedCharacter, Car {} was missing from config.", car);
+    return false;
+}
+
+bool PlayerCarsDataManager::HasUnlockedAll() const {
+    return std::ranges::all_of(EnumValues<eCars>(), [this](eCars car) { return HasUnlockedCharacter(car); });
+}
+
+std::vector<eCars> PlayerCarsDataManager::GetAllUnlockedCars() const {
+    std::vector<eCars> cars = EnumValues<eCars>();
+    std::erase_if(cars, [this](eCars car) { return !HasUnlockedCharacter(car); });
+    return cars;
+}
+
+int PlayerCarsDataManager::NumberOfCharactersUnlocked() const {
+    return static_cast<int>(GetAllUnlockedCars().size());
+}
+
+int PlayerCarsDataManager::NumberOfUpgrades(Hero hero) const {
+    return SaveManager::Instance()->Load(UpgradeCountKey(hero->Name), 0);
+}
+
+int PlayerCarsDataManager::TotalNumberOfUpgrades() const {
+    int total = 0;
+    for (const auto& [car, data] : m_Config->Cars) total += NumberOfUpgrades(data);
+    return total;
+}
+
+eCars PlayerCarsDataManager::PreviouslySelectedCharacter() const {
+    const auto car = TryParseEnum<eCars>(SaveManager::Instance()->Load(PREVIOUS_SELECTED_CHARACTER_KEY, ""));
+    return car && IsEnumDefined(*car) ? *car : eCars::ZARVO;
+}
+
+void PlayerCarsDataManager::SetPreviouslySelectedCharacter(eCars car) {
+    SaveManager::Instance()->Save(PREVIOUS_SELECTED_CHARACTER_KEY, EnumName(car));
+}
+
+// ---- Levels and prices ----
+
+int PlayerCarsDataManager::StatLevel(Hero hero, eStat stat) const {
+    const int level = HasUnlockedCharacter(hero) ? SaveManager::Instance()->Load(LevelKey(hero->Name, stat), 0)
+                                                 : m_Config->LevelCountPerEvolution * (hero->StartLevel - 1);
+    return std::min<int>(level, std::ssize(hero->HealthLevels) - 1);
+}
+
+int PlayerCarsDataManager::StatLevelSum(Hero hero) const {
+    return StatLevel(hero, eStat::HEALTH) + StatLevel(hero, eStat::BOOST) + StatLevel(hero, eStat::BLASTER);
+}
+
+int PlayerCarsDataManager::CurrentEvolutionLevel(Hero hero) const {
+    const int perEvolution = m_Config->LevelCountPerEvolution;
+    return (StatLevel(hero, eStat::BLASTER) / perEvolution + StatLevel(hero, eStat::HEALTH) / perEvolution) / 2;
+}
+
+int PlayerCarsDataManager::RankingScore(Hero hero) const {
+    return CurrentEvolutionLevel(hero) * m_Config->LevelCountPerEvolution + StatLevelSum(hero);
+}
+
+int PlayerCarsDataManager::NextUpgradePrice(Hero hero, eStat stat) const {
+    return EntryAt(m_Config->UpgradePrices, StatLevel(hero, stat));
+}
+
+int PlayerCarsDataManager::NextEvolvePrice(Hero hero) const {
+    return EntryAt(hero->EvolvePrices, CurrentEvolutionLevel(hero));
+}
+
+// ---- Checks ----
+
+bool PlayerCarsDataManager::HasMaxedStatInEvolution(Hero hero, eStat stat) const {
+    return (StatLevel(hero, stat) + 1) % m_Config->LevelCountPerEvolution == 0;
+}
+
+bool PlayerCarsDataManager::HasMaxedAllStatsInEvolution(Hero hero) const {
+    return HasMaxedStatInEvolution(hero, eStat::BLASTER) && HasMaxedStatInEvolution(hero, eStat::HEALTH);
+}
+
+bool PlayerCarsDataManager::HasMaxedStat(Hero hero, eStat stat) const {
+    return StatLevel(hero, stat) + 1 == m_Config->MaxEvolution * m_Config->LevelCountPerEvolution;
+}
+
+bool PlayerCarsDataManager::HasMaxedCharacter(Hero hero) const {
+    return CurrentEvolutionLevel(hero) == m_Config->MaxEvolution;
+}
+
+bool PlayerCarsDataManager::CanEvolve(Hero hero) const {
+    return !HasMaxedCharacter(hero) && HasMaxedAllStatsInEvolution(hero);
+}
+
+bool PlayerCarsDataManager::CanUpgradeStat(Hero hero, eStat stat) const {
+    return !HasMaxedCharacter(hero) && PlayerFunds::GetAmount<SoftCurrency>() >= NextUpgradePrice(hero, stat) &&
+           !HasMaxedStatInEvolution(hero, stat) && !CanEvolve(hero) && !HasMaxedStat(hero, stat);
+}
+
+bool PlayerCarsDataManager::CanUnlock(eCars car) const {
+    return !HasUnlockedCharacter(GetCarData(car)) && HasRequiredHardCurrency(car, eHardCurrencyPurchaseType::UNLOCK);
+}
+
+bool PlayerCarsDataManager::HasRequiredHardCurrency(eCars car, eHardCurrencyPurchaseType type) const {
+    if (type == eHardCurrencyPurchaseType::EVOLVE) return PlayerFunds::GetAmount<HardCurrency>() >= NextEvolvePrice(car);
+    if (type != eHardCurrencyPurchaseType::UNLOCK) return false;
+
+    const CharacterPrice price = CharacterPurchasingDataManager::Instance()->GetPurchasingPriceForCharacter(car);
+    return !price.Currency || PlayerFunds::GetAmount(*price.Currency) >= price.Amount;
+}
+
+// ---- Actions ----
+
+void PlayerCarsDataManager::UnlockCar(eCars car, bool spendCurrency) {
+    const CarStatConfigData data = GetCarData(car);
+    if (spendCurrency) PayForUnlock(car);
+    SaveManager::Instance()->Save(LockKey(data.Name), true);
+
+    const int startEvolution = data.StartLevel - 1;
+    if (CurrentEvolutionLevel(data) >= startEvolution || car == FTUX::FTUXManager::Instance()->StartingCharacter()) return;
+    for (const eStat stat : EnumValues<eStat>()) SaveCarStatLevel(data.Name, stat, startEvolution);
+}
+
+void PlayerCarsDataManager::PayForUnlock(eCars car) {
+    const CharacterPrice price = CharacterPurchasingDataManager::Instance()->GetPurchasingPriceForCharacter(car);
+    if (!price.Currency) return;
+    PlayerFunds::SpendCurrency(*price.Currency, fmt::format("Purchased_{}", car), price.Amount);
+    UpsellController::Instance()->SetLastCharacterUnlockDate(DateTime::Now());
+    GameStatistics::Instance()->SetLoopsSinceLastCharacterUnlock(0);
+}
+
+void PlayerCarsDataManager::UpgradeStat(Hero hero, eStat stat, bool spendFund) {
+    const int count = NumberOfUpgrades(hero);
+    const int level = StatLevel(hero, stat);
+    if (spendFund) PayForUpgrade(hero, stat);
+    SaveManager::Instance()->Save(UpgradeCountKey(hero->Name), count + 1);
+    SaveManager::Instance()->Save(LevelKey(hero->Name, stat), level + 1);
+}
+
+void PlayerCarsDataManager::PayForUpgrade(Hero hero, eStat stat) {
+    const int amount = std::min(PlayerFunds::GetAmount<SoftCurrency>(), NextUpgradePrice(hero, stat));
+    if (amount > 0) PlayerFunds::SpendCurrency<SoftCurrency>(fmt::format("Upgraded_{}_{}", hero->Name, stat), amount);
+
+    const Ref<GameStatistics> statistics = GameStatistics::Instance();
+statistics->SetLoopsSinceStatUpgrade(0);
+statistics->SetStatUpgradesSinceLastHardCurrencySpawn(statistics->StatUpgradesSinceLastHardCurrencySpawn() + 1);
+    if (stat == eStat::HEALTH) Telemetry::Character_Armour_Upgraded(hero->Name);
+    if (stat == eStat::BLASTER) Telemetry::Character_Blaster_Upgraded(hero->Name);
+    MissionEvent::ForObject(fmt::format("{}_UPGRADED", stat)).Dispatch();
+}
+
+void PlayerCarsDataManager::Evolve(eCars car) {
+    const CarStatConfigData data = GetCarData(car);
+    PlayerFunds::SpendCurrency<HardCurrency>("Evolve_" + data.Name, std::max(0, NextEvolvePrice(data)));
+    for (const eStat stat : EnumValues<eStat>()) UpgradeStat(data, stat, false);
+
+    Telemetry::Character_Evolved(data.Name);
+    UserPropertyTracking::Instance()->CharacterEvolved(data.Name, CurrentEvolutionLevel(data) + 1);
+MissionEvent::ForObject("CHARACTER_EVOLVED").Dispatch();
+}
+
+void PlayerCarsDataManager::SaveCarStatLevel(std::string_view carName, eStat stat, int evolutionLevel) {
+    SaveManager::Instance()->Save(LevelKey(carName, stat), evolutionLevel * m_Config->LevelCountPerEvolution);
+}
+
+void PlayerCarsDataManager::ResetCarStat(Hero hero, eStat stat) {
+    SaveManager::Instance()->Save(UpgradeCountKey(hero->Name), 0);
+    SaveCarStatLevel(hero->Name, stat, 0);
+}
+
+void PlayerCarsDataManager::ResetCloudKeys() {
+    for (const auto& [car, data] : m_Config->Cars) {
+        SaveManager::Instance()->Save(LockKey(data.Name), false);
+        for (const eStat stat : EnumValues<eStat>()) SaveCarStatLevel(data.Name, stat, 0);
+    }
+}
+
+// ---- Stats for the run ----
+
+CarStats PlayerCarsDataManager::GetCarStats(eCars car) const {
+    const Hero hero = GetCarData(car);
+    return {CurrentHealthData(hero), CurrentBlasterData(hero), CurrentBoostData(hero)};
+}
+
+CarStats PlayerCarsDataManager::GetNextLevelCarStats(eCars car) const {
+    const Hero hero = GetCarData(car);
+    CarStats stats = GetCarStats(car);
+    stats.HealthData.Level = EntryAt(hero->HealthLevels, StatLevel(hero, eStat::HEALTH) + 1);
+    stats.WeaponData.Level = EntryAt(hero->BlasterLevels, StatLevel(hero, eStat::BLASTER) + 1);
+    stats.BoostData.Level = EntryAt(hero->BoostLevels, StatLevel(hero, eStat::BOOST) + 1);
+    return stats;
+}
+
+HealthData PlayerCarsDataManager::CurrentHealthData(Hero hero) const {
+    const int point = EntryAt(hero->HealthLevels, StatLevel(hero, eStat::HEALTH));
+    if (point < 0) return {.Health = -1};
+    return {static_cast<float>(point), GetStatValueInPattern(m_Config->HealthPattern, point)};
+}
+
+WeaponData PlayerCarsDataManager::CurrentBlasterData(Hero hero) const {
+    const int point = EntryAt(hero->BlasterLevels, StatLevel(hero, eStat::BLASTER));
+    if (point < 0) return {};
+
+    const auto& boosts = ConfigLoader::Instance()->GetBoostConfig()->ActiveConfig;
+    return {.Level = static_cast<float>(point),
+            .BlasterDPS = GetStatValueInPattern(m_Config->BlasterDamagePattern, point),
+            .TriShotArmsDPS = GetStatValueInPattern(m_Config->TriShotArmsDamagePattern, point),
+            .TriShotDuration = AtPickupLevel(boosts.TriShotDuration, ePickup::TRI_SHOT_PICKUP),
+            .HommingMissileDPS = GetStatValueInPattern(m_Config->HommingDamagePattern, point),
+            .HommingMissileDuration = AtPickupLevel(boosts.HomingDuration, ePickup::HOMING_PICKUP),
+            .LaserDPS = GetStatValueInPattern(m_Config->LaserDamagePattern, point),
+            .LaserDuration = AtPickupLevel(boosts.LaserDuration, ePickup::LASER_PICKUP)};
+}
+
+BoostData PlayerCarsDataManager::CurrentBoostData(Hero hero) const {
+    const int level = EntryAt(hero->BoostLevels, StatLevel(hero, eStat::BOOST));
+    if (level < 0) return {};
+
+    const auto& boosts = ConfigLoader::Instance()->GetBoostConfig()->ActiveConfig;
+    return {.Level = static_cast<float>(level),
+            .MagnetDuration = AtPickupLevel(boosts.MagnetDuration, ePickup::MAGNET_PICKUP),
+            .MagnetRadius = AtPickupLevel(boosts.MagnetRadius, ePickup::MAGNET_PICKUP),
+            .ShieldDuration = AtPickupLevel(boosts.ShieldDuration, ePickup::SHIELD_PICKUP),
+            .Repair = AtPickupLevel(boosts.RepairValue, ePickup::REPAIR_PICKUP)};
+}
+
+MinMaxFloat PlayerCarsDataManager::CarSpeeds() const {
+    return {m_Config->StartingCarSpeed > 0 ? m_Config->StartingCarSpeed : DEFAULT_START_CAR_SPEED,
+            m_Config->MaxCarSpeed > 0 ? m_Config->MaxCarSpeed : DEFAULT_MAX_CAR_SPEED};
+}

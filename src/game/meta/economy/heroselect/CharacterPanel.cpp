@@ -1,0 +1,93 @@
+#include "game/meta/economy/heroselect/CharacterPanel.h"
+
+#include "engine/animation/timeline/TimelineDirector.h"
+#include "engine/animation/tween/Tweens.h"
+#include "engine/base/Format.h"
+#include "game/meta/economy/heroes/PlayerCarsDataManager.h"
+#include "game/meta/economy/heroselect/ChargedEffect.h"
+#include "presentation/sprites/TavixSprite.h"
+
+using namespace Engine;
+
+ENGINE_CLASS(CharacterPanel, Component);
+
+namespace {
+
+constexpr Vector3 PUNCH_AMOUNT{2, 2, 0};
+constexpr float PUNCH_SCALE_DURATION = 0.3f;
+constexpr int PUNCH_VIBRATO = 2;
+constexpr float PUNCH_ELASTICITY = 0.25f;
+constexpr float MAX_LEVEL = 11;
+constexpr float kLargestBadgeScale = 1.2f;
+
+}  // namespace
+
+void CharacterPanel::Describe(Fields<CharacterPanel>& fields) {
+    fields.Required("m_Character", &CharacterPanel::m_Character);
+    fields.Optional("m_TimelineDirector", &CharacterPanel::m_TimelineDirector);
+    fields.Optional("m_UnlockSequence", &CharacterPanel::m_UnlockSequence);
+    fields.Required("m_EvolveLevel", &CharacterPanel::m_EvolveLevel);
+    fields.Optional("m_EvolveBack", &CharacterPanel::m_EvolveBack);
+    fields.Required("m_EvolveLevelAnchor", &CharacterPanel::m_EvolveLevelAnchor);
+    fields.Optional("m_LockedVisual", &CharacterPanel::m_LockedVisual);
+    fields.Optional("m_ChargedEffect", &CharacterPanel::m_ChargedEffect);
+}
+
+void CharacterPanel::OnValidate() {
+    if (m_TimelineDirector && m_UnlockSequence) m_UnlockSequence->Validate(m_TimelineDirector->GetTransform());
+}
+
+void CharacterPanel::Start() {
+    RefreshLockedState();
+    UpdateLevelVisual(false);
+}
+
+void CharacterPanel::RefreshLockedState() {
+    m_IsLocked = !PlayerCarsDataManager::Instance()->HasUnlockedCharacter(m_Character);
+    m_EvolveLevelAnchor->GetGameObject()->SetActive(!m_IsLocked);
+    if (m_LockedVisual) m_LockedVisual->SetActive(m_IsLocked);
+}
+
+Vector3 CharacterPanel::EvolveLevelAnchorPosition() const {
+    return m_EvolveLevelAnchor->Position();
+}
+
+void CharacterPanel::UpdateLevelVisual(bool animate) {
+    const int level = PlayerCarsDataManager::Instance()->CurrentEvolutionLevel(m_Character);
+    m_EvolveLevel->SwitchSprite(Format(CarUtilities::LEVEL_SPRITE_NAME, level + 1));
+    if (m_EvolveBack && level >= 0 && level < std::ssize(CarUtilities::EVOLVE_BACK_SPRITE_NAMES)) {
+        m_EvolveBack->SwitchSprite(CarUtilities::EVOLVE_BACK_SPRITE_NAMES[level]);
+    }
+
+    const float size = Mathf::Lerp(1.0f, kLargestBadgeScale, static_cast<float>(level) / MAX_LEVEL);
+    m_EvolveLevelAnchor->SetLocalScale({size, size, 1.0f});
+    if (!animate) return;
+
+    RefreshLockedState();
+    Tweens::PunchScale(m_EvolveLevelAnchor, PUNCH_AMOUNT, PUNCH_SCALE_DURATION, PUNCH_VIBRATO, PUNCH_ELASTICITY);
+}
+
+void CharacterPanel::Unlock(Ref<TimelineDirector> director, Ref<TimelineAsset> sequence) {
+    RefreshLockedState();
+    Evolve(director, sequence);
+}
+
+void CharacterPanel::Evolve(Ref<TimelineDirector> director, Ref<TimelineAsset> sequence) {
+    if (director && sequence) director->Play(sequence);
+    if (m_TimelineDirector && m_UnlockSequence) m_TimelineDirector->Play(m_UnlockSequence);
+}
+
+void CharacterPanel::EnabledChargedEffect(bool isEnabled) {
+    if (!m_ChargedEffect) return;
+    if (isEnabled) {
+        m_ChargedEffect->SetPostEvolveEffectsEnabled(true);
+    } else {
+        m_ChargedEffect->SetAllSubEffectsEnabled(false);
+    }
+}
+
+void CharacterPanel::EnabledReadyToEvolveEffect(bool isEnabled) {
+    if (!m_ChargedEffect) return;
+    m_ChargedEffect->EnablePulse(isEnabled);
+    m_ChargedEffect->EnableHover(isEnabled);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "@Engine::Component"
+#include "game/meta/economy/heroes/CarUtilities.h"
+
+namespace Engine {
+class TimelineAsset;
+class TimelineDirector;
+}
+class ChargedEffect;
+class TavixSprite;
+
+/// One hero's card in the carousel, with its level badge.
+class CharacterPanel final : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<CharacterPanel>& fields);
+
+    eCars Character() const { return m_Character; }
+    bool IsLocked() const { return m_IsLocked; }
+    std::string_view RampName() const { return CarUtilities::ColorRampName(m_Character); }
+    Engine::Vector3 EvolveLevelAnchorPosition() const;
+
+    void UpdateLevelVisual(bool animate);
+    /// Both play the given sequence, and the card's own beside it.
+    void Unlock(Engine::Ref<Engine::TimelineDirector> director, Engine::Ref<Engine::TimelineAsset> sequence);
+    void Evolve(Engine::Ref<Engine::TimelineDirector> director, Engine::Ref<Engine::TimelineAsset> sequence);
+    void EnabledChargedEffect(bool isEnabled);
+    void EnabledReadyToEvolveEffect(bool isEnabled);
+
+    void OnValidate() override;
+
+private:
+    void Start() override;
+    void RefreshLockedState();
+
+    eCars m_Character = eCars::ZARVO;
+    Engine::Ref<Engine::TimelineDirector> m_TimelineDirector;
+    Engine::Ref<Engine::TimelineAsset> m_UnlockSequence;
+    Engine::Ref<TavixSprite> m_EvolveLevel;
+    Engine::Ref<TavixSprite> m_EvolveBack;
+    Engine::Ref<Engine::Transform> m_EvolveLevelAnchor;
+    Engine::Ref<Engine::GameObject> m_LockedVisual;  // stands in for the badge until the hero is bought
+    Engine::Ref<ChargedEffect> m_ChargedEffect;
+    bool m_IsLocked = true;
+};

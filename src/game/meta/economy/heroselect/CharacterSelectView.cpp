@@ -1,0 +1,204 @@
+#include "game/meta/economy/heroselect/CharacterSelectView.h"
+
+#include "core/logging/Detavix.h"
+#include "game/meta/economy/currency/PlayerFunds.h"
+#include "game/meta/economy/heroes/PlayerCarsDataManager.h"
+#include "game/meta/economy/heroselect/CharacterSelectScroller.h"
+#include "game/meta/economy/heroselect/EvolvePopup.h"
+#include "game/meta/economy/heroselect/MenuSounds.h"
+#include "game/meta/economy/heroselect/StatDisplay.h"
+#include "game/meta/economy/previews/CharacterContextLoader.h"
+#include "game/meta/progression/events/EventManager.h"
+#include "game/meta/progression/tutorial/FTUXManager.h"
+#include "ui/widgets/buttons/UIButton.h"
+#include "game/meta/progression/fuel/FuelDataManager.h"
+#include "game/meta/progression/profile/GameStatistics.h"
+#include "telemetry/game/UserPropertyTracking.h"
+#include "game/meta/progression/profile/PlayerProfile.h"
+#include "game/meta/progression/offers/UpsellController.h"
+#include "persistence/save/SaveManager.h"
+#include "telemetry/game/Telemetry.h"
+#include "ui/flow/navigation/NavBarUI.h"
+#include "ui/flow/navigation/PersistentObjectManager.h"
+#include "ui/flow/screens/FlowManager.h"
+#include "ui/widgets/scrolling/ScrollItemController.h"
+
+using namespace Engine;
+using namespace TavixStudios::Velkar;
+using FTUX::FTUXManager;
+
+ENGINE_CLASS(CharacterSelectView, View);
+
+namespace {
+
+constexpr std::array AUDIO_RESOURCES_REQUIRED{
+    eMenuSound::CARROUSEL_SNAP, eMenuSound::CHARACTER_UNLOCK, eMenuSound::TAB_TAP, eMenuSound::STAT_UPGRADE, eMenuSound::EVOLVE,
+    eMenuSound::EVOLVE_VOC, eMenuSound::INSUFFICIENT_FUEL, eMenuSound::STORE_NOT_ENOUGH, eMenuSound::FUEL_TO_METER};
+constexpr float kOfferScrollSpeed = 3500;
+
+/// What outlives the screen's scene.
+struct Visits {
+    bool hasLaunched = false;
+    bool shouldShowErrorOnAdFail = true;
+};
+
+bool AreOffersAllowed() {
+    return FTUXManager::Instance()->CurrentPhase() >= FTUX::eFTUXStateId::FOURTH_LOOP_STATE;
+}
+
+}  // namespace
+
+void CharacterSelectView::Describe(Fields<CharacterSelectView>& fields) {
+    fields.Required("m_PlayButton", &CharacterSelectView::m_PlayButton);
+    fields.Required("m_SettingsButton", &CharacterSelectView::m_SettingsButton);
+    fields.Required("m_NavigateRight", &CharacterSelectView::m_NavigateRight);
+    fields.Required("m_NavigateLeft", &CharacterSelectView::m_NavigateLeft);
+    fields.Required("m_ScrollItemController", &CharacterSelectView::m_ScrollItemController);
+    fields.Required("m_StatDisplay", &CharacterSelectView::m_StatDisplay);
+    }
+
+bool& CharacterSelectView::ShouldShowErrorOnAdFail() {
+    return AppState<Visits>().shouldShowErrorOnAdFail;
+}
+
+Ref<NavBarUI> CharacterSelectView::NavBar() {
+    if (!m_NavBar) m_NavBar = PersistentObjectManager::Instance()->PersistentNavBarUI();
+    if (!m_NavBar) Detavix::LogError("Nav Bar is still null after attempted re-assign.");
+    return m_NavBar;
+}
+
+void CharacterSelectView::SetMenusActive(bool isActive) {
+    m_SettingsButton->SetActive(isActive);
+    if (m_NavBar) m_NavBar->SetButtonsActive(isActive);  // a run unloads the bar, which must not be made again
+}
+
+void CharacterSelectView::OnViewLoaded(const Table& parameters) {
+    View::OnViewLoaded(parameters);
+    CharacterContextLoader::Instance()->Load();  // in case no movie has played
+    CharacterContextLoader::Instance()->SetAnchorsEnable(true);
+
+    m_NavigateLeft->ButtonFiredResponse.Add(this, [this] { Navigate(-1); });
+    m_NavigateRight->ButtonFiredResponse.Add(this, [this] { Navigate(1); });
+    m_SettingsButton->ButtonFiredResponse.Add(this, [] { FlowManager::Instance()->TriggerAction("GO_TO_SETTINGS"); });
+    m_StatDisplay->m_OnUpgradePurchased.Add([] { PlayMenuSound(eMenuSound::STAT_UPGRADE); });
+WorldWideEvents::EventManager::Instance()->CheckForTimeCheat();
+}
+
+void CharacterSelectView::OnViewOpened() {
+    View::OnViewOpened();
+    NavBar()->Show();
+    NavBar()->UpdateButtonStates();
+    SetMenusActive(true);
+    for (const eMenuSound sound : AUDIO_RESOURCES_REQUIRED) NavBar()->GetUIAudioController()->LoadClip(sound);
+
+    if (!std::exchange(AppState<Visits>().hasLaunched, true)) {
+        OnLaunch();
+    } else {
+        RunOpeningSequence();
+    }
+}
+
+void CharacterSelectView::OnLaunch() const {
+    const auto offers = UpsellController::Instance();
+    if (AreOffersAllowed() && offers->ShowEventEnd()) return;
+    offers->ShouldShowTimeBasedReward();
+}
+
+/// At most one popup greets the player.
+void CharacterSelectView::RunOpeningSequence() const {
+    const Ref<FlowManager> flow = FlowManager::Instance();
+    const bool isBackFromRun = GameStatistics::Instance()->HasCompletedLoop() && flow->LastActiveViewKey() == "GAME_SCENE" &&
+                               flow->LastUsedActionKey() == "GO_TO_CHARACTER_SELECT";
+    const auto offers = UpsellController::Instance();
+    const bool hasOpenedPopup = offers->ShowEventEnd() || offers->ShouldShowTimeBasedReward();
+    if (isBackFromRun && !hasOpenedPopup) ShowOpeningOffer();
+    GameStatistics::Instance()->SetHasCompletedLoop(false);
+}
+
+bool CharacterSelectView::ShowOpeningOffer() const {
+    const Ref<FTUXManager> tutorial = FTUXManager::Instance();
+    if (!AreOffersAllowed()) return false;
+    if (tutorial->HasSecondCharacterToUnlock() && PlayerCarsDataManager::Instance()->CanUnlock(tutorial->ForcedPurchaseCharacter())) {
+        return false;
+    }
+
+    const auto offers = UpsellController::Instance();
+    return (GameStatistics::Instance()->FailedLastLoop() && offers->ShowCharacterUpsell(false)) || offers->ShowFreeCrateUpsell() ||
+           offers->ShowBackupUpsell(false);
+}
+
+
+
+void CharacterSelectView::OnFocusGain() {
+    const Ref<FlowManager> flow = FlowManager::Instance();
+    const std::string popup = flow->LastActiveViewKey();
+    const std::string answer = flow->LastUsedActionKey();
+    View::OnFocusGain();
+    NavBar()->Show();
+    SetMenusActive(true);
+
+    if (popup == "EVENT_END_POPUP" && answer == "OK") flow->TriggerAction("GO_TO_EVENTS");
+    if (popup == "UPSELL_CHARACTER_POPUP" && answer == "YES") OnCharacterOfferAccepted();
+}
+
+void CharacterSelectView::OnCharacterOfferAccepted() {
+    if (!GetParameter("FORCED_PURCHASE_UPSELL").AsOr(false)) {
+        const auto profile = PlayerInsights::PlayerProfile::Instance();
+        profile->CurrentPlayerProfile.PlayerDefeatCount = 0;
+        profile->SaveProfile();
+    }
+
+    const Ref<FTUXManager> tutorial = FTUXManager::Instance();
+    const std::optional<eCars> offered = tutorial->HasSecondCharacterToUnlock()
+        ? tutorial->ForcedPurchaseCharacter()
+        : TryParseEnum<eCars>(SaveManager::Instance()->LastCharacterSelectUpSellCharacter());
+    if (!offered) return;  // the offer was an upgrade
+
+    const int index = m_ScrollItemController->GetScrollData().As<CharacterSelectScroller>()->IndexOf(*offered);
+    if (index >= 0) m_ScrollItemController->ScrollTo(kOfferScrollSpeed, index, false, false);
+}
+
+void CharacterSelectView::StartFocusLosingSequence() {
+    SetMenusActive(false);
+    View::StartFocusLosingSequence();
+}
+
+
+
+void CharacterSelectView::StartClosingSequence() {
+    SetMenusActive(false);
+    View::StartClosingSequence();
+}
+
+void CharacterSelectView::OnViewClosed() {
+    m_StatDisplay->ReturnCharacterPreview();
+    CharacterContextLoader::Instance()->SetAnchorsEnable(false);
+    View::OnViewClosed();
+}
+
+
+
+void CharacterSelectView::Navigate(int direction) {
+    PlayMenuSound(eMenuSound::GENERIC_BUTTON);
+    direction < 0 ? m_ScrollItemController->ScrollToPrevious() : m_ScrollItemController->ScrollToNext();
+    if (m_ScrollItemController->IsScrolling()) m_StatDisplay->GetEvolvePopup()->SetOpenPopupButtonEnabled(false);
+}
+
+void CharacterSelectView::OnPlayButtonClicked() {
+    if (!NavBar()) return;
+
+    const int cost = Configs::FuelDataManager::Instance()->FuelConfig()->ActiveConfig.CostPerRun;
+    if (PlayerFunds::GetAmount<Fuel>() < cost) {
+        PlayMenuSound(eMenuSound::INSUFFICIENT_FUEL);
+        UpsellController::Instance()->ShowOutOfFuelUpsell();
+        return;
+    }
+
+    PlayMenuSound(eMenuSound::SET_OFF);
+    PlayerFunds::SpendCurrency<Fuel>("CharacterSelect", cost);
+    if (PlayerFunds::GetAmount<Fuel>() == 0) UserPropertyTracking::Instance()->FuelDepleted();
+m_PlayButton->SetActive(false);
+    PersistentObjectManager::Instance()->UnLoadPersistentNavBar();
+    FlowManager::Instance()->TriggerAction("GO_TO_GAME_SCENE");
+    Telemetry::Character_Selected(EnumName(PlayerCarsDataManager::Instance()->PreviouslySelectedCharacter()));
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/flow/screens/View.h"
+
+class NavBarUI;
+class ScrollItemController;
+class StatDisplay;
+class UIButton;
+
+/// The main menu between runs: the heroes' carousel, the way into a run, and the place where offers are made.
+class CharacterSelectView final : public View {
+public:
+    static void Describe(Engine::Fields<CharacterSelectView>& fields);
+
+    /// Set by a view that starts a rewarded advertisement, and cleared by the first that reports its failure.
+    static bool& ShouldShowErrorOnAdFail();
+
+    /// The only way into a run from here.
+    void OnPlayButtonClicked();
+
+    void OnViewLoaded(const Engine::Table& parameters) override;
+    
+
+private:
+    void OnViewOpened() override;
+    void OnFocusGain() override;
+    void StartFocusLosingSequence() override;
+    void StartClosingSequence() override;
+    void OnViewClosed() override;
+
+    Engine::Ref<NavBarUI> NavBar();
+    void SetMenusActive(bool isActive);
+    void Navigate(int direction);
+    void OnLaunch() const;
+    void RunOpeningSequence() const;
+    bool ShowOpeningOffer() const;
+    void OnCharacterOfferAccepted();
+
+    Engine::Ref<UIButton> m_PlayButton;
+    Engine::Ref<UIButton> m_SettingsButton;
+    Engine::Ref<UIButton> m_NavigateRight;
+    Engine::Ref<UIButton> m_NavigateLeft;
+    Engine::Ref<ScrollItemController> m_ScrollItemController;
+    Engine::Ref<StatDisplay> m_StatDisplay;
+    Engine::Ref<NavBarUI> m_NavBar;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "@Engine::Component"
+
+class BoundedText;
+
+/// Shrinks a group of texts together, by the length of the longest.
+class EvolveTextScaler final : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<EvolveTextScaler>& fields);
+
+    void UpdateScale();
+
+private:
+    std::vector<Engine::Ref<BoundedText>> m_Texts;
+    int m_DefaultCharacterCount = 3;
+    float m_ScaleRatioPerExtraCharacter = 0.1f;
+};

@@ -1,0 +1,56 @@
+#include "game/meta/economy/heroselect/LockedPopup.h"
+
+#include "engine/base/Format.h"
+#include "engine/text/TextRenderer.h"
+#include "game/meta/economy/heroes/PlayerCarsDataManager.h"
+#include "game/meta/economy/heroselect/EvolvePopupAnimator.h"
+#include "game/meta/economy/previews/CharacterPreview.h"
+#include "platform/localization/components/LocalizedText.h"
+#include "presentation/sprites/TavixSprite.h"
+
+using namespace Engine;
+
+ENGINE_CLASS(LockedPopup, Component);
+
+void LockedPopup::Describe(Fields<LockedPopup>& fields) {
+    fields.Optional("m_LevelSprite", &LockedPopup::m_LevelSprite);
+    fields.Required("m_BioText", &LockedPopup::m_BioText);
+    fields.Required("m_BlasterLevelText", &LockedPopup::m_BlasterLevelText);
+    fields.Required("m_ArmourLevelText", &LockedPopup::m_ArmourLevelText);
+    fields.Required("m_PopupAnimator", &LockedPopup::m_PopupAnimator);
+    fields.Required("m_CharacterPreview", &LockedPopup::m_CharacterPreview);
+}
+
+void LockedPopup::SetCharacter(eCars character) {
+    const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
+    if (m_LevelSprite) {
+        m_LevelSprite->SwitchSprite(Format(CarUtilities::FLAT_LEVEL_SPRITE_NAME, heroes->GetCarData(character).StartLevel));
+    }
+    m_BioText->SetKey(fmt::format("VALKIN_BIO_{}", character));
+
+    const CarStats stats = heroes->GetCarStats(character);
+    m_BlasterLevelText->SetText(ToText(stats.WeaponData.Level));
+    m_ArmourLevelText->SetText(ToText(stats.HealthData.Level));
+    m_CharacterPreview->SetCharacter(character);
+}
+
+void LockedPopup::Show(bool show) {
+    if (std::exchange(m_IsShowing, show) != show) GetGameObject()->SetActive(show);
+}
+
+// It is often shown while its parent is hidden, so it opens when it really appears.
+void LockedPopup::OnEnable() {
+    m_PopupAnimator->OpenPopup();
+}
+
+void LockedPopup::StartPurchaseAnimation(const Action<>& onDone) {
+    if (!std::exchange(m_IsShowing, false)) return;
+    m_PopupAnimator->ClosePopup({this, [this, onDone] {
+        onDone();
+        GetGameObject()->SetActive(false);
+    }});
+}
+
+void LockedPopup::ReturnCharacterPreview() {
+    m_CharacterPreview->ReturnCharacterPreview();
+}

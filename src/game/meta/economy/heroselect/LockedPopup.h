@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "@Engine::Component"
+#include "game/meta/economy/heroes/CarUtilities.h"
+
+namespace Engine {
+class TextRenderer;
+}
+class CharacterPreview;
+class EvolvePopupAnimator;
+class LocalizedText;
+class TavixSprite;
+
+/// What a hero that is not yet bought has to offer: its story, its starting stats and a live preview.
+/// It starts as showing, so author it active.
+class LockedPopup final : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<LockedPopup>& fields);
+
+    void SetCharacter(eCars character);
+    void Show(bool show);
+    bool IsShowing() const { return m_IsShowing; }
+    /// Closes with an animation, if it is showing.
+    void StartPurchaseAnimation(const Engine::Action<>& onDone);
+    void ReturnCharacterPreview();
+
+private:
+    void OnEnable() override;
+
+    Engine::Ref<TavixSprite> m_LevelSprite;
+    Engine::Ref<LocalizedText> m_BioText;
+    Engine::Ref<Engine::TextRenderer> m_BlasterLevelText;
+    Engine::Ref<Engine::TextRenderer> m_ArmourLevelText;
+    Engine::Ref<EvolvePopupAnimator> m_PopupAnimator;
+    Engine::Ref<CharacterPreview> m_CharacterPreview;
+    bool m_IsShowing = true;
+};

@@ -1,0 +1,81 @@
+#include "game/meta/economy/heroselect/StatBarHandler.h"
+
+#include "engine/text/TextRenderer.h"
+#include "game/meta/economy/currency/CurrencyFormatter.h"
+#include "game/meta/economy/heroes/PlayerCarsDataManager.h"
+#include "game/meta/economy/heroselect/MenuSounds.h"
+#include "game/meta/economy/heroselect/StatRow.h"
+#include "game/meta/progression/offers/UpsellController.h"
+#include "ui/widgets/buttons/UIButton.h"
+
+using namespace Engine;
+
+ENGINE_CLASS(StatBarHandler, Component);
+
+void StatBarHandler::Describe(Fields<StatBarHandler>& fields) {
+    fields.Required("m_StatRow", &StatBarHandler::m_StatRow);
+    fields.Required("m_UpgradeButton", &StatBarHandler::m_UpgradeButton);
+    fields.Required("m_LockedState", &StatBarHandler::m_LockedState);
+    fields.Required("m_MaxedState", &StatBarHandler::m_MaxedState);
+    fields.Required("m_PurchasableState", &StatBarHandler::m_PurchasableState);
+    fields.Optional("m_PurchasableStateHighlight", &StatBarHandler::m_PurchasableStateHighlight);
+    fields.Required("m_PurchasableStateCost", &StatBarHandler::m_PurchasableStateCost);
+}
+
+void StatBarHandler::Awake() {
+    m_UpgradeButton->ButtonFiredResponse.Add(this, &StatBarHandler::UpgradeStat);
+}
+
+void StatBarHandler::SetCharacter(eCars character) {
+    m_Character = character;
+    UpdateStatBarVisualState();
+    m_StatRow->SetCurrentLevel(StatLevel(), character);
+}
+
+void StatBarHandler::ResetStatBarVisualState() {
+    UpdateStatBarVisualState();
+    m_StatRow->SetCurrentLevel(0, m_Character);
+}
+
+void StatBarHandler::CancelTouches() {
+    m_UpgradeButton->CancelButton();
+}
+
+bool StatBarHandler::IsMaxed() const {
+    const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
+    return heroes->HasMaxedStatInEvolution(m_Character, m_StatRow->StatType()) || heroes->HasMaxedCharacter(m_Character);
+}
+
+int StatBarHandler::StatLevel() const {
+    const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
+    if (!heroes->HasUnlockedCharacter(m_Character)) return 0;
+    return heroes->StatLevel(m_Character, m_StatRow->StatType()) % heroes->Config()->LevelCountPerEvolution + 1;
+}
+
+void StatBarHandler::UpdateStatBarVisualState() {
+    const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
+    const bool isUnlocked = heroes->HasUnlockedCharacter(m_Character);
+    const bool isPurchasable = isUnlocked && !IsMaxed();
+    m_LockedState->SetActive(!isUnlocked);
+    m_MaxedState->SetActive(isUnlocked && !isPurchasable);
+    m_PurchasableState->SetActive(isPurchasable);
+    if (m_PurchasableStateHighlight) m_PurchasableStateHighlight->SetActive(isPurchasable);
+    m_PurchasableStateCost->SetText(CurrencyFormatter::FormatAmount(heroes->NextUpgradePrice(m_Character, m_StatRow->StatType())));
+}
+
+void StatBarHandler::UpgradeStat() {
+    const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
+    if (!m_IsUpgradeEnabled || !heroes->HasUnlockedCharacter(m_Character)) return;
+
+    const eStat stat = m_StatRow->StatType();
+    if (IsMaxed()) {
+        m_StatRow->VFXOffsetFromNotch = 0;
+    } else if (heroes->CanUpgradeStat(m_Character, stat)) {
+        heroes->UpgradeStat(m_Character, stat, true);
+        SetCharacter(m_Character);
+        OnUpgradePurchased();
+    } else {
+        PlayMenuSound(eMenuSound::STORE_NOT_ENOUGH);
+        TavixStudios::Velkar::UpsellController::Instance()->ShowNotEnoughSoftCurrencyUpsell(heroes->NextUpgradePrice(m_Character, stat));
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "@Engine::Component"
+#include "game/meta/economy/heroes/CarUtilities.h"
+
+namespace Engine {
+class TextRenderer;
+}
+class StatRow;
+class UIButton;
+
+/// One stat's row and its upgrade button, which makes the purchase.
+class StatBarHandler final : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<StatBarHandler>& fields);
+
+    void SetCharacter(eCars character);
+    void UpdateStatBarVisualState();
+    /// Empties the notches.
+    void ResetStatBarVisualState();
+    void CancelTouches();
+    void SetIsUpgradeEnabled(bool isEnabled) { m_IsUpgradeEnabled = isEnabled; }
+    /// How many notches are filled.
+    int StatLevel() const;
+    Engine::Ref<Engine::GameObject> UpgradeButton() const { return m_PurchasableState; }
+
+    Engine::Event<> OnUpgradePurchased;
+
+private:
+    void Awake() override;
+    void UpgradeStat();
+    bool IsMaxed() const;
+
+    Engine::Ref<StatRow> m_StatRow;
+    Engine::Ref<UIButton> m_UpgradeButton;
+    Engine::Ref<Engine::GameObject> m_LockedState;
+    Engine::Ref<Engine::GameObject> m_MaxedState;
+    Engine::Ref<Engine::GameObject> m_PurchasableState;
+    Engine::Ref<Engine::GameObject> m_PurchasableStateHighlight;
+    Engine::Ref<Engine::TextRenderer> m_PurchasableStateCost;
+    eCars m_Character = eCars::ZARVO;
+    bool m_IsUpgradeEnabled = true;
+};

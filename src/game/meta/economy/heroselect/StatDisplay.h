@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/observer/Observer.h"
+#include "engine/base/Event.h"
+#include "game/meta/economy/heroes/CarUtilities.h"
+
+namespace Engine {
+class TextRenderer;
+class TimelineAsset;
+class TimelineDirector;
+}
+class CharacterPanel;
+class CharacterSelectView;
+class EvolvePopup;
+class LockedPopup;
+class MultiColorRampInitilizer;
+class PulseAlpha;
+class ScrollDataItem;
+class ScrollItemController;
+class ScrollTouchController;
+class StatBarHandler;
+class StatCarSelector;
+class StatDisplayUpgradeTimelineEvents;
+class UIButton;
+
+/// The lower half of hero select. It follows the carousel, keeps one hero in focus, and sells unlocks and evolutions.
+class StatDisplay final : public Observer {
+public:
+    static void Describe(Engine::Fields<StatDisplay>& fields);
+
+    void UpdateVisuals(bool animateVisual);
+    void UpdateStatsVisual();
+    void ReturnCharacterPreview();
+
+    /// The blaster's, then the armour's.
+    std::array<Engine::Ref<StatBarHandler>, 2> StatBars() const { return {m_BlasterStatBar, m_ArmourStatBar}; }
+    Engine::Ref<EvolvePopup> GetEvolvePopup() const { return m_EvolvePopup; }
+
+    void OnNotify(Engine::Ref<ISubject> subject, const Engine::Value& args) override;
+    void OnValidate() override;
+
+    Engine::Event<> m_OnUpgradePurchased;
+    /// Raised at the end of the next unlock or evolve sequence, and then cleared.
+    Engine::Event<> m_OnUnlockSequenceDone;
+
+private:
+    void Start() override;
+    void Update() override;
+    void ListenToTimeline();
+    void SetUpCarousel();
+
+    void OnSnapped();
+    void OnCarouselTouched(const ScrollTouchController& touch);
+    void OnTouchEnded();
+    void SetControlsActive(bool isActive);
+    void AnchorToPanel(bool reveal);
+    void DetachFromPanel();
+    void UpdateVisualGlow();
+
+    void OnActionButtonPressed();
+    void OnUpgradePurchased();
+    void OnBuyButtonFired();
+    void OnEvolveButtonFired();
+    void StartEvolveAnimation(bool playLevelUpSound);
+    void OnSequenceBegin();
+    void OnSequenceEnd();
+
+    Engine::Ref<CharacterSelectView> m_CharacterSelectView;
+    Engine::Ref<ScrollItemController> m_ScrollItemController;
+    Engine::Ref<StatBarHandler> m_BlasterStatBar;
+    Engine::Ref<StatBarHandler> m_ArmourStatBar;
+    Engine::Ref<StatCarSelector> m_StatCarSelector;
+    std::vector<Engine::Ref<MultiColorRampInitilizer>> m_LevelInfoColorRamps;
+    Engine::Ref<Engine::Transform> m_StatDisplayRenderAnchor;  // rides on the card in focus
+    Engine::Ref<Engine::GameObject> m_StatBarsAnchor;
+    Engine::Ref<Engine::TextRenderer> m_EvolveButtonText;
+    Engine::Ref<UIButton> m_EvolveButton;
+    Engine::Ref<UIButton> m_OpenEvolveButton;
+    Engine::Ref<UIButton> m_ActionButton;
+    Engine::Ref<UIButton> m_BuyButton;
+    Engine::Ref<EvolvePopup> m_EvolvePopup;
+    Engine::Ref<LockedPopup> m_LockedPopup;
+    Engine::Ref<Engine::TimelineDirector> m_TimelineDirector;
+    Engine::Ref<Engine::TimelineAsset> m_StatRevealSequence;
+    Engine::Ref<Engine::TimelineAsset> m_UnlockSequence;
+    Engine::Ref<StatDisplayUpgradeTimelineEvents> m_UpgradeTimelineEvents;
+    Engine::Ref<PulseAlpha> m_EvolveButtonGlowLayer;
+    Engine::Ref<Engine::Component> m_LevelUpSound;
+
+    Engine::Ref<CharacterPanel> m_CharacterPanelInFocus;
+    eCars m_CurrentCharacter = eCars::ZARVO;
+    Engine::Ref<Engine::Transform> m_InitialParent;
+    Engine::Vector3 m_InitialLocalPosition{0};
+    Engine::Ref<ScrollDataItem> m_StartScrollingItemDataItem;  // selected when the present touch began
+    float m_ScrollDistanceToHide = 0;
+    bool m_IsPanelHidden = false;
+    bool m_IsPurchasing = false;  // from the payment to the end of its sequence
+    int m_DelayCallID = -1;
+};

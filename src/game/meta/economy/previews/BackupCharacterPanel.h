@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "engine/animation/tween/Tween.h"
+#include "@Engine::Component"
+#include "game/meta/economy/heroes/CarUtilities.h"
+
+namespace Engine {
+class Material;
+class TextRenderer;
+}
+class BoundedText;
+class MultiColorRamp;
+class MultiColorRampInitilizer;
+class TavixSprite;
+class UIButton;
+
+/// A card of the continue popup: a hero that can take over the run, how hard it will find the road, and what it costs.
+class BackupCharacterPanel final : public Engine::Component {
+public:
+    enum class eContinueType { FREE, HARD_CURRENCY, AD };
+
+    static void Describe(Engine::Fields<BackupCharacterPanel>& fields);
+
+    /// May be called again. A locked hero's card is darkened and cannot be chosen.
+    void Initialize(eCars character, const Engine::Action<eCars>& onSelected, eContinueType continueType, int currencyCost);
+    void SetButtonActive(bool isEnabled);
+
+    eCars Character() const { return m_Character; }
+    Engine::Ref<Engine::Transform> HintAnchor() const;
+
+private:
+    void Awake() override;
+    void OnDestroy() override { m_PulseTween.Kill(); }
+    void ShowPortrait(bool isUnlocked);
+    void ShowPrice(bool isUnlocked, int currencyCost);
+    void ShowBox(bool isPressed);
+    void ShowDifficulty();
+    Engine::Ref<Engine::Material> FontMaterial(CarUtilities::eCharacterDifficulty difficulty) const;
+
+    Engine::Ref<TavixSprite> m_CharacterPortrait;
+    Engine::Ref<TavixSprite> m_BoxOverlay;
+    Engine::Ref<MultiColorRamp> m_MultiRamp;
+    Engine::Ref<TavixSprite> m_LevelHighlight;
+    Engine::Ref<Engine::GameObject> m_LockedIcon;
+    Engine::Ref<UIButton> m_SelectButton;
+    Engine::Ref<Engine::TextRenderer> m_CurrencyCost;
+    Engine::Ref<BoundedText> m_PanelTextBox;
+    Engine::Ref<MultiColorRampInitilizer> m_EvolveLevel;
+    Engine::Ref<TavixSprite> m_EvolveNumber;
+    Engine::Ref<Engine::GameObject> m_HardCurrencyIcon;
+    Engine::Ref<Engine::GameObject> m_WatchAdIcon;
+    Engine::Ref<Engine::TextRenderer> m_CurrentBlasterLevel;
+    Engine::Ref<Engine::TextRenderer> m_CurrentArmorLevel;
+    Engine::Ref<Engine::TextRenderer> m_CurrentBlasterLevelBackground;
+    Engine::Ref<Engine::TextRenderer> m_CurrentArmorLevelBackground;
+    Engine::Ref<TavixSprite> m_BlasterIcon;
+    Engine::Ref<TavixSprite> m_ArmorIcon;
+    Engine::Ref<Engine::Material> m_EasyFontAsset;
+    Engine::Ref<Engine::Material> m_MediumFontAsset;
+    Engine::Ref<Engine::Material> m_HardFontAsset;
+
+    eCars m_Character = eCars::ZARVO;
+    eContinueType m_ContinueType = eContinueType::HARD_CURRENCY;
+    Engine::Action<eCars> m_OnSelected;
+    Engine::Tween m_PulseTween;
+};

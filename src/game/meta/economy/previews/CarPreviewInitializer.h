@@ -1,0 +1,23 @@
+#pragma once
+
+#include "@Engine::Component"
+#include "game/meta/economy/heroes/CarStats.h"
+
+class BaseFiringComponent;
+class CarContext;
+
+/// Sets a previewed hero's gun up, and works it in place of the run's loop.
+class CarPreviewInitializer final : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<CarPreviewInitializer>& fields);
+
+    void Initialize(Engine::Ref<CarContext> carContext, const CarStats& carStats);
+
+private:
+    void FixedUpdate() override;
+
+    Engine::Ref<BaseFiringComponent> m_FiringComponent;
+    Engine::Ref<Engine::Transform> m_LeftCanon;
+    Engine::Ref<Engine::Transform> m_RightCanon;
+    float m_BulletSpeed = 40;
+};

@@ -1,0 +1,79 @@
+#include "game/meta/economy/previews/CharacterContextLoader.h"
+
+#include "game/foundation/loading/AssetBundleHelper.h"
+#include "game/meta/economy/heroes/PlayerCarsDataManager.h"
+#include "game/meta/economy/previews/CarPreviewInitializer.h"
+#include "@CarContext"
+#include "ui/flow/screens/FlowManager.h"
+
+using namespace Engine;
+
+ENGINE_CLASS(CharacterContextLoader, SingletonComponent<CharacterContextLoader>);
+
+namespace {
+
+constexpr Vector3 ANCHOR_POSITION{5000, -5000, 0};
+constexpr Vector2 VELOCITY{0, 10};  // the robot runs on the spot
+constexpr std::string_view LOAD_TRIGGER_ACTION = "PLAY_MOVIE";
+
+}  // namespace
+
+void CharacterContextLoader::Initialize() {
+    SingletonComponent::Initialize();
+    if (!FlowManager::IsInstanceNull()) FlowManager::Instance()->RegisterObserver(this);
+}
+
+// A movie hides the work.
+void CharacterContextLoader::OnNotify(Ref<ISubject> subject, const Value& args) {
+    const Table* report = args.TryAs<Table>();
+    if (report && report->Get("ACTION").ToString() == LOAD_TRIGGER_ACTION) Load();
+}
+
+void CharacterContextLoader::Load() {
+    if (m_ContextAnchor) return;
+    m_ContextAnchor = GameObject::Create("ContextAnchor", GetTransform())->GetTransform();
+    m_ContextAnchor->SetPosition(ANCHOR_POSITION);
+    if (PlayerCarsDataManager::Instance()->HasUnlockedAll()) return;
+
+    StartRoutine(AssetBundleHelper::GetAssetFromBundleAsyncCoroutine<GameObject>(
+        {this, &CharacterContextLoader::OnTemplateLoaded}, "zarvo_resources", "Prefabs/CharacterSelect/CarContexts/CarContext"));
+}
+
+void CharacterContextLoader::OnTemplateLoaded(std::string path, Ref<Object> loaded) {
+    const Ref<GameObject> original = loaded.As<GameObject>();
+    if (!original) return;
+
+    const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
+    for (const eCars character : EnumValues<eCars>()) {
+        if (heroes->HasUnlockedCharacter(character)) continue;
+
+        const Ref<GameObject> copy = Instantiate(original);  // awake even while the anchor is hidden
+        copy->SetName(fmt::format("{}_{}", original->Name(), character));
+        const Ref<CarContext> context = copy->GetComponent<CarContext>();
+        context->Initialize(character);
+        context->SetViewportVelocity(VELOCITY);
+        if (const auto gun = copy->GetComponent<CarPreviewInitializer>()) gun->Initialize(context, heroes->GetCarStats(character));
+        ReturnContext(context);
+        m_Contexts[character] = context;
+    }
+}
+
+Ref<CarContext> CharacterContextLoader::GetContext(eCars character) const {
+    const auto found = m_Contexts.find(character);
+    return found != m_Contexts.end() ? found->second : nullptr;
+}
+
+void CharacterContextLoader::ReturnContext(Ref<CarContext> context) const {
+    context->GetTransform()->SetParent(m_ContextAnchor, Keep::Local);
+    context->GetTransform()->SetLocalPosition(Vectors::Zero);
+}
+
+void CharacterContextLoader::ResetContextsToCar() const {
+    for (const auto& [character, context] : m_Contexts) {
+        if (context && context->IsRobot()) context->GoToCar(nullptr);
+    }
+}
+
+void CharacterContextLoader::SetAnchorsEnable(bool enable) const {
+    if (m_ContextAnchor) m_ContextAnchor->GetGameObject()->SetActive(enable);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/patterns/SingletonComponent.h"
+#include "game/meta/economy/heroes/CarUtilities.h"
+
+namespace Engine {
+class Object;
+}
+class CarContext;
+
+/// Builds a live car-and-robot for every locked hero, parks them out of sight, and lends them to the menus' previews.
+class CharacterContextLoader final : public SingletonComponent<CharacterContextLoader> {
+public:
+    /// Only the first call acts. The contexts follow a few frames later.
+    void Load();
+    /// None for a hero that was unlocked when they were built.
+    Engine::Ref<CarContext> GetContext(eCars character) const;
+    void ReturnContext(Engine::Ref<CarContext> context) const;
+    void ResetContextsToCar() const;
+    void SetAnchorsEnable(bool enable) const;
+
+    void OnNotify(Engine::Ref<ISubject> subject, const Engine::Value& args) override;
+
+private:
+    void Initialize() override;
+    void OnTemplateLoaded(std::string path, Engine::Ref<Engine::Object> loaded);
+
+    std::map<eCars, Engine::Ref<CarContext>> m_Contexts;
+    Engine::Ref<Engine::Transform> m_ContextAnchor;
+};

@@ -1,0 +1,61 @@
+#include "game/meta/economy/previews/CharacterPreview.h"
+
+#include "engine/animation/tween/Tweens.h"
+#include "game/meta/economy/previews/CharacterContextLoader.h"
+#include "@CarContext"
+
+using namespace Engine;
+
+ENGINE_CLASS(CharacterPreview, Component);
+
+namespace {
+
+constexpr float STATE_DELAY = 3.0f;
+constexpr float CAR_SCALE = 1.25f;
+constexpr float ROBOT_SCALE = 0.9f;
+constexpr float SCALE_TRANSFORMATION_TIME = 1.5f;
+
+}  // namespace
+
+void CharacterPreview::Describe(Fields<CharacterPreview>& fields) {
+    fields.Required("m_ContextAnchor", &CharacterPreview::m_ContextAnchor);
+    fields.Required("m_ScalingAnchor", &CharacterPreview::m_ScalingAnchor);
+}
+
+void CharacterPreview::SetCharacter(eCars character) {
+    if (m_Character == character) return;
+    ReturnCharacterPreview();
+    m_Character = character;
+}
+
+void CharacterPreview::ReturnCharacterPreview() {
+    const Ref<CharacterContextLoader> loader = CharacterContextLoader::Instance();
+    if (m_CarContext) loader->ReturnContext(std::exchange(m_CarContext, nullptr));
+    loader->ResetContextsToCar();
+    m_Character.reset();
+    m_StateTimer.Stop();
+}
+
+void CharacterPreview::Update() {
+    if (m_Character && !m_CarContext) Borrow(*m_Character);
+    m_StateTimer.Update();
+}
+
+void CharacterPreview::Borrow(eCars character) {
+    m_CarContext = CharacterContextLoader::Instance()->GetContext(character);
+    if (!m_CarContext) return;
+    m_CarContext->GetTransform()->SetParent(m_ScalingAnchor, Keep::Local);
+    m_CarContext->GetTransform()->SetLocalScale(Vectors::One);
+    ToggleState();
+}
+
+void CharacterPreview::ToggleState() {
+    if (!m_CarContext) return;
+
+    const bool toCar = m_CarContext->IsRobot();
+    const Action<> hold(this, [this] { m_StateTimer.Start(STATE_DELAY); });
+    toCar ? m_CarContext->GoToCar(hold) : m_CarContext->GoToRobot(hold);
+    const float scale = toCar ? CAR_SCALE : ROBOT_SCALE;
+    m_Scaling.Kill();
+    m_Scaling = Tweens::Scale(m_ContextAnchor, {scale, scale, 1.0f}, SCALE_TRANSFORMATION_TIME);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "@Engine::Component"
+
+namespace Engine {
+class TextRenderer;
+}
+class TavixSprite;
+
+/// A banner with the selected hero's artwork, name key and level.
+class CharacterUI final : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<CharacterUI>& fields);
+
+    void LoadPlayerData();
+
+private:
+    std::vector<Engine::Ref<TavixSprite>> m_CurrentPlayerSprites;
+    Engine::Ref<Engine::TextRenderer> m_CharacterName;
+    Engine::Ref<Engine::TextRenderer> m_CharacterLevel;
+};

@@ -1,0 +1,40 @@
+#include "game/meta/economy/previews/LocalizedCharacterName.h"
+
+#include "engine/base/Strings.h"
+#include "platform/localization/service/ILocalizationService.h"
+#include "presentation/sprites/TavixSprite.h"
+#include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
+
+using namespace Engine;
+
+ENGINE_CLASS(LocalizedCharacterName, Component);
+
+void LocalizedCharacterName::Describe(Fields<LocalizedCharacterName>& fields) {
+    fields.Optional("m_Asset", &LocalizedCharacterName::m_Asset);
+    fields.Optional("m_AtlasIndex", &LocalizedCharacterName::m_AtlasIndex);
+    fields.Optional("m_SpriteID", &LocalizedCharacterName::m_SpriteID);
+}
+
+std::string LocalizedCharacterName::GetLanguageCode() {
+    const auto service = Tavix::Localization::Services::ILocalizationService::Find();
+    if (!service || !service->GetLocale()) return {};
+    const std::string code = Strings::ToUpper(service->GetLocale()->GetLanguage().GetTag());
+    return code == "ZH" ? "ZH_HANT" : code;
+}
+
+std::string LocalizedCharacterName::AtlasPath(std::string_view languageCode) const {
+    return fmt::format("SpriteAtlases/InGame/CharacterTitles/CharacterTitles_{0}_{1}/CharacterTitles_{0}_{1}Data", languageCode, m_AtlasIndex);
+}
+
+void LocalizedCharacterName::RefreshCharacterNameAtlas() {
+    if (!m_Asset) return;
+    Ref<TavixSpriteAtlasData> atlas = Resources::Load<TavixSpriteAtlasData>(AtlasPath());
+    if (!atlas) atlas = Resources::Load<TavixSpriteAtlasData>(AtlasPath("EN"));
+    if (atlas) m_Asset->SwitchCollectionAndSprite(atlas, m_SpriteID);
+}
+
+void LocalizedCharacterName::ChangeCharacterData(int atlasIndex, int spriteID) {
+    m_AtlasIndex = atlasIndex;
+    m_SpriteID = spriteID;
+    RefreshCharacterNameAtlas();
+}

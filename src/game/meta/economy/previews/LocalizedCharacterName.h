@@ -1,0 +1,26 @@
+#pragma once
+
+#include "@Engine::Component"
+
+class TavixSprite;
+
+/// Shows a hero's name from the title atlas of the current language, or else the English one.
+class LocalizedCharacterName final : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<LocalizedCharacterName>& fields);
+
+    /// Upper case, and empty before localization has started.
+    static std::string GetLanguageCode();
+
+    std::string AtlasPath() const { return AtlasPath(GetLanguageCode()); }
+    void RefreshCharacterNameAtlas();
+    void ChangeCharacterData(int atlasIndex, int spriteID);
+
+private:
+    void Awake() override { RefreshCharacterNameAtlas(); }
+    std::string AtlasPath(std::string_view languageCode) const;
+
+    Engine::Ref<TavixSprite> m_Asset;
+    int m_AtlasIndex = 1;
+    int m_SpriteID = 0;
+};

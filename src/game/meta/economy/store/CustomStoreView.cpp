@@ -1,0 +1,133 @@
+#include "game/meta/economy/store/CustomStoreView.h"
+
+#include "core/time/DelayCall.h"
+#include "game/meta/economy/counters/CurrencyCounter.h"
+#include "game/meta/economy/store/HardCurrencyStoreButton.h"
+#include "game/meta/economy/store/StackingScrollDataItem.h"
+#include "game/meta/economy/store/StoreScrollData.h"
+#include "game/meta/progression/profile/PlayerProfile.h"
+#include "ui/flow/navigation/NavBarUI.h"
+#include "ui/flow/navigation/PersistentObjectManager.h"
+#include "ui/flow/screens/FlowManager.h"
+#include "ui/flow/screens/FlowManagerUtility.h"
+#include "ui/widgets/scrolling/ScrollItemController.h"
+
+using namespace Engine;
+
+ENGINE_CLASS(CustomStoreView, View);
+
+namespace {
+
+constexpr float MIN_SCROLL_SPEED = 1000;
+constexpr float MAX_SCROLL_SPEED = 2500;
+
+struct StoreEvents {
+    Event<> opened;
+};
+
+Ref<NavBarUI> NavBar() {
+    return PersistentObjectManager::Instance()->PersistentNavBarUI();
+}
+
+void ClearCounterCallbacks() {
+    for (const eCurrencies currency : EnumValues<eCurrencies>()) NavBar()->GetCounter(currency)->ClearBuyButtonCallback();
+}
+
+bool Holds(Ref<ScrollDataItem> item, std::string_view name) {
+    return item->Name() == name || std::ranges::any_of(StackingScrollDataItem::OffersOf(item),
+                                                       [&](Ref<HardCurrencyStoreButton> offer) { return offer->Name() == name; });
+}
+
+}  // namespace
+
+void CustomStoreView::Describe(Fields<CustomStoreView>& fields) {
+    fields.Required("m_ScrollItemController", &CustomStoreView::m_ScrollItemController);
+    fields.Required("m_ScrollData", &CustomStoreView::m_ScrollData);
+    fields.Required("m_CloseButton", &CustomStoreView::m_CloseButton);
+}
+
+Event<>& CustomStoreView::OnStoreViewOpened() {
+    return AppState<StoreEvents>().opened;
+}
+
+void CustomStoreView::OnViewOpened() {
+    View::OnViewOpened();
+    OnStoreViewOpened().Raise();
+    NavBar()->ShowCurrencyCounters();
+    m_CloseButton->SetActive(false);
+    DelayCall::ByOneFrame({this, &CustomStoreView::HandleViewLoaded});
+    RegisterCounterCallback();
+    FlowManager::Instance()->SetOnBackButtonPressed(
+        {this, [] { FlowManager::Instance()->TriggerAction(FlowManagerUtility::GO_TO_CHARACTER_SELECT); }});
+}
+
+void CustomStoreView::HandleViewLoaded() {
+    m_ScrollItemController->SetScrollData(m_ScrollData);
+    const bool hasCloseButton = GetParameter(SHOW_CLOSE_BUTTON_PARAM).AsOr(false);
+    m_CloseButton->SetActive(hasCloseButton);
+    if (hasCloseButton) {
+        NavBar()->Hide();
+    } else {
+        NavBar()->UpdateButtonStates();
+        NavBar()->Show();
+    }
+
+    for (const Ref<ScrollDataItem>& item : m_ScrollData->ComponentList()) {
+        const auto row = StackingScrollDataItem::OffersOf(item);
+        for (const Ref<HardCurrencyStoreButton>& offer : row) offer->SetRow(row);
+        m_CurrencyButtons.insert(m_CurrencyButtons.end(), row.begin(), row.end());
+    }
+
+    if (const std::optional<int> required = GetParameter(UPSELL_REQUIRED_SOFT_CURRENCY_KEY).TryAs<int>()) {
+        ScrollToPackWith(*required);
+    } else if (const std::string* section = GetParameter(SCROLL_TO_SECTION).TryAs<std::string>()) {
+        ScrollToPack(*section, false);
+    }
+}
+
+void CustomStoreView::ScrollToPackWith(int requiredCoins) {
+    if (m_CurrencyButtons.empty()) return;
+    const auto coinsOf = [](Ref<HardCurrencyStoreButton> offer) { return offer->ProductValue().GetAmount(SoftCurrency::Id); };
+    std::ranges::stable_sort(m_CurrencyButtons, {}, coinsOf);
+    const auto enough = std::ranges::lower_bound(m_CurrencyButtons, static_cast<float>(requiredCoins), {}, coinsOf);
+    ScrollToPack((enough != m_CurrencyButtons.end() ? *enough : m_CurrencyButtons.back())->Name(), true);
+}
+
+void CustomStoreView::ScrollToPack(std::string_view sectionToScrollTo, bool center) {
+    const std::vector<Ref<ScrollDataItem>>& items = m_ScrollData->ComponentList();
+    const auto found = std::ranges::find_if(items, [&](Ref<ScrollDataItem> item) { return Holds(item, sectionToScrollTo); });
+    if (found == items.end()) return;
+
+    const int index = static_cast<int>(found - items.begin());
+    const int last = m_ScrollData->Count() - 1;
+    const int target = center && index != last ? std::max(0, index - 1) : index;
+    const int distance = std::abs(target - m_ScrollItemController->CurrentDataItemIndex());
+    if (distance == 0) return;
+    const float speed = Mathf::Lerp(MIN_SCROLL_SPEED, MAX_SCROLL_SPEED, static_cast<float>(distance) / static_cast<float>(last));
+    m_ScrollItemController->ScrollTo(speed, target, true, false);
+}
+
+void CustomStoreView::RegisterCounterCallback() {
+    NavBar()->GetCounter(SoftCurrency::Id)->RegisterToBuyButtonCallback(
+        {this, [this] { ScrollToPack(StoreScrollData::SECTION_SOFT_CURRENCY, false); }});
+}
+
+void CustomStoreView::OnFocusGain() {
+    View::OnFocusGain();
+    for (const eCurrencies currency : EnumValues<eCurrencies>()) NavBar()->GetCounter(currency)->RefreshCounter();
+    RegisterCounterCallback();
+}
+
+void CustomStoreView::OnFocusLost() {
+    View::OnFocusLost();
+    ClearCounterCallbacks();
+}
+
+void CustomStoreView::OnViewClosed() {
+    using namespace TavixStudios::Velkar::PlayerInsights;
+    PlayerProfile::Instance()->TriggerUpsellMoment(eUpsellMoment::STORE_CLOSED);
+    NavBar()->ResetToPreviousState();
+    ClearCounterCallbacks();
+    FlowManager::Instance()->SetOnBackButtonPressed(nullptr);
+    View::OnViewClosed();
+}

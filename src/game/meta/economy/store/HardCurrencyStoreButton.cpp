@@ -1,0 +1,121 @@
+#include "game/meta/economy/store/HardCurrencyStoreButton.h"
+
+#include "core/time/DelayCall.h"
+#include "engine/base/Format.h"
+#include "engine/text/TextRenderer.h"
+#include "game/meta/economy/counters/CurrencyCounter.h"
+#include "game/meta/economy/currency/CurrencyFormatter.h"
+#include "game/meta/economy/currency/PlayerFunds.h"
+#include "game/meta/economy/store/StoreConfigDataManager.h"
+#include "media/audio/AudioManager.h"
+#include "platform/localization/Localization.h"
+#include "ui/flow/navigation/NavBarUI.h"
+#include "ui/flow/navigation/PersistentObjectManager.h"
+#include "ui/widgets/buttons/UIButton.h"
+#include "ui/widgets/text/BoundedText.h"
+
+using namespace Engine;
+using namespace TavixStudios::VirtualCurrencies;
+
+ENGINE_CLASS(HardCurrencyStoreButton, Component);
+
+namespace {
+
+constexpr float kBuyAnimationSeconds = 1.2f;
+
+/// One without a key when there is no such pack.
+CurrencyPack FindPack(const std::string& key) {
+    const std::vector<CurrencyPack>& packs = StoreConfigDataManager::Instance()->CurrencyPackConfig()->ActiveConfig.Packs;
+    const auto pack = std::ranges::find(packs, key, &CurrencyPack::Key);
+    return pack != packs.end() ? *pack : CurrencyPack{};
+}
+
+}  // namespace
+
+void HardCurrencyStoreButton::Describe(Fields<HardCurrencyStoreButton>& fields) {
+    fields.Optional("m_InsufficientFundsSFX", &HardCurrencyStoreButton::m_InsufficientFundsSFX);
+    fields.Optional("m_Title", &HardCurrencyStoreButton::m_Title);
+    fields.Required("m_BuyButton", &HardCurrencyStoreButton::m_BuyButton);
+    fields.Required("m_PriceText", &HardCurrencyStoreButton::m_PriceText);
+    fields.Optional("m_SoftCurrencyCounter", &HardCurrencyStoreButton::m_SoftCurrencyCounter);
+}
+
+int HardCurrencyStoreButton::HardCurrencyPrice() const {
+    return FindPack(Name()).HardCurrencyCost;
+}
+
+FundsCollection HardCurrencyStoreButton::ProductValue() const {
+    Funds coins(SoftCurrency::Id);
+    coins.SetAmount(static_cast<float>(FindPack(Name()).SoftCurrencyAmount));
+    return FundsCollection({coins});
+}
+
+void HardCurrencyStoreButton::Awake() {
+    m_BuyButton->ButtonFiredResponse.Add(this, &HardCurrencyStoreButton::Purchase);
+}
+
+void HardCurrencyStoreButton::OnEnable() {
+    const CurrencyPack pack = FindPack(Name());
+    if (pack.Key.empty()) {
+        Log::Warning("The store has no pack named {}.", Name());
+        return GetGameObject()->SetActive(false);
+    }
+    m_PriceText->SetText(CurrencyFormatter::FormatAmount(pack.HardCurrencyCost));
+    if (m_SoftCurrencyCounter) m_SoftCurrencyCounter->SetText(CurrencyFormatter::FormatAmountForStore(pack.SoftCurrencyAmount));
+    if (m_Title) m_Title->UpdateText(Format(Tavix::Localization::GetText("COIN_PACK_NAME"), pack.SoftCurrencyAmount));
+}
+
+void HardCurrencyStoreButton::OnDestroy() {
+    if (m_IsAnimating) EndBuyAnimation();
+}
+
+void HardCurrencyStoreButton::Purchase() {
+    const CurrencyPack pack = FindPack(Name());
+    const int gems = PlayerFunds::GetAmount<HardCurrency>();
+    if (gems < pack.HardCurrencyCost) return AudioManager::Instance()->PlaySFX(m_InsufficientFundsSFX);
+
+    // The balances change at once. Only the counters lag, to count with the flying coins.
+    const Ref<NavBarUI> navBar = PersistentObjectManager::Instance()->PersistentNavBarUI();
+    m_NavBarSoftCurrencyCounter = navBar->GetCounter(SoftCurrency::Id);
+    m_NavBarHardCurrencyCounter = navBar->GetCounter(HardCurrency::Id);
+    for (const Ref<CurrencyCounter>& counter : {m_NavBarSoftCurrencyCounter, m_NavBarHardCurrencyCounter}) {
+        counter->SetAnimateCounter(false);
+        counter->SetAnimationPosition(m_BuyButton->GetTransform()->Position());
+    }
+    const int coins = PlayerFunds::GetAmount<SoftCurrency>();
+    PlayerFunds::SpendCurrency<HardCurrency>(pack.Key, pack.HardCurrencyCost);
+    PlayerFunds::GiveCurrency<SoftCurrency>(pack.Key, pack.SoftCurrencyAmount);
+
+    m_NavBarHardCurrencyCounter->ForceAmount(gems);
+    m_NavBarHardCurrencyCounter->SetAnimateSpending(true);
+    m_NavBarHardCurrencyCounter->AnimateTo(-pack.HardCurrencyCost, true, false);
+    m_NavBarSoftCurrencyCounter->ForceAmount(coins);
+    m_NavBarSoftCurrencyCounter->AnimateTo(pack.SoftCurrencyAmount, true, true);
+
+    m_IsAnimating = true;
+    for (const Ref<HardCurrencyStoreButton>& button : m_OtherHardCurrencyStoreButtons) button->CoinPurchaseAnimationStarted();
+    // Not a routine, which would end if the list hid this row.
+    DelayCall::BySeconds(kBuyAnimationSeconds, {this, &HardCurrencyStoreButton::EndBuyAnimation});
+}
+
+void HardCurrencyStoreButton::EndBuyAnimation() {
+    m_IsAnimating = false;
+    for (const Ref<HardCurrencyStoreButton>& button : m_OtherHardCurrencyStoreButtons) {
+        if (button) button->CoinPurchaseAnimationEnded();
+    }
+    if (!m_NavBarHardCurrencyCounter) return;
+
+    m_NavBarHardCurrencyCounter->ForceAmount(PlayerFunds::GetAmount<HardCurrency>());
+    m_NavBarHardCurrencyCounter->SetAnimateSpending(false);
+    m_NavBarSoftCurrencyCounter->ForceAmount(PlayerFunds::GetAmount<SoftCurrency>());
+    m_NavBarSoftCurrencyCounter->SetAnimateCounter(true);
+}
+
+void HardCurrencyStoreButton::CoinPurchaseAnimationStarted() {
+    m_BuyButton->CancelButton();
+    m_BuyButton->SetEnabled(false);
+}
+
+void HardCurrencyStoreButton::CoinPurchaseAnimationEnded() {
+    if (m_BuyButton) m_BuyButton->SetEnabled(true);
+}

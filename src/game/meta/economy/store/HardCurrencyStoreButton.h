@@ -1,0 +1,44 @@
+#pragma once
+
+#include "@Engine::Component"
+#include "game/meta/economy/currency/FundsCollection.h"
+
+namespace Engine {
+class AudioClip;
+class TextRenderer;
+}
+class BoundedText;
+class CurrencyCounter;
+class UIButton;
+
+/// Sells the pack that is named like its object: coins for gems. Without such a pack it hides.
+class HardCurrencyStoreButton final : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<HardCurrencyStoreButton>& fields);
+
+    /// These two answer before the button has woken, when the list is sorted.
+    int HardCurrencyPrice() const;
+    TavixStudios::VirtualCurrencies::FundsCollection ProductValue() const;
+
+    /// The buttons that rest while this one's purchase is shown, itself among them.
+    void SetRow(std::vector<Engine::Ref<HardCurrencyStoreButton>> row) { m_OtherHardCurrencyStoreButtons = std::move(row); }
+    void CoinPurchaseAnimationStarted();
+    void CoinPurchaseAnimationEnded();
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    void Purchase();
+    void EndBuyAnimation();
+
+    Engine::Ref<Engine::AudioClip> m_InsufficientFundsSFX;
+    Engine::Ref<BoundedText> m_Title;
+    Engine::Ref<UIButton> m_BuyButton;
+    Engine::Ref<Engine::TextRenderer> m_PriceText;
+    Engine::Ref<Engine::TextRenderer> m_SoftCurrencyCounter;
+    std::vector<Engine::Ref<HardCurrencyStoreButton>> m_OtherHardCurrencyStoreButtons;
+    Engine::Ref<CurrencyCounter> m_NavBarSoftCurrencyCounter;
+    Engine::Ref<CurrencyCounter> m_NavBarHardCurrencyCounter;
+    bool m_IsAnimating = false;
+};
