@@ -7,7 +7,6 @@
 #include "telemetry/game/UserPropertyTracking.h"
 #include "@BoostConfig"
 #include "@BoostDataManager"
-#include "game/foundation/configs/ConfigLoader.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "game/meta/progression/profile/GameStatistics.h"
 #include "game/meta/progression/missions/model/MissionEvent.h"
@@ -40,11 +39,7 @@ int EntryAt(const std::vector<int>& table, int index) {
     return index >= 0 && index < std::ssize(table) ? table[index] : -1;
 }
 
-/// A list that is too short gives its last value.
-float AtPickupLevel(const std::vector<float>& values, ePickup pickup) {
-    if (values.empty()) return 0;
-    return values[std::clamp<int>(BoostDataManager::Instance()->PickupLevel(pickup), 0, std::ssize(values) - 1)];
-}
+
 
 
 
@@ -280,27 +275,29 @@ WeaponData PlayerCarsDataManager::CurrentBlasterData(Hero hero) const {
     const int point = EntryAt(hero->BlasterLevels, StatLevel(hero, eStat::BLASTER));
     if (point < 0) return {};
 
-    const auto& boosts = ConfigLoader::Instance()->GetBoostConfig()->ActiveConfig;
+    const BoostConfig::sBoostConfig& boosts = BoostConfig::Get();
+const Ref<BoostDataManager> levels = BoostDataManager::Instance();
     return {.Level = static_cast<float>(point),
             .BlasterDPS = GetStatValueInPattern(m_Config->BlasterDamagePattern, point),
             .TriShotArmsDPS = GetStatValueInPattern(m_Config->TriShotArmsDamagePattern, point),
-            .TriShotDuration = AtPickupLevel(boosts.TriShotDuration, ePickup::TRI_SHOT_PICKUP),
+            .TriShotDuration = levels->AtLevel(boosts.TriShotDuration, ePickup::TRI_SHOT_PICKUP),
             .HommingMissileDPS = GetStatValueInPattern(m_Config->HommingDamagePattern, point),
-            .HommingMissileDuration = AtPickupLevel(boosts.HomingDuration, ePickup::HOMING_PICKUP),
+            .HommingMissileDuration = levels->AtLevel(boosts.HomingDuration, ePickup::HOMING_PICKUP),
             .LaserDPS = GetStatValueInPattern(m_Config->LaserDamagePattern, point),
-            .LaserDuration = AtPickupLevel(boosts.LaserDuration, ePickup::LASER_PICKUP)};
+            .LaserDuration = levels->AtLevel(boosts.LaserDuration, ePickup::LASER_PICKUP)};
 }
 
 BoostData PlayerCarsDataManager::CurrentBoostData(Hero hero) const {
     const int level = EntryAt(hero->BoostLevels, StatLevel(hero, eStat::BOOST));
     if (level < 0) return {};
 
-    const auto& boosts = ConfigLoader::Instance()->GetBoostConfig()->ActiveConfig;
+    const BoostConfig::sBoostConfig& boosts = BoostConfig::Get();
+const Ref<BoostDataManager> levels = BoostDataManager::Instance();
     return {.Level = static_cast<float>(level),
-            .MagnetDuration = AtPickupLevel(boosts.MagnetDuration, ePickup::MAGNET_PICKUP),
-            .MagnetRadius = AtPickupLevel(boosts.MagnetRadius, ePickup::MAGNET_PICKUP),
-            .ShieldDuration = AtPickupLevel(boosts.ShieldDuration, ePickup::SHIELD_PICKUP),
-            .Repair = AtPickupLevel(boosts.RepairValue, ePickup::REPAIR_PICKUP)};
+            .MagnetDuration = levels->AtLevel(boosts.MagnetDuration, ePickup::MAGNET_PICKUP),
+            .MagnetRadius = levels->AtLevel(boosts.MagnetRadius, ePickup::MAGNET_PICKUP),
+            .ShieldDuration = levels->AtLevel(boosts.ShieldDuration, ePickup::SHIELD_PICKUP),
+            .Repair = levels->AtLevel(boosts.RepairValue, ePickup::REPAIR_PICKUP)};
 }
 
 MinMaxFloat PlayerCarsDataManager::CarSpeeds() const {
