@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
-#include "@Engine::Component"
+#include "@Component"
 
 namespace Engine {
 class TextRenderer;

@@ -2,7 +2,7 @@
 
 #include "engine/base/Callback.h"
 #include "engine/base/Math.h"
-#include "@Engine::Component"
+#include "@Component"
 #include "game/meta/economy/currency/Currencies.h"
 
 namespace Engine {

@@ -65,7 +65,7 @@ void FreeCratePromptPopupView::WatchedAdFailure() {
 
 void FreeCratePromptPopupView::WatchedAdSuccess() {
     MissionsUtilities::WatchedRewardedAd();
-    m_ScaleParent->GetGameObject()->SetActive(false);
+    ScaleParent()->GetGameObject()->SetActive(false);
 
     const CrateConfig::WeightedRewardInfo crate = DrawCrate();
     SaveManager::Instance()->Save(LAST_CRATE_TYPE_KEY, EnumName(crate.Visual));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Callback.h"
-#include "@Engine::Component"
+#include "@Component"
 
 namespace Engine {
 class TimelineAsset;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Callback.h"
-#include "@Engine::Component"
+#include "@Component"
 #include "game/meta/economy/heroes/CarUtilities.h"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
-#include "@Engine::Component"
+#include "@Component"
 #include "presentation/timeline/effects/RisingEdge.h"
 
 class ElectricityDamageEffect;

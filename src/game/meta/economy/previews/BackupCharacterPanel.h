@@ -2,7 +2,7 @@
 
 #include "engine/base/Callback.h"
 #include "engine/animation/tween/Tween.h"
-#include "@Engine::Component"
+#include "@Component"
 #include "game/meta/economy/heroes/CarUtilities.h"
 
 namespace Engine {

@@ -22,7 +22,7 @@ void CarPreviewInitializer::Describe(Fields<CarPreviewInitializer>& fields) {
 }
 
 void CarPreviewInitializer::Initialize(Ref<CarContext> carContext, const CarStats& carStats) {
-    carContext->SetSoundEnabled(false);
+    carContext->m_EnableAudioInContext = false;
     const CharacterData& hero = *carContext->CurrentCharacterData();
 
     BaseFiringComponent::FiringData data(hero.ProjectilePrefabPath());

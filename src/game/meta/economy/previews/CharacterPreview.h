@@ -2,7 +2,7 @@
 
 #include "core/time/Timer.h"
 #include "engine/animation/tween/Tween.h"
-#include "@Engine::Component"
+#include "@Component"
 #include "game/meta/economy/heroes/CarUtilities.h"
 
 class CarContext;

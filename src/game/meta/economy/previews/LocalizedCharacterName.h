@@ -1,6 +1,6 @@
 #pragma once
 
-#include "@Engine::Component"
+#include "@Component"
 
 class TavixSprite;
 

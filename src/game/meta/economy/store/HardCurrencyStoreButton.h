@@ -1,6 +1,6 @@
 #pragma once
 
-#include "@Engine::Component"
+#include "@Component"
 #include "game/meta/economy/currency/FundsCollection.h"
 
 namespace Engine {
