@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
-#include "@Component"
+#include "engine/scene/Component.h"
 
 namespace Engine {
 class TextRenderer;

@@ -2,7 +2,7 @@
 
 #include "engine/base/Callback.h"
 #include "engine/base/Math.h"
-#include "@Component"
+#include "engine/scene/Component.h"
 #include "game/meta/economy/currency/Currencies.h"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Callback.h"
-#include "@Component"
+#include "engine/scene/Component.h"
 
 namespace Engine {
 class TimelineAsset;

@@ -1,7 +1,7 @@
 #include "game/meta/economy/previews/CarPreviewInitializer.h"
 
 #include "game/meta/economy/previews/CharacterData.h"
-#include "@CarContext"
+#include "game/player/car/CarContext.h"
 #include "game/player/weapons/BaseFiringComponent.h"
 
 using namespace Engine;

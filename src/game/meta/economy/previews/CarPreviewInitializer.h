@@ -1,6 +1,6 @@
 #pragma once
 
-#include "@Component"
+#include "engine/scene/Component.h"
 #include "game/meta/economy/heroes/CarStats.h"
 
 class BaseFiringComponent;

@@ -3,7 +3,7 @@
 #include "game/foundation/loading/AssetBundleHelper.h"
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
 #include "game/meta/economy/previews/CarPreviewInitializer.h"
-#include "@CarContext"
+#include "game/player/car/CarContext.h"
 #include "ui/flow/screens/FlowManager.h"
 
 using namespace Engine;

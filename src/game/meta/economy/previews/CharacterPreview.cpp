@@ -2,7 +2,7 @@
 
 #include "engine/animation/tween/Tweens.h"
 #include "game/meta/economy/previews/CharacterContextLoader.h"
-#include "@CarContext"
+#include "game/player/car/CarContext.h"
 
 using namespace Engine;
 

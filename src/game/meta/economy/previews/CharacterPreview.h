@@ -2,7 +2,7 @@
 
 #include "core/time/Timer.h"
 #include "engine/animation/tween/Tween.h"
-#include "@Component"
+#include "engine/scene/Component.h"
 #include "game/meta/economy/heroes/CarUtilities.h"
 
 class CarContext;

@@ -21,6 +21,7 @@ protected:
     void StartClosingSequence() override;
     /// Sends the navigation bar's tabs away, and keeps its counters over this popup.
     static void ShowOnlyCurrencyCounters(bool storeButtonsActive);
+    Engine::Ref<Engine::Transform> ScaleParent() const { return m_ScaleParent; }
 
 private:
     Engine::Ref<Engine::Transform> m_ScaleParent;

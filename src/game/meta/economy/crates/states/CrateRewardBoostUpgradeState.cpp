@@ -4,7 +4,7 @@
 #include "game/meta/economy/crates/CrateRewardContext.h"
 #include "@BoostDataManager"
 #include "@BoostTab"
-#include "game/player/LocalizationUtilities.h"
+#include "@BoostTexts"
 #include "media/audio/AudioManager.h"
 #include "persistence/save/SaveManager.h"
 #include "platform/localization/Localization.h"
@@ -80,7 +80,7 @@ void CrateRewardBoostUpgradeState::ShowTexts(ePickup boost, int level) {
     if (SaveManager::Instance()->Load(seenKey, false)) return;
     SaveManager::Instance()->Save(seenKey, true);
     m_Description->GetGameObject()->SetActive(true);
-    m_Description->UpdateText(LocalizationUtilities::GetBoostDescription(boost));
+    m_Description->UpdateText(BoostTexts::Description(boost));
 }
 
 void CrateRewardBoostUpgradeState::StopStateSequences() {
