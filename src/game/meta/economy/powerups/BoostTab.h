@@ -1,8 +1,8 @@
 #pragma once
 
-#include "@Callback"
+#include "engine/base/Callback.h"
 #include "@Engine::Component"
-#include "@CarUtilities"
+#include "game/meta/economy/heroes/CarUtilities.h"
 
 namespace Engine {
 class AudioClip;

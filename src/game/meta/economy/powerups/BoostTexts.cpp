@@ -1,7 +1,7 @@
 #include "game/meta/economy/powerups/BoostTexts.h"
 
-#include "@Format"
-#include "@Localization"
+#include "engine/base/Format.h"
+#include "platform/localization/Localization.h"
 
 using namespace Engine;
 using Tavix::Localization::GetText;
@@ -16,10 +16,10 @@ struct Look {
 };
 
 constexpr Look kLooks[] = {
-    {ePickup::MAGNET_PICKUP, "PickUp_Magnet", "MAGNET"},      {ePickup::REPAIR_PICKUP, "PickUp_Health", "HEALTH"},
-    {ePickup::DAMAGE_PICKUP, "PickUp_DamageBoost", "DAMAGE"}, {ePickup::SCORE_PICKUP, "Pickup_Multiplier", "MULTIPLY"},
-    {ePickup::TRI_SHOT_PICKUP, "PickUp_Trishot", "TRISHOT"},  {ePickup::LASER_PICKUP, "PickUp_Lazer", "LASER"},
-    {ePickup::SHIELD_PICKUP, "PickUp_Shield", "SHIELD"},      {ePickup::HOMING_PICKUP, "PickUp_HomingMissile", "MISSILE"},
+    {ePickup::MAGNET_PICKUP, "Icon_Magnet", "MAGNET"},      {ePickup::REPAIR_PICKUP, "Icon_Repair", "HEALTH"},
+    {ePickup::DAMAGE_PICKUP, "Icon_Damage", "DAMAGE"}, {ePickup::SCORE_PICKUP, "Icon_Score", "MULTIPLY"},
+    {ePickup::TRI_SHOT_PICKUP, "Icon_TriShot", "TRISHOT"},  {ePickup::LASER_PICKUP, "Icon_Laser", "LASER"},
+    {ePickup::SHIELD_PICKUP, "Icon_Shield", "SHIELD"},      {ePickup::HOMING_PICKUP, "Icon_Homing", "MISSILE"},
 };
 
 const Look& LookOf(ePickup boost) {

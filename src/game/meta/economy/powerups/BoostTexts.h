@@ -1,6 +1,6 @@
 #pragma once
 
-#include "@CarUtilities"
+#include "game/meta/economy/heroes/CarUtilities.h"
 
 /// How the menus present an upgradable pickup. Any other pickup throws.
 namespace BoostTexts {

@@ -1,13 +1,13 @@
 #include "game/meta/economy/powerups/BoostsView.h"
 
-#include "@BoostTab"
-#include "@BoostTexts"
+#include "game/meta/economy/powerups/BoostTab.h"
+#include "game/meta/economy/powerups/BoostTexts.h"
 #include "@BoostDataManager"
-#include "@TavixSprite"
-#include "@NavBarUI"
-#include "@PersistentObjectManager"
-#include "@FlowManager"
-#include "@BoundedText"
+#include "presentation/sprites/TavixSprite.h"
+#include "ui/flow/navigation/NavBarUI.h"
+#include "ui/flow/navigation/PersistentObjectManager.h"
+#include "ui/flow/screens/FlowManager.h"
+#include "ui/widgets/text/BoundedText.h"
 
 using namespace Engine;
 

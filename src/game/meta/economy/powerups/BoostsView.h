@@ -1,6 +1,6 @@
 #pragma once
 
-#include "@View"
+#include "ui/flow/screens/View.h"
 
 class BoostTab;
 class BoundedText;
