@@ -52,7 +52,7 @@ public:
     Engine::Ref<SoftCurrencyCounter> GetSoftCurrencyCounter() const { return m_SoftCurrencyCounter; }
     Engine::Ref<HardCurrencyCounter> GetHardCurrencyCounter() const { return m_HardCurrencyCounter; }
     Engine::Ref<CurrencyCounter> GetCounter(eCurrencies currency) const;
-Engine::Ref<FuelTimerUI> GetFuelTimerUI() const { return m_FuelTimerUI; }
+    Engine::Ref<FuelTimerUI> GetFuelTimerUI() const { return m_FuelTimerUI; }
 
 private:
     void Awake() override;

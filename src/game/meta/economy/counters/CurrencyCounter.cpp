@@ -129,7 +129,8 @@ void CurrencyCounter::SetAnimateSpending(bool animate) {
 }
 
 float CurrencyCounter::IncrementAnimationTime() const {
-    return m_SteeredParticles ? m_SteeredParticles->GetSteeredParticles()->GetParticleSystem()->Settings().lifetime.max : 0.0f;
+    return m_SteeredParticles ? m_SteeredParticles->GetSteeredParticles()->GetParticleSystem()->Settings().lifetime.max
+                              : 0.0f;
 }
 
 Vector3 CurrencyCounter::IconPosition() const {
@@ -147,7 +148,8 @@ void FuelCounter::Describe(Fields<FuelCounter>& fields) {
 void FuelCounter::Start() {
     CurrencyCounter::Start();
     if (!m_MaxFuelText) return;
-    const int capacity = TavixStudios::Velkar::Configs::FuelDataManager::Instance()->FuelConfig()->ActiveConfig.InventoryCapacity;
+    const int capacity =
+        TavixStudios::Velkar::Configs::FuelDataManager::Instance()->FuelConfig()->ActiveConfig.InventoryCapacity;
     m_MaxFuelText->SetText(std::to_string(std::clamp(capacity, 0, MAX_DISPLAY_VALUE)));
 }
 

@@ -24,8 +24,8 @@ public:
         int SoftCurrencyBonus = 0;
 
         /// With its bonus.
-int Total(eCurrencies currency) const;
-bool operator==(const sRewardInfo&) const = default;
+        int Total(eCurrencies currency) const;
+        bool operator==(const sRewardInfo&) const = default;
     };
 
     struct WeightedRewardInfo {

@@ -76,7 +76,8 @@ void CrateRewardContext::OnDestroy() {
 
 void CrateRewardContext::SetInitialValues(const sRewardInfo& initialValues) {
     m_InitialAmountForCurrentCrate = initialValues;
-    for (const eCurrencies currency : EnumValues<eCurrencies>()) CounterOf(currency)->ForceAmount(initialValues.Total(currency));
+    for (const eCurrencies currency : EnumValues<eCurrencies>())
+        CounterOf(currency)->ForceAmount(initialValues.Total(currency));
 }
 
 void CrateRewardContext::StartRewardSequence(const sRewardInfo& rewardInfo, VisualType visual, int eventTier) {
@@ -113,7 +114,8 @@ std::string CrateRewardContext::ColorProfile(int eventTier) const {
         case VisualType::SMALL: return "Small_Visual";
         case VisualType::LUCKY: return "Lucky_Visual";
         case VisualType::EVENT: return fmt::format("Event_Tier_{}", eventTier + 1);
-        case VisualType::DROSK: return "Drosk_Visual_" + SaveManager::Instance()->Load(BossDataManager::LAST_DEFEATED_BOSS_KEY, "");
+        case VisualType::DROSK:
+            return "Drosk_Visual_" + SaveManager::Instance()->Load(BossDataManager::LAST_DEFEATED_BOSS_KEY, "");
         default: return "Normal_Visual";
     }
 }
@@ -186,8 +188,9 @@ void CrateRewardContext::OnRewardIconSequenceComplete(Icon icon) {
     const Ref<CurrencyCounter> counter = CounterOf(icon->CurrencyType());
     counter->AnimateTo(m_RewardInfo.Total(icon->CurrencyType()), false, false);
 
-    const Ref<ParticleSystem> burst = icon == m_FuelIcon ? m_FuelParticle
-                                    : icon == m_SoftCurrencyIcon ? m_SoftCurrencyParticle : m_HardCurrencyParticle;
+    const Ref<ParticleSystem> burst = icon == m_FuelIcon           ? m_FuelParticle
+                                      : icon == m_SoftCurrencyIcon ? m_SoftCurrencyParticle
+                                                                   : m_HardCurrencyParticle;
     burst->GetTransform()->SetPosition(Vectors::WithZ(counter->IconPosition(), burst->GetTransform()->Position().z));
     burst->Play();
 }

@@ -37,7 +37,8 @@ void CrateRewardText::InitializeAddCurrencySequence() {
 }
 
 void CrateRewardText::UpdateText() {
-    if (m_IsAnimating) Show(static_cast<int>(std::lerp(m_StartAmount, CurrencyAmount, Mathf::Clamp01(m_AnimationRatio))));
+    if (m_IsAnimating)
+        Show(static_cast<int>(std::lerp(m_StartAmount, CurrencyAmount, Mathf::Clamp01(m_AnimationRatio))));
 }
 
 void CrateRewardText::Show(int amount) {

@@ -16,7 +16,9 @@ public:
     void InitializeShowRewardAmountSequence(int startAmount);
     void InitializeAddCurrencySequence();
     void UpdateText();
-    bool IsIncrementing() const { return CurrencyAmount > 0 && m_IsAnimating && m_AnimationRatio > 0 && m_AnimationRatio < 1; }
+    bool IsIncrementing() const {
+        return CurrencyAmount > 0 && m_IsAnimating && m_AnimationRatio > 0 && m_AnimationRatio < 1;
+    }
 
     int CurrencyAmount = 0;  // shown at the end of a count
 

@@ -53,7 +53,8 @@ void FreeCrateCurrencyRewardIcon::OnValidate() {
 
 int FreeCrateCurrencyRewardIcon::GetStartAmount(int totalAmount) {
     if (totalAmount < MIN_AMOUNT_TO_SHOW_COUNT_UP) return totalAmount;
-    return std::min(static_cast<int>(static_cast<float>(totalAmount) * START_AMOUNT_RATIO), totalAmount - MIN_AMOUNT_TO_SHOW_COUNT_UP);
+    return std::min(static_cast<int>(static_cast<float>(totalAmount) * START_AMOUNT_RATIO),
+                    totalAmount - MIN_AMOUNT_TO_SHOW_COUNT_UP);
 }
 
 void FreeCrateCurrencyRewardIcon::SetAmounts(int reward, int bonus) {
@@ -106,7 +107,8 @@ void FreeCrateCurrencyRewardIcon::InitializeAddCurrencySequence() {
 
 void FreeCrateCurrencyRewardIcon::BeginAddCurrencySequence(float delay, const SequenceDone& onDone) {
     if (m_Reflection) m_Reflection->SetReflectionHeight();
-    const Vector3 counter = PersistentObjectManager::Instance()->PersistentNavBarUI()->GetCounter(m_CurrencyType)->IconPosition();
+    const Vector3 counter =
+        PersistentObjectManager::Instance()->PersistentNavBarUI()->GetCounter(m_CurrencyType)->IconPosition();
     GeneratePath(m_StartPosition, Vectors::WithZ(counter, m_StartPosition.z), ADD_CURRENCY_PATH_APEX);
     m_Motion = Motion::Flight;
     m_IsSoundDue = true;
@@ -166,7 +168,8 @@ void FreeCrateCurrencyRewardIcon::UpdateAnimation() {
 
 void FreeCrateCurrencyRewardIcon::PlayDueSound() {
     const bool isFlight = m_Motion == Motion::Flight;
-    if (!m_IsSoundDue || m_AnimationRatio < (isFlight ? m_OnCollectClipStartRatio : BEAM_DOWN_SFX_TRIGGER_RATIO)) return;
+    if (!m_IsSoundDue || m_AnimationRatio < (isFlight ? m_OnCollectClipStartRatio : BEAM_DOWN_SFX_TRIGGER_RATIO))
+        return;
     m_IsSoundDue = false;
     isFlight ? AudioManager::Instance()->PlaySFX(m_OnCollectClip) : AudioManager::Instance()->PlayUISFX(m_BeamDownSFX);
 }

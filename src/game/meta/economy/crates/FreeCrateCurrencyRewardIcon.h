@@ -9,7 +9,7 @@ namespace Engine {
 class AudioClip;
 class TimelineAsset;
 class TimelineDirector;
-}
+}  // namespace Engine
 class BezierPath;
 class CrateRewardText;
 class Reflection;
@@ -50,7 +50,8 @@ private:
     void LateUpdate() override;
     void StandAt(Engine::Vector3 position, Engine::Vector3 scale);
     void GeneratePath(Engine::Vector3 start, Engine::Vector3 end, float apex);
-    Engine::Routine PlayAfter(float delay, Engine::Ref<Engine::TimelineAsset> sequence, Engine::Ref<Engine::AudioClip> sound);
+    Engine::Routine PlayAfter(float delay, Engine::Ref<Engine::TimelineAsset> sequence,
+                              Engine::Ref<Engine::AudioClip> sound);
     void UpdateAnimation();
     void PlayDueSound();
 

@@ -69,15 +69,16 @@ void FreeCratePromptPopupView::WatchedAdSuccess() {
 
     const CrateConfig::WeightedRewardInfo crate = DrawCrate();
     SaveManager::Instance()->Save(LAST_CRATE_TYPE_KEY, EnumName(crate.Visual));
-    FlowManager::Instance()->TriggerAction("FREE_CRATE",
-        {{std::string(FreeCrateRewardPopupView::REWARD_INFO_PARAMETER), std::vector{crate.RewardInfo}},
-         {std::string(FreeCrateRewardPopupView::CRATE_VISUAL), std::vector{crate.Visual}}});
+    FlowManager::Instance()->TriggerAction(
+        "FREE_CRATE", {{std::string(FreeCrateRewardPopupView::REWARD_INFO_PARAMETER), std::vector{crate.RewardInfo}},
+                       {std::string(FreeCrateRewardPopupView::CRATE_VISUAL), std::vector{crate.Visual}}});
 }
 
 CrateConfig::WeightedRewardInfo FreeCratePromptPopupView::DrawCrate() {
     const auto lastLook = TryParseEnum<VisualType>(SaveManager::Instance()->Load(LAST_CRATE_TYPE_KEY, ""));
-    const CrateConfig::CrateTable table = GetDrawTable(ConfigLoader::Instance()->FreeCrateConfig()->WeightedAdCrateRewards(),
-        BossDataManager::Instance()->UpdateDifficultyLevel(), lastLook.value_or(VisualType::NORMAL));
+    const CrateConfig::CrateTable table =
+        GetDrawTable(ConfigLoader::Instance()->FreeCrateConfig()->WeightedAdCrateRewards(),
+                     BossDataManager::Instance()->UpdateDifficultyLevel(), lastLook.value_or(VisualType::NORMAL));
 
     std::vector<float> weights;
     for (const CrateConfig::WeightedRewardInfo& entry : table) weights.push_back(entry.Weight);
@@ -85,8 +86,8 @@ CrateConfig::WeightedRewardInfo FreeCratePromptPopupView::DrawCrate() {
     return drawn ? table[*drawn] : CrateConfig::WeightedRewardInfo{.Visual = VisualType::SMALL};
 }
 
-CrateConfig::CrateTable FreeCratePromptPopupView::GetDrawTable(const std::vector<CrateConfig::CrateTable>& tables, int level,
-                                                               VisualType lastLook) {
+CrateConfig::CrateTable FreeCratePromptPopupView::GetDrawTable(const std::vector<CrateConfig::CrateTable>& tables,
+                                                               int level, VisualType lastLook) {
     CrateConfig::CrateTable table;
     for (int tried = std::min<int>(std::max(level, 0), std::ssize(tables) - 1); tried >= 0 && table.empty(); --tried) {
         table = tables[tried];
@@ -100,5 +101,6 @@ CrateConfig::CrateTable FreeCratePromptPopupView::GetDrawTable(const std::vector
 void FreeCratePromptPopupView::OnFocusGain() {
     const std::string lastView = FlowManager::Instance()->LastActiveViewKey();
     BaseUpsellPopupView::OnFocusGain();
-    if (lastView == "FREE_CRATE" || lastView == FlowManagerUtility::FAILED_AD) FlowManager::Instance()->TriggerAction("CLOSE");
+    if (lastView == "FREE_CRATE" || lastView == FlowManagerUtility::FAILED_AD)
+        FlowManager::Instance()->TriggerAction("CLOSE");
 }

@@ -5,7 +5,7 @@
 #include "game/meta/economy/crates/CrateRewardContext.h"
 #include "game/meta/economy/currency/PlayerFunds.h"
 #include "game/meta/progression/events/EventManager.h"
-#include "@BoostDataManager"
+#include "game/player/boosts/BoostDataManager.h"
 #include "game/run/gameover/GameOverData.h"
 #include "persistence/save/SaveManager.h"
 #include "telemetry/game/Telemetry.h"
@@ -90,13 +90,15 @@ void FreeCrateRewardPopupView::OnCrateOpened(const sRewardInfo& openedReward, Vi
 }
 
 void FreeCrateRewardPopupView::ClosePopup() const {
-    FlowManager::Instance()->TriggerAction(m_IsBossDefeated ? FlowManagerUtility::GO_TO_BOSS_LEADERBOARD
-                                           : m_IsEventReward ? FlowManagerUtility::CLOSE : FlowManagerUtility::GO_TO_CHARACTER_SELECT);
+    FlowManager::Instance()->TriggerAction(m_IsBossDefeated  ? FlowManagerUtility::GO_TO_BOSS_LEADERBOARD
+                                           : m_IsEventReward ? FlowManagerUtility::CLOSE
+                                                             : FlowManagerUtility::GO_TO_CHARACTER_SELECT);
 }
 
 void FreeCrateRewardPopupView::OnViewClosed() {
     // The balances may have moved meanwhile, as when fuel refills.
-    for (const eCurrencies currency : EnumValues<eCurrencies>()) NavBar()->GetCounter(currency)->ForceAmount(PlayerFunds::GetAmount(currency));
+    for (const eCurrencies currency : EnumValues<eCurrencies>())
+        NavBar()->GetCounter(currency)->ForceAmount(PlayerFunds::GetAmount(currency));
     if (!m_IsEventReward) NavBar()->Show();
     View::OnViewClosed();
 }

@@ -5,7 +5,8 @@
 
 class CrateRewardContext;
 
-/// The crate reward screen. It grants every crate as it opens, so leaving early loses nothing, and then shows them in turn.
+/// The crate reward screen. It grants every crate as it opens, so leaving early loses nothing, and then shows them in
+/// turn.
 class FreeCrateRewardPopupView final : public View {
 public:
     // Parallel std::vectors of sRewardInfo, VisualType and int. The last two may be shorter.

@@ -4,11 +4,11 @@
 #include "engine/animation/cameras/VirtualCamera.h"
 #include "engine/physics/colliders/Collider2D.h"
 #include "engine/render/Camera.h"
-#include "game/meta/economy/heroes/PlayerCarsDataManager.h"
-#include "presentation/cameras/run/CamerasController.h"
 #include "game/foundation/attributes/EntityAttributesDataManager.h"
+#include "game/meta/economy/heroes/PlayerCarsDataManager.h"
 #include "game/player/health/HealthComponent.h"
 #include "game/run/progress/RunProgression.h"
+#include "presentation/cameras/run/CamerasController.h"
 
 using namespace Engine;
 
@@ -17,14 +17,20 @@ namespace {
 
 const sCharacterDifficultyStyle DIFFICULTY_STYLES[] = {
     {eCharacterDifficulty::EASY, 1, "Easy", {0.5f, 1, 0.5f, 1}, {0, 0.5f, 0, 0.4f}, "Level_Icon_Box_Green"},
-    {eCharacterDifficulty::MEDIUM, 2, "Medium", {1, 0.95f, 0.5f, 1}, {0.5f, 0.5f, 0, 0.5f}, "Level_Icon_Box_Red_Yellow"},
+    {eCharacterDifficulty::MEDIUM,
+     2,
+     "Medium",
+     {1, 0.95f, 0.5f, 1},
+     {0.5f, 0.5f, 0, 0.5f},
+     "Level_Icon_Box_Red_Yellow"},
     {eCharacterDifficulty::HARD, 999, "Hard", {1, 0.5f, 0.5f, 1}, {0.5f, 0, 0, 0.45f}, "Level_Icon_Box_Red"},
 };
 
 /// In the order of eCars.
 constexpr std::array CAR_TO_COLORAMP{"ColorRamp_ZarvoTitle", "ColorRamp_StealthZarvoTitle", "ColorRamp_BraxorTitle",
-    "ColorRamp_WennaTitle", "ColorRamp_KestrowTitle", "ColorRamp_TumboTitle", "ColorRamp_Medrin", "ColorRamp_DorrelTitle",
-    "ColorRamp_SkeldaTitle", "ColorRamp_HelviTitle", "ColorRamp_GarvelTitle"};
+                                     "ColorRamp_WennaTitle", "ColorRamp_KestrowTitle",      "ColorRamp_TumboTitle",
+                                     "ColorRamp_Medrin",     "ColorRamp_DorrelTitle",       "ColorRamp_SkeldaTitle",
+                                     "ColorRamp_HelviTitle", "ColorRamp_GarvelTitle"};
 
 Vector2 ViewSize(const Camera& camera) {
     return Vector2(camera.Aspect(), 1.0f) * (camera.OrthographicSize() * 2.0f);
@@ -55,20 +61,24 @@ float GetStatValueInPattern(const StatPattern& pattern, int point) {
     const auto [upperKey, upperValue] = above != pattern.end() ? *above : kOrigin;
     if (lowerKey == 0 && upperKey == 0) return base;
 
-    const float ratio = std::clamp(static_cast<float>(rest - lowerKey) / static_cast<float>(upperKey - lowerKey), 0.0f, 1.0f);
+    const float ratio =
+        std::clamp(static_cast<float>(rest - lowerKey) / static_cast<float>(upperKey - lowerKey), 0.0f, 1.0f);
     return base + (lowerValue + (upperValue - lowerValue) * ratio - firstValue);
 }
 
 const sCharacterDifficultyStyle& GetDifficulty(eCars car) {
     const auto attributes = EntityAttributesDataManager::Instance();
     const float wallHealth =
-        attributes->GetObjectAttribute(HEALTH_REFERENCE_ENTITY_ID, RunProgression::NumAdditionalDifficultiesToLoad()).Health;
+        attributes->GetObjectAttribute(HEALTH_REFERENCE_ENTITY_ID, RunProgression::NumAdditionalDifficultiesToLoad())
+            .Health;
     const float damagePerSecond = PlayerCarsDataManager::Instance()->GetCarStats(car).WeaponData.BlasterDPS;
     return GetDifficulty(wallHealth / damagePerSecond, attributes->DifficultyRampsSecondsRequirements());
 }
 
-const sCharacterDifficultyStyle& GetDifficulty(float secondsToBreakWall, const std::vector<float>& secondsRequirements) {
-    const auto met = std::ranges::find_if(secondsRequirements, [&](float limit) { return secondsToBreakWall <= limit; });
+const sCharacterDifficultyStyle& GetDifficulty(float secondsToBreakWall,
+                                               const std::vector<float>& secondsRequirements) {
+    const auto met =
+        std::ranges::find_if(secondsRequirements, [&](float limit) { return secondsToBreakWall <= limit; });
     if (met != secondsRequirements.end()) {
         for (const sCharacterDifficultyStyle& style : DIFFICULTY_STYLES) {
             if (met - secondsRequirements.begin() <= style.MaxColorDifficulty) return style;
@@ -77,7 +87,8 @@ const sCharacterDifficultyStyle& GetDifficulty(float secondsToBreakWall, const s
     return *std::rbegin(DIFFICULTY_STYLES);
 }
 
-Vector2 ViewportToWorldPoint(Ref<Camera> mainCamera, Ref<CamerasController> camerasController, Vector2 viewportPosition) {
+Vector2 ViewportToWorldPoint(Ref<Camera> mainCamera, Ref<CamerasController> camerasController,
+                             Vector2 viewportPosition) {
     return ViewCentre(camerasController) + (viewportPosition - 0.5f) * ViewSize(*mainCamera);
 }
 

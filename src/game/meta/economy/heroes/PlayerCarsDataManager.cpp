@@ -2,15 +2,15 @@
 
 #include "game/meta/economy/currency/PlayerFunds.h"
 #include "game/meta/economy/heroes/CharacterPurchasingDataManager.h"
+#include "game/meta/progression/missions/model/MissionEvent.h"
+#include "game/meta/progression/offers/UpsellController.h"
+#include "game/meta/progression/profile/GameStatistics.h"
+#include "game/meta/progression/tutorial/FTUXManager.h"
+#include "game/player/boosts/BoostConfig.h"
+#include "game/player/boosts/BoostDataManager.h"
 #include "persistence/save/SaveManager.h"
 #include "telemetry/game/Telemetry.h"
 #include "telemetry/game/UserPropertyTracking.h"
-#include "@BoostConfig"
-#include "@BoostDataManager"
-#include "game/meta/progression/tutorial/FTUXManager.h"
-#include "game/meta/progression/profile/GameStatistics.h"
-#include "game/meta/progression/missions/model/MissionEvent.h"
-#include "game/meta/progression/offers/UpsellController.h"
 
 using namespace Engine;
 using namespace TavixStudios::Velkar;
@@ -38,10 +38,6 @@ std::string UpgradeCountKey(std::string_view name) {
 int EntryAt(const std::vector<int>& table, int index) {
     return index >= 0 && index < std::ssize(table) ? table[index] : -1;
 }
-
-
-
-
 
 }  // namespace
 
@@ -176,7 +172,8 @@ bool PlayerCarsDataManager::CanUnlock(eCars car) const {
 }
 
 bool PlayerCarsDataManager::HasRequiredHardCurrency(eCars car, eHardCurrencyPurchaseType type) const {
-    if (type == eHardCurrencyPurchaseType::EVOLVE) return PlayerFunds::GetAmount<HardCurrency>() >= NextEvolvePrice(car);
+    if (type == eHardCurrencyPurchaseType::EVOLVE)
+        return PlayerFunds::GetAmount<HardCurrency>() >= NextEvolvePrice(car);
     if (type != eHardCurrencyPurchaseType::UNLOCK) return false;
 
     const CharacterPrice price = CharacterPurchasingDataManager::Instance()->GetPurchasingPriceForCharacter(car);
@@ -191,7 +188,8 @@ void PlayerCarsDataManager::UnlockCar(eCars car, bool spendCurrency) {
     SaveManager::Instance()->Save(LockKey(data.Name), true);
 
     const int startEvolution = data.StartLevel - 1;
-    if (CurrentEvolutionLevel(data) >= startEvolution || car == FTUX::FTUXManager::Instance()->StartingCharacter()) return;
+    if (CurrentEvolutionLevel(data) >= startEvolution || car == FTUX::FTUXManager::Instance()->StartingCharacter())
+        return;
     for (const eStat stat : EnumValues<eStat>()) SaveCarStatLevel(data.Name, stat, startEvolution);
 }
 
@@ -216,8 +214,8 @@ void PlayerCarsDataManager::PayForUpgrade(Hero hero, eStat stat) {
     if (amount > 0) PlayerFunds::SpendCurrency<SoftCurrency>(fmt::format("Upgraded_{}_{}", hero->Name, stat), amount);
 
     const Ref<GameStatistics> statistics = GameStatistics::Instance();
-statistics->SetLoopsSinceStatUpgrade(0);
-statistics->SetStatUpgradesSinceLastHardCurrencySpawn(statistics->StatUpgradesSinceLastHardCurrencySpawn() + 1);
+    statistics->SetLoopsSinceStatUpgrade(0);
+    statistics->SetStatUpgradesSinceLastHardCurrencySpawn(statistics->StatUpgradesSinceLastHardCurrencySpawn() + 1);
     if (stat == eStat::HEALTH) Telemetry::Character_Armour_Upgraded(hero->Name);
     if (stat == eStat::BLASTER) Telemetry::Character_Blaster_Upgraded(hero->Name);
     MissionEvent::ForObject(fmt::format("{}_UPGRADED", stat)).Dispatch();
@@ -230,7 +228,7 @@ void PlayerCarsDataManager::Evolve(eCars car) {
 
     Telemetry::Character_Evolved(data.Name);
     UserPropertyTracking::Instance()->CharacterEvolved(data.Name, CurrentEvolutionLevel(data) + 1);
-MissionEvent::ForObject("CHARACTER_EVOLVED").Dispatch();
+    MissionEvent::ForObject("CHARACTER_EVOLVED").Dispatch();
 }
 
 void PlayerCarsDataManager::SaveCarStatLevel(std::string_view carName, eStat stat, int evolutionLevel) {
@@ -276,7 +274,7 @@ WeaponData PlayerCarsDataManager::CurrentBlasterData(Hero hero) const {
     if (point < 0) return {};
 
     const BoostConfig::sBoostConfig& boosts = BoostConfig::Get();
-const Ref<BoostDataManager> levels = BoostDataManager::Instance();
+    const Ref<BoostDataManager> levels = BoostDataManager::Instance();
     return {.Level = static_cast<float>(point),
             .BlasterDPS = GetStatValueInPattern(m_Config->BlasterDamagePattern, point),
             .TriShotArmsDPS = GetStatValueInPattern(m_Config->TriShotArmsDamagePattern, point),
@@ -292,7 +290,7 @@ BoostData PlayerCarsDataManager::CurrentBoostData(Hero hero) const {
     if (level < 0) return {};
 
     const BoostConfig::sBoostConfig& boosts = BoostConfig::Get();
-const Ref<BoostDataManager> levels = BoostDataManager::Instance();
+    const Ref<BoostDataManager> levels = BoostDataManager::Instance();
     return {.Level = static_cast<float>(level),
             .MagnetDuration = levels->AtLevel(boosts.MagnetDuration, ePickup::MAGNET_PICKUP),
             .MagnetRadius = levels->AtLevel(boosts.MagnetRadius, ePickup::MAGNET_PICKUP),

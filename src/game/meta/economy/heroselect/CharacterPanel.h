@@ -6,7 +6,7 @@
 namespace Engine {
 class TimelineAsset;
 class TimelineDirector;
-}
+}  // namespace Engine
 class ChargedEffect;
 class TavixSprite;
 

@@ -9,18 +9,18 @@
 #include "game/meta/economy/heroselect/StatDisplay.h"
 #include "game/meta/economy/previews/CharacterContextLoader.h"
 #include "game/meta/progression/events/EventManager.h"
-#include "game/meta/progression/tutorial/FTUXManager.h"
-#include "ui/widgets/buttons/UIButton.h"
 #include "game/meta/progression/fuel/FuelDataManager.h"
-#include "game/meta/progression/profile/GameStatistics.h"
-#include "telemetry/game/UserPropertyTracking.h"
-#include "game/meta/progression/profile/PlayerProfile.h"
 #include "game/meta/progression/offers/UpsellController.h"
+#include "game/meta/progression/profile/GameStatistics.h"
+#include "game/meta/progression/profile/PlayerProfile.h"
+#include "game/meta/progression/tutorial/FTUXManager.h"
 #include "persistence/save/SaveManager.h"
 #include "telemetry/game/Telemetry.h"
+#include "telemetry/game/UserPropertyTracking.h"
 #include "ui/flow/navigation/NavBarUI.h"
 #include "ui/flow/navigation/PersistentObjectManager.h"
 #include "ui/flow/screens/FlowManager.h"
+#include "ui/widgets/buttons/UIButton.h"
 #include "ui/widgets/scrolling/ScrollItemController.h"
 
 using namespace Engine;
@@ -32,8 +32,9 @@ ENGINE_CLASS(CharacterSelectView, View);
 namespace {
 
 constexpr std::array AUDIO_RESOURCES_REQUIRED{
-    eMenuSound::CARROUSEL_SNAP, eMenuSound::CHARACTER_UNLOCK, eMenuSound::TAB_TAP, eMenuSound::STAT_UPGRADE, eMenuSound::EVOLVE,
-    eMenuSound::EVOLVE_VOC, eMenuSound::INSUFFICIENT_FUEL, eMenuSound::STORE_NOT_ENOUGH, eMenuSound::FUEL_TO_METER};
+    eMenuSound::CARROUSEL_SNAP,    eMenuSound::CHARACTER_UNLOCK, eMenuSound::TAB_TAP,
+    eMenuSound::STAT_UPGRADE,      eMenuSound::EVOLVE,           eMenuSound::EVOLVE_VOC,
+    eMenuSound::INSUFFICIENT_FUEL, eMenuSound::STORE_NOT_ENOUGH, eMenuSound::FUEL_TO_METER};
 constexpr float kOfferScrollSpeed = 3500;
 
 /// What outlives the screen's scene.
@@ -55,7 +56,7 @@ void CharacterSelectView::Describe(Fields<CharacterSelectView>& fields) {
     fields.Required("m_NavigateLeft", &CharacterSelectView::m_NavigateLeft);
     fields.Required("m_ScrollItemController", &CharacterSelectView::m_ScrollItemController);
     fields.Required("m_StatDisplay", &CharacterSelectView::m_StatDisplay);
-    }
+}
 
 bool& CharacterSelectView::ShouldShowErrorOnAdFail() {
     return AppState<Visits>().shouldShowErrorOnAdFail;
@@ -81,7 +82,7 @@ void CharacterSelectView::OnViewLoaded(const Table& parameters) {
     m_NavigateRight->ButtonFiredResponse.Add(this, [this] { Navigate(1); });
     m_SettingsButton->ButtonFiredResponse.Add(this, [] { FlowManager::Instance()->TriggerAction("GO_TO_SETTINGS"); });
     m_StatDisplay->m_OnUpgradePurchased.Add([] { PlayMenuSound(eMenuSound::STAT_UPGRADE); });
-WorldWideEvents::EventManager::Instance()->CheckForTimeCheat();
+    WorldWideEvents::EventManager::Instance()->CheckForTimeCheat();
 }
 
 void CharacterSelectView::OnViewOpened() {
@@ -107,7 +108,8 @@ void CharacterSelectView::OnLaunch() const {
 /// At most one popup greets the player.
 void CharacterSelectView::RunOpeningSequence() const {
     const Ref<FlowManager> flow = FlowManager::Instance();
-    const bool isBackFromRun = GameStatistics::Instance()->HasCompletedLoop() && flow->LastActiveViewKey() == "GAME_SCENE" &&
+    const bool isBackFromRun = GameStatistics::Instance()->HasCompletedLoop() &&
+                               flow->LastActiveViewKey() == "GAME_SCENE" &&
                                flow->LastUsedActionKey() == "GO_TO_CHARACTER_SELECT";
     const auto offers = UpsellController::Instance();
     const bool hasOpenedPopup = offers->ShowEventEnd() || offers->ShouldShowTimeBasedReward();
@@ -118,16 +120,15 @@ void CharacterSelectView::RunOpeningSequence() const {
 bool CharacterSelectView::ShowOpeningOffer() const {
     const Ref<FTUXManager> tutorial = FTUXManager::Instance();
     if (!AreOffersAllowed()) return false;
-    if (tutorial->HasSecondCharacterToUnlock() && PlayerCarsDataManager::Instance()->CanUnlock(tutorial->ForcedPurchaseCharacter())) {
+    if (tutorial->HasSecondCharacterToUnlock() &&
+        PlayerCarsDataManager::Instance()->CanUnlock(tutorial->ForcedPurchaseCharacter())) {
         return false;
     }
 
     const auto offers = UpsellController::Instance();
-    return (GameStatistics::Instance()->FailedLastLoop() && offers->ShowCharacterUpsell(false)) || offers->ShowFreeCrateUpsell() ||
-           offers->ShowBackupUpsell(false);
+    return (GameStatistics::Instance()->FailedLastLoop() && offers->ShowCharacterUpsell(false)) ||
+           offers->ShowFreeCrateUpsell() || offers->ShowBackupUpsell(false);
 }
-
-
 
 void CharacterSelectView::OnFocusGain() {
     const Ref<FlowManager> flow = FlowManager::Instance();
@@ -149,9 +150,10 @@ void CharacterSelectView::OnCharacterOfferAccepted() {
     }
 
     const Ref<FTUXManager> tutorial = FTUXManager::Instance();
-    const std::optional<eCars> offered = tutorial->HasSecondCharacterToUnlock()
-        ? tutorial->ForcedPurchaseCharacter()
-        : TryParseEnum<eCars>(SaveManager::Instance()->LastCharacterSelectUpSellCharacter());
+    const std::optional<eCars> offered =
+        tutorial->HasSecondCharacterToUnlock()
+            ? tutorial->ForcedPurchaseCharacter()
+            : TryParseEnum<eCars>(SaveManager::Instance()->LastCharacterSelectUpSellCharacter());
     if (!offered) return;  // the offer was an upgrade
 
     const int index = m_ScrollItemController->GetScrollData().As<CharacterSelectScroller>()->IndexOf(*offered);
@@ -163,8 +165,6 @@ void CharacterSelectView::StartFocusLosingSequence() {
     View::StartFocusLosingSequence();
 }
 
-
-
 void CharacterSelectView::StartClosingSequence() {
     SetMenusActive(false);
     View::StartClosingSequence();
@@ -175,8 +175,6 @@ void CharacterSelectView::OnViewClosed() {
     CharacterContextLoader::Instance()->SetAnchorsEnable(false);
     View::OnViewClosed();
 }
-
-
 
 void CharacterSelectView::Navigate(int direction) {
     PlayMenuSound(eMenuSound::GENERIC_BUTTON);
@@ -197,7 +195,7 @@ void CharacterSelectView::OnPlayButtonClicked() {
     PlayMenuSound(eMenuSound::SET_OFF);
     PlayerFunds::SpendCurrency<Fuel>("CharacterSelect", cost);
     if (PlayerFunds::GetAmount<Fuel>() == 0) UserPropertyTracking::Instance()->FuelDepleted();
-m_PlayButton->SetActive(false);
+    m_PlayButton->SetActive(false);
     PersistentObjectManager::Instance()->UnLoadPersistentNavBar();
     FlowManager::Instance()->TriggerAction("GO_TO_GAME_SCENE");
     Telemetry::Character_Selected(EnumName(PlayerCarsDataManager::Instance()->PreviouslySelectedCharacter()));

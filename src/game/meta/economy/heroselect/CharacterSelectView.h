@@ -19,7 +19,6 @@ public:
     void OnPlayButtonClicked();
 
     void OnViewLoaded(const Engine::Table& parameters) override;
-    
 
 private:
     void OnViewOpened() override;

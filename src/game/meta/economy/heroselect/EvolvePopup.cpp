@@ -69,9 +69,11 @@ void EvolvePopup::OnDestroy() {
 void EvolvePopup::TurnOn(int level) {
     SetOpenPopupButtonEnabled(true);
     m_ArrowAnchor->SetActive(true);
-    for (const Ref<TavixSprite>& badge : m_LevelSprites) badge->SwitchSprite(Format(CarUtilities::FLAT_LEVEL_SPRITE_NAME, level));
+    for (const Ref<TavixSprite>& badge : m_LevelSprites)
+        badge->SwitchSprite(Format(CarUtilities::FLAT_LEVEL_SPRITE_NAME, level));
     ShowMultipliers(level);
-    for (const Ref<Renderer>& art : m_LevelInfoSprites) art->GetMaterial()->SetFloat("_Multiplier", LEVEL_INFO_MULTIPLIER_VALUE);
+    for (const Ref<Renderer>& art : m_LevelInfoSprites)
+        art->GetMaterial()->SetFloat("_Multiplier", LEVEL_INFO_MULTIPLIER_VALUE);
 }
 
 void EvolvePopup::TurnOn(int level, Vector3 upgradeArrowPosition) {
@@ -85,7 +87,8 @@ void EvolvePopup::ShowMultipliers(int level) {
     const int next = std::max(0, level - 1);
     const int current = std::max(0, next - 1);
     m_CurrentScoreMultiplierText->UpdateText(fmt::format("x{}", score->GetCharacterScoreMultiplier(current)));
-    m_CurrentSoftCurrencyMultiplierText->UpdateText(fmt::format("x{}", score->GetCharacterSoftCurrencyMultiplier(current)));
+    m_CurrentSoftCurrencyMultiplierText->UpdateText(
+        fmt::format("x{}", score->GetCharacterSoftCurrencyMultiplier(current)));
     m_NextScoreMultiplierText->UpdateText(fmt::format("x{}", score->GetCharacterScoreMultiplier(next)));
     m_NextSoftCurrencyMultiplierText->UpdateText(fmt::format("x{}", score->GetCharacterSoftCurrencyMultiplier(next)));
     for (const Ref<EvolveTextScaler>& scaler : m_TextScalers) scaler->UpdateScale();
@@ -114,10 +117,9 @@ void EvolvePopup::Open() {
 
     const Ref<AudioManager> audio = AudioManager::Instance();
     if (audio->IsLoopingSFXActivelyPlaying(EVOLVE_POPUP_LOOPING_SFX_KEY)) return;
-    audio->PlayLoopingSFX(EVOLVE_POPUP_LOOPING_SFX_KEY, m_PopupOpenStartSFX, m_PopupOpenLoopSFX, m_PopupOpenEndSFX, 1.0f, false);
+    audio->PlayLoopingSFX(EVOLVE_POPUP_LOOPING_SFX_KEY, m_PopupOpenStartSFX, m_PopupOpenLoopSFX, m_PopupOpenEndSFX,
+                          1.0f, false);
 }
-
-
 
 void EvolvePopup::Close() {
     SetPopupButtonsEnabled(false);
@@ -164,7 +166,8 @@ void EvolvePopup::SetArrowsEnabled(bool isEnabled) {
 }
 
 void EvolvePopup::StopLoopingSound() const {
-    if (AudioManager::IsInstanceNull() || !AudioManager::Instance()->IsLoopingSFXPlaying(EVOLVE_POPUP_LOOPING_SFX_KEY)) return;
+    if (AudioManager::IsInstanceNull() || !AudioManager::Instance()->IsLoopingSFXPlaying(EVOLVE_POPUP_LOOPING_SFX_KEY))
+        return;
     AudioManager::Instance()->StopLoopingSFX(EVOLVE_POPUP_LOOPING_SFX_KEY, false);
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 
 namespace Engine {
 class AudioClip;
 class Collider;
 class Renderer;
-}
+}  // namespace Engine
 class BoundedText;
 class EvolvePopupAnimator;
 class EvolveTextScaler;
@@ -16,7 +16,8 @@ class TavixSprite;
 class UIButton;
 class UIPanel;
 
-/// The arrow beside the badge of a hero that can evolve, and the popup that it opens. The stat display makes the purchase.
+/// The arrow beside the badge of a hero that can evolve, and the popup that it opens. The stat display makes the
+/// purchase.
 class EvolvePopup final : public Engine::Component {
 public:
     static void Describe(Engine::Fields<EvolvePopup>& fields);

@@ -6,7 +6,7 @@
 namespace Engine {
 class TimelineAsset;
 class TimelineDirector;
-}
+}  // namespace Engine
 class PulseAlpha;
 class ScrollItemFade;
 
@@ -30,7 +30,8 @@ public:
 
 private:
     void Update() override;
-    void Play(Engine::Ref<Engine::TimelineAsset> sequence, const Engine::Action<>& ownStep, const Engine::Action<>& onDone);
+    void Play(Engine::Ref<Engine::TimelineAsset> sequence, const Engine::Action<>& ownStep,
+              const Engine::Action<>& onDone);
     void Finish();
     void SetPulsesEnabled(bool isEnabled);
     void SetFadesEnabled(bool isEnabled);

@@ -24,7 +24,8 @@ void LockedPopup::Describe(Fields<LockedPopup>& fields) {
 void LockedPopup::SetCharacter(eCars character) {
     const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
     if (m_LevelSprite) {
-        m_LevelSprite->SwitchSprite(Format(CarUtilities::FLAT_LEVEL_SPRITE_NAME, heroes->GetCarData(character).StartLevel));
+        m_LevelSprite->SwitchSprite(
+            Format(CarUtilities::FLAT_LEVEL_SPRITE_NAME, heroes->GetCarData(character).StartLevel));
     }
     m_BioText->SetKey(fmt::format("VALKIN_BIO_{}", character));
 
@@ -46,9 +47,9 @@ void LockedPopup::OnEnable() {
 void LockedPopup::StartPurchaseAnimation(const Action<>& onDone) {
     if (!std::exchange(m_IsShowing, false)) return;
     m_PopupAnimator->ClosePopup({this, [this, onDone] {
-        onDone();
-        GetGameObject()->SetActive(false);
-    }});
+                                     onDone();
+                                     GetGameObject()->SetActive(false);
+                                 }});
 }
 
 void LockedPopup::ReturnCharacterPreview() {

@@ -43,7 +43,8 @@ void StatBarHandler::CancelTouches() {
 
 bool StatBarHandler::IsMaxed() const {
     const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
-    return heroes->HasMaxedStatInEvolution(m_Character, m_StatRow->StatType()) || heroes->HasMaxedCharacter(m_Character);
+    return heroes->HasMaxedStatInEvolution(m_Character, m_StatRow->StatType()) ||
+           heroes->HasMaxedCharacter(m_Character);
 }
 
 int StatBarHandler::StatLevel() const {
@@ -60,7 +61,8 @@ void StatBarHandler::UpdateStatBarVisualState() {
     m_MaxedState->SetActive(isUnlocked && !isPurchasable);
     m_PurchasableState->SetActive(isPurchasable);
     if (m_PurchasableStateHighlight) m_PurchasableStateHighlight->SetActive(isPurchasable);
-    m_PurchasableStateCost->SetText(CurrencyFormatter::FormatAmount(heroes->NextUpgradePrice(m_Character, m_StatRow->StatType())));
+    m_PurchasableStateCost->SetText(
+        CurrencyFormatter::FormatAmount(heroes->NextUpgradePrice(m_Character, m_StatRow->StatType())));
 }
 
 void StatBarHandler::UpgradeStat() {
@@ -76,6 +78,7 @@ void StatBarHandler::UpgradeStat() {
         OnUpgradePurchased();
     } else {
         PlayMenuSound(eMenuSound::STORE_NOT_ENOUGH);
-        TavixStudios::Velkar::UpsellController::Instance()->ShowNotEnoughSoftCurrencyUpsell(heroes->NextUpgradePrice(m_Character, stat));
+        TavixStudios::Velkar::UpsellController::Instance()->ShowNotEnoughSoftCurrencyUpsell(
+            heroes->NextUpgradePrice(m_Character, stat));
     }
 }

@@ -10,8 +10,8 @@
 #include "game/meta/economy/heroes/CharacterPurchasingDataManager.h"
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
 #include "game/meta/economy/heroselect/CharacterPanel.h"
-#include "game/meta/economy/heroselect/CharacterSelectView.h"
 #include "game/meta/economy/heroselect/CharacterSelectScroller.h"
+#include "game/meta/economy/heroselect/CharacterSelectView.h"
 #include "game/meta/economy/heroselect/EvolvePopup.h"
 #include "game/meta/economy/heroselect/EvolvePopupAnimator.h"
 #include "game/meta/economy/heroselect/LockedPopup.h"
@@ -19,17 +19,17 @@
 #include "game/meta/economy/heroselect/StatBarHandler.h"
 #include "game/meta/economy/heroselect/StatCarSelector.h"
 #include "game/meta/economy/heroselect/StatDisplayUpgradeTimelineEvents.h"
-#include "game/meta/progression/tutorial/FTUXManager.h"
 #include "game/meta/progression/offers/UpsellController.h"
+#include "game/meta/progression/tutorial/FTUXManager.h"
 #include "platform/device/HardwareManager.h"
 #include "presentation/ramps/MultiColorRampInitilizer.h"
 #include "telemetry/game/Telemetry.h"
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/widgets/buttons/UIButton.h"
 #include "ui/widgets/effects/PulseAlpha.h"
+#include "ui/widgets/scrolling/ScrollDataItem.h"
 #include "ui/widgets/scrolling/ScrollItemController.h"
 #include "ui/widgets/scrolling/ScrollTouchController.h"
-#include "ui/widgets/scrolling/ScrollDataItem.h"
 
 using namespace Engine;
 using TavixStudios::Velkar::UpsellController;
@@ -85,12 +85,13 @@ void StatDisplay::Start() {
     if (m_EvolveButtonGlowLayer) m_EvolveButtonGlowLayer->GetGameObject()->SetActive(false);
     PlayerFunds::AddValueChanged<HardCurrency>({this, &StatDisplay::UpdateVisualGlow});
     PlayerFunds::AddValueChanged<Fuel>({this, [this] {
-        if (!m_IsPurchasing) UpdateVisuals(false);
-    }});
+                                            if (!m_IsPurchasing) UpdateVisuals(false);
+                                        }});
     m_InitialParent = m_StatDisplayRenderAnchor->Parent();
     m_InitialLocalPosition = m_StatDisplayRenderAnchor->LocalPosition();
 
-    for (const Ref<StatBarHandler>& bar : StatBars()) bar->OnUpgradePurchased.Add(this, &StatDisplay::OnUpgradePurchased);
+    for (const Ref<StatBarHandler>& bar : StatBars())
+        bar->OnUpgradePurchased.Add(this, &StatDisplay::OnUpgradePurchased);
     m_EvolveButton->ButtonFiredResponse.Add(this, &StatDisplay::OnEvolveButtonFired);
     m_BuyButton->ButtonFiredResponse.Add(this, &StatDisplay::OnBuyButtonFired);
     m_ActionButton->ButtonFiredResponse.Add(this, &StatDisplay::OnActionButtonPressed);
@@ -111,16 +112,19 @@ void StatDisplay::ListenToTimeline() {
 // ---- Following the carousel ----
 
 void StatDisplay::SetUpCarousel() {
-    const bool isWide = HardwareManager::Instance()->ScreenRatio() > kNotchedPhoneRatio || HardwareManager::Instance()->IsTablet();
+    const bool isWide =
+        HardwareManager::Instance()->ScreenRatio() > kNotchedPhoneRatio || HardwareManager::Instance()->IsTablet();
     const float padding = isWide ? kWidePadding : kPhonePadding;
     m_ScrollItemController->SetFixedPadding(padding);
     m_ScrollDistanceToHide = padding / 2;
 
     const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
     m_CurrentCharacter = heroes->PreviouslySelectedCharacter();
-    if (!heroes->HasUnlockedCharacter(m_CurrentCharacter)) m_CurrentCharacter = FTUXManager::Instance()->StartingCharacter();
+    if (!heroes->HasUnlockedCharacter(m_CurrentCharacter))
+        m_CurrentCharacter = FTUXManager::Instance()->StartingCharacter();
 
-    const int index = m_ScrollItemController->GetScrollData().As<CharacterSelectScroller>()->IndexOf(m_CurrentCharacter);
+    const int index =
+        m_ScrollItemController->GetScrollData().As<CharacterSelectScroller>()->IndexOf(m_CurrentCharacter);
     m_ScrollItemController->SnapToItem(std::max(index, 0));
     m_ScrollItemController->RegisterObserver(this);
     OnSnapped();
@@ -139,7 +143,8 @@ void StatDisplay::OnNotify(Ref<ISubject> subject, const Value& args) {
 
 void StatDisplay::OnSnapped() {
     const Ref<CharacterPanel> panel = CharacterSelectScroller::PanelOf(m_ScrollItemController->GetSelectedComponent());
-    if (std::exchange(m_CurrentCharacter, panel->Character()) != panel->Character()) PlayMenuSound(eMenuSound::CARROUSEL_SNAP);
+    if (std::exchange(m_CurrentCharacter, panel->Character()) != panel->Character())
+        PlayMenuSound(eMenuSound::CARROUSEL_SNAP);
     if (!m_IsPurchasing && !FlowManager::IsInstanceNull() && !FlowManager::Instance()->IsBusy()) {
         TouchManager::Instance()->SetIsHandlingTouches(true);
     }
@@ -169,7 +174,8 @@ void StatDisplay::OnCarouselTouched(const ScrollTouchController& touch) {
 /// A flick is left to run its course; a slow drag turns one card, or springs back.
 void StatDisplay::OnTouchEnded() {
     ScrollItemController& carousel = *m_ScrollItemController;
-    const bool isFlick = carousel.IsScrolling() && std::abs(carousel.GetScrollBehaviour()->CurrentVelocity()) >= SCROLL_MOMMENTUM_THRESHOLD;
+    const bool isFlick = carousel.IsScrolling() &&
+                         std::abs(carousel.GetScrollBehaviour()->CurrentVelocity()) >= SCROLL_MOMMENTUM_THRESHOLD;
     if (isFlick || !m_StartScrollingItemDataItem) return;
 
     const float x = CharacterSelectScroller::PanelOf(m_StartScrollingItemDataItem)->GetTransform()->Position().x;
@@ -220,8 +226,9 @@ void StatDisplay::AnchorToPanel(bool reveal) {
 
     // By then the carousel has put the card in its final place.
     DelayCall::ByOneFrame({this, [this] {
-        if (!m_IsPanelHidden) m_StatDisplayRenderAnchor->SetParent(m_CharacterPanelInFocus->GetTransform());
-    }});
+                               if (!m_IsPanelHidden)
+                                   m_StatDisplayRenderAnchor->SetParent(m_CharacterPanelInFocus->GetTransform());
+                           }});
 }
 
 // ---- What is shown ----
@@ -243,7 +250,8 @@ void StatDisplay::UpdateVisuals(bool animateVisual) {
     if (!heroes->HasUnlockedCharacter(m_CurrentCharacter) || !heroes->CanEvolve(m_CurrentCharacter)) {
         return m_EvolvePopup->TurnOff();
     }
-    m_EvolvePopup->TurnOn(heroes->CurrentEvolutionLevel(m_CurrentCharacter) + 2, m_CharacterPanelInFocus->EvolveLevelAnchorPosition());
+    m_EvolvePopup->TurnOn(heroes->CurrentEvolutionLevel(m_CurrentCharacter) + 2,
+                          m_CharacterPanelInFocus->EvolveLevelAnchorPosition());
     UpdateVisualGlow();
     m_EvolveButtonText->SetText(CurrencyFormatter::FormatAmount(heroes->NextEvolvePrice(m_CurrentCharacter)));
     m_CharacterPanelInFocus->EnabledReadyToEvolveEffect(true);
@@ -252,7 +260,8 @@ void StatDisplay::UpdateVisuals(bool animateVisual) {
 /// The first evolution has the tutorial's highlight instead.
 void StatDisplay::UpdateVisualGlow() {
     const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
-    if (!m_EvolveButtonGlowLayer || !FTUXManager::Instance()->HasEvolvedCharacter() || !heroes->CanEvolve(m_CurrentCharacter) ||
+    if (!m_EvolveButtonGlowLayer || !FTUXManager::Instance()->HasEvolvedCharacter() ||
+        !heroes->CanEvolve(m_CurrentCharacter) ||
         !heroes->HasRequiredHardCurrency(m_CurrentCharacter, eHardCurrencyPurchaseType::EVOLVE)) {
         return;
     }
@@ -267,7 +276,8 @@ void StatDisplay::ReturnCharacterPreview() {
 // ---- Purchases ----
 
 void StatDisplay::OnActionButtonPressed() {
-    if (PlayerCarsDataManager::Instance()->HasUnlockedCharacter(m_CurrentCharacter)) m_CharacterSelectView->OnPlayButtonClicked();
+    if (PlayerCarsDataManager::Instance()->HasUnlockedCharacter(m_CurrentCharacter))
+        m_CharacterSelectView->OnPlayButtonClicked();
 }
 
 void StatDisplay::OnUpgradePurchased() {
@@ -280,7 +290,8 @@ void StatDisplay::OnBuyButtonFired() {
     if (heroes->HasUnlockedCharacter(m_CurrentCharacter)) return;
     if (!heroes->CanUnlock(m_CurrentCharacter)) {
         PlayMenuSound(eMenuSound::STORE_NOT_ENOUGH);
-        const CharacterPrice price = CharacterPurchasingDataManager::Instance()->GetPurchasingPriceForCharacter(m_CurrentCharacter);
+        const CharacterPrice price =
+            CharacterPurchasingDataManager::Instance()->GetPurchasingPriceForCharacter(m_CurrentCharacter);
         if (price.Currency == HardCurrency::Id) UpsellController::Instance()->ShowGemPacksUpsell(price.Amount);
         return;
     }
@@ -323,7 +334,8 @@ void StatDisplay::StartEvolveAnimation(bool playLevelUpSound) {
     m_CharacterPanelInFocus->Evolve(m_TimelineDirector, m_UnlockSequence);
 
     // Touches must come back even if the timeline never reports its end.
-    m_DelayCallID = DelayCall::BySeconds(m_TimelineDirector->Duration() + kSequenceGrace, {this, &StatDisplay::OnSequenceEnd});
+    m_DelayCallID =
+        DelayCall::BySeconds(m_TimelineDirector->Duration() + kSequenceGrace, {this, &StatDisplay::OnSequenceEnd});
 }
 
 void StatDisplay::OnSequenceBegin() {

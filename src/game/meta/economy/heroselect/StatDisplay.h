@@ -8,7 +8,7 @@ namespace Engine {
 class TextRenderer;
 class TimelineAsset;
 class TimelineDirector;
-}
+}  // namespace Engine
 class CharacterPanel;
 class CharacterSelectView;
 class EvolvePopup;

@@ -19,9 +19,12 @@ void StatDisplayUpgradeTimelineEvents::Describe(Fields<StatDisplayUpgradeTimelin
 void StatDisplayUpgradeTimelineEvents::Update() {
     if (!m_SequenceStarted) return ResetSequence();
 
-    const std::pair<bool, const Event<>&> flags[] = {
-        {m_SequenceStarted, OnSequenceStarted}, {m_SequenceEnded, OnSequenceEnded}, {m_UpdateLevel, OnUpdateLevel},
-        {m_FadeInStats, OnFadeInStats}, {m_UpdateBlasterStat, OnUpdateBlasterStat}, {m_UpdateArmourStat, OnUpdateArmourStat}};
+    const std::pair<bool, const Event<>&> flags[] = {{m_SequenceStarted, OnSequenceStarted},
+                                                     {m_SequenceEnded, OnSequenceEnded},
+                                                     {m_UpdateLevel, OnUpdateLevel},
+                                                     {m_FadeInStats, OnFadeInStats},
+                                                     {m_UpdateBlasterStat, OnUpdateBlasterStat},
+                                                     {m_UpdateArmourStat, OnUpdateArmourStat}};
     for (size_t index = 0; index < m_Edges.size(); ++index) {
         if (m_Edges[index].HasRisen(flags[index].first)) flags[index].second.Raise();
     }

@@ -6,7 +6,7 @@
 #include "game/meta/economy/currency/PlayerFunds.h"
 #include "game/meta/economy/powerups/BoostTexts.h"
 #include "game/meta/economy/store/CustomStoreView.h"
-#include "@BoostDataManager"
+#include "game/player/boosts/BoostDataManager.h"
 #include "media/audio/AudioManager.h"
 #include "presentation/sprites/TavixSprite.h"
 #include "ui/flow/screens/FlowManager.h"
@@ -104,7 +104,8 @@ void BoostTab::OnUpgradeButtonPressed() {
     const BoostConfig::sCostTuple cost = boosts->GetPickupUpgradeCost(m_Type);
     if (!IsAffordable(cost)) {
         AudioManager::Instance()->PlayUISFX(m_InsufficientFundsSFX);
-        const std::string key(cost.CurencyType == SoftCurrency::Id ? CustomStoreView::UPSELL_REQUIRED_SOFT_CURRENCY_KEY : "UPSELL_REQUIRED_HARD_CURRENCY");
+        const std::string key(cost.CurencyType == SoftCurrency::Id ? CustomStoreView::UPSELL_REQUIRED_SOFT_CURRENCY_KEY
+                                                                   : "UPSELL_REQUIRED_HARD_CURRENCY");
         FlowManager::Instance()->TriggerAction("GO_TO_STORE", {{key, cost.Cost}});
         return;
     }
@@ -128,10 +129,11 @@ void BoostTab::ShowUpgradeSequence() {
 
     const Ref<Transform> notch = m_Notches[m_Level - 1]->GetTransform();
     notch->SetLocalPosition(Vectors::WithZ(notch->LocalPosition(), NOTCH_ANIMATING_Z_DEPTH));
-    Tweens::PunchScale(notch, PUNCH_AMOUNT, PUNCH_SCALE_DURATION, 1, 0.0f).OnComplete({this, [this, notch] {
-        notch->SetLocalPosition(Vectors::WithZ(notch->LocalPosition(), 0));
-        std::exchange(m_OnUpgradeSequenceDone, nullptr)();
-    }});
+    Tweens::PunchScale(notch, PUNCH_AMOUNT, PUNCH_SCALE_DURATION, 1, 0.0f)
+        .OnComplete({this, [this, notch] {
+                         notch->SetLocalPosition(Vectors::WithZ(notch->LocalPosition(), 0));
+                         std::exchange(m_OnUpgradeSequenceDone, nullptr)();
+                     }});
 }
 
 void BoostTab::PlayTrail(bool play) {

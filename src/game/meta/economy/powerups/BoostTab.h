@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/base/Callback.h"
-#include "@Engine::Component"
+#include "engine/scene/Component.h"
 #include "game/meta/economy/heroes/CarUtilities.h"
 
 namespace Engine {
 class AudioClip;
 class ParticleSystem;
 class TextRenderer;
-}
+}  // namespace Engine
 class BoundedText;
 class PulseAlpha;
 class TavixSprite;

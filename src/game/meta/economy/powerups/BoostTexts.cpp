@@ -16,10 +16,10 @@ struct Look {
 };
 
 constexpr Look kLooks[] = {
-    {ePickup::MAGNET_PICKUP, "Icon_Magnet", "MAGNET"},      {ePickup::REPAIR_PICKUP, "Icon_Repair", "HEALTH"},
-    {ePickup::DAMAGE_PICKUP, "Icon_Damage", "DAMAGE"}, {ePickup::SCORE_PICKUP, "Icon_Score", "MULTIPLY"},
-    {ePickup::TRI_SHOT_PICKUP, "Icon_TriShot", "TRISHOT"},  {ePickup::LASER_PICKUP, "Icon_Laser", "LASER"},
-    {ePickup::SHIELD_PICKUP, "Icon_Shield", "SHIELD"},      {ePickup::HOMING_PICKUP, "Icon_Homing", "MISSILE"},
+    {ePickup::MAGNET_PICKUP, "Icon_Magnet", "MAGNET"},     {ePickup::REPAIR_PICKUP, "Icon_Repair", "HEALTH"},
+    {ePickup::DAMAGE_PICKUP, "Icon_Damage", "DAMAGE"},     {ePickup::SCORE_PICKUP, "Icon_Score", "MULTIPLY"},
+    {ePickup::TRI_SHOT_PICKUP, "Icon_TriShot", "TRISHOT"}, {ePickup::LASER_PICKUP, "Icon_Laser", "LASER"},
+    {ePickup::SHIELD_PICKUP, "Icon_Shield", "SHIELD"},     {ePickup::HOMING_PICKUP, "Icon_Homing", "MISSILE"},
 };
 
 const Look& LookOf(ePickup boost) {
@@ -39,7 +39,8 @@ std::string Name(ePickup boost) {
 }
 
 std::string Description(ePickup boost) {
-    return Format(GetText(fmt::format("TEXT_BOOST_{}", LookOf(boost).keySuffix)), GetText("CURRENCY_SC"), GetText("CURRENCY_HC"));
+    return Format(GetText(fmt::format("TEXT_BOOST_{}", LookOf(boost).keySuffix)), GetText("CURRENCY_SC"),
+                  GetText("CURRENCY_HC"));
 }
 
 }  // namespace BoostTexts

@@ -2,7 +2,7 @@
 
 #include "game/meta/economy/powerups/BoostTab.h"
 #include "game/meta/economy/powerups/BoostTexts.h"
-#include "@BoostDataManager"
+#include "game/player/boosts/BoostDataManager.h"
 #include "presentation/sprites/TavixSprite.h"
 #include "ui/flow/navigation/NavBarUI.h"
 #include "ui/flow/navigation/PersistentObjectManager.h"

@@ -60,7 +60,8 @@ void BackupCharacterPanel::Awake() {
     m_SelectButton->ButtonUpResponse.Add(this, [this] { ShowBox(false); });
 }
 
-void BackupCharacterPanel::Initialize(eCars character, const Action<eCars>& onSelected, eContinueType continueType, int currencyCost) {
+void BackupCharacterPanel::Initialize(eCars character, const Action<eCars>& onSelected, eContinueType continueType,
+                                      int currencyCost) {
     const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
     const bool isUnlocked = heroes->HasUnlockedCharacter(character);
     m_Character = character;
@@ -70,11 +71,13 @@ void BackupCharacterPanel::Initialize(eCars character, const Action<eCars>& onSe
     m_LockedIcon->SetActive(!isUnlocked);
     m_SelectButton->GetGameObject()->SetActive(isUnlocked);
     m_EvolveLevel->GetGameObject()->SetActive(isUnlocked);
-    m_EvolveNumber->SwitchSprite(Format(CarUtilities::FLAT_LEVEL_SPRITE_NAME, heroes->CurrentEvolutionLevel(character) + 1));
+    m_EvolveNumber->SwitchSprite(
+        Format(CarUtilities::FLAT_LEVEL_SPRITE_NAME, heroes->CurrentEvolutionLevel(character) + 1));
     ShowPortrait(isUnlocked);
     ShowPrice(isUnlocked, currencyCost);
     ShowBox(false);
-    if (m_BoxOverlay) m_BoxOverlay->GetMeshRenderer()->GetMaterial()->SetFloat(MULTIPLY_PROPERTY_NAME, BUTTON_MULTIPLY_VALUE);
+    if (m_BoxOverlay)
+        m_BoxOverlay->GetMeshRenderer()->GetMaterial()->SetFloat(MULTIPLY_PROPERTY_NAME, BUTTON_MULTIPLY_VALUE);
     ShowDifficulty();
 }
 
@@ -106,14 +109,16 @@ void BackupCharacterPanel::ShowPrice(bool isUnlocked, int currencyCost) {
 
 void BackupCharacterPanel::ShowBox(bool isPressed) {
     if (m_LockedIcon->IsActiveSelf()) return m_MultiRamp->SetRamp("No Color Ramp");
-    m_MultiRamp->SetRamp(fmt::format("CharacterBox_{}{}", m_ContinueType == eContinueType::HARD_CURRENCY ? "Pink" : "Green",
+    m_MultiRamp->SetRamp(fmt::format("CharacterBox_{}{}",
+                                     m_ContinueType == eContinueType::HARD_CURRENCY ? "Pink" : "Green",
                                      isPressed ? "Press" : ""));
 }
 
 void BackupCharacterPanel::ShowDifficulty() {
     const CarStats stats = PlayerCarsDataManager::Instance()->GetCarStats(m_Character);
     const CarUtilities::sCharacterDifficultyStyle& style = CarUtilities::GetDifficulty(m_Character);
-    const auto showStat = [&](float level, Ref<TextRenderer> text, Ref<TextRenderer> background, Ref<TavixSprite> icon) {
+    const auto showStat = [&](float level, Ref<TextRenderer> text, Ref<TextRenderer> background,
+                              Ref<TavixSprite> icon) {
         text->SetText(ToText(level));
         text->SetSharedMaterial(FontMaterial(style.Difficulty));
         if (background) background->SetColor(style.StatBackgroundTextColor);
@@ -129,7 +134,10 @@ void BackupCharacterPanel::ShowDifficulty() {
     portrait->SetFloat(MULTIPLY_PROPERTY_NAME, 1.0f);
     if (style.Difficulty != eCharacterDifficulty::EASY) return;
     m_PulseTween = Tweens::MaterialFloat(portrait, MULTIPLY_PROPERTY_NAME, MAX_MULTIPLY_VALUE, SHINE_WAVE_DURATION)
-        .SetLoops(Tween::FOREVER, LoopType::Yoyo).SetEase(Ease::InOutSine).SetUpdate(TweenUpdate::Late).SetUnscaled();
+                       .SetLoops(Tween::FOREVER, LoopType::Yoyo)
+                       .SetEase(Ease::InOutSine)
+                       .SetUpdate(TweenUpdate::Late)
+                       .SetUnscaled();
 }
 
 Ref<Material> BackupCharacterPanel::FontMaterial(eCharacterDifficulty difficulty) const {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/base/Callback.h"
 #include "engine/animation/tween/Tween.h"
+#include "engine/base/Callback.h"
 #include "engine/scene/Component.h"
 #include "game/meta/economy/heroes/CarUtilities.h"
 
 namespace Engine {
 class Material;
 class TextRenderer;
-}
+}  // namespace Engine
 class BoundedText;
 class MultiColorRamp;
 class MultiColorRampInitilizer;
@@ -23,7 +23,8 @@ public:
     static void Describe(Engine::Fields<BackupCharacterPanel>& fields);
 
     /// May be called again. A locked hero's card is darkened and cannot be chosen.
-    void Initialize(eCars character, const Engine::Action<eCars>& onSelected, eContinueType continueType, int currencyCost);
+    void Initialize(eCars character, const Engine::Action<eCars>& onSelected, eContinueType continueType,
+                    int currencyCost);
     void SetButtonActive(bool isEnabled);
 
     eCars Character() const { return m_Character; }

@@ -36,7 +36,8 @@ void CharacterContextLoader::Load() {
     if (PlayerCarsDataManager::Instance()->HasUnlockedAll()) return;
 
     StartRoutine(AssetBundleHelper::GetAssetFromBundleAsyncCoroutine<GameObject>(
-        {this, &CharacterContextLoader::OnTemplateLoaded}, "zarvo_resources", "Prefabs/CharacterSelect/CarContexts/CarContext"));
+        {this, &CharacterContextLoader::OnTemplateLoaded}, "zarvo_resources",
+        "Prefabs/CharacterSelect/CarContexts/CarContext"));
 }
 
 void CharacterContextLoader::OnTemplateLoaded(std::string path, Ref<Object> loaded) {
@@ -52,7 +53,8 @@ void CharacterContextLoader::OnTemplateLoaded(std::string path, Ref<Object> load
         const Ref<CarContext> context = copy->GetComponent<CarContext>();
         context->Initialize(character);
         context->SetViewportVelocity(VELOCITY);
-        if (const auto gun = copy->GetComponent<CarPreviewInitializer>()) gun->Initialize(context, heroes->GetCarStats(character));
+        if (const auto gun = copy->GetComponent<CarPreviewInitializer>())
+            gun->Initialize(context, heroes->GetCarStats(character));
         ReturnContext(context);
         m_Contexts[character] = context;
     }

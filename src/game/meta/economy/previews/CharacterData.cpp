@@ -4,12 +4,12 @@
 #include "engine/physics/colliders/CircleCollider2D.h"
 #include "engine/physics/colliders/EdgeCollider2D.h"
 #include "engine/physics/colliders/PolygonCollider2D.h"
-#include "game/foundation/loop/InGameServiceLocator.h"
-#include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
 #include "game/foundation/loading/AssetBundleHelper.h"
 #include "game/foundation/loading/LoadingManager.h"
 #include "game/foundation/loading/ReferenceCounter.h"
+#include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/foundation/pools/RoadObjectPool.h"
+#include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
 
 using namespace Engine;
 using eColliderType = ColliderData::eColliderType;

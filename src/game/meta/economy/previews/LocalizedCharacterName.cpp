@@ -23,7 +23,8 @@ std::string LocalizedCharacterName::GetLanguageCode() {
 }
 
 std::string LocalizedCharacterName::AtlasPath(std::string_view languageCode) const {
-    return fmt::format("SpriteAtlases/InGame/CharacterTitles/CharacterTitles_{0}_{1}/CharacterTitles_{0}_{1}Data", languageCode, m_AtlasIndex);
+    return fmt::format("SpriteAtlases/InGame/CharacterTitles/CharacterTitles_{0}_{1}/CharacterTitles_{0}_{1}Data",
+                       languageCode, m_AtlasIndex);
 }
 
 void LocalizedCharacterName::RefreshCharacterNameAtlas() {

@@ -30,12 +30,14 @@ Ref<NavBarUI> NavBar() {
 }
 
 void ClearCounterCallbacks() {
-    for (const eCurrencies currency : EnumValues<eCurrencies>()) NavBar()->GetCounter(currency)->ClearBuyButtonCallback();
+    for (const eCurrencies currency : EnumValues<eCurrencies>())
+        NavBar()->GetCounter(currency)->ClearBuyButtonCallback();
 }
 
 bool Holds(Ref<ScrollDataItem> item, std::string_view name) {
-    return item->Name() == name || std::ranges::any_of(StackingScrollDataItem::OffersOf(item),
-                                                       [&](Ref<HardCurrencyStoreButton> offer) { return offer->Name() == name; });
+    return item->Name() == name ||
+           std::ranges::any_of(StackingScrollDataItem::OffersOf(item),
+                               [&](Ref<HardCurrencyStoreButton> offer) { return offer->Name() == name; });
 }
 
 }  // namespace
@@ -87,7 +89,9 @@ void CustomStoreView::HandleViewLoaded() {
 
 void CustomStoreView::ScrollToPackWith(int requiredCoins) {
     if (m_CurrencyButtons.empty()) return;
-    const auto coinsOf = [](Ref<HardCurrencyStoreButton> offer) { return offer->ProductValue().GetAmount(SoftCurrency::Id); };
+    const auto coinsOf = [](Ref<HardCurrencyStoreButton> offer) {
+        return offer->ProductValue().GetAmount(SoftCurrency::Id);
+    };
     std::ranges::stable_sort(m_CurrencyButtons, {}, coinsOf);
     const auto enough = std::ranges::lower_bound(m_CurrencyButtons, static_cast<float>(requiredCoins), {}, coinsOf);
     ScrollToPack((enough != m_CurrencyButtons.end() ? *enough : m_CurrencyButtons.back())->Name(), true);
@@ -95,7 +99,8 @@ void CustomStoreView::ScrollToPackWith(int requiredCoins) {
 
 void CustomStoreView::ScrollToPack(std::string_view sectionToScrollTo, bool center) {
     const std::vector<Ref<ScrollDataItem>>& items = m_ScrollData->ComponentList();
-    const auto found = std::ranges::find_if(items, [&](Ref<ScrollDataItem> item) { return Holds(item, sectionToScrollTo); });
+    const auto found =
+        std::ranges::find_if(items, [&](Ref<ScrollDataItem> item) { return Holds(item, sectionToScrollTo); });
     if (found == items.end()) return;
 
     const int index = static_cast<int>(found - items.begin());
@@ -103,13 +108,17 @@ void CustomStoreView::ScrollToPack(std::string_view sectionToScrollTo, bool cent
     const int target = center && index != last ? std::max(0, index - 1) : index;
     const int distance = std::abs(target - m_ScrollItemController->CurrentDataItemIndex());
     if (distance == 0) return;
-    const float speed = Mathf::Lerp(MIN_SCROLL_SPEED, MAX_SCROLL_SPEED, static_cast<float>(distance) / static_cast<float>(last));
+    const float speed =
+        Mathf::Lerp(MIN_SCROLL_SPEED, MAX_SCROLL_SPEED, static_cast<float>(distance) / static_cast<float>(last));
     m_ScrollItemController->ScrollTo(speed, target, true, false);
 }
 
 void CustomStoreView::RegisterCounterCallback() {
-    NavBar()->GetCounter(SoftCurrency::Id)->RegisterToBuyButtonCallback(
-        {this, [this] { ScrollToPack(StoreScrollData::SECTION_SOFT_CURRENCY, false); }});
+    NavBar()->GetCounter(SoftCurrency::Id)->RegisterToBuyButtonCallback({this, [this] {
+                                                                             ScrollToPack(
+                                                                                 StoreScrollData::SECTION_SOFT_CURRENCY,
+                                                                                 false);
+                                                                         }});
 }
 
 void CustomStoreView::OnFocusGain() {

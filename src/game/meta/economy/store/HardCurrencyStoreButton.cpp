@@ -25,7 +25,8 @@ constexpr float kBuyAnimationSeconds = 1.2f;
 
 /// One without a key when there is no such pack.
 CurrencyPack FindPack(const std::string& key) {
-    const std::vector<CurrencyPack>& packs = StoreConfigDataManager::Instance()->CurrencyPackConfig()->ActiveConfig.Packs;
+    const std::vector<CurrencyPack>& packs =
+        StoreConfigDataManager::Instance()->CurrencyPackConfig()->ActiveConfig.Packs;
     const auto pack = std::ranges::find(packs, key, &CurrencyPack::Key);
     return pack != packs.end() ? *pack : CurrencyPack{};
 }
@@ -61,7 +62,8 @@ void HardCurrencyStoreButton::OnEnable() {
         return GetGameObject()->SetActive(false);
     }
     m_PriceText->SetText(CurrencyFormatter::FormatAmount(pack.HardCurrencyCost));
-    if (m_SoftCurrencyCounter) m_SoftCurrencyCounter->SetText(CurrencyFormatter::FormatAmountForStore(pack.SoftCurrencyAmount));
+    if (m_SoftCurrencyCounter)
+        m_SoftCurrencyCounter->SetText(CurrencyFormatter::FormatAmountForStore(pack.SoftCurrencyAmount));
     if (m_Title) m_Title->UpdateText(Format(Tavix::Localization::GetText("COIN_PACK_NAME"), pack.SoftCurrencyAmount));
 }
 
@@ -93,7 +95,8 @@ void HardCurrencyStoreButton::Purchase() {
     m_NavBarSoftCurrencyCounter->AnimateTo(pack.SoftCurrencyAmount, true, true);
 
     m_IsAnimating = true;
-    for (const Ref<HardCurrencyStoreButton>& button : m_OtherHardCurrencyStoreButtons) button->CoinPurchaseAnimationStarted();
+    for (const Ref<HardCurrencyStoreButton>& button : m_OtherHardCurrencyStoreButtons)
+        button->CoinPurchaseAnimationStarted();
     // Not a routine, which would end if the list hid this row.
     DelayCall::BySeconds(kBuyAnimationSeconds, {this, &HardCurrencyStoreButton::EndBuyAnimation});
 }

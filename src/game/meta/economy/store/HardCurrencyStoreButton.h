@@ -6,7 +6,7 @@
 namespace Engine {
 class AudioClip;
 class TextRenderer;
-}
+}  // namespace Engine
 class BoundedText;
 class CurrencyCounter;
 class UIButton;
@@ -21,7 +21,9 @@ public:
     TavixStudios::VirtualCurrencies::FundsCollection ProductValue() const;
 
     /// The buttons that rest while this one's purchase is shown, itself among them.
-    void SetRow(std::vector<Engine::Ref<HardCurrencyStoreButton>> row) { m_OtherHardCurrencyStoreButtons = std::move(row); }
+    void SetRow(std::vector<Engine::Ref<HardCurrencyStoreButton>> row) {
+        m_OtherHardCurrencyStoreButtons = std::move(row);
+    }
     void CoinPurchaseAnimationStarted();
     void CoinPurchaseAnimationEnded();
 

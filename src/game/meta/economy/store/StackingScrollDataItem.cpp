@@ -15,7 +15,8 @@ std::vector<Ref<HardCurrencyStoreButton>> StackingScrollDataItem::OffersOf(Ref<S
     std::vector<Ref<HardCurrencyStoreButton>> offers;
     for (const Ref<ScrollDataItem>& each : row ? row->m_SubItems : std::vector{item}) {
         const Ref<GameObject> shown = each->m_ToBeDisplayed ? each->m_ToBeDisplayed : each->GetGameObject();
-        if (const auto offer = shown->GetComponentInChildren<HardCurrencyStoreButton>(Search::IncludeInactive)) offers.push_back(offer);
+        if (const auto offer = shown->GetComponentInChildren<HardCurrencyStoreButton>(Search::IncludeInactive))
+            offers.push_back(offer);
     }
     return offers;
 }
@@ -28,5 +29,6 @@ void StackingScrollDataItem::SortLayout() {
         const auto offers = OffersOf(item);
         return offers.empty() ? 0 : offers.front()->HardCurrencyPrice();
     });
-    for (size_t index = 0; index < places.size(); ++index) m_SubItems[index]->GetTransform()->SetLocalPosition(places[index]);
+    for (size_t index = 0; index < places.size(); ++index)
+        m_SubItems[index]->GetTransform()->SetLocalPosition(places[index]);
 }

@@ -43,7 +43,8 @@ void StoreScrollData::FeedComponentList() {
 void StoreScrollData::RemoveComponent(Item element) {
     std::vector<Item> others = m_SoftCurrencyItems;
     const bool isInSection = std::erase(others, element) > 0;
-    if (isInSection && others.size() == 1 && others.front()->ItemId().find(SECTION_SEPERATOR_KEY) != std::string::npos) {
+    if (isInSection && others.size() == 1 &&
+        others.front()->ItemId().find(SECTION_SEPERATOR_KEY) != std::string::npos) {
         DestroyImmediate(others.front()->m_ToBeDisplayed);
         std::erase(m_ComponentList, others.front());
     }

@@ -2,9 +2,9 @@
 
 #include "engine/animation/timeline/TimelineDirector.h"
 #include "game/meta/economy/crates/CrateRewardContext.h"
-#include "@BoostDataManager"
 #include "game/meta/economy/powerups/BoostTab.h"
 #include "game/meta/economy/powerups/BoostTexts.h"
+#include "game/player/boosts/BoostDataManager.h"
 #include "media/audio/AudioManager.h"
 #include "persistence/save/SaveManager.h"
 #include "platform/localization/Localization.h"

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/meta/economy/heroes/CarUtilities.h"
 #include "game/meta/economy/crates/states/CrateRewardIconSequenceState.h"
+#include "game/meta/economy/heroes/CarUtilities.h"
 
 namespace Engine {
 class AudioClip;
 class TimelineAsset;
 class TimelineDirector;
-}
+}  // namespace Engine
 class BoostTab;
 class BoundedText;
 class TextOutline;

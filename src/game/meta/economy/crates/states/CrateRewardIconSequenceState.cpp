@@ -44,5 +44,6 @@ void CrateRewardIconSequenceState::SetTallyPlaying(bool isPlaying) {
     const Ref<AudioManager> audio = AudioManager::Instance();
     if (!isPlaying) return audio->StopLoopingSFX(m_TallySoundKey, false);
     if (audio->IsLoopingSFXPlaying(m_TallySoundKey)) audio->RemoveLoopingSFX(m_TallySoundKey);  // its end still rings
-    audio->PlayLoopingSFX(m_TallySoundKey, AudioManager::ClipRef(), m_NumbersTallyLoopSFX, m_NumbersTallyEndSFX, 1.0f, false);
+    audio->PlayLoopingSFX(m_TallySoundKey, AudioManager::ClipRef(), m_NumbersTallyLoopSFX, m_NumbersTallyEndSFX, 1.0f,
+                          false);
 }

@@ -5,7 +5,7 @@
 namespace Engine {
 class TimelineAsset;
 class TimelineDirector;
-}
+}  // namespace Engine
 
 /// The crate waits for the player's tap.
 class CrateRewardIdleState final : public CrateRewardState {

@@ -5,7 +5,7 @@
 namespace Engine {
 class TimelineAsset;
 class TimelineDirector;
-}
+}  // namespace Engine
 class TextOutline;
 
 /// The title comes in.

@@ -5,14 +5,15 @@
 namespace Engine {
 class TimelineAsset;
 class TimelineDirector;
-}
+}  // namespace Engine
 
 /// The crate opens, and its icons beam down one by one and count their amounts.
 class CrateRewardOpeningState final : public CrateRewardIconSequenceState {
 public:
     static void Describe(Engine::Fields<CrateRewardOpeningState>& fields);
 
-    CrateRewardOpeningState() : CrateRewardIconSequenceState(eCrateRewardStateId::OPENING_STATE, "RewardOpeningNumbersTally") {}
+    CrateRewardOpeningState()
+        : CrateRewardIconSequenceState(eCrateRewardStateId::OPENING_STATE, "RewardOpeningNumbersTally") {}
 
     void OnBegin() override;
 

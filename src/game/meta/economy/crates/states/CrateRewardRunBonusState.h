@@ -6,7 +6,7 @@ namespace Engine {
 class AudioClip;
 class TimelineAsset;
 class TimelineDirector;
-}
+}  // namespace Engine
 class TextOutline;
 
 /// What the run collected is counted on top of the crate's own amounts.
@@ -14,7 +14,8 @@ class CrateRewardRunBonusState final : public CrateRewardIconSequenceState {
 public:
     static void Describe(Engine::Fields<CrateRewardRunBonusState>& fields);
 
-    CrateRewardRunBonusState() : CrateRewardIconSequenceState(eCrateRewardStateId::RUN_BONUS_STATE, "RunBonusNumbersTally") {}
+    CrateRewardRunBonusState()
+        : CrateRewardIconSequenceState(eCrateRewardStateId::RUN_BONUS_STATE, "RunBonusNumbersTally") {}
 
     void OnBegin() override;
     void StopStateSequences() override;

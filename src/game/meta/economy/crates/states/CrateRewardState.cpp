@@ -19,7 +19,8 @@ void CrateRewardState::Describe(Fields<CrateRewardState>& fields) {
 
 CrateRewardState::CrateRewardState(eCrateRewardStateId id) {
     SetStateId(id);
-    if (id != eCrateRewardStateId::END_STATE) SetNextStateID(static_cast<eCrateRewardStateId>(static_cast<int>(id) + 1));
+    if (id != eCrateRewardStateId::END_STATE)
+        SetNextStateID(static_cast<eCrateRewardStateId>(static_cast<int>(id) + 1));
     m_TimelineTimer.m_OnDone.Add(this, &CrateRewardState::CrateAnimationComplete);
 }
 
@@ -59,8 +60,9 @@ void CrateRewardState::PlayCrateAnimation() {
         m_CrateTimeline->Play();
     } else if (animator && m_CrateClip) {
         animator->Stop();
-        animator->Play(m_CrateClip->Name(), {.wrapMode = m_CrateClipWrapMode,
-                                             .clipEndedCallback = {this, [this](const std::string&) { CrateAnimationComplete(); }}});
+        animator->Play(m_CrateClip->Name(),
+                       {.wrapMode = m_CrateClipWrapMode,
+                        .clipEndedCallback = {this, [this](const std::string&) { CrateAnimationComplete(); }}});
     } else {
         CrateAnimationComplete();
     }

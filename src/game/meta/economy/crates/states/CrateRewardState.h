@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/states/State.h"
 #include "core/animation/AnimationParameters.h"
+#include "core/states/State.h"
 #include "game/foundation/time/VelkarTimer.h"
 
 namespace Engine {
@@ -9,12 +9,22 @@ class AnimationClip;
 class ParticleSystem;
 class TimelineAsset;
 class TimelineDirector;
-}
+}  // namespace Engine
 class CrateRewardContext;
 
 /// In the order in which a crate passes through them.
-enum class eCrateRewardStateId { INTRO_STATE, REVEAL_STATE, IDLE_STATE, OPENING_STATE, RUN_BONUS_STATE, ADD_CURRENCY_STATE, BOOST_UPGRADE_STATE, END_STATE };
-ENGINE_ENUM(eCrateRewardStateId, INTRO_STATE, REVEAL_STATE, IDLE_STATE, OPENING_STATE, RUN_BONUS_STATE, ADD_CURRENCY_STATE, BOOST_UPGRADE_STATE, END_STATE);
+enum class eCrateRewardStateId {
+    INTRO_STATE,
+    REVEAL_STATE,
+    IDLE_STATE,
+    OPENING_STATE,
+    RUN_BONUS_STATE,
+    ADD_CURRENCY_STATE,
+    BOOST_UPGRADE_STATE,
+    END_STATE
+};
+ENGINE_ENUM(eCrateRewardStateId, INTRO_STATE, REVEAL_STATE, IDLE_STATE, OPENING_STATE, RUN_BONUS_STATE,
+            ADD_CURRENCY_STATE, BOOST_UPGRADE_STATE, END_STATE);
 
 /// A step of showing a crate. Each may animate the crate, by a timeline with a track for its look or else by a clip.
 class CrateRewardState : public State {
@@ -32,7 +42,8 @@ protected:
     explicit CrateRewardState(eCrateRewardStateId id);
 
     /// Does nothing without both.
-    static void PlaySequence(Engine::Ref<Engine::TimelineDirector> director, Engine::Ref<Engine::TimelineAsset> sequence);
+    static void PlaySequence(Engine::Ref<Engine::TimelineDirector> director,
+                             Engine::Ref<Engine::TimelineAsset> sequence);
 
     Engine::Ref<CrateRewardContext> RewardContext() const;
     void PlayCrateAnimation();

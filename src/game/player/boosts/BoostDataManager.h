@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/patterns/Singleton.h"
+#include "game/meta/economy/heroes/CarUtilities.h"
+#include "game/player/boosts/BoostConfig.h"
+
+/// The saved levels of the power-ups. Level 0 is locked, and a locked one never shows on the road.
+class BoostDataManager final : public Singleton<BoostDataManager> {
+public:
+    /// True for all that has no levels, such as coins.
+    bool IsPickupUnlocked(ePickup pickup) const;
+    int PickupLevel(ePickup pickup) const;
+    int MaxBoostLevel() const;
+    /// The list's entry for the pickup's level; its last one when it is too short.
+    float AtLevel(const std::vector<float>& values, ePickup pickup) const;
+
+    /// Fuel and -1 when there is no further level.
+    BoostConfig::sCostTuple GetPickupUpgradeCost(ePickup pickup) const;
+    /// The caller has made sure that the player can pay.
+    void UpgradePickup(ePickup pickup, bool spendCurrency);
+    /// How many upgrades the player could pay for now.
+    int GetNotificationCount() const;
+    /// One of the least upgraded among these, or NONE.
+    ePickup PickUpgrade(const std::vector<ePickup>& possiblePickup) const;
+
+    void ResetCloudKeys() { SetAllBoostsToLevel(0); }
+    void SetAllBoostsToLevel(int level);
+
+private:
+    void Initialize() override;
+    void MigrateOlderSave();
+};
