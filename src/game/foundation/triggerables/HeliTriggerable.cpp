@@ -7,6 +7,7 @@
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/run/modes/GameModeController.h"
 #include "presentation/sprites/TavixSprite.h"
+#include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
 
 using namespace Engine;
 
@@ -17,6 +18,7 @@ namespace {
 constexpr float GRAVOK_INTRO_DELAY = 1.5f;
 
 struct Look {
+    const char* atlas;
     const char* shadow;
     bool hasRotor;
     const char* prefab;
@@ -24,13 +26,13 @@ struct Look {
 
 Look LookOf(eBossSubType type) {
     switch (type) {
-        case eBossSubType::ATTACK_HELI: return {"Whirrel_CopterShadow", true, "Boss_AttackHeli"};
-        case eBossSubType::CHOPPER: return {"Chopper_CopterShadow", true, "Boss_Chopper"};
-        case eBossSubType::ROCKTAN: return {"RocktanShadow", false, "Boss_AttackHeli_Rocktan"};
-        case eBossSubType::GLIDRA: return {"GlidraShadow", false, "Boss_AttackHeli_Glidra"};
-        case eBossSubType::QUADDLE: return {"QuaddleShadow", false, "Boss_AttackHeli_Quaddle"};
-        case eBossSubType::GRAVOK_HELI: return {"QuaddleShadow", false, "Boss_AttackHeli_Gravok"};
-        default: return {"QuaddleShadow", false, "Boss_Chopper"};
+        case eBossSubType::ATTACK_HELI: return {"BossWhirrel", "Whirrel_CopterShadow", true, "Boss_AttackHeli"};
+        case eBossSubType::CHOPPER: return {"BossChopper", "Chopper_CopterShadow", true, "Boss_Chopper"};
+        case eBossSubType::ROCKTAN: return {"BossRocktan", "RocktanShadow", false, "Boss_AttackHeli_Rocktan"};
+        case eBossSubType::GLIDRA: return {"BossGlidra", "GlidraShadow", false, "Boss_AttackHeli_Glidra"};
+        case eBossSubType::QUADDLE: return {"BossQuaddle", "QuaddleShadow", false, "Boss_AttackHeli_Quaddle"};
+        case eBossSubType::GRAVOK_HELI: return {"BossQuaddle", "QuaddleShadow", false, "Boss_AttackHeli_Gravok"};
+        default: return {"BossQuaddle", "QuaddleShadow", false, "Boss_Chopper"};
     }
 }
 
@@ -48,7 +50,7 @@ void HeliTriggerable::Trigger(Ref<GameEntity> ge, const List& parameters) {
         m_BossSubType = InGameServiceLocator::Find<GameModeController>()->CurrentBossVisual();
     }
     const Look look = LookOf(m_BossSubType);
-    m_HelicopterShadowSprite->SwitchSprite(look.shadow);
+    m_HelicopterShadowSprite->SwitchCollectionAndSprite(TavixSpriteAtlasData::Load(look.atlas), look.shadow);
     m_RotorSprite->SetActive(look.hasRotor);
     if (!TakeBoss(look.prefab)) return;
 

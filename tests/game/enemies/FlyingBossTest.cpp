@@ -1,0 +1,104 @@
+#include "engine/assets/Resources.h"
+#include "engine/scene/Instantiate.h"
+#include "game/enemies/flying/FlyingBossAnimationHandler.h"
+#include "game/enemies/flying/PlanePatterns.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Engine;
+using TavixStudios::TavixAnimations::TavixAnimator;
+using testing::ElementsAre;
+
+TEST(FlyingBossPatternTest, AnArcStopsAStepShortAndSkipsItsGap) {
+    EXPECT_THAT((sShot{.ArcAngle = 180, .ProjectileInArc = 5}.ArcRotations()), ElementsAre(-90, -54, -18, 18, 54));
+    EXPECT_THAT((sShot{.ArcAngle = 90, .ArcGapAngle = 40, .ProjectileInArc = 3}.ArcRotations()), ElementsAre(-45));
+    EXPECT_THAT((sShot{.ArcAngle = 90, .ArcGapAngle = 30, .ProjectileInArc = 3}.ArcRotations()),
+                ElementsAre(-45, -15, 15));
+}
+
+TEST(FlyingBossPatternTest, ABurstIsSpreadOverItsSequence) {
+    sHeliSequence sequence;
+    sequence.Duration = 3.5f;
+    sequence.NumberOfBurst = 3;
+    sequence.FiringStartDelay = 0.5f;
+    sequence.FiringEndBuffer = 1.0f;
+    std::vector<float> delays;
+    for (const sShot& shot : sequence.Burst()) delays.push_back(shot.Delay);
+    EXPECT_THAT(delays, ElementsAre(0.5f, 1.0f, 1.0f));
+}
+
+TEST(FlyingBossPatternTest, AllowedPatternsNeverRepeatAtOnce) {
+    const std::vector<sPattern> patterns{{"A", 0, {}}, {"Hard", 5, {}}, {"B", 1, {}}};
+    SeededRandom::Random random(7);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(PickPattern(patterns, 1, "A", random).ID, "B");
+        EXPECT_NE(PickPattern(patterns, 5, "B", random).ID, "B");
+    }
+    EXPECT_FALSE(PickPattern(patterns, -1, "A", random).ID.empty());
+}
+
+TEST(FlyingBossPatternTest, AnAimedPassGoesThroughTheHero) {
+    SeededRandom::Random random(7);
+    sCharge charge;
+    charge.m_Type = eChargeType::AIMED_TO;
+    charge.m_To = {0.5f, 1.0f};
+    EXPECT_TRUE(Vectors::Approximately(charge.CalculatePath({0.5f, 0.3f}, random).start, Vector2(0.5f, 0.0f)));
+
+    charge.m_Type = eChargeType::AIMED_RANDOM;
+    const Vector2 hero{0.3f, 0.25f};
+    for (int i = 0; i < 20; ++i) {
+        const auto [start, end] = charge.CalculatePath(hero, random);
+        EXPECT_NEAR(glm::distance(start, hero) + glm::distance(hero, end), glm::distance(start, end), 0.001f);
+    }
+}
+
+class FlyingBossAnimationTest : public EngineTest, public Tracked {
+protected:
+    void Spawn(const std::string& name, bool isHelicopter) {
+        const auto boss = Instantiate(Resources::Load<GameObject>("Prefabs/GameEntities/Enemies/Bosses/" + name));
+        handler = boss->GetComponent<FlyingBossAnimationHandler>();
+        animator = boss->GetComponentInChildren<TavixAnimator>();
+        handler->Init(isHelicopter);
+        handler->PlayIdle();
+        Step();
+    }
+
+    Ref<FlyingBossAnimationHandler> handler;
+    Ref<TavixAnimator> animator;
+    int calls = 0;
+};
+
+TEST_F(FlyingBossAnimationTest, TheMoveThatHoldsTheBossDoesNotCutItsPowerUpShort) {
+    Spawn("Boss_AttackHeli", true);
+    handler->Animate(1.0f, 2.0f);
+    Step(5);
+    const float length = handler->SetToSecondPhase({this, [this](const std::string&) { ++calls; }});
+    handler->Animate(0.0f, length);
+    RunFor(length - 0.2f);
+    EXPECT_EQ(calls, 0);
+    RunFor(0.4f);
+    EXPECT_EQ(calls, 1);
+
+    handler->Animate(-1.0f, 2.0f);
+    RunFor(1.0f);
+    EXPECT_EQ(animator->CurrentAnimation(), "RightIdle02");
+}
+
+TEST_F(FlyingBossAnimationTest, ARobotsTellEndsOnTimeThoughItInterruptsATurn) {
+    Spawn("Boss_PlanePelta_1", false);
+    handler->Animate(-1.0f, 2.0f);
+    Step(5);
+    handler->PlayTell({this, [this] { ++calls; }}, true, 2.0f);
+    RunFor(1.8f);
+    EXPECT_EQ(calls, 0);
+    RunFor(0.4f);
+    EXPECT_EQ(calls, 1);
+
+    handler->BankPlane(true);
+    RunFor(handler->TransformToPlane({this, [this](const std::string&) { ++calls; }}) + 1.0f);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(animator->CurrentAnimation(), "Plane_SrafeRight");
+}
+
+}  // namespace
