@@ -40,6 +40,4 @@ void CarPreviewInitializer::Initialize(Ref<CarContext> carContext, const CarStat
     if (hero.m_RightGunEnabled) m_FiringComponent->FiringLocations().push_back(m_RightCanon);
 }
 
-void CarPreviewInitializer::FixedUpdate() {
-    m_FiringComponent->FixedUpdateFiringComponent(Time::DeltaTime());
-}
+

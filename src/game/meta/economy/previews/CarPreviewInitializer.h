@@ -6,7 +6,7 @@
 class BaseFiringComponent;
 class CarContext;
 
-/// Sets a previewed hero's gun up, and works it in place of the run's loop.
+/// Sets a previewed hero's gun up, to fire as it does in a run.
 class CarPreviewInitializer final : public Engine::Component {
 public:
     static void Describe(Engine::Fields<CarPreviewInitializer>& fields);
@@ -14,8 +14,6 @@ public:
     void Initialize(Engine::Ref<CarContext> carContext, const CarStats& carStats);
 
 private:
-    void FixedUpdate() override;
-
     Engine::Ref<BaseFiringComponent> m_FiringComponent;
     Engine::Ref<Engine::Transform> m_LeftCanon;
     Engine::Ref<Engine::Transform> m_RightCanon;

@@ -1,0 +1,125 @@
+#include "engine/text/TextRenderer.h"
+#include "game/meta/economy/counters/CurrencyCounter.h"
+#include "game/meta/economy/counters/ManualCurrencyUpdater.h"
+#include "game/meta/economy/crates/FreeCratePromptPopupView.h"
+#include "game/meta/economy/currency/FundsCollection.h"
+#include "game/meta/economy/currency/PlayerFunds.h"
+#include "game/meta/economy/heroes/PlayerCarsDataManager.h"
+#include "game/meta/economy/previews/CharacterUI.h"
+#include "persistence/save/SaveManager.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+using namespace TavixStudios::VirtualCurrencies;
+using VisualType = CrateConfig::VisualType;
+
+namespace {
+
+class Economy : public EngineTest {};
+
+TEST_F(Economy, StatCurvesRepeatOnTopOfThemselves) {
+    const std::pair<int, float> cases[] = {{0, 100}, {5, 150}, {10, 200}, {15, 250}, {25, 350}};
+    for (const auto [point, value] : cases) {
+        EXPECT_FLOAT_EQ(CarUtilities::GetStatValueInPattern({{0, 100}, {10, 200}}, point), value) << point;
+    }
+    EXPECT_FLOAT_EQ(CarUtilities::GetStatValueInPattern({{5, 50}, {10, 100}}, 2), 20);
+}
+
+TEST_F(Economy, SlowerGunsGetHarderGrades) {
+    using enum CarUtilities::eCharacterDifficulty;
+    const std::pair<float, CarUtilities::eCharacterDifficulty> cases[] = {{2, EASY}, {2.5f, MEDIUM}, {3.5f, HARD}, {99, HARD}};
+    for (const auto [seconds, grade] : cases) EXPECT_EQ(CarUtilities::GetDifficulty(seconds, {1, 2, 3, 4}).Difficulty, grade);
+}
+
+// A table that is one entry short gives a free upgrade, or an evolution that is charged for ever.
+TEST_F(Economy, EveryHeroCanBeBoughtAllTheWayUpAndGrowsAtEachStep) {
+    const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
+    PlayerFunds::SetAmount<SoftCurrency>(10'000'000);
+    PlayerFunds::SetAmount<HardCurrency>(100'000);
+    for (const eCars hero : EnumValues<eCars>()) {
+        SCOPED_TRACE(EnumName(hero));
+        const float promisedHealth = heroes->GetCarStats(hero).HealthData.Health;
+        heroes->UnlockCar(hero, false);
+        EXPECT_EQ(heroes->GetCarStats(hero).HealthData.Health, promisedHealth);
+
+        while (!heroes->HasMaxedCharacter(hero)) {
+            const CarStats before = heroes->GetCarStats(hero);
+            if (heroes->CanEvolve(hero)) {
+                ASSERT_GT(heroes->NextEvolvePrice(hero), 0);
+                heroes->Evolve(hero);
+            } else {
+                for (const eStat stat : {eStat::HEALTH, eStat::BLASTER}) {
+                    ASSERT_TRUE(heroes->CanUpgradeStat(hero, stat));
+                    ASSERT_GT(heroes->NextUpgradePrice(hero, stat), 0);
+                    heroes->UpgradeStat(hero, stat, false);
+                }
+            }
+            ASSERT_GT(heroes->GetCarStats(hero).HealthData.Health, before.HealthData.Health);
+            ASSERT_GT(heroes->GetCarStats(hero).WeaponData.BlasterDPS, before.WeaponData.BlasterDPS);
+        }
+    }
+}
+
+TEST_F(Economy, FaultyDocumentsLeaveTheOldValues) {
+    ExpectError("");
+    const Ref<CarStatsConfiguration> stats = PlayerCarsDataManager::Instance()->Config();
+    stats->LoadFromJsonString(R"({"Stats": {"UpgradePrices": [1], "MaxEvolution": 1, "LevelCountPerEvolution": 2}})");
+    EXPECT_EQ(stats->MaxEvolution, 10);
+    EXPECT_EQ(stats->Cars.size(), EnumValues<eCars>().size());
+
+    ExpectError("");
+    const Owned<CrateConfig> crates = Create<CrateConfig>();
+    crates->LoadFromJsonString(R"({"AdCrates": {"0": [{}]}})");
+    crates->LoadFromJsonString(R"({"AdCrates": {"0": [{"Fuel": 7}], "1": [{"VisualType": "SHINY"}]}})");
+    ASSERT_EQ(crates->WeightedAdCrateRewards().size(), 1u);
+    EXPECT_EQ(crates->WeightedAdCrateRewards()[0][0].RewardInfo.Fuel, 1);
+}
+
+TEST_F(Economy, BannerFallsBackOnZarvoForAnUnknownSelection) {
+    SaveManager::Instance()->Save(PlayerCarsDataManager::PREVIOUS_SELECTED_CHARACTER_KEY, "NOBODY");
+    const auto banner = Make<CharacterUI>("{CharacterUI: {m_CharacterName: ., m_CharacterLevel: ./Level}, TextMesh: {}, children: {Level: {TextMesh: {}}}}");
+    banner->LoadPlayerData();
+    EXPECT_EQ(banner->GetComponent<TextRenderer>()->Text(), "VALKIN_NAME_ZARVO");
+}
+
+TEST_F(Economy, AGrantBuildsOnWhatTheSavesHoldNow) {
+    PlayerFunds::SetAmount<SoftCurrency>(10);
+    SaveManager::Instance()->Save("SOFT_CURRENCY_COUNT.SoftCurrency", 500.0f);
+    PlayerFunds::GiveCurrency<SoftCurrency>("Test", 5);
+    PlayerFunds::SpendCurrency<SoftCurrency>("Test", 30, 2);
+    EXPECT_EQ(PlayerFunds::GetAmount<SoftCurrency>(), 445);
+}
+
+TEST_F(Economy, ACollectionOwesWhatItNeverHeld) {
+    Funds gems(HardCurrency::Id);
+    gems.SetAmount(4);
+    FundsCollection bag;
+    bag.SpendCurrency("Test", gems, 3);
+    EXPECT_EQ(bag.GetAmount(HardCurrency::Id), -4);
+    bag.GiveCurrency("Test", FundsCollection({gems, gems}));
+    EXPECT_EQ(bag.GetAmount(HardCurrency::Id), 4);
+}
+
+TEST_F(Economy, AnAmountShownAtOnceStopsTheRunningCount) {
+    const auto counter = Make<SoftCurrencyCounter>(
+        "{TextMesh: {}, ManualCurrencyUpdater: {}, SoftCurrencyCounter: {m_TextCounter: ., m_CurrencyUpdater: .}}");
+    const auto updater = counter->GetComponent<ManualCurrencyUpdater>();
+    Step();
+    updater->SetAmount(SoftCurrency::Id, 100);
+    RunFor(0.7f);
+    counter->SetAnimateCounter(false);
+    updater->SetAmount(SoftCurrency::Id, 7);
+    RunFor(2);
+    EXPECT_EQ(counter->GetComponent<TextRenderer>()->Text(), "7");
+}
+
+TEST_F(Economy, TheFreeCrateDrawAvoidsRepeatsAndMissingLevels) {
+    const std::vector<CrateConfig::CrateTable> tables{{{100, VisualType::NORMAL}, {100, VisualType::LUCKY}}, {}};
+    EXPECT_EQ(FreeCratePromptPopupView::GetDrawTable(tables, 9, VisualType::NORMAL), tables[0]);
+    const CrateConfig::CrateTable afterLucky = FreeCratePromptPopupView::GetDrawTable(tables, -1, VisualType::LUCKY);
+    EXPECT_EQ(afterLucky[0].Weight, 100);
+    EXPECT_EQ(afterLucky[1].Weight, 50);
+    EXPECT_TRUE(FreeCratePromptPopupView::GetDrawTable({}, 0, VisualType::NORMAL).empty());
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+// Balances, their counters, and crates to open.
+#include "engine/text/TextRenderer.h"
+#include "game/meta/economy/counters/CurrencyCounter.h"
+#include "game/meta/economy/crates/CrateConfig.h"
+#include "game/meta/economy/currency/PlayerFunds.h"
+#include "play/driver/Driver.h"
+#include "ui/flow/navigation/NavBarUI.h"
+#include "ui/flow/navigation/PersistentObjectManager.h"
+#include "ui/flow/screens/FlowManager.h"
+
+using namespace Engine;
+using namespace Play;
+
+PLAY_STEP("set-funds") {
+    PlayerFunds::SetAmount(ParseEnum<eCurrencies>(line.Text(0)), static_cast<int>(line.Number(1)));
+}
+
+PLAY_STEP("expect-funds") {
+    const auto currency = ParseEnum<eCurrencies>(line.Text(0));
+    const auto shown = [&] {
+        const Ref<CurrencyCounter> counter = PersistentObjectManager::Instance()->PersistentNavBarUI()->GetCounter(currency);
+        return counter->GetTransform()->Find("Amount")->GetComponent<TextRenderer>()->Text();
+    };
+    const auto balance = [&] { return std::to_string(PlayerFunds::GetAmount(currency)); };
+    if (driver.RunUntil([&] { return balance() == line.Text(1) && shown() == line.Text(1); }, 3.0f)) return;
+    throw StepFailed(fmt::format("the balance is {}, and its counter shows {}", balance(), shown()));
+}
+
+// Each holds 2 fuel, 100 coins and 5 gems. A boss's also has a bonus of 30 coins and 1 gem, and a laser upgrade.
+PLAY_STEP("give-crates") {
+    std::vector<CrateConfig::sRewardInfo> rewards;
+    std::vector<CrateConfig::VisualType> looks;
+    for (size_t i = 0; i < line.Count(); ++i) {
+        looks.push_back(ParseEnum<CrateConfig::VisualType>(line.Text(i)));
+        rewards.push_back(looks.back() == CrateConfig::VisualType::DROSK
+                              ? CrateConfig::sRewardInfo{5, 100, 2, ePickup::LASER_PICKUP, CrateConfig::eCrateType::BOSS, 1, 30}
+                              : CrateConfig::sRewardInfo{5, 100, 2});
+    }
+    if (!FlowManager::Instance()->TriggerAction("FREE_CRATE", {{"RewardInfo", rewards}, {"CrateVisual", looks}})) {
+        throw StepFailed("the flow refused the crates");
+    }
+}
