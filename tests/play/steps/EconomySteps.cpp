@@ -18,7 +18,8 @@ PLAY_STEP("set-funds") {
 PLAY_STEP("expect-funds") {
     const auto currency = ParseEnum<eCurrencies>(line.Text(0));
     const auto shown = [&] {
-        const Ref<CurrencyCounter> counter = PersistentObjectManager::Instance()->PersistentNavBarUI()->GetCounter(currency);
+        const Ref<CurrencyCounter> counter =
+            PersistentObjectManager::Instance()->PersistentNavBarUI()->GetCounter(currency);
         return counter->GetTransform()->Find("Amount")->GetComponent<TextRenderer>()->Text();
     };
     const auto balance = [&] { return std::to_string(PlayerFunds::GetAmount(currency)); };
@@ -32,9 +33,10 @@ PLAY_STEP("give-crates") {
     std::vector<CrateConfig::VisualType> looks;
     for (size_t i = 0; i < line.Count(); ++i) {
         looks.push_back(ParseEnum<CrateConfig::VisualType>(line.Text(i)));
-        rewards.push_back(looks.back() == CrateConfig::VisualType::DROSK
-                              ? CrateConfig::sRewardInfo{5, 100, 2, ePickup::LASER_PICKUP, CrateConfig::eCrateType::BOSS, 1, 30}
-                              : CrateConfig::sRewardInfo{5, 100, 2});
+        rewards.push_back(
+            looks.back() == CrateConfig::VisualType::DROSK
+                ? CrateConfig::sRewardInfo{5, 100, 2, ePickup::LASER_PICKUP, CrateConfig::eCrateType::BOSS, 1, 30}
+                : CrateConfig::sRewardInfo{5, 100, 2});
     }
     if (!FlowManager::Instance()->TriggerAction("FREE_CRATE", {{"RewardInfo", rewards}, {"CrateVisual", looks}})) {
         throw StepFailed("the flow refused the crates");

@@ -27,8 +27,10 @@ TEST_F(Economy, StatCurvesRepeatOnTopOfThemselves) {
 
 TEST_F(Economy, SlowerGunsGetHarderGrades) {
     using enum CarUtilities::eCharacterDifficulty;
-    const std::pair<float, CarUtilities::eCharacterDifficulty> cases[] = {{2, EASY}, {2.5f, MEDIUM}, {3.5f, HARD}, {99, HARD}};
-    for (const auto [seconds, grade] : cases) EXPECT_EQ(CarUtilities::GetDifficulty(seconds, {1, 2, 3, 4}).Difficulty, grade);
+    const std::pair<float, CarUtilities::eCharacterDifficulty> cases[] = {
+        {2, EASY}, {2.5f, MEDIUM}, {3.5f, HARD}, {99, HARD}};
+    for (const auto [seconds, grade] : cases)
+        EXPECT_EQ(CarUtilities::GetDifficulty(seconds, {1, 2, 3, 4}).Difficulty, grade);
 }
 
 // A table that is one entry short gives a free upgrade, or an evolution that is charged for ever.
@@ -77,7 +79,9 @@ TEST_F(Economy, FaultyDocumentsLeaveTheOldValues) {
 
 TEST_F(Economy, BannerFallsBackOnZarvoForAnUnknownSelection) {
     SaveManager::Instance()->Save(PlayerCarsDataManager::PREVIOUS_SELECTED_CHARACTER_KEY, "NOBODY");
-    const auto banner = Make<CharacterUI>("{CharacterUI: {m_CharacterName: ., m_CharacterLevel: ./Level}, TextMesh: {}, children: {Level: {TextMesh: {}}}}");
+    const auto banner = Make<CharacterUI>(
+        "{CharacterUI: {m_CharacterName: ., m_CharacterLevel: ./Level}, TextMesh: {}, children: {Level: {TextMesh: "
+        "{}}}}");
     banner->LoadPlayerData();
     EXPECT_EQ(banner->GetComponent<TextRenderer>()->Text(), "VALKIN_NAME_ZARVO");
 }

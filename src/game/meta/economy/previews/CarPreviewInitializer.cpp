@@ -39,5 +39,3 @@ void CarPreviewInitializer::Initialize(Ref<CarContext> carContext, const CarStat
     if (hero.m_LeftGunEnabled) m_FiringComponent->FiringLocations().push_back(m_LeftCanon);
     if (hero.m_RightGunEnabled) m_FiringComponent->FiringLocations().push_back(m_RightCanon);
 }
-
-
