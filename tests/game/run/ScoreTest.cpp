@@ -86,6 +86,8 @@ TEST(GameOverRules, PricesPercentagesAndTheCountdown) {
     for (const auto& [target, percentage] : {std::pair{400, 25}, {0, 0}, {-1, 0}}) {
         EXPECT_EQ((GameOverData{.TotalScore = 100, .BossScoreTarget = target}).RunPercentage(), percentage);
     }
+    EXPECT_EQ(GameOverContinuePopupView::FormatTime(9.5f), "9:50");
+    EXPECT_EQ(GameOverContinuePopupView::FormatTime(0.045f), "0:04");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "game/player/car/PlayerCar.h"
 #include "game/player/health/HealthComponent.h"
+#include "game/player/pickups/HardCurrencySpawnController.h"
 #include "game/run/gameover/GameOverDataManager.h"
 #include "game/run/gameover/InGameTelemetryData.h"
 #include "game/run/modes/GameModeController.h"
@@ -201,6 +202,7 @@ void GameOverController::RevivePlayer(bool isFreeContinue) {
     m_PlayerCar->Health()->ForceHealthTo(GameOverDataManager::Instance()->Data().ReviveHealRatio);
 
     Service<GameModeController>()->OnPlayerRevived();
+    Service<HardCurrencySpawnController>()->CalledForBackup();
     Service<ScoreController>()->LoadCharacterScoreMultiplier();
     PostProcessEffect::OfMainCamera()->ReleaseCapture();
 }

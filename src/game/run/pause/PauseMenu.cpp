@@ -8,7 +8,8 @@
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "game/player/car/PlayerCar.h"
-#include "game/run/gameover/HeroPortrait.h"
+#include "game/meta/economy/previews/CharacterAtlas.h"
+#include "game/player/LocalizationUtilities.h"
 #include "game/run/pause/PauseEventPanel.h"
 #include "game/run/pause/PauseMissionPanel.h"
 #include "game/run/score/ScoreConfig.h"
@@ -87,8 +88,9 @@ void PauseMenu::ShowPanels() {
 
 void PauseMenu::ShowBackupHero() {
     const eCars hero = InGameServiceLocator::Instance()->GetService<PlayerCar>()->CurrentCar();
-    ShowHeroPortrait(*m_ContinuePortrait, hero);
-    m_ContinueTitleText->UpdateText(Format(Tavix::Localization::GetText("CONTINUE_WARNING"), LocalizedHeroName(hero)));
+    m_ContinuePortrait->SwitchCollectionAndSprite(LoadCharacterAtlas(hero), kPortraitSpriteIndex);
+    const std::string name = Tavix::Localization::GetText(LocalizationUtilities::CAR_TYPE_TOSTRING(hero));
+    m_ContinueTitleText->UpdateText(Format(Tavix::Localization::GetText("CONTINUE_WARNING"), name));
 }
 
 void PauseMenu::Resume() {

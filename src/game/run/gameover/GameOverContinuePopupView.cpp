@@ -1,0 +1,208 @@
+#include "game/run/gameover/GameOverContinuePopupView.h"
+
+#include "engine/animation/timeline/TimelineDirector.h"
+#include "engine/text/TextMesh.h"
+#include "game/meta/economy/previews/BackupCharacterPanel.h"
+#include "game/meta/economy/currency/PlayerFunds.h"
+#include "game/meta/economy/heroes/PlayerCarsDataManager.h"
+#include "game/meta/progression/offers/UpsellController.h"
+#include "game/meta/progression/profile/PlayerProfile.h"
+#include "game/run/gameover/GameOverController.h"
+#include "game/run/gameover/GameOverDataManager.h"
+#include "persistence/save/SaveManager.h"
+#include "ui/flow/screens/FlowManager.h"
+#include "ui/flow/screens/FlowManagerUtility.h"
+#include "ui/widgets/buttons/UIButton.h"
+#include "ui/widgets/layout/ProgressBar.h"
+
+using namespace Engine;
+using TavixStudios::Velkar::UpsellController;
+using TavixStudios::Velkar::PlayerInsights::PlayerProfile;
+
+ENGINE_CLASS(GameOverContinuePopupView, View);
+
+namespace {
+
+constexpr float kSkippedCountdownSpeed = 10.0f;
+
+bool IsUnlocked(eCars hero) {
+    return PlayerCarsDataManager::Instance()->HasUnlockedCharacter(hero);
+}
+
+void SaveBackupOffers(int count) {
+    PlayerProfile::Instance()->CurrentPlayerProfile.CallForBackUpGiven = count;
+    PlayerProfile::Instance()->SaveProfile();
+}
+
+}  // namespace
+
+void GameOverContinuePopupView::Describe(Fields<GameOverContinuePopupView>& fields) {
+    using Self = GameOverContinuePopupView;
+    fields.Required("m_SkipTimerButton", &Self::m_SkipTimerButton);
+    fields.Required("m_TimerParent", &Self::m_TimerParent);
+    fields.Required("m_CountdownFill", &Self::m_CountdownFill);
+    fields.Required("m_CountdownText", &Self::m_CountdownText);
+    fields.Required("m_IntroAnimation", &Self::m_IntroAnimation);
+    fields.Required("m_OutroAnimation", &Self::m_OutroAnimation);
+    fields.Required("m_HaveMoreValkinsText", &Self::m_HaveMoreValkinsText);
+    fields.Required("m_CallForBackupText", &Self::m_CallForBackupText);
+    fields.Required("m_CharacterPanels", &Self::m_CharacterPanels);
+    fields.Required("m_FreeContinueHint", &Self::m_FreeContinueHint);
+    fields.Required("m_HardCurrencyCounter", &Self::m_HardCurrencyCounter);
+}
+
+std::string GameOverContinuePopupView::FormatTime(float seconds) {
+    const int hundredths = std::max(0, Mathf::ToInt(seconds * 100.0f));
+    return fmt::format("{}:{:02}", hundredths / 100, hundredths % 100);
+}
+
+void GameOverContinuePopupView::SeedRandom(const std::shared_ptr<SeededRandom::Random>& random) {
+    m_Random = random->GetRandomInstance(*this);
+}
+
+int GameOverContinuePopupView::GetSeedOffset() const {
+    return m_InGameRunData ? static_cast<int>(m_InGameRunData->PreviouslyKOdCharacters.size()) - 1 : 0;
+}
+
+int GameOverContinuePopupView::HardCurrencyCost() const {
+    const int continues = static_cast<int>(m_InGameRunData->PreviouslyKOdCharacters.size()) - 1;
+    return GameOverDataManager::Instance()->Data().ContinueCost(m_UsedFreeContinue ? continues - 1 : continues);
+}
+
+void GameOverContinuePopupView::OnViewLoaded(const Table& parameters) {
+    View::OnViewLoaded(parameters);
+    m_InGameRunData = GameOverData::From(parameters);
+    if (!m_InGameRunData) m_InGameRunData = std::make_shared<GameOverData>();
+    if (m_InGameRunData->ParentRandom) SeedRandom(m_InGameRunData->ParentRandom);
+    m_UsedFreeContinue = parameters.Get(GameOverData::FREE_CONTINUE_USED_KEY, false);
+
+    const bool hasBackup = !m_InGameRunData->AvailableCallForBackupCharacters.empty();
+    m_IsFree = hasBackup && !SaveManager::Instance()->FTUXHasUsedFreeContinue();
+    if (hasBackup) SaveBackupOffers(PlayerProfile::Instance()->CurrentPlayerProfile.CallForBackUpGiven + 1);
+    m_CallForBackupText->SetActive(hasBackup);
+    m_HaveMoreValkinsText->SetActive(!hasBackup);
+    m_TimerParent->SetActive(!m_IsFree);
+    m_HardCurrencyCounter->SetActive(!m_IsFree);
+    m_FreeContinueHint->SetActive(false);
+    SetAvailablePortraits();
+    SetButtonsActive(false);
+
+    const float duration = static_cast<float>(GameOverDataManager::Instance()->Data().ContinueCountdownDuration);
+    m_TimeoutTimer.SetStartTime(hasBackup ? duration : duration / 2.0f);
+    m_TimeoutTimer.Reset();
+    m_TimeoutTimer.m_OnDone.Add([] { FlowManager::Instance()->TriggerAction(FlowManagerUtility::CLOSE); });
+    m_SkipTimerButton->ButtonFiredResponse.Add(this, &GameOverContinuePopupView::SkipTimerClicked);
+    ShowTimeLeft();
+}
+
+/// The strongest fresh hero, then other fresh ones, then locked ones to look forward to.
+std::vector<eCars> GameOverContinuePopupView::ChooseHeroes() {
+    std::vector<eCars> available = m_InGameRunData->AvailableCallForBackupCharacters;
+    std::ranges::stable_sort(available, std::greater(),
+                             [](eCars hero) { return PlayerCarsDataManager::Instance()->RankingScore(hero); });
+    std::vector<eCars> locked;
+    for (const eCars hero : EnumValues<eCars>()) {
+        if (!IsUnlocked(hero) && std::ranges::count(m_InGameRunData->PreviouslyKOdCharacters, hero) == 0) {
+            locked.push_back(hero);
+        }
+    }
+
+    std::vector<eCars> shown;
+    while (shown.size() < m_CharacterPanels.size() && !(available.empty() && locked.empty())) {
+        const bool takesBest = shown.empty() && !available.empty();
+        std::vector<eCars>& source = available.empty() ? locked : available;
+        const int index = m_Random && !takesBest ? m_Random->Range(0, static_cast<int>(source.size())) : 0;
+        shown.push_back(source[index]);
+        source.erase(source.begin() + index);
+    }
+    return shown;
+}
+
+void GameOverContinuePopupView::SetAvailablePortraits() {
+    using enum BackupCharacterPanel::eContinueType;
+    const std::vector<eCars> heroes = ChooseHeroes();
+    for (size_t i = 0; i < m_CharacterPanels.size(); ++i) {
+        BackupCharacterPanel& panel = *m_CharacterPanels[i];
+        panel.GetGameObject()->SetActive(i < heroes.size());
+        if (i >= heroes.size()) continue;
+
+        panel.Initialize(heroes[i], {this, &GameOverContinuePopupView::OnHeroClicked}, m_IsFree ? FREE : HARD_CURRENCY,
+                         m_IsFree ? 0 : HardCurrencyCost());
+        if (IsUnlocked(heroes[i])) m_FreeContinueHint->GetTransform()->SetParent(panel.HintAnchor(), Keep::Local);
+    }
+}
+
+void GameOverContinuePopupView::SetButtonsActive(bool isActive) {
+    m_SkipTimerButton->SetEnabled(isActive && !m_IsFree);
+    for (const Ref<BackupCharacterPanel>& panel : m_CharacterPanels) panel->SetButtonActive(isActive);
+}
+
+void GameOverContinuePopupView::OnViewOpened() {
+    View::OnViewOpened();
+    StartRoutine(StartCountdown());
+}
+
+Routine GameOverContinuePopupView::StartCountdown() {
+    co_await WaitForRealSeconds(m_IntroAnimation->Duration());
+    SetButtonsActive(true);
+    m_FreeContinueHint->SetActive(m_IsFree);
+    if (!m_IsFree) m_TimeoutTimer.Start();
+}
+
+void GameOverContinuePopupView::Update() {
+    // A countdown that ran out during a change of screen would lose its action.
+    if (!m_TimeoutTimer.IsStarted() || FlowManager::Instance()->IsBusy()) return;
+    m_TimeoutTimer.Update();
+    ShowTimeLeft();
+}
+
+void GameOverContinuePopupView::ShowTimeLeft() {
+    m_CountdownText->SetText(FormatTime(m_TimeoutTimer.TimeLeft()));
+    m_CountdownFill->SetRatio(1.0f - m_TimeoutTimer.Ratio());
+}
+
+void GameOverContinuePopupView::SkipTimerClicked() {
+    m_TimeoutTimer.SetLocalScale(kSkippedCountdownSpeed);
+}
+
+void GameOverContinuePopupView::OnHeroClicked(eCars hero) {
+    if (!IsUnlocked(hero)) return;
+    if (m_IsFree) {
+        SaveManager::Instance()->SetFTUXHasUsedFreeContinue(true);
+    } else if (PlayerFunds::GetAmount<HardCurrency>() >= HardCurrencyCost()) {
+        PlayerFunds::SpendCurrency<HardCurrency>(GAME_OVER_CONTINUE_LOCATION, HardCurrencyCost());
+    } else {
+        return UpsellController::Instance()->ShowGemPacksUpsell(HardCurrencyCost());
+    }
+    GameOverController::SetCharacterCalledForBackup(hero);
+    SaveBackupOffers(0);
+    m_TimeoutTimer.Pause();
+    m_FreeContinueHint->SetActive(false);
+    StartRoutine(Continue());
+}
+
+Routine GameOverContinuePopupView::Continue() {
+    co_await WaitForNextFrame();
+    SetButtonsActive(false);
+    FlowManager::Instance()->TriggerAction(FlowManagerUtility::REVIVE_PLAYER);
+}
+
+void GameOverContinuePopupView::OnFocusLost() {
+    m_TimeoutTimer.Pause();
+    View::OnFocusLost();
+}
+
+void GameOverContinuePopupView::OnFocusGain() {
+    View::OnFocusGain();
+    if (!m_IsFree) m_TimeoutTimer.Resume();
+}
+
+void GameOverContinuePopupView::StartClosingSequence() {
+    StartRoutine(Close());
+}
+
+Routine GameOverContinuePopupView::Close() {
+    m_OutroAnimation->Play();
+    co_await WaitForRealSeconds(m_OutroAnimation->Duration());
+    View::StartClosingSequence();
+}
