@@ -2,9 +2,9 @@
 
 #include "engine/animation/timeline/TimelineDirector.h"
 #include "engine/text/TextMesh.h"
-#include "game/meta/economy/previews/BackupCharacterPanel.h"
 #include "game/meta/economy/currency/PlayerFunds.h"
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
+#include "game/meta/economy/previews/BackupCharacterPanel.h"
 #include "game/meta/progression/offers/UpsellController.h"
 #include "game/meta/progression/profile/PlayerProfile.h"
 #include "game/run/gameover/GameOverController.h"

@@ -7,10 +7,10 @@
 #include "game/foundation/configs/ConfigLoader.h"
 #include "game/foundation/loop/RunServices.h"
 #include "game/foundation/time/TimeScaler.h"
+#include "game/meta/economy/previews/CharacterAtlas.h"
 #include "game/meta/progression/offers/UpsellController.h"
 #include "game/meta/progression/profile/PlayerProfile.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
-#include "game/meta/economy/previews/CharacterAtlas.h"
 #include "game/run/gameover/InGameTelemetryData.h"
 #include "game/run/modes/GameModeController.h"
 #include "game/run/score/ScoreConfig.h"
@@ -69,7 +69,8 @@ void GameOverPopupView::OnViewLoaded(const Table& parameters) {
     profile->SaveProfile();
 
     const std::vector<eCars>& fallen = m_InGameRunData->PreviouslyKOdCharacters;
-    m_KOdCharacterPortrait->SwitchCollectionAndSprite(LoadCharacterAtlas(fallen.empty() ? eCars() : fallen.front()), kPortraitSpriteIndex);
+    m_KOdCharacterPortrait->SwitchCollectionAndSprite(LoadCharacterAtlas(fallen.empty() ? eCars() : fallen.front()),
+                                                      kPortraitSpriteIndex);
     SetSummaryText();
     SetBossText();
 }
