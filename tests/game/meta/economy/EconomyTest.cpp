@@ -19,7 +19,7 @@ class Economy : public EngineTest {};
 
 TEST_F(Economy, StatCurvesRepeatOnTopOfThemselves) {
     const std::pair<int, float> cases[] = {{0, 100}, {5, 150}, {10, 200}, {15, 250}, {25, 350}};
-    for (const auto [point, value] : cases) {
+    for (const auto& [point, value] : cases) {
         EXPECT_FLOAT_EQ(CarUtilities::GetStatValueInPattern({{0, 100}, {10, 200}}, point), value) << point;
     }
     EXPECT_FLOAT_EQ(CarUtilities::GetStatValueInPattern({{5, 50}, {10, 100}}, 2), 20);
@@ -29,7 +29,7 @@ TEST_F(Economy, SlowerGunsGetHarderGrades) {
     using enum CarUtilities::eCharacterDifficulty;
     const std::pair<float, CarUtilities::eCharacterDifficulty> cases[] = {
         {2, EASY}, {2.5f, MEDIUM}, {3.5f, HARD}, {99, HARD}};
-    for (const auto [seconds, grade] : cases)
+    for (const auto& [seconds, grade] : cases)
         EXPECT_EQ(CarUtilities::GetDifficulty(seconds, {1, 2, 3, 4}).Difficulty, grade);
 }
 
