@@ -11,6 +11,8 @@ public:
 
     static void Describe(Engine::Fields<OffsetShadow>& fields);
 
+    void SetOffsetModifier(float modifier) { m_OffsetModifier = modifier; }
+
 private:
     void Awake() override;
     void Update() override;

@@ -1,0 +1,82 @@
+#include "game/player/forms/CarIdleState.h"
+
+#include "engine/audio/AudioSource.h"
+#include "game/meta/economy/previews/CharacterData.h"
+#include "game/player/car/PlayerCar.h"
+#include "game/player/health/HealthComponent.h"
+#include "media/audio/AudioManager.h"
+
+using namespace Engine;
+
+ENGINE_CLASS(CarIdleState, BaseCarState);
+
+namespace {
+
+constexpr std::string_view ENGINE_SFX_SUFFIX = "_Engine";
+constexpr float GEAR_SHIFTING_SECONDS = 60.0f;
+constexpr float MAX_GEAR_PITCH_INCREMENT = 1.5f;
+
+}  // namespace
+
+void CarIdleState::Describe(Fields<CarIdleState>& fields) {
+    fields.Optional("m_GearShiftingCurve", &CarIdleState::m_GearShiftingCurve);
+}
+
+void CarIdleState::Awake() {
+    BaseCarState::Awake();
+    m_EngineSFXTimer.m_OnDone.Add(this, &CarIdleState::FadeOutEngineSFX);
+}
+
+void CarIdleState::OnDestroy() {
+    RemoveEngineSFX();
+    BaseCarState::OnDestroy();
+}
+
+void CarIdleState::OnBegin() {
+    BaseCarState::OnBegin();
+    if (m_PlayerCar) m_PlayerCar->Health()->OnHit.Add(this, &CarIdleState::OnPlayerHit);
+    StartEngineSFX();
+    m_EngineSFXTimer.Stop();
+}
+
+void CarIdleState::UpdateState() {
+    BaseCarState::UpdateState();
+    if (m_EngineSoundKey.empty()) return;
+
+    m_CurrentGearShiftingTime += Time::DeltaTime();
+    if (const Ref<AudioSource> engine = AudioManager::Instance()->GetLoopingSFXSource(m_EngineSoundKey)) {
+        const float gear = m_GearShiftingCurve.Evaluate(m_CurrentGearShiftingTime / GEAR_SHIFTING_SECONDS);
+        engine->SetPitch(1.0f + MAX_GEAR_PITCH_INCREMENT * gear);
+    }
+    m_EngineSFXTimer.Update();
+}
+
+void CarIdleState::OnEnd() {
+    BaseCarState::OnEnd();
+    RemoveEngineSFX();
+    if (m_PlayerCar) m_PlayerCar->Health()->OnHit.Remove(this, &CarIdleState::OnPlayerHit);
+}
+
+void CarIdleState::StartEngineSFX() {
+    if (!ShouldPlayAudio()) return;
+    m_CurrentGearShiftingTime = 0.0f;
+    m_EngineSoundKey = fmt::format("{}{}", EnumName(Character().Character()), ENGINE_SFX_SUFFIX);
+    AudioManager::Instance()->PlayLoopingSFX(m_EngineSoundKey, Character().m_EngineSFX, 1.0f, false);
+    m_EngineSFXTimer.Start();
+}
+
+void CarIdleState::FadeOutEngineSFX() {
+    AudioManager::Instance()->StopLoopingSFX(m_EngineSoundKey, true);
+}
+
+void CarIdleState::RemoveEngineSFX() {
+    const std::string key = std::exchange(m_EngineSoundKey, {});
+    if (key.empty() || AudioManager::IsInstanceNull()) return;
+    if (AudioManager::Instance()->IsLoopingSFXPlaying(key)) AudioManager::Instance()->RemoveLoopingSFX(key);
+}
+
+void CarIdleState::OnPlayerHit(float damage) {
+    if (damage <= 0.0f) return;
+    m_CurrentGearShiftingTime = 0.0f;
+    if (m_PlayerCar->Health()->CurrentHealth() > 0.0f) StartEngineSFX();
+}

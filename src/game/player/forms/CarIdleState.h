@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/base/Curve.h"
+#include "game/foundation/time/VelkarTimer.h"
+#include "game/player/forms/BaseCarState.h"
+
+/// Driving. The engine climbs through its gears, and a hit sends it back to the first.
+class CarIdleState final : public BaseCarState {
+public:
+    static void Describe(Engine::Fields<CarIdleState>& fields);
+
+    void OnBegin() override;
+    void UpdateState() override;
+    void OnEnd() override;
+
+private:
+    static constexpr float ENGINE_FADE_OUT_TIME = 20.0f;  // seconds after a hit
+
+    std::string AnimationName() const override { return ClipName("_Idle"); }
+    void Awake() override;
+    void OnDestroy() override;
+
+    void StartEngineSFX();
+    void FadeOutEngineSFX();
+    void RemoveEngineSFX();
+    void OnPlayerHit(float damage);
+
+    Engine::Curve m_GearShiftingCurve;
+
+    std::string m_EngineSoundKey;  // empty while the engine is off
+    float m_CurrentGearShiftingTime = 0.0f;
+    VelkarTimer m_EngineSFXTimer{ENGINE_FADE_OUT_TIME};
+};

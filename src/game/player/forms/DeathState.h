@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/player/forms/TransitionState.h"
+
+namespace Engine {
+class ParticleSystem;
+}
+
+/// The car's wreck, which lasts as long as its explosions.
+class DeathState : public TransitionState {
+public:
+    void OnBegin() override;
+    void UpdateState() override;
+    /// The invulnerability and the block on pausing stay, for the revival to release.
+    void OnEnd() override { BaseCarState::OnEnd(); }
+
+protected:
+    bool ShowLegs() const override { return false; }
+    void GoToEndState() override;
+
+private:
+    struct Explosion {
+        Engine::Ref<Engine::ParticleSystem> particles;
+        float delay;
+    };
+
+    std::vector<Explosion> m_DeathExplosions;
+};
+
+/// The robot's, which also waits for it to fall.
+class RobotDeathState final : public DeathState {
+    std::string AnimationName() const override { return ClipName("_Fall"); }
+    WrapMode StateWrapMode() const override { return WrapMode::Once; }
+    bool ShowLegs() const override { return true; }
+};
+
+/// Lying there, until backup comes.
+class DeathIdleState final : public TransitionState {
+public:
+    static void Describe(Engine::Fields<DeathIdleState>& fields);
+
+private:
+    bool ShowLegs() const override { return m_ShowLegs; }
+
+    bool m_ShowLegs = false;
+};

@@ -1,0 +1,36 @@
+#include "game/player/forms/IntroState.h"
+
+#include "game/player/car/PlayerCar.h"
+
+using namespace Engine;
+
+ENGINE_CLASS(IntroState, BaseCarState);
+
+namespace {
+
+constexpr float INTRO_DISTANCE = 25.0f;
+constexpr float INTRO_START_RUN_SPEED = 5.0f;  // on top of the robot's own pace
+constexpr float INTRO_END_RUN_SPEED = 10.0f;
+
+}  // namespace
+
+void IntroState::OnBegin() {
+    BaseCarState::OnBegin();
+    if (!m_PlayerCar) return;
+    m_EndPosition = m_PlayerCar->GetTransform()->Position().y + INTRO_DISTANCE;
+    m_TravelledDistance = 0.0f;
+    m_PlayerCar->MovementController()->SetControlBlocked(false);
+}
+
+void IntroState::LateUpdateState() {
+    if (!m_PlayerCar) return;
+    if (m_PlayerCar->GetTransform()->Position().y >= m_EndPosition) m_PlayerCar->GoToCar(true);
+
+    const float step = LerpedRunSpeed() * Time::DeltaTime();
+    m_PlayerCar->MovementController()->CameraMover()->Translate(Vectors::Up * step);
+    m_TravelledDistance += step;
+}
+
+float IntroState::LerpedRunSpeed() const {
+    return Mathf::LerpUnclamped(INTRO_START_RUN_SPEED, INTRO_END_RUN_SPEED, m_TravelledDistance / INTRO_DISTANCE);
+}

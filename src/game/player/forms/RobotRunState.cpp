@@ -1,0 +1,71 @@
+#include "game/player/forms/RobotRunState.h"
+
+#include "core/animation/TavixAnimator.h"
+#include "game/meta/economy/previews/CharacterData.h"
+#include "game/player/weapons/BaseFiringComponent.h"
+
+using namespace Engine;
+
+ENGINE_CLASS(RobotRunState, BaseCarState);
+
+namespace {
+
+constexpr std::string_view RUN_BACK = "_RunCycleBack";
+constexpr std::string_view TAKE_DAMAGE_ANIMATION_NAME = "_Damage";
+constexpr float BACKWARD_CROSSFADE = 0.1f;
+constexpr float ANIMATION_ENDED_CROSSFADE = 0.05f;
+constexpr float DIRECTION_CHANGE_TIME = 0.5f;
+
+}  // namespace
+
+void RobotRunState::Describe(Fields<RobotRunState>& fields) {
+    fields.Optional("m_FiringComponent", &RobotRunState::m_FiringComponent);
+    fields.Optional("m_MaxLegsAngle", &RobotRunState::m_MaxLegsAngle);
+}
+
+void RobotRunState::OnBegin() {
+    BaseCarState::OnBegin();
+    StartFiring();
+}
+
+void RobotRunState::OnEnd() {
+    BaseCarState::OnEnd();
+    EndFiring();
+    // Every clip that can follow moves the legs together with the torso.
+    StraightenLegs();
+}
+
+void RobotRunState::StartFiring() {
+    if (m_FiringComponent) m_FiringComponent->SetCanFire(true);
+}
+
+void RobotRunState::EndFiring() {
+    if (m_FiringComponent) m_FiringComponent->SetCanFire(false);
+}
+
+void RobotRunState::TakeDamage() {
+    for (const Ref<TavixAnimator>& animator : m_Animators) animator->Play(ClipName(TAKE_DAMAGE_ANIMATION_NAME));
+}
+
+void RobotRunState::SetLegsDirection(bool forward, Vector2 velocity) {
+    m_CurrentDirectionTime += Time::DeltaTime();
+    if (forward != m_IsForward && m_CurrentDirectionTime >= DIRECTION_CHANGE_TIME) {
+        m_IsForward = forward;
+        m_CurrentDirectionTime = 0.0f;
+    }
+    PlayClip(m_IsForward ? AnimationName() : ClipName(RUN_BACK), BACKWARD_CROSSFADE);
+
+    // Until the stride has turned round, the legs still point up the road.
+    const Vector2 heading = velocity.y < 0.0f ? -velocity : velocity;
+    const float angle = Vectors::SignedAngle(Vectors::XY(Vectors::Up), heading);
+    Forms().LegsTransform()->SetAngle(Mathf::Clamp(angle, -m_MaxLegsAngle, m_MaxLegsAngle));
+    UpdateState();
+}
+
+float RobotRunState::CorrespondingCarSpeedForAnimation() const {
+    return Character().m_RunAnimationSpeed;
+}
+
+void RobotRunState::AnimationEnded(const std::string& animationName) {
+    if (animationName == ClipName(TAKE_DAMAGE_ANIMATION_NAME)) PlayStateAnimation(ANIMATION_ENDED_CROSSFADE);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/player/forms/BaseCarState.h"
+
+class BaseFiringComponent;
+
+/// Running and firing. The legs turn the way the robot goes, and step in time with its speed.
+class RobotRunState final : public BaseCarState {
+public:
+    static void Describe(Engine::Fields<RobotRunState>& fields);
+
+    void OnBegin() override;
+    void OnEnd() override;
+
+    void StartFiring();
+    void EndFiring();
+    void TakeDamage();
+    void SetLegsDirection(bool forward, Engine::Vector2 velocity);
+
+private:
+    std::string AnimationName() const override { return ClipName("_RunCycle"); }
+    bool AnimationScalesWithSpeed() const override { return true; }
+    float CorrespondingCarSpeedForAnimation() const override;
+    bool ShowLegs() const override { return true; }
+    void AnimationEnded(const std::string& animationName) override;
+
+    Engine::Ref<BaseFiringComponent> m_FiringComponent;
+    float m_MaxLegsAngle = 180.0f;  // degrees; legs that are drawn from behind can only lean
+
+    bool m_IsForward = false;
+    float m_CurrentDirectionTime = 0.0f;
+};

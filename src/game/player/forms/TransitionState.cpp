@@ -1,0 +1,64 @@
+#include "game/player/forms/TransitionState.h"
+
+#include "game/foundation/loop/InGameServiceLocator.h"
+#include "game/meta/economy/previews/CharacterData.h"
+#include "game/player/car/PlayerCar.h"
+#include "game/player/health/HealthComponent.h"
+#include "game/run/pause/PauseController.h"
+#include "media/audio/AudioManager.h"
+
+using namespace Engine;
+
+ENGINE_CLASS(TransitionState, BaseCarState);
+ENGINE_CLASS(CarToRobotState, TransitionState);
+ENGINE_CLASS(RobotToCarState, TransitionState);
+ENGINE_CLASS(DialogueState, TransitionState);
+
+void TransitionState::Describe(Fields<TransitionState>& fields) {
+    fields.Optional("m_OnEndState", &TransitionState::m_OnEndState);
+}
+
+void TransitionState::OnBegin() {
+    BaseCarState::OnBegin();
+    if (!m_PlayerCar) return;
+    m_PlayerCar->Health()->SetInvulnerable(true);
+
+    m_PauseController = InGameServiceLocator::Find<PauseController>();
+    if (!m_PauseController) return Log::Warning("Pause controller reference missing!");
+    if (m_PauseController->IsPaused()) {
+        m_PauseController->OnResume.Add(this, &TransitionState::BlockPausing);
+    } else {
+        BlockPausing();
+    }
+}
+
+void TransitionState::OnEnd() {
+    BaseCarState::OnEnd();
+    if (m_PlayerCar) m_PlayerCar->RemoveInvulnerablity();
+    if (!m_PauseController) return;
+    m_PauseController->OnResume.Remove(this, &TransitionState::BlockPausing);
+    m_PauseController->SetCanPause(true);
+}
+
+void TransitionState::BlockPausing() {
+    m_PauseController->SetCanPause(false);
+    m_PauseController->OnResume.Remove(this, &TransitionState::BlockPausing);
+}
+
+void TransitionState::AnimationEnded(const std::string& animationName) {
+    if (animationName == AnimationName()) GoToEndState();
+}
+
+float CarToRobotState::CorrespondingCarSpeedForAnimation() const {
+    return Character().m_CarToRobotAnimationSpeed;
+}
+
+void RobotToCarState::OnBegin() {
+    TransitionState::OnBegin();
+    if (!ShouldPlayAudio()) return;
+    AudioManager::Instance()->PlaySFX(Character().m_EngineStartSFX, false, Character().m_EngineSFXStartDelay);
+}
+
+float RobotToCarState::CorrespondingCarSpeedForAnimation() const {
+    return Character().m_RobotToCarSpeed;
+}
