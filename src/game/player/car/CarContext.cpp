@@ -2,6 +2,7 @@
 
 #include "core/animation/TavixAnimator.h"
 #include "core/observer/sNotification.h"
+#include "core/tables/EnumExtensions.h"
 #include "engine/physics/colliders/Collider2D.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Layers.h"
@@ -81,7 +82,7 @@ void CarContext::LoadVisuals() {
     torso->SetLocalPosition(torso->LocalPosition() + TORSO_OFFSET);
 
     // With nothing to show a captured picture on, the pieces are drawn where they stand.
-    const int layer = m_MainTexture ? Layers::NameToLayer(RENDER_TEXTURE_LAYER) : GetGameObject()->Layer();
+    const int layer = m_MainTexture ? Layers::Find(RENDER_TEXTURE_LAYER) : GetGameObject()->Layer();
     for (const Ref<GameObject>& visual : m_CurrentVisuals) visual->SetLayerRecursively(layer);
 }
 
@@ -98,7 +99,7 @@ void CarContext::ApplyGlitchMaterials() {
 
 void CarContext::ShowInInterface() {
     if (m_CharacterImage) {
-        const std::string name = EnumToAssetName(EnumName(m_CurrentCharacterData->Character()));
+        const std::string name = TavixStudios::Extensions::EnumExtensions::EnumToAssetName(m_CurrentCharacterData->Character());
         const auto atlas = AssetBundleHelper::GetAssetFromBundle<TavixSpriteAtlasData>(
             "zarvo_resources", fmt::format(CHARACTER_ATLAS_PATH_FORMAT, name));
         m_CharacterImage->SwitchCollectionAndSprite(atlas, CHARACTER_SPRITE_ID);

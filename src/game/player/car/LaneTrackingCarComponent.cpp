@@ -53,12 +53,12 @@ std::optional<LaneTrackingCarComponent::eLane> LaneTrackingCarComponent::LaneAt(
 
 void LaneTrackingCarComponent::Start() {
     for (const eLane lane : {eLane::LEFT, eLane::MIDDLE, eLane::RIGHT, eLane::SIDEWALK_LEFT, eLane::SIDEWALK_RIGHT}) {
-        m_TimeSpentInEachLane->emplace(lane, 0.0f);
+        m_TimeSpentInEachLane.emplace(lane, 0.0f);
     }
     m_RefreshTimer.m_OnDone.Add(this, &LaneTrackingCarComponent::UpdateMissionProgression);
     m_RefreshTimer.Start();
     m_SidewalkStayDurationBeforeDislodge =
-        ConfigLoader::Instance()->GameModeConfig()->Data.SidewalkStayDurationBeforeDislodge;
+        ConfigLoader::Instance()->GameModeConfig()->ActiveConfig.GameModeConfig.SidewalkStayDurationBeforeDislodge;
     m_GameModeController = InGameServiceLocator::Find<GameModeController>();
     if (m_GameModeController) {
         m_GameModeController->SegmentSpawned.Add(this, &LaneTrackingCarComponent::OnSegmentSpawned);
@@ -74,7 +74,7 @@ void LaneTrackingCarComponent::UpdateMissionProgression() {
 
 void LaneTrackingCarComponent::FixedUpdateTimeInLane() {
     const std::optional<eLane> lane = LaneAt(GetTransform()->Position().x);
-    if (lane) (*m_TimeSpentInEachLane)[*lane] += Time::DeltaTime();
+    if (lane) m_TimeSpentInEachLane[*lane] += Time::DeltaTime();
 
     if (m_IsTrackingSidewalks && (lane == eLane::SIDEWALK_LEFT || lane == eLane::SIDEWALK_RIGHT)) {
         CheckSidewalkStay();
@@ -85,14 +85,14 @@ void LaneTrackingCarComponent::FixedUpdateTimeInLane() {
 
 void LaneTrackingCarComponent::CheckSidewalkStay() {
     for (const eLane side : {eLane::SIDEWALK_LEFT, eLane::SIDEWALK_RIGHT}) {
-        if ((*m_TimeSpentInEachLane)[side] < m_SidewalkStayDurationBeforeDislodge) continue;
+        if (m_TimeSpentInEachLane[side] < m_SidewalkStayDurationBeforeDislodge) continue;
         return FireSidewalkDrone(side == eLane::SIDEWALK_RIGHT);
     }
 }
 
 void LaneTrackingCarComponent::ResetSidewalkStay() {
-    (*m_TimeSpentInEachLane)[eLane::SIDEWALK_LEFT] = 0.0f;
-    (*m_TimeSpentInEachLane)[eLane::SIDEWALK_RIGHT] = 0.0f;
+    m_TimeSpentInEachLane[eLane::SIDEWALK_LEFT] = 0.0f;
+    m_TimeSpentInEachLane[eLane::SIDEWALK_RIGHT] = 0.0f;
 }
 
 void LaneTrackingCarComponent::FireSidewalkDrone(bool isRight) {

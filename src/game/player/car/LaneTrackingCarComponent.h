@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 
 #include "engine/scene/Component.h"
@@ -35,7 +34,7 @@ private:
     std::string m_SidewalkDislodgerPath;
 
     /// Seconds: over the whole run for the road's lanes, but only the present stay for the sidewalks.
-    std::shared_ptr<LaneTimes> m_TimeSpentInEachLane = std::make_shared<LaneTimes>();
+    LaneTimes m_TimeSpentInEachLane;
     VelkarTimer m_RefreshTimer{1.0f};
     float m_SidewalkStayDurationBeforeDislodge = 10.0f;
     bool m_IsTrackingSidewalks = false;

@@ -172,7 +172,7 @@ void PlayerCar::OnPlayerHit(float amount) {
     ShakeCamera(shake);
 
     float glitch = SMALL_DAMAGE_GLITCH_INTENSITY;
-    const float leastRatio = PlayerCarsDataManager::Instance()->Config()->MinDamageRatioForInvulnerability();
+    const float leastRatio = PlayerCarsDataManager::Instance()->Config()->MinDamageRatioForInvulnerability;
     if (amount / m_PlayerHealth->MaxHealth() >= leastRatio) {
         glitch = Mathf::Lerp(MIN_GLITCH_INTENSITY, 1.0f, shake / GLITCH_MAX_DAMAGE);
         m_InvulnerabilityTimer.Start();
@@ -271,6 +271,12 @@ void PlayerCar::OnPlayerRevived(eCars currentCar) {
 void PlayerCar::OnBossDefeated() {
     m_HasDefeatedBoss = true;
     SilenceGuns();
+}
+
+void PlayerCar::OnBossPhaseWon() {
+    m_HasDefeatedBoss = false;
+    InvulnerabilityTimerDone();
+    m_FiringComponent->SetCanFire(m_CarContext->IsRobot());
 }
 
 void PlayerCar::SilenceGuns() {

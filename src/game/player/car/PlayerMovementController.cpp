@@ -19,6 +19,7 @@
 #include "presentation/effects/road/TireTracks.h"
 
 using namespace Engine;
+using TavixStudios::Velkar::Enemy::EnemyRammer;
 
 ENGINE_CLASS(PlayerMovementController, Component);
 
@@ -43,7 +44,7 @@ constexpr float IMPULSE_LEFT_AFTER_A_SECOND = 0.02f;
 
 EnemyRammer* AsAttackingRammer(ICollisionHandler& other) {
     auto* rammer = dynamic_cast<EnemyRammer*>(&other);
-    return rammer && rammer->IsAttacking() ? rammer : nullptr;
+    return rammer && rammer->State() == EnemyRammer::eAttackState::ATTACKING ? rammer : nullptr;
 }
 
 }  // namespace
@@ -77,7 +78,7 @@ void PlayerMovementController::OnStart() {
     m_VerticalSpeed = PlayerCarsDataManager::Instance()->CarSpeeds().Min;
     m_MainCamera = CameraManager::Instance()->MainCamera();
     m_RobotModeOffset = OFFSET_ROBOT_MODE * (Screen::Dpi() > 0.0f ? Screen::Dpi() : FALLBACK_DPI);
-    if (!m_SpeedLerpToMaxCurve.Keys().empty()) m_SpeedLerpDuration = m_SpeedLerpToMaxCurve.Keys().back().time;
+    m_SpeedLerpDuration = m_SpeedLerpToMaxCurve.EndTime();
 }
 
 void PlayerMovementController::OnUpdate() {

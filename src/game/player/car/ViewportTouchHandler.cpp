@@ -2,7 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
-#include "game/run/GameScene.h"
+#include "game/run/scene/GameScene.h"
 #include "game/run/pause/PauseController.h"
 #include "presentation/cameras/CameraManager.h"
 #include "ui/flow/screens/FlowManager.h"

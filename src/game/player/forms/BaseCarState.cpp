@@ -58,11 +58,11 @@ void BaseCarState::UpdateState() {
 }
 
 void BaseCarState::OnNotify(Ref<ISubject>, const Value& args) {
-    const sNotification* notification = args.TryGet<sNotification>();
+    const sNotification* notification = args.TryAs<sNotification>();
     if (!notification || notification->Key != TavixAnimator::ON_ANIMATION_ENDED) return;
     // An animator also reports an end when it is switched off, as the whole hero is when its scene closes.
     if (!m_IsRunning || !m_Animators[CarContext::TORSO_VISUALS_INDEX]->IsActiveAndEnabled()) return;
-    AnimationEnded(notification->args->at(1).Get<std::string>());
+    AnimationEnded(notification->args->at(1).As<std::string>());
 }
 
 void BaseCarState::PlayClip(const std::string& name, float crossfadeDuration) {

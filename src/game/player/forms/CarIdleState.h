@@ -25,7 +25,7 @@ private:
     void RemoveEngineSFX();
     void OnPlayerHit(float damage);
 
-    Engine::Curve m_GearShiftingCurve;
+    Engine::AnimationCurve m_GearShiftingCurve;
 
     std::string m_EngineSoundKey;  // empty while the engine is off
     float m_CurrentGearShiftingTime = 0.0f;
