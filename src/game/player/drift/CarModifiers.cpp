@@ -1,0 +1,34 @@
+#include "game/player/drift/CarModifiers.h"
+
+#include "engine/base/Math.h"
+
+float CarModifiers::Apply(eCarAttribute attribute, float value) const {
+    const sModifierValue& modifier = m_Values[static_cast<size_t>(attribute)];
+    return modifier.Type == eModifierType::DELTA ? value + modifier.CurrentValue : value * modifier.CurrentValue;
+}
+
+void CarModifiers::StartModifier(float now) {
+    m_TransitionStartTime = now;
+    m_State = eState::ATTACK;
+    for (sModifierValue& value : m_Values) value.CurrentValue = value.Neutral();
+}
+
+void CarModifiers::EndModifier(float now) {
+    m_TransitionStartTime = now;
+    m_State = eState::RELEASE;
+}
+
+void CarModifiers::Update(float now) {
+    const bool isAttack = m_State == eState::ATTACK;
+    if (!isAttack && m_State != eState::RELEASE) return;
+
+    bool isOver = true;
+    for (sModifierValue& value : m_Values) {
+        const float duration = isAttack ? value.EaseInTime : value.EaseOutTime;
+        const float ratio = duration == 0.0f ? 1.0f : (now - m_TransitionStartTime) / duration;
+        value.CurrentValue = isAttack ? Engine::Mathf::Lerp(value.Neutral(), value.EndValue, ratio)
+                                      : Engine::Mathf::Lerp(value.CurrentValue, value.Neutral(), ratio);
+        isOver = isOver && ratio >= 1.0f;
+    }
+    if (isOver) m_State = isAttack ? eState::SUSTAIN : eState::ENDED;
+}

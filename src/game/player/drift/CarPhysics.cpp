@@ -1,0 +1,134 @@
+#include "game/player/drift/CarPhysics.h"
+
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/colliders/Collider2D.h"
+
+using namespace Engine;
+using enum eCarAttribute;
+
+ENGINE_CLASS(CarPhysics, Component);
+
+namespace {
+
+constexpr float VELOCITY_IMPULSE_DECAY_RATE = 0.02f;  // the share left after a second
+constexpr float TORQUE_IMPULSE_DECAY_RATE = 0.4f;
+constexpr float MAX_TORQUE = 80.0f;
+constexpr float MIN_IMPULSE_VALUE = 2.0f;
+constexpr float MAX_STEERING_SPEED_VELOCITY = 1000.0f;
+constexpr float CORRECTION_DISTANCE = 200.0f;
+constexpr int MAX_CORRECTION_HITS = 10;
+
+}  // namespace
+
+void CarPhysics::Describe(Fields<CarPhysics>& fields) {
+    fields.Required("m_RigidBody", &CarPhysics::m_RigidBody);
+    fields.Optional("m_Collider", &CarPhysics::m_Collider);
+    fields.Optional("m_DriftFrictionCurve", &CarPhysics::m_DriftFrictionCurve);
+    fields.Optional("m_AccelerationCurve", &CarPhysics::m_AccelerationCurve);
+    fields.Optional("m_DoNotDrift", &CarPhysics::m_DoNotDrift);
+}
+
+void CarPhysics::Awake() {
+    SetCollider(m_Collider ? m_Collider : GetComponentInChildren<Collider2D>());
+}
+
+void CarPhysics::SetCollider(Ref<Collider2D> collider) {
+    m_Collider = collider;
+    if (!collider) return;
+
+    const Ref<Transform> transform = collider->GetTransform();
+    const Quaternion rotation = transform->Rotation();
+    transform->SetRotation(Quaternions::Identity);
+    const Bounds bounds = collider->GetBounds();
+    m_TailOffset = m_RigidBody->GetTransform()->InverseTransformPoint(Vectors::WithY(bounds.center, bounds.Min().y)).y;
+    transform->SetRotation(rotation);
+}
+
+void CarPhysics::SetAttributes(const sAttributes& attributes) {
+    m_CurrentAttributes = {attributes.MaxSpeed,        attributes.DriftFriction, attributes.StartAcceleration,
+                           attributes.EndAcceleration, attributes.MaxTurnAngle,  attributes.SteeringSpeed * 60.0f,
+                           attributes.Handling};
+}
+
+float CarPhysics::Attribute(eCarAttribute attribute) const {
+    float value = m_CurrentAttributes[static_cast<size_t>(attribute)];
+    for (const CarModifiers& modifiers : m_CurrentModifiers) value = modifiers.Apply(attribute, value);
+    return value;
+}
+
+void CarPhysics::StartModifier(CarModifiers modifiers) {
+    modifiers.StartModifier(m_FixedTime);
+    const auto place = std::ranges::upper_bound(m_CurrentModifiers, modifiers.Priority, {}, &CarModifiers::Priority);
+    m_CurrentModifiers.insert(place, std::move(modifiers));
+}
+
+void CarPhysics::EndModifier(std::string_view id) {
+    const auto modifiers = std::ranges::find(m_CurrentModifiers, id, &CarModifiers::ID);
+    if (modifiers != m_CurrentModifiers.end()) modifiers->EndModifier(m_FixedTime);
+}
+
+void CarPhysics::FixedUpdateCarPhysics(float deltaTime) {
+    m_FixedTime += deltaTime;
+    for (CarModifiers& modifiers : m_CurrentModifiers) modifiers.Update(m_FixedTime);
+    std::erase_if(m_CurrentModifiers, std::mem_fn(&CarModifiers::HasEnded));
+
+    m_Velocity = m_DoNotDrift ? Vectors::XY(GetTransform()->Up()) * AcceleratedSpeed(deltaTime) : Drift(deltaTime);
+    m_RigidBody->SetVelocity(m_Velocity);
+    m_RigidBody->AddForce(m_ImpulseForce);
+    m_ImpulseForce *= std::pow(VELOCITY_IMPULSE_DECAY_RATE, deltaTime);
+    if (glm::length(m_ImpulseForce) <= MIN_IMPULSE_VALUE) m_ImpulseForce = Vector2(0.0f);
+}
+
+float CarPhysics::AcceleratedSpeed(float deltaTime) const {
+    const float speed = glm::length(m_Velocity);
+    const float blend = m_AccelerationCurve.Evaluate(Mathf::InverseLerp(0.0f, Attribute(MaxSpeed), speed));
+    const float acceleration = Mathf::Lerp(Attribute(StartAcceleration), Attribute(EndAcceleration), blend);
+    return std::min(speed + acceleration * deltaTime, Attribute(MaxSpeed));
+}
+
+Vector2 CarPhysics::Drift(float deltaTime) {
+    if (m_Velocity == Vector2(0.0f)) m_Velocity.y = 0.1f;
+    const Vector3 travel(Vectors::Normalized(m_Velocity), 0.0f);
+    const Vector3 heading = GetTransform()->Up();
+
+    const float drift = Mathf::InverseLerp(0.0f, Attribute(MaxTurnAngle), Vectors::Angle(travel, heading));
+    m_LastFriction = Mathf::Lerp(1.0f, Attribute(DriftFriction), m_DriftFrictionCurve.Evaluate(drift));
+    const float speed = AcceleratedSpeed(deltaTime) * std::pow(m_LastFriction, deltaTime);
+    return Vectors::XY(Vectors::Slerp(travel, heading, Attribute(Handling) * deltaTime)) * speed;
+}
+
+void CarPhysics::SetTargetAngle(float angle, float deltaTime) {
+    const float target = Vectors::SignedAngle(Vectors::XY(Vectors::Up), m_Velocity) - (m_ImpulseTorque + angle);
+    float steering = Attribute(SteeringSpeed);
+    if (m_DoNotDrift) steering *= Mathf::Clamp01(glm::length(m_Velocity) / MAX_STEERING_SPEED_VELOCITY);
+    GetTransform()->SetAngle(Mathf::MoveTowardsAngle(GetTransform()->Angle(), target, steering * deltaTime));
+
+    m_ImpulseTorque *= std::pow(TORQUE_IMPULSE_DECAY_RATE, Time::DeltaTime());
+    if (std::abs(m_ImpulseTorque) <= MIN_IMPULSE_VALUE) m_ImpulseTorque = 0.0f;
+}
+
+void CarPhysics::AddForce(Vector2 impulse, Vector2 contactPoint) {
+    m_ImpulseForce = impulse * (1.0f - glm::dot(Vectors::Normalized(impulse), Vectors::Normalized(m_Velocity)));
+
+    const Ref<Transform> shape = m_Collider->GetTransform();
+    const float lever = m_TailOffset != 0.0f ? shape->InverseTransformPoint({contactPoint, 0.0f}).y / m_TailOffset : 0.0f;
+    const float side = glm::dot(impulse, Vectors::XY(shape->Right()));
+    m_ImpulseTorque = lever * std::pow(std::abs(side), 0.01f) * Mathf::Sign(side) * -MAX_TORQUE;
+}
+
+void CarPhysics::LateFixedUpdateCarPhysics() {
+    if (m_DoNotDrift || !m_DoCorrection) return;
+    const auto touched = m_Collider->Cast(Vector2(0.0f), MAX_CORRECTION_HITS);
+    const auto wall =
+        std::ranges::find_if(touched, [](const RaycastHit2D& hit) { return hit.collider->GetGameObject()->Tag() == "Wall"; });
+    if (wall == touched.end()) return;
+
+    // Far out, then back until it just touches.
+    const bool pointsInwards = glm::dot(wall->point - m_RigidBody->Position(), wall->normal) > 0.0f;
+    const Vector2 outwards = pointsInwards ? -wall->normal : wall->normal;
+    m_RigidBody->SetPosition(m_RigidBody->Position() + outwards * CORRECTION_DISTANCE);
+    const auto way = m_Collider->Cast(-outwards, MAX_CORRECTION_HITS, CORRECTION_DISTANCE);
+    const auto again = std::ranges::find(way, wall->collider, &RaycastHit2D::collider);
+    const float back = again == way.end() ? CORRECTION_DISTANCE : again->distance;
+    m_RigidBody->SetPosition(m_RigidBody->Position() - outwards * back);
+}
