@@ -99,7 +99,8 @@ void CarContext::ApplyGlitchMaterials() {
 
 void CarContext::ShowInInterface() {
     if (m_CharacterImage) {
-        const std::string name = TavixStudios::Extensions::EnumExtensions::EnumToAssetName(m_CurrentCharacterData->Character());
+        const std::string name =
+            TavixStudios::Extensions::EnumExtensions::EnumToAssetName(m_CurrentCharacterData->Character());
         const auto atlas = AssetBundleHelper::GetAssetFromBundle<TavixSpriteAtlasData>(
             "zarvo_resources", fmt::format(CHARACTER_ATLAS_PATH_FORMAT, name));
         m_CharacterImage->SwitchCollectionAndSprite(atlas, CHARACTER_SPRITE_ID);

@@ -189,7 +189,8 @@ void PlayerMovementController::RotateCar() {
     const float sideways = m_AllowVerticalMovement ? 0.0f : Velocity().x;
     const float target = -MAX_ANGLE * Mathf::Clamp(sideways / MAX_ANGLE_DISTANCE, -1.0f, 1.0f);
     const Ref<Transform> transform = GetTransform();
-    transform->SetAngle(Mathf::MoveTowardsAngle(transform->Angle(), target, MAX_DEGREES_PER_SECOND * Time::DeltaTime()));
+    transform->SetAngle(
+        Mathf::MoveTowardsAngle(transform->Angle(), target, MAX_DEGREES_PER_SECOND * Time::DeltaTime()));
 }
 
 void PlayerMovementController::Pause() {

@@ -2,8 +2,8 @@
 
 #include "engine/render/Camera.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
-#include "game/run/scene/GameScene.h"
 #include "game/run/pause/PauseController.h"
+#include "game/run/scene/GameScene.h"
 #include "presentation/cameras/CameraManager.h"
 #include "ui/flow/screens/FlowManager.h"
 

@@ -111,7 +111,8 @@ void CarPhysics::AddForce(Vector2 impulse, Vector2 contactPoint) {
     m_ImpulseForce = impulse * (1.0f - glm::dot(Vectors::Normalized(impulse), Vectors::Normalized(m_Velocity)));
 
     const Ref<Transform> shape = m_Collider->GetTransform();
-    const float lever = m_TailOffset != 0.0f ? shape->InverseTransformPoint({contactPoint, 0.0f}).y / m_TailOffset : 0.0f;
+    const float lever =
+        m_TailOffset != 0.0f ? shape->InverseTransformPoint({contactPoint, 0.0f}).y / m_TailOffset : 0.0f;
     const float side = glm::dot(impulse, Vectors::XY(shape->Right()));
     m_ImpulseTorque = lever * std::pow(std::abs(side), 0.01f) * Mathf::Sign(side) * -MAX_TORQUE;
 }
@@ -119,8 +120,8 @@ void CarPhysics::AddForce(Vector2 impulse, Vector2 contactPoint) {
 void CarPhysics::LateFixedUpdateCarPhysics() {
     if (m_DoNotDrift || !m_DoCorrection) return;
     const auto touched = m_Collider->Cast(Vector2(0.0f), MAX_CORRECTION_HITS);
-    const auto wall =
-        std::ranges::find_if(touched, [](const RaycastHit2D& hit) { return hit.collider->GetGameObject()->Tag() == "Wall"; });
+    const auto wall = std::ranges::find_if(
+        touched, [](const RaycastHit2D& hit) { return hit.collider->GetGameObject()->Tag() == "Wall"; });
     if (wall == touched.end()) return;
 
     // Far out, then back until it just touches.

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/meta/economy/heroes/CarStats.h"
+#include "game/player/boosts/Boost.h"
+#include "game/player/boosts/PlayerBoostVisual.h"
+
+class CarContext;
+class CharacterData;
+class FiringComponent;
+class HealthComponent;
+
+/// Keeps the hero's running power-ups, one of each type at most, and applies them to its health, its score and its
+/// guns.
+class BoostController final : public Engine::Component {
+public:
+    using eType = Boost::eType;
+
+    BoostController() : Component(Passive{}) {}
+
+    static void Describe(Engine::Fields<BoostController>& fields);
+
+    void Initialize(Engine::Ref<CarContext> carContext, const CarStats& stats, Engine::Ref<CharacterData> data);
+    /// One of a type that is running starts that one's time anew.
+    void AddBoost(Engine::Ref<Boost> newBoost);
+    void UpdateBoosts();
+    void ClearBoosts();
+    /// Ends homing, tri-shot and laser.
+    void ClearFiringBoosts();
+
+    /// True when any of those flags is.
+    bool IsActive(eType type) const { return Boost::Overlap(m_ActiveTypes, type); }
+    bool IsFiringBoostActive() const {
+        return IsActive(eType::HOMING | eType::TRI_SHOT | eType::LASER | eType::DAMAGE);
+    }
+    /// In robot form.
+    bool CanFire() const;
+    Engine::Ref<PlayerBoostVisual> GetBoostVisual(PlayerBoostVisual::eBoostVisualType type) const;
+    Engine::Ref<PlayerBoostVisual> GetBoostVisual(eType type) const;
+
+private:
+    void SetEffect(eType type, bool isOn);
+    void EndBoosts(eType types);
+    void SetShield(bool isOn);
+    void SetHoming(bool isOn);
+    void StartLasers();
+    void EndLaser();
+    /// Brings the guns' rows and the beams' strength in line with the power-ups that are running.
+    void RefreshGuns();
+
+    std::vector<Engine::Ref<PlayerBoostVisual>> m_BoostVisuals;
+    Engine::Ref<HealthComponent> m_HealthComponent;
+    Engine::Ref<FiringComponent> m_DefaultFiringComponent;
+    Engine::Ref<FiringComponent> m_MissileFiringComponent;
+    Engine::Ref<FiringComponent> m_LeftLaserFiringComponent;
+    Engine::Ref<FiringComponent> m_RightLaserFiringComponent;
+
+    Engine::Ref<CarContext> m_CarContext;
+    CarStats m_CarStats;
+    Engine::Ref<CharacterData> m_CharacterData;
+    std::map<eType, Engine::Ref<Boost>> m_ActiveBoosts;
+    eType m_ActiveTypes = eType::NONE;
+    float m_ScoreBoostMultiplier = 1.0f;
+    float m_MissileRate = 1.0f;
+    float m_LaserDuration = 0.0f;
+    float m_DamageMultiplier = 1.0f;
+};

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/animation/tween/Tween.h"
+#include "engine/scene/Transform.h"
+
+namespace Engine {
+class ParticleSystem;
+}
+namespace TavixStudios::TavixAnimations {
+class TavixAnimator;
+}
+
+/// Shows a running power-up on the hero: it reveals itself, loops, and fades as the time runs out.
+class PlayerBoostVisual : public Engine::Component {
+public:
+    enum class eBoostVisualType { MAGNET, FULL_SHIELD, SIDE_SHIELD, SCORE };
+    friend ENGINE_ENUM(eBoostVisualType, MAGNET, FULL_SHIELD, SIDE_SHIELD, SCORE);
+
+    /// Each clip may be left out. The animator's object is shown and hidden.
+    struct sAnimation {
+        static void Describe(Engine::Fields<sAnimation>& fields);
+
+        bool IsFadingOut() const;
+
+        Engine::Ref<TavixStudios::TavixAnimations::TavixAnimator> Animator;
+        std::string RevealAnimationKey;
+        std::string LoopAnimationKey;
+        std::string FadeOutAnimationKey;
+    };
+
+    PlayerBoostVisual() : Component(Passive{}) {}
+
+    static void Describe(Engine::Fields<PlayerBoostVisual>& fields);
+
+    eBoostVisualType BoostVisualType() const { return m_BoostVisualType; }
+
+    virtual void InitializeVisual(float scale);
+    virtual void StartVisual() { Play(true); }
+    virtual void UpdateVisual(float timeLeft);
+    virtual void RefreshVisual();
+    virtual void StopVisual(float speed);
+
+protected:
+    void Play(bool reveals);
+
+    std::vector<sAnimation> m_Animations;
+
+private:
+    void FadeOut(const sAnimation& animation, float speed);
+
+    eBoostVisualType m_BoostVisualType = eBoostVisualType::MAGNET;
+    bool m_IsStopping = false;
+};
+
+/// Its loop starts again at every refresh.
+class PlayerMagnetVisual final : public PlayerBoostVisual {
+public:
+    void RefreshVisual() override { Play(false); }
+};
+
+/// Adds sparks.
+class PlayerScoreBoostVisual final : public PlayerBoostVisual {
+public:
+    static void Describe(Engine::Fields<PlayerScoreBoostVisual>& fields);
+
+    void StartVisual() override;
+    void StopVisual(float speed) override;
+
+private:
+    Engine::Ref<Engine::ParticleSystem> m_Particles;
+};
+
+/// Adds a glow that bounces in and shrinks away, and fits four side pieces around the hero.
+class PlayerShieldVisual final : public PlayerBoostVisual {
+public:
+    static void Describe(Engine::Fields<PlayerShieldVisual>& fields);
+
+    void StartVisual() override;
+    void UpdateVisual(float timeLeft) override;
+    void RefreshVisual() override { StartVisual(); }
+    void StopVisual(float speed) override;
+
+private:
+    void Awake() override;
+    void FitSides();
+    void ShrinkGlow(float speed);
+    /// The length of the shortest such clip, if there is any.
+    std::optional<float> Shortest(std::string sAnimation::*key) const;
+    float FadeOutTime() const { return Shortest(&sAnimation::FadeOutAnimationKey).value_or(0.2f) * 0.5f; }
+
+    Engine::Ref<Engine::Transform> m_Glow;
+    Engine::Ref<Engine::Transform> m_LeftSide;
+    Engine::Ref<Engine::Transform> m_TopSide;
+    Engine::Ref<Engine::Transform> m_RightSide;
+    Engine::Ref<Engine::Transform> m_BottomSize;
+    Engine::Vector3 m_GlowInitialScale;
+    Engine::Tween m_GlowTween;
+    bool m_HasStoppedGlow = true;
+};
