@@ -8,7 +8,9 @@
 namespace Engine {
 class TextRenderer;
 }
+namespace TavixStudios::TavixAnimations {
 class TavixAnimator;
+}
 
 /// The countdown to the next unit of fuel, which also asks for that unit. It hides while the tank is full, but must be
 /// authored active, since it only subscribes as it starts.
@@ -20,6 +22,7 @@ public:
 
 private:
     void Start() override;
+    void OnEnable() override;
     void Update() override;
     void OnApplicationPause(bool isPaused) override { SetPaused(isPaused); }
     void OnApplicationFocus(bool hasFocus) override { SetPaused(!hasFocus); }
@@ -29,7 +32,7 @@ private:
     void UpdateText();
 
     Engine::Ref<Engine::TextRenderer> m_FuelTimerText;
-    Engine::Ref<TavixAnimator> m_TimerClock;
+    Engine::Ref<TavixStudios::TavixAnimations::TavixAnimator> m_TimerClock;
     float m_CurrentTime = 0;  // seconds
     float m_Speed = 1;
     std::optional<Engine::DateTime> m_PauseStartTime;  // while paused

@@ -24,6 +24,8 @@ protected:
     Engine::Ref<Engine::Transform> ScaleParent() const { return m_ScaleParent; }
 
 private:
+    void ScaleTo(Engine::Vector3 scale, float seconds, Engine::Ease ease, Engine::Action<> onDone);
+
     Engine::Ref<Engine::Transform> m_ScaleParent;
     Engine::Vector3 m_ScaledDownSize{0.4f, 0.4f, 1.0f};
     float m_ScaleInTime = 0.15f;

@@ -89,6 +89,7 @@ private:
     const Configs::UpsellData& Rules() const { return m_Config->UpsellConfigData; }
     SeededRandom::Random& Random();
     bool CheckPlayerRandomChance(const std::vector<CrystalSpawnChance>& spawnChances, int crystalInGame);
+    std::optional<eCars> TakeNextAffordableHero();
     int ComparablePrice(eCars car) const;
     bool IsBackupUpsellDue() const;
 

@@ -10,7 +10,9 @@ class Material;
 class Transform;
 }  // namespace Engine
 class TavixSpriteAtlasData;
+namespace TavixStudios::Velkar::Timeline {
 class TimelineFade;
+}
 
 /// The vocabulary of mission events, and what the screens that show missions share.
 namespace TavixStudios::Velkar::MissionsUtilities {
@@ -46,7 +48,7 @@ inline constexpr const char* PLAYER_STATE = "PLAYER_STATE";
 
 /// Stacks the sprites below `parent`, the first at the bottom, reusing the children that are there.
 void BuildIcon(const std::vector<std::string>& sprites, Engine::Ref<Engine::Transform> parent,
-               Engine::Ref<TavixSpriteAtlasData> atlasData, Engine::Ref<TimelineFade> fade = nullptr,
+               Engine::Ref<TavixSpriteAtlasData> atlasData, Engine::Ref<Timeline::TimelineFade> fade = nullptr,
                Engine::Ref<Engine::Material> replaceMaterial = nullptr);
 /// For every rewarded advertisement that was watched to its end.
 void WatchedRewardedAd();

@@ -6,6 +6,12 @@
 
 namespace TavixStudios::Velkar::Configs {
 
+/// The tables by tier and by boss go on with their last entry. The list must not be empty.
+template <class T>
+T AtOrLast(const std::vector<T>& list, int index) {
+    return list[std::clamp(index, 0, static_cast<int>(list.size()) - 1)];
+}
+
 struct RewardGroup {
     static void Describe(Engine::Fields<RewardGroup>& fields);
 
@@ -28,7 +34,7 @@ struct MissionsConfigurationData {
 
     static void Describe(Engine::Fields<MissionsConfigurationData>& fields);
 
-    /// An index past its list takes the last entry. A group that is missing or empty is logged, and pays nothing.
+    /// A group that is missing or empty is logged, and pays nothing.
     Reward GetReward(std::string_view groupKey, int tier, int bossIndex) const;
 
     std::vector<float> MissionHoursInterval;  // the cooldown of each timer

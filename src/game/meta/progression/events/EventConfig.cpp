@@ -1,0 +1,110 @@
+#include "game/meta/progression/events/EventConfig.h"
+
+#include "core/tables/SerializationUtilities.h"
+#include "engine/base/Strings.h"
+#include "game/player/BoostDataManager.h"
+
+using namespace Engine;
+
+namespace TavixStudios::Velkar::WorldWideEvents {
+namespace {
+
+std::optional<int> ReadInt(const Table& entry, std::string_view key) {
+    const Value& number = entry.Get(key);
+    return number.IsNumber() ? std::optional(static_cast<int>(number.ToDouble())) : std::nullopt;
+}
+
+std::vector<std::string> ReadNames(const List& list) {
+    std::vector<std::string> names;
+    for (const Value& value : list) {
+        if (const auto* name = value.TryAs<std::string>(); name && !name->empty()) names.push_back(*name);
+    }
+    return names;
+}
+
+std::optional<EventData::TierInfo> ParseTier(const Table& entry) {
+    const auto requirement = ReadInt(entry, "ScoreRequirement");
+    const auto coins = ReadInt(entry, "SoftCurrency");
+    const auto gems = ReadInt(entry, "HardCurrency");
+    const auto fuel = ReadInt(entry, "Fuel");
+    if (!requirement || !coins || !gems || !fuel) return std::nullopt;
+
+    EventData::TierInfo tier{entry.Get("CrateName", ""), *requirement, *coins, *gems, *fuel};
+    if (entry.Contains("PossibleUpgrade")) {
+        tier.PickupUpgrade = BoostDataManager::Instance()->PickUpgrade(
+            SerializationUtilities::ParseEnumList<ePickup>(entry, "PossibleUpgrade"));
+    }
+    return tier;
+}
+
+List RequireList(const Table& entry, std::string_view key, std::vector<std::string>& faults) {
+    if (!entry.Get(key).Is<List>()) {
+        faults.push_back(entry.Contains(key) ? fmt::format("Invalid {} Data", key) : fmt::format("Missing {} Key", key));
+    }
+    return entry.Get(key, List());
+}
+
+std::optional<EventData> ParseEventEntry(const Table& entry) {
+    std::vector<std::string> faults;
+    EventData event;
+    event.EventName = entry.Get("Name", "");
+    event.EventDescription1 = entry.Get("Description1", "");
+    event.EventDescription2 = entry.Get("Description2", "");
+    event.RequirementDescription = entry.Get("RequirementDescription", "");
+    event.IconBackground = entry.Get("IconBackground", "");
+    event.IconForeground = entry.Get("IconForeground", "");
+
+    const auto id = ReadInt(entry, "DataID");
+    if (!id) faults.push_back("Invalid Data ID key");
+    const auto type = TryParseEnum<eEventType>(entry.Get("Type", ""));
+    if (!type || !IsEnumDefined(*type)) {
+        faults.push_back(entry.Contains("Type") ? "Invalid Event Type Data" : "Missing Event Type Key");
+    }
+    event.EventTargets = ReadNames(RequireList(entry, "Targets", faults));
+    for (const Value& value : RequireList(entry, "Tiers", faults)) {
+        if (const auto tier = ParseTier(value.AsOr<Table>())) event.Tiers.push_back(*tier);
+    }
+
+    if (faults.empty() && (event.EventTargets.empty() || event.Tiers.empty())) {
+        faults.push_back("Invalid Targets or Tiers Data");
+    }
+    if (!faults.empty()) {
+        Log::Error("{}", Strings::Join(faults, "\n"));
+        return std::nullopt;
+    }
+    event.DataID = *id;
+    event.EventType = *type;
+    return event;
+}
+
+}  // namespace
+
+std::vector<Table> ReadEventEntries(const JsonUtilities::JSONFile& document, std::string_view fileName) {
+    const List* list = document.Values().Get("Events").TryAs<List>();
+    if (!list) {
+        Log::Error("Invalid {} root {}!", fileName, document.ContainsKey("Events") ? "format" : "key");
+        return {};
+    }
+    std::vector<Table> entries;
+    for (const Value& value : *list) {
+        if (const Table* entry = value.TryAs<Table>()) {
+            entries.push_back(*entry);
+        } else {
+            Log::Error("Invalid event entry - not a hashtable");
+        }
+    }
+    return entries;
+}
+
+void EventConfig::LoadFromJsonFile(const JsonUtilities::JSONFile& document) {
+    const Table variety = document.Values().Get("EventVariety", Table());
+    if (const Value& rate = variety.Get("SpawnRate"); rate.IsNumber()) m_VarietyPercent = rate.ToFloat();
+    m_VarietyObjects = ReadNames(variety.Get("ObjectList", List()));
+
+    m_EventDatas.clear();
+    for (const Table& entry : ReadEventEntries(document, "EventsConfig.json")) {
+        if (const auto event = ParseEventEntry(entry)) m_EventDatas.emplace(event->DataID, *event);
+    }
+}
+
+}  // namespace TavixStudios::Velkar::WorldWideEvents

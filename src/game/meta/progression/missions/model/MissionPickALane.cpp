@@ -1,0 +1,50 @@
+#include "game/meta/progression/missions/model/MissionPickALane.h"
+
+#include "game/meta/progression/missions/model/MissionEvent.h"
+#include "game/meta/progression/missions/slots/MissionDataManager.h"
+#include "persistence/save/SaveManager.h"
+
+using namespace Engine;
+
+namespace TavixStudios::Velkar {
+namespace {
+
+/// By eLane. The sidewalks are never asked for.
+constexpr std::array LaneStrings{"MISSION_FILLERWORD_11", "MISSION_FILLERWORD_13", "MISSION_FILLERWORD_12"};
+constexpr int kLaneCount = LaneStrings.size();
+
+}  // namespace
+
+std::string MissionPickALane::Description() const {
+    return DescribeWith(NumericalObjectives(), m_CurrentLane ? Localize(LaneStrings[int(*m_CurrentLane)]) : "");
+}
+
+void MissionPickALane::LoadProgress() {
+    BaseMission::LoadProgress();
+    m_CurrentLane = TryParseEnum<eLane>(SaveManager::Instance()->Load(LaneSaveKey(), ""));
+    if (m_CurrentLane >= eLane::LEFT && m_CurrentLane <= eLane::RIGHT) return;
+
+    m_CurrentLane = static_cast<eLane>(MissionDataManager::Instance()->MyRandom().Range(0, kLaneCount));
+    SaveProgress();
+}
+
+void MissionPickALane::SaveProgress() {
+    BaseMission::SaveProgress();
+    SaveManager::Instance()->Save(LaneSaveKey(), m_CurrentLane ? EnumName(*m_CurrentLane) : "");
+}
+
+void MissionPickALane::Completed() {
+    BaseMission::Completed();
+    m_CurrentLane.reset();
+}
+
+bool MissionPickALane::ShouldHandleEvent(MissionEvent& missionEvent) const {
+    const auto* times = missionEvent.Values.Get(CURRENT_TIME_SPENT_IN_LANES_KEY).TryAs<LaneTimes>();
+    if (!times || !m_CurrentLane || !BaseMission::ShouldHandleEvent(missionEvent)) return false;
+
+    const auto lane = times->find(*m_CurrentLane);
+    missionEvent.With(MissionEvent::NEW_VALUE_KEY, lane == times->end() ? 0 : static_cast<int>(lane->second));
+    return true;
+}
+
+}  // namespace TavixStudios::Velkar

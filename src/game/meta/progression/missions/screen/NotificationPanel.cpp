@@ -1,0 +1,82 @@
+#include "game/meta/progression/missions/screen/NotificationPanel.h"
+
+#include "engine/animation/tween/Tweens.h"
+#include "engine/audio/AudioClip.h"
+#include "game/meta/progression/events/EventIcon.h"
+#include "game/meta/progression/missions/model/MissionsUtilities.h"
+#include "game/meta/progression/missions/slots/MissionDataManager.h"
+#include "media/audio/AudioManager.h"
+#include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
+#include "ui/widgets/text/BoundedText.h"
+
+using namespace Engine;
+
+namespace TavixStudios::Velkar {
+
+ENGINE_CLASS(NotificationPanel, Component);
+ENGINE_CLASS(MissionNotificationUpdater, Component);
+
+void NotificationPanel::Describe(Fields<NotificationPanel>& fields) {
+    fields.Required("m_TitleText", &NotificationPanel::m_TitleText);
+    fields.Required("m_PanelWidth", &NotificationPanel::m_PanelWidth);
+    fields.Required("m_MissionIconParent", &NotificationPanel::m_MissionIconParent);
+    fields.Required("m_EventIcon", &NotificationPanel::m_EventIcon);
+    fields.Optional("m_OnShownSFX", &NotificationPanel::m_OnShownSFX);
+}
+
+void NotificationPanel::AddNotification(std::shared_ptr<const INotifiable> notification) {
+    if (notification) m_NotificationsToShow.push_back(std::move(notification));
+}
+
+void NotificationPanel::Update() {
+    if (m_PanelIsShowing || m_NotificationsToShow.empty() || Time::TimeScale() == 0.0f) return;
+    ShowPanel(*m_NotificationsToShow.front());
+    m_NotificationsToShow.pop_front();
+}
+
+void NotificationPanel::ShowPanel(const INotifiable& notification) {
+    m_PanelIsShowing = true;
+    const bool isEvent = notification.AtlasName().empty();
+    const bool hasSlot = notification.Index() >= 0 && notification.Index() < MissionDataManager::MISSIONS_SLOT;
+
+    m_EventIcon->GetGameObject()->SetActive(isEvent);
+    m_MissionIconParent->SetActive(!isEvent && hasSlot);
+    if (isEvent) {
+        m_EventIcon->SetCurrentEvent();
+    } else {
+        MissionsUtilities::BuildIcon(notification.IconLayers(), m_MissionIconParent->GetTransform(),
+                                     TavixSpriteAtlasData::Load(notification.AtlasName()));
+    }
+    m_TitleText->UpdateText(notification.Title());
+
+    Tweens::LocalMoveX(GetTransform(), -m_PanelWidth, INTRO_ANIMATION_TIME)
+        .SetEase(Ease::OutBack)
+        .OnComplete({this, &NotificationPanel::PanelShown});
+}
+
+void NotificationPanel::PanelShown() {
+    if (m_OnShownSFX) AudioManager::Instance()->PlaySFXClamped(m_OnShownSFX, 0.1f);
+    Tweens::LocalMoveX(GetTransform(), 0.0f, OUTRO_ANIMATION_TIME)
+        .SetDelay(PANEL_SHOW_TIME)
+        .SetEase(Ease::InBack)
+        .OnComplete({this, &NotificationPanel::PanelHidden});
+}
+
+void MissionNotificationUpdater::Describe(Fields<MissionNotificationUpdater>& fields) {
+    fields.Required("m_NotificationPanel", &MissionNotificationUpdater::m_NotificationPanel);
+}
+
+void MissionNotificationUpdater::Awake() {
+    MissionDataManager::Instance()->OnRefreshed.Add(this, &MissionNotificationUpdater::OnMissionsRefreshed);
+}
+
+void MissionNotificationUpdater::OnMissionsRefreshed() {
+    const auto manager = MissionDataManager::Instance();
+    for (const auto& mission : manager->Missions()) {
+        if (!mission || !mission->IsCompleted() || manager->GetHasShownInGameNotification(mission->Index())) continue;
+        m_NotificationPanel->AddNotification(mission);
+        manager->SetShowedInGameNotification(mission->Index(), true);
+    }
+}
+
+}  // namespace TavixStudios::Velkar

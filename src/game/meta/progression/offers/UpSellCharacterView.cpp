@@ -1,0 +1,70 @@
+#include "game/meta/progression/offers/UpSellCharacterView.h"
+
+#include "engine/base/Format.h"
+#include "game/player/LocalizationUtilities.h"
+#include "platform/localization/Localization.h"
+#include "ui/flow/screens/FlowManager.h"
+#include "ui/flow/screens/FlowManagerUtility.h"
+#include "ui/widgets/buttons/UIButton.h"
+#include "ui/widgets/text/BoundedText.h"
+
+using namespace Engine;
+using Tavix::Localization::GetText;
+
+ENGINE_CLASS(UpSellCharacterView, BaseUpsellPopupView);
+
+void UpSellCharacterView::UpsellObject::Describe(Fields<UpsellObject>& fields) {
+    fields.Required("CarObject", &UpsellObject::CarObject);
+    fields.Required("CarType", &UpsellObject::CarType);
+    fields.Required("LocalizeName", &UpsellObject::LocalizeName);
+}
+
+void UpSellCharacterView::Describe(Fields<UpSellCharacterView>& fields) {
+    fields.Required("m_CharacterObjects", &UpSellCharacterView::m_CharacterObjects);
+    fields.Required("m_Text", &UpSellCharacterView::m_Text);
+    fields.Required("m_BackupLayout", &UpSellCharacterView::m_BackupLayout);
+    fields.Required("m_BackupText", &UpSellCharacterView::m_BackupText);
+    fields.Optional("m_CloseButtons", &UpSellCharacterView::m_CloseButtons);
+}
+
+void UpSellCharacterView::OnValidate() {
+    for (const UpsellObject& entry : m_CharacterObjects) Tavix::Localization::ValidateKey(entry.LocalizeName);
+}
+
+void UpSellCharacterView::OnViewLoaded(const Table& parameters) {
+    ShowOnlyCurrencyCounters(true);
+
+    m_IsForcedUpsell = parameters.Get(FORCED_PURCHASE_UPSELL, false);
+    for (const auto& button : m_CloseButtons) button->GetGameObject()->SetActive(!m_IsForcedUpsell);
+    FlowManager::Instance()->SetOnBackButtonPressed({this, &UpSellCharacterView::OnBackButton});
+
+    const bool isBackup = parameters.Get(IS_BACKUP_UPSELL_KEY, false);
+    m_BackupLayout->SetActive(isBackup);
+    m_Text->GetGameObject()->SetActive(!isBackup);
+    ShowHero(TryParseEnum<eCars>(parameters.Get(CAR_TYPE_KEY).ToString()));
+
+    BaseUpsellPopupView::OnViewLoaded(parameters);
+}
+
+void UpSellCharacterView::CloseView(const Table& parameters) {
+    FlowManager::Instance()->SetOnBackButtonPressed(nullptr);
+    Table answer = parameters;
+    answer.Set(FORCED_PURCHASE_UPSELL, m_IsForcedUpsell);
+    BaseUpsellPopupView::CloseView(answer);
+}
+
+void UpSellCharacterView::ShowHero(std::optional<eCars> hero) {
+    for (const UpsellObject& entry : m_CharacterObjects) {
+        entry.CarObject->SetActive(entry.CarType == hero);
+        if (entry.CarType != hero) continue;
+
+        const std::string offer = GetText(m_IsForcedUpsell ? "UPSELL_AFFORD_CHARACTER" : entry.LocalizeName);
+        const std::string text = Format(offer, GetText(HERONAMEKEY(entry.CarType)));
+        m_Text->UpdateText(text);
+        m_BackupText->UpdateText(text);
+    }
+}
+
+void UpSellCharacterView::OnBackButton() const {
+    FlowManager::Instance()->TriggerAction(m_IsForcedUpsell ? FlowManagerUtility::YES : FlowManagerUtility::CLOSE);
+}
