@@ -7,7 +7,7 @@
 
 namespace TavixStudios::Velkar::Timeline {
 
-/// Blends between two colours whenever its ratio changes. Each target keeps its own alpha.
+/// Blends between two colours whenever they or its ratio change. Each target keeps its own alpha.
 class TimelineColorLerp final : public TimelineRendererUpdater {
 public:
     static void Describe(Engine::Fields<TimelineColorLerp>& fields);
@@ -15,9 +15,15 @@ public:
     float Ratio() const { return m_Ratio; }
     void SetRatio(float ratio) { m_Ratio = ratio; }
     Engine::Color StartColor() const { return m_StartColor; }
-    void SetStartColor(Engine::Color color) { m_StartColor = color; }
+    void SetStartColor(Engine::Color color) {
+        m_StartColor = color;
+        m_PreviousRatio = -1.0f;
+    }
     Engine::Color EndColor() const { return m_EndColor; }
-    void SetEndColor(Engine::Color color) { m_EndColor = color; }
+    void SetEndColor(Engine::Color color) {
+        m_EndColor = color;
+        m_PreviousRatio = -1.0f;
+    }
     /// While set, nothing is applied.
     bool OverrideDisable() const { return m_OverrideDisable; }
     void SetOverrideDisable(bool isDisabled) { m_OverrideDisable = isDisabled; }

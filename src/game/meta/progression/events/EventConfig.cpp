@@ -2,7 +2,7 @@
 
 #include "core/tables/SerializationUtilities.h"
 #include "engine/base/Strings.h"
-#include "game/player/BoostDataManager.h"
+#include "game/player/boosts/BoostDataManager.h"
 
 using namespace Engine;
 
@@ -32,7 +32,7 @@ std::optional<EventData::TierInfo> ParseTier(const Table& entry) {
     EventData::TierInfo tier{entry.Get("CrateName", ""), *requirement, *coins, *gems, *fuel};
     if (entry.Contains("PossibleUpgrade")) {
         tier.PickupUpgrade = BoostDataManager::Instance()->PickUpgrade(
-            SerializationUtilities::ParseEnumList<ePickup>(entry, "PossibleUpgrade"));
+            Serialization::SerializationUtilities::ParseEnumList<ePickup>(entry, "PossibleUpgrade"));
     }
     return tier;
 }

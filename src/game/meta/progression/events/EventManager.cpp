@@ -8,7 +8,7 @@
 #include "game/meta/progression/events/DeviceTimeValidator.h"
 #include "game/meta/progression/missions/screen/NotificationPanel.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
-#include "game/player/BoostDataManager.h"
+#include "game/player/boosts/BoostDataManager.h"
 #include "game/run/score/ScoreEvent.h"
 #include "persistence/save/SaveManager.h"
 #include "platform/device/TavixInternetReachability.h"
@@ -226,7 +226,7 @@ void EventManager::QueueNextEvent() {
 }
 
 void EventManager::MoveCurrentToPrevious() {
-    UserPropertyTracking::EventTierCompleted(Current().EventName, 0);
+    UserPropertyTracking::Instance()->EventTierCompleted(Current().EventName, 0);
     m_PreviousEventTier = m_CurrentTier;
     m_PreviousEventLastCollectedTier = std::exchange(m_LastCollectedTier, 0);
     m_PreviousEventInstanceID = m_LastRewardedEventHash = m_CurrentEventDate->InstanceID;
@@ -244,7 +244,7 @@ void EventManager::StartEvent(const EventDate& date) {
     m_LastCollectedTier = 0;
     m_HasNewEventToReveal = true;
     Telemetry::Event_Started(Current().EventName);
-    UserPropertyTracking::EventTierCompleted(Current().EventName, 0);
+    UserPropertyTracking::Instance()->EventTierCompleted(Current().EventName, 0);
 
     SaveCurrentHighScore();
     SaveCollectedTiers();
@@ -300,7 +300,7 @@ void EventManager::CompleteTier() {
     ++m_CurrentTier;
     m_CurrentScore = 0;
     SaveCurrentHighScore();
-    UserPropertyTracking::EventTierCompleted(Current().EventName, m_CurrentTier);
+    UserPropertyTracking::Instance()->EventTierCompleted(Current().EventName, m_CurrentTier);
 }
 
 void EventManager::GetPendingRewards(std::vector<CrateConfig::sRewardInfo>& rewards,

@@ -59,7 +59,7 @@ void UpSellCharacterView::ShowHero(std::optional<eCars> hero) {
         if (entry.CarType != hero) continue;
 
         const std::string offer = GetText(m_IsForcedUpsell ? "UPSELL_AFFORD_CHARACTER" : entry.LocalizeName);
-        const std::string text = Format(offer, GetText(HERONAMEKEY(entry.CarType)));
+        const std::string text = Format(offer, GetText(LocalizationUtilities::CAR_TYPE_TOSTRING(entry.CarType)));
         m_Text->UpdateText(text);
         m_BackupText->UpdateText(text);
     }

@@ -1,7 +1,7 @@
 #include "game/meta/progression/offers/UpsellController.h"
 
 #include "core/random/Root.h"
-#include "game/foundation/configuration/ConfigLoader.h"
+#include "game/foundation/configs/ConfigLoader.h"
 #include "game/meta/economy/currency/PlayerFunds.h"
 #include "game/meta/economy/heroes/CarStatsConfiguration.h"
 #include "game/meta/economy/heroes/CharacterPurchasingDataManager.h"
@@ -57,7 +57,7 @@ void Open(std::string_view action, const Table& parameters = {}) {
 
 void ReportSeen(const std::string& type) {
     Telemetry::UpsellSeen(type);
-    UserPropertyTracking::UpsellSeen();
+    UserPropertyTracking::Instance()->UpsellSeen();
 }
 
 void OpenStoreIfShort(eCurrencies currency, int needed, const char* parameterKey, const std::string& type) {

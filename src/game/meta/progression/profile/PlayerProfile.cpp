@@ -63,7 +63,7 @@ void PlayerProfile::ClassifyAdHabit() {
         const bool watches = percentage >= static_cast<float>(m_Config->ActiveConfig.AdWatcherPercentage);
         status = watches ? eAdWatchStatus::WATCHER : eAdWatchStatus::SKIPPER;
     }
-    if (status != eAdWatchStatus::NONE) UserPropertyTracking::AdWatcherStatusUpdated(EnumName(status));
+    if (status != eAdWatchStatus::NONE) UserPropertyTracking::Instance()->AdWatcherStatusUpdated(EnumName(status));
 }
 
 }  // namespace TavixStudios::Velkar::PlayerInsights

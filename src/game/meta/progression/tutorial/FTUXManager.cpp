@@ -2,7 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
-#include "game/foundation/configuration/ConfigLoader.h"
+#include "game/foundation/configs/ConfigLoader.h"
 #include "game/meta/economy/currency/PlayerFunds.h"
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
 #include "game/meta/progression/fuel/FuelDataManager.h"

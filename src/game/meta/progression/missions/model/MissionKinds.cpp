@@ -5,8 +5,8 @@
 #include "game/meta/progression/missions/model/MissionsUtilities.h"
 #include "game/meta/progression/profile/GameStatistics.h"
 #include "game/meta/progression/profile/PlayerProfile.h"
-#include "game/player/BoostDataManager.h"
-#include "game/player/CarContext.h"
+#include "game/player/boosts/BoostDataManager.h"
+#include "game/player/car/CarContext.h"
 #include "game/player/LocalizationUtilities.h"
 #include "persistence/config/IConfigurationSource.h"
 
@@ -35,15 +35,15 @@ bool BoostMissionBase::IsIncludedInMissionSelection() const {
 
 bool RobotMission::ShouldHandleEvent(MissionEvent& missionEvent) const {
     return BaseMission::ShouldHandleEvent(missionEvent) &&
-           missionEvent.Values.Get(MissionsUtilities::PLAYER_STATE) == CarContext::eCarStates::ROBOT_RUN;
+           missionEvent.Values.Get(MissionsUtilities::PLAYER_STATE) == eCarStates::ROBOT_RUN;
 }
 
 std::string MissionUpgradeArmour::Description() const {
-    return DescribeWith(Localize(HERONAMEKEY(eCars::ZARVO)), Localize("TITLE_STAT_ARMOUR"));
+    return DescribeWith(Localize(LocalizationUtilities::CAR_TYPE_TOSTRING(eCars::ZARVO)), Localize("TITLE_STAT_ARMOUR"));
 }
 
 std::string MissionUpgradeBlaster::Description() const {
-    return DescribeWith(Localize(HERONAMEKEY(eCars::ZARVO)), Localize("TITLE_STAT_BLASTER"));
+    return DescribeWith(Localize(LocalizationUtilities::CAR_TYPE_TOSTRING(eCars::ZARVO)), Localize("TITLE_STAT_BLASTER"));
 }
 
 }  // namespace TavixStudios::Velkar

@@ -11,12 +11,12 @@ using namespace Engine;
 namespace TavixStudios::Velkar {
 
 std::string MissionRoadie::Description() const {
-    return DescribeWith(NumericalObjectives(), Localize(HERONAMEKEY(m_CurrentCar.value_or(eCars::ZARVO))));
+    return DescribeWith(NumericalObjectives(), Localize(LocalizationUtilities::CAR_TYPE_TOSTRING(m_CurrentCar.value_or(eCars::ZARVO))));
 }
 
 std::vector<std::string> MissionRoadie::IconLayers() const {
     if (!m_CurrentCar) Log::Error("Roadie mission doesn't have a character assigned");
-    return {EnumExtensions::EnumToAssetName(m_CurrentCar.value_or(eCars::ZARVO))};
+    return {Extensions::EnumExtensions::EnumToAssetName(m_CurrentCar.value_or(eCars::ZARVO))};
 }
 
 void MissionRoadie::LoadProgress() {

@@ -1,0 +1,124 @@
+#include "game/meta/progression/bosslist/BossLeaderboardPanel.h"
+
+#include "engine/animation/timeline/TimelineDirector.h"
+#include "engine/base/Format.h"
+#include "engine/base/Strings.h"
+#include "game/foundation/configs/ConfigLoader.h"
+#include "game/run/score/ScoreConfig.h"
+#include "presentation/ramps/MultiColorRampInitilizer.h"
+#include "presentation/sprites/TavixSprite.h"
+#include "presentation/timeline/effects/TimelineColorLerp.h"
+#include "ui/widgets/text/BoundedText.h"
+
+using namespace Engine;
+
+namespace TavixStudios::Velkar::BossLeaderboard {
+
+ENGINE_CLASS(BossLeaderboardPanel, Component);
+
+void BossLeaderboardPanel::ColorLerpInfo::Describe(Fields<ColorLerpInfo>& fields) {
+    fields.Required("ColorLerp", &ColorLerpInfo::ColorLerp);
+    fields.Required("InactiveColor", &ColorLerpInfo::InactiveColor);
+    fields.Required("ActiveColor", &ColorLerpInfo::ActiveColor);
+    fields.Required("DefeatedColor", &ColorLerpInfo::DefeatedColor);
+}
+
+void BossLeaderboardPanel::Describe(Fields<BossLeaderboardPanel>& fields) {
+    fields.Required("m_Director", &BossLeaderboardPanel::m_Director);
+    fields.Required("m_InactiveState", &BossLeaderboardPanel::m_InactiveState);
+    fields.Required("m_ActiveState", &BossLeaderboardPanel::m_ActiveState);
+    fields.Required("m_DefeatedState", &BossLeaderboardPanel::m_DefeatedState);
+    fields.Required("m_ToDefeatedState", &BossLeaderboardPanel::m_ToDefeatedState);
+    fields.Required("m_ToDefeatedTransition", &BossLeaderboardPanel::m_ToDefeatedTransition);
+    fields.Required("m_ToNextActiveTransition", &BossLeaderboardPanel::m_ToNextActiveTransition);
+    fields.Required("m_Portrait", &BossLeaderboardPanel::m_Portrait);
+    fields.Required("m_BossName", &BossLeaderboardPanel::m_BossName);
+    fields.Required("m_Points", &BossLeaderboardPanel::m_Points);
+    fields.Required("m_Quote", &BossLeaderboardPanel::m_Quote);
+    fields.Required("m_FullSizeQuote", &BossLeaderboardPanel::m_FullSizeQuote);
+    fields.Optional("m_ColorLerps", &BossLeaderboardPanel::m_ColorLerps);
+    fields.Optional("m_RampInitializer", &BossLeaderboardPanel::m_RampInitializer);
+    fields.Optional("m_CrateSpriteA", &BossLeaderboardPanel::m_CrateSpriteA);
+    fields.Optional("m_CrateSpriteB", &BossLeaderboardPanel::m_CrateSpriteB);
+    fields.Optional("m_CrateSpriteC", &BossLeaderboardPanel::m_CrateSpriteC);
+    fields.Optional("m_CrateLogoSprite", &BossLeaderboardPanel::m_CrateLogoSprite);
+    fields.Optional("m_CrateGlowSprite", &BossLeaderboardPanel::m_CrateGlowSprite);
+}
+
+void BossLeaderboardPanel::OnValidate() {
+    for (const auto& timeline : {m_InactiveState, m_ActiveState, m_DefeatedState, m_ToDefeatedState,
+                                 m_ToDefeatedTransition, m_ToNextActiveTransition}) {
+        if (timeline) timeline->Validate(GetTransform());
+    }
+}
+
+void BossLeaderboardPanel::Initialize(std::shared_ptr<BossData> bossData, bool showPreviousState) {
+    m_Data = std::move(bossData);
+    m_Portrait->SwitchSprite(m_Data->BossName() + "_Portrait");
+    if (m_RampInitializer) m_RampInitializer->SetProfile(m_Data->BossName(), true);
+    UpdateDisplayState(showPreviousState ? m_Data->PreviousState() : m_Data->State());
+}
+
+void BossLeaderboardPanel::UpdateDisplayState(eBossState displayState) {
+    UpdateTexts();
+    switch (displayState) {
+        case eBossState::INACTIVE:
+            return Play(m_InactiveState, &ColorLerpInfo::InactiveColor, &ColorLerpInfo::InactiveColor);
+        case eBossState::ACTIVE:
+            return Play(m_ActiveState, &ColorLerpInfo::InactiveColor, &ColorLerpInfo::ActiveColor);
+        case eBossState::DEFEATED:
+            OpenCrates();
+            return Play(m_DefeatedState, &ColorLerpInfo::ActiveColor, &ColorLerpInfo::DefeatedColor);
+    }
+}
+
+void BossLeaderboardPanel::SetPreDefeatedState() {
+    OpenCrates();
+    Play(m_ToDefeatedState, &ColorLerpInfo::ActiveColor, &ColorLerpInfo::DefeatedColor);
+}
+
+void BossLeaderboardPanel::PlayDefeatedSequence(Action<> onDone) {
+    m_TimelineSequenceComplete = onDone;
+    Play(m_ToDefeatedTransition, &ColorLerpInfo::ActiveColor, &ColorLerpInfo::DefeatedColor);
+}
+
+void BossLeaderboardPanel::PlayNextActiveSequence(Action<> onDone) {
+    m_TimelineSequenceComplete = onDone;
+    Play(m_ToNextActiveTransition, &ColorLerpInfo::InactiveColor, &ColorLerpInfo::ActiveColor);
+}
+
+void BossLeaderboardPanel::Update() {
+    if (m_TimelineSequenceComplete && !m_Director->IsPlaying()) std::exchange(m_TimelineSequenceComplete, nullptr)();
+}
+
+void BossLeaderboardPanel::UpdateTexts() {
+    m_BossName->UpdateText(Strings::ToUpper(m_Data->LocalizedBossName()));
+    m_Points->UpdateText(ToText(ConfigLoader::Instance()->GetScoreConfig()->ToShownPoints(m_Data->Points()), "#"));
+
+    const bool isMet = m_Data->State() != eBossState::INACTIVE;
+    m_Quote->GetGameObject()->SetActive(isMet);
+    m_FullSizeQuote->GetGameObject()->SetActive(!isMet);
+    (isMet ? m_Quote : m_FullSizeQuote)->UpdateText(Strings::ToUpper(m_Data->LocalizedQuoteText()));
+}
+
+void BossLeaderboardPanel::OpenCrates() {
+    const std::pair<Ref<TavixSprite>, const char*> opened[] = {{m_CrateSpriteA, "Leaderboard_CrateA_Opened"},
+                                                               {m_CrateSpriteB, "Leaderboard_CrateB_Opened"},
+                                                               {m_CrateSpriteC, "Leaderboard_CrateC_Opened"},
+                                                               {m_CrateLogoSprite, "Leaderboard_CrateLogo_Opened"}};
+    for (const auto& [sprite, name] : opened) {
+        if (sprite) sprite->SwitchSprite(name);
+    }
+    if (m_CrateGlowSprite) m_CrateGlowSprite->GetGameObject()->SetActive(false);
+}
+
+void BossLeaderboardPanel::Play(Ref<TimelineAsset> timeline, Shade from, Shade to) {
+    for (const ColorLerpInfo& info : m_ColorLerps) {
+        info.ColorLerp->SetStartColor(info.*from);
+        info.ColorLerp->SetEndColor(info.*to);
+    }
+    m_Director->Play(timeline, DirectorWrapMode::Hold);
+    m_Director->Evaluate();  // an entry that is out of the list's view gets no updates
+}
+
+}  // namespace TavixStudios::Velkar::BossLeaderboard

@@ -1,0 +1,199 @@
+#include "game/meta/progression/bosslist/BossLeaderboardSequencer.h"
+
+#include "core/touch/TouchManager.h"
+#include "engine/animation/timeline/TimelineDirector.h"
+#include "game/enemies/announcements/GravokDialoguePanel.h"
+#include "game/enemies/ladder/BossDataManager.h"
+#include "game/meta/progression/bosslist/BossLeaderboardPanel.h"
+#include "game/meta/progression/bosslist/BossLeaderboardScrolling.h"
+#include "media/audio/UIAudioController.h"
+#include "persistence/save/SaveManager.h"
+#include "ui/flow/navigation/NavBarUI.h"
+#include "ui/flow/navigation/PersistentObjectManager.h"
+#include "ui/flow/screens/FlowManager.h"
+#include "ui/flow/screens/FlowManagerUtility.h"
+#include "ui/widgets/scrolling/ScrollData.h"
+
+using namespace Engine;
+
+namespace TavixStudios::Velkar::BossLeaderboard {
+namespace {
+
+using eBossState = BossData::eBossState;
+
+constexpr std::string_view kSequenceToShowKey = "BossSequenceToShow";
+constexpr float SEQUENCE_DELAY = 0.5f;
+constexpr float INTRO_SCROLL_SPEED = 1500.0f;
+constexpr float NEXT_BOSS_SCROLL_SPEED = 500.0f;
+constexpr int START_SCROLL_OFFSET = 4;  // entries that the opening scroll passes
+
+void EnableTouches(bool enable) {
+    TouchManager::Instance()->SetIsHandlingTouches(enable);
+}
+
+/// Null once the whole ladder is beaten.
+std::shared_ptr<BossData> NextBoss() {
+    const auto active = BossDataManager::Instance()->GetActiveBoss();
+    return active ? active : BossDataManager::Instance()->GetUndefeatedBossWithLowestPoints();
+}
+
+void UpdateBossStates() {
+    for (const auto& boss : BossDataManager::Instance()->GetAllBossDatas()) {
+        boss->UpdatePreviousState();
+        boss->Save();
+    }
+}
+
+}  // namespace
+
+ENGINE_CLASS(BossLeaderboardSequencer, Component);
+
+void BossLeaderboardSequencer::Describe(Fields<BossLeaderboardSequencer>& fields) {
+    fields.Required("m_ScrollData", &BossLeaderboardSequencer::m_ScrollData);
+    fields.Required("m_ScrollItemController", &BossLeaderboardSequencer::m_ScrollItemController);
+    fields.Required("m_BossPanelPrefab", &BossLeaderboardSequencer::m_BossPanelPrefab);
+    fields.Required("m_FinalBossPanelPrefab", &BossLeaderboardSequencer::m_FinalBossPanelPrefab);
+    fields.Required("m_ScrollerDirector", &BossLeaderboardSequencer::m_ScrollerDirector);
+    fields.Optional("m_TopPanelDirector", &BossLeaderboardSequencer::m_TopPanelDirector);
+    fields.Method("GoToCrate", &BossLeaderboardSequencer::GoToCrate);
+}
+
+void BossLeaderboardSequencer::Initialize() {
+    if (m_TopPanelDirector) m_TopPanelDirector->Play();
+    m_ScrollerDirector->Play();
+
+    if (SaveManager::Instance()->Load(kSequenceToShowKey, false)) {
+        m_DefeatedBoss = BossDataManager::Instance()->GetLastDefeatedBoss();
+        if (!m_DefeatedBoss) SaveManager::Instance()->Save(kSequenceToShowKey, false);
+    }
+    FillScrollData();
+    SetupScroller();
+    SetPreviousBossStates();
+}
+
+void BossLeaderboardSequencer::OnDestroy() {
+    if (!TouchManager::IsInstanceNull()) EnableTouches(true);
+}
+
+void BossLeaderboardSequencer::FillScrollData() {
+    const std::vector<std::shared_ptr<BossData>> bosses = BossDataManager::Instance()->GetAllBossDatas();
+    for (auto boss = bosses.rbegin(); boss != bosses.rend(); ++boss) {
+        const Item prefab = boss == bosses.rbegin() ? m_FinalBossPanelPrefab : m_BossPanelPrefab;
+        const Item item = Instantiate(prefab, m_ScrollData->GetTransform());
+        item->SetItemId((*boss)->BossName());
+        item->BossPanel()->Initialize(*boss, ShowDefeated());
+    }
+}
+
+void BossLeaderboardSequencer::SetupScroller() {
+    m_ScrollData->Initialization(true);
+    m_ScrollItemController->SetScrollData(m_ScrollData);
+
+    const int next = IndexOf(GetItemForBossData(NextBoss()));
+    const int start = next < 0 ? START_SCROLL_OFFSET : next - START_SCROLL_OFFSET;
+    m_ScrollItemController->SnapToItem(std::max(0, std::min(start, m_ScrollData->Count() - 1)));
+}
+
+void BossLeaderboardSequencer::SetPreviousBossStates() {
+    const Item active = GetItemForBossData(BossDataManager::Instance()->GetActiveBoss(true));
+    for (int index = IndexOf(active) + 1; active && index < m_ScrollData->Count(); ++index) {
+        const Item weaker = m_ScrollData->ComponentList()[index].As<BossLeaderboardScrollDataItem>();
+        weaker->BossPanel()->UpdateDisplayState(eBossState::DEFEATED);
+    }
+}
+
+BossLeaderboardSequencer::Item BossLeaderboardSequencer::GetItemForBossData(const std::shared_ptr<BossData>& data) const {
+    if (!data) return nullptr;
+    return m_ScrollData->GetScrollDataItemItemByItemId(data->BossName()).As<BossLeaderboardScrollDataItem>();
+}
+
+int BossLeaderboardSequencer::IndexOf(Item item) const {
+    return item ? m_ScrollData->GetIndex(item->ItemId()) : -1;
+}
+
+Routine BossLeaderboardSequencer::ScrollTo(Item target, float speed) {
+    // The flow turns touches back on as the view finishes opening.
+    co_await WaitForNextFrame();
+    EnableTouches(false);
+    m_ScrollItemController->ScrollTo(speed, std::max(0, IndexOf(target)), false, false);
+    while (m_ScrollItemController->IsScrolling()) co_await WaitForNextFrame();
+}
+
+Routine BossLeaderboardSequencer::ScrollIntro() {
+    const Item next = GetItemForBossData(NextBoss());
+    if (next) next->BossPanel()->UpdateDisplayState(next->BossPanel()->Data()->State());
+    co_await ScrollTo(next, INTRO_SCROLL_SPEED);
+    EnableTouches(true);
+}
+
+Routine BossLeaderboardSequencer::PlayVictory() {
+    co_await PlayDefeatedSequence();
+    UpdateBossStates();
+    co_await PlayNextActiveSequence();
+    UpdateBossStates();
+    EnableTouches(true);
+    PlayDialogueSequence();
+}
+
+Routine BossLeaderboardSequencer::PlayDefeatedSequence() {
+    const Item fallen = GetItemForBossData(m_DefeatedBoss);
+    fallen->BossPanel()->SetPreDefeatedState();
+    if (const Item next = GetItemForBossData(NextBoss())) next->BossPanel()->UpdateDisplayState(eBossState::INACTIVE);
+    co_await ScrollTo(fallen, INTRO_SCROLL_SPEED);
+
+    // From here on it counts as shown, even if the game is closed.
+    SaveManager::Instance()->Save(kSequenceToShowKey, false);
+    SaveManager::Instance()->Save(BossDataManager::LAST_DEFEATED_BOSS_KEY, "");
+    co_await WaitForSeconds(SEQUENCE_DELAY);
+    fallen->BossPanel()->PlayDefeatedSequence(ExpectPanel());
+    co_await WaitForPanel();
+}
+
+Routine BossLeaderboardSequencer::PlayNextActiveSequence() {
+    const Item next = GetItemForBossData(NextBoss());
+    co_await WaitForSeconds(SEQUENCE_DELAY);
+    co_await ScrollTo(next, NEXT_BOSS_SCROLL_SPEED);
+    co_await WaitForSeconds(SEQUENCE_DELAY);
+    if (next) next->BossPanel()->PlayNextActiveSequence(ExpectPanel());
+    co_await WaitForPanel();
+}
+
+Action<> BossLeaderboardSequencer::ExpectPanel() {
+    m_IsPanelAnimating = true;
+    return {this, [this] { m_IsPanelAnimating = false; }};
+}
+
+Routine BossLeaderboardSequencer::WaitForPanel() {
+    while (m_IsPanelAnimating) co_await WaitForNextFrame();
+}
+
+void BossLeaderboardSequencer::PlayDialogueSequence() {
+    if (!m_DefeatedBoss->HasTaunt()) return OnDialogueSequenceDone();
+    const Ref<GravokDialoguePanel> dialogue = PersistentObjectManager::Instance()->GetGravokDialoguePanel();
+    dialogue->OnSequenceCompleted().Add(this, &BossLeaderboardSequencer::OnDialogueSequenceDone);
+    dialogue->PlayMenuTaunt(m_DefeatedBoss->TauntKey());
+}
+
+void BossLeaderboardSequencer::OnDialogueSequenceDone() {
+    PersistentObjectManager::Instance()->PersistentNavBarUI()->GetUIAudioController()->PlayMenuMusic();
+}
+
+void BossLeaderboardSequencer::GoToCrate() {
+    FlowManager::Instance()->TriggerAction("FREE_CRATE");
+}
+
+void BossLeaderboardSequencer::Testing_DefeatNextBoss() {
+    const std::shared_ptr<BossData> boss = NextBoss();
+    if (!boss) return;
+    boss->UpdateState(eBossState::DEFEATED);
+    boss->Save();
+
+    const auto saves = SaveManager::Instance();
+    saves->Save(kSequenceToShowKey, true);
+    saves->Save(BossDataManager::LAST_DEFEATED_BOSS_KEY, boss->BossName());
+    saves->Save(BossDataManager::LAST_DEFEATED_BOSS_INDEX_KEY, std::max(0, boss->DifficultyLevel() - 1));
+    BossDataManager::Instance()->GetActiveBoss(true);
+    FlowManager::Instance()->TriggerAction(FlowManagerUtility::GO_TO_BOSS_LEADERBOARD);
+}
+
+}  // namespace TavixStudios::Velkar::BossLeaderboard

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class TimelineDirector;
+}
+class BoundedText;
+class ProgressBar;
+class TavixSprite;
+class TavixSpriteAtlasData;
+class UIButton;
+
+namespace TavixStudios::Velkar {
+
+class BaseMission;
+
+/// The card of one slot: its mission, with a button that collects it, or else the time until the next.
+class MissionPanel final : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<MissionPanel>& fields);
+
+    /// Null for an empty slot.
+    const std::shared_ptr<BaseMission>& GetMissionData() const { return m_Mission; }
+    Engine::Ref<Engine::GameObject> MissionPanelVisuals() const { return m_MissionPanel; }
+    Engine::Ref<UIButton> CompletionButton() const { return m_CompletionButton; }
+    /// Does nothing while the card is changing.
+    void Refresh();
+    void CompleteMission();
+
+    /// After the reward has been paid.
+    Engine::Event<> m_OnCompleteMission;
+
+private:
+    void Start() override { Initialize(); }
+    void OnEnable() override { Initialize(); }
+    void Initialize();
+    void ShowSlot();
+    void ShowNewMission();
+    void ShowProgress();
+    void OnNewMissionAvailable(int slot);
+    Engine::Routine HideAndAppear();
+
+    int m_MissionIndex = 0;
+    Engine::Ref<TavixSpriteAtlasData> m_AtlasData;
+    Engine::Ref<Engine::Transform> m_IconTransform;
+    Engine::Ref<Engine::GameObject> m_MissionPanel;
+    Engine::Ref<BoundedText> m_Title;
+    Engine::Ref<BoundedText> m_Description;
+    Engine::Ref<BoundedText> m_RewardAmount;
+    Engine::Ref<BoundedText> m_Progression;
+    Engine::Ref<ProgressBar> m_ProgressBar;
+    Engine::Ref<TavixSprite> m_CurrencySprite;
+    Engine::Ref<UIButton> m_CompletionButton;
+    Engine::Ref<Engine::GameObject> m_Checkmark;
+    bool m_HideDescriptionOnComplete = false;
+    Engine::Ref<Engine::GameObject> m_NormalFrame;
+    Engine::Ref<Engine::GameObject> m_CompletedFrame;
+    Engine::Ref<Engine::GameObject> m_TimerPanel;
+    Engine::Ref<BoundedText> m_TimerTitle;
+    Engine::Ref<Engine::TimelineDirector> m_AppearDirector;
+    Engine::Ref<Engine::TimelineDirector> m_HideDirector;
+
+    std::shared_ptr<BaseMission> m_Mission;
+    bool m_IsAnimating = false;
+};
+
+}  // namespace TavixStudios::Velkar
