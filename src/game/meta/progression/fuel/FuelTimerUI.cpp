@@ -76,7 +76,7 @@ void FuelTimerUI::AdjustClock() {
     if (!m_TimerClock) return;
     const char* animation = Refill()->IsFasterRefillActive() ? CLOCK_FASTER_ANIMATION_NAME : CLOCK_NORMAL_ANIMATION_NAME;
     if (m_TimerClock->IsPlaying() && m_TimerClock->CurrentAnimation() == animation) return;
-    m_TimerClock->Play(animation, {.wrapMode = WrapMode::Loop});
+    m_TimerClock->Play(animation, {.wrapMode = TavixStudios::TavixAnimations::WrapMode::Loop});
 }
 
 void FuelTimerUI::UpdateText() {

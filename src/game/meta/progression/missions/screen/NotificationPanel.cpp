@@ -29,7 +29,7 @@ void NotificationPanel::AddNotification(std::shared_ptr<const INotifiable> notif
 }
 
 void NotificationPanel::Update() {
-    if (m_PanelIsShowing || m_NotificationsToShow.empty() || Time::TimeScale() == 0.0f) return;
+    if (m_PanelIsShowing || m_NotificationsToShow.empty() || Time::Scale() == 0.0f) return;
     ShowPanel(*m_NotificationsToShow.front());
     m_NotificationsToShow.pop_front();
 }
