@@ -64,8 +64,7 @@ void BossLeaderboardPanel::UpdateDisplayState(eBossState displayState) {
     switch (displayState) {
         case eBossState::INACTIVE:
             return Play(m_InactiveState, &ColorLerpInfo::InactiveColor, &ColorLerpInfo::InactiveColor);
-        case eBossState::ACTIVE:
-            return Play(m_ActiveState, &ColorLerpInfo::InactiveColor, &ColorLerpInfo::ActiveColor);
+        case eBossState::ACTIVE: return Play(m_ActiveState, &ColorLerpInfo::InactiveColor, &ColorLerpInfo::ActiveColor);
         case eBossState::DEFEATED:
             OpenCrates();
             return Play(m_DefeatedState, &ColorLerpInfo::ActiveColor, &ColorLerpInfo::DefeatedColor);

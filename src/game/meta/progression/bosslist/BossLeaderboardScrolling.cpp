@@ -31,7 +31,8 @@ void BossLeaderboardScrollItemController::Update() {
     const float end = EndClippingPoint()->Position().y;
     for (const Ref<ItemContainer>& container : ItemContainers()) {
         const Bounds bounds = container->GetBounds();
-        const bool isVisible = std::abs(bounds.center.y - (begin + end) / 2) < bounds.extents.y + std::abs(begin - end) / 2;
+        const bool isVisible =
+            std::abs(bounds.center.y - (begin + end) / 2) < bounds.extents.y + std::abs(begin - end) / 2;
         for (const auto& renderer : container->GetComponentsInChildren<Renderer>()) renderer->SetEnabled(isVisible);
     }
 }

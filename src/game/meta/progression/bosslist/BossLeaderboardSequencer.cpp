@@ -102,7 +102,8 @@ void BossLeaderboardSequencer::SetPreviousBossStates() {
     }
 }
 
-BossLeaderboardSequencer::Item BossLeaderboardSequencer::GetItemForBossData(const std::shared_ptr<BossData>& data) const {
+BossLeaderboardSequencer::Item BossLeaderboardSequencer::GetItemForBossData(
+    const std::shared_ptr<BossData>& data) const {
     if (!data) return nullptr;
     return m_ScrollData->GetScrollDataItemItemByItemId(data->BossName()).As<BossLeaderboardScrollDataItem>();
 }

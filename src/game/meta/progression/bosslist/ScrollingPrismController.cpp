@@ -62,12 +62,14 @@ void ScrollingPrismController::Awake() {
 void ScrollingPrismController::Clear() {
     ClearPrisms();
     Tweens::Value(m_ScrollSpeed.y, m_ScrollSpeed.y * CLEAR_SPEED_MODIFIER, CLEAR_SPEED_DURATION,
-                  {this, &ScrollingPrismController::UpdateSpeed}).SetEase(Ease::InQuad);
+                  {this, &ScrollingPrismController::UpdateSpeed})
+        .SetEase(Ease::InQuad);
 }
 
 void ScrollingPrismController::Restart() {
     InitializePrisms(false);
-    Tweens::Value(m_ScrollSpeed.y, m_InitialSpeed, RESET_SPEED_DURATION, {this, &ScrollingPrismController::UpdateSpeed});
+    Tweens::Value(m_ScrollSpeed.y, m_InitialSpeed, RESET_SPEED_DURATION,
+                  {this, &ScrollingPrismController::UpdateSpeed});
 }
 
 void ScrollingPrismController::InitializePrisms(bool initialSpawn) {

@@ -72,7 +72,8 @@ void DeviceTimeValidator::RequestInternetTime() {
                                         {this, &DeviceTimeValidator::OnInternetTimeout}, INTERNET_TIME_TIMEOUT);
         return;
     }
-    if (!internet->IsInternetReachable()) internet->RegisterCallback({this, &DeviceTimeValidator::OnReachabilityChanged});
+    if (!internet->IsInternetReachable())
+        internet->RegisterCallback({this, &DeviceTimeValidator::OnReachabilityChanged});
     CheckWithUptime();
 }
 

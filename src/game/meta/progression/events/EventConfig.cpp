@@ -39,7 +39,8 @@ std::optional<EventData::TierInfo> ParseTier(const Table& entry) {
 
 List RequireList(const Table& entry, std::string_view key, std::vector<std::string>& faults) {
     if (!entry.Get(key).Is<List>()) {
-        faults.push_back(entry.Contains(key) ? fmt::format("Invalid {} Data", key) : fmt::format("Missing {} Key", key));
+        faults.push_back(entry.Contains(key) ? fmt::format("Invalid {} Data", key)
+                                             : fmt::format("Missing {} Key", key));
     }
     return entry.Get(key, List());
 }

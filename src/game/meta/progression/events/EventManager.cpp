@@ -58,7 +58,8 @@ CrateConfig::sRewardInfo RewardOf(const EventData::TierInfo& tier) {
     reward.CrateType = CrateConfig::eCrateType::EVENT;
     if (tier.PickupUpgrade != ePickup::NONE) {
         // The one picked at the reading may have reached its top level since.
-        const std::vector<ePickup> all(CarUtilities::UPGRADABLE_PICKUPS.begin(), CarUtilities::UPGRADABLE_PICKUPS.end());
+        const std::vector<ePickup> all(CarUtilities::UPGRADABLE_PICKUPS.begin(),
+                                       CarUtilities::UPGRADABLE_PICKUPS.end());
         reward.Upgrade = BoostDataManager::Instance()->PickUpgrade(all);
     }
     return reward;
@@ -105,7 +106,8 @@ void EventManager::Initialize() {
 
 void EventManager::LoadSavedEventData() {
     const auto saves = SaveManager::Instance();
-    for (const std::string_view key : {kScoreKey, kTierKey, kInstanceKey, kLastRewardedKey}) saves->AddEncryptedKey(key);
+    for (const std::string_view key : {kScoreKey, kTierKey, kInstanceKey, kLastRewardedKey})
+        saves->AddEncryptedKey(key);
 
     m_CurrentScore = saves->Load(kScoreKey, -1);
     m_CurrentTier = saves->Load(kTierKey, -1);
@@ -293,7 +295,8 @@ void EventManager::OnScoreEvent(const ScoreEvent& scoreEvent) {
 
 void EventManager::CompleteTier() {
     const std::string title = Format(CurrentRequirementDescription(), m_CurrentScore);
-    if (m_NotificationPanel && !title.empty()) m_NotificationPanel->AddNotification(std::make_shared<Notification>(title));
+    if (m_NotificationPanel && !title.empty())
+        m_NotificationPanel->AddNotification(std::make_shared<Notification>(title));
 
     // A run completes one tier at most.
     GameEventDispatcher::RemoveEventHandler<ScoreEvent>({this, &EventManager::OnScoreEvent});
@@ -304,7 +307,8 @@ void EventManager::CompleteTier() {
 }
 
 void EventManager::GetPendingRewards(std::vector<CrateConfig::sRewardInfo>& rewards,
-                                     std::vector<CrateConfig::VisualType>& visuals, std::vector<int>& crateTiers) const {
+                                     std::vector<CrateConfig::VisualType>& visuals,
+                                     std::vector<int>& crateTiers) const {
     if (NumPendingRewards() < 1 || !(HasPreviousEvent() || HasCurrentEvent())) return;
 
     const EventData& event = HasPreviousEvent() ? Previous() : Current();

@@ -74,7 +74,8 @@ void FuelTimerUI::StartOrStop() {
 
 void FuelTimerUI::AdjustClock() {
     if (!m_TimerClock) return;
-    const char* animation = Refill()->IsFasterRefillActive() ? CLOCK_FASTER_ANIMATION_NAME : CLOCK_NORMAL_ANIMATION_NAME;
+    const char* animation =
+        Refill()->IsFasterRefillActive() ? CLOCK_FASTER_ANIMATION_NAME : CLOCK_NORMAL_ANIMATION_NAME;
     if (m_TimerClock->IsPlaying() && m_TimerClock->CurrentAnimation() == animation) return;
     m_TimerClock->Play(animation, {.wrapMode = TavixStudios::TavixAnimations::WrapMode::Loop});
 }

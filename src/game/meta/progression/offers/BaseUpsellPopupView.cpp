@@ -47,5 +47,9 @@ void BaseUpsellPopupView::ShowOnlyCurrencyCounters(bool storeButtonsActive) {
 
 void BaseUpsellPopupView::ScaleTo(Vector3 scale, float seconds, Ease ease, Action<> onDone) {
     // A popup may stand over a run, whose own tweens are held.
-    Tweens::Scale(m_ScaleParent, scale, seconds).SetEase(ease).SetUpdate(TweenUpdate::Normal).SetUnscaled().OnComplete(onDone);
+    Tweens::Scale(m_ScaleParent, scale, seconds)
+        .SetEase(ease)
+        .SetUpdate(TweenUpdate::Normal)
+        .SetUnscaled()
+        .OnComplete(onDone);
 }

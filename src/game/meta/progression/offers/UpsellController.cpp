@@ -76,8 +76,9 @@ void OfferHero(eCars hero, Table parameters = {}) {
 std::vector<eCars> LockedHeroes() {
     const auto heroes = PlayerCarsDataManager::Instance();
     std::vector<eCars> locked = EnumValues<eCars>();
-    std::erase_if(locked,
-                  [&](eCars hero) { return !heroes->Config()->Cars.contains(hero) || heroes->HasUnlockedCharacter(hero); });
+    std::erase_if(locked, [&](eCars hero) {
+        return !heroes->Config()->Cars.contains(hero) || heroes->HasUnlockedCharacter(hero);
+    });
     return locked;
 }
 
@@ -182,8 +183,9 @@ bool UpsellController::ShowDoubleCurrencyPopUp(const std::shared_ptr<GameOverDat
 }
 
 bool UpsellController::CheckPlayerRandomChance(const std::vector<CrystalSpawnChance>& spawnChances, int crystalInGame) {
-    const auto chance = std::find_if(spawnChances.rbegin(), spawnChances.rend(),
-                                     [&](const CrystalSpawnChance& row) { return row.CrystalsEarned <= crystalInGame; });
+    const auto chance = std::find_if(spawnChances.rbegin(), spawnChances.rend(), [&](const CrystalSpawnChance& row) {
+        return row.CrystalsEarned <= crystalInGame;
+    });
     return chance != spawnChances.rend() && Random().value() <= chance->ShowPercentage;
 }
 
@@ -208,7 +210,8 @@ std::optional<eCars> UpsellController::SelectUpsellCharacter() {
     const auto tutorial = FTUXManager::Instance();
     if (heroes->HasUnlockedAll()) return std::nullopt;
 
-    const bool isForced = tutorial->HasSecondCharacterToUnlock() && heroes->CanUnlock(tutorial->ForcedPurchaseCharacter());
+    const bool isForced =
+        tutorial->HasSecondCharacterToUnlock() && heroes->CanUnlock(tutorial->ForcedPurchaseCharacter());
     const std::optional<eCars> hero = isForced ? tutorial->ForcedPurchaseCharacter() : TakeNextAffordableHero();
     if (hero) SaveManager::Instance()->SetLastCharacterSelectUpSellCharacter(EnumName(*hero));
     return hero;
@@ -314,7 +317,8 @@ TimeSpan UpsellController::TimeLeftUntilNextFasterFuelAd() const {
 }
 
 TimeSpan UpsellController::TimeLeftForNextDoubleCurrencyUpsell() const {
-    return TimeLeft(m_DoubleCurrency.date, TimeSpan::FromHours(m_DoubleCurrencyConfig->ActiveConfig.DoubleCurrencyTimeSpan));
+    return TimeLeft(m_DoubleCurrency.date,
+                    TimeSpan::FromHours(m_DoubleCurrencyConfig->ActiveConfig.DoubleCurrencyTimeSpan));
 }
 
 TimeSpan UpsellController::TimeLeftUntilNextEmptyFuelAd() const {

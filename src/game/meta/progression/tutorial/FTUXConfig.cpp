@@ -20,7 +20,8 @@ void sFTUXConfiguration::Describe(Fields<sFTUXConfiguration>& fields) {
     fields.Optional("FirstBossDamageOverride", &sFTUXConfiguration::FirstBossDamageOverride);
     fields.Optional("FirstBossHealthOverride", &sFTUXConfiguration::FirstBossHealthOverride);
     fields.Optional("FirstBossFightDurationBeforeForceEnd", &sFTUXConfiguration::FirstBossFightDurationBeforeForceEnd);
-    fields.Optional("FirstBossMinHealthRatioBeforeForceEnd", &sFTUXConfiguration::FirstBossMinHealthRatioBeforeForceEnd);
+    fields.Optional("FirstBossMinHealthRatioBeforeForceEnd",
+                    &sFTUXConfiguration::FirstBossMinHealthRatioBeforeForceEnd);
     fields.Optional("OnboardingMissions", &sFTUXConfiguration::OnboardingMissions);
 }
 

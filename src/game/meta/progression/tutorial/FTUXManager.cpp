@@ -92,7 +92,8 @@ void FTUXManager::SetUpFirstLaunch() {
 void FTUXManager::LoadOnboardingMissions() {
     std::vector<std::string> served = m_CompletedOnboardingMissions;
     for (int slot = 0; slot < MissionDataManager::MISSIONS_SLOT; ++slot) {
-        served.push_back(BaseMission::CleanMissionKey(SaveManager::Instance()->Load(MissionSaveKeys::Mission(slot), "")));
+        served.push_back(
+            BaseMission::CleanMissionKey(SaveManager::Instance()->Load(MissionSaveKeys::Mission(slot), "")));
     }
     for (const MissionData& mission : GetMissionData()) {
         if (!Contains(served, BaseMission::CleanMissionKey(mission.Key))) m_OnboardingMissions.push_back(mission);
@@ -101,7 +102,8 @@ void FTUXManager::LoadOnboardingMissions() {
 
 bool FTUXManager::ProgressExists() const {
     const auto heroes = PlayerCarsDataManager::Instance();
-    if (heroes->NumberOfCharactersUnlocked() > 1 || heroes->CurrentEvolutionLevel(StartingCharacter()) >= 1) return true;
+    if (heroes->NumberOfCharactersUnlocked() > 1 || heroes->CurrentEvolutionLevel(StartingCharacter()) >= 1)
+        return true;
     for (const auto& [stat, startingLevel] : StartingCharacterStats()) {
         if (heroes->StatLevel(StartingCharacter(), stat) > startingLevel) return true;
     }

@@ -120,7 +120,8 @@ void EventButton::SetEventIcon() {
 
 void EventButton::InitEventTimer() {
     const auto events = EventManager::Instance();
-    m_TimeLeftTimer.Start(events->HasCurrentEvent() ? SecondsLeftInEvent() : static_cast<float>(events->GetSecondsToNextEvent()));
+    m_TimeLeftTimer.Start(events->HasCurrentEvent() ? SecondsLeftInEvent()
+                                                    : static_cast<float>(events->GetSecondsToNextEvent()));
     UpdateTimeLeft();
 }
 

@@ -35,7 +35,8 @@ void EventEndPopupView::Start() {
     BaseUpsellPopupView::Start();
     const auto events = WorldWideEvents::EventManager::Instance();
     m_Title->UpdateText(Format(GetText("EVENT_NOTIFICATION_ENDED"), events->PreviousEventName()));
-    m_Title2->UpdateText(GetText(events->NumPendingRewards() >= 1 ? "EVENT_NOTIFICATION_REWARDS" : "EVENT_NOTIFICATION_NEW"));
+    m_Title2->UpdateText(
+        GetText(events->NumPendingRewards() >= 1 ? "EVENT_NOTIFICATION_REWARDS" : "EVENT_NOTIFICATION_NEW"));
     m_Icon->SetPreviousEvent();
 }
 

@@ -35,11 +35,13 @@ void EnableTouches(bool enable) {
 }
 
 /// The crate popup grants them, and tells the manager.
-void OpenCrates(const std::vector<CrateConfig::sRewardInfo>& rewards, const std::vector<CrateConfig::VisualType>& visuals,
-                const std::vector<int>& tiers) {
+void OpenCrates(const std::vector<CrateConfig::sRewardInfo>& rewards,
+                const std::vector<CrateConfig::VisualType>& visuals, const std::vector<int>& tiers) {
     FlowManager::Instance()->SetOnBackButtonPressed(nullptr);
-    FlowManager::Instance()->TriggerAction("FREE_CRATE", {{"RewardInfo", rewards}, {"CrateVisual", visuals}, {"CrateTier", tiers},
-        {std::string(FlowManagerUtility::IS_EVENT_REWARD), true}});
+    FlowManager::Instance()->TriggerAction("FREE_CRATE", {{"RewardInfo", rewards},
+                                                          {"CrateVisual", visuals},
+                                                          {"CrateTier", tiers},
+                                                          {std::string(FlowManagerUtility::IS_EVENT_REWARD), true}});
 }
 
 void ShowOnlyCounters() {
@@ -124,8 +126,10 @@ void EventsView::InitializeEventVisuals() {
     const auto events = EventManager::Instance();
     const bool isOver = events->HasPreviousEvent();
     m_EventNameText->UpdateText(isOver ? events->PreviousEventName() : events->CurrentEventName());
-    m_EventDescription1Text->UpdateText(isOver ? events->PreviousEventDescription1() : events->CurrentEventDescription1());
-    m_EventDescription2Text->UpdateText(isOver ? events->PreviousEventDescription2() : events->CurrentEventDescription2());
+    m_EventDescription1Text->UpdateText(isOver ? events->PreviousEventDescription1()
+                                               : events->CurrentEventDescription1());
+    m_EventDescription2Text->UpdateText(isOver ? events->PreviousEventDescription2()
+                                               : events->CurrentEventDescription2());
     if (isOver) {
         m_EventVisual->SetPreviousEvent();
     } else {
@@ -139,8 +143,10 @@ void EventsView::InitializeCratesVisuals() {
 
     const auto events = EventManager::Instance();
     const bool isOver = events->HasPreviousEvent();
-    const std::vector<int> requirements = isOver ? events->GetPreviousTierScoreRequirements() : events->GetTierScoreRequirements();
-    const std::string format = isOver ? events->PreviousEventRequirementDescription() : events->CurrentRequirementDescription();
+    const std::vector<int> requirements =
+        isOver ? events->GetPreviousTierScoreRequirements() : events->GetTierScoreRequirements();
+    const std::string format =
+        isOver ? events->PreviousEventRequirementDescription() : events->CurrentRequirementDescription();
     const int current = isOver ? events->PreviousTier() : events->CurrentTier();
     const int score = isOver ? 0 : events->CurrentScore();  // that of an ended event is not kept
 
@@ -149,13 +155,16 @@ void EventsView::InitializeCratesVisuals() {
         using enum TierVisual::eState;
         const Ref<TierVisual> card = m_Cards.emplace_back(Instantiate(m_TierPrefab, m_TierSpace->GetTransform()));
         const float pitch = std::min(kTierPitch, m_TierSpace->Size().y / static_cast<float>(count));
-        card->GetTransform()->SetLocalPosition({0.0f, pitch * (static_cast<float>(count - 1) / 2 - static_cast<float>(tier)), 0.0f});
+        card->GetTransform()->SetLocalPosition(
+            {0.0f, pitch * (static_cast<float>(count - 1) / 2 - static_cast<float>(tier)), 0.0f});
         card->GetTransform()->SetLocalScale({pitch / kTierPitch, pitch / kTierPitch, 1.0f});
 
         if (tier < current) {
-            card->Show(tier, tier < events->LastCollectedTier() ? COLLECTED : COMPLETED, requirements[tier], requirements[tier], format);
+            card->Show(tier, tier < events->LastCollectedTier() ? COLLECTED : COMPLETED, requirements[tier],
+                       requirements[tier], format);
         } else {
-            card->Show(tier, tier == current ? CURRENT : INACTIVE, tier == current ? score : 0, requirements[tier], format);
+            card->Show(tier, tier == current ? CURRENT : INACTIVE, tier == current ? score : 0, requirements[tier],
+                       format);
         }
     }
 }
@@ -206,7 +215,8 @@ Routine EventsView::FlyCrates(std::vector<int> tiers) {
     co_await WaitForSeconds(kPauseSeconds);
     for (const int tier : tiers) {
         const Ref<Transform> crate = m_Cards.at(tier)->Crate();
-        Tweens::Move(crate, GetTransform()->Position() + Vector3(0.0f, 0.0f, -10.0f), kFlightSeconds).SetEase(Ease::InOutBack);
+        Tweens::Move(crate, GetTransform()->Position() + Vector3(0.0f, 0.0f, -10.0f), kFlightSeconds)
+            .SetEase(Ease::InOutBack);
         Tweens::Scale(crate, {2.0f, 2.0f, 1.0f}, kFlightSeconds);
     }
     co_await WaitForSeconds(kFlightSeconds);

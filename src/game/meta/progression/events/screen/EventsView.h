@@ -6,7 +6,7 @@
 namespace Engine {
 class BoxCollider;
 class TimelineDirector;
-}
+}  // namespace Engine
 class BoundedText;
 class UIButton;
 

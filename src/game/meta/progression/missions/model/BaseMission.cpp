@@ -58,7 +58,8 @@ std::string ProgressKey(const MissionData& data) {
 
 std::shared_ptr<BaseMission> BaseMission::InstantiateMission(const MissionData& configData, int currentIndex,
                                                              int currentDifficultyIndex, int bossIndex) {
-    auto mission = FindFactory(CleanMissionKey(configData.Key))(configData, currentIndex, currentDifficultyIndex, bossIndex);
+    auto mission =
+        FindFactory(CleanMissionKey(configData.Key))(configData, currentIndex, currentDifficultyIndex, bossIndex);
     mission->LoadProgress();
     return mission;
 }
@@ -68,8 +69,12 @@ std::string BaseMission::CleanMissionKey(std::string_view originalKey) {
 }
 
 BaseMission::BaseMission(MissionData configData, int currentIndex, int tier, int bossIndex)
-    : m_ConfigData(std::move(configData)), m_CurrentIndex(currentIndex), m_CurrentTier(tier), m_CurrentBossIndex(bossIndex) {
-    const auto reward = MissionDataManager::Instance()->Config()->Data.GetReward(m_ConfigData.RewardGroup, tier, bossIndex);
+    : m_ConfigData(std::move(configData)),
+      m_CurrentIndex(currentIndex),
+      m_CurrentTier(tier),
+      m_CurrentBossIndex(bossIndex) {
+    const auto reward =
+        MissionDataManager::Instance()->Config()->Data.GetReward(m_ConfigData.RewardGroup, tier, bossIndex);
     m_Reward = reward.amount;
     m_RewardCurrency = reward.currency;
 }

@@ -5,9 +5,9 @@
 #include "game/meta/progression/missions/model/MissionsUtilities.h"
 #include "game/meta/progression/profile/GameStatistics.h"
 #include "game/meta/progression/profile/PlayerProfile.h"
+#include "game/player/LocalizationUtilities.h"
 #include "game/player/boosts/BoostDataManager.h"
 #include "game/player/car/CarContext.h"
-#include "game/player/LocalizationUtilities.h"
 #include "persistence/config/IConfigurationSource.h"
 
 namespace TavixStudios::Velkar {
@@ -39,11 +39,13 @@ bool RobotMission::ShouldHandleEvent(MissionEvent& missionEvent) const {
 }
 
 std::string MissionUpgradeArmour::Description() const {
-    return DescribeWith(Localize(LocalizationUtilities::CAR_TYPE_TOSTRING(eCars::ZARVO)), Localize("TITLE_STAT_ARMOUR"));
+    return DescribeWith(Localize(LocalizationUtilities::CAR_TYPE_TOSTRING(eCars::ZARVO)),
+                        Localize("TITLE_STAT_ARMOUR"));
 }
 
 std::string MissionUpgradeBlaster::Description() const {
-    return DescribeWith(Localize(LocalizationUtilities::CAR_TYPE_TOSTRING(eCars::ZARVO)), Localize("TITLE_STAT_BLASTER"));
+    return DescribeWith(Localize(LocalizationUtilities::CAR_TYPE_TOSTRING(eCars::ZARVO)),
+                        Localize("TITLE_STAT_BLASTER"));
 }
 
 }  // namespace TavixStudios::Velkar

@@ -11,7 +11,8 @@ using namespace Engine;
 namespace TavixStudios::Velkar {
 
 std::string MissionRoadie::Description() const {
-    return DescribeWith(NumericalObjectives(), Localize(LocalizationUtilities::CAR_TYPE_TOSTRING(m_CurrentCar.value_or(eCars::ZARVO))));
+    return DescribeWith(NumericalObjectives(),
+                        Localize(LocalizationUtilities::CAR_TYPE_TOSTRING(m_CurrentCar.value_or(eCars::ZARVO))));
 }
 
 std::vector<std::string> MissionRoadie::IconLayers() const {

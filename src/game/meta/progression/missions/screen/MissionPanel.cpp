@@ -106,12 +106,14 @@ void MissionPanel::ShowProgress() {
 
     m_Progression->UpdateText(fmt::format("{}/{}", progress, objective));
     m_Progression->GetGameObject()->SetActive(m_Mission->ShowNumericalCounter() && !(isCompleted && m_Checkmark));
-    if (m_ProgressBar) m_ProgressBar->SetRatio(static_cast<float>(progress) / static_cast<float>(std::max(1, objective)));
+    if (m_ProgressBar)
+        m_ProgressBar->SetRatio(static_cast<float>(progress) / static_cast<float>(std::max(1, objective)));
     if (m_HideDescriptionOnComplete) m_Description->GetGameObject()->SetActive(!isCompleted);
     ShowIfPresent(m_Checkmark, isCompleted);
     ShowIfPresent(m_NormalFrame, !isCompleted);
     ShowIfPresent(m_CompletedFrame, isCompleted);
-    if (m_CompletionButton && m_CompletionButton->IsEnabled() != isCompleted) m_CompletionButton->SetEnabled(isCompleted);
+    if (m_CompletionButton && m_CompletionButton->IsEnabled() != isCompleted)
+        m_CompletionButton->SetEnabled(isCompleted);
 }
 
 void MissionPanel::CompleteMission() {

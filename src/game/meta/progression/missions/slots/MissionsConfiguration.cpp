@@ -42,7 +42,8 @@ void MissionsConfigurationData::Describe(Fields<MissionsConfigurationData>& fiel
     fields.Optional("MaxMissionSkipsPerSession", &MissionsConfigurationData::MaxMissionSkipsPerSession);
 }
 
-MissionsConfigurationData::Reward MissionsConfigurationData::GetReward(std::string_view groupKey, int tier, int bossIndex) const {
+MissionsConfigurationData::Reward MissionsConfigurationData::GetReward(std::string_view groupKey, int tier,
+                                                                       int bossIndex) const {
     const auto group = std::ranges::find(RewardGroups, groupKey, &RewardGroup::Key);
     if (group == RewardGroups.end() || group->Rewards.empty() || group->RewardCurrencyKeys.empty()) {
         Log::Error("The missions' reward group \"{}\" is missing or empty.", groupKey);
