@@ -15,7 +15,7 @@ namespace TavixStudios::Velkar {
 bool BaseAdMission::IsIncludedInMissionSelection() const {
     using Configurations::IConfigurationSource;
     using namespace PlayerInsights;
-    const auto server = Patterns::CoreServices::Get<IConfigurationSource>();
+    const auto server = Tavix::Core::CoreServices::Get<IConfigurationSource>();
     return server && server->ClientCountryCode() != IConfigurationSource::kUnknownCode &&
            PlayerProfile::Instance()->CurrentPlayerProfile.AdWatchStatus == eAdWatchStatus::SKIPPER;
 }
