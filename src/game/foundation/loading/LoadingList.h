@@ -6,7 +6,8 @@
 #include "engine/scene/Asset.h"
 #include "game/enemies/ladder/BossUtilities.h"
 
-/// What a run may need. Where a list names a folder, as in "Particles/", it stands for everything below it.
+/// What a run may need. Where a list names a folder, as in "Particles/", it stands for everything below it
+/// but the "Shared" folders, which hold what the others extend.
 class LoadingList final : public Engine::Asset {
 public:
     using Paths = std::vector<std::string>;

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/observer/Observer.h"
+#include "engine/scene/Component.h"
 #include "game/run/modes/GameModeIds.h"
 
 class BaseProgression;
@@ -11,10 +11,11 @@ class CarProgression;
 class GameModeContext;
 
 /// Makes a run harder and faster with the distance driven, on one track for each of dodging, robot and chase.
-class RunProgression final : public Observer {
+class RunProgression final : public Engine::Component {
 public:
     static constexpr int NUM_ADDITIONAL_DIFFICULTIES_TO_LOAD = 4;
 
+    RunProgression() : Component(Passive{}) {}
     static void Describe(Engine::Fields<RunProgression>& fields);
 
     /// How many levels a run can climb above that of its boss.

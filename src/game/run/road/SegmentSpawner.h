@@ -83,6 +83,7 @@ private:
     void BuildEntities(size_t segmentIndex, float top);
     Engine::Ref<GameEntity> BuildEntity(const SegmentData& segment, const std::shared_ptr<GameEntityData>& data);
 
+    void ForgetDepartedEntities();
     void ReleaseOldestSegment(float bottom);
     void ReleaseEntitiesBelow(float y);
     void ReleaseEntity(Engine::Ref<GameEntity> entity);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "core/patterns/SingletonComponent.h"
+#include "core/random/Random.h"
+
+/// Holds the seeded stream for what stands on a generated road, from the moment the run has loaded.
+class ObjectSpawner final : public SingletonComponent<ObjectSpawner>, public SeededRandom::ISeed {
+public:
+    void SeedRandom(const std::shared_ptr<SeededRandom::Random>& random) override;
+    int GetSeedOffset() const override { return 0; }
+
+    bool IsInitialized() const { return m_Random != nullptr; }
+
+private:
+    void Awake() override;
+    void Init();
+
+    std::shared_ptr<SeededRandom::Random> m_Random;
+};

@@ -1,0 +1,84 @@
+#include "game/run/road/SegmentBag.h"
+
+#include <algorithm>
+
+#include "core/random/Random.h"
+#include "engine/base/Math.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr int MIN_LIST_SIZE_TO_INSERT = 3;
+constexpr float SPACING_SEGMENT_INTERVAL = 10.0f;
+
+bool Holds(const SegmentBag::Entries& entries, const std::string& name) {
+    return std::ranges::count(entries, name, &sSegmentDifficulty::SegmentName) > 0;
+}
+
+}  // namespace
+
+void SegmentBag::Add(const Entries& entries) {
+    for (const sSegmentDifficulty& entry : entries) {
+        if (!Holds(m_Available, entry.SegmentName) && !Holds(m_Shown, entry.SegmentName)) m_Available.push_back(entry);
+    }
+}
+
+void SegmentBag::Remove(const std::string& segmentName) {
+    for (Entries* list : {&m_Available, &m_Shown}) {
+        std::erase_if(*list, [&](const sSegmentDifficulty& entry) { return entry.SegmentName == segmentName; });
+    }
+}
+
+void SegmentBag::Shuffle(SeededRandom::Random& random) {
+    for (int last = static_cast<int>(m_Available.size()) - 1; last > 0; --last) {
+        std::swap(m_Available[last], m_Available[random.Range(0, last + 1)]);
+    }
+}
+
+void SegmentBag::KeepOnly(int difficulty) {
+    for (Entries* list : {&m_Available, &m_Shown}) {
+        for (const sSegmentDifficulty& entry : std::exchange(*list, {})) {
+            if (m_SpacingInUse.contains(entry.SegmentName)) {
+                if (!Holds(m_SpacingPool, entry.SegmentName)) m_SpacingPool.push_back(entry);
+            } else if (entry.Difficulty.Min <= difficulty && difficulty <= entry.Difficulty.Max) {
+                list->push_back(entry);
+            }
+        }
+    }
+}
+
+void SegmentBag::InsertSpacingSegments(int perTen, SeededRandom::Random& random) {
+    const int total = static_cast<int>(m_Available.size() + m_Shown.size());
+    const int count = Mathf::RoundToInt(static_cast<float>(total * perTen) / SPACING_SEGMENT_INTERVAL);
+    if (total < MIN_LIST_SIZE_TO_INSERT || count <= 0) return;
+
+    const int gap = std::max(total / count, 1);
+    for (int inserted = 0; inserted < count && !m_SpacingPool.empty(); ++inserted) {
+        const int position = inserted * (gap + 1) + random.Range(1, gap);
+        const auto spacing = m_SpacingPool.begin() + random.Range(0, static_cast<int>(m_SpacingPool.size()));
+        if (position < static_cast<int>(m_Available.size()) - 1) {
+            m_Available.insert(m_Available.begin() + position, *spacing);
+        } else {
+            m_Shown.push_back(*spacing);
+        }
+        m_SpacingInUse.insert(spacing->SegmentName);
+        m_SpacingPool.erase(spacing);
+    }
+}
+
+std::optional<sSegmentDifficulty> SegmentBag::Deal(SeededRandom::Random& random) {
+    RefillIfEmpty(random);  // a change of level may have taken all that was left
+    if (m_Available.empty()) return std::nullopt;
+
+    const sSegmentDifficulty entry = m_Available.front();
+    m_Available.erase(m_Available.begin());
+    RefillIfEmpty(random);
+    return entry;
+}
+
+void SegmentBag::RefillIfEmpty(SeededRandom::Random& random) {
+    if (!m_Available.empty()) return;
+    std::swap(m_Available, m_Shown);
+    Shuffle(random);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/patterns/Singleton.h"
+#include "core/random/Random.h"
+#include "game/run/road/SegmentBag.h"
+
+/// Keeps a bag of segments for each mode and biome. The bags last from run to run, so that the next run goes on with
+/// the deal, and they follow the difficulty as it rises within a run.
+class SegmentDataManager final : public Singleton<SegmentDataManager>, public SeededRandom::ISeed {
+public:
+    void SeedRandom(const std::shared_ptr<SeededRandom::Random>& random) override;
+    int GetSeedOffset() const override { return 0; }
+
+    /// Both go by keys such as "DODGING_STATE-CITY".
+    void LoadSpacingSegmentLists(const std::map<std::string, std::vector<std::string>>& pathsByKey);
+    void LoadNumberOfSpacingSegmentTable(const std::map<std::string, std::vector<int>>& tablesByKey);
+    void OnLoadingManagerDone();
+
+    /// `difficulty` is the number of levels above that of the boss.
+    void SetGameModeDifficulty(ModeAndBiome stretch, int difficulty);
+    /// Empty when the bag is.
+    Engine::Ref<Segment> GetSegment(ModeAndBiome stretch);
+    void UnloadSegment(const Segment& segment);
+
+private:
+    struct Deck {
+        SegmentBag bag;
+        int difficultyOffset = 0;
+        std::vector<std::string> spacingNames;
+        std::vector<int> spacingPerTen;  // by difficulty offset
+    };
+
+    void Initialize() override;
+    SeededRandom::Random& Random();
+    void RefreshBaggedList(ModeAndBiome stretch, Deck& deck);
+
+    std::map<ModeAndBiome, Deck> m_Decks;
+    std::shared_ptr<SeededRandom::Random> m_Random;
+    bool m_IsInitialLoad = true;
+};

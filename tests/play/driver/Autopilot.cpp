@@ -1,0 +1,131 @@
+#include "play/driver/Autopilot.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/colliders/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Time.h"
+#include "game/player/car/PlayerCar.h"
+#include "presentation/cameras/CameraManager.h"
+
+using namespace Engine;
+
+namespace Play {
+namespace {
+
+constexpr int kColumns = 25;
+constexpr float kColumnWidth = 0.5f;
+constexpr int kSlices = 15;
+constexpr float kSliceSeconds = 0.1f;
+constexpr int kColumnsPerSlice = 2;
+constexpr float kSteeringCost = 0.02f;  // for each column
+constexpr float kAimWorth = 0.15f;      // for each slice with a target straight ahead
+constexpr float kFingerHeight = 0.16f;
+constexpr float kClearance = 0.25f;
+constexpr float kWidestPad = 4.0f;  // half a width; wider triggers span the road and need no steering
+constexpr float kFastest = 100.0f;  // anything faster has been moved, by its pool or by a world shift
+
+struct Kind {
+    const char* layer;
+    float worth;
+    bool isTarget;
+};
+
+constexpr Kind kKinds[] = {
+    {"Pickup", 0.3f, false},
+    {"PlayerTrigger", 4.0f, false},
+    {"Obstacle", -10.0f, false},
+    {"Traffic", -15.0f, false},
+    {"IndestructibleWall", -30.0f, false},
+    {"Destructible", -8.0f, true},
+    {"EnemyProjectile", -6.0f, false},
+    {"Enemy", 1.0f, true},
+};
+
+float XOf(int column) {
+    return static_cast<float>(column - kColumns / 2) * kColumnWidth;
+}
+
+}  // namespace
+
+Vector2 Autopilot::Steer(PlayerCar& player) {
+    if (!player.Collider()) return {0.5f, kFingerHeight};
+
+    const float x = Plan(Look(player), player);
+    const Vector3 place = CameraManager::Instance()->MainCamera()->WorldToViewportPoint({x, 0.0f, 0.0f});
+    return {std::clamp(place.x, 0.01f, 0.99f), kFingerHeight};
+}
+
+std::vector<Autopilot::Thing> Autopilot::Look(PlayerCar& player) {
+    const Ref<Camera> camera = CameraManager::Instance()->MainCamera();
+    const Vector2 bottomLeft = camera->ViewportToWorldPoint({0.0f, 0.0f, 0.0f});
+    const Vector2 topRight = camera->ViewportToWorldPoint({1.0f, 1.0f, 0.0f});
+    const auto lastSeen = std::exchange(m_LastSeen, {});
+
+    std::vector<Thing> things;
+    for (const Kind& kind : kKinds) {
+        for (const auto& collider : Physics2D::OverlapAreaAll(bottomLeft, topRight, LayerMask::Of({kind.layer}))) {
+            const Bounds bounds = collider->GetBounds();
+            Thing thing{bounds.center, bounds.extents, {0.0f, 0.0f}, kind.worth, kind.isTarget};
+            if (thing.worth > 0.0f && !thing.isTarget && thing.extents.x > kWidestPad) continue;
+
+            if (lastSeen.contains(collider) && Time::DeltaTime() > 0.0f) {
+                const Vector2 velocity = (thing.center - lastSeen.at(collider)) / Time::DeltaTime();
+                if (glm::length(velocity) < kFastest) thing.velocity = velocity;
+            }
+            m_LastSeen[collider] = thing.center;
+            things.push_back(thing);
+        }
+    }
+    return things;
+}
+
+float Autopilot::Plan(const std::vector<Thing>& things, PlayerCar& player) {
+    const Bounds hero = player.Collider()->GetBounds();
+    const bool isShooting = player.GetContext()->IsRobot();
+    const float speed = player.VerticalSpeed();
+
+    const auto worthAt = [&](int column, int slice) {
+        const float time = static_cast<float>(slice + 1) * kSliceSeconds;
+        float worth = 0.0f;
+        bool isAiming = false;
+        for (const Thing& thing : things) {
+            const Vector2 offset =
+                thing.center + thing.velocity * time - Vector2(XOf(column), hero.center.y + speed * time);
+            const float sweep = std::abs(speed - thing.velocity.y) * kSliceSeconds / 2.0f;
+            const float width = thing.extents.x + (thing.worth < 0.0f ? hero.extents.x + kClearance : 0.0f);
+            const float length = thing.extents.y + hero.extents.y + sweep;
+            if (std::abs(offset.x) < width && std::abs(offset.y) < length) worth += thing.worth;
+            isAiming |= isShooting && thing.isTarget && offset.y > 0.0f && std::abs(offset.x) < thing.extents.x;
+        }
+        return worth + (isAiming ? kAimWorth : 0.0f);
+    };
+
+    // Backwards through time: `ahead` is what the rest of the way is worth from each column.
+    std::array<float, kColumns> ahead{};
+    const auto bestStep = [&](int from) {
+        std::pair<float, int> best{ahead[from], from};
+        for (int to = std::max(from - kColumnsPerSlice, 0); to <= std::min(from + kColumnsPerSlice, kColumns - 1);
+             ++to) {
+            const float worth = ahead[to] - kSteeringCost * static_cast<float>(std::abs(to - from));
+            if (worth > best.first) best = {worth, to};
+        }
+        return best;
+    };
+    for (int slice = kSlices - 1; slice >= 0; --slice) {
+        std::array<float, kColumns> here{};
+        // What is sooner is surer, which also makes it steer early.
+        for (int column = 0; column < kColumns; ++column)
+            here[column] = worthAt(column, slice) + 0.95f * bestStep(column).first;
+        ahead = here;
+    }
+    const int column = std::clamp(Mathf::RoundToInt(hero.center.x / kColumnWidth) + kColumns / 2, 0, kColumns - 1);
+    const int next = bestStep(column).second;
+    return XOf(next + (next - column) / 2);  // the hero lags behind the finger
+}
+
+}  // namespace Play

@@ -1,0 +1,107 @@
+// Playing the run.
+#include <set>
+
+#include "engine/render/Camera.h"
+#include "game/foundation/loop/InGameServiceLocator.h"
+#include "game/player/car/PlayerCar.h"
+#include "game/player/health/HealthComponent.h"
+#include "game/run/modes/GameModeContext.h"
+#include "game/run/modes/GameModeController.h"
+#include "game/run/progress/DistanceTracker.h"
+#include "game/run/road/Segment.h"
+#include "game/run/road/SegmentSpawner.h"
+#include "game/run/score/ScoreController.h"
+#include "play/driver/Autopilot.h"
+#include "play/driver/Driver.h"
+#include "presentation/cameras/CameraManager.h"
+#include "ui/flow/screens/FlowManager.h"
+
+using namespace Engine;
+using namespace Play;
+
+namespace {
+
+/// What the autopilot has met since the launch.
+struct Journey {
+    std::set<std::string> stretches;
+    std::string segment;
+};
+
+template <class T>
+Ref<T> Service() {
+    if (InGameServiceLocator::IsInstanceNull()) throw StepFailed("there is no run");
+    return InGameServiceLocator::Instance()->GetService<T>();
+}
+
+bool IsViewOnTop(const std::string& key) {
+    return !FlowManager::IsInstanceNull() && FlowManager::Instance()->CurrentViewKey() == key;
+}
+
+void WatchRoad() {
+    const auto mode = Service<GameModeContext>()->CurrentGameModeStateId();
+    if (!mode) return;
+
+    Journey& journey = AppState<Journey>();
+    journey.stretches.insert(ModeAndBiome{*mode, Service<GameModeContext>()->CurrentBiome()}.Key());
+    const std::string segment = Service<GameModeController>()->PlayersActiveSegmentName();
+    if (std::exchange(journey.segment, segment) != segment) {
+        Log::Info("Autopilot: {} at {:.0f}, with health {:.0f} and score {}.", segment,
+                  Service<DistanceTracker>()->MetersMoved(), Service<PlayerCar>()->Health()->CurrentHealth(),
+                  Service<ScoreController>()->Score());
+    }
+
+    const float top = CameraManager::Instance()->MainCamera()->ViewportToWorldPoint({0.5f, 1.0f, 0.0f}).y;
+    if (Service<SegmentSpawner>()->CurrentEndPosition() < top) throw StepFailed("the road's end is in view");
+}
+
+/// Keeps a finger on the run while that is on top, and off every other view. False when the time ran out first.
+bool Fly(Driver& driver, float seconds, const std::function<bool()>& isOver) {
+    Autopilot autopilot;
+    const auto step = [&] {
+        if (isOver()) return true;
+        if (!IsViewOnTop("GAME_SCENE") || FlowManager::Instance()->IsBusy()) {
+            if (driver.IsFingerDown()) driver.Release();
+            return false;
+        }
+        WatchRoad();
+        const Vector2 place = autopilot.Steer(*Service<PlayerCar>());
+        driver.IsFingerDown() ? driver.MoveFinger(place) : driver.Press(place);
+        return false;
+    };
+    return driver.RunUntil(step, seconds);
+}
+
+}  // namespace
+
+PLAY_STEP("autopilot") {
+    Fly(driver, line.Number(0), [] { return false; });
+}
+
+PLAY_STEP("autopilot-until") {
+    const std::string& goal = line.Text(0);
+    const std::optional<float> meters = TryParse<float>(goal);
+    const auto isReached = [&] {
+        if (IsViewOnTop(goal)) return true;
+        if (InGameServiceLocator::IsInstanceNull()) return false;
+        if (meters) return Service<DistanceTracker>()->MetersMoved() >= *meters;
+        const auto mode = Service<GameModeContext>()->CurrentGameModeStateId();
+        return (mode && EnumName(*mode) == goal) || AppState<Journey>().segment == goal;
+    };
+    if (!Fly(driver, line.Number(1), isReached)) {
+        throw StepFailed(fmt::format("it got as far as '{}', and the view is '{}'", AppState<Journey>().segment,
+                                     FlowManager::Instance()->CurrentViewKey()));
+    }
+    if (IsViewOnTop(goal) && driver.IsFingerDown()) driver.Release();
+}
+
+PLAY_STEP("expect-driven") {
+    for (const std::string& stretch : line.arguments) {
+        if (!AppState<Journey>().stretches.contains(stretch)) throw StepFailed(fmt::format("{} never came", stretch));
+    }
+}
+
+PLAY_STEP("invulnerable") {
+    const Ref<HealthComponent> health = Service<PlayerCar>()->Health();
+    health->SetInvulnerable(true);
+    health->SetLockInvulnerable(true);
+}
