@@ -5,7 +5,6 @@
 #include "core/pausing/AnimationPauseHandler.h"
 #include "core/pausing/TweenPauseHandler.h"
 #include "core/time/UpdateRunner.h"
-#include "game/foundation/configs/ConfigLoader.h"
 #include "platform/localization/store/StoreLocalization.h"
 #include "presentation/quality/Benchmark.h"
 #include "telemetry/front/TavixTelemetry.h"
@@ -21,7 +20,6 @@ void RunHooksBeforeFirstScene() {
     TweenPauseHandler::Initialize();
     StoreLocalization::Initialize();
     ValidatedTime::PrewarmInstance();
-    ConfigLoader::PrewarmConfigs();
 }
 
 void RunHooksAfterFirstScene() {

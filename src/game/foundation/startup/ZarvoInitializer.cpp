@@ -34,7 +34,7 @@ void InitializeSettings() {
 }
 
 void InitializeConfigurations() {
-    ConfigLoader::PrewarmInstance();
+    ConfigLoader::PrewarmConfigs();
     PickupsDataManager::PrewarmInstance();
     EntityAttributesDataManager::PrewarmInstance();
     GameOverDataManager::PrewarmInstance();
