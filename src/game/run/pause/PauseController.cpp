@@ -124,4 +124,5 @@ void PauseController::OnApplicationPause(bool isPaused) {
 
 void PauseController::OnDestroy() {
     if (m_IsPaused && !AudioManager::IsInstanceNull()) HoldSoundEffects(false);
+    if (const auto picture = PostProcessEffect::OfMainCamera()) picture->ReleaseCapture();
 }
