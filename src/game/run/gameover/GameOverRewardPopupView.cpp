@@ -1,0 +1,138 @@
+#include "game/run/gameover/GameOverRewardPopupView.h"
+
+#include "engine/animation/tween/Tweens.h"
+#include "game/meta/economy/counters/CurrencyCounter.h"
+#include "game/meta/progression/missions/model/MissionEvent.h"
+#include "game/meta/progression/missions/model/MissionsUtilities.h"
+#include "game/meta/progression/profile/GameStatistics.h"
+#include "game/meta/progression/profile/PlayerProfile.h"
+#include "game/run/gameover/GameOverDataManager.h"
+#include "persistence/save/SaveManager.h"
+#include "platform/localization/Localization.h"
+#include "platform/localization/components/LocalizedText.h"
+#include "ui/flow/navigation/NavBarUI.h"
+#include "ui/flow/navigation/PersistentObjectManager.h"
+#include "ui/flow/screens/FlowManager.h"
+#include "ui/flow/screens/FlowManagerUtility.h"
+#include "ui/widgets/buttons/UIButton.h"
+
+using namespace Engine;
+using namespace TavixStudios::Velkar;
+using PlayerInsights::PlayerProfile;
+
+ENGINE_CLASS(GameOverRewardPopupView, BaseUpsellPopupView);
+
+namespace {
+
+Ref<NavBarUI> NavBar() {
+    return PersistentObjectManager::Instance()->PersistentNavBarUI();
+}
+
+Tween Flip(Ref<Transform> icon) {
+    return Tweens::PunchRotation(icon, {180.0f, 0.0f, 0.0f},
+                                 GameOverRewardPopupView::COUNTER_BOUNCE_SINGLE_TIME_SECONDS)
+        .SetUnscaled()
+        .SetUpdate(TweenUpdate::Normal);
+}
+
+}  // namespace
+
+void GameOverRewardPopupView::Describe(Fields<GameOverRewardPopupView>& fields) {
+    using Self = GameOverRewardPopupView;
+    fields.Required("m_WatchAdButton", &Self::m_WatchAdButton);
+    fields.Required("m_CloseButton", &Self::m_CloseButton);
+    fields.Required("m_HardCurrencyIcon", &Self::m_HardCurrencyIcon);
+    fields.Required("m_CollectedHardCurrencyText", &Self::m_CollectedHardCurrencyText);
+    fields.Required("m_SoftCurrencyIcon", &Self::m_SoftCurrencyIcon);
+    fields.Required("m_CollectedSoftCurrencyText", &Self::m_CollectedSoftCurrencyText);
+    fields.Required("m_YouGotTitle", &Self::m_YouGotTitle);
+    fields.Required("m_RewardTitle", &Self::m_RewardTitle);
+}
+
+void GameOverRewardPopupView::OnViewLoaded(const Table& parameters) {
+    m_WatchAdButton->ButtonFiredResponse.Add(this, &GameOverRewardPopupView::WatchAdPressed);
+    SaveManager::Instance()->SetTriedToShowRewardedAd(true);
+    GameStatistics::Instance()->SetLoopsSinceAdPrompt(0);
+    PlayerProfile::Instance()->CurrentPlayerProfile.OnAdPrompted(FlowManagerUtility::AD_DOUBLE_REWARD);
+    PlayerProfile::Instance()->SaveProfile();
+    ShowOnlyCurrencyCounters(false);
+
+    m_InGameRunData = GameOverData::From(parameters);
+    ShowAmounts();
+    BaseUpsellPopupView::OnViewLoaded(parameters);
+}
+
+void GameOverRewardPopupView::ShowAmounts() {
+    if (!m_InGameRunData) return;
+    m_CollectedHardCurrencyText->UpdateText(std::to_string(m_InGameRunData->HardCurrencyCollected));
+    m_CollectedSoftCurrencyText->UpdateText(std::to_string(m_InGameRunData->SoftCurrencyCollected));
+}
+
+void GameOverRewardPopupView::SetButtonsActive(bool isActive) {
+    for (const Ref<UIButton>& button : {m_WatchAdButton, m_CloseButton}) button->SetEnabled(isActive);
+}
+
+void GameOverRewardPopupView::WatchAdPressed() {
+    SetButtonsActive(false);
+    PlayerProfile::Instance()->CurrentPlayerProfile.OnAdWatched();
+    PlayerProfile::Instance()->SaveProfile();
+    WatchedAdFailure();  // there is no advertisement to show
+}
+
+void GameOverRewardPopupView::WatchedAdFailure() {
+    SetButtonsActive(true);
+    FlowManagerUtility::ShowMessageBox(Tavix::Localization::GetText("AD_FAIL_MSG"));
+}
+
+void GameOverRewardPopupView::WatchedAdSuccess() {
+    MissionsUtilities::WatchedRewardedAd();
+    MissionEvent::ForMission(MissionsUtilities::MISSION_DOUBLE_DOUBLE_KEY).Dispatch();
+    if (m_InGameRunData) {
+        const float multiplier = GameOverDataManager::Instance()->Data().RewardBonusMultiplier;
+        for (int* amount : {&m_InGameRunData->HardCurrencyCollected, &m_InGameRunData->SoftCurrencyCollected}) {
+            *amount = Mathf::ToInt(multiplier * static_cast<float>(*amount));
+        }
+    }
+    if (State() == eStateId::OPENED) StartRoutine(DoubleRewards());
+}
+
+Routine GameOverRewardPopupView::DoubleRewards() {
+    m_YouGotTitle->SetActive(false);
+    m_RewardTitle->SetKey(std::string(FlowManagerUtility::REWARD_HERE));
+    co_await WaitForRealSeconds(COUNTER_BOUNCE_DELAY);
+    Flip(m_SoftCurrencyIcon);
+    Flip(m_HardCurrencyIcon).SetDelay(COUNTER_BOUNCE_TOTAL_TIME_SECONDS - COUNTER_BOUNCE_SINGLE_TIME_SECONDS);
+    ShowAmounts();
+    co_await WaitForRealSeconds(COUNTER_BOUNCE_DELAY);
+    FlowManager::Instance()->TriggerAction(FlowManagerUtility::CLOSE);
+}
+
+void GameOverRewardPopupView::StartClosingSequence() {
+    SetButtonsActive(false);
+    StartRoutine(GiveRewardAndClose());
+}
+
+Routine GameOverRewardPopupView::GiveRewardAndClose() {
+    co_await WaitForRealSeconds(COUNTER_BOUNCE_TOTAL_TIME_SECONDS);
+    if (m_InGameRunData) {
+        NavBar()->GetHardCurrencyCounter()->SetAnimationPosition(m_HardCurrencyIcon->Position());
+        NavBar()->GetSoftCurrencyCounter()->SetAnimationPosition(m_SoftCurrencyIcon->Position());
+        m_InGameRunData->GiveCollectedCurrencies();
+        co_await WaitForRealSeconds(CLOSE_DELAY_TIME_SECONDS);
+    } else {
+        Log::Error("m_InGameRunData is null");
+    }
+    BaseUpsellPopupView::StartClosingSequence();
+}
+
+void GameOverRewardPopupView::OnFocusGain() {
+    BaseUpsellPopupView::OnFocusGain();
+    if (FlowManager::Instance()->LastActiveViewKey() == FlowManagerUtility::FAILED_AD) {
+        FlowManager::Instance()->TriggerAction(FlowManagerUtility::CLOSE);
+    }
+}
+
+void GameOverRewardPopupView::OnViewClosed() {
+    NavBar()->HideCurrencyCounters();
+    BaseUpsellPopupView::OnViewClosed();
+}
