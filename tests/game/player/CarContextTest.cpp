@@ -1,0 +1,71 @@
+#include "game/player/car/CarContext.h"
+
+#include "game/player/car/LaneTrackingCarComponent.h"
+#include "game/player/forms/RobotRunState.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+using enum eCarStates;
+
+namespace {
+
+class CarContextTest : public EngineTest {
+protected:
+    CarContextTest() { forms->Initialize(eCars::ZARVO); }
+
+    Action<> Count() {
+        return {forms, [this] { ++completions; }};
+    }
+    bool Reaches(eCarStates form) {
+        return RunUntil([&] { return forms->IsIn(form); }, 1.5f);
+    }
+
+    Ref<CarContext> forms = Make<CarContext>("{extends: Prefabs/Player/Forms, CarContext: {m_EnableAudioInContext: false}}");
+    int completions = 0;
+};
+
+TEST_F(CarContextTest, EveryHeroTransformsBothWaysAndFalls) {
+    for (int hero = 0; hero <= static_cast<int>(eCars::GARVEL); ++hero) {
+        SCOPED_TRACE(EnumName(eCars(hero)));
+        completions = 0;
+        forms->Initialize(eCars(hero));
+        forms->SnapToForm(true);
+
+        forms->GoToCar(Count());
+        EXPECT_TRUE(forms->IsIn(ROBOT_TO_CAR));
+        ASSERT_TRUE(Reaches(CAR_IDLE));
+        EXPECT_FALSE(forms->LegsTransform()->GetGameObject()->IsActiveSelf());
+
+        forms->GoToRobot(Count());
+        EXPECT_TRUE(forms->IsIn(CAR_TO_ROBOT));
+        ASSERT_TRUE(Reaches(ROBOT_RUN));
+
+        forms->CurrentState().As<RobotRunState>()->TakeDamage();
+        RunFor(0.5f);
+        forms->GoToDeath(Count());
+        EXPECT_EQ(completions, 2);
+        ASSERT_TRUE(Reaches(ROBOT_DEATH_IDLE));
+        EXPECT_EQ(completions, 3);
+    }
+}
+
+TEST_F(CarContextTest, ADeathWithNothingToShowStillReportsItsEnd) {
+    forms->GoToCar();
+    forms->GoToDeath(Count());
+    EXPECT_TRUE(forms->IsIn(CAR_DEATH_IDLE));
+    EXPECT_EQ(completions, 1);
+
+    forms->GoToDialogue();
+    forms->GoToDeath(Count());
+    EXPECT_TRUE(forms->IsIn(DIALOGUE));
+    EXPECT_EQ(completions, 2);
+}
+
+TEST(LaneTracking, ABorderBelongsToItsLaneAndTheGapsToNone) {
+    using enum LaneTrackingCarComponent::eLane;
+    const std::pair<float, std::optional<LaneTrackingCarComponent::eLane>> cases[] = {
+        {-6.5f, SIDEWALK_LEFT}, {-3.75f, LEFT}, {-1.21f, MIDDLE}, {2.0f, std::nullopt}, {6.4f, RIGHT}, {7.0f, SIDEWALK_RIGHT}};
+    for (const auto& [x, lane] : cases) EXPECT_EQ(LaneTrackingCarComponent::LaneAt(x), lane) << x;
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+// The hero in a run: its forms, its health and its steering.
+#include "engine/render/Camera.h"
+#include "game/foundation/loop/InGameServiceLocator.h"
+#include "game/player/car/PlayerCar.h"
+#include "game/player/health/HealthComponent.h"
+#include "play/driver/Driver.h"
+#include "presentation/cameras/CameraManager.h"
+
+using namespace Engine;
+using namespace Play;
+
+namespace {
+
+PlayerCar& Hero() {
+    const Ref<PlayerCar> hero = InGameServiceLocator::Find<PlayerCar>();
+    if (!hero) throw StepFailed("there is no run");
+    return *hero;
+}
+
+}  // namespace
+
+PLAY_STEP("transform") {
+    line.Text(0) == "robot" ? Hero().GoToRobot() : Hero().GoToCar(true);
+}
+
+PLAY_STEP("wait-form") {
+    const auto form = ParseEnum<eCarStates>(line.Text(0));
+    if (driver.RunUntil([&] { return Hero().GetContext()->IsIn(form); }, line.NumberOr(1, 5.0f))) return;
+    throw StepFailed(fmt::format("the form is {}", EnumName(Hero().GetContext()->StateValue())));
+}
+
+// By that share of its full health.
+PLAY_STEP("hit-hero") {
+    Hero().Health()->Hit(line.Number(0) * Hero().Health()->MaxHealth());
+}
+
+PLAY_STEP("expect-hero") {
+    const bool isSafe = Hero().Health()->Invulnerable();
+    if (isSafe != (line.Text(0) == "safe")) throw StepFailed(isSafe ? "it cannot be hurt" : "it can be hurt");
+}
+
+PLAY_STEP("call-backup") {
+    Hero().OnPlayerRevived(ParseEnum<eCars>(line.Text(0)));
+}
+
+// In screen fractions; the y may be left out.
+PLAY_STEP("expect-hero-at") {
+    const Vector3 place = CameraManager::Instance()->MainCamera()->WorldToViewportPoint(Hero().GetTransform()->Position());
+    if (glm::distance(Vectors::XY(place), Vector2(line.Number(0), line.NumberOr(1, place.y))) > 0.03f) {
+        throw StepFailed(fmt::format("it is at {:.3f} {:.3f}", place.x, place.y));
+    }
+}
