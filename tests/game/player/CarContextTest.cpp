@@ -20,7 +20,8 @@ protected:
         return RunUntil([&] { return forms->IsIn(form); }, 1.5f);
     }
 
-    Ref<CarContext> forms = Make<CarContext>("{extends: Prefabs/Player/Forms, CarContext: {m_EnableAudioInContext: false}}");
+    Ref<CarContext> forms =
+        Make<CarContext>("{extends: Prefabs/Player/Forms, CarContext: {m_EnableAudioInContext: false}}");
     int completions = 0;
 };
 
@@ -64,7 +65,8 @@ TEST_F(CarContextTest, ADeathWithNothingToShowStillReportsItsEnd) {
 TEST(LaneTracking, ABorderBelongsToItsLaneAndTheGapsToNone) {
     using enum LaneTrackingCarComponent::eLane;
     const std::pair<float, std::optional<LaneTrackingCarComponent::eLane>> cases[] = {
-        {-6.5f, SIDEWALK_LEFT}, {-3.75f, LEFT}, {-1.21f, MIDDLE}, {2.0f, std::nullopt}, {6.4f, RIGHT}, {7.0f, SIDEWALK_RIGHT}};
+        {-6.5f, SIDEWALK_LEFT}, {-3.75f, LEFT}, {-1.21f, MIDDLE},
+        {2.0f, std::nullopt},   {6.4f, RIGHT},  {7.0f, SIDEWALK_RIGHT}};
     for (const auto& [x, lane] : cases) EXPECT_EQ(LaneTrackingCarComponent::LaneAt(x), lane) << x;
 }
 

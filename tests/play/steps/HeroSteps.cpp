@@ -45,7 +45,8 @@ PLAY_STEP("call-backup") {
 
 // In screen fractions; the y may be left out.
 PLAY_STEP("expect-hero-at") {
-    const Vector3 place = CameraManager::Instance()->MainCamera()->WorldToViewportPoint(Hero().GetTransform()->Position());
+    const Vector3 place =
+        CameraManager::Instance()->MainCamera()->WorldToViewportPoint(Hero().GetTransform()->Position());
     if (glm::distance(Vectors::XY(place), Vector2(line.Number(0), line.NumberOr(1, place.y))) > 0.03f) {
         throw StepFailed(fmt::format("it is at {:.3f} {:.3f}", place.x, place.y));
     }
