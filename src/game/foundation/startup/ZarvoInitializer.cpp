@@ -23,6 +23,9 @@
 #include "platform/localization/service/LocaleUpdateInitializer.h"
 #include "telemetry/game/UserPropertyTracking.h"
 
+#include "game/meta/progression/fuel/FuelDataManager.h"
+#include "game/meta/progression/profile/PlayerProfile.h"
+
 using namespace Engine;
 using namespace TavixStudios::Velkar;
 
@@ -84,6 +87,8 @@ void ZarvoInitializer::InitializeGame() {
     BossDataManager::PrewarmInstance();
     InitializeSeededRandom();
     ReferenceCounter::PrewarmInstance();
+    Configs::FuelDataManager::PrewarmInstance();
+    PlayerInsights::PlayerProfile::PrewarmInstance();
     FTUX::FTUXManager::PrewarmInstance();
     AppVersionUpdater::TriggerVersionUpdate();
     SegmentDataManager::PrewarmInstance();
