@@ -1,0 +1,161 @@
+#include "core/random/Root.h"
+#include "engine/assets/Files.h"
+#include "engine/assets/Resources.h"
+#include "engine/physics/colliders/BoxCollider2D.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "game/foundation/entities/GameEntity.h"
+#include "game/foundation/loading/BundleHashGenerator.h"
+#include "game/foundation/loading/LoadingList.h"
+#include "game/foundation/loading/LoadingManager.h"
+#include "game/foundation/loading/MaterialTextureMap.h"
+#include "game/foundation/loading/ReferenceCounter.h"
+#include "game/foundation/loading/SegmentLibrary.h"
+#include "game/foundation/pools/RoadObjectPool.h"
+#include "game/run/road/ObjectSpawner.h"
+#include "game/run/road/ObstacleSpawnerConfig.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr const char* kTexture = "Textures/Terrain/RoadSpriteMap";
+constexpr const char* kMaterial = "Materials/Terrain/City/RoadSpriteMap";
+
+class RunLoading : public EngineTest {
+protected:
+    RunLoading() { SeededRandom::Root::Initialize(1); }
+
+    void AddSegment(const std::string& name, int min, int max) {
+        AddContent("Tests/" + name, fmt::format("{{class: Segment, m_Type: DODGING_STATE, m_Biome: CITY, "
+                                                "m_Difficulty: {{Min: {}, Max: {}}}}}", min, max));
+        m_List->segments.push_back("Tests/" + name);
+    }
+
+    std::vector<std::string> LoadedNames(const SegmentConfig::SegmentConfiguration& config) {
+        SegmentLibrary library;
+        library.LoadSegmentConfig(*m_List, config, {3, 7});
+        std::vector<std::string> names;
+        for (const Ref<Segment>& segment : library.AddRunSegments()) names.push_back(segment->Name());
+        return names;
+    }
+
+    Owned<LoadingList> m_List = Create<LoadingList>();
+};
+
+TEST_F(RunLoading, SegmentsMustTouchAnEndOfTheWindowAfterTheirOverrides) {
+    AddSegment("Low", 1, 3);
+    AddSegment("Inside", 4, 5);
+    AddSegment("High", 7, 9);
+    AddSegment("Any", 0, 0);
+    AddSegment("Spare", 20, 20);
+    EXPECT_EQ(LoadedNames({}), (std::vector<std::string>{"Low", "High", "Any"}));
+
+    SegmentConfig::SegmentConfiguration config;
+    config.OverrideData = {{.ID = "Tests/Low", .IsDisabled = true},
+                           {.ID = "Tests/Inside", .Difficulty = {3, 5}},
+                           {.ID = "Tests/High", .Difficulty = {7, 7}, .OverrideSegmentID = "Tests/Spare.asset"},
+                           {.ID = "Tests/Any", .OverrideSegmentID = "Tests/Nowhere"}};
+    ExpectError("Trying to replace segment Tests/Any with Tests/Nowhere. Path invalid.");
+    EXPECT_EQ(LoadedNames(config), (std::vector<std::string>{"Inside", "Spare"}));
+}
+
+TEST_F(RunLoading, CompletesOnceAfterLoadHasReturnedWhateverWasAskedFor) {
+    for (const char* list : {"{}", "{prefabs: [Particles/Explosion, Particles/Explosion, Particles/Missing]}"}) {
+        for (const bool isStaggered : {true, false}) {
+            const auto loader = Make<LoadingManager>(
+                fmt::format("LoadingManager: {{m_LoadingList: {}, m_PriorityList: [GameObject]}}", list));
+            const auto spawner = Make<ObjectSpawner>("ObjectSpawner: {}");
+            loader->SetLoadStaggered(isStaggered);
+            loader->Load();
+            int completions = 0;
+            loader->OnLoadingDone.Add(loader, [&] { ++completions; });
+            Step(10);
+            EXPECT_EQ(completions, 1);
+            EXPECT_TRUE(spawner->IsInitialized());
+            EXPECT_EQ(loader->GetParticleSystemList().size(), list[1] == '}' ? 0u : 1u);
+        }
+    }
+}
+
+TEST_F(RunLoading, PathsLoseTheirRootAndExtension) {
+    EXPECT_EQ(LoadingManager::FormatPath("Assets/BundleSources/zarvo_resources/Materials/Road.mat"), "Materials/Road");
+    EXPECT_EQ(LoadingManager::FormatPath("Prefabs/Pickups/Coin"), "Prefabs/Pickups/Coin");
+}
+
+TEST_F(RunLoading, ATextureStaysUntilItsLastUserReturnsIt) {
+    const Ref<LoadingManager> loader = LoadingManager::Instance();
+    const auto material = Resources::Load<Material>(kMaterial);
+    material->SetMainTexture(nullptr);
+    loader->LoadTexture(kTexture, eLoadingMode::FORCE_SYNC);
+    EXPECT_TRUE(material->MainTexture());
+    EXPECT_TRUE(loader->GetTexture(kTexture));
+
+    loader->ReturnTexture(kTexture);
+    EXPECT_EQ(ReferenceCounter::Instance()->TextureCounts().size(), 1u);
+    loader->ReturnTexture(kTexture);
+    EXPECT_FALSE(loader->GetTexture(kTexture));
+}
+
+TEST_F(RunLoading, AFlaggedAssetThatIsUsedAgainIsKept) {
+    const Ref<LoadingManager> loader = LoadingManager::Instance();
+    const Ref<ReferenceCounter> counter = ReferenceCounter::Instance();
+    counter->SetUnloadAssetOnZero(false);
+    loader->LoadTexture(kTexture, eLoadingMode::FORCE_SYNC);
+    loader->ReturnTexture(kTexture);
+    const Ref<Texture> texture = loader->GetTexture(kTexture);
+    counter->UnloadFlagged();
+    EXPECT_TRUE(loader->GetTexture(kTexture));
+
+    EXPECT_TRUE(counter->UnloadAsset(texture, true));
+    counter->UnloadFlagged();
+    EXPECT_FALSE(loader->GetTexture(kTexture));
+}
+
+TEST_F(RunLoading, MaterialsGetTheirTexturesBack) {
+    const auto map = Create<MaterialTextureMap>();
+    const auto material = Resources::Load<Material>(kMaterial);
+    map->m_MaterialTexturePairs = {{material, material->MainTexture()}};
+    map->ClearTextureReferences();
+    EXPECT_FALSE(material->MainTexture());
+    map->RestoreTextureReferences();
+    EXPECT_TRUE(material->MainTexture());
+}
+
+TEST_F(RunLoading, ABundleHashIgnoresOrderAndCase) {
+    std::vector<std::string> some{"b", "A"};
+    std::vector<std::string> same{"a", "B"};
+    EXPECT_EQ(BundleHashGenerator::GenerateBundleHash("Road", some), BundleHashGenerator::GenerateBundleHash("road", same));
+    EXPECT_NE(BundleHashGenerator::GenerateBundleHash("Road", some), BundleHashGenerator::GenerateBundleHash("Sky", same));
+}
+
+TEST_F(RunLoading, AnObstacleSettingThatIsAbsentKeepsItsDefault) {
+    const auto config = Create<ObstacleSpawnerConfig>();
+    config->LoadFromJsonString(R"({"BaseConeChance": 0.2})");
+    EXPECT_FLOAT_EQ(config->BaseConeChance, 0.2f);
+    EXPECT_FLOAT_EQ(config->BaseJumpChance, 0.05f);
+}
+
+TEST_F(RunLoading, PoolsAreToppedUpResetWhatReturnsAndReportTheirSizes) {
+    const auto pools = Make<RoadObjectPool>("extends: Prefabs/Run/Pools");
+    pools->Init();
+    AddContent("Tests/Cone", "GameEntity: {}");
+    for (const int size : {3, 5, 2}) pools->CreateEntityPool("Cone", Resources::Load<GameObject>("Tests/Cone"), size);
+
+    const Ref<BoxCollider2D> box = pools->GetBoxCollider2D();
+    box->GetGameObject()->SetLayer(9);
+    pools->ReleaseCollider2D(box);
+    EXPECT_EQ(pools->GetBoxCollider2D(), box);
+    EXPECT_EQ(box->GetGameObject()->Layer(), 0);
+
+    EXPECT_FALSE(pools->GetEntity("Barrel"));
+    ExpectError("Game Entity pool: Barrel does not exist");
+    pools->ReleaseEntity("Barrel", pools->GetEntity("Cone"));
+
+    pools->LogPoolInfo();
+    const std::string log = Files::ReadAllText(Files::ListFiles(DataFolder() + "/Logs").at(0));
+    EXPECT_NE(log.find("\n\tm_RootGameobjectPool: 20\n\tCone: 5\n"), std::string::npos) << log;
+}
+
+}  // namespace
