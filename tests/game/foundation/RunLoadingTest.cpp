@@ -29,7 +29,8 @@ protected:
 
     void AddSegment(const std::string& name, int min, int max) {
         AddContent("Tests/" + name, fmt::format("{{class: Segment, m_Type: DODGING_STATE, m_Biome: CITY, "
-                                                "m_Difficulty: {{Min: {}, Max: {}}}}}", min, max));
+                                                "m_Difficulty: {{Min: {}, Max: {}}}}}",
+                                                min, max));
         m_List->segments.push_back("Tests/" + name);
     }
 
@@ -126,8 +127,10 @@ TEST_F(RunLoading, MaterialsGetTheirTexturesBack) {
 TEST_F(RunLoading, ABundleHashIgnoresOrderAndCase) {
     std::vector<std::string> some{"b", "A"};
     std::vector<std::string> same{"a", "B"};
-    EXPECT_EQ(BundleHashGenerator::GenerateBundleHash("Road", some), BundleHashGenerator::GenerateBundleHash("road", same));
-    EXPECT_NE(BundleHashGenerator::GenerateBundleHash("Road", some), BundleHashGenerator::GenerateBundleHash("Sky", same));
+    EXPECT_EQ(BundleHashGenerator::GenerateBundleHash("Road", some),
+              BundleHashGenerator::GenerateBundleHash("road", same));
+    EXPECT_NE(BundleHashGenerator::GenerateBundleHash("Road", some),
+              BundleHashGenerator::GenerateBundleHash("Sky", same));
 }
 
 TEST_F(RunLoading, AnObstacleSettingThatIsAbsentKeepsItsDefault) {

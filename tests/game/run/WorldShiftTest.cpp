@@ -56,7 +56,8 @@ TEST_F(RunWorldShift, TheCityGroundCoversWhatIsSeenOfTheCity) {
     AddContent("Segments/Avenue", "{class: Segment, m_Type: DODGING_STATE, m_Biome: CITY, m_UnitLengthCount: 8}");
     const Ref<GameObject> placed = GameObject::Create();
     placed->GetTransform()->SetPosition({0.0f, 6000.0f, 0.0f});
-    At("Ground")->GetComponent<WorldQuadResizer>()->OnSegmentSpawned(8, Resources::Load<Segment>("Segments/Avenue"), placed);
+    At("Ground")->GetComponent<WorldQuadResizer>()->OnSegmentSpawned(8, Resources::Load<Segment>("Segments/Avenue"),
+                                                                     placed);
     DriveTo(5000.0f);
 
     const auto lookAt = [&](float y) {
