@@ -47,6 +47,7 @@ constexpr float SCROLL_SPEED = 3000;
 constexpr float kPhonePadding = 450;
 constexpr float kWidePadding = 500;  // tablets and notched phones
 constexpr float kNotchedPhoneRatio = 2.1f;
+constexpr float kOverscroll = 60;
 constexpr float kSequenceGrace = 0.05f;
 
 }  // namespace
@@ -117,6 +118,10 @@ void StatDisplay::SetUpCarousel() {
     const float padding = isWide ? kWidePadding : kPhonePadding;
     m_ScrollItemController->SetFixedPadding(padding);
     m_ScrollDistanceToHide = padding / 2;
+    // The list stops its end cards one padding inside these points, which lets them just pass the centre.
+    const Vector3 centre = m_ScrollItemController->CenterPoint()->Position();
+    m_ScrollItemController->BeginClippingPoint()->SetPosition(Vectors::WithX(centre, kOverscroll - padding));
+    m_ScrollItemController->EndClippingPoint()->SetPosition(Vectors::WithX(centre, padding - kOverscroll));
 
     const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
     m_CurrentCharacter = heroes->PreviouslySelectedCharacter();
