@@ -100,13 +100,14 @@ private:
     void UpdateImpulse();
 
     void BeginCharging(float chargeTime, float attackPlayerChance);
-    void BeginRun();
+    void BeginWarning();
+    void EndTelegraph();
     void OnChargeUpdate();
     void OnChargeDone();
     void OnWarningDone();
     void TakeSparks();
     void ReturnLoopingParticleSystems();
-    void PlayExplosion(Engine::Ref<Engine::Transform> parent, Engine::Vector3 position, float delay);
+    void PlayExplosion(Engine::Ref<Engine::Transform> parent, Engine::Vector3 position);
 
     void OnHit();
     void OnDeath();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "game/enemies/common/LessonTools.h"
 #include "game/foundation/time/VelkarTimer.h"
 
 class PlayerCar;
@@ -39,12 +40,10 @@ private:
     void ShowHandHint();
     void OnSwipeDone();
     void RepeatHint();
-    void RestrictToHintDirection();
     void FreeMovement();
 
     void ResumeTime();
     void OnTimeScaleReached();
-    void SetBlocksPause(bool blocksPause);
 
     Engine::Ref<PlayerCar> m_PlayerCar;
     Engine::Ref<Hints::HandHint> m_HandHint;
@@ -52,8 +51,9 @@ private:
     eChaseState m_CurrentRammerState = eChaseState::HITTING;
     float m_HintDirection = 0.0f;
     bool m_LoopHint = false;
+    bool m_IsSlowingTime = false;
     bool m_RestrictMovement = false;
-    bool m_BlocksPause = false;
+    PauseBlock m_PauseBlock;
 };
 
 }  // namespace TavixStudios::Velkar::Enemy

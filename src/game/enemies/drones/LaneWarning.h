@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace TavixStudios::TavixAnimations {
+class TavixAnimator;
+}
+
+namespace TavixStudios::Velkar::Common {
+
+/// Marks a lane that is about to be fired on.
+class LaneWarning final : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<LaneWarning>& fields);
+
+    LaneWarning() : Component(Passive{}) {}
+
+    void Activate(bool immediate);
+    void Deactivate(bool immediate);
+
+private:
+    /// With no `animationName` the idle begins at once.
+    void PlayAnimation(const std::string& animationName, const std::string& nextIdle);
+
+    Engine::Ref<TavixAnimations::TavixAnimator> m_Animator;
+};
+
+}  // namespace TavixStudios::Velkar::Common

@@ -1,0 +1,89 @@
+#include "game/enemies/mortar/MortarAnimator.h"
+
+#include "core/animation/TavixAnimator.h"
+#include "engine/assets/Fields.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "presentation/effects/electricity/ElectricityDamageEffect.h"
+
+using namespace Engine;
+using namespace TavixStudios::TavixAnimations;
+
+ENGINE_CLASS(MortarAnimator, Engine::Component);
+
+namespace {
+
+constexpr float FIRING_ANIMATION_SPEED = 1.5f;
+
+}  // namespace
+
+void MortarAnimator::ClipCollection::Describe(Fields<ClipCollection>& fields) {
+    fields.Required("m_Idle", &ClipCollection::m_Idle);
+    fields.Required("m_TakeDamage", &ClipCollection::m_TakeDamage);
+    fields.Required("m_TakeDamageTransition", &ClipCollection::m_TakeDamageTransition);
+    fields.Required("m_ShootLeft", &ClipCollection::m_ShootLeft);
+    fields.Required("m_ShootRight", &ClipCollection::m_ShootRight);
+    fields.Required("m_ShootDouble", &ClipCollection::m_ShootDouble);
+}
+
+void MortarAnimator::Describe(Fields<MortarAnimator>& fields) {
+    fields.Required("m_TankAnimator", &MortarAnimator::m_TankAnimator);
+    fields.Required("m_TurretAnimator", &MortarAnimator::m_TurretAnimator);
+    fields.Required("m_StateClipCollections", &MortarAnimator::m_StateClipCollections);
+    fields.Optional("m_HitExplosions", &MortarAnimator::m_HitExplosions);
+    fields.Optional("m_DeathExplosions", &MortarAnimator::m_DeathExplosions);
+    fields.Required("m_DamageElectricity", &MortarAnimator::m_DamageElectricity);
+    fields.Optional("m_BoltsPerState", &MortarAnimator::m_BoltsPerState);
+}
+
+void MortarAnimator::Initialize() {
+    EnterState(0);
+    PlayIdle();
+    m_DamageElectricity->SetEnabled(false);
+    m_DamageElectricity->SetTargetActive(0);
+}
+
+void MortarAnimator::PlayIdle() {
+    PlayOnBoth(CurrentClipCollection().m_Idle, {.wrapMode = WrapMode::Loop});
+}
+
+void MortarAnimator::NextDamageState() {
+    EnterState(std::min(m_StateIndex + 1, NumberOfStates() - 1));
+    m_DamageElectricity->SetEnabled(true);
+    m_DamageElectricity->SetTargetActive(m_DamageElectricity->TargetActive() + m_BoltsPerState);
+}
+
+void MortarAnimator::TakeDamage() {
+    React(CurrentClipCollection().m_TakeDamage, m_HitExplosions);
+}
+
+void MortarAnimator::TakeDamageTransition() {
+    React(CurrentClipCollection().m_TakeDamageTransition, m_HitExplosions);
+}
+
+void MortarAnimator::Death() {
+    React(CurrentClipCollection().m_TakeDamage, m_DeathExplosions);
+}
+
+void MortarAnimator::Shoot(bool useDouble) {
+    const ClipCollection& clips = CurrentClipCollection();
+    const std::string& single = m_IsLeftBarrelNext ? clips.m_ShootLeft : clips.m_ShootRight;
+    m_TurretAnimator->Play(useDouble ? clips.m_ShootDouble : single,
+                           {.queue = true, .speed = FIRING_ANIMATION_SPEED, .wrapMode = WrapMode::Once});
+    if (!useDouble) m_IsLeftBarrelNext = !m_IsLeftBarrelNext;
+}
+
+void MortarAnimator::EnterState(int index) {
+    m_StateIndex = index;
+    m_TankAnimator->SetIdleAnimations({CurrentClipCollection().m_Idle});
+    m_TurretAnimator->SetIdleAnimations({CurrentClipCollection().m_Idle});
+}
+
+void MortarAnimator::PlayOnBoth(const std::string& clip, const AnimationParameters& parameters) {
+    m_TankAnimator->Play(clip, parameters);
+    m_TurretAnimator->Play(clip, parameters);
+}
+
+void MortarAnimator::React(const std::string& clip, const Explosions& explosions) {
+    PlayOnBoth(clip, {.wrapMode = WrapMode::Once});
+    for (const Ref<ParticleSystem>& explosion : explosions) explosion->Play();
+}

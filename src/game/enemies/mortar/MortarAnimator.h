@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/animation/AnimationParameters.h"
+#include "engine/scene/Component.h"
+
+class ElectricityDamageEffect;
+
+namespace Engine {
+class ParticleSystem;
+}
+
+namespace TavixStudios::TavixAnimations {
+class TavixAnimator;
+}
+
+/// Animates a mortar boss's hull and turret, with one set of clips for each state of damage.
+class MortarAnimator final : public Engine::Component {
+public:
+    /// Names of clips. The turret has them all, and the hull all but the shots.
+    struct ClipCollection {
+        static void Describe(Engine::Fields<ClipCollection>& fields);
+
+        std::string m_Idle;
+        std::string m_TakeDamage;
+        std::string m_TakeDamageTransition;  // into this state
+        std::string m_ShootLeft;
+        std::string m_ShootRight;
+        std::string m_ShootDouble;
+    };
+
+    static void Describe(Engine::Fields<MortarAnimator>& fields);
+
+    MortarAnimator() : Component(Passive{}) {}
+
+    int NumberOfStates() const { return static_cast<int>(m_StateClipCollections.size()); }
+
+    void Initialize();
+    void PlayIdle();
+    void NextDamageState();
+    void TakeDamage();
+    void TakeDamageTransition();
+    void Death();
+    /// Single shots take the barrels in turn.
+    void Shoot(bool useDouble);
+
+private:
+    using Explosions = std::vector<Engine::Ref<Engine::ParticleSystem>>;
+
+    const ClipCollection& CurrentClipCollection() const { return m_StateClipCollections.at(m_StateIndex); }
+    void EnterState(int index);
+    void PlayOnBoth(const std::string& clip, const TavixStudios::TavixAnimations::AnimationParameters& parameters);
+    void React(const std::string& clip, const Explosions& explosions);
+
+    Engine::Ref<TavixStudios::TavixAnimations::TavixAnimator> m_TankAnimator;
+    Engine::Ref<TavixStudios::TavixAnimations::TavixAnimator> m_TurretAnimator;
+    std::vector<ClipCollection> m_StateClipCollections;
+    Explosions m_HitExplosions;
+    Explosions m_DeathExplosions;
+    Engine::Ref<ElectricityDamageEffect> m_DamageElectricity;
+    int m_BoltsPerState = 5;
+
+    int m_StateIndex = 0;
+    bool m_IsLeftBarrelNext = true;
+};

@@ -1,0 +1,149 @@
+#include "game/enemies/mortar/MortarOnboardingController.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/scene/Transform.h"
+#include "game/enemies/mortar/EnemyMortar.h"
+#include "game/enemies/mortar/MortarShot.h"
+#include "game/enemies/mortar/Vignette.h"
+#include "game/foundation/time/TimeScaler.h"
+#include "game/meta/progression/tutorial/hints/HandHint.h"
+#include "game/player/car/PlayerCar.h"
+#include "game/player/car/PlayerMovementController.h"
+#include "persistence/save/SaveManager.h"
+
+using namespace Engine;
+using namespace TavixStudios::Velkar;
+
+ENGINE_CLASS(MortarOnboardingController, Engine::Component);
+
+namespace {
+
+using enum MortarOnboardingController::eOnboardingState;
+using enum MortarOnboardingController::eMoveDirection;
+
+constexpr std::string_view NUM_MORTAR_ATTEMPTS = "NUM_MORTAR_ATTEMPTS";
+constexpr std::string_view HAS_DEFEATED_MORTAR = "HAS_DEFEATED_MORTAR";
+constexpr int NUM_ATTEMPTS_TO_RESHOW_PRACTICE = 3;
+
+constexpr float DODGE_DISTANCE = 3.35f;
+constexpr float HIT_MORTAR_DISTANCE_RATIO = 0.9f;
+constexpr float HIT_MORTAR_BUFFER_DISTANCE = 0.5f;
+constexpr float HIT_MORTAR_OUTRO_DISTANCE = 2.5f;
+
+constexpr float SLOW_TIMESCALE = 0.25f;
+constexpr float SUPER_SLOW_TIMESCALE = 0.1f;
+constexpr float TIMESCALE_LERP_TIME = 0.4f;
+
+constexpr float UNSCALED_HINT_DURATION = 0.5f;
+constexpr Vector3 HINT_START{0.0f, 75.0f, -60.0f};
+constexpr Vector3 HINT_MOVE_OFFSET{200.0f, 0.0f, 0.0f};
+constexpr Vector3 HINT_HIDDEN_OFFSET{2000.0f, 0.0f, 0.0f};
+
+void BlendTimeTo(float scale) {
+    TimeScaler::Instance()->SetTargetTimeScale(scale, TIMESCALE_LERP_TIME);
+}
+
+}  // namespace
+
+void MortarOnboardingController::Describe(Fields<MortarOnboardingController>& fields) {
+    fields.Required("m_Vignette", &MortarOnboardingController::m_Vignette);
+    fields.Required("m_Hint", &MortarOnboardingController::m_Hint);
+}
+
+int MortarOnboardingController::NumMortarAttemps() const {
+    return SaveManager::Instance()->Load(NUM_MORTAR_ATTEMPTS, 0);
+}
+
+void MortarOnboardingController::SetNumMortarAttemps(int count) {
+    SaveManager::Instance()->Save(NUM_MORTAR_ATTEMPTS, count);
+}
+
+bool MortarOnboardingController::HasDefeatedMortar() const {
+    return SaveManager::Instance()->Load(HAS_DEFEATED_MORTAR, false);
+}
+
+void MortarOnboardingController::SetHasDefeatedMortar(bool hasDefeated) {
+    SaveManager::Instance()->Save(HAS_DEFEATED_MORTAR, hasDefeated);
+}
+
+void MortarOnboardingController::Initialize(Ref<PlayerCar> car, Ref<EnemyMortar> mortar) {
+    m_PlayerCar = car;
+    m_EnemyMortar = mortar;
+    m_Hint->GetTransform()->SetPosition(HINT_HIDDEN_OFFSET);
+
+    const int attempts = NumMortarAttemps();
+    const bool isStruggling = attempts >= NUM_ATTEMPTS_TO_RESHOW_PRACTICE && !HasDefeatedMortar();
+    m_DoPracticeShot = !m_HasCompletedPracticeThisLoop && (attempts == 0 || isStruggling);
+}
+
+Vector2 MortarOnboardingController::ShotPosition() const {
+    return Vectors::XY(GetTransform()->TransformPoint(m_ShotPosition));
+}
+
+void MortarOnboardingController::RememberShotPosition() {
+    m_ShotPosition = GetTransform()->InverseTransformPoint(Vectors::WithZ(m_PracticeShot->AimPosition(), 0.0f));
+}
+
+void MortarOnboardingController::PracticeShotLocked(Ref<MortarShot> shot, Action<Ref<MortarShot>> onDodged) {
+    m_PracticeShot = shot;
+    m_OnDodged = std::move(onDodged);
+    m_OnboardingState = DODGE_SHOT;
+    m_PauseBlock.Set(true);
+    BlendTimeTo(SLOW_TIMESCALE);
+    RememberShotPosition();
+
+    // Under the shell, the hero is sent to the side of the road that has more room.
+    const float playerX = m_PlayerCar->GetTransform()->Position().x;
+    const float reference = std::abs(playerX - ShotPosition().x) < DODGE_DISTANCE ? 0.0f : playerX;
+    Guide(ShotPosition().x < reference ? RIGHT : LEFT);
+}
+
+void MortarOnboardingController::Guide(eMoveDirection direction) {
+    m_MoveDirection = direction;
+    const float sign = direction == RIGHT ? 1.0f : -1.0f;
+    Enemy::RestrictToDirection(*m_PlayerCar, sign);
+    m_Hint->PlaySwipe(HINT_START, HINT_START + HINT_MOVE_OFFSET * sign, UNSCALED_HINT_DURATION, nullptr);
+}
+
+void MortarOnboardingController::Update() {
+    if (m_OnboardingState == NONE) return;
+    const float playerOffset = std::abs(m_PlayerCar->GetTransform()->Position().x - ShotPosition().x);
+    if (m_OnboardingState == DODGE_SHOT) {
+        if (playerOffset > DODGE_DISTANCE) OnDodged();
+        return;
+    }
+
+    const float mineAhead = ShotPosition().y - m_EnemyMortar->GetTransform()->Position().y;
+    if (m_OnboardingState == POST_DODGE && mineAhead <= HIT_MORTAR_DISTANCE_RATIO * m_EnemyMortar->FollowDistance()) {
+        m_OnboardingState = GUIDE_MORTAR;
+        m_PlayerCar->MovementController()->SetFollowFinger(true);
+        Guide(m_MoveDirection == LEFT ? RIGHT : LEFT);
+    } else if (m_OnboardingState == GUIDE_MORTAR && playerOffset <= HIT_MORTAR_BUFFER_DISTANCE) {
+        m_OnboardingState = HIT_MORTAR;
+        m_Vignette->Show(false);
+        m_HasCompletedPracticeThisLoop = true;
+        m_DoPracticeShot = false;
+    } else if (m_OnboardingState == HIT_MORTAR && mineAhead <= HIT_MORTAR_OUTRO_DISTANCE) {
+        m_OnboardingState = OUTRO;
+        BlendTimeTo(SUPER_SLOW_TIMESCALE);
+    }
+    if (mineAhead < -HIT_MORTAR_OUTRO_DISTANCE) EndPractice();
+}
+
+void MortarOnboardingController::OnDodged() {
+    m_OnboardingState = POST_DODGE;
+    m_PlayerCar->MovementController()->SetFollowFinger(false);
+    RememberShotPosition();
+    std::exchange(m_OnDodged, nullptr)(m_PracticeShot);
+}
+
+void MortarOnboardingController::EndPractice() {
+    if (std::exchange(m_OnboardingState, NONE) == NONE) return;
+    m_PracticeShot = nullptr;
+    m_OnDodged = nullptr;
+    m_Vignette->Hide(!m_Vignette->IsShowing());
+    m_PlayerCar->MovementController()->SetFollowFinger(true);
+    Enemy::LiftRestriction(*m_PlayerCar);
+    BlendTimeTo(1.0f);
+    m_PauseBlock.Set(false);
+}

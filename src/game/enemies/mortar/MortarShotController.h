@@ -1,0 +1,124 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/pools/Pool.h"
+#include "core/random/Random.h"
+#include "game/enemies/mortar/MortarShotPattern.h"
+#include "game/foundation/time/VelkarTimer.h"
+#include "game/player/weapons/FiringComponent.h"
+
+class ColorizeController;
+class IAimingStrategy;
+class MortarConfig;
+class MortarCrater;
+class MortarOnboardingController;
+class MortarShot;
+class PlayerCar;
+
+/// The mortar boss's weapons. It draws volley after volley from a bag of kinds, and turns each shell that comes down
+/// into a mine, or into a hit on the hero.
+class MortarShotController final : public Engine::Component, public SeededRandom::ISeed {
+public:
+    enum class eShotType { CAR_TARGET, SHOT_PATTERN, RANDOM_WANDER, MISSILES, CONTINUOUS_FIRE, LASER, PRACTICE };
+    /// Asks for a firing animation; true for both barrels at once.
+    using OnShotLockedDelegate = Engine::Action<bool>;
+
+    static void Describe(Engine::Fields<MortarShotController>& fields);
+    static bool IsMortarType(eShotType shotType) {
+        return shotType != eShotType::MISSILES && shotType != eShotType::LASER;
+    }
+
+    MortarShotController() : Component(Passive{}) {}
+
+    /// Of the volley that began last.
+    eShotType CurrentShotType() const { return m_ShotType; }
+    void SetShotOrigin(Engine::Ref<Engine::Transform> origin) { m_ShotOrigin = origin; }
+    void SetShotPrefab(Engine::Ref<MortarShot> prefab) { m_ShotPrefab = prefab; }
+    void SetCraterPrefab(Engine::Ref<MortarCrater> prefab, Engine::Ref<ColorizeController> colorizer);
+    void SetFiringLocations(Engine::Ref<Engine::Transform> laserLocation,
+                            Engine::Ref<Engine::Transform> leftMissileLocation,
+                            Engine::Ref<Engine::Transform> rightMissileLocation);
+
+    void SeedRandom(const std::shared_ptr<SeededRandom::Random>& random) override;
+    int GetSeedOffset() const override { return 0; }
+
+    void Initialize(Engine::Ref<PlayerCar> playerCar, const std::shared_ptr<SeededRandom::Random>& random,
+                    OnShotLockedDelegate onShotLocked, Engine::Ref<MortarOnboardingController> onboardingController);
+    void UpdateShots();
+    void IncreaseDifficulty(int increment);
+    /// It stays silent until the hero is revived.
+    void StopAllShots();
+    void OnPlayerRevived();
+
+private:
+    using Patterns = std::vector<MortarShotPattern>;
+    using Strategies = std::vector<std::unique_ptr<IAimingStrategy>>;
+
+    void Awake() override;
+
+    void InitializeForDifficulty();
+    void LoadPatternConfig();
+    void FillPools();
+    Engine::Ref<MortarShot> CreateShot();
+    Engine::Ref<MortarCrater> CreateCrater();
+    template <class T>
+    T AtLevel(const std::vector<T>& list) const;
+    float Draw(Engine::Vector2 range) { return m_Random->Range(range.x, range.y); }
+    void WaitForNextVolley();
+    void CallLater(float delay, const Engine::Action<>& call);
+
+    void StartShotBarrage();
+    void MortarTypeBarrage();
+    void MissileBarrage();
+    void LaserBarrage();
+    Strategies BuildAimingStrategies();
+    Strategies AimAtPattern();
+    Strategies AimWandering();
+    /// Changes `selected`, to a pattern with no targets when there is no candidate.
+    const MortarShotPattern& SelectPattern(const Patterns& patterns, MortarShotPattern& selected);
+    void TrySpawnPickup(const MortarPickupDrop& drop);
+
+    void OnShot(Engine::Ref<MortarShot> shot);
+    void ShotComplete(Engine::Ref<MortarShot> shot);
+    void SpawnCrater(Engine::Vector2 position);
+    void OnCraterDespawn(Engine::Ref<MortarCrater> crater);
+
+    Engine::Ref<Engine::Transform> m_ShotAnchor;  // stays level with the hero, with the shells and targets below it
+    Engine::Ref<Engine::Transform> m_CraterAnchor;
+    Patterns m_ShotPatterns;
+    Patterns m_RandomWanderPositions;
+    Patterns m_ContinuousShotPatterns;
+    Engine::Ref<FiringComponent> m_MissileFiringComponentLeft;
+    Engine::Ref<FiringComponent> m_MissileFiringComponentRight;
+    Engine::Ref<FiringComponent> m_LaserFiringComponent;
+    FiringComponent::FiringData m_MissileFiringData;
+    FiringComponent::FiringData m_LaserFiringData;
+
+    Engine::Ref<Engine::Transform> m_ShotOrigin;
+    Engine::Ref<MortarShot> m_ShotPrefab;
+    Engine::Ref<MortarCrater> m_CraterPrefab;
+    Engine::Ref<ColorizeController> m_Colorizer;
+    Engine::Ref<PlayerCar> m_PlayerCar;
+    Engine::Ref<MortarConfig> m_MortarConfig;
+    Engine::Ref<MortarOnboardingController> m_OnboardingController;
+    OnShotLockedDelegate m_OnShotLocked;
+    std::shared_ptr<SeededRandom::Random> m_Random;
+
+    Pool<Engine::Ref<MortarShot>> m_ShotPool{{this, &MortarShotController::CreateShot}};
+    Pool<Engine::Ref<MortarCrater>> m_CraterPool{{this, &MortarShotController::CreateCrater}};
+    std::vector<Engine::Ref<MortarShot>> m_ActiveShots;
+    std::vector<int> m_DelayCallIDs;
+    VelkarTimer m_ShotIntervalTimer;
+
+    int m_BossDifficultyLevel = 1;
+    int m_ShotDifficulty = 1;
+    Engine::OrderedMap<int, float> m_EligibleDifficultyWeights;
+    Engine::Vector2 m_RandomWanderRange;
+    eShotType m_ShotType = eShotType::CAR_TARGET;
+    std::vector<eShotType> m_ShotTypeBag;
+    MortarShotPattern m_SelectedPattern;
+    MortarShotPattern m_SelectedRandomPositions;
+    MortarShotPattern m_SelectedContinuousPattern;
+};

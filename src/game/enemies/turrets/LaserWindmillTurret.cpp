@@ -1,0 +1,60 @@
+#include "game/enemies/turrets/LaserWindmillTurret.h"
+
+#include "core/rendering/VisibilityUpdater.h"
+#include "engine/assets/Fields.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+
+using namespace Engine;
+
+ENGINE_CLASS(LaserWindmillTurret, TavixStudios::Velkar::GameScene::BaseTurret);
+
+void LaserWindmillTurret::Describe(Fields<LaserWindmillTurret>& fields) {
+    fields.Required("m_RotationBase", &LaserWindmillTurret::m_RotationBase);
+    fields.Optional("m_RotationSpeed", &LaserWindmillTurret::m_RotationSpeed);
+    fields.Optional("m_Clockwise", &LaserWindmillTurret::m_Clockwise);
+    fields.Required("m_Lasers", &LaserWindmillTurret::m_Lasers);
+    fields.Optional("m_AmountOfLasersActive", &LaserWindmillTurret::m_AmountOfLasersActive);
+    fields.Optional("m_LengthOfLasers", &LaserWindmillTurret::m_LengthOfLasers);
+    fields.Optional("m_ExtraVisibilityUpdaters", &LaserWindmillTurret::m_ExtraVisibilityUpdaters);
+}
+
+void LaserWindmillTurret::Awake() {
+    BaseTurret::Awake();
+    for (const Ref<VisibilityUpdater>& relay : m_ExtraVisibilityUpdaters) Watch(relay);
+}
+
+void LaserWindmillTurret::OnDataLoaded(const GameEntityData& data) {
+    const float speed = data.Get<float>(WINDMILL_ROTATION_SPEED).value_or(m_RotationSpeed);
+    m_PlacedSpeed = data.Get<bool>(WINDMILL_CLOCKWISE).value_or(m_Clockwise) ? -speed : speed;
+
+    const int count = data.Get<int>(LASER_ACTIVE_COUNT).value_or(m_AmountOfLasersActive);
+    const float length = data.Get<float>(LASER_LENGTH).value_or(m_LengthOfLasers);
+    for (int i = 0; i < static_cast<int>(m_Lasers.size()); ++i) {
+        m_Lasers[i]->SetActive(i < count);
+        m_Lasers[i]->GetTransform()->SetLocalScale({length, 1.0f, 1.0f});
+    }
+}
+
+// Its arms reach onto the screen before its hub does, so it runs from the start.
+void LaserWindmillTurret::Init() {
+    BaseTurret::Init();
+    m_CurrentRotation = 0.0f;
+    m_RotationBase->SetLocalAngle(0.0f);
+    m_VisiblityCount = 0;
+    BaseTurret::BecameVisible();
+}
+
+void LaserWindmillTurret::BecameVisible() {
+    BaseTurret::BecameVisible();
+    ++m_VisiblityCount;
+}
+
+void LaserWindmillTurret::BecameInvisible() {
+    if (--m_VisiblityCount <= 0) BaseTurret::BecameInvisible();
+}
+
+void LaserWindmillTurret::OnPhysicsUpdate() {
+    m_CurrentRotation += m_PlacedSpeed * Time::DeltaTime();
+    m_RotationBase->SetLocalAngle(m_CurrentRotation);
+}

@@ -1,0 +1,27 @@
+#include "game/enemies/turrets/MultiArmTurretData.h"
+
+#include "engine/assets/Fields.h"
+#include "game/enemies/turrets/BaseTurret.h"
+#include "game/foundation/entities/GameEntity.h"
+#include "game/player/weapons/FiringComponent.h"
+
+using namespace Engine;
+
+namespace TavixStudios::Velkar::GameScene {
+
+ENGINE_CLASS(MultiArmTurretData, Engine::Component);
+
+void MultiArmTurretData::Describe(Fields<MultiArmTurretData>& fields) {
+    fields.Required("m_Entity", &MultiArmTurretData::m_Entity);
+    fields.Required("m_Turret", &MultiArmTurretData::m_Turret);
+}
+
+void MultiArmTurretData::ShowOrHideFiringComponents() {
+    const BaseTurret::Guns& guns = m_Turret->FiringComponents();
+    for (size_t i = 0; i < guns.size(); ++i) {
+        const std::string key = std::string(FIRING_COMPONENT_INDEX_PREFIX) + std::to_string(i);
+        guns[i]->GetGameObject()->SetActive(m_Entity->Data->Get<bool>(key).value_or(true));
+    }
+}
+
+}  // namespace TavixStudios::Velkar::GameScene

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/enemies/turrets/BaseTurret.h"
+#include "game/foundation/time/VelkarTimer.h"
+
+namespace TavixStudios::Velkar::GameScene {
+
+/// Sprays its shots over an arc, swings back, and starts again.
+class SprinklerTurret final : public BaseTurret {
+public:
+    static void Describe(Engine::Fields<SprinklerTurret>& fields);
+
+    void BeginRotation();
+    void OnPhysicsUpdate() override { RotateTurret(); }
+
+    bool ShootDuringRewind = false;
+
+private:
+    void Awake() override;
+    void Init() override;
+    void BecameVisible() override;
+
+    void RotateTurret();
+    void TurnGuns();
+    void ShootProjectile();
+
+    float m_TurretRotationSpeed = 0.0f;  // degrees per second, as is the next
+    float m_RewindSpeed = 0.0f;
+    bool m_IsClockwise = true;
+    int m_SprinklerArc = 0;
+    int m_ProjectilesPerShot = 1;  // in one sweep
+
+    VelkarTimer m_ProjectileDelayTimer;
+    std::vector<float> m_InitialRotations;
+    float m_CurrentRotation = 0.0f;
+    bool m_IsRotating = false;  // else it rewinds
+};
+
+}  // namespace TavixStudios::Velkar::GameScene

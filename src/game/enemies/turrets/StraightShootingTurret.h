@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/enemies/turrets/BaseTurret.h"
+#include "game/foundation/time/VelkarTimer.h"
+
+namespace TavixStudios::Velkar::GameScene {
+
+/// Fires in bursts, the first as it comes on screen.
+class StraightShootingTurret : public BaseTurret {
+public:
+    static void Describe(Engine::Fields<StraightShootingTurret>& fields);
+
+    void OnPhysicsUpdate() override;
+
+protected:
+    void Awake() override;
+    void Init() override;
+    void BecameVisible() override;
+    virtual void ShootProjectile();
+
+private:
+    void BeginShot();
+
+    int m_ProjectilesPerShot = 1;
+    float m_DelayBetweenProjectiles = 0.0f;
+    float m_DelayBetweenShots = 0.0f;  // between two bursts
+    VelkarTimer m_ShotTimer;
+    VelkarTimer m_ProjectileDelayTimer;
+    int m_ProjectilesShot = 0;
+};
+
+}  // namespace TavixStudios::Velkar::GameScene

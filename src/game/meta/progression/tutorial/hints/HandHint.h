@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/tween/Tween.h"
+#include "engine/scene/Component.h"
+#include "game/foundation/time/VelkarTimer.h"
+
+class TavixSprite;
+
+namespace TavixStudios::Velkar::Hints {
+
+class HandHintAnimator;
+
+/// The tutorial's hand. It keeps its pace in slow motion. Each `onDone` is called once the hand has faded out.
+class HandHint final : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<HandHint>& fields);
+
+    void PlaySwipe(Engine::Vector3 origin, Engine::Vector3 destination, float duration, Engine::Action<> onDone);
+    void PlaySinglePoint(Engine::Vector3 position);
+    /// With no duration it taps until it is cleared.
+    void PlayLoopingPoint(Engine::Vector3 position, float duration, Engine::Action<> onDone);
+    /// Points at the spot from its left, and shakes.
+    void PlayEmphasis(Engine::Vector3 position, float duration, Engine::Action<> onDone);
+    void ClearHint();
+    void InitInGame();
+
+private:
+    void Start() override;
+    void Update() override { m_Timer.Update(); }
+
+    void Begin(Engine::Vector3 origin, Engine::Vector3 destination, Engine::Action<> onDone);
+    void Move(const Engine::Tween& movement, Engine::Action<> onArrived);
+    void FadeTo(float alpha, Engine::Ease ease, Engine::Action<> onDone);
+    void FadeOut();
+    void OnFadedOut();
+    void LiftFinger();
+    void SetAlpha(float alpha);
+
+    Engine::Ref<HandHintAnimator> m_HandAnimator;
+    float m_DefaultAngle = 0.0f;
+
+    std::vector<Engine::Ref<TavixSprite>> m_Sprites;
+    float m_CurrentSpriteAlpha = 0.0f;
+    Engine::Vector3 m_Destination;
+    Engine::Action<> m_OnFadeOutDone;
+    Engine::Tween m_Fade;
+    Engine::Tween m_Movement;
+    VelkarTimer m_Timer;
+};
+
+}  // namespace TavixStudios::Velkar::Hints
