@@ -1,3 +1,4 @@
+#include "core/random/Root.h"
 #include "engine/text/TextRenderer.h"
 #include "game/meta/economy/counters/CurrencyCounter.h"
 #include "game/meta/economy/counters/ManualCurrencyUpdater.h"
@@ -36,6 +37,7 @@ TEST_F(Economy, SlowerGunsGetHarderGrades) {
 // A table that is one entry short gives a free upgrade, or an evolution that is charged for ever.
 TEST_F(Economy, EveryHeroCanBeBoughtAllTheWayUpAndGrowsAtEachStep) {
     const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
+    SeededRandom::Root::Initialize(1);  // an evolution is reported to the missions
     PlayerFunds::SetAmount<SoftCurrency>(10'000'000);
     PlayerFunds::SetAmount<HardCurrency>(100'000);
     for (const eCars hero : EnumValues<eCars>()) {
