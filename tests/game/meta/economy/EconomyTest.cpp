@@ -6,9 +6,11 @@
 #include "game/meta/economy/currency/FundsCollection.h"
 #include "game/meta/economy/currency/PlayerFunds.h"
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
+#include "game/meta/economy/previews/BackupCharacterPanel.h"
 #include "game/meta/economy/previews/CharacterUI.h"
 #include "persistence/save/SaveManager.h"
 #include "support/EngineTest.h"
+#include "ui/widgets/buttons/UIButton.h"
 
 using namespace Engine;
 using namespace TavixStudios::VirtualCurrencies;
@@ -86,6 +88,20 @@ TEST_F(Economy, BannerFallsBackOnZarvoForAnUnknownSelection) {
         "{}}}}");
     banner->LoadPlayerData();
     EXPECT_EQ(banner->GetComponent<TextRenderer>()->Text(), "VALKIN_NAME_ZARVO");
+}
+
+TEST_F(Economy, ABackupCardCanBeSetUpAgain) {
+    const auto card = Instantiate(Resources::Load<BackupCharacterPanel>("Prefabs/CharacterSelect/BackupCharacterPanel"));
+    const auto button = card->GetComponentInChildren<UIButton>();
+    PlayerCarsDataManager::Instance()->UnlockCar(eCars::GARVEL, false);
+    std::vector<eCars> chosen;
+    for (const eCars hero : {eCars::WENNA, eCars::GARVEL, eCars::GARVEL}) {
+        card->Initialize(hero, {card, [&](eCars car) { chosen.push_back(car); }}, BackupCharacterPanel::eContinueType::HARD_CURRENCY, 5);
+        EXPECT_EQ(button->GetGameObject()->IsActiveSelf(), hero == eCars::GARVEL);
+        Step();
+    }
+    button->ButtonFiredResponse();
+    EXPECT_EQ(chosen, std::vector{eCars::GARVEL});
 }
 
 TEST_F(Economy, AGrantBuildsOnWhatTheSavesHoldNow) {
