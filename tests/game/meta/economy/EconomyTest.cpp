@@ -91,12 +91,14 @@ TEST_F(Economy, BannerFallsBackOnZarvoForAnUnknownSelection) {
 }
 
 TEST_F(Economy, ABackupCardCanBeSetUpAgain) {
-    const auto card = Instantiate(Resources::Load<BackupCharacterPanel>("Prefabs/CharacterSelect/BackupCharacterPanel"));
+    const auto card =
+        Instantiate(Resources::Load<BackupCharacterPanel>("Prefabs/CharacterSelect/BackupCharacterPanel"));
     const auto button = card->GetComponentInChildren<UIButton>();
     PlayerCarsDataManager::Instance()->UnlockCar(eCars::GARVEL, false);
     std::vector<eCars> chosen;
     for (const eCars hero : {eCars::WENNA, eCars::GARVEL, eCars::GARVEL}) {
-        card->Initialize(hero, {card, [&](eCars car) { chosen.push_back(car); }}, BackupCharacterPanel::eContinueType::HARD_CURRENCY, 5);
+        card->Initialize(hero, {card, [&](eCars car) { chosen.push_back(car); }},
+                         BackupCharacterPanel::eContinueType::HARD_CURRENCY, 5);
         EXPECT_EQ(button->GetGameObject()->IsActiveSelf(), hero == eCars::GARVEL);
         Step();
     }

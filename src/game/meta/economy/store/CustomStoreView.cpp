@@ -5,6 +5,7 @@
 #include "game/meta/economy/store/HardCurrencyStoreButton.h"
 #include "game/meta/economy/store/StackingScrollDataItem.h"
 #include "game/meta/economy/store/StoreScrollData.h"
+#include "game/meta/progression/offers/UpsellController.h"
 #include "game/meta/progression/profile/PlayerProfile.h"
 #include "ui/flow/navigation/NavBarUI.h"
 #include "ui/flow/navigation/PersistentObjectManager.h"
@@ -56,6 +57,7 @@ void CustomStoreView::OnViewOpened() {
     View::OnViewOpened();
     OnStoreViewOpened().Raise();
     NavBar()->ShowCurrencyCounters();
+    TavixStudios::Velkar::UpsellController::Instance()->SetLastOpenedStore(DateTime::Now());
     m_CloseButton->SetActive(false);
     DelayCall::ByOneFrame({this, &CustomStoreView::HandleViewLoaded});
     RegisterCounterCallback();

@@ -64,6 +64,7 @@ public:
     void SetLastBackupAd(Date date) { m_BackupAd.Set(date); }
     Date LastTimedRewardAppearance() const { return m_TimedReward.date; }
     void SetLastTimedRewardAppearance(Date date) { m_TimedReward.Set(date); }
+    void SetLastOpenedStore(Date date) { m_OpenedStore.Set(date); }
 
     // A wait is over at zero or less.
     Engine::TimeSpan TimeLeftUntilNextFasterFuelAd() const;
@@ -102,6 +103,7 @@ private:
     Stamp m_CharacterUnlock{"LAST_CHARACTER_UNLOCK_DATE_KEY"};
     Stamp m_BackupAd{"LAST_BACKUP_AD_DATE_KEY"};
     Stamp m_TimedReward{"TimeBasedRewardSaveKey"};
+    Stamp m_OpenedStore{"LAST_OPENED_STORE_DATA_SAVE_KEY"};
     int m_PurchasedFuelCount = 0;
     int m_FuelEmptiedCount = 0;
     bool m_HaveNewlyAffordCharacter = false;
