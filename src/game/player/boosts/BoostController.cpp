@@ -1,0 +1,170 @@
+#include "game/player/boosts/BoostController.h"
+
+#include "engine/scene/SceneManager.h"
+#include "game/foundation/loop/InGameServiceLocator.h"
+#include "game/meta/economy/previews/CharacterData.h"
+#include "game/player/boosts/BoostDataManager.h"
+#include "game/player/car/CarContext.h"
+#include "game/player/health/HealthComponent.h"
+#include "game/player/weapons/FiringComponent.h"
+#include "game/run/modes/GameModeChaseState.h"
+#include "game/run/modes/GameModeContext.h"
+#include "game/run/score/ScoreController.h"
+
+using namespace Engine;
+using eVisual = PlayerBoostVisual::eBoostVisualType;
+
+namespace {
+
+constexpr float kSecondsPerLaserHit = 0.25f;
+
+}  // namespace
+
+ENGINE_CLASS(BoostController, Component);
+
+void BoostController::Describe(Fields<BoostController>& fields) {
+    fields.Optional("m_BoostVisuals", &BoostController::m_BoostVisuals);
+    fields.Required("m_HealthComponent", &BoostController::m_HealthComponent);
+    fields.Required("m_DefaultFiringComponent", &BoostController::m_DefaultFiringComponent);
+    fields.Required("m_MissileFiringComponent", &BoostController::m_MissileFiringComponent);
+    fields.Required("m_LeftLaserFiringComponent", &BoostController::m_LeftLaserFiringComponent);
+    fields.Required("m_RightLaserFiringComponent", &BoostController::m_RightLaserFiringComponent);
+}
+
+void BoostController::Initialize(Ref<CarContext> carContext, const CarStats& stats, Ref<CharacterData> data) {
+    m_CarContext = carContext;
+    m_CarStats = stats;
+    m_CharacterData = data;
+    const BoostDataManager& levels = *BoostDataManager::Instance();
+    const BoostConfig::sBoostConfig& config = BoostConfig::Get();
+    m_ScoreBoostMultiplier = levels.AtLevel(config.ScoreMultiplier, ePickup::SCORE_PICKUP);
+    m_MissileRate = levels.AtLevel(config.HomingRate, ePickup::HOMING_PICKUP);
+    m_LaserDuration = levels.AtLevel(config.LaserDuration, ePickup::LASER_PICKUP);
+    m_DamageMultiplier = levels.AtLevel(config.DamageMultiplier, ePickup::DAMAGE_PICKUP);
+}
+
+bool BoostController::CanFire() const {
+    return m_CarContext && m_CarContext->IsRobot();
+}
+
+Ref<PlayerBoostVisual> BoostController::GetBoostVisual(eVisual type) const {
+    const auto found =
+        std::ranges::find_if(m_BoostVisuals, [type](const auto& visual) { return visual->BoostVisualType() == type; });
+    return found == m_BoostVisuals.end() ? nullptr : *found;
+}
+
+Ref<PlayerBoostVisual> BoostController::GetBoostVisual(eType type) const {
+    switch (type) {
+        case eType::MAGNET: return GetBoostVisual(eVisual::MAGNET);
+        case eType::SHIELD: return GetBoostVisual(eVisual::FULL_SHIELD);
+        case eType::SCORE: return GetBoostVisual(eVisual::SCORE);
+        default: return nullptr;
+    }
+}
+
+void BoostController::AddBoost(Ref<Boost> newBoost) {
+    if (!newBoost) return;
+    const eType type = newBoost->BoostType();
+    if (IsActive(type)) {
+        m_ActiveBoosts.at(type)->RefreshBoost();
+        if (type == eType::LASER) StartLasers();
+        return;
+    }
+    newBoost->StartBoostEffect(GetBoostVisual(type), m_ActiveTypes);
+    for (const auto& [otherType, other] : m_ActiveBoosts) other->OnOtherBoostStarted(type);
+    m_ActiveBoosts[type] = newBoost;
+    SetEffect(type, true);
+}
+
+void BoostController::UpdateBoosts() {
+    eType ended = eType::NONE;
+    for (const auto& [type, boost] : m_ActiveBoosts) {
+        boost->UpdateBoost();
+        if (boost->IsEffectDone()) ended = ended | type;
+    }
+    if (ended != eType::NONE) EndBoosts(ended);
+}
+
+void BoostController::ClearBoosts() {
+    EndBoosts(m_ActiveTypes);
+}
+
+void BoostController::ClearFiringBoosts() {
+    EndBoosts(eType::HOMING | eType::TRI_SHOT | eType::LASER);
+}
+
+void BoostController::EndBoosts(eType types) {
+    for (const eType type : EnumValues<eType>()) {
+        if (!Boost::Overlap(types, type) || !IsActive(type)) continue;
+        m_ActiveBoosts.extract(type).mapped()->ForceEndBoost();
+        SetEffect(type, false);
+        for (const auto& [otherType, other] : m_ActiveBoosts) other->OnOtherBoostEnded(type);
+    }
+}
+
+void BoostController::SetEffect(eType type, bool isOn) {
+    m_ActiveTypes =
+        isOn ? m_ActiveTypes | type : static_cast<eType>(static_cast<int>(m_ActiveTypes) & ~static_cast<int>(type));
+    switch (type) {
+        case eType::SCORE:
+            return InGameServiceLocator::Find<ScoreController>()->SetBoostMultiplier(isOn ? m_ScoreBoostMultiplier
+                                                                                          : 1.0f);
+        case eType::SHIELD: return SetShield(isOn);
+        case eType::HOMING: SetHoming(isOn); break;
+        case eType::LASER: isOn ? StartLasers() : EndLaser(); break;
+        default: break;
+    }
+    RefreshGuns();
+}
+
+void BoostController::SetShield(bool isOn) {
+    m_HealthComponent->SetInvulnerable(isOn);
+    const auto modes = FindObjectOfType<GameModeContext>();
+    if (const auto chase = modes ? modes->CurrentState().As<GameModeChaseState>() : nullptr)
+        chase->ActivateSideShield();
+}
+
+void BoostController::SetHoming(bool isOn) {
+    FiringComponent::FiringData& missiles = m_MissileFiringComponent->Data();
+    missiles.Cooldown = 1.0f / m_MissileRate;
+    missiles.Damage = m_CarStats.WeaponData.HommingMissileDPS * missiles.Cooldown;
+    missiles.ProjectilePrefab = m_CharacterData->SpecialProjectilePrefabPath();
+    m_MissileFiringComponent->SetCanFire(isOn && CanFire());
+}
+
+void BoostController::StartLasers() {
+    std::vector<Ref<FiringComponent>> guns;
+    if (m_CharacterData->m_LeftGunEnabled) guns.push_back(m_LeftLaserFiringComponent);
+    if (m_CharacterData->m_RightGunEnabled) guns.push_back(m_RightLaserFiringComponent);
+    for (const Ref<FiringComponent>& gun : guns) {
+        if (gun->LaserActive()) {
+            gun->ExtendLaser(m_LaserDuration);
+            continue;
+        }
+        m_DefaultFiringComponent->SetCanFire(false);
+        gun->ResetFiringData();
+        gun->Data().Damage = m_CarStats.WeaponData.LaserDPS * kSecondsPerLaserHit / static_cast<float>(guns.size());
+        gun->Data().MaxLifetime = m_LaserDuration;
+        gun->ForceFire();
+    }
+    RefreshGuns();
+}
+
+void BoostController::EndLaser() {
+    m_LeftLaserFiringComponent->KillLaser();
+    m_RightLaserFiringComponent->KillLaser();
+    m_DefaultFiringComponent->SetCanFire(CanFire() && m_HealthComponent->CurrentHealth() > 0.0f);
+}
+
+// The laser replaces the main gun; tri-shot or damage then doubles its beams.
+void BoostController::RefreshGuns() {
+    const int damageRows = IsActive(eType::DAMAGE) ? static_cast<int>(m_DamageMultiplier) : 1;
+    m_DefaultFiringComponent->BoostFiringDamage(damageRows);
+    m_MissileFiringComponent->BoostFiringDamage(damageRows);
+    IsActive(eType::TRI_SHOT) ? m_DefaultFiringComponent->SetToTriShotFiring()
+                              : m_DefaultFiringComponent->EndTriShotFiring();
+    for (const Ref<FiringComponent>& gun : {m_LeftLaserFiringComponent, m_RightLaserFiringComponent}) {
+        gun->EndBoostLaserDamage();
+        if (IsActive(eType::LASER) && IsActive(eType::DAMAGE | eType::TRI_SHOT)) gun->StartBoostLaserDamage();
+    }
+}

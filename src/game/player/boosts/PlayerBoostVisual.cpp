@@ -1,0 +1,156 @@
+#include "game/player/boosts/PlayerBoostVisual.h"
+
+#include "core/animation/TavixAnimator.h"
+#include "engine/animation/tween/Tweens.h"
+#include "engine/physics/colliders/Collider2D.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "game/foundation/loop/InGameServiceLocator.h"
+#include "game/player/car/PlayerCar.h"
+
+using namespace Engine;
+using TavixStudios::TavixAnimations::WrapMode;
+
+ENGINE_CLASS(PlayerBoostVisual, Component);
+ENGINE_CLASS(PlayerMagnetVisual, PlayerBoostVisual);
+ENGINE_CLASS(PlayerScoreBoostVisual, PlayerBoostVisual);
+ENGINE_CLASS(PlayerShieldVisual, PlayerBoostVisual);
+
+void PlayerBoostVisual::sAnimation::Describe(Fields<sAnimation>& fields) {
+    fields.Required("Animator", &sAnimation::Animator);
+    fields.Optional("RevealAnimationKey", &sAnimation::RevealAnimationKey);
+    fields.Optional("LoopAnimationKey", &sAnimation::LoopAnimationKey);
+    fields.Optional("FadeOutAnimationKey", &sAnimation::FadeOutAnimationKey);
+}
+
+bool PlayerBoostVisual::sAnimation::IsFadingOut() const {
+    return !FadeOutAnimationKey.empty() && Animator->IsPlaying() && Animator->CurrentAnimation() == FadeOutAnimationKey;
+}
+
+void PlayerBoostVisual::Describe(Fields<PlayerBoostVisual>& fields) {
+    fields.Optional("m_Animations", &PlayerBoostVisual::m_Animations);
+    fields.Required("m_BoostVisualType", &PlayerBoostVisual::m_BoostVisualType);
+}
+
+void PlayerBoostVisual::InitializeVisual(float scale) {
+    GetTransform()->SetLocalScale({scale, scale, 1.0f});
+}
+
+void PlayerBoostVisual::Play(bool reveals) {
+    m_IsStopping = false;
+    for (const sAnimation& animation : m_Animations) {
+        const bool hasReveal = reveals && !animation.RevealAnimationKey.empty();
+        if (!hasReveal && animation.LoopAnimationKey.empty()) continue;
+        animation.Animator->GetGameObject()->SetActive(true);
+        if (hasReveal)
+            animation.Animator->Play(animation.RevealAnimationKey, {.speed = 1.0f, .wrapMode = WrapMode::Once});
+        if (animation.LoopAnimationKey.empty()) continue;
+        animation.Animator->Play(animation.LoopAnimationKey,
+                                 {.queue = hasReveal, .speed = 1.0f, .wrapMode = WrapMode::Loop});
+    }
+}
+
+void PlayerBoostVisual::UpdateVisual(float timeLeft) {
+    for (const sAnimation& animation : m_Animations) {
+        const std::string& fadeOut = animation.FadeOutAnimationKey;
+        if (timeLeft <= (fadeOut.empty() ? 0.0f : animation.Animator->GetAnimationClipLength(fadeOut)))
+            FadeOut(animation, 1.0f);
+    }
+}
+
+void PlayerBoostVisual::RefreshVisual() {
+    if (m_IsStopping) Play(false);
+}
+
+void PlayerBoostVisual::StopVisual(float speed) {
+    for (const sAnimation& animation : m_Animations) FadeOut(animation, speed);
+}
+
+void PlayerBoostVisual::FadeOut(const sAnimation& animation, float speed) {
+    const Ref<GameObject> object = animation.Animator->GetGameObject();
+    m_IsStopping = true;
+    if (!object->IsActiveSelf() || animation.IsFadingOut()) return;
+    if (animation.FadeOutAnimationKey.empty()) return object->SetActive(false);
+    // The callback also comes when a refresh interrupts the clip.
+    const auto hide = [this, object](const std::string&) { object->SetActive(!m_IsStopping); };
+    animation.Animator->Play(animation.FadeOutAnimationKey,
+                             {.speed = speed, .wrapMode = WrapMode::Once, .clipEndedCallback = {this, hide}});
+}
+
+void PlayerScoreBoostVisual::Describe(Fields<PlayerScoreBoostVisual>& fields) {
+    fields.Required("m_Particles", &PlayerScoreBoostVisual::m_Particles);
+}
+
+void PlayerScoreBoostVisual::StartVisual() {
+    PlayerBoostVisual::StartVisual();
+    m_Particles->Play();
+}
+
+void PlayerScoreBoostVisual::StopVisual(float speed) {
+    PlayerBoostVisual::StopVisual(speed);
+    m_Particles->Stop();
+}
+
+void PlayerShieldVisual::Describe(Fields<PlayerShieldVisual>& fields) {
+    fields.Required("m_Glow", &PlayerShieldVisual::m_Glow);
+    fields.Optional("m_LeftSide", &PlayerShieldVisual::m_LeftSide);
+    fields.Optional("m_TopSide", &PlayerShieldVisual::m_TopSide);
+    fields.Optional("m_RightSide", &PlayerShieldVisual::m_RightSide);
+    fields.Optional("m_BottomSize", &PlayerShieldVisual::m_BottomSize);
+}
+
+void PlayerShieldVisual::Awake() {
+    m_GlowInitialScale = m_Glow->LocalScale();
+}
+
+std::optional<float> PlayerShieldVisual::Shortest(std::string sAnimation::*key) const {
+    std::optional<float> shortest;
+    for (const sAnimation& animation : m_Animations) {
+        if ((animation.*key).empty()) continue;
+        shortest =
+            std::min(shortest.value_or(Mathf::Infinity), animation.Animator->GetAnimationClipLength(animation.*key));
+    }
+    return shortest;
+}
+
+void PlayerShieldVisual::StartVisual() {
+    const bool isNew = std::exchange(m_HasStoppedGlow, false);
+    Play(isNew);
+    FitSides();
+    m_GlowTween.Kill();
+    m_Glow->GetGameObject()->SetActive(true);
+    m_Glow->SetLocalScale(isNew ? Vectors::Forward : m_GlowInitialScale);
+    const float revealTime = std::min(Shortest(&sAnimation::RevealAnimationKey).value_or(2.0f), 2.0f);
+    if (isNew) m_GlowTween = Tweens::Scale(m_Glow, m_GlowInitialScale, revealTime).SetEase(Ease::OutBounce);
+}
+
+void PlayerShieldVisual::FitSides() {
+    const Ref<Collider2D> hero = InGameServiceLocator::Find<PlayerCar>()->Collider();
+    const Vector2 reach = hero->GetBounds().extents;
+    const auto place = [&](Ref<Transform> piece, Vector2 side) {
+        if (!piece) return;
+        piece->SetLocalPosition(Vectors::WithZ(hero->Offset() + side * reach, piece->LocalPosition().z));
+        piece->SetLocalScale({1.0f, side.x != 0.0f ? reach.y : 1.0f, 1.0f});
+    };
+    place(m_LeftSide, {-1.0f, 0.0f});
+    place(m_RightSide, {1.0f, 0.0f});
+    place(m_TopSide, {0.0f, 1.0f});
+    place(m_BottomSize, {0.0f, -1.0f});
+}
+
+void PlayerShieldVisual::UpdateVisual(float timeLeft) {
+    PlayerBoostVisual::UpdateVisual(timeLeft);
+    if (timeLeft <= FadeOutTime()) ShrinkGlow(1.0f);
+}
+
+void PlayerShieldVisual::StopVisual(float speed) {
+    PlayerBoostVisual::StopVisual(speed);
+    ShrinkGlow(speed);
+}
+
+void PlayerShieldVisual::ShrinkGlow(float speed) {
+    if (std::exchange(m_HasStoppedGlow, true)) return;
+    m_GlowTween.Kill();
+    m_GlowTween = Tweens::Scale(m_Glow, Vectors::Forward, FadeOutTime() / speed)
+                      .SetEase(Ease::InBounce)
+                      .OnComplete({this, [this] { m_Glow->GetGameObject()->SetActive(false); }});
+}

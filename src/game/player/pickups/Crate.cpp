@@ -1,0 +1,58 @@
+#include "game/player/pickups/Crate.h"
+
+#include "core/random/WeightedSelection.h"
+#include "game/foundation/loop/InGameServiceLocator.h"
+#include "game/player/boosts/Boost.h"
+#include "game/player/boosts/BoostDataManager.h"
+#include "game/player/pickups/HardCurrencySpawnController.h"
+#include "game/player/pickups/PickupController.h"
+
+using namespace Engine;
+
+namespace {
+
+bool IsPowerUpOnTheRoad(ePickup kind) {
+    if (std::ranges::count(CarUtilities::UPGRADABLE_PICKUPS, kind) == 0) return false;
+    const auto isOfKind = [kind](const Ref<Pickup>& pickup) { return pickup && pickup->PickupType() == kind; };
+    const auto isWaiting = [&](const Ref<Pickup>& pickup) {
+        return isOfKind(pickup) && !(pickup.As<Boost>() && pickup.As<Boost>()->HasBoostBeenCollected());
+    };
+    const auto pickups = InGameServiceLocator::Find<PickupController>();
+    return std::ranges::any_of(pickups->OnScreenPickups, isOfKind) ||
+           std::ranges::any_of(pickups->NotInSegmentPickups, isWaiting);
+}
+
+}  // namespace
+
+ENGINE_CLASS(Crate, GameEntityDestructible);
+
+void Crate::InternalInit() {
+    GameEntityDestructible::InternalInit();
+    m_PossiblePickups = AttributeData.DropChances;
+    m_PossiblePickups.RemoveIf([this](const auto& drop) {
+        return drop.first == ePickup::HARD_CURRENCY_PICKUP
+                   ? !IsHardCurrencyDue()
+                   : !BoostDataManager::Instance()->IsPickupUnlocked(drop.first);
+    });
+    if (m_PossiblePickups.empty()) GetGameObject()->SetActive(false);
+}
+
+bool Crate::IsHardCurrencyDue() const {
+    return m_ForceHardCurrencySpawn ||
+           InGameServiceLocator::Find<HardCurrencySpawnController>()->ShouldSpawnHardCurrency();
+}
+
+void Crate::OnDestroyEntity(Vector2 velocity, Vector2 contactPoint) {
+    GameEntityDestructible::OnDestroyEntity(velocity, contactPoint);
+    DropPickup();
+}
+
+void Crate::DropPickup() {
+    // Emptied, since ramming a crate also depletes its health, which destroys it a second time.
+    const auto candidates = std::exchange(m_PossiblePickups, {});
+    if (candidates.empty()) return;
+    ePickup kind = WeightedSelection::Select(*m_Random, candidates);
+    const bool isUnwanted = IsPowerUpOnTheRoad(kind) || (kind == ePickup::HARD_CURRENCY_PICKUP && !IsHardCurrencyDue());
+    if (isUnwanted && candidates.size() > 1) kind = ePickup::SOFT_CURRENCY_PICKUP;
+    if (kind != ePickup::NONE) SpawnPickup(kind);
+}

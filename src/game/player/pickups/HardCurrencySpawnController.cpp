@@ -1,0 +1,89 @@
+#include "game/player/pickups/HardCurrencySpawnController.h"
+
+#include "core/logging/Detavix.h"
+#include "core/random/Root.h"
+#include "core/random/WeightedSelection.h"
+#include "game/foundation/configs/ConfigLoader.h"
+#include "game/meta/progression/profile/GameStatistics.h"
+#include "game/run/road/SegmentSpawnEvent.h"
+
+using namespace Engine;
+using namespace TavixStudios::Velkar;
+
+namespace {
+
+constexpr std::string_view DETAVIX_TAG = "Hard Currency Spawner";
+
+}  // namespace
+
+ENGINE_CLASS(HardCurrencySpawnController, Component);
+
+void HardCurrencySpawnController::Awake() {
+    GameEvents::GameEventDispatcher::AddEventHandler<SegmentSpawnEvent>(
+        {this, &HardCurrencySpawnController::OnSegmentSpawned});
+    m_Config = ConfigLoader::Instance()->HardCurrencyConfig()->Data();
+    m_Random = SeededRandom::Root::GetRandomInstance(*this);
+    m_ActiveWeights = ChooseWeights();
+    BeginGroup();
+}
+
+void HardCurrencySpawnController::SeedRandom(const std::shared_ptr<SeededRandom::Random>& random) {
+    m_Random = random->GetRandomInstance(*this);
+}
+
+const DynamicHardCurrencyConfig::Weights& HardCurrencySpawnController::ChooseWeights() const {
+    const GameStatistics& player = *GameStatistics::Instance();
+    const int sincePurchase = player.LoopsSinceHardCurrencyPurchase();
+    if (sincePurchase >= 0 && sincePurchase <= m_Config.HardCurrencyPurchaseLoopCount) {
+        Detavix::Log(DETAVIX_TAG, "<color=yellow>HC Purchase Weights</color>");
+        return m_Config.MadePurchaseCurrencyWeights;
+    }
+    if (player.LoopsSinceStatUpgrade() == 0 &&
+        player.StatUpgradesSinceLastHardCurrencySpawn() >= m_Config.StatUpgradeCount) {
+        Detavix::Log(DETAVIX_TAG, "<color=yellow>Stat Upgrade Weights</color>");
+        return m_Config.MadeStatUpgradeCurrencyWeights;
+    }
+    if (player.LoopsSinceAds() >= m_Config.AdWatchLoopCount) {
+        Detavix::Log(DETAVIX_TAG, "<color=yellow>Ad Watch Weights</color>");
+        return m_Config.AdWatchCurrencyWeights;
+    }
+    return m_Config.BasicHardCurrencyWeights;
+}
+
+bool HardCurrencySpawnController::ShouldSpawnHardCurrency() const {
+    return m_HardCurrencyToSpawn >= 1 && m_CurrentGroupSegments >= m_NextSpawnDistance;
+}
+
+void HardCurrencySpawnController::HardCurrencySpawned() {
+    m_HardCurrencyToSpawn = std::max(m_HardCurrencyToSpawn - 1, 0);
+    UpdateNextSpawnSegmentCount();
+    Report("<color=green>HC Spawned!</color> Current Spawn Pool = ");
+}
+
+void HardCurrencySpawnController::CalledForBackup() {
+    if (m_Random->value() >= m_Config.BackupExtraHardCurrencyChance) return;
+    m_HardCurrencyToSpawn += m_Config.BackupExtraHardCurrencyAmount;
+    Report("<color=green>Called for backup!</color> Current Spawn Pool = ");
+}
+
+void HardCurrencySpawnController::OnSegmentSpawned(const SegmentSpawnEvent& event) {
+    if ((m_CurrentGroupSegments += event.Length) >= m_Config.SegmentGroupCount) BeginGroup();
+}
+
+void HardCurrencySpawnController::BeginGroup() {
+    m_HardCurrencyToSpawn += WeightedSelection::Select(*m_Random, m_ActiveWeights);
+    Report("<color=green>Update HC!</color> Current Spawn Pool = ");
+    m_CurrentGroupSegments = 0;
+    UpdateNextSpawnSegmentCount();
+}
+
+void HardCurrencySpawnController::UpdateNextSpawnSegmentCount() {
+    m_NextSpawnDistance = std::numeric_limits<int>::max();
+    if (m_HardCurrencyToSpawn < 1) return;
+    const int share = (m_Config.SegmentGroupCount - m_CurrentGroupSegments) / m_HardCurrencyToSpawn;
+    m_NextSpawnDistance = m_CurrentGroupSegments + Mathf::FloorToInt(static_cast<float>(share) * m_Random->value());
+}
+
+void HardCurrencySpawnController::Report(std::string_view what) const {
+    Detavix::Log(DETAVIX_TAG, fmt::format("{}{}", what, m_HardCurrencyToSpawn));
+}

@@ -1,0 +1,102 @@
+#include "game/player/pickups/ObjectClusterPickup.h"
+
+#include "engine/animation/tween/Tweens.h"
+#include "engine/physics/Physics2D.h"
+#include "game/player/pickups/PickupsDataManager.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr std::string_view RAY_HIT_LAYER = "IndestructibleWall";
+constexpr float SCALE_UP_DURATION = 1.0f / 3.0f;
+constexpr float SCALE_DOWN_DURATION = 2.0f / 3.0f;
+constexpr float SCALE_UP_START_PERCENTAGE = 0.5f;
+
+}  // namespace
+
+ENGINE_CLASS(ObjectClusterPickup, Pickup);
+ENGINE_CLASS(FountainEffect, Component);
+
+void ObjectClusterPickup::Describe(Fields<ObjectClusterPickup>& fields) {
+    fields.Optional("m_ObjectDropped", &ObjectClusterPickup::m_ObjectDropped);
+    fields.Optional("m_AnimationDurationMin", &ObjectClusterPickup::m_AnimationDurationMin);
+    fields.Optional("m_AnimationDurationMax", &ObjectClusterPickup::m_AnimationDurationMax);
+    fields.Optional("m_ObjectAmountMin", &ObjectClusterPickup::m_ObjectAmountMin);
+    fields.Optional("m_ObjectAmountMax", &ObjectClusterPickup::m_ObjectAmountMax);
+    fields.Optional("m_ScaleUpMin", &ObjectClusterPickup::m_ScaleUpMin);
+    fields.Optional("m_ScaleUpMax", &ObjectClusterPickup::m_ScaleUpMax);
+    fields.Optional("m_DistanceFromSpawnerMin", &ObjectClusterPickup::m_DistanceFromSpawnerMin);
+    fields.Optional("m_DistanceFromSpawnerMax", &ObjectClusterPickup::m_DistanceFromSpawnerMax);
+}
+
+void ObjectClusterPickup::OnValidate() {
+    const bool areRangesSound = 1.0f <= m_ScaleUpMin && m_ScaleUpMin <= m_ScaleUpMax &&
+                                0.0f < m_DistanceFromSpawnerMin &&
+                                m_DistanceFromSpawnerMin <= m_DistanceFromSpawnerMax && 0 <= m_ObjectAmountMin &&
+                                m_ObjectAmountMin <= m_ObjectAmountMax && 0.0f < m_AnimationDurationMin &&
+                                m_AnimationDurationMin <= m_AnimationDurationMax;
+    if (!areRangesSound) Log::Error("A cluster's ranges must be positive, each minimum first.");
+    if (m_ObjectDropped == PickupType()) Log::Error("A cluster cannot scatter its own kind.");
+}
+
+void ObjectClusterPickup::InternalInit() {
+    Pickup::InternalInit();
+    const auto& rates = PickupsDataManager::Instance()->PickupsConfigData().BundleDropRates;
+    const auto rate = std::ranges::find(rates, m_ObjectDropped, &PickupsConfig::BundleInfo::PickupEnumType);
+    if (rate == rates.end()) return;
+    m_ObjectAmountMin = rate->Min;
+    m_ObjectAmountMax = rate->Max;
+}
+
+void ObjectClusterPickup::Initialize(Ref<ColorizeController> colorizer, SegmentState segmentState) {
+    Pickup::Initialize(colorizer, segmentState);
+    for (int left = m_Random->Range(m_ObjectAmountMin, m_ObjectAmountMax); left > 0; --left) {
+        if (const Ref<Pickup> pickup = SpawnPickup(m_ObjectDropped)) Scatter(*pickup);
+    }
+    GetGameObject()->SetActive(false);
+}
+
+void ObjectClusterPickup::Scatter(Pickup& pickup) {
+    const Vector2 direction = Vectors::Normalized(m_Random->insideUnitCircle());
+    const float duration = m_Random->Range(m_AnimationDurationMin, m_AnimationDurationMax);
+    const float scale = m_Random->Range(m_ScaleUpMin, m_ScaleUpMax);
+    const float distance =
+        ClearDistance(pickup, direction, m_Random->Range(m_DistanceFromSpawnerMin, m_DistanceFromSpawnerMax));
+    pickup.GetGameObject()->AddComponent<FountainEffect>()->Initialize(duration, scale, distance, direction);
+}
+
+float ObjectClusterPickup::ClearDistance(const Pickup& pickup, Vector2 direction, float distance) const {
+    const Vector2 half = pickup.Collider()->GetBounds().extents;
+    const auto wall = Physics2D::Raycast(GetTransform()->Position(), direction, distance + 2.0f * glm::length(half),
+                                         LayerMask::Of({RAY_HIT_LAYER}));
+    if (!wall) return distance;
+    const Vector2 margins = half / glm::max(glm::abs(direction), Vectors::kEpsilon);
+    return std::max(wall->distance - std::max(margins.x, margins.y), 0.0f);
+}
+
+void FountainEffect::Initialize(float duration, float scaleUpAmount, float distanceFromSpawnLocation,
+                                Vector2 direction) {
+    const Ref<Transform> transform = GetTransform();
+    const float start = Mathf::Lerp(transform->LocalScale().x, scaleUpAmount, SCALE_UP_START_PERCENTAGE);
+    transform->SetLocalScale({start, start, 1.0f});
+    m_ScaleSequence =
+        Tweens::NewSequence(this)
+            .Append(Tweens::Scale(transform, {scaleUpAmount, scaleUpAmount, 1.0f}, duration * SCALE_UP_DURATION)
+                        .SetEase(Ease::OutQuad))
+            .Append(Tweens::Scale(transform, Vectors::One, duration * SCALE_DOWN_DURATION).SetEase(Ease::InQuad));
+    // Local, so that a shift of the world in mid-throw takes it along.
+    m_MovementTween = Tweens::LocalMove(
+        transform, transform->LocalPosition() + Vector3(direction * distanceFromSpawnLocation, 0.0f), duration);
+}
+
+void FountainEffect::ClearAnimations() {
+    m_MovementTween.Kill();
+    m_ScaleSequence.Kill();
+}
+
+void FountainEffect::OnDisable() {
+    ClearAnimations();
+    GetTransform()->SetLocalScale(Vectors::One);
+    Destroy(this);
+}

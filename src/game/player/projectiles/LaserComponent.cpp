@@ -1,0 +1,194 @@
+#include "game/player/projectiles/LaserComponent.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/physics/Physics2D.h"
+#include "game/foundation/collision/CollisionMediator.h"
+#include "game/foundation/loop/InGameServiceLocator.h"
+#include "game/foundation/loop/PhysicsUpdateController.h"
+#include "game/meta/progression/missions/model/MissionEvent.h"
+#include "game/meta/progression/missions/model/MissionsUtilities.h"
+#include "media/audio/AudioManager.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr std::string_view INDESTRUCITBLE_WALL_LAYER = "IndestructibleWall";
+constexpr float MAX_BEAM_LENGTH = 50.0f;
+constexpr float SCALE_IN_TIME = 0.2f;
+constexpr float DISABLE_TIME = 0.07f;
+constexpr float MIN_DELAY_BETWEEN_PARTICLES = 0.3f;
+
+}  // namespace
+
+ENGINE_CLASS(LaserComponent, ProjectileComponent);
+ENGINE_CLASS(DroneLaserComponent, LaserComponent);
+
+void LaserComponent::Describe(Fields<LaserComponent>& fields) {
+    fields.Optional("m_BeamWidth", &LaserComponent::m_BeamWidth);
+    fields.Optional("m_BeamVisualScaler", &LaserComponent::m_BeamVisualScaler);
+    fields.Required("m_WarningVisual", &LaserComponent::m_WarningVisual);
+    fields.Required("m_BeamVisual", &LaserComponent::m_BeamVisual);
+    fields.Optional("m_SecondaryWarningVisual", &LaserComponent::m_SecondaryWarningVisual);
+    fields.Optional("m_SecondaryBeamVisual", &LaserComponent::m_SecondaryBeamVisual);
+    fields.Required("m_BeamCollider", &LaserComponent::m_BeamCollider);
+    fields.Optional("m_SecondaryBeamCollider", &LaserComponent::m_SecondaryBeamCollider);
+    fields.Optional("m_HitsPerSecond", &LaserComponent::m_HitsPerSecond);
+    fields.Optional("m_WarningTime", &LaserComponent::m_WarningTime);
+    fields.Optional("m_StartSFX", &LaserComponent::m_StartSFX);
+    fields.Optional("m_LoopSFX", &LaserComponent::m_LoopSFX);
+    fields.Optional("m_EndSFX", &LaserComponent::m_EndSFX);
+}
+
+void LaserComponent::Awake() {
+    for (const Ref<LaserCollider>& relay : {m_BeamCollider, m_SecondaryBeamCollider}) {
+        if (!relay) continue;
+        relay->TriggerEnter.Add(this, &LaserComponent::OnBeamEnter);
+        relay->TriggerStay.Add(this, &LaserComponent::OnBeamStay);
+    }
+}
+
+void LaserComponent::Init(float lifetime, float speed, float damage, bool playSFX) {
+    ProjectileComponent::Init(lifetime, speed, damage, playSFX);
+    m_HasPlayedSFX = m_IsSecondary = false;
+    m_TotalTime = lifetime;
+    m_NextParticlesTime = m_CurrentBeamLength = 0.0f;
+    m_Collider->SetEnabled(false);
+    for (const auto& look : {m_WarningVisual, m_BeamVisual, m_SecondaryWarningVisual, m_SecondaryBeamVisual}) {
+        if (look) look->UpdateDimensions(0.0f, 0.0f);
+    }
+    ShowLook(nullptr);
+    m_TimeSinceLastDamageHit.clear();
+}
+
+void LaserComponent::Init(float lifetime, float speed, float damage, float warningTime) {
+    if (warningTime > 0.0f) m_WarningTime = warningTime;
+    Init(lifetime, speed, damage, true);
+}
+
+void LaserComponent::ExtendByDuration(float duration) {
+    SetLifetime(m_TotalTime = duration);
+}
+
+void LaserComponent::SwitchVisual(bool isSecondary) {
+    m_IsSecondary = isSecondary && m_SecondaryBeamVisual;
+}
+
+void LaserComponent::ShowLook(Ref<LaserBeamVisual> shown) {
+    for (const auto& look : {m_WarningVisual, m_BeamVisual, m_SecondaryWarningVisual, m_SecondaryBeamVisual}) {
+        if (look) look->GetGameObject()->SetActive(look == shown);
+    }
+}
+
+void LaserComponent::FixedUpdateProjectileComponent(float deltaTime) {
+    std::erase_if(m_TimeSinceLastDamageHit,
+                  [](const auto& hit) { return !hit.first || !hit.first->IsActiveAndEnabled(); });
+    if (ElapsedTime() > m_WarningTime) m_Collider->SetEnabled(true);
+    if (const Ref<Transform> muzzle = FollowTransform()) {
+        GetTransform()->SetUp(Vectors::WithZ(muzzle->Up(), 0.0f));
+        GetTransform()->SetPosition(muzzle->Position());
+    }
+    const float growth = m_Speed * deltaTime;
+    ElapsedTime() < m_WarningTime ? UpdateWarning(TargetLength(), growth) : UpdateBeam(TargetLength(), growth);
+}
+
+// The middle ray decides, unless a wall's corner cuts a side of the beam off well before it.
+float LaserComponent::TargetLength() const {
+    const LayerMask walls = LayerMask::Of({INDESTRUCITBLE_WALL_LAYER});
+    const auto reach = [&](float side) {
+        const Vector2 origin = Vectors::XY(GetTransform()->Position()) + Vector2(side * m_BeamWidth * 0.125f, 0.0f);
+        const auto hit = Physics2D::Raycast(origin, GetTransform()->Up(), MAX_BEAM_LENGTH, walls);
+        return hit ? hit->distance : MAX_BEAM_LENGTH;
+    };
+    const float middle = reach(0.0f);
+    const float shortest = std::min({middle, reach(-1.0f), reach(1.0f)});
+    return middle - shortest > 0.75f * m_BeamWidth ? shortest : middle;
+}
+
+void LaserComponent::UpdateWarning(float reach, float growth) {
+    ShowLook(m_IsSecondary && m_SecondaryWarningVisual ? m_SecondaryWarningVisual : m_WarningVisual);
+    m_CurrentBeamLength = Mathf::Clamp(m_WarningVisual->CurrentLength() + growth, 0.0f, reach);
+    for (const auto& look : {m_WarningVisual, m_SecondaryWarningVisual}) {
+        if (look) look->UpdateDimensions(m_CurrentBeamLength, Mathf::Clamp01(ElapsedTime() / SCALE_IN_TIME));
+    }
+}
+
+void LaserComponent::UpdateBeam(float reach, float growth) {
+    if (m_LoopSFX && !std::exchange(m_HasPlayedSFX, true)) {
+        AudioManager::Instance()->PlayLoopingSFX(SoundTag(), m_StartSFX, m_LoopSFX, m_EndSFX, 1.0f, false);
+    }
+    const Ref<LaserBeamVisual> shown = m_IsSecondary ? m_SecondaryBeamVisual : m_BeamVisual;
+    ShowLook(shown);
+    m_CurrentBeamLength = Mathf::Clamp(m_BeamVisual->CurrentLength() + growth, 0.0f, reach);
+    const float opening =
+        m_Lifetime > DISABLE_TIME ? (ElapsedTime() - m_WarningTime) / SCALE_IN_TIME : m_Lifetime / DISABLE_TIME;
+    for (const auto& look : {m_BeamVisual, m_SecondaryBeamVisual}) {
+        if (look)
+            look->UpdateDimensions(m_CurrentBeamLength, Mathf::Clamp01(opening) * m_BeamWidth * m_BeamVisualScaler);
+    }
+    shown->PlayParticles(Mathf::Approximately(m_CurrentBeamLength, reach));
+}
+
+void LaserComponent::OnBeamEnter(Collider2D& other) {
+    if (!m_TimeSinceLastDamageHit.try_emplace(&other, 0.0f).second) return OnBeamStay(other);
+    CollisionMediator::Instance()->AddTriggerEnter2D(m_Collider, other);
+}
+
+void LaserComponent::OnBeamStay(Collider2D& other) {
+    const auto [hit, isNew] = m_TimeSinceLastDamageHit.try_emplace(&other, 0.0f);
+    if (isNew) Log::Warning("Trigger stay with NO trigger enter between {0} and {1}", other.Name(), Name());
+    hit->second += InGameServiceLocator::Find<PhysicsUpdateController>()->FixedDeltaTime();
+    if (hit->second < 1.0f / static_cast<float>(m_HitsPerSecond)) return;
+    hit->second = 0.0f;
+    CollisionMediator::Instance()->AddTriggerStay2D(m_Collider, other);
+}
+
+void LaserComponent::ShowDestructionParticles() {
+    if (Time::GameTime() < m_NextParticlesTime) return;
+    m_NextParticlesTime = Time::GameTime() + MIN_DELAY_BETWEEN_PARTICLES;
+    ProjectileComponent::ShowDestructionParticles();
+}
+
+void LaserComponent::OnProjectileRemoved() {
+    if (std::exchange(m_HasPlayedSFX, false)) AudioManager::Instance()->StopLoopingSFX(SoundTag(), false);
+    std::exchange(OnLaserDone, {}).Raise(this);
+    m_TimeSinceLastDamageHit.clear();
+}
+
+std::string LaserComponent::SoundTag() const {
+    return ClassName() + std::to_string(InstanceId());
+}
+
+void DroneLaserComponent::Describe(Fields<DroneLaserComponent>& fields) {
+    fields.Optional("m_NearMissWidthIn", &DroneLaserComponent::m_NearMissWidthIn);
+}
+
+void DroneLaserComponent::Init(float lifetime, float speed, float damage, bool playSFX) {
+    m_PlayerWasInLeftRange = m_PlayerWasInRightRange = m_HasNearMissedPlayer = false;
+    LaserComponent::Init(lifetime, speed, damage, playSFX);
+}
+
+void DroneLaserComponent::FixedUpdateProjectileComponent(float deltaTime) {
+    LaserComponent::FixedUpdateProjectileComponent(deltaTime);
+    if (IsSpent() || m_HasNearMissedPlayer) return;
+    const auto hasLeft = [&](float side, bool& wasInRange) {
+        const Vector2 origin =
+            Vectors::XY(GetTransform()->Position()) + Vector2(side * (m_BeamWidth * 0.5f + m_NearMissWidthIn), 0.0f);
+        const bool isInRange =
+            Physics2D::Raycast(origin, GetTransform()->Up(), m_CurrentBeamLength, LayerMask::Of({"Player"}))
+                .has_value();
+        return std::exchange(wasInRange, isInRange) && !isInRange;
+    };
+    if (hasLeft(-1.0f, m_PlayerWasInLeftRange) || hasLeft(1.0f, m_PlayerWasInRightRange)) ReportNearMiss();
+}
+
+void DroneLaserComponent::OnProjectileRemoved() {
+    if (!m_HasNearMissedPlayer && (m_PlayerWasInLeftRange || m_PlayerWasInRightRange)) ReportNearMiss();
+    LaserComponent::OnProjectileRemoved();
+}
+
+void DroneLaserComponent::ReportNearMiss() {
+    using namespace TavixStudios::Velkar;
+    m_HasNearMissedPlayer = true;
+    MissionEvent::ForMission(MissionsUtilities::UNTOUCHABLE_DRONE_LASER).Dispatch();
+}

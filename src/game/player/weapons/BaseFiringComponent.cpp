@@ -1,0 +1,227 @@
+#include "game/player/weapons/BaseFiringComponent.h"
+
+#include "core/logging/Detavix.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/base/Random.h"
+#include "engine/physics/Physics2D.h"
+#include "game/player/car/PlayerMovementController.h"
+#include "game/player/projectiles/LaserComponent.h"
+#include "media/audio/AudioManager.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr std::string_view FIRING_COMPONENT_TAG = "FIRING_COMPONENT";
+constexpr int NUMBER_OF_TRISHOT_ROWS = 3;
+constexpr float VFIRING_ANGLE_DEGREES = 25.0f;
+constexpr float kSoundInterval = 0.1f;
+
+}  // namespace
+
+ENGINE_CLASS(BaseFiringComponent, Component);
+
+void BaseFiringComponent::FiringData::Describe(Fields<FiringData>& fields) {
+    fields.Optional("ProjectilePrefab", &FiringData::ProjectilePrefab).NamesResource();
+    fields.Optional("Damage", &FiringData::Damage);
+    fields.Optional("Rows", &FiringData::Rows);
+    fields.Optional("RowAngles", &FiringData::RowAngles);
+    fields.Optional("GapBetweenBullets", &FiringData::GapBetweenBullets);
+    fields.Optional("Speed", &FiringData::Speed);
+    fields.Optional("MaxLifetime", &FiringData::MaxLifetime);
+    fields.Optional("Cooldown", &FiringData::Cooldown);
+}
+
+void BaseFiringComponent::Describe(Fields<BaseFiringComponent>& fields) {
+    fields.Optional("m_PlayerMovementController", &BaseFiringComponent::m_PlayerMovementController);
+    fields.Optional("m_FiringLocation", &BaseFiringComponent::m_FiringLocation);
+    fields.Optional("m_FiringLocations", &BaseFiringComponent::m_FiringLocations);
+    fields.Optional("m_StartFiringData", &BaseFiringComponent::m_StartFiringData);
+    fields.Optional("m_CollidersToIgnoreCollisionsWith", &BaseFiringComponent::m_CollidersToIgnoreCollisionsWith);
+    fields.Optional("m_TriShotSFXs", &BaseFiringComponent::m_TriShotSFXs);
+    fields.Optional("m_AlternateBetweenRows", &BaseFiringComponent::m_AlternateBetweenRows);
+    fields.Optional("m_AlternateBetweenFiringPositions", &BaseFiringComponent::m_AlternateBetweenFiringPositions);
+    fields.Optional("m_TrySpawnCastOnce", &BaseFiringComponent::m_TrySpawnCastOnce);
+}
+
+void BaseFiringComponent::Init(const FiringData& data) {
+    if (data.Rows != 0) {
+        m_StartFiringData = data;
+    } else if (m_StartFiringData.Rows == 0) {
+        m_StartFiringData = FiringData(DEFAULT_BULLET_PREFAB);
+    }
+    ResetFiringData();
+}
+
+void BaseFiringComponent::ResetFiringData() {
+    FiringData& data = m_CurrentFiringData = m_StartFiringData;
+    m_DamageRowMultiplier = 1;
+    m_LaserDoublings = 0;
+    RefreshLasers();
+    if (data.ProjectilePrefab.empty()) {
+        Detavix::LogWarning(FIRING_COMPONENT_TAG, "Projectile prefab path is null or Empty.");
+        data.ProjectilePrefab = DEFAULT_BULLET_PREFAB;
+    }
+    if (std::ssize(data.RowAngles) == data.Rows) return;
+    if (!data.RowAngles.empty()) {
+        Detavix::LogWarning(FIRING_COMPONENT_TAG,
+                            "Firing component has different counts of rows and angles. Angles will be set to default.");
+    }
+    data.RowAngles.assign(std::max(data.Rows, 0), 0.0f);
+}
+
+void BaseFiringComponent::SetFiringData(FiringData data) {
+    if (data.ProjectilePrefab.empty()) data.ProjectilePrefab = m_CurrentFiringData.ProjectilePrefab;
+    m_CurrentFiringData = std::move(data);
+}
+
+void BaseFiringComponent::SetCanFire(bool canFire) {
+    m_CanFire = canFire;
+    if (canFire) m_NextBullet = m_CurrentFiringData.Cooldown;
+}
+
+void BaseFiringComponent::FixedUpdateFiringComponent(float deltatime) {
+    if (m_CanFire) UpdateFiring(deltatime);
+}
+
+void BaseFiringComponent::UpdateFiring(float deltatime) {
+    if ((m_NextBullet -= deltatime) > 0.0f) return;
+    if (m_PlayerMovementController) m_MovingSpeed = m_PlayerMovementController->VerticalSpeed();
+    const float latency = std::min(-m_NextBullet, deltatime);
+    m_NextBullet = m_CurrentFiringData.Cooldown - latency;
+    Fire(latency);
+}
+
+void BaseFiringComponent::Fire(float shotLatency) {
+    if (!GetGameObject()->IsActiveInHierarchy()) return;
+    if (m_FiringLocations.empty()) return FireFrom(m_FiringLocation ? *m_FiringLocation : *GetTransform(), shotLatency);
+    if (m_AlternateBetweenFiringPositions) {
+        return FireFrom(*m_FiringLocations[m_CurrentFiringLocationIndex++ % m_FiringLocations.size()], shotLatency);
+    }
+    for (size_t i = 0; i < m_FiringLocations.size(); ++i) FireFrom(*m_FiringLocations[i], shotLatency);
+}
+
+void BaseFiringComponent::FireFrom(Transform& muzzle, float shotLatency) {
+    const int rows = m_CurrentFiringData.Rows;
+    const Vector3 middle = muzzle.Position() + muzzle.Up() * (m_CurrentFiringData.Speed + m_MovingSpeed) * shotLatency;
+    const auto fireRow = [&](int row) {
+        const float aside =
+            (static_cast<float>(row) - static_cast<float>(rows - 1) * 0.5f) * m_CurrentFiringData.GapBetweenBullets;
+        PlaceRow(muzzle, middle + muzzle.Right() * aside, row);
+    };
+    if (m_AlternateBetweenRows && rows > 0) return fireRow(m_NextRowToFire++ % rows);
+
+    if (m_IsTrishotFiring && !m_TriShotSFXs.empty()) {
+        const Ref<AudioClip> clip = m_TriShotSFXs[Random::Range(0, static_cast<int>(m_TriShotSFXs.size()))];
+        AudioManager::Instance()->PlayPaningSFX(clip, muzzle.Position().x, kSoundInterval);
+    }
+    for (int row = 0; row < rows; ++row) fireRow(row);
+}
+
+void BaseFiringComponent::PlaceRow(Transform& muzzle, Vector3 position, int row) {
+    const Ref<GameObject> object = GetProjectile();
+    if (!object) return Log::Warning("Tried to fire a null projectile !");
+    const std::vector<float>& angles = m_CurrentFiringData.RowAngles;
+    object->GetTransform()->SetPosition(position);
+    object->GetTransform()->SetUp(muzzle.Up());
+    if (row < std::ssize(angles)) object->GetTransform()->Rotate({0.0f, 0.0f, angles[row]});
+
+    const Ref<ProjectileComponent> projectile = object->GetComponent<ProjectileComponent>();
+    projectile->SetFollowTransform(&muzzle);
+    InitProjectile(*projectile);
+    if (const Ref<LaserComponent> laser = projectile.As<LaserComponent>()) {
+        laser->OnLaserDone.Add(this, &BaseFiringComponent::LaserDone);
+        m_ActiveLasers.push_back(laser);
+        if (m_LaserDoublings > 0) laser->SwitchToSecondaryVisual();
+    } else if (m_TrySpawnCastOnce) {
+        CatchUpWithSkippedObstacle(muzzle, *projectile);
+    }
+    for (const Ref<Collider2D>& ignored : m_CollidersToIgnoreCollisionsWith) {
+        if (ignored && projectile->Collider()) Physics2D::IgnoreCollision(*ignored, *projectile->Collider());
+    }
+    OnProjectileSpawned(*projectile);
+}
+
+// A long gun reaches past a thin obstacle that its carrier stands against; the shot then starts in that obstacle.
+void BaseFiringComponent::CatchUpWithSkippedObstacle(const Transform& muzzle, ProjectileComponent& projectile) {
+    const Vector2 reach = muzzle.LocalPosition();
+    const Vector2 tip = muzzle.Position();
+    const auto hits = Physics2D::BoxCastAll({tip.x, tip.y - reach.y * 0.5f}, glm::abs(reach), {}, glm::length(reach),
+                                            LayerMask::Of({"Destructible", "IndestructibleWall"}), 1);
+    if (hits.empty() || 2.0f * reach.y <= hits.front().collider->GetBounds().Size().y) return;
+    const Vector3 position = projectile.GetTransform()->Position();
+    const float colliderY = projectile.Collider()->GetTransform()->Position().y + projectile.Collider()->Offset().y;
+    const float obstacleY = hits.front().collider->GetTransform()->Position().y;
+    projectile.GetTransform()->SetPosition({tip.x, obstacleY + position.y - colliderY, position.z});
+}
+
+void BaseFiringComponent::AddColliderToIgnoreCollision(Ref<Collider2D> collider) {
+    m_CollidersToIgnoreCollisionsWith.push_back(collider);
+}
+
+void BaseFiringComponent::RemoveColliderToIgnoreCollision(Ref<Collider2D> collider) {
+    std::erase(m_CollidersToIgnoreCollisionsWith, collider);
+}
+
+void BaseFiringComponent::ExtendLaser(float duration) {
+    for (const Ref<LaserComponent>& laser : m_ActiveLasers) laser->ExtendByDuration(duration);
+}
+
+void BaseFiringComponent::KillLaser() {
+    std::erase(m_ActiveLasers, nullptr);
+    for (const Ref<LaserComponent>& laser : m_ActiveLasers) laser->Kill();
+}
+
+void BaseFiringComponent::LaserDone(Ref<LaserComponent> laser) {
+    std::erase(m_ActiveLasers, laser);
+    std::exchange(OnLaserDone, {}).Raise();
+}
+
+void BaseFiringComponent::SetToTriShotFiring() {
+    m_IsTrishotFiring = true;
+    ArrangeRows();
+}
+
+void BaseFiringComponent::EndTriShotFiring() {
+    if (std::exchange(m_IsTrishotFiring, false)) ArrangeRows();
+}
+
+void BaseFiringComponent::BoostFiringDamage(int rows) {
+    m_DamageRowMultiplier = std::max(rows, 1);
+    ArrangeRows();
+}
+
+void BaseFiringComponent::EndBoostFiringDamage() {
+    if (std::exchange(m_DamageRowMultiplier, 1) != 1) ArrangeRows();
+}
+
+// Always worked out from the plain gun, so that no order of starts and ends can leave a row behind.
+void BaseFiringComponent::ArrangeRows() {
+    FiringData& data = m_CurrentFiringData;
+    data.Rows = m_StartFiringData.Rows * m_DamageRowMultiplier * (m_IsTrishotFiring ? NUMBER_OF_TRISHOT_ROWS : 1);
+    data.RowAngles.assign(data.Rows, 0.0f);
+    data.GapBetweenBullets = m_DamageRowMultiplier > 1 ? 1.0f : m_StartFiringData.GapBetweenBullets;
+    if (m_IsTrishotFiring && data.Rows == NUMBER_OF_TRISHOT_ROWS)
+        data.RowAngles = {VFIRING_ANGLE_DEGREES, 0.0f, -VFIRING_ANGLE_DEGREES};
+}
+
+void BaseFiringComponent::StartBoostLaserDamage() {
+    ++m_LaserDoublings;
+    m_CurrentFiringData.Damage *= 2.0f;
+    RefreshLasers();
+}
+
+void BaseFiringComponent::EndBoostLaserDamage() {
+    if (m_LaserDoublings == 0) return;
+    --m_LaserDoublings;
+    m_CurrentFiringData.Damage *= 0.5f;
+    RefreshLasers();
+}
+
+void BaseFiringComponent::RefreshLasers() {
+    std::erase(m_ActiveLasers, nullptr);
+    for (const Ref<LaserComponent>& laser : m_ActiveLasers) {
+        laser->SetDamage(m_CurrentFiringData.Damage);
+        m_LaserDoublings > 0 ? laser->SwitchToSecondaryVisual() : laser->SwitchToPrimaryVisual();
+    }
+}

@@ -1,0 +1,46 @@
+#include "game/player/weapons/CharacterPreviewFiringComponent.h"
+
+#include "game/player/projectiles/ProjectileComponent.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr float TOP_CLIP_POSITION = 25.0f;
+
+}  // namespace
+
+ENGINE_CLASS(CharacterPreviewFiringComponent, BaseFiringComponent);
+
+void CharacterPreviewFiringComponent::ResetFiringData() {
+    BaseFiringComponent::ResetFiringData();
+    for (const Ref<ProjectileComponent>& shot : std::exchange(m_Shots, {})) Destroy(shot->GetGameObject());
+}
+
+Ref<GameObject> CharacterPreviewFiringComponent::GetProjectile() {
+    for (const Ref<ProjectileComponent>& shot : m_Shots) {
+        if (shot->GetGameObject()->IsActiveSelf()) continue;
+        shot->GetGameObject()->SetActive(true);
+        return shot->GetGameObject();
+    }
+    const auto original = Resources::Load<ProjectileComponent>(Data().ProjectilePrefab);
+    if (!original) return nullptr;
+    const Ref<GameObject> object = m_Shots.emplace_back(Instantiate(original, GetTransform()))->GetGameObject();
+    object->SetLayerRecursively(GetGameObject()->Layer());
+    return object;
+}
+
+void CharacterPreviewFiringComponent::InitProjectile(ProjectileComponent& projectile) {
+    projectile.InitPreview(Data().Speed);
+}
+
+void CharacterPreviewFiringComponent::Update() {
+    FixedUpdateFiringComponent(Time::DeltaTime());
+    for (const Ref<ProjectileComponent>& shot : m_Shots) {
+        if (!shot->GetGameObject()->IsActiveSelf()) continue;
+        const Vector3 position =
+            shot->GetTransform()->LocalPosition() + Vectors::Up * shot->Speed() * Time::DeltaTime();
+        shot->GetTransform()->SetLocalPosition(position);
+        shot->GetGameObject()->SetActive(position.y < TOP_CLIP_POSITION);
+    }
+}
