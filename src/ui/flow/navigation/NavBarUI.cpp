@@ -3,6 +3,11 @@
 #include "core/time/DelayCall.h"
 #include "engine/animation/timeline/TimelineDirector.h"
 #include "game/meta/economy/counters/CurrencyCounter.h"
+#include "game/meta/progression/fuel/FuelTimerUI.h"
+#include "game/meta/progression/missions/slots/MissionDataManager.h"
+#include "game/meta/progression/tutorial/FTUXManager.h"
+#include "game/meta/economy/currency/PlayerFunds.h"
+#include "game/player/boosts/BoostDataManager.h"
 #include "media/audio/UIAudioController.h"
 #include "ui/flow/navigation/NotificationHint.h"
 #include "ui/flow/navigation/StoreAddButton.h"
@@ -12,8 +17,22 @@
 #include "ui/widgets/buttons/UIButton.h"
 
 using namespace Engine;
+using TavixStudios::Velkar::MissionDataManager;
+using TavixStudios::Velkar::FTUX::FTUXManager;
 
 ENGINE_CLASS(NavBarUI, Component);
+
+namespace {
+
+void ShowCount(NotificationHint& badge, int count) {
+    if (count > 0) {
+        badge.ShowNotificationHint(count, false);
+    } else {
+        badge.HideNotificationHint(false);
+    }
+}
+
+}  // namespace
 
 void NavBarUI::Describe(Fields<NavBarUI>& fields) {
     fields.Required("m_CharacterSelect", &NavBarUI::m_CharacterSelect);
@@ -28,6 +47,7 @@ void NavBarUI::Describe(Fields<NavBarUI>& fields) {
     fields.Required("m_FuelCounter", &NavBarUI::m_FuelCounter);
     fields.Required("m_SoftCurrencyCounter", &NavBarUI::m_SoftCurrencyCounter);
     fields.Required("m_HardCurrencyCounter", &NavBarUI::m_HardCurrencyCounter);
+    fields.Required("m_FuelTimerUI", &NavBarUI::m_FuelTimerUI);
     fields.Required("m_UIAudioController", &NavBarUI::m_UIAudioController);
     fields.Required("m_ShowNavBarAnimation", &NavBarUI::m_ShowNavBarAnimation);
     fields.Required("m_HideNavBarAnimation", &NavBarUI::m_HideNavBarAnimation);
@@ -38,6 +58,8 @@ void NavBarUI::Describe(Fields<NavBarUI>& fields) {
 void NavBarUI::Awake() {
     HideMissionNotifications(true);
     m_UIAudioController->Init();
+    PlayerFunds::AddValueChanged<SoftCurrency>({this, &NavBarUI::RefreshBoostsNotification});
+    PlayerFunds::AddValueChanged<HardCurrency>({this, &NavBarUI::RefreshBoostsNotification});
     m_Bar.SetTimelines(m_ShowNavBarAnimation, m_HideNavBarAnimation);
     m_Counters.SetTimelines(m_ShowCurrencyCountersAnimation, m_HideCurrencyCountersAnimation);
     m_Events->GetGameObject()->SetActive(false);  // events are reached from hero select
@@ -155,9 +177,16 @@ void NavBarUI::HideMissionNotifications(bool immediate) {
 }
 
 void NavBarUI::RefreshMissionsNotification() {
-    m_MissionNotification->HideNotificationHint(false);
+    int count = 0;
+    if (!MissionDataManager::IsInstanceNull() && m_CurrentSelectedButton != m_Missions &&
+        FTUXManager::Instance()->AreMissionsUnlocked()) {
+        for (const auto& mission : MissionDataManager::Instance()->Missions()) count += mission && mission->IsCompleted();
+    }
+    ShowCount(*m_MissionNotification, count);
 }
 
 void NavBarUI::RefreshBoostsNotification() {
-    m_BoostsNotification->HideNotificationHint(false);
+    const bool isDue = m_CurrentSelectedButton != m_Boosts && !FTUXManager::IsInstanceNull() &&
+                       FTUXManager::Instance()->HasEvolvedCharacter();
+    ShowCount(*m_BoostsNotification, isDue ? BoostDataManager::Instance()->GetNotificationCount() : 0);
 }

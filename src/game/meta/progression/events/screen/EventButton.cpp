@@ -21,7 +21,7 @@ using FTUX::FTUXManager;
 using WorldWideEvents::EventManager;
 
 constexpr float NO_EVENT_REFRESH_TIME = 30.0f;
-constexpr float EVENT_OFFSCREEN_X_OFFSET = -300.0f;
+constexpr float EVENT_OFFSCREEN_X_OFFSET = 300.0f;
 constexpr float EVENT_OFFSCREEN_ANIM_DURATION = 0.5f;
 
 float SecondsLeftInEvent() {

@@ -13,7 +13,7 @@ class EventIcon;
 
 namespace TavixStudios::Velkar::Character {
 
-/// Hero select's way to the events screen, with the event's icon, a countdown and a badge. It slides in from the left,
+/// Hero select's way to the events screen, with the event's icon, a countdown and a badge. It slides in from the right,
 /// and stays away until events are unlocked.
 class EventButton final : public Engine::Component {
 public:

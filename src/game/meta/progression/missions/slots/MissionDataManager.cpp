@@ -44,13 +44,9 @@ bool IsInMenus() {
 }
 
 void FlyRewardFrom(eCurrencies currency, Vector3 origin) {
-    const Ref<NavBarUI> navBar = PersistentObjectManager::Instance()->PersistentNavBarUI();
-    const Ref<CurrencyCounter> counters[] = {navBar->GetSoftCurrencyCounter(), navBar->GetHardCurrencyCounter(),
-                                             navBar->GetFuelCounter()};  // by eCurrencies
-    if (const Ref<CurrencyCounter> counter = counters[static_cast<int>(currency)]) {
-        counter->SetAnimateCounter(true);
-        counter->SetAnimationPosition(origin);
-    }
+    const Ref<CurrencyCounter> counter = PersistentObjectManager::Instance()->PersistentNavBarUI()->GetCounter(currency);
+    counter->SetAnimateCounter(true);
+    counter->SetAnimationPosition(origin);
 }
 
 }  // namespace

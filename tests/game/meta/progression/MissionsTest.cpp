@@ -1,0 +1,137 @@
+#include "ProgressionTest.h"
+#include "game/meta/progression/missions/model/MissionEvent.h"
+#include "game/meta/progression/missions/model/MissionPickALane.h"
+#include "game/meta/progression/missions/slots/MissionDataManager.h"
+#include "game/meta/progression/tutorial/FTUXManager.h"
+#include "platform/localization/Localization.h"
+#include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
+
+using namespace Engine;
+using namespace TavixStudios::Velkar;
+
+namespace {
+
+class Missions : public ProgressionTest {
+protected:
+    static MissionDataManager& Manager() { return *MissionDataManager::Instance(); }
+
+    /// Before the manager's first use.
+    static void PutInFirstSlot(const char* key) { SaveManager::Instance()->Save("CURRENT_MISSION0_KEY", key); }
+    static BaseMission& First() { return *Manager().Missions()[0]; }
+};
+
+TEST_F(Missions, CountAcrossLaunchesPayOnceAndRefillAfterTheCooldown) {
+    PutInFirstSlot("MissionRoadTrip");
+    Manager().RefreshMissions();
+    MissionEvent::ForMission("MissionRoadTrip").Dispatch();
+    Relaunch();
+    EXPECT_EQ(First().CurrentProgress(), 1);
+    for (int run = 0; run < 3; ++run) MissionEvent::ForMission("MissionRoadTrip").Dispatch();
+    ASSERT_TRUE(First().IsCompleted());
+
+    const int expected = PlayerFunds::GetAmount<SoftCurrency>() + First().Reward();
+    Manager().CompleteMission(0);
+    Manager().CompleteMission(0);
+    EXPECT_EQ(PlayerFunds::GetAmount<SoftCurrency>(), expected);
+    EXPECT_EQ(Manager().ShortestTimerIndex(), Manager().TimerIndex(0));
+
+    Manager().SetCanFetchNewMissions(false);
+    PassMinutes(60);
+    RunFor(2);
+    EXPECT_FALSE(Manager().Missions()[0]) << "never during a run";
+    Manager().SetCanFetchNewMissions(true);
+    RunFor(2);
+    ASSERT_TRUE(Manager().Missions()[0]);
+    EXPECT_NE(First().ConfigData().Key, "MissionRoadTrip");
+    EXPECT_EQ(Manager().ShortestTimerIndex(), -1);
+
+    const auto placed = Manager().Missions()[0];
+    Manager().SkipTimer(0);
+    EXPECT_EQ(Manager().Missions()[0], placed) << "a skip that comes too late changes nothing";
+}
+
+TEST_F(Missions, ALaneMissionKeepsTheBestRunAndIsMetByBeatingItsGoal) {
+    PutInFirstSlot("MissionPickALane");
+    SaveManager::Instance()->Save("MissionPickALane_CurrentLane", "RIGHT");
+    const int goal = First().NumericalObjectives();
+    for (const auto [seconds, progress] : {std::pair{4.9f, 4}, {2.0f, 4}, {500.0f, goal}}) {
+        using enum MissionPickALane::eLane;
+        MissionEvent({{MissionEvent::MISSION_KEY, "MissionPickALane"}})
+            .With(MissionPickALane::CURRENT_TIME_SPENT_IN_LANES_KEY, MissionPickALane::LaneTimes{{LEFT, 7}, {RIGHT, seconds}})
+            .Dispatch();
+        EXPECT_EQ(First().CurrentProgress(), progress);
+    }
+}
+
+TEST_F(Missions, SlotsAlwaysFillWithDifferentFamilies) {
+    PutInFirstSlot("MissionThatWasWithdrawn");
+    for (int round = 0; round < 40; ++round) {
+        Manager().ResetCurrentMissions();
+        std::set<std::string> families;
+        for (const auto& mission : Manager().Missions()) families.insert(mission ? mission->ConfigData().Type : "");
+        ASSERT_EQ(families.size(), 3u);
+        ASSERT_FALSE(families.contains("") || families.contains("Videos"));
+    }
+}
+
+TEST_F(Missions, TheCatalogueNamesOnlyWhatExists) {
+    const auto atlas = TavixSpriteAtlasData::Load("Missions");
+    for (const MissionData& data : Manager().GetMissionData(false)) {
+        SCOPED_TRACE(data.Key);
+        const auto mission = BaseMission::InstantiateMission(data, 0, 3, 5);
+        EXPECT_GT(mission->Reward(), 0);
+        for (const auto& key : {data.Title, data.DescriptionFormat, data.FillerKey}) Tavix::Localization::ValidateKey(key);
+        for (const std::string& layer : mission->IconLayers()) atlas->ExpectSprite(layer);
+    }
+}
+
+TEST_F(Missions, CoinsComeFromTheNearestRowAtTheBossIndex) {
+    Configs::MissionsConfigurationData data;
+    data.RewardGroups = {{"Mixed", {120, 139, 7}, {SoftCurrency::Id, SoftCurrency::Id, HardCurrency::Id}}};
+    data.CoinRewardLookup = {{{100, 200}}, {{140, 280}}};
+    EXPECT_EQ(data.GetReward("Mixed", 0, 0).amount, 100);
+    EXPECT_EQ(data.GetReward("Mixed", 1, 9).amount, 280);
+    EXPECT_EQ(data.GetReward("Mixed", 9, 9).amount, 7);
+}
+
+using Tutorial = Missions;
+
+TEST_F(Tutorial, WithoutStepsANewPlayerIsFundedOnceAndHasEverythingUnlocked) {
+    EXPECT_EQ(FTUX::FTUXManager::Instance()->CurrentPhase(), FTUX::eFTUXStateId::COMPLETED_STATE);
+    const int fuel = PlayerFunds::GetAmount<Fuel>();
+    EXPECT_GT(fuel, 0);
+    Relaunch();
+    EXPECT_TRUE(FTUX::FTUXManager::Instance()->AreEventsUnlocked());
+    EXPECT_EQ(PlayerFunds::GetAmount<Fuel>(), fuel);
+}
+
+TEST_F(Tutorial, KeepsItsStepsPhasesAndMissionsAcrossLaunches) {
+    using enum FTUX::eFTUXOnboardingStateId;
+    const auto launch = [&] {
+        Relaunch();
+        AddText("Configs/FTUXConfig", R"({"OnboardingStates": ["DODGING_CIVILIAN", "ROBOT_NAVIGATE", "RAMMERS"],
+            "StartingCharacterStats": {"HEALTH": 1}, "OnboardingMissions": [{"Key": "MissionUpgradeBlaster",
+            "RewardGroup": "Gems", "ObjectIDs": ["BLASTER_UPGRADED"], "NumericalObjectives": [1]}]})");
+        return FTUX::FTUXManager::Instance();
+    };
+    auto tutorial = launch();
+    EXPECT_TRUE(tutorial->IsFirstLoop());
+    tutorial->CompleteOnboardingState(DODGING_CIVILIAN);
+    tutorial->CompletedPhase(FTUX::eFTUXStateId::FIRST_LOOP_STATE);
+    Manager().RefreshMissions();
+
+    tutorial = launch();
+    EXPECT_EQ(tutorial->CurrentPhase(), FTUX::eFTUXStateId::SECOND_LOOP_STATE);
+    EXPECT_EQ(tutorial->CurrentOnboardingState(), ROBOT_NAVIGATE);
+    EXPECT_EQ(tutorial->NextOnboardingState(), RAMMERS);
+    EXPECT_TRUE(tutorial->MortarFTUXDone());
+    EXPECT_FALSE(tutorial->HasOnboardingMissions()) << "it is in a slot already";
+
+    EXPECT_EQ(First().ConfigData().Key, "MissionUpgradeBlasterFTUX");
+    MissionEvent::ForObject("BLASTER_UPGRADED").Dispatch();
+    EXPECT_TRUE(tutorial->BlasterUpgradeMissionCompleted());
+    Manager().CompleteMission(0);
+    EXPECT_TRUE(tutorial->HasCompletedFirstMission());
+}
+
+}  // namespace
