@@ -41,7 +41,7 @@ TEST_F(FuelRefill, StartsWithTheDropFromAFullTankEvenWithoutADisplay) {
 TEST_F(FuelRefill, BoostedMinutesCountMoreAndCarryOver) {
     PassMinutes(15);
     Refill().StartFasterRefuel(FuelRewardObserver::eTimerType::AD_TIMER_BOOST);
-    for (const auto [minutes, fuel] : {std::pair{9.0, 0}, {2.0, 1}, {18.0, 1}, {2.0, 2}, {43.0, 3}, {2.0, 4}}) {
+    for (const auto& [minutes, fuel] : {std::pair{9.0, 0}, {2.0, 1}, {18.0, 1}, {2.0, 2}, {43.0, 3}, {2.0, 4}}) {
         PassMinutes(minutes);
         Refill().UpdateFuelReward();
         EXPECT_EQ(PlayerFunds::GetAmount<Fuel>(), fuel);

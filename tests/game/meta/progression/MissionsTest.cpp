@@ -54,7 +54,7 @@ TEST_F(Missions, ALaneMissionKeepsTheBestRunAndIsMetByBeatingItsGoal) {
     PutInFirstSlot("MissionPickALane");
     SaveManager::Instance()->Save("MissionPickALane_CurrentLane", "RIGHT");
     const int goal = First().NumericalObjectives();
-    for (const auto [seconds, progress] : {std::pair{4.9f, 4}, {2.0f, 4}, {500.0f, goal}}) {
+    for (const auto& [seconds, progress] : {std::pair{4.9f, 4}, {2.0f, 4}, {500.0f, goal}}) {
         using enum MissionPickALane::eLane;
         MissionEvent({{MissionEvent::MISSION_KEY, "MissionPickALane"}})
             .With(MissionPickALane::CURRENT_TIME_SPENT_IN_LANES_KEY, MissionPickALane::LaneTimes{{LEFT, 7}, {RIGHT, seconds}})
