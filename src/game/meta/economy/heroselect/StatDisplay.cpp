@@ -1,3 +1,4 @@
+#include "game/meta/progression/hints/HintGuide.h"
 #include "game/meta/economy/heroselect/StatDisplay.h"
 
 #include "core/time/DelayCall.h"
@@ -150,6 +151,7 @@ void StatDisplay::OnSnapped() {
     const Ref<CharacterPanel> panel = CharacterSelectScroller::PanelOf(m_ScrollItemController->GetSelectedComponent());
     if (std::exchange(m_CurrentCharacter, panel->Character()) != panel->Character())
         PlayMenuSound(eMenuSound::CARROUSEL_SNAP);
+    if (const auto hints = GetComponentInParent<HintGuide>()) hints->SetHint(panel->Character());
     if (!m_IsPurchasing && !FlowManager::IsInstanceNull() && !FlowManager::Instance()->IsBusy()) {
         TouchManager::Instance()->SetIsHandlingTouches(true);
     }

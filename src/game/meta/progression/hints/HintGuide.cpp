@@ -1,0 +1,47 @@
+#include "game/meta/progression/hints/HintGuide.h"
+
+#include "game/meta/economy/heroes/PlayerCarsDataManager.h"
+#include "game/meta/economy/heroselect/CharacterSelectScroller.h"
+#include "game/meta/progression/hints/InactivityPulseHint.h"
+#include "ui/widgets/scrolling/ScrollItemController.h"
+
+using namespace Engine;
+
+ENGINE_CLASS(HintGuide, Component);
+
+void HintGuide::Describe(Fields<HintGuide>& fields) {
+    fields.Required("m_ScrollItemController", &HintGuide::m_ScrollItemController);
+    fields.Required("m_ActionPulseHint", &HintGuide::m_ActionPulseHint);
+    fields.Required("m_LeftArrow", &HintGuide::m_LeftArrow);
+    fields.Required("m_RightArrow", &HintGuide::m_RightArrow);
+}
+
+void HintGuide::SetHint(eCars currentCharacter) {
+    StopAllHint();
+    const bool canPlay = PlayerCarsDataManager::Instance()->HasUnlockedCharacter(currentCharacter);
+    PlayHint(canPlay ? eHintButton::Action : ArrowTowardsUnlockedHero(), false);
+}
+
+void HintGuide::PlayHint(eHintButton button, bool immediate) {
+    const Ref<InactivityPulseHint> hints[] = {m_ActionPulseHint, m_LeftArrow, m_RightArrow};
+    hints[static_cast<int>(button)]->StartHint(immediate);
+}
+
+void HintGuide::StopAllHint() {
+    for (const auto& hint : {m_LeftArrow, m_RightArrow, m_ActionPulseHint}) hint->StopHint();
+}
+
+int HintGuide::GetCharacterScrollerIndex(eCars character, int defaultIndex) const {
+    const int index = m_ScrollItemController->GetScrollData().As<CharacterSelectScroller>()->IndexOf(character);
+    return index < 0 ? defaultIndex : index;
+}
+
+/// Right only where going round the end of the carousel is the shorter way back.
+HintGuide::eHintButton HintGuide::ArrowTowardsUnlockedHero() const {
+    const std::vector<eCars> unlocked = PlayerCarsDataManager::Instance()->GetAllUnlockedCars();
+    if (unlocked.empty()) return eHintButton::LeftArrow;
+
+    const int leftSteps = m_ScrollItemController->CurrentDataItemIndex() - GetCharacterScrollerIndex(unlocked.front(), 0);
+    const int rightSteps = m_ScrollItemController->GetScrollData()->Count() - leftSteps;
+    return leftSteps > rightSteps ? eHintButton::RightArrow : eHintButton::LeftArrow;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/meta/economy/heroes/CarUtilities.h"
+
+class InactivityPulseHint;
+class ScrollItemController;
+
+/// Shows an idle player at hero select what to do: play, or else turn to a hero who is unlocked.
+class HintGuide final : public Engine::Component {
+public:
+    enum class eHintButton { Action, LeftArrow, RightArrow };
+
+    static void Describe(Engine::Fields<HintGuide>& fields);
+
+    HintGuide() : Component(Passive{}) {}
+
+    void SetHint(eCars currentCharacter);
+    void PlayHint(eHintButton button, bool immediate);
+    void StopAllHint();
+    int GetCharacterScrollerIndex(eCars character, int defaultIndex) const;
+
+private:
+    eHintButton ArrowTowardsUnlockedHero() const;
+
+    Engine::Ref<ScrollItemController> m_ScrollItemController;
+    Engine::Ref<InactivityPulseHint> m_ActionPulseHint;
+    Engine::Ref<InactivityPulseHint> m_LeftArrow;
+    Engine::Ref<InactivityPulseHint> m_RightArrow;
+};
