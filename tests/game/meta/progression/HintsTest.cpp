@@ -1,5 +1,5 @@
-#include "game/meta/progression/hints/HandHint.h"
-#include "game/meta/progression/hints/InactivityPulseHint.h"
+#include "game/meta/progression/tutorial/hints/HandHint.h"
+#include "game/meta/progression/tutorial/hints/InactivityPulseHint.h"
 #include "presentation/sprites/TavixSprite.h"
 #include "support/EngineTest.h"
 

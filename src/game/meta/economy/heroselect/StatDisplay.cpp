@@ -1,4 +1,4 @@
-#include "game/meta/progression/hints/HintGuide.h"
+#include "game/meta/progression/tutorial/hints/HintGuide.h"
 #include "game/meta/economy/heroselect/StatDisplay.h"
 
 #include "core/time/DelayCall.h"

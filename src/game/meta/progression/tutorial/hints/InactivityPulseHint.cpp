@@ -1,7 +1,7 @@
-#include "game/meta/progression/hints/InactivityPulseHint.h"
+#include "game/meta/progression/tutorial/hints/InactivityPulseHint.h"
 
 #include "core/touch/TouchManager.h"
-#include "game/meta/progression/hints/PulseHint.h"
+#include "game/meta/progression/tutorial/hints/PulseHint.h"
 
 using namespace Engine;
 

@@ -1,4 +1,4 @@
-#include "game/meta/progression/hints/FingerWarningPopup.h"
+#include "game/meta/progression/tutorial/hints/FingerWarningPopup.h"
 
 #include "engine/animation/timeline/TimelineDirector.h"
 #include "game/player/car/PlayerMovementController.h"

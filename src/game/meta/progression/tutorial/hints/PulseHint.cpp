@@ -1,4 +1,4 @@
-#include "game/meta/progression/hints/PulseHint.h"
+#include "game/meta/progression/tutorial/hints/PulseHint.h"
 
 using namespace Engine;
 

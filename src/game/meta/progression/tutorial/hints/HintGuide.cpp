@@ -1,8 +1,8 @@
-#include "game/meta/progression/hints/HintGuide.h"
+#include "game/meta/progression/tutorial/hints/HintGuide.h"
 
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
 #include "game/meta/economy/heroselect/CharacterSelectScroller.h"
-#include "game/meta/progression/hints/InactivityPulseHint.h"
+#include "game/meta/progression/tutorial/hints/InactivityPulseHint.h"
 #include "ui/widgets/scrolling/ScrollItemController.h"
 
 using namespace Engine;
