@@ -12,7 +12,7 @@ using Hints = EngineTest;
 
 TEST_F(Hints, TheHandSwipesInRealTimeAndAClearedSwipeTellsNobody) {
     const auto hand = Make<HandHint>("extends: Prefabs/Hints/Hand");
-    const auto sprite = hand->GetTransform()->Find("Poses/Root/Hand")->GetComponent<TavixSprite>();
+    const auto sprite = hand->GetTransform()->Find("HANDPATH")->GetComponent<TavixSprite>();
     int finished = 0;
     Time::SetScale(0.05f);
 
@@ -23,7 +23,7 @@ TEST_F(Hints, TheHandSwipesInRealTimeAndAClearedSwipeTellsNobody) {
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(hand->GetTransform()->Position().x, 200);
 
-    hand->PlaySwipe({0, 0, 0}, 1.0f, {hand, [&] { ++finished; }});
+    hand->PlaySwipe({200, 0, 0}, {0, 0, 0}, 1.0f, {hand, [&] { ++finished; }});
     RunFor(0.2f);
     hand->ClearHint();
     RunFor(3);
