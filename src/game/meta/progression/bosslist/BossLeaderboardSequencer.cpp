@@ -53,6 +53,7 @@ void BossLeaderboardSequencer::Describe(Fields<BossLeaderboardSequencer>& fields
     fields.Required("m_ScrollItemController", &BossLeaderboardSequencer::m_ScrollItemController);
     fields.Required("m_BossPanelPrefab", &BossLeaderboardSequencer::m_BossPanelPrefab);
     fields.Required("m_FinalBossPanelPrefab", &BossLeaderboardSequencer::m_FinalBossPanelPrefab);
+    fields.Required("m_EmptyBufferItem", &BossLeaderboardSequencer::m_EmptyBufferItem);
     fields.Required("m_ScrollerDirector", &BossLeaderboardSequencer::m_ScrollerDirector);
     fields.Optional("m_TopPanelDirector", &BossLeaderboardSequencer::m_TopPanelDirector);
     fields.Method("GoToCrate", &BossLeaderboardSequencer::GoToCrate);
@@ -77,12 +78,14 @@ void BossLeaderboardSequencer::OnDestroy() {
 
 void BossLeaderboardSequencer::FillScrollData() {
     const std::vector<std::shared_ptr<BossData>> bosses = BossDataManager::Instance()->GetAllBossDatas();
+    Instantiate(m_EmptyBufferItem, m_ScrollData->GetTransform())->SetItemId("ScrollBuffer0");
     for (auto boss = bosses.rbegin(); boss != bosses.rend(); ++boss) {
         const Item prefab = boss == bosses.rbegin() ? m_FinalBossPanelPrefab : m_BossPanelPrefab;
         const Item item = Instantiate(prefab, m_ScrollData->GetTransform());
         item->SetItemId((*boss)->BossName());
         item->BossPanel()->Initialize(*boss, ShowDefeated());
     }
+    Instantiate(m_EmptyBufferItem, m_ScrollData->GetTransform())->SetItemId("ScrollBuffer1");
 }
 
 void BossLeaderboardSequencer::SetupScroller() {
@@ -98,7 +101,7 @@ void BossLeaderboardSequencer::SetPreviousBossStates() {
     const Item active = GetItemForBossData(BossDataManager::Instance()->GetActiveBoss(true));
     for (int index = IndexOf(active) + 1; active && index < m_ScrollData->Count(); ++index) {
         const Item weaker = m_ScrollData->ComponentList()[index].As<BossLeaderboardScrollDataItem>();
-        weaker->BossPanel()->UpdateDisplayState(eBossState::DEFEATED);
+        if (weaker) weaker->BossPanel()->UpdateDisplayState(eBossState::DEFEATED);
     }
 }
 

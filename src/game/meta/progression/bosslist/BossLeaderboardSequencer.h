@@ -9,6 +9,7 @@ class TimelineDirector;
 }
 class BossData;
 class ScrollData;
+class ScrollDataItem;
 class ScrollItemController;
 
 namespace TavixStudios::Velkar::BossLeaderboard {
@@ -57,6 +58,7 @@ private:
     Engine::Ref<ScrollItemController> m_ScrollItemController;
     Item m_BossPanelPrefab;
     Item m_FinalBossPanelPrefab;
+    Engine::Ref<ScrollDataItem> m_EmptyBufferItem;
     Engine::Ref<Engine::TimelineDirector> m_ScrollerDirector;
     Engine::Ref<Engine::TimelineDirector> m_TopPanelDirector;
     std::shared_ptr<BossData> m_DefeatedBoss;  // whose fall this visit shows
