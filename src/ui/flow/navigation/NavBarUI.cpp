@@ -3,10 +3,10 @@
 #include "core/time/DelayCall.h"
 #include "engine/animation/timeline/TimelineDirector.h"
 #include "game/meta/economy/counters/CurrencyCounter.h"
+#include "game/meta/economy/currency/PlayerFunds.h"
 #include "game/meta/progression/fuel/FuelTimerUI.h"
 #include "game/meta/progression/missions/slots/MissionDataManager.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
-#include "game/meta/economy/currency/PlayerFunds.h"
 #include "game/player/boosts/BoostDataManager.h"
 #include "media/audio/UIAudioController.h"
 #include "ui/flow/navigation/NotificationHint.h"
@@ -180,7 +180,8 @@ void NavBarUI::RefreshMissionsNotification() {
     int count = 0;
     if (!MissionDataManager::IsInstanceNull() && m_CurrentSelectedButton != m_Missions &&
         FTUXManager::Instance()->AreMissionsUnlocked()) {
-        for (const auto& mission : MissionDataManager::Instance()->Missions()) count += mission && mission->IsCompleted();
+        for (const auto& mission : MissionDataManager::Instance()->Missions())
+            count += mission && mission->IsCompleted();
     }
     ShowCount(*m_MissionNotification, count);
 }

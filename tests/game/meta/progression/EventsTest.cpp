@@ -71,7 +71,8 @@ TEST_F(WorldEvents, TheCalendarHasAnEventOnEveryDayButTheLast) {
 }
 
 TEST_F(WorldEvents, CountdownsShowTheirTwoLargestUnits) {
-    for (const auto& [seconds, text] : {std::pair{93784.0f, "1d 2h"}, {3725.0f, "01h 02m"}, {59.0f, "00:59"}, {-3.0f, "00:00"}}) {
+    for (const auto& [seconds, text] :
+         {std::pair{93784.0f, "1d 2h"}, {3725.0f, "01h 02m"}, {59.0f, "00:59"}, {-3.0f, "00:00"}}) {
         EXPECT_EQ(EventManager::FormatTime(seconds), text);
     }
 }

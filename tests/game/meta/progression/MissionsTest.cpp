@@ -57,7 +57,8 @@ TEST_F(Missions, ALaneMissionKeepsTheBestRunAndIsMetByBeatingItsGoal) {
     for (const auto& [seconds, progress] : {std::pair{4.9f, 4}, {2.0f, 4}, {500.0f, goal}}) {
         using enum MissionPickALane::eLane;
         MissionEvent({{MissionEvent::MISSION_KEY, "MissionPickALane"}})
-            .With(MissionPickALane::CURRENT_TIME_SPENT_IN_LANES_KEY, MissionPickALane::LaneTimes{{LEFT, 7}, {RIGHT, seconds}})
+            .With(MissionPickALane::CURRENT_TIME_SPENT_IN_LANES_KEY,
+                  MissionPickALane::LaneTimes{{LEFT, 7}, {RIGHT, seconds}})
             .Dispatch();
         EXPECT_EQ(First().CurrentProgress(), progress);
     }
@@ -80,7 +81,8 @@ TEST_F(Missions, TheCatalogueNamesOnlyWhatExists) {
         SCOPED_TRACE(data.Key);
         const auto mission = BaseMission::InstantiateMission(data, 0, 3, 5);
         EXPECT_GT(mission->Reward(), 0);
-        for (const auto& key : {data.Title, data.DescriptionFormat, data.FillerKey}) Tavix::Localization::ValidateKey(key);
+        for (const auto& key : {data.Title, data.DescriptionFormat, data.FillerKey})
+            Tavix::Localization::ValidateKey(key);
         for (const std::string& layer : mission->IconLayers()) atlas->ExpectSprite(layer);
     }
 }

@@ -1,5 +1,5 @@
-#include "game/meta/progression/tutorial/hints/HintGuide.h"
 #include "game/meta/economy/heroselect/StatDisplay.h"
+#include "game/meta/progression/tutorial/hints/HintGuide.h"
 
 #include "core/time/DelayCall.h"
 #include "core/touch/TouchManager.h"

@@ -44,7 +44,8 @@ bool IsInMenus() {
 }
 
 void FlyRewardFrom(eCurrencies currency, Vector3 origin) {
-    const Ref<CurrencyCounter> counter = PersistentObjectManager::Instance()->PersistentNavBarUI()->GetCounter(currency);
+    const Ref<CurrencyCounter> counter =
+        PersistentObjectManager::Instance()->PersistentNavBarUI()->GetCounter(currency);
     counter->SetAnimateCounter(true);
     counter->SetAnimationPosition(origin);
 }

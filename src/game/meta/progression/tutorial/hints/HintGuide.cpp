@@ -41,7 +41,8 @@ HintGuide::eHintButton HintGuide::ArrowTowardsUnlockedHero() const {
     const std::vector<eCars> unlocked = PlayerCarsDataManager::Instance()->GetAllUnlockedCars();
     if (unlocked.empty()) return eHintButton::LeftArrow;
 
-    const int leftSteps = m_ScrollItemController->CurrentDataItemIndex() - GetCharacterScrollerIndex(unlocked.front(), 0);
+    const int leftSteps =
+        m_ScrollItemController->CurrentDataItemIndex() - GetCharacterScrollerIndex(unlocked.front(), 0);
     const int rightSteps = m_ScrollItemController->GetScrollData()->Count() - leftSteps;
     return leftSteps > rightSteps ? eHintButton::RightArrow : eHintButton::LeftArrow;
 }

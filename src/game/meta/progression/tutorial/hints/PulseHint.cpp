@@ -60,5 +60,6 @@ void PulseHint::Update() {
     }
     using enum RepositionToResizeCam::eAxis;
     const float swell = std::sin(waves * 360.0f * Mathf::Deg2Rad) * m_PunchScaleMagnitude;
-    GetTransform()->SetLocalScale(m_StartScale + Vector3(m_Axis == Y_ONLY ? 0 : swell, m_Axis == X_ONLY ? 0 : swell, 0));
+    GetTransform()->SetLocalScale(m_StartScale +
+                                  Vector3(m_Axis == Y_ONLY ? 0 : swell, m_Axis == X_ONLY ? 0 : swell, 0));
 }

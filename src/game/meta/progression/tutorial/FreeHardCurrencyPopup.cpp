@@ -1,0 +1,81 @@
+#include "core/time/DelayCall.h"
+#include "game/meta/economy/currency/PlayerFunds.h"
+#include "game/meta/economy/heroes/CharacterPurchasingDataManager.h"
+#include "game/meta/progression/offers/BaseUpsellPopupView.h"
+#include "game/meta/progression/tutorial/FTUXManager.h"
+#include "persistence/save/SaveManager.h"
+#include "telemetry/game/Telemetry.h"
+#include "telemetry/game/UserPropertyTracking.h"
+#include "ui/flow/screens/FlowManager.h"
+#include "ui/widgets/buttons/UIButton.h"
+#include "ui/widgets/text/BoundedText.h"
+
+using namespace Engine;
+
+namespace TavixStudios::Velkar {
+
+/// Gives the gems for the tutorial's second hero, once, whichever way it is closed.
+class FreeHardCurrencyPopup final : public BaseUpsellPopupView {
+public:
+    static constexpr float SUCCESS_CLOSE_DELAY = 1.0f;  // for the gems to fly to their counter
+
+    static void Describe(Fields<FreeHardCurrencyPopup>& fields);
+
+    void OnViewLoaded(const Table& parameters) override;
+
+private:
+    void OnViewOpened() override;
+    void StartClosingSequence() override;
+    void GiveHardCurrency();
+
+    Ref<UIButton> m_CollectButton;
+    Ref<UIButton> m_OutOfBoundButton;
+    Ref<BoundedText> m_AmountText;
+    int m_FreeHardCurrencyAmount = 0;
+};
+
+ENGINE_CLASS(FreeHardCurrencyPopup, BaseUpsellPopupView);
+
+void FreeHardCurrencyPopup::Describe(Fields<FreeHardCurrencyPopup>& fields) {
+    fields.Required("m_CollectButton", &FreeHardCurrencyPopup::m_CollectButton);
+    fields.Required("m_OutOfBoundButton", &FreeHardCurrencyPopup::m_OutOfBoundButton);
+    fields.Required("m_AmountText", &FreeHardCurrencyPopup::m_AmountText);
+}
+
+void FreeHardCurrencyPopup::OnViewLoaded(const Table& parameters) {
+    BaseUpsellPopupView::OnViewLoaded(parameters);
+    ShowOnlyCurrencyCounters(true);
+    const eCars hero = FTUX::FTUXManager::Instance()->ForcedPurchaseCharacter();
+    m_FreeHardCurrencyAmount = CharacterPurchasingDataManager::Instance()->GetPurchasingPriceForCharacter(hero).Amount;
+    m_AmountText->UpdateText(fmt::format("+{}", m_FreeHardCurrencyAmount));
+
+    Telemetry::UpsellSeen("FreeHardCurrency");
+    UserPropertyTracking::Instance()->UpsellSeen();
+}
+
+void FreeHardCurrencyPopup::OnViewOpened() {
+    BaseUpsellPopupView::OnViewOpened();
+    const Action<> collect{this, &FreeHardCurrencyPopup::GiveHardCurrency};
+    m_CollectButton->ButtonFiredResponse.Add(collect);
+    m_OutOfBoundButton->ButtonFiredResponse.Add(collect);
+    FlowManager::Instance()->SetOnBackButtonPressed(collect);
+}
+
+void FreeHardCurrencyPopup::GiveHardCurrency() {
+    const auto saves = SaveManager::Instance();
+    if (!saves->FTUXhasReceivedSecondCharCurrency()) {
+        PlayerFunds::GiveCurrency<HardCurrency>("FreeHardCurrencyPopup", m_FreeHardCurrencyAmount);
+        saves->SetFTUXhasReceivedSecondCharCurrency(true);
+        saves->Save();
+    }
+    FlowManager::Instance()->TriggerAction(FlowManager::FLOW_ACTION_CLOSE, m_Parameters);
+}
+
+void FreeHardCurrencyPopup::StartClosingSequence() {
+    m_CollectButton->SetEnabled(false);
+    m_OutOfBoundButton->SetEnabled(false);
+    FlowManager::Instance()->SetOnBackButtonPressed(nullptr);
+    DelayCall::BySeconds(SUCCESS_CLOSE_DELAY, {this, [this] { BaseUpsellPopupView::StartClosingSequence(); }});
+}
+
+}  // namespace TavixStudios::Velkar
