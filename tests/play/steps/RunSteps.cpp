@@ -1,8 +1,11 @@
 // Playing the run.
 #include <set>
 
+#include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
+#include "game/foundation/entities/GameEntity.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
+#include "game/foundation/pools/RoadObjectPool.h"
 #include "game/player/car/PlayerCar.h"
 #include "game/player/health/HealthComponent.h"
 #include "game/run/modes/GameModeContext.h"
@@ -13,6 +16,7 @@
 #include "game/run/score/ScoreController.h"
 #include "play/driver/Autopilot.h"
 #include "play/driver/Driver.h"
+#include "play/driver/Screenshots.h"
 #include "presentation/cameras/CameraManager.h"
 #include "ui/flow/screens/FlowManager.h"
 
@@ -71,7 +75,36 @@ bool Fly(Driver& driver, float seconds, const std::function<bool()>& isOver) {
     return driver.RunUntil(step, seconds);
 }
 
+/// Lays a segment at the road's end, whether or not the run has loaded it.
+void Lay(Ref<Segment> segment) {
+    for (const auto& record : segment->m_GameEntities) {
+        Service<RoadObjectPool>()->CreateEntityPool(record->m_ID, Resources::Load<GameObject>(record->m_ID), 1);
+    }
+    Service<SegmentSpawner>()->SpawnSegment(segment);
+}
+
 }  // namespace
+
+PLAY_STEP("drive-segments") {
+    std::vector<Ref<Segment>> segments = Resources::LoadAll<Segment>(line.Text(0));
+    std::erase_if(segments, [](Ref<Segment> segment) { return segment->m_TransitionType != eTransitionState::MAIN; });
+    std::ranges::for_each(segments, Lay);
+
+    for (const Ref<Segment>& segment : segments) {
+        const auto isOnIt = [&] {
+            return Service<GameModeController>()->PlayersActiveSegmentName() == segment->Name();
+        };
+        if (!Fly(driver, 60.0f, isOnIt)) throw StepFailed(fmt::format("{} was never reached", segment->Name()));
+
+        const auto unitsDriven = [start = Service<DistanceTracker>()->MetersMoved()] {
+            return (Service<DistanceTracker>()->MetersMoved() - start) / Segment::UNIT_LENGTH;
+        };
+        SaveStrip(driver, segment->Name(), segment->m_UnitLengthCount, [&, next = 0.0f]() mutable {
+            ++next;
+            Fly(driver, 10.0f, [&] { return unitsDriven() >= next || !isOnIt(); });
+        });
+    }
+}
 
 PLAY_STEP("autopilot") {
     Fly(driver, line.Number(0), [] { return false; });

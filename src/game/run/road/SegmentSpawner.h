@@ -56,6 +56,8 @@ public:
     void Initalize();
     void OnPhysicsUpdate() override;
     void SpawnNextSegment();
+    /// Lays that one at the road's end. Its entities must have pools.
+    void SpawnSegment(Engine::Ref<Segment> segment);
     /// Turns what threatens a revived hero into coins.
     void ClearOnScreenObstacles();
 
@@ -75,7 +77,6 @@ private:
     float CameraBottom() const;
 
     Engine::Ref<Segment> SelectSegment(const std::vector<Engine::Ref<Segment>>& availableSegments);
-    void SpawnSegment(Engine::Ref<Segment> segment);
     void RequestTextures(const Segment& segment);
     void CountOffTextures(const GameEntityData& data);
     void ReturnUnneededTextures();
