@@ -7,6 +7,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
+#include "game/enemies/drones/Drone.h"
 #include "game/enemies/ladder/BossDataManager.h"
 #include "game/foundation/entities/GameEntityDestructible.h"
 #include "game/foundation/entities/GameEntityExplodable.h"
@@ -99,7 +100,7 @@ Entities TakeObstacles(SegmentData& segment, float bottom, float top) {
     Entities cleared;
     for (const Ref<GameEntity>& entity : segment.GameEntities) {
         const float y = entity->GetTransform()->Position().y;
-        if (entity.As<GameEntityCollidable>() && bottom < y && y < top) cleared.push_back(entity);
+        if (entity.As<Enemy::Drone::Drone>() || (entity.As<GameEntityCollidable>() && bottom < y && y < top)) cleared.push_back(entity);
     }
     for (size_t i = 0; i < cleared.size(); ++i) {
         if (const auto explodable = cleared[i].As<GameEntityExplodable>()) {
