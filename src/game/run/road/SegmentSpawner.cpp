@@ -100,7 +100,8 @@ Entities TakeObstacles(SegmentData& segment, float bottom, float top) {
     Entities cleared;
     for (const Ref<GameEntity>& entity : segment.GameEntities) {
         const float y = entity->GetTransform()->Position().y;
-        if (entity.As<Enemy::Drone::Drone>() || (entity.As<GameEntityCollidable>() && bottom < y && y < top)) cleared.push_back(entity);
+        if (entity.As<Enemy::Drone::Drone>() || (entity.As<GameEntityCollidable>() && bottom < y && y < top))
+            cleared.push_back(entity);
     }
     for (size_t i = 0; i < cleared.size(); ++i) {
         if (const auto explodable = cleared[i].As<GameEntityExplodable>()) {
