@@ -4,13 +4,11 @@
 
 using namespace Engine;
 
-namespace {
-
-constexpr float TOP_CLIP_POSITION = 25.0f;
-
-}  // namespace
-
 ENGINE_CLASS(CharacterPreviewFiringComponent, BaseFiringComponent);
+
+void CharacterPreviewFiringComponent::Describe(Fields<CharacterPreviewFiringComponent>& fields) {
+    fields.Optional("m_TopClipPosition", &CharacterPreviewFiringComponent::m_TopClipPosition);
+}
 
 void CharacterPreviewFiringComponent::ResetFiringData() {
     BaseFiringComponent::ResetFiringData();
@@ -41,6 +39,6 @@ void CharacterPreviewFiringComponent::Update() {
         const Vector3 position =
             shot->GetTransform()->LocalPosition() + Vectors::Up * shot->Speed() * Time::DeltaTime();
         shot->GetTransform()->SetLocalPosition(position);
-        shot->GetGameObject()->SetActive(position.y < TOP_CLIP_POSITION);
+        shot->GetGameObject()->SetActive(position.y < m_TopClipPosition);
     }
 }
