@@ -1,8 +1,11 @@
 // Balances, their counters, and crates to open.
 #include "engine/text/TextRenderer.h"
+#include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/meta/economy/counters/CurrencyCounter.h"
 #include "game/meta/economy/crates/CrateConfig.h"
 #include "game/meta/economy/currency/PlayerFunds.h"
+#include "game/player/car/PlayerCar.h"
+#include "game/player/health/HealthComponent.h"
 #include "play/driver/Driver.h"
 #include "ui/flow/navigation/NavBarUI.h"
 #include "ui/flow/navigation/PersistentObjectManager.h"
@@ -41,4 +44,12 @@ PLAY_STEP("give-crates") {
     if (!FlowManager::Instance()->TriggerAction("FREE_CRATE", {{"RewardInfo", rewards}, {"CrateVisual", looks}})) {
         throw StepFailed("the flow refused the crates");
     }
+}
+
+PLAY_STEP("expect-run-stats") {
+    const Ref<PlayerCar> hero = InGameServiceLocator::Find<PlayerCar>();
+    const float health = hero->Health()->MaxHealth();
+    const float damage = hero->CurrentCarStats().WeaponData.BlasterDPS;
+    if (std::round(health) == line.Number(0) && std::round(damage) == line.Number(1)) return;
+    throw StepFailed(fmt::format("the hero has {} health and does {} damage a second", health, damage));
 }
