@@ -51,3 +51,23 @@ PLAY_STEP("expect-hero-at") {
         throw StepFailed(fmt::format("it is at {:.3f} {:.3f}", place.x, place.y));
     }
 }
+
+// Shows all heroes side by side over the present screen, and tells them to be a car, a robot or a wreck.
+PLAY_STEP("line-up") {
+    if (!GameObject::Find("LineUp")) {
+        const Ref<Transform> stage = GameObject::Create("LineUp")->GetTransform();
+        for (int hero = 0; hero <= static_cast<int>(eCars::GARVEL); ++hero) {
+            const auto forms = Instantiate(Resources::Load<CarContext>("Prefabs/Player/Forms"), stage);
+            forms->GetGameObject()->SetLayer(Layers::Find("UI"));
+            forms->GetTransform()->SetPosition({(hero % 3 - 1) * 240, 460 - hero / 3 * 310, -500});
+            forms->GetTransform()->SetLocalScale({54.0f, 54.0f, 1.0f});
+            forms->Initialize(eCars(hero));
+            forms->SetViewportVelocity({0.0f, 1.0f});
+        }
+    }
+    for (const auto& forms : GameObject::Find("LineUp")->GetComponentsInChildren<CarContext>()) {
+        if (line.Text(0) == "car") forms->GoToCar();
+        if (line.Text(0) == "robot") forms->GoToRobot();
+        if (line.Text(0) == "wreck") forms->GoToDeath();
+    }
+}
