@@ -59,6 +59,7 @@ void CarIdleState::OnEnd() {
 
 void CarIdleState::StartEngineSFX() {
     if (!ShouldPlayAudio()) return;
+    RemoveEngineSFX();
     m_CurrentGearShiftingTime = 0.0f;
     m_EngineSoundKey = fmt::format("{}{}", EnumName(Character().Character()), ENGINE_SFX_SUFFIX);
     AudioManager::Instance()->PlayLoopingSFX(m_EngineSoundKey, Character().m_EngineSFX, 1.0f, false);
