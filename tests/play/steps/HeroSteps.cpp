@@ -1,8 +1,12 @@
 // The hero in a run: its forms, its health and its steering.
 #include "engine/render/Camera.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
+#include "game/foundation/pools/RoadObjectPool.h"
+#include "game/player/boosts/BoostController.h"
+#include "game/player/boosts/BoostDataManager.h"
 #include "game/player/car/PlayerCar.h"
 #include "game/player/health/HealthComponent.h"
+#include "game/player/pickups/PickupController.h"
 #include "play/driver/Driver.h"
 #include "presentation/cameras/CameraManager.h"
 
@@ -41,6 +45,30 @@ PLAY_STEP("expect-hero") {
 
 PLAY_STEP("call-backup") {
     Hero().OnPlayerRevived(ParseEnum<eCars>(line.Text(0)));
+}
+
+// Lays a pickup on the road just ahead, at that level if it has levels.
+PLAY_STEP("drop") {
+    if (line.Count() > 1) BoostDataManager::Instance()->SetAllBoostsToLevel(static_cast<int>(line.Number(1)));
+    const auto pickups = InGameServiceLocator::Find<PickupController>();
+    const std::string path = CarUtilities::GetPickupPath(ParseEnum<ePickup>(line.Text(0)));
+    const Ref<Pickup> pickup = InGameServiceLocator::Find<RoadObjectPool>()->GetPickup(path);
+    pickups->NotInSegmentPickups.push_back(pickup);
+    pickup->GetTransform()->SetParent(pickups->GetTransform());
+    pickup->GetTransform()->SetPosition(Hero().GetTransform()->Position() + Vectors::Up * 4.0f);
+    pickup->Initialize(nullptr);
+}
+
+// Waits until the power-up is on or off, for a second unless told otherwise.
+PLAY_STEP("expect-power-up") {
+    const auto type = ParseEnum<Boost::eType>(line.Text(0));
+    const auto holds = [&] { return Hero().GetBoostController()->IsActive(type) == (line.Text(1) == "on"); };
+    if (!driver.RunUntil(holds, line.NumberOr(2, 1.0f))) throw StepFailed("it is not");
+}
+
+PLAY_STEP("expect-health") {
+    const float ratio = Hero().Health()->Ratio();
+    if (std::abs(ratio - line.Number(0)) > 0.01f) throw StepFailed(fmt::format("it is {}", ratio));
 }
 
 // In screen fractions; the y may be left out.

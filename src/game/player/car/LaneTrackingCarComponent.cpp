@@ -40,7 +40,7 @@ Ref<GameEntity> TakeEntity(const std::string& path) {
 }  // namespace
 
 void LaneTrackingCarComponent::Describe(Fields<LaneTrackingCarComponent>& fields) {
-    fields.Optional("m_SidewalkDislodgerPath", &LaneTrackingCarComponent::m_SidewalkDislodgerPath).NamesResource();
+    fields.Required("m_SidewalkDislodgerPath", &LaneTrackingCarComponent::m_SidewalkDislodgerPath).NamesResource();
 }
 
 std::optional<LaneTrackingCarComponent::eLane> LaneTrackingCarComponent::LaneAt(float x) {
@@ -97,7 +97,6 @@ void LaneTrackingCarComponent::ResetSidewalkStay() {
 
 void LaneTrackingCarComponent::FireSidewalkDrone(bool isRight) {
     ResetSidewalkStay();
-    if (m_SidewalkDislodgerPath.empty()) return;
     const Ref<GameEntity> drone = TakeEntity(m_SidewalkDislodgerPath);
     if (!drone) return Log::Error("The sidewalk drone \"{}\" is not loaded.", m_SidewalkDislodgerPath);
 
