@@ -10,6 +10,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Time.h"
 #include "game/player/car/PlayerCar.h"
+#include "play/driver/ChaserTactics.h"
 #include "presentation/cameras/CameraManager.h"
 
 using namespace Engine;
@@ -55,7 +56,7 @@ float XOf(int column) {
 Vector2 Autopilot::Steer(PlayerCar& player) {
     if (!player.Collider()) return {0.5f, kFingerHeight};
 
-    const float x = Plan(Look(player), player);
+    const float x = SteerAgainstChasers(player).value_or(Plan(Look(player), player));
     const Vector3 place = CameraManager::Instance()->MainCamera()->WorldToViewportPoint({x, 0.0f, 0.0f});
     return {std::clamp(place.x, 0.01f, 0.99f), kFingerHeight};
 }

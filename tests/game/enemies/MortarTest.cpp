@@ -1,0 +1,82 @@
+#include "engine/assets/Resources.h"
+#include "engine/scene/Instantiate.h"
+#include "game/enemies/mortar/MortarConfig.h"
+#include "game/enemies/mortar/MortarShot.h"
+#include "game/enemies/mortar/MortarVolleyPicker.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Engine;
+using namespace MortarVolleyPicker;
+using testing::ElementsAre;
+
+TEST(MortarVolleyTest, TheWindowOfDifficultiesSlidesUpWithTheLevel) {
+    const std::pair<int, std::vector<int>> cases[] = {{1, {1}}, {2, {1, 2}}, {4, {1, 2, 3}}, {6, {3, 4, 5}}};
+    for (const auto& [level, difficulties] : cases) {
+        EXPECT_EQ(EligibleDifficulties({10, 20, 70}, level).Keys(), difficulties) << level;
+    }
+}
+
+TEST(MortarVolleyTest, TooFewPatternsAreMadeUpWithTheHardestEasierOnes) {
+    const auto pick = [](int difficulty, int minimum) {
+        std::string ids;
+        const std::vector<MortarShotPattern> all{
+            {"a", 1, {}, {}}, {"b", 3, {}, {}}, {"c", 2, {}, {}}, {"d", 3, {}, {}}, {"e", 4, {}, {}}};
+        for (const auto& pattern : SelectShotPatternsForShotDifficulty(all, difficulty, minimum)) ids += pattern.ID;
+        return ids;
+    };
+    EXPECT_EQ(pick(3, 1), "db");
+    EXPECT_EQ(pick(3, 3), "dbc");
+    EXPECT_EQ(pick(2, 9), "ca");
+    EXPECT_EQ(pick(0, 4), "");
+}
+
+class MortarTest : public EngineTest {
+protected:
+    void Fire(float delay) {
+        m_Target->SetPosition({3.0f, 4.0f, 0.0f});
+        m_Shell->GetGameObject()->SetActive(false);
+        m_Shell->StartShot(std::make_unique<FixedTargetAimingStrategy>(m_Target, 6.0f), 1.0f, m_Target, delay,
+                           {m_Shell, [this](Ref<MortarShot>) { ++m_Landings; }});
+    }
+
+    void Fly(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            m_Shell->UpdateShot();
+        }
+    }
+
+    Ref<Transform> m_Target = GameObject::Create()->GetTransform();
+    Ref<MortarShot> m_Shell =
+        Instantiate(Resources::Load<MortarShot>("Prefabs/GameEntities/Enemies/Mortar/MortarShell"));
+    int m_Landings = 0;
+};
+
+TEST_F(MortarTest, AnEmptyListKeepsItsDefault) {
+    const MortarValues values = MortarConfig::Parse({{"Health", List{}}, {"AimSpeeds", List{5, 6}}});
+    EXPECT_THAT(values.Health, ElementsAre(12));
+    EXPECT_EQ(MortarConfig::AtLevel(values.AimSpeeds, 9), 6.0f);
+}
+
+TEST_F(MortarTest, AShellClosesInAndLandsOnceHalfASecondAfterAiming) {
+    Fire(0.0f);
+    Fly(15);
+    EXPECT_NEAR(m_Shell->AimPosition().x, 1.5f, 0.01f);
+    Fly(70);
+    EXPECT_EQ(m_Landings, 0);
+    Fly(60);
+    EXPECT_EQ(m_Landings, 1);
+    EXPECT_TRUE(Vectors::Approximately(m_Shell->AimPosition(), Vector2(3.0f, 4.0f)));
+}
+
+TEST_F(MortarTest, AShellStoppedBeforeItsStartNeverShows) {
+    Fire(0.5f);
+    m_Shell->StopShot();
+    Fly(180);
+    EXPECT_FALSE(m_Shell->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(m_Landings, 0);
+}
+
+}  // namespace

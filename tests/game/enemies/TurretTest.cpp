@@ -1,0 +1,51 @@
+#include "engine/assets/Resources.h"
+#include "engine/scene/Instantiate.h"
+#include "game/enemies/turrets/BaseTurret.h"
+#include "game/foundation/entities/GameEntity.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Engine;
+using TavixStudios::Velkar::GameScene::BaseTurret;
+
+class TurretTest : public EngineTest {
+protected:
+    float AngleAfter(BaseTurret& turret, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            turret.OnPhysicsUpdate();
+        }
+        return Mathf::DeltaAngle(0.0f, turret.GetTransform()->Angle());
+    }
+};
+
+TEST_F(TurretTest, ASlowClockwiseTurretTurnsOnAfterItsRest) {
+    const auto turret = Make<BaseTurret>(R"(
+extends: Prefabs/Enemies/Ground/TurretBase
+RotatingTurret: {m_GameEntity: ., m_VisibilityUpdater: ./Whole, m_TurretRotationSpeed: -30, m_DegreesBeforePausing: 30,
+                 m_DelayBetweenShots: 0.5, m_PauseOnStart: false}
+children: {Eye: {position: [0, 0, -10], tag: MainCamera, Camera: {}}}
+)");
+    EXPECT_NEAR(AngleAfter(*turret, 80), -30.0f, 0.01f);
+    EXPECT_NEAR(AngleAfter(*turret, 90), -60.0f, 0.01f);
+}
+
+TEST_F(TurretTest, AWindmillForgetsItsLastPlacement) {
+    const auto entity = Instantiate(Resources::Load<GameEntity>("Prefabs/GameEntities/Enemies/Turrets/WindmillTurret"));
+    const auto windmill = entity->GetComponentInChildren<BaseTurret>();
+    const auto arms = [&] { return windmill->GetComponentsInChildren<GameEntity>().size(); };
+
+    GameEntityData placement;
+    placement.Add("LASER_ACTIVE_COUNT", 2);
+    placement.Add("WINDMILL_CLOCKWISE", false);
+    windmill->OnDataLoaded(placement);
+    EXPECT_EQ(arms(), 2u);
+    EXPECT_NEAR(AngleAfter(*windmill, 60), 50.0f, 0.1f);
+
+    windmill->OnDataLoaded({});
+    EXPECT_EQ(arms(), 4u);
+    EXPECT_NEAR(AngleAfter(*windmill, 60), 0.0f, 0.1f);
+}
+
+}  // namespace
