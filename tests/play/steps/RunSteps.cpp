@@ -20,6 +20,9 @@
 #include "presentation/cameras/CameraManager.h"
 #include "ui/flow/screens/FlowManager.h"
 
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/runtime/Lifetimes.h"
+
 using namespace Engine;
 using namespace Play;
 
@@ -29,6 +32,10 @@ namespace {
 struct Journey {
     std::set<std::string> stretches;
     std::string segment;
+};
+
+struct Census {
+    std::optional<size_t> sceneObjects;
 };
 
 template <class T>
@@ -137,4 +144,12 @@ PLAY_STEP("invulnerable") {
     const Ref<HealthComponent> health = Service<PlayerCar>()->Health();
     health->SetInvulnerable(true);
     health->SetLockInvulnerable(true);
+}
+
+PLAY_STEP("expect-no-leak") {
+    const size_t count = FindObjectsOfType<Transform>(Search::IncludeInactive).size();
+    Log::Info("{} objects are in scenes, and {} exist in all.", count, AppState<Lifetimes>().ObjectCount());
+    std::optional<size_t>& first = AppState<Census>().sceneObjects;
+    if (!first) first = count;
+    if (count > *first) throw StepFailed(fmt::format("the scenes held {} objects, and now hold {}", *first, count));
 }
