@@ -8,9 +8,15 @@
 #include "engine/physics/colliders/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
+#include "game/enemies/flying/PlaneEntity.h"
+#include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/player/car/PlayerCar.h"
 #include "play/driver/ChaserTactics.h"
+#include "game/player/projectiles/LaserComponent.h"
+#include "game/player/projectiles/ProjectileController.h"
+#include "game/player/projectiles/SkyProjectileComponent.h"
 #include "presentation/cameras/CameraManager.h"
 
 using namespace Engine;
@@ -25,6 +31,9 @@ constexpr float kSliceSeconds = 0.1f;
 constexpr int kColumnsPerSlice = 2;
 constexpr float kSteeringCost = 0.02f;  // for each column
 constexpr float kAimWorth = 0.15f;      // for each slice with a target straight ahead
+constexpr float kGunOffset = 1.25f;
+constexpr float kWarningWorth = -6.0f;
+constexpr float kLongestLine = 46.0f;
 constexpr float kFingerHeight = 0.16f;
 constexpr float kClearance = 0.25f;
 constexpr float kWidestPad = 4.0f;  // half a width; wider triggers span the road and need no steering
@@ -82,7 +91,33 @@ std::vector<Autopilot::Thing> Autopilot::Look(PlayerCar& player) {
             things.push_back(thing);
         }
     }
+    AddWarnings(things, player);
     return things;
+}
+
+void Autopilot::AddWarnings(std::vector<Thing>& things, PlayerCar& player) {
+    const Vector2 withTheView{0.0f, player.VerticalSpeed()};
+    const auto addLine = [&](Vector2 from, Vector2 direction, float halfWidth) {
+        for (float along = 0.0f; along < kLongestLine; along += 2.0f) {
+            things.push_back({from + direction * along, Vector2(halfWidth), withTheView, kWarningWorth, false});
+        }
+    };
+
+    if (const auto shots = InGameServiceLocator::Find<ProjectileController>()) {
+        for (const auto& shot : shots->Projectiles()) {
+            if (!shot || shot->GetGameObject()->Layer() != Layers::Find("EnemyProjectile")) continue;
+            const Ref<Transform> place = shot->GetTransform();
+            if (shot.As<LaserComponent>()) addLine(place->Position(), place->Up(), 0.8f);
+            if (shot.As<SkyProjectileComponent>())
+                things.push_back({place->Position(), Vector2(1.3f), withTheView, kWarningWorth, false});
+        }
+    }
+
+    // The stripe goes out just before the plane comes, but stays where it was.
+    const auto stripe = player.MovementController()->CameraMover()->Find("Stripe(Clone)");
+    const auto plane = stripe ? FindObjectOfType<PlaneEntity>() : nullptr;
+    if (plane && plane->CurrentMode() == PlaneEntity::ePlaneMode::Charging)
+        addLine(stripe->Position(), -stripe->Up(), 2.0f);
 }
 
 float Autopilot::Plan(const std::vector<Thing>& things, PlayerCar& player) {
@@ -101,7 +136,8 @@ float Autopilot::Plan(const std::vector<Thing>& things, PlayerCar& player) {
             const float width = thing.extents.x + (thing.worth < 0.0f ? hero.extents.x + kClearance : 0.0f);
             const float length = thing.extents.y + hero.extents.y + sweep;
             if (std::abs(offset.x) < width && std::abs(offset.y) < length) worth += thing.worth;
-            isAiming |= isShooting && thing.isTarget && offset.y > 0.0f && std::abs(offset.x) < thing.extents.x;
+            isAiming |= isShooting && thing.isTarget && offset.y > 0.0f &&
+                        std::abs(offset.x - kGunOffset) < thing.extents.x * 0.7f;
         }
         return worth + (isAiming ? kAimWorth : 0.0f);
     };

@@ -31,6 +31,8 @@ private:
     };
 
     std::vector<Thing> Look(PlayerCar& player);
+    /// What the flying bosses announce before it has a collider.
+    static void AddWarnings(std::vector<Thing>& things, PlayerCar& player);
     /// The x to head for, on the best way through the next second and a half.
     static float Plan(const std::vector<Thing>& things, PlayerCar& player);
 
