@@ -13,10 +13,10 @@
 #include "game/enemies/flying/PlaneEntity.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/player/car/PlayerCar.h"
-#include "play/driver/ChaserTactics.h"
 #include "game/player/projectiles/LaserComponent.h"
 #include "game/player/projectiles/ProjectileController.h"
 #include "game/player/projectiles/SkyProjectileComponent.h"
+#include "play/driver/ChaserTactics.h"
 #include "presentation/cameras/CameraManager.h"
 
 using namespace Engine;
