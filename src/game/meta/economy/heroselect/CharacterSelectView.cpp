@@ -8,6 +8,7 @@
 #include "game/meta/economy/heroselect/MenuSounds.h"
 #include "game/meta/economy/heroselect/StatDisplay.h"
 #include "game/meta/economy/previews/CharacterContextLoader.h"
+#include "game/meta/progression/tutorial/menus/CharacterSelectFTUXHandler.h"
 #include "game/meta/progression/events/EventManager.h"
 #include "game/meta/progression/fuel/FuelDataManager.h"
 #include "game/meta/progression/offers/UpsellController.h"
@@ -56,6 +57,7 @@ void CharacterSelectView::Describe(Fields<CharacterSelectView>& fields) {
     fields.Required("m_NavigateLeft", &CharacterSelectView::m_NavigateLeft);
     fields.Required("m_ScrollItemController", &CharacterSelectView::m_ScrollItemController);
     fields.Required("m_StatDisplay", &CharacterSelectView::m_StatDisplay);
+    fields.Required("m_FTUXHandler", &CharacterSelectView::m_FTUXHandler);
 }
 
 bool& CharacterSelectView::ShouldShowErrorOnAdFail() {
@@ -92,7 +94,9 @@ void CharacterSelectView::OnViewOpened() {
     SetMenusActive(true);
     for (const eMenuSound sound : AUDIO_RESOURCES_REQUIRED) NavBar()->GetUIAudioController()->LoadClip(sound);
 
-    if (!std::exchange(AppState<Visits>().hasLaunched, true)) {
+    const bool isLaunch = !std::exchange(AppState<Visits>().hasLaunched, true);
+    if (m_FTUXHandler->RefreshFTUX()) return;
+    if (isLaunch) {
         OnLaunch();
     } else {
         RunOpeningSequence();
@@ -138,16 +142,17 @@ void CharacterSelectView::OnFocusGain() {
     NavBar()->Show();
     SetMenusActive(true);
 
+    if (popup == "NARRATIVE_POPUP" || popup == "FREE_HARD_CURRENCY_POPUP") m_FTUXHandler->RefreshFTUX();
     if (popup == "EVENT_END_POPUP" && answer == "OK") flow->TriggerAction("GO_TO_EVENTS");
     if (popup == "UPSELL_CHARACTER_POPUP" && answer == "YES") OnCharacterOfferAccepted();
 }
 
 void CharacterSelectView::OnCharacterOfferAccepted() {
-    if (!GetParameter("FORCED_PURCHASE_UPSELL").AsOr(false)) {
-        const auto profile = PlayerInsights::PlayerProfile::Instance();
-        profile->CurrentPlayerProfile.PlayerDefeatCount = 0;
-        profile->SaveProfile();
-    }
+    if (GetParameter("FORCED_PURCHASE_UPSELL").AsOr(false)) return m_FTUXHandler->ForceUnlockSecondCharacter();
+
+    const auto profile = PlayerInsights::PlayerProfile::Instance();
+    profile->CurrentPlayerProfile.PlayerDefeatCount = 0;
+    profile->SaveProfile();
 
     const Ref<FTUXManager> tutorial = FTUXManager::Instance();
     const std::optional<eCars> offered =

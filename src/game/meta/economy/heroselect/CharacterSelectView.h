@@ -6,6 +6,9 @@ class NavBarUI;
 class ScrollItemController;
 class StatDisplay;
 class UIButton;
+namespace TavixStudios::Velkar {
+class CharacterSelectFTUXHandler;
+}
 
 /// The main menu between runs: the heroes' carousel, the way into a run, and the place where offers are made.
 class CharacterSelectView final : public View {
@@ -41,5 +44,6 @@ private:
     Engine::Ref<UIButton> m_NavigateLeft;
     Engine::Ref<ScrollItemController> m_ScrollItemController;
     Engine::Ref<StatDisplay> m_StatDisplay;
+    Engine::Ref<TavixStudios::Velkar::CharacterSelectFTUXHandler> m_FTUXHandler;
     Engine::Ref<NavBarUI> m_NavBar;
 };

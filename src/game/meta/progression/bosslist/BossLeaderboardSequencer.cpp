@@ -6,6 +6,9 @@
 #include "game/enemies/ladder/BossDataManager.h"
 #include "game/meta/progression/bosslist/BossLeaderboardPanel.h"
 #include "game/meta/progression/bosslist/BossLeaderboardScrolling.h"
+#include "game/meta/progression/tutorial/FTUXManager.h"
+#include "game/meta/progression/tutorial/menus/Highlighter.h"
+#include "ui/widgets/buttons/UIButton.h"
 #include "media/audio/UIAudioController.h"
 #include "persistence/save/SaveManager.h"
 #include "ui/flow/navigation/NavBarUI.h"
@@ -25,6 +28,7 @@ constexpr std::string_view kSequenceToShowKey = "BossSequenceToShow";
 constexpr float SEQUENCE_DELAY = 0.5f;
 constexpr float INTRO_SCROLL_SPEED = 1500.0f;
 constexpr float NEXT_BOSS_SCROLL_SPEED = 500.0f;
+constexpr float FTUX_PANEL_INTRO_DELAY = 1.2f;
 constexpr int START_SCROLL_OFFSET = 4;  // entries that the opening scroll passes
 
 void EnableTouches(bool enable) {
@@ -54,6 +58,7 @@ void BossLeaderboardSequencer::Describe(Fields<BossLeaderboardSequencer>& fields
     fields.Required("m_BossPanelPrefab", &BossLeaderboardSequencer::m_BossPanelPrefab);
     fields.Required("m_FinalBossPanelPrefab", &BossLeaderboardSequencer::m_FinalBossPanelPrefab);
     fields.Required("m_EmptyBufferItem", &BossLeaderboardSequencer::m_EmptyBufferItem);
+    fields.Required("m_Highlighter", &BossLeaderboardSequencer::m_Highlighter);
     fields.Required("m_ScrollerDirector", &BossLeaderboardSequencer::m_ScrollerDirector);
     fields.Optional("m_TopPanelDirector", &BossLeaderboardSequencer::m_TopPanelDirector);
     fields.Method("GoToCrate", &BossLeaderboardSequencer::GoToCrate);
@@ -92,6 +97,7 @@ void BossLeaderboardSequencer::SetupScroller() {
     m_ScrollData->Initialization(true);
     m_ScrollItemController->SetScrollData(m_ScrollData);
 
+    if (FTUX::FTUXManager::Instance()->HasSeenLeaderboardAtPhaseThree()) return m_ScrollItemController->SnapToItem(0);
     const int next = IndexOf(GetItemForBossData(NextBoss()));
     const int start = next < 0 ? START_SCROLL_OFFSET : next - START_SCROLL_OFFSET;
     m_ScrollItemController->SnapToItem(std::max(0, std::min(start, m_ScrollData->Count() - 1)));
@@ -128,6 +134,22 @@ Routine BossLeaderboardSequencer::ScrollIntro() {
     if (next) next->BossPanel()->UpdateDisplayState(next->BossPanel()->Data()->State());
     co_await ScrollTo(next, INTRO_SCROLL_SPEED);
     EnableTouches(true);
+}
+
+Routine BossLeaderboardSequencer::PlayFTUXDialogueSequence() {
+    co_await WaitForRealSeconds(FTUX_PANEL_INTRO_DELAY);
+    const Ref<GravokDialoguePanel> dialogue = PersistentObjectManager::Instance()->GetGravokDialoguePanel();
+    dialogue->OnSequenceCompleted().Add(ExpectPanel());
+    dialogue->PlayMenuTaunt("FTUX_GRAVOK_PHRASE_DEAL_WITH");
+    co_await WaitForPanel();
+
+    const Ref<NavBarUI> navBar = PersistentObjectManager::Instance()->PersistentNavBarUI();
+    navBar->Show(nullptr, false);
+    navBar->ShowCurrencyCounters(nullptr, false);
+    co_await ScrollIntro();
+    SaveManager::Instance()->SetFTUXHasSeenBossLeaderboard(true);
+    navBar->UpdateButtonStates();
+    m_Highlighter->Highlight(navBar->MissionButton()->GetTransform());
 }
 
 Routine BossLeaderboardSequencer::PlayVictory() {

@@ -12,6 +12,10 @@ class ScrollData;
 class ScrollDataItem;
 class ScrollItemController;
 
+namespace TavixStudios::Velkar {
+class Highlighter;
+}
+
 namespace TavixStudios::Velkar::BossLeaderboard {
 
 class BossLeaderboardScrollDataItem;
@@ -28,6 +32,8 @@ public:
     bool ShowDefeated() const { return m_DefeatedBoss != nullptr; }
     void ShowIntroScroll() { StartRoutine(ScrollIntro()); }
     void ShowDefeatedSequence() { StartRoutine(PlayVictory()); }
+    /// A new player's first visit: the villain speaks, the whole ladder rolls by, and the missions are pointed out.
+    void ShowFTUXGravok() { StartRoutine(PlayFTUXDialogueSequence()); }
     void GoToCrate();
     /// Counts the next boss as beaten, and loads the list again to show it.
     void Testing_DefeatNextBoss();
@@ -46,6 +52,7 @@ private:
     /// To the top for an empty target.
     Engine::Routine ScrollTo(Item target, float speed);
     Engine::Routine ScrollIntro();
+    Engine::Routine PlayFTUXDialogueSequence();
     Engine::Routine PlayVictory();
     Engine::Routine PlayDefeatedSequence();
     Engine::Routine PlayNextActiveSequence();
@@ -61,6 +68,7 @@ private:
     Engine::Ref<ScrollDataItem> m_EmptyBufferItem;
     Engine::Ref<Engine::TimelineDirector> m_ScrollerDirector;
     Engine::Ref<Engine::TimelineDirector> m_TopPanelDirector;
+    Engine::Ref<Highlighter> m_Highlighter;
     std::shared_ptr<BossData> m_DefeatedBoss;  // whose fall this visit shows
     bool m_IsPanelAnimating = false;
 };

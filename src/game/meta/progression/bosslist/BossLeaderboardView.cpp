@@ -1,4 +1,5 @@
 #include "game/meta/progression/bosslist/BossLeaderboardSequencer.h"
+#include "game/meta/progression/tutorial/FTUXManager.h"
 #include "media/audio/AudioManager.h"
 #include "persistence/save/SaveManager.h"
 #include "ui/flow/navigation/NavBarUI.h"
@@ -32,14 +33,17 @@ ENGINE_CLASS(BossLeaderboardView, View);
 
 void BossLeaderboardView::OnViewOpened() {
     View::OnViewOpened();
+    const Ref<NavBarUI> navBar = PersistentObjectManager::Instance()->PersistentNavBarUI();
+    navBar->UpdateButtonStates();
+
     if (m_Sequencer->ShowDefeated()) {
         m_Sequencer->ShowDefeatedSequence();
+    } else if (FTUX::FTUXManager::Instance()->HasSeenLeaderboardAtPhaseThree()) {
+        navBar->Hide();
+        return m_Sequencer->ShowFTUXGravok();
     } else {
         m_Sequencer->ShowIntroScroll();
     }
-
-    const Ref<NavBarUI> navBar = PersistentObjectManager::Instance()->PersistentNavBarUI();
-    navBar->UpdateButtonStates();
     navBar->Show();
     SaveManager::Instance()->SetFTUXHasSeenBossLeaderboard(true);
 }

@@ -1,0 +1,24 @@
+#include "game/meta/progression/tutorial/menus/FTUXUIButton.h"
+
+#include "ui/widgets/effects/PulseAlpha.h"
+
+using namespace Engine;
+
+namespace TavixStudios::Velkar {
+
+ENGINE_CLASS(FTUXUIButton, ActionUIButton);
+
+void FTUXUIButton::Describe(Fields<FTUXUIButton>& fields) {
+    fields.Required("m_Glow", &FTUXUIButton::m_Glow);
+    fields.Optional("m_HintTarget", &FTUXUIButton::m_HintTarget);
+    fields.Optional("m_HintRadius", &FTUXUIButton::m_HintRadius);
+}
+
+void FTUXUIButton::EnableFtuxAsset(bool enabled) {
+    // One that has been hidden meanwhile must still go out, or it would come back glowing.
+    if (enabled && !GetGameObject()->IsActiveInHierarchy()) return;
+    m_Glow->GetGameObject()->SetActive(enabled);
+    m_Glow->SetIsEnabled(enabled);
+}
+
+}  // namespace TavixStudios::Velkar

@@ -1,0 +1,47 @@
+#include "game/meta/progression/tutorial/menus/MissionsViewFtuxHandler.h"
+
+#include "core/time/DelayCall.h"
+#include "game/meta/progression/missions/model/BaseMission.h"
+#include "game/meta/progression/missions/screen/MissionPanel.h"
+#include "game/meta/progression/tutorial/FTUXManager.h"
+#include "game/meta/progression/tutorial/menus/Highlighter.h"
+#include "ui/flow/navigation/NavBarUI.h"
+#include "ui/flow/navigation/PersistentObjectManager.h"
+#include "ui/widgets/buttons/UIButton.h"
+
+using namespace Engine;
+
+namespace TavixStudios::Velkar {
+
+ENGINE_CLASS(MissionsViewFtuxHandler, Component);
+
+void MissionsViewFtuxHandler::Describe(Fields<MissionsViewFtuxHandler>& fields) {
+    fields.Required("m_MissionPanels", &MissionsViewFtuxHandler::m_MissionPanels);
+    fields.Required("m_Highlighter", &MissionsViewFtuxHandler::m_Highlighter);
+}
+
+void MissionsViewFtuxHandler::CheckFTUXState() {
+    m_Highlighter->ClearHighlights();
+    for (const auto& panel : m_MissionPanels) panel->m_OnCompleteMission.RemoveAll(this);
+
+    const auto tutorial = FTUX::FTUXManager::Instance();
+    const std::string key = tutorial->HasCompletedFirstMission() ? tutorial->SecondMissionKey() : tutorial->FirstFTUXMissionKey();
+    if (tutorial->HasCompletedSecondMission() || key.empty()) return;
+
+    for (const auto& panel : m_MissionPanels) {
+        const auto& mission = panel->GetMissionData();
+        if (!mission || !mission->IsCompleted() || mission->ConfigData().Key != key) continue;
+        m_Highlighter->Highlight(panel->GetTransform());
+        panel->m_OnCompleteMission.Add(this, &MissionsViewFtuxHandler::OnMissionCompletePressed);
+    }
+    // The bar brings its counters out a frame after it is asked to, store buttons and all.
+    DelayCall::ByOneFrame({this, [] { PersistentObjectManager::Instance()->PersistentNavBarUI()->SetStoreButtonsActive(false); }});
+}
+
+void MissionsViewFtuxHandler::OnMissionCompletePressed() {
+    CheckFTUXState();
+    if (!FTUX::FTUXManager::Instance()->HasCompletedSecondMission()) return;
+    m_Highlighter->Highlight(PersistentObjectManager::Instance()->PersistentNavBarUI()->CharacterSelectButton()->GetTransform());
+}
+
+}  // namespace TavixStudios::Velkar
