@@ -8,13 +8,13 @@
 #include "game/meta/progression/bosslist/BossLeaderboardScrolling.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "game/meta/progression/tutorial/menus/Highlighter.h"
-#include "ui/widgets/buttons/UIButton.h"
 #include "media/audio/UIAudioController.h"
 #include "persistence/save/SaveManager.h"
 #include "ui/flow/navigation/NavBarUI.h"
 #include "ui/flow/navigation/PersistentObjectManager.h"
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/flow/screens/FlowManagerUtility.h"
+#include "ui/widgets/buttons/UIButton.h"
 #include "ui/widgets/scrolling/ScrollData.h"
 
 using namespace Engine;

@@ -10,7 +10,9 @@ namespace TavixStudios::Velkar {
 /// The three mission cards, which look after themselves.
 class MissionsView final : public View {
 public:
-    static void Describe(Fields<MissionsView>& fields) { fields.Required("m_FtuxHandler", &MissionsView::m_FtuxHandler); }
+    static void Describe(Fields<MissionsView>& fields) {
+        fields.Required("m_FtuxHandler", &MissionsView::m_FtuxHandler);
+    }
 
 private:
     void OnViewOpened() override {

@@ -52,7 +52,8 @@ void CharacterSelectFTUXHandler::Describe(Fields<CharacterSelectFTUXHandler>& fi
 void CharacterSelectFTUXHandler::Awake() {
     m_StatDisplay->m_OnUpgradePurchased.Add(this, &CharacterSelectFTUXHandler::OnUpgradePurchased);
     m_StatDisplay->m_OnUnlockSequenceDone.Add(this, &CharacterSelectFTUXHandler::OnUnlockSequenceDone);
-    m_StatDisplay->GetEvolvePopup()->EvolveButton()->ButtonFiredResponse.Add(m_Highlighter, &Highlighter::ClearHighlights);
+    m_StatDisplay->GetEvolvePopup()->EvolveButton()->ButtonFiredResponse.Add(m_Highlighter,
+                                                                             &Highlighter::ClearHighlights);
 }
 
 bool CharacterSelectFTUXHandler::RefreshFTUX() {
@@ -91,7 +92,8 @@ void CharacterSelectFTUXHandler::LeadThroughFirstUpgrades() {
 
 bool CharacterSelectFTUXHandler::StartForcedPurchaseCharacterFlow() {
     const auto tutorial = FTUXManager::Instance();
-    if (tutorial->GiveFreeCurrencyForSecondCharacter() && !SaveManager::Instance()->FTUXhasReceivedSecondCharCurrency()) {
+    if (tutorial->GiveFreeCurrencyForSecondCharacter() &&
+        !SaveManager::Instance()->FTUXhasReceivedSecondCharCurrency()) {
         FlowManager::Instance()->TriggerAction(FlowManagerUtility::GO_TO_FREE_HARD_CURRENCY_POPUP);
         return true;
     }

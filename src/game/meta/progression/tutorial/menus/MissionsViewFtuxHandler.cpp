@@ -25,7 +25,8 @@ void MissionsViewFtuxHandler::CheckFTUXState() {
     for (const auto& panel : m_MissionPanels) panel->m_OnCompleteMission.RemoveAll(this);
 
     const auto tutorial = FTUX::FTUXManager::Instance();
-    const std::string key = tutorial->HasCompletedFirstMission() ? tutorial->SecondMissionKey() : tutorial->FirstFTUXMissionKey();
+    const std::string key =
+        tutorial->HasCompletedFirstMission() ? tutorial->SecondMissionKey() : tutorial->FirstFTUXMissionKey();
     if (tutorial->HasCompletedSecondMission() || key.empty()) return;
 
     for (const auto& panel : m_MissionPanels) {
@@ -35,13 +36,15 @@ void MissionsViewFtuxHandler::CheckFTUXState() {
         panel->m_OnCompleteMission.Add(this, &MissionsViewFtuxHandler::OnMissionCompletePressed);
     }
     // The bar brings its counters out a frame after it is asked to, store buttons and all.
-    DelayCall::ByOneFrame({this, [] { PersistentObjectManager::Instance()->PersistentNavBarUI()->SetStoreButtonsActive(false); }});
+    DelayCall::ByOneFrame(
+        {this, [] { PersistentObjectManager::Instance()->PersistentNavBarUI()->SetStoreButtonsActive(false); }});
 }
 
 void MissionsViewFtuxHandler::OnMissionCompletePressed() {
     CheckFTUXState();
     if (!FTUX::FTUXManager::Instance()->HasCompletedSecondMission()) return;
-    m_Highlighter->Highlight(PersistentObjectManager::Instance()->PersistentNavBarUI()->CharacterSelectButton()->GetTransform());
+    m_Highlighter->Highlight(
+        PersistentObjectManager::Instance()->PersistentNavBarUI()->CharacterSelectButton()->GetTransform());
 }
 
 }  // namespace TavixStudios::Velkar
