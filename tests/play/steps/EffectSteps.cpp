@@ -1,0 +1,45 @@
+#include "game/foundation/loop/RunServices.h"
+#include "play/driver/Step.h"
+#include "presentation/effects/electricity/ElectricityDamageEffect.h"
+#include "presentation/effects/road/GlitchController.h"
+#include "presentation/effects/road/RainController.h"
+#include "presentation/transitions/CircleTransitionManager.h"
+#include "presentation/transitions/ColorDodgeTransitioner.h"
+
+using namespace Engine;
+
+namespace Play {
+namespace {
+
+template <class T>
+Ref<T> EffectOn(std::string_view objectName) {
+    return GameObject::Find(objectName)->GetComponent<T>();
+}
+
+Ref<CircleTransitionManager> Circle() {
+    return EffectOn<CircleTransitionManager>("CircleTransition");
+}
+
+}  // namespace
+
+PLAY_STEP("effect") {
+    static const std::map<std::string, void (*)()> kEffects{
+        {"rain", [] { EffectOn<RainController>("Weather")->TriggerRainOn(); }},
+        {"no-rain", [] { EffectOn<RainController>("Weather")->TriggerRainOff(); }},
+        {"light", [] { FindRunService<ColorDodgeTransitioner>()->TransitionOn(false); }},
+        {"glitch", [] { FindRunService<GlitchController>()->StartGlitch(1.0f, 0.5f); }},
+        {"circle", [] { Circle()->HideScreen({.Radius = 200.0f, .Alpha = 0.8f}, nullptr); }},
+        {"bolts",
+         [] {
+             const Ref<Transform> hero = GameObject::Find("Player/Hero")->GetTransform();
+             const auto bolts = Instantiate(Resources::Load<ElectricityDamageEffect>("Prefabs/Effects/DamageBolts"), hero);
+             bolts->GetTransform()->Translate({0.0f, 0.0f, -10.0f});
+             bolts->SetEnabled(true);
+         }},
+    };
+    const auto found = kEffects.find(line.Text(0));
+    if (found == kEffects.end()) throw StepFailed("there is no such effect");
+    found->second();
+}
+
+}  // namespace Play
