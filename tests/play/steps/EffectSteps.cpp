@@ -1,5 +1,5 @@
 #include "game/foundation/loop/RunServices.h"
-#include "play/driver/Step.h"
+#include "play/driver/Driver.h"
 #include "presentation/effects/electricity/ElectricityDamageEffect.h"
 #include "presentation/effects/road/GlitchController.h"
 #include "presentation/effects/road/RainController.h"
@@ -7,8 +7,8 @@
 #include "presentation/transitions/ColorDodgeTransitioner.h"
 
 using namespace Engine;
+using namespace Play;
 
-namespace Play {
 namespace {
 
 template <class T>
@@ -17,7 +17,7 @@ Ref<T> EffectOn(std::string_view objectName) {
 }
 
 Ref<CircleTransitionManager> Circle() {
-    return EffectOn<CircleTransitionManager>("CircleTransition");
+    return EffectOn<CircleTransitionManager>("CircleTransition(Clone)");
 }
 
 }  // namespace
@@ -42,4 +42,3 @@ PLAY_STEP("effect") {
     found->second();
 }
 
-}  // namespace Play
