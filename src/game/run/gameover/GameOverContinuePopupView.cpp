@@ -47,6 +47,7 @@ void GameOverContinuePopupView::Describe(Fields<GameOverContinuePopupView>& fiel
     fields.Required("m_HaveMoreValkinsText", &Self::m_HaveMoreValkinsText);
     fields.Required("m_CallForBackupText", &Self::m_CallForBackupText);
     fields.Required("m_CharacterPanels", &Self::m_CharacterPanels);
+    fields.Required("m_FreeContinueText", &Self::m_FreeContinueText);
     fields.Required("m_FreeContinueHint", &Self::m_FreeContinueHint);
     fields.Required("m_HardCurrencyCounter", &Self::m_HardCurrencyCounter);
 }
@@ -81,6 +82,7 @@ void GameOverContinuePopupView::OnViewLoaded(const Table& parameters) {
     if (hasBackup) SaveBackupOffers(PlayerProfile::Instance()->CurrentPlayerProfile.CallForBackUpGiven + 1);
     m_CallForBackupText->SetActive(hasBackup);
     m_HaveMoreValkinsText->SetActive(!hasBackup);
+    m_FreeContinueText->SetActive(m_IsFree);
     m_TimerParent->SetActive(!m_IsFree);
     m_HardCurrencyCounter->SetActive(!m_IsFree);
     m_FreeContinueHint->SetActive(false);

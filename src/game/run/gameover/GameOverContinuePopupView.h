@@ -55,6 +55,7 @@ private:
     Engine::Ref<Engine::GameObject> m_HaveMoreValkinsText;
     Engine::Ref<Engine::GameObject> m_CallForBackupText;
     std::vector<Engine::Ref<BackupCharacterPanel>> m_CharacterPanels;
+    Engine::Ref<Engine::GameObject> m_FreeContinueText;
     Engine::Ref<Engine::GameObject> m_FreeContinueHint;
     Engine::Ref<Engine::GameObject> m_HardCurrencyCounter;
 
