@@ -1,4 +1,4 @@
-#include "game/foundation/loop/RunServices.h"
+#include "game/foundation/loop/InGameServiceLocator.h"
 #include "play/driver/Driver.h"
 #include "presentation/effects/electricity/ElectricityDamageEffect.h"
 #include "presentation/effects/road/GlitchController.h"
@@ -26,8 +26,8 @@ PLAY_STEP("effect") {
     static const std::map<std::string, void (*)()> kEffects{
         {"rain", [] { EffectOn<RainController>("Weather")->TriggerRainOn(); }},
         {"no-rain", [] { EffectOn<RainController>("Weather")->TriggerRainOff(); }},
-        {"light", [] { FindRunService<ColorDodgeTransitioner>()->TransitionOn(false); }},
-        {"glitch", [] { FindRunService<GlitchController>()->StartGlitch(1.0f, 0.5f); }},
+        {"light", [] { InGameServiceLocator::Find<ColorDodgeTransitioner>()->TransitionOn(false); }},
+        {"glitch", [] { InGameServiceLocator::Find<GlitchController>()->StartGlitch(1.0f, 0.5f); }},
         {"circle", [] { Circle()->HideScreen({.Radius = 200.0f, .Alpha = 0.8f}, nullptr); }},
         {"bolts",
          [] {

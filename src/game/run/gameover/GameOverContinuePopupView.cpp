@@ -5,7 +5,8 @@
 #include "game/meta/economy/currency/PlayerFunds.h"
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
 #include "game/meta/economy/previews/BackupCharacterPanel.h"
-#include "game/meta/progression/offers/UpsellController.h"
+#include "engine/animation/tween/Tweens.h"
+#include "media/audio/AudioManager.h"
 #include "game/meta/progression/profile/PlayerProfile.h"
 #include "game/run/gameover/GameOverController.h"
 #include "game/run/gameover/GameOverDataManager.h"
@@ -16,7 +17,6 @@
 #include "ui/widgets/layout/ProgressBar.h"
 
 using namespace Engine;
-using TavixStudios::Velkar::UpsellController;
 using TavixStudios::Velkar::PlayerInsights::PlayerProfile;
 
 ENGINE_CLASS(GameOverContinuePopupView, View);
@@ -174,13 +174,21 @@ void GameOverContinuePopupView::OnHeroClicked(eCars hero) {
     } else if (PlayerFunds::GetAmount<HardCurrency>() >= HardCurrencyCost()) {
         PlayerFunds::SpendCurrency<HardCurrency>(GAME_OVER_CONTINUE_LOCATION, HardCurrencyCost());
     } else {
-        return UpsellController::Instance()->ShowGemPacksUpsell(HardCurrencyCost());
+        return PointOutMissingGems();
     }
     GameOverController::SetCharacterCalledForBackup(hero);
     SaveBackupOffers(0);
     m_TimeoutTimer.Pause();
     m_FreeContinueHint->SetActive(false);
     StartRoutine(Continue());
+}
+
+// The store sells no gems, and leaving for it would cost the run's takings.
+void GameOverContinuePopupView::PointOutMissingGems() const {
+    AudioManager::Instance()->PlayUISFX("UI_NotEnough");
+    Tweens::PunchScale(m_HardCurrencyCounter->GetTransform(), {0.35f, 0.35f, 0.0f}, 0.5f)
+        .SetUnscaled()
+        .SetUpdate(TweenUpdate::Normal);
 }
 
 Routine GameOverContinuePopupView::Continue() {

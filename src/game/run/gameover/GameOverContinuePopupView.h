@@ -43,6 +43,7 @@ private:
     Engine::Routine StartCountdown();
     void SkipTimerClicked();
     void OnHeroClicked(eCars hero);
+    void PointOutMissingGems() const;
     Engine::Routine Continue();
     Engine::Routine Close();
 

@@ -39,11 +39,6 @@ struct Backup {
     eCars hero{};
 };
 
-template <class T>
-Ref<T> Service() {
-    return InGameServiceLocator::Instance()->GetService<T>();
-}
-
 void CheckFTUXState() {
     const Ref<FTUXManager> tutorial = FTUXManager::Instance();
     const eFTUXStateId phase = tutorial->CurrentPhase();
@@ -77,7 +72,7 @@ void GameOverController::SetCharacterCalledForBackup(eCars hero) {
 }
 
 void GameOverController::Start() {
-    m_PlayerCar = Service<PlayerCar>();
+    m_PlayerCar = InGameServiceLocator::Find<PlayerCar>();
     m_PlayerCar->Health()->OnHealthDepleted.Add(this, &GameOverController::PlayerDied);
     m_PreviouslyUsedCharacters.push_back(PlayerCarsDataManager::Instance()->PreviouslySelectedCharacter());
 }
@@ -110,8 +105,8 @@ void GameOverController::OnGameOverPreparationDone() {
 }
 
 std::shared_ptr<GameOverData> GameOverController::CollectRunData(bool bossDefeated) const {
-    const Ref<ScoreController> score = Service<ScoreController>();
-    const Ref<GameModeController> modes = Service<GameModeController>();
+    const Ref<ScoreController> score = InGameServiceLocator::Find<ScoreController>();
+    const Ref<GameModeController> modes = InGameServiceLocator::Find<GameModeController>();
     const auto run = std::make_shared<GameOverData>();
     run->TotalScore = score->TotalScore();
     run->HighScore = score->HighScore();
@@ -137,7 +132,7 @@ void GameOverController::GoToGameOverScenes(bool bossDefeated) {
     const auto run = CollectRunData(bossDefeated);
     Table parameters;
     parameters.Set(std::string(GameOverData::IN_GAME_RUN_DATA_KEY), run);
-    Service<ScoreController>()->OnRunComplete();
+    InGameServiceLocator::Find<ScoreController>()->OnRunComplete();
 
     if (FTUXManager::Instance()->IsFirstLoop()) {
         if (!SaveManager::Instance()->FTUXReachedGravok()) {
@@ -158,7 +153,7 @@ void GameOverController::GoToGameOverScenes(bool bossDefeated) {
 void GameOverController::GoToCrateReward(const GameOverData& run, Table parameters) {
     UpdateStatistics();
     const auto boss = BossDataManager::Instance()->GetActiveBoss();
-    InGameTelemetryData& telemetry = Service<GameModeController>()->TelemetryData();
+    InGameTelemetryData& telemetry = InGameServiceLocator::Find<GameModeController>()->TelemetryData();
     telemetry.RunEnded(true, run.EndSegment, run.RunPercentage());
     telemetry.RewardedGiven(run.SoftCurrencyCollected, run.HardCurrencyCollected);
     UserPropertyTracking::Instance()->BossFightEnded(boss->BossName());
@@ -201,8 +196,8 @@ void GameOverController::RevivePlayer(bool isFreeContinue) {
     m_PlayerCar->OnPlayerRevived(hero);
     m_PlayerCar->Health()->ForceHealthTo(GameOverDataManager::Instance()->Data().ReviveHealRatio);
 
-    Service<GameModeController>()->OnPlayerRevived();
-    Service<HardCurrencySpawnController>()->CalledForBackup();
-    Service<ScoreController>()->LoadCharacterScoreMultiplier();
+    InGameServiceLocator::Find<GameModeController>()->OnPlayerRevived();
+    InGameServiceLocator::Find<HardCurrencySpawnController>()->CalledForBackup();
+    InGameServiceLocator::Find<ScoreController>()->LoadCharacterScoreMultiplier();
     PostProcessEffect::OfMainCamera()->ReleaseCapture();
 }

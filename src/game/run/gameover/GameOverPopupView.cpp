@@ -5,7 +5,7 @@
 #include "game/enemies/ladder/BossData.h"
 #include "game/enemies/ladder/BossDataManager.h"
 #include "game/foundation/configs/ConfigLoader.h"
-#include "game/foundation/loop/RunServices.h"
+#include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/foundation/time/TimeScaler.h"
 #include "game/meta/economy/previews/CharacterAtlas.h"
 #include "game/meta/progression/offers/UpsellController.h"
@@ -187,7 +187,7 @@ void GameOverPopupView::GoToRewardView() {
 }
 
 void GameOverPopupView::ReportRunEnded() const {
-    const auto modes = FindRunService<GameModeController>();
+    const auto modes = InGameServiceLocator::Find<GameModeController>();
     if (!modes) return;
     const GameOverData& run = *m_InGameRunData;
     const bool hasMetBoss = run.TotalScore >= run.BossScoreTarget;

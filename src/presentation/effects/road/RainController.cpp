@@ -3,7 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
-#include "game/foundation/loop/RunServices.h"
+#include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/player/car/PlayerCar.h"
 #include "presentation/cameras/CameraManager.h"
 #include "ui/widgets/scrolling/ScrollController.h"
@@ -22,7 +22,7 @@ void RainController::Describe(Fields<RainController>& fields) {
 }
 
 void RainController::Awake() {
-    m_PlayerCar = FindRunService<PlayerCar>();
+    m_PlayerCar = InGameServiceLocator::Find<PlayerCar>();
     m_RainSharedMaterial = m_RainQuads.at(0)->SharedMaterial();
     m_RainSharedMaterial->SetColor(m_RainSharedMaterial->GetColor().WithAlpha(0.0f));
     TriggerRainOff();

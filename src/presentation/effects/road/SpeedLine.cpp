@@ -1,7 +1,7 @@
 #include "presentation/effects/road/SpeedLine.h"
 
 #include "engine/render/LineRenderer.h"
-#include "game/foundation/loop/RunServices.h"
+#include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/run/road/WorldShifter.h"
 
 using namespace Engine;
@@ -15,7 +15,7 @@ void SpeedLine::Describe(Fields<SpeedLine>& fields) {
 }
 
 void SpeedLine::Init() {
-    const auto shifter = FindRunService<WorldShifter>();
+    const auto shifter = InGameServiceLocator::Find<WorldShifter>();
     if (shifter && !m_Initialized) shifter->OnWorldShifted.Add(this, &SpeedLine::OnWorldShifted);
     m_Initialized = true;
     ResetLines();

@@ -2,7 +2,7 @@
 
 #include "engine/render/LineRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
-#include "game/foundation/loop/RunServices.h"
+#include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/run/road/WorldShifter.h"
 #include "media/audio/AudioManager.h"
 
@@ -35,7 +35,7 @@ void TireTracks::Describe(Fields<TireTracks>& fields) {
 }
 
 void TireTracks::Start() {
-    if (!m_Shifter) m_Shifter = FindRunService<WorldShifter>();
+    if (!m_Shifter) m_Shifter = InGameServiceLocator::Find<WorldShifter>();
     if (m_Shifter) m_Shifter->OnWorldShifted.Add(this, &TireTracks::OnWorldShifted);
     for (const Ref<ParticleSystem>& smoke : m_Particles) {
         smoke->Settings().emission = false;
