@@ -32,7 +32,8 @@ PLAY_STEP("effect") {
         {"bolts",
          [] {
              const Ref<Transform> hero = GameObject::Find("Player/Hero")->GetTransform();
-             const auto bolts = Instantiate(Resources::Load<ElectricityDamageEffect>("Prefabs/Effects/DamageBolts"), hero);
+             const auto bolts =
+                 Instantiate(Resources::Load<ElectricityDamageEffect>("Prefabs/Effects/DamageBolts"), hero);
              bolts->GetTransform()->Translate({0.0f, 0.0f, -10.0f});
              bolts->SetEnabled(true);
          }},
@@ -41,4 +42,3 @@ PLAY_STEP("effect") {
     if (found == kEffects.end()) throw StepFailed("there is no such effect");
     found->second();
 }
-
