@@ -38,6 +38,14 @@ PLAY_STEP("hit-hero") {
     Hero().Health()->Hit(line.Number(0) * Hero().Health()->MaxHealth());
 }
 
+// Through whatever protects it.
+PLAY_STEP("wreck-hero") {
+    const Ref<HealthComponent> health = Hero().Health();
+    health->SetInvulnerable(false);
+    health->SetLockInvulnerable(false);
+    health->Hit(health->CurrentHealth());
+}
+
 PLAY_STEP("expect-hero") {
     const bool isSafe = Hero().Health()->Invulnerable();
     if (isSafe != (line.Text(0) == "safe")) throw StepFailed(isSafe ? "it cannot be hurt" : "it can be hurt");

@@ -44,6 +44,7 @@ void PlayerHealthBar::AnimateHPChange(float difference) {
 
 void PlayerHealthBar::LateUpdate() {
     if (!m_HealthComponent) return;
+    GetTransform()->SetRotation(Quaternions::Identity);  // the fill is cut along the world's x
     const float ratio = m_HealthComponent->Ratio();
     float alpha = 1.0f;
     if (ratio <= kLowHealthRatio) {
