@@ -3,7 +3,6 @@
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/foundation/pools/RoadObjectPool.h"
 #include "game/player/boosts/BoostController.h"
-#include "game/player/boosts/BoostDataManager.h"
 #include "game/player/car/PlayerCar.h"
 #include "game/player/health/HealthComponent.h"
 #include "game/player/pickups/PickupController.h"
@@ -55,15 +54,15 @@ PLAY_STEP("call-backup") {
     Hero().OnPlayerRevived(ParseEnum<eCars>(line.Text(0)));
 }
 
-// Lays a pickup on the road just ahead, at that level if it has levels.
+// Lays a pickup on the road just ahead.
 PLAY_STEP("drop") {
-    if (line.Count() > 1) BoostDataManager::Instance()->SetAllBoostsToLevel(static_cast<int>(line.Number(1)));
     const auto pickups = InGameServiceLocator::Find<PickupController>();
     const std::string path = CarUtilities::GetPickupPath(ParseEnum<ePickup>(line.Text(0)));
     const Ref<Pickup> pickup = InGameServiceLocator::Find<RoadObjectPool>()->GetPickup(path);
     pickups->NotInSegmentPickups.push_back(pickup);
     pickup->GetTransform()->SetParent(pickups->GetTransform());
     pickup->GetTransform()->SetPosition(Hero().GetTransform()->Position() + Vectors::Up * 4.0f);
+    pickup->SeedRandom(std::make_shared<SeededRandom::Random>(1));
     pickup->Initialize(nullptr);
 }
 

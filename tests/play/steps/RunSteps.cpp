@@ -125,7 +125,8 @@ PLAY_STEP("autopilot-until") {
         if (InGameServiceLocator::IsInstanceNull()) return false;
         if (meters) return Service<DistanceTracker>()->MetersMoved() >= *meters;
         const auto mode = Service<GameModeContext>()->CurrentGameModeStateId();
-        return (mode && EnumName(*mode) == goal) || AppState<Journey>().segment == goal;
+        return (mode && EnumName(*mode) == goal) || AppState<Journey>().segment == goal ||
+               AppState<Journey>().stretches.contains(goal);
     };
     if (!Fly(driver, line.Number(1), isReached)) {
         throw StepFailed(fmt::format("it got as far as '{}', and the view is '{}'", AppState<Journey>().segment,

@@ -103,6 +103,7 @@ void LaneTrackingCarComponent::FireSidewalkDrone(bool isRight) {
     const Ref<Camera> camera = CameraManager::Instance()->MainCamera();
     const float x = isRight ? SIDEWALK_X_POSITION_ABSOLUTE : -SIDEWALK_X_POSITION_ABSOLUTE;
     const float top = camera->GetTransform()->Position().y + camera->OrthographicSize();
+    drone->LoadEntityData();  // its template's, for no segment places it
     drone->GetTransform()->SetParent(m_GameModeController->GetTransform());
     drone->GetTransform()->SetPosition({x, top, DRONE_DEPTH});
     drone->Initialize(nullptr);
