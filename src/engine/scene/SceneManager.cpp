@@ -37,6 +37,8 @@ public:
         // What destroy steps create must not land in the scene that is going.
         if (active == scene) active = nullptr;
         AppState<Lifetimes>().DestroyContents(*scene);
+        AppState<ResourceStore>().DestroyInlineAssets(inlineAssets[scene]);
+        inlineAssets.erase(scene);
         const std::string name = scene->Name();
         std::erase_if(loaded, [&](const auto& each) { return scene == each.get(); });
         Guarded([&] { sceneUnloaded(name); });
@@ -52,6 +54,7 @@ public:
 
     Scene persistent{"DontDestroyOnLoad", -1};
     std::vector<std::unique_ptr<Scene>> loaded;
+    std::map<Ref<Scene>, std::vector<Ref<Asset>>> inlineAssets;  // made anew by each load, so they go with the scene
     Ref<Scene> active;
     Event<Ref<Scene>, LoadSceneMode> sceneLoaded;
     Event<const std::string&> sceneUnloaded;
@@ -96,7 +99,9 @@ Ref<Scene> SceneManager::LoadSceneNow(std::string_view name, LoadSceneMode mode)
     }
 
     std::vector<Ref<GameObject>> roots;
-    Guarded([&] { roots = ObjectBuilder::BuildScene(AppState<ResourceStore>().FindScenePath(name), scene); });
+    ResourceStore& store = AppState<ResourceStore>();
+    Scenes().inlineAssets[scene] = store.CollectInlineAssets(
+        [&] { Guarded([&] { roots = ObjectBuilder::BuildScene(store.FindScenePath(name), scene); }); });
     Hierarchy::Introduce(roots);
     Guarded([&] { Scenes().sceneLoaded(scene, mode); });
     return scene;
@@ -155,6 +160,7 @@ Event<const std::string&>& SceneManager::SceneUnloaded() {
 }
 
 void DontDestroyOnLoad(Ref<GameObject> object) {
+    Scenes().inlineAssets.erase(object->GetScene());  // the object may use any of them
     Hierarchy::Move(*object->GetTransform()->Root(), nullptr, &Scenes().persistent);
 }
 

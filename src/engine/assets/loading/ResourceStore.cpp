@@ -83,6 +83,7 @@ Ref<Object> ResourceStore::Load(std::string_view path, const std::type_info& typ
     if (found == m_Entries.end()) return nullptr;
     Entry& entry = found->second;
     if (const Ref<Object> loaded = Pick(entry.loaded, type)) return loaded;
+    auto outerInlineAssets = std::exchange(m_InlineAssets, {});
     try {
         if (!std::exchange(entry.hasBuiltNode, true)) BuildFromNode(found->first, entry);
         if (!Pick(entry.loaded, type)) LoadFromFile(found->first, entry, type);
@@ -91,6 +92,7 @@ Ref<Object> ResourceStore::Load(std::string_view path, const std::type_info& typ
     } catch (const std::exception& error) {
         Log::Error("'{}' could not be loaded: {}", path, error.what());
     }
+    m_InlineAssets = std::move(outerInlineAssets);
     return Pick(entry.loaded, type);
 }
 
@@ -123,8 +125,21 @@ void ResourceStore::LoadFromFile(const std::string& path, Entry& entry, const st
 Ref<Object> ResourceStore::MakeInlineAsset(const Node& node, const std::type_info& type) {
     Node record = ExpandRecord(node);
     Asset& asset = Package(MakeAsset(record, type), "");
+    m_InlineAssets.emplace_back(&asset);
     FillRecord(asset, std::move(record));
     return &asset;
+}
+
+std::vector<Ref<Asset>> ResourceStore::CollectInlineAssets(const std::function<void()>& read) {
+    m_InlineAssets.clear();
+    read();
+    return std::exchange(m_InlineAssets, {});
+}
+
+void ResourceStore::DestroyInlineAssets(const std::vector<Ref<Asset>>& assets) {
+    for (const Ref<Asset>& asset : assets) asset->m_IsPackaged = false;
+    AppState<Lifetimes>().DestroyNow({assets.begin(), assets.end()});
+    std::erase(m_Assets, nullptr);
 }
 
 Asset& ResourceStore::Package(std::unique_ptr<Asset> asset, const std::string& path) {

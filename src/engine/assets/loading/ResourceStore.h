@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -17,6 +18,9 @@ public:
 
     Ref<Object> Load(std::string_view path, const std::type_info& type);
     Ref<Object> MakeInlineAsset(const Node& node, const std::type_info& type);
+    /// The assets that were written inside what `read` reads itself, and not inside the files that this leads to.
+    std::vector<Ref<Asset>> CollectInlineAssets(const std::function<void()>& read);
+    void DestroyInlineAssets(const std::vector<Ref<Asset>>& assets);
     /// What an authored file says, before `extends` is resolved. Null when there is none.
     const Node* FindNode(std::string_view path);
 
@@ -49,6 +53,7 @@ private:
     std::string m_Folder;
     std::map<std::string, Entry, std::less<>> m_Entries;
     std::vector<Ref<Asset>> m_Assets;
+    std::vector<Ref<Asset>> m_InlineAssets;  // of the file being read
 };
 
 }  // namespace Engine
