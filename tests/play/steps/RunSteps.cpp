@@ -20,7 +20,6 @@
 #include "presentation/cameras/CameraManager.h"
 #include "ui/flow/screens/FlowManager.h"
 
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/runtime/Lifetimes.h"
 
 using namespace Engine;
@@ -35,7 +34,7 @@ struct Journey {
 };
 
 struct Census {
-    std::optional<size_t> sceneObjects;
+    std::optional<size_t> first;
 };
 
 template <class T>
@@ -148,9 +147,9 @@ PLAY_STEP("invulnerable") {
 }
 
 PLAY_STEP("expect-no-leak") {
-    const size_t count = FindObjectsOfType<Transform>(Search::IncludeInactive).size();
-    Log::Info("{} objects are in scenes, and {} exist in all.", count, AppState<Lifetimes>().ObjectCount());
-    std::optional<size_t>& first = AppState<Census>().sceneObjects;
+    constexpr size_t kFirstUses = 20;  // a later run may be the first to load a sound, or a piece of music
+    const size_t count = AppState<Lifetimes>().ObjectCount();
+    std::optional<size_t>& first = AppState<Census>().first;
     if (!first) first = count;
-    if (count > *first) throw StepFailed(fmt::format("the scenes held {} objects, and now hold {}", *first, count));
+    if (count > *first + kFirstUses) throw StepFailed(fmt::format("there were {} objects, and are {}", *first, count));
 }
