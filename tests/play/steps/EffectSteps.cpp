@@ -1,4 +1,5 @@
 #include "game/foundation/loop/InGameServiceLocator.h"
+#include "game/run/score/ScoreController.h"
 #include "play/driver/Driver.h"
 #include "presentation/effects/electricity/ElectricityDamageEffect.h"
 #include "presentation/effects/road/GlitchController.h"
@@ -27,6 +28,12 @@ PLAY_STEP("effect") {
         {"rain", [] { EffectOn<RainController>("Weather")->TriggerRainOn(); }},
         {"no-rain", [] { EffectOn<RainController>("Weather")->TriggerRainOff(); }},
         {"light", [] { InGameServiceLocator::Find<ColorDodgeTransitioner>()->TransitionOn(false); }},
+        {"score",
+         [] {
+             InGameServiceLocator::Find<ScoreController>()->SetBoostMultiplier(2.0f);
+             const ScoreEvent event(eScoreType::NEAR_MISS, 1.0f, GameObject::Find("Player/Hero")->GetTransform()->Position());
+             for (int i = 0; i < 3; ++i) InGameServiceLocator::Find<ScoreController>()->AddScore(event);
+         }},
         {"glitch", [] { InGameServiceLocator::Find<GlitchController>()->StartGlitch(1.0f, 0.5f); }},
         {"circle", [] { Circle()->HideScreen({.Radius = 200.0f, .Alpha = 0.8f}, nullptr); }},
         {"bolts",
