@@ -31,7 +31,8 @@ PLAY_STEP("effect") {
         {"score",
          [] {
              InGameServiceLocator::Find<ScoreController>()->SetBoostMultiplier(2.0f);
-             const ScoreEvent event(eScoreType::NEAR_MISS, 1.0f, GameObject::Find("Player/Hero")->GetTransform()->Position());
+             const ScoreEvent event(eScoreType::NEAR_MISS, 1.0f,
+                                    GameObject::Find("Player/Hero")->GetTransform()->Position());
              for (int i = 0; i < 3; ++i) InGameServiceLocator::Find<ScoreController>()->AddScore(event);
          }},
         {"glitch", [] { InGameServiceLocator::Find<GlitchController>()->StartGlitch(1.0f, 0.5f); }},

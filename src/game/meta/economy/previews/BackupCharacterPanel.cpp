@@ -55,7 +55,10 @@ void BackupCharacterPanel::Describe(Fields<BackupCharacterPanel>& fields) {
 }
 
 void BackupCharacterPanel::Awake() {
-    m_SelectButton->ButtonFiredResponse.Add(this, [this] { ShowBox(false); m_OnSelected(m_Character); });
+    m_SelectButton->ButtonFiredResponse.Add(this, [this] {
+        ShowBox(false);
+        m_OnSelected(m_Character);
+    });
     m_SelectButton->ButtonDownResponse.Add(this, [this] { ShowBox(true); });
     m_SelectButton->ButtonUpResponse.Add(this, [this] { ShowBox(false); });
 }
