@@ -84,7 +84,7 @@ void ZarvoInitializer::InitializeGame() {
     Tavix::UpdatingUtility::LocaleUpdateInitializer::SetLocaleUponVersionUpdate();
     InitializeSettings();
     InitializeConfigurations();
-    BossDataManager::PrewarmInstance();
+    BossDataManager::PrewardBossData();
     InitializeSeededRandom();
     ReferenceCounter::PrewarmInstance();
     Configs::FuelDataManager::PrewarmInstance();
