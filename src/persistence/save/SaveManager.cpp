@@ -84,7 +84,7 @@ void SaveManager::Load() {
 }
 
 void SaveManager::LoadCachedKeys() {
-    const auto fill = [this](auto&... cached) { ((cached.value = Load(cached.key, cached.value)), ...); };
+    const auto fill = [this](auto&... cached) { ((cached.value = Load(cached.key, cached.defaultValue)), ...); };
     fill(m_PreviousBossFought, m_PreviousStartBiome, m_LastSeenBiome, m_TriedToShowRewardedAd, m_PickupStatuses,
          m_IsFirstLaunchBoost, m_LastCharacterSelectUpSellCharacter, m_IsFreshInstall, m_CurrentAppVersion,
          m_OnboardingStateStatus, m_FTUXPhaseStatus, m_FTUXOnboardingMissionCompleted, m_SingleSpawnSegmentCleared,

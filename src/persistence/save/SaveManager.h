@@ -64,6 +64,8 @@ public:
     /// Both delete the ordinary keys only; secure keys and the cached values below stay.
     void Reset();
     void ClearPlayerPrefs();
+    /// Reads the cached values below from the store again.
+    void LoadCachedKeys();
     void Clear() override;
 
     bool IsFirstLaunch() const { return m_IsFirstLaunch; }
@@ -124,14 +126,14 @@ private:
     template <class T>
     struct Cached {
         std::string_view key;
-        T value{};  // the default, until the load
+        T defaultValue{};
+        T value = defaultValue;
     };
 
     void Initialize() override;
     void Update() override;
 
     bool IsSecure(std::string_view key) const;
-    void LoadCachedKeys();
     template <class T>
     std::optional<T> TryLoadOverride(std::string_view key) const;
     template <class T>
