@@ -12,6 +12,7 @@
 #include "engine/scene/Time.h"
 #include "game/enemies/flying/PlaneEntity.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
+#include "game/foundation/entities/GameEntityCollidable.h"
 #include "game/player/car/PlayerCar.h"
 #include "game/player/projectiles/LaserComponent.h"
 #include "game/player/projectiles/ProjectileController.h"
@@ -79,6 +80,10 @@ std::vector<Autopilot::Thing> Autopilot::Look(PlayerCar& player) {
     std::vector<Thing> things;
     for (const Kind& kind : kKinds) {
         for (const auto& collider : Physics2D::OverlapAreaAll(bottomLeft, topRight, LayerMask::Of({kind.layer}))) {
+            const bool isProp = std::string_view(kind.layer) == "Obstacle";
+            const Ref<GameEntityCollidable> prop = isProp ? collider->GetComponent<GameEntityCollidable>() : nullptr;
+            if (prop && prop->AttributeData.DamageAmountOnCollision == 0 && !prop->AttributeData.IsInstaKill) continue;
+
             const Bounds bounds = collider->GetBounds();
             Thing thing{bounds.center, bounds.extents, {0.0f, 0.0f}, kind.worth, kind.isTarget};
             if (thing.worth > 0.0f && !thing.isTarget && thing.extents.x > kWidestPad) continue;

@@ -101,6 +101,8 @@ PLAY_STEP("drive-segments") {
             return Service<GameModeController>()->PlayersActiveSegmentName() == segment->Name();
         };
         if (!Fly(driver, 60.0f, isOnIt)) throw StepFailed(fmt::format("{} was never reached", segment->Name()));
+        const Ref<HealthComponent> health = Service<PlayerCar>()->Health();
+        health->Heal(health->MaxHealth());
 
         const auto unitsDriven = [start = Service<DistanceTracker>()->MetersMoved()] {
             return (Service<DistanceTracker>()->MetersMoved() - start) / Segment::UNIT_LENGTH;
@@ -109,6 +111,8 @@ PLAY_STEP("drive-segments") {
             ++next;
             Fly(driver, 10.0f, [&] { return unitsDriven() >= next || !isOnIt(); });
         });
+        Fly(driver, 10.0f, [&] { return !isOnIt(); });
+        Log::Info("Autopilot: {} cost {:.0f} health.", segment->Name(), health->MaxHealth() - health->CurrentHealth());
     }
 }
 

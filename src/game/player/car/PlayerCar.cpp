@@ -216,9 +216,8 @@ void PlayerCar::GoToCar(bool shouldSkipSlowdown) {
     m_MovementController->SetAllowVerticalMovement(false);
 
     constexpr auto BASE_DESTROYED = InGameInfoPanel::eAnimationStates::BASE_DESTROYED;
-    if (shouldSkipSlowdown || !m_InGameInfoPanel ||
-        (m_InGameInfoPanel->CurrentState() != BASE_DESTROYED &&
-         m_InGameInfoPanel->HasActionFiredRecently(BASE_DESTROYED, InGameInfoPanel::ACTION_TIME_FRAME_DURATION))) {
+    // The speed is held only while that banner is up: nothing else would release it.
+    if (shouldSkipSlowdown || !m_InGameInfoPanel || m_InGameInfoPanel->CurrentState() != BASE_DESTROYED) {
         m_MovementController->SetToCar(false);
     } else {
         m_InGameInfoPanel->m_OnSequenceEnd.Add(this, &PlayerCar::ChangeToNormalSpeed);

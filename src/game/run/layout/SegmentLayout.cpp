@@ -13,7 +13,7 @@ using namespace Engine;
 namespace {
 
 constexpr float kUnitLength = 25.0f;
-constexpr float kCoinSpacing = 2.5f;
+constexpr float kCoinSpacing = 3.5f;
 constexpr float kExtentMargin = 1.0f;  // for pivots off the centre
 constexpr std::string_view kCoins = "Coins";
 constexpr std::array<std::string_view, 11> kOptions{"count", "every", "z",  "rotation", "scale", "attributes",

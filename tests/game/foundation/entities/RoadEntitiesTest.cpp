@@ -2,11 +2,14 @@
 #include "engine/assets/Resources.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/colliders/BoxCollider2D.h"
+#include "engine/scene/Instantiate.h"
+#include "game/foundation/collision/CollisionMediator.h"
 #include "game/foundation/entities/ColliderData.h"
 #include "game/foundation/entities/GameEntityDestructible.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/foundation/pools/RoadObjectPool.h"
 #include "game/player/health/HealthComponent.h"
+#include "game/player/projectiles/ProjectileComponent.h"
 #include "game/run/hazards/TeslaCoilLightning.h"
 #include "game/run/motion/OnRailMovement.h"
 #include "game/run/road/Segment.h"
@@ -81,6 +84,19 @@ children:
         plate->DoTriggerExit(hero);
     }
 
+    /// Fires a shot up from the origin, and runs the rules on one long step of its flight.
+    static Ref<ProjectileComponent> Fire(const std::string& path) {
+        const auto shot = Instantiate(Resources::Load<ProjectileComponent>(path));
+        shot->Init(1.0f, 100.0f, 1.0f, false);
+        shot->FixedUpdateProjectileComponent(0.1f);
+        CollisionMediator::Instance()->OnPhysicsUpdate();
+        Physics2D::Simulate(0.1f);
+        CollisionMediator::Instance()->OnLatePhysicsUpdate();
+        return shot;
+    }
+
+    static bool IsUnhurt(Ref<GameEntity> entity) { return entity->GetComponent<HealthComponent>()->Ratio() == 1.0f; }
+
     static bool Stands(Ref<GameEntityCollidable> entity) { return entity->Collider()->IsEnabled(); }
 
     Ref<RoadObjectPool> m_Pools;
@@ -103,6 +119,20 @@ TEST_F(RoadEntitiesTest, ACrateThatWasShotDownStillFlashesAndCracksAtItsNextPlac
     EXPECT_GT(look->GetColor().g, 1.0f);
     RunFor(0.2f);
     EXPECT_EQ(look->GetColor().g, 1.0f);
+}
+
+TEST_F(RoadEntitiesTest, AShotHurtsOnlyTheFirstThingOnItsPathAndAnEnemysSparesObstacles) {
+    Make("{CollisionMediator: {}, CollisionRules: {}}");
+    const auto crates = Build("[{Obstacles/SteelCrate: [[0, 10], [0, 4]]}]");
+
+    const auto bullet = Fire("Prefabs/Projectiles/Bullet");
+    EXPECT_TRUE(IsUnhurt(crates[0]));
+    EXPECT_FALSE(IsUnhurt(crates[1]));
+    EXPECT_NEAR(bullet->GetTransform()->Position().y, crates[1]->Collider()->GetBounds().Min().y, 0.1f);
+    DestroyImmediate(bullet->GetGameObject());
+
+    EXPECT_TRUE(Fire("Prefabs/Projectiles/BossBullet")->IsSpent());
+    EXPECT_TRUE(IsUnhurt(crates[0]));
 }
 
 TEST_F(RoadEntitiesTest, BarrelsGoOffOneAfterAnotherUnlessRemoved) {
