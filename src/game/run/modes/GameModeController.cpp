@@ -123,7 +123,7 @@ void GameModeController::PopulateStateStack() {
     if (m_UpcomingBoss) AddStateToStack(*m_UpcomingBoss);
     AddStateToStack({DODGING_STATE, m_LastSeen.biome == eBiomeId::CITY ? eBiomeId::DIRT : eBiomeId::CITY});
     AddStateToStack({DODGING_STATE, startBiome});
-    if (isTutorialDue) AddStateToStack({FTUX_STATE, eBiomeId::CITY});
+    if (isTutorialDue && m_Context->GetState(FTUX_STATE)) AddStateToStack({FTUX_STATE, eBiomeId::CITY});
     AddStateToStack({STARTING_STATE, startBiome});
 
     const auto light = InGameServiceLocator::Instance()->GetService<ColorDodgeTransitioner>();
