@@ -1,6 +1,8 @@
 #include "engine/device/Application.h"
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <thread>
 
@@ -32,6 +34,14 @@ struct Lifecycle {
 
 Lifecycle& State() {
     return AppState<Lifecycle>();
+}
+
+std::atomic<bool> isSignalled = false;
+
+/// The first signal asks for an orderly quit. A second one of its kind ends a game that has hung.
+void OnQuitSignal(int number) {
+    isSignalled = true;
+    std::signal(number, SIG_DFL);
 }
 
 void Flush() {
@@ -82,8 +92,10 @@ void Application::Step() {
 }
 
 void Application::Run() {
+    for (const int number : {SIGINT, SIGTERM}) std::signal(number, &OnQuitSignal);
     while (!IsQuitRequested()) {
         Step();
+        if (isSignalled.exchange(false)) Quit();
         if (IsPaused()) std::this_thread::sleep_for(kPausedPollInterval);
     }
 }

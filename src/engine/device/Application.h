@@ -24,7 +24,7 @@ public:
     void Start(const LoadHooks& hooks);
     /// One frame. While paused only the input is looked at.
     void Step();
-    /// Steps until a quit is asked for.
+    /// Steps until a quit is asked for, which SIGINT and SIGTERM also do.
     void Run();
 
     static const std::string& ProductName();
