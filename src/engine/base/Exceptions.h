@@ -55,7 +55,6 @@ ENGINE_EXCEPTION(InvalidOperation, Exception, "The operation is not valid in the
 ENGINE_EXCEPTION(ObjectDisposed, InvalidOperation, "The object has been disposed.");
 ENGINE_EXCEPTION(KeyNotFound, Exception, "The given key was not present.");
 ENGINE_EXCEPTION(NotSupported, Exception, "The operation is not supported.");
-ENGINE_EXCEPTION(NotImplemented, Exception, "The operation is not implemented.");
 ENGINE_EXCEPTION(TimeoutException, Exception, "The operation has timed out.");
 ENGINE_EXCEPTION(CryptographicException, Exception, "A cryptographic operation failed.");
 ENGINE_EXCEPTION(UnauthorizedAccess, Exception, "Access is denied.");
