@@ -6,7 +6,7 @@
 #include "engine/assets/Fields.h"
 
 /// Shields whatever its collider covers, but for handlers of a lower priority value, or of the same and nearer.
-class TouchBlocker final : public Engine::Component {
+class TouchBlocker : public Engine::Component {
 public:
     static void Describe(Engine::Fields<TouchBlocker>& fields);
 

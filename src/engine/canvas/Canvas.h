@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+namespace Engine {
+
+class Camera;
+class CanvasRect;
+
+enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+ENGINE_ENUM(CanvasRenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace);
+
+/// The root of a tree of canvas elements, which it draws in the order of the tree: a later sibling covers an earlier
+/// one, and a child its parent. Its object needs a CanvasRect.
+///
+/// Over the screen it is sized from `referenceResolution`, matched to the screen's width (0) or height (1): in front
+/// of its camera at `planeDistance`, or over everything in pixels. In the world it keeps its authored rectangle.
+/// A canvas below another draws its own part.
+class Canvas final : public Renderer {
+public:
+    static void Describe(Fields<Canvas>& fields);
+
+    CanvasRenderMode RenderMode() const { return m_RenderMode; }
+    void SetRenderMode(CanvasRenderMode mode);
+    /// Where screen positions meet the canvas; the main camera when none is set. None over the screen.
+    Ref<Camera> WorldCamera() const { return m_WorldCamera; }
+    void SetWorldCamera(Ref<Camera> camera);
+    Ref<Camera> EventCamera() const;
+    float PlaneDistance() const { return m_PlaneDistance; }
+    void SetPlaneDistance(float distance) { m_PlaneDistance = distance; }
+    Vector2 ReferenceResolution() const { return m_ReferenceResolution; }
+    float ScaleFactor() const { return m_ScaleFactor; }
+
+    Ref<CanvasRect> GetRect() const;
+    /// Where a screen position meets the canvas's plane, in the world.
+    std::optional<Vector3> ScreenToWorld(Vector2 screenPosition) const;
+    /// The enabled canvases, by rising sorting order and then in the order of their enabling.
+    static std::vector<Ref<Canvas>> ActiveCanvases();
+
+    /// Fits the canvas to its screen or camera again. It does so every frame by itself.
+    void Place();
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+    Bounds ComputeBounds() const override;
+    void Draw(Batch& batch) override;
+    void DrawOverlay(Batch& batch);
+    void DrawTree(Batch& batch, const Ref<Transform>& transform, float alpha, std::optional<Rect> clip);
+
+    CanvasRenderMode m_RenderMode = CanvasRenderMode::WorldSpace;
+    Ref<Camera> m_WorldCamera;
+    float m_PlaneDistance = 100;
+    Vector2 m_ReferenceResolution{768.0f, 1366.0f};
+    float m_MatchWidthOrHeight = 0;
+    float m_ScaleFactor = 1;
+    std::uint64_t m_Order = 0;
+};
+
+/// Fades, or stops the touches of, everything below it.
+class CanvasGroup final : public Component {
+public:
+    CanvasGroup() : Component(Passive{}) {}
+    static void Describe(Fields<CanvasGroup>& fields);
+
+    float Alpha() const { return m_Alpha; }
+    void SetAlpha(float alpha) { m_Alpha = alpha; }
+    bool Interactable() const { return m_Interactable; }
+    void SetInteractable(bool interactable) { m_Interactable = interactable; }
+    /// Off, the pointer passes through what lies below to what lies under it.
+    bool BlocksRaycasts() const { return m_BlocksRaycasts; }
+    void SetBlocksRaycasts(bool blocks) { m_BlocksRaycasts = blocks; }
+    bool IgnoreParentGroups() const { return m_IgnoreParentGroups; }
+
+    /// Whether every enabled group at or above the object allows it, up to one that ignores those above it.
+    static bool AllowsInteraction(const Ref<GameObject>& object);
+    static bool AllowsRaycasts(const Ref<GameObject>& object);
+
+private:
+    float m_Alpha = 1;
+    bool m_Interactable = true;
+    bool m_BlocksRaycasts = true;
+    bool m_IgnoreParentGroups = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "engine/base/Color.h"
+#include "engine/base/Event.h"
+#include "persistence/config/SwrveDynamicConfiguration.h"
+
+namespace Engine {
+class CanvasRect;
+class Sprite;
+class Texture;
+}  // namespace Engine
+
+/// The remote settings of one button effect, by the effect's configuration id.
+class ButtonEffectsSettings {
+public:
+    ButtonEffectsSettings() = default;
+    explicit ButtonEffectsSettings(const Engine::Table* table);
+
+    const std::string& FlowAction() const { return m_FlowAction; }
+    /// Replaces the caller's value when the setting is present.
+    void UseAgeGate(bool& value) const {
+        if (m_UseAgeGate) value = *m_UseAgeGate;
+    }
+    std::optional<bool> UseAgeGateSetting() const { return m_UseAgeGate; }
+
+private:
+    std::string m_FlowAction;
+    std::optional<bool> m_UseAgeGate;
+};
+
+/// The toolkit's document "TavixUI".
+class TavixUIConfiguration final : public TavixStudios::Configurations::SwrveDynamicConfiguration {
+public:
+    static constexpr std::string_view CONFIG_FILENAME = "TavixUI";
+    static constexpr std::string_view BUTTON_EFFECTS = "ButtonEffects";
+
+    std::string Key() const override { return std::string(CONFIG_FILENAME); }
+    const std::map<std::string, ButtonEffectsSettings>& GetButtonEffectsSettings() const {
+        return m_ButtonEffectsSettings;
+    }
+    /// Calls the handler with the member under the key, or with null when that is not a table; nothing without it.
+    static void LoadSection(const Engine::Table& table, std::string_view rootKey,
+                            const std::function<void(const Engine::Table*)>& handler);
+
+private:
+    void LoadFromJsonFile(const TavixStudios::Configurations::JSONFile& document) override;
+    void LoadButtonEffectsSection(const Engine::Table* section);
+
+    std::map<std::string, ButtonEffectsSettings> m_ButtonEffectsSettings;
+};
+
+/// Loads the toolkit's configuration when the application starts and passes its updates on.
+class TXUIInitializer {
+public:
+    static constexpr std::string_view OVERRIDE_CONFIG_PATH = "DynamicConfigs/TavixUI";
+
+    /// Null before start-up.
+    static Engine::Ref<TavixUIConfiguration> Configuration();
+    /// Raised with every update of the record.
+    static Engine::Event<Engine::Ref<TavixUIConfiguration>>& ConfigurationUpdated();
+
+    static void OnApplicationLaunch();
+    static void LaunchActions();
+
+private:
+    static void OnConfigurationUpdated(TavixStudios::Configurations::DynamicConfiguration& configuration);
+};
+
+namespace TXUIExtensions {
+Engine::Color32 Invert(Engine::Color32 color, bool includeAlpha);
+Engine::Color Invert(Engine::Color color, bool includeAlpha);
+/// Destroyed at the end of the frame; nothing for none.
+void SafeDestroy(const Engine::Ref<Engine::Object>& target);
+void SafeDestroyImmediate(const Engine::Ref<Engine::Object>& target);
+/// A sprite over the whole texture, pivot in the middle, at 100 pixels a unit; none for none.
+Engine::Owned<Engine::Sprite> ToSprite(const Engine::Ref<Engine::Texture>& texture, float pixelsPerUnit = 100);
+/// Width, then height, each keeping the anchors.
+void SetSize(const Engine::Ref<Engine::CanvasRect>& rect, Engine::Vector2 size);
+}  // namespace TXUIExtensions

@@ -1,0 +1,165 @@
+#pragma once
+
+#include <map>
+
+#include "core/initialization/ScriptableSingleton.h"
+#include "engine/canvas/Selectable.h"
+#include "engine/scene/Asset.h"
+
+namespace Engine {
+class Material;
+class Shader;
+}  // namespace Engine
+class TXUIButton;
+class TXUIImage;
+class TXUIText;
+
+/// Which aspects of a widget a style may change.
+enum class eStyleMask : std::int32_t { None = 0, Background = 1, SoundEffects = 2, Text = 4, Default = 2147483647 };
+ENGINE_ENUM(eStyleMask, None, Background, SoundEffects, Text, Default);
+
+struct GrayscaleColorBlock {
+    static void Describe(Engine::Fields<GrayscaleColorBlock>& fields);
+    static GrayscaleColorBlock DefaultColorBlock() { return {}; }
+    Engine::Color32 m_BaseColor{255, 255, 255, 255};
+    Engine::Color32 m_HighlightColor{255, 255, 255, 255};
+    Engine::Color32 m_OutlineColor{255, 255, 255, 255};
+};
+
+/// A style mask for each running platform, authored as a list of pairs.
+struct PlatformStyleMaskPair {
+    static void Describe(Engine::Fields<PlatformStyleMaskPair>& fields);
+    int m_Key = 0;  // the running platform's value
+    eStyleMask m_Value = eStyleMask::Default;
+};
+
+class PlatformStyleMaskDictionary {
+public:
+    static void Describe(Engine::Fields<PlatformStyleMaskDictionary>& fields);
+    /// Rebuilds the map from the list: a platform already listed goes under its value plus its place in the list.
+    void OnAfterDeserialize();
+    const std::map<int, eStyleMask>& Map() const { return m_Map; }
+    void SetPairs(std::vector<PlatformStyleMaskPair> pairs);
+
+private:
+    std::vector<PlatformStyleMaskPair> m_Pairs;
+    std::map<int, eStyleMask> m_Map;
+};
+
+/// The running platform's mask from the map, or the default; the desktop counts as Android.
+eStyleMask ResolveStyleMask(const PlatformStyleMaskDictionary& masks, eStyleMask defaultMask);
+bool HasStyleFlag(eStyleMask mask, eStyleMask flag);
+
+/// The colour scheme of the toolkit's widgets.
+class TXUIStyleResource final : public Engine::Asset {
+public:
+    static void Describe(Engine::Fields<TXUIStyleResource>& fields);
+    static constexpr std::string_view GRAYSCALE_BASE_COLOR = "_GrayscaleBaseColor";
+    static constexpr std::string_view GRAYSCALE_HIGHLIGHT_COLOR = "_GrayscaleHighlightColor";
+    static constexpr std::string_view GRAYSCALE_OUTLINE_COLOR = "_GrayscaleOutlineColor";
+
+    static bool ShouldStyleBackground(eStyleMask mask) { return HasStyleFlag(mask, eStyleMask::Background); }
+    static bool ShouldStyleText(eStyleMask mask) { return HasStyleFlag(mask, eStyleMask::Text); }
+    /// The default block with every colour, the multiplier and the fade at zero.
+    static Engine::ColorBlock ZeroColorBlock();
+
+    Engine::Color32 PrimaryColor() const { return m_PrimaryColor; }
+    Engine::Color32 NeutralColor() const { return m_NeutralColor; }
+    Engine::Color32 DisabledColor() const { return m_DisabledColor; }
+    Engine::Color32 TextColor() const { return m_TextColor; }
+    Engine::Color32 BackgroundColor() const { return m_BackgroundColor; }
+    Engine::ColorBlock ButtonColors() const { return m_ButtonColors; }
+    Engine::ColorBlock ButtonTextColors() const { return m_ButtonTextColors; }
+    Engine::ColorBlock ToggleButtonColors() const { return m_ToggleButtonColors; }
+    Engine::ColorBlock ToggleButtonTextColors() const { return m_ToggleButtonTextColors; }
+    Engine::ColorBlock ToggleSwitchColors() const { return m_ToggleSwitchColors; }
+    Engine::Color32 ToggleSwitchActiveColor() const { return m_ToggleSwitchActiveColor; }
+    Engine::Color32 ToggleSwitchInactiveColor() const { return m_ToggleSwitchInactiveColor; }
+    const GrayscaleColorBlock& GrayscaleColors() const { return m_GrayscaleColors; }
+    Engine::Ref<Engine::Material> GrayscaleMaterial() const { return m_GrayscaleMaterial; }
+
+    /// Authoring aids that derive the scheme from the primary, neutral, disabled and switch colours.
+    void GenerateColorSchemeFromPrimaryColor();
+    void InitializeAppleTVColors();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void BuildGrayscaleMaterial();
+
+    Engine::Color32 m_PrimaryColor{0, 0, 0, 255};
+    Engine::Color32 m_NeutralColor{255, 255, 255, 255};
+    Engine::Color32 m_DisabledColor{127, 127, 127, 255};
+    Engine::Color32 m_TextColor{0, 0, 0, 255};
+    float m_DarkeningFactor = 0.5f;
+    Engine::Color32 m_BackgroundColor{0, 0, 0, 255};
+    Engine::ColorBlock m_ButtonColors = Engine::ColorBlock::Default();
+    Engine::ColorBlock m_ButtonTextColors = ZeroColorBlock();
+    Engine::ColorBlock m_ToggleButtonColors = Engine::ColorBlock::Default();
+    Engine::ColorBlock m_ToggleButtonTextColors = ZeroColorBlock();
+    Engine::ColorBlock m_ToggleSwitchColors = Engine::ColorBlock::Default();
+    Engine::Color32 m_ToggleSwitchActiveColor{57, 185, 126, 255};
+    Engine::Color32 m_ToggleSwitchInactiveColor{213, 217, 218, 255};
+    GrayscaleColorBlock m_GrayscaleColors;
+    Engine::Ref<Engine::Shader> m_GrayscaleShader;
+    Engine::Owned<Engine::Material> m_GrayscaleMaterial;
+};
+
+/// The application's own style, "UI/TXUIStyle".
+class TXUIStyle final : public Tavix::Initialization::ScriptableSingleton<TXUIStyle> {
+public:
+    static constexpr std::string_view kResourcePath = "UI/TXUIStyle";
+    static void Describe(Engine::Fields<TXUIStyle>& fields);
+    Engine::Ref<TXUIStyleResource> Style() const { return m_StyleResource; }
+
+private:
+    Engine::Ref<TXUIStyleResource> m_StyleResource;
+};
+
+/// What takes a style from its view.
+class ITXUIStylable {
+public:
+    virtual ~ITXUIStylable() = default;
+    virtual void SetStyle(Engine::Ref<TXUIStyleResource> style) = 0;
+};
+
+/// Gives a button the style's button colours.
+class ButtonStyler final : public Engine::Component, public ITXUIStylable {
+public:
+    ButtonStyler() : Component(Passive{}) {}
+    static void Describe(Engine::Fields<ButtonStyler>& fields);
+    void SetStyle(Engine::Ref<TXUIStyleResource> style) override;
+
+private:
+    Engine::Ref<TXUIButton> m_Button;
+    bool m_IsBackgroundStyled = true;
+    bool m_IsForegroundStyled = true;
+};
+
+/// Colours a graphic with one colour of the style.
+class GraphicColorStyler final : public Engine::Component, public ITXUIStylable {
+public:
+    enum class eColorType { DEFAULT, NEUTRAL, NEUTRAL_INVERTED, PRIMARY, PRIMARY_INVERTED, TEXT, TEXT_INVERTED };
+    friend ENGINE_ENUM(eColorType, DEFAULT, NEUTRAL, NEUTRAL_INVERTED, PRIMARY, PRIMARY_INVERTED, TEXT, TEXT_INVERTED);
+
+    GraphicColorStyler() : Component(Passive{}) {}
+    static void Describe(Engine::Fields<GraphicColorStyler>& fields);
+    void SetStyle(Engine::Ref<TXUIStyleResource> style) override;
+    static Engine::Color GetColor(const TXUIStyleResource& style, eColorType type);
+
+private:
+    Engine::Ref<Engine::Graphic> m_Target;
+    eColorType m_ColorType = eColorType::DEFAULT;
+};
+
+/// Colours a text field's background and text.
+class TextFieldStyler final : public Engine::Component, public ITXUIStylable {
+public:
+    TextFieldStyler() : Component(Passive{}) {}
+    static void Describe(Engine::Fields<TextFieldStyler>& fields);
+    void SetStyle(Engine::Ref<TXUIStyleResource> style) override;
+
+private:
+    Engine::Ref<TXUIImage> m_Background;
+    Engine::Ref<TXUIText> m_Text;
+};

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/canvas/CanvasLabel.h"
+
+class TXUIImagePool;
+class TXUITextPool;
+class CanvasElementEvents;
+
+/// The toolkit's label: it can follow a localization key and the locale's font, treats zero-width spaces as break
+/// hints, and in languages without spaces keeps closing punctuation off the start of a line.
+class TXUIText : public Engine::CanvasLabel {
+public:
+    static void Describe(Engine::Fields<TXUIText>& fields);
+    static constexpr std::string_view ZERO_WIDTH_SPACE = "\u200b";
+
+    bool IsLocalized() const { return !m_LocalizationKey.empty(); }
+    const std::string& LocalizationKey() const { return m_LocalizationKey; }
+    void SetLocalizationKey(std::string key);
+    const std::string& Value() const { return Text(); }
+    void SetValue(std::string_view value);
+    Engine::FontStyle Style() const { return GetFontStyle(); }
+    void SetStyle(Engine::FontStyle style);
+    void UpdateLocalization();
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+    void OnLocaleUpdated();
+
+    std::string m_LocalizationKey;
+    Engine::FontStyle m_FontStyle = Engine::FontStyle::Normal;
+    std::string m_DefaultValue;
+    Engine::Ref<Engine::Font> m_PreviousFont;
+    bool m_RequiresReformatting = false;
+};
+
+/// Swaps a label's font for languages that it lacks.
+class TXUITextFallbackFont final : public Engine::Component {
+public:
+    TXUITextFallbackFont() : Component(Passive{}) {}
+    static void Describe(Engine::Fields<TXUITextFallbackFont>& fields);
+
+private:
+    void Awake() override;
+
+    Engine::Ref<TXUIText> m_Text;
+    Engine::Ref<Engine::Font> m_FallbackFont;
+    std::vector<std::string> m_UnsupportedLanguages;
+};
+
+/// The label settings of pooled lines.
+struct TXUIFontData {
+    static void Describe(Engine::Fields<TXUIFontData>& fields);
+    Engine::Ref<Engine::Font> font;
+    float fontSize = 32;
+    Engine::FontStyle fontStyle = Engine::FontStyle::Normal;
+    Engine::TextAnchor alignment = Engine::TextAnchor::UpperLeft;
+    Engine::HorizontalOverflow horizontalOverflow = Engine::HorizontalOverflow::Wrap;
+    Engine::VerticalOverflow verticalOverflow = Engine::VerticalOverflow::Overflow;
+    float lineSpacing = 1;
+    bool bestFit = false;
+    float minSize = 10;
+    float maxSize = 40;
+    bool richText = true;
+    void ApplyTo(Engine::CanvasLabel& label) const;
+};
+
+/// A multi-line rich text whose lines are pooled labels, or pictures for lines with an img tag.
+class TXUITextContent final : public Engine::Component {
+public:
+    TXUITextContent() : Component(Passive{}) {}
+    static void Describe(Engine::Fields<TXUITextContent>& fields);
+
+    void SetContent(std::string_view value);
+    void SetFontData(TXUIFontData fontData);
+    void ResetFontAlignment() { m_FontData.alignment = m_TextAlignment; }
+    void ClearExistingContent();
+    void ForceLayoutRebuild();
+    Engine::Event<> LayoutCompleted;
+
+private:
+    void Awake() override;
+    void OnLayoutCompleted() { LayoutCompleted.Raise(); }
+
+    Engine::TextAnchor m_TextAlignment = Engine::TextAnchor::MiddleCenter;
+    TXUIFontData m_FontData;
+    Engine::Ref<TXUIImagePool> m_ImagePool;
+    Engine::Ref<TXUITextPool> m_TextPool;
+    Engine::Ref<CanvasElementEvents> m_CanvasElementEvents;
+    std::vector<Engine::Ref<Engine::GameObject>> m_Children;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ui/flow/screens/View.h"
+#include "ui/flow/toolkit/TXUIStyleResource.h"
+
+class TXUICanvas;
+class TXUIEventSystem;
+
+/// The base of the toolkit's screens: it styles what lies below it, and switches its canvas's touches and its event
+/// system with its focus.
+class TXUIView : public View {
+public:
+    static void Describe(Engine::Fields<TXUIView>& fields);
+    static constexpr std::string_view DEFAULT_STYLE_RESOURCE_PATH = "UI/Styles/DefaultStyle";
+    static constexpr std::string_view STYLE_RESOURCE_PATH = "UI/Styles";
+
+    /// Gives the style to every stylable component below the view.
+    void SetStyle(Engine::Ref<TXUIStyleResource> style);
+    Engine::Ref<TXUIStyleResource> Style() const { return m_Style; }
+    /// The style that the parameters name, as an asset or by name under "UI/Styles"; else the default one.
+    static Engine::Ref<TXUIStyleResource> ParseStyleResource(const Engine::Value& value);
+    /// A missing key or an empty one gives the type's default.
+    template <class T>
+    T GetParameterValue(std::string_view key) const;
+
+    void SetCanvasTouchable(bool isTouchable);
+    void SetEventSystemActive(bool isActive);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnViewLoaded(const Engine::Table& parameters) override;
+    void OnViewOpened() override;
+    void OnFocusGain() override;
+    void OnFocusLost() override;
+
+    Engine::Ref<TXUIStyleResource> m_Style;
+    Engine::Ref<TXUICanvas> m_Canvas;
+    Engine::Ref<TXUIEventSystem> m_EventSystem;
+};
+
+template <class T>
+T TXUIView::GetParameterValue(std::string_view key) const {
+    if (key.empty()) return T{};
+    const Engine::Value& value = GetParameter(key);
+    if (value.IsNull()) return T{};
+    return value.template As<T>();
+}
