@@ -7,6 +7,7 @@
 #include "core/time/UpdateRunner.h"
 #include "platform/localization/store/StoreLocalization.h"
 #include "presentation/quality/Benchmark.h"
+#include "services/settings/configurations/SettingsInitializer.h"
 #include "telemetry/front/TavixTelemetry.h"
 
 namespace App {
@@ -20,6 +21,7 @@ void RunHooksBeforeFirstScene() {
     TweenPauseHandler::Initialize();
     StoreLocalization::Initialize();
     ValidatedTime::PrewarmInstance();
+    TavixStudios::Settings::Initialization::SettingsInitializer::OnApplicationLaunch();
 }
 
 void RunHooksAfterFirstScene() {

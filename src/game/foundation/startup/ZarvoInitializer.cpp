@@ -7,6 +7,7 @@
 #include "game/foundation/configs/ConfigLoader.h"
 #include "game/foundation/loading/ReferenceCounter.h"
 #include "game/foundation/startup/AppVersionUpdater.h"
+#include "game/foundation/startup/ZarvoReset.h"
 #include "game/meta/economy/heroes/CharacterPurchasingDataManager.h"
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
 #include "game/meta/economy/previews/CharacterContextLoader.h"
@@ -21,6 +22,8 @@
 #include "game/run/road/SegmentDataManager.h"
 #include "persistence/save/SaveManager.h"
 #include "platform/localization/service/LocaleUpdateInitializer.h"
+#include "services/settings/configurations/SettingsConfiguration.h"
+#include "services/settings/functions/SettingsFunctionHandler.h"
 #include "telemetry/game/UserPropertyTracking.h"
 
 #include "game/meta/progression/fuel/FuelDataManager.h"
@@ -34,6 +37,11 @@ namespace {
 void InitializeSettings() {
     const Ref<SaveManager> saves = SaveManager::Instance();
     if (saves->IsFreshInstall()) saves->SetIsFreshInstall(false);
+
+    using TavixStudios::Settings::Configurations::SettingsConfiguration;
+    using TavixStudios::Settings::Functions::ResetHandler;
+    SettingsConfiguration::ResetHandler() =
+        std::make_shared<ResetHandler>(std::initializer_list<Action<>>{&TavixStudios::Velkar::ZarvoReset::ResetGame});
 }
 
 void InitializeConfigurations() {

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Value.h"
+
+namespace TavixStudios::Configurations::JSON {
+
+/// Addresses by key, read from a document's object such as {"DEFAULT": "...", "fr": "..."}. The subclass names the
+/// key that fits the running device; "DEFAULT" stands in for it, and after that the empty text.
+class UrlMap {
+public:
+    static constexpr std::string_view DEFAULT_KEY = "DEFAULT";
+    static constexpr std::string_view DEFAULT_URL = "";
+
+    virtual ~UrlMap() = default;
+
+    /// Replaces every entry. Members whose name or address is empty, or not a text, are left out.
+    void Load(const Engine::Table* table);
+    void Load(const Engine::Table& table) { Load(&table); }
+
+    std::string Url() const { return GetUrl(); }
+    std::string GetUrl() const;
+    /// Exactly that key's address, with no fallback.
+    std::optional<std::string> GetValue(std::string_view key) const;
+    const Engine::OrderedMap<std::string, std::string>& Entries() const { return m_UrlMap; }
+
+protected:
+    virtual std::string GetKey() const = 0;
+
+    Engine::OrderedMap<std::string, std::string> m_UrlMap;
+};
+
+/// Keyed by the whole identifier of the current locale: "fr-CA" does not find "fr".
+class LocalizedUrl final : public UrlMap {
+protected:
+    std::string GetKey() const override;
+};
+
+/// Keyed by the store that the build is for.
+class PlatformSpecificUrl final : public UrlMap {
+public:
+    static constexpr std::string_view PLATFORM_KEY = "GOOGLEPLAY";
+
+    PlatformSpecificUrl() = default;
+    explicit PlatformSpecificUrl(const Engine::Table& table) { Load(table); }
+
+protected:
+    std::string GetKey() const override { return std::string(PLATFORM_KEY); }
+};
+
+}  // namespace TavixStudios::Configurations::JSON

@@ -1,0 +1,72 @@
+#include "services/settings/agegate/AgeGateBuilder.h"
+#include "support/EngineTest.h"
+#include "ui/flow/dialogs/DialogBuilder.h"
+
+using namespace Engine;
+using TavixStudios::TavixUI::Views::Dialogs::DialogBuilder;
+namespace GateKeys = AgeGateFlowParameterKeys;
+
+namespace {
+
+class RequestBuilders : public EngineTest {};
+
+TEST_F(RequestBuilders, AGateRequestCarriesItsSettingsAndReportsTheResultBeforeClosing) {
+    const auto gate = AgeGateBuilder::Create();
+    Table parameters = gate->CreateFlowParameters();
+    EXPECT_EQ(parameters.Count(), 13);
+    EXPECT_FALSE(parameters.Contains(GateKeys::CHALLENGE_TYPE));
+    EXPECT_EQ(parameters.Get(GateKeys::MAX_ATTEMPTS), Value(2));
+    EXPECT_EQ(parameters.Get(GateKeys::NOTE_MESSAGE), Value("AGEGATE_LEAVING_APP"));
+
+    gate->SetChallengeType(AgeGate::eChallengeType::MULTIPLICATION);
+    gate->FlowParameters().Set(GateKeys::MAX_ATTEMPTS, 5);
+    parameters = gate->CreateFlowParameters();
+    EXPECT_EQ(parameters.Get(GateKeys::CHALLENGE_TYPE).As<AgeGate::eChallengeType>(),
+              AgeGate::eChallengeType::MULTIPLICATION);
+    EXPECT_EQ(parameters.Get(GateKeys::MAX_ATTEMPTS), Value(5));
+
+    std::vector<std::string> heard;
+    gate->Cancelled.Add(gate, [&] { heard.push_back("cancelled"); });
+    gate->Succeeded.Add(gate, [&] { heard.push_back("succeeded"); });
+    gate->Closed.Add(gate, [&](AgeGate::eResult result) { heard.push_back("closed " + EnumName(result)); });
+    const auto closed = parameters.Get(GateKeys::CLOSED_ACTION).As<Action<AgeGate::eResult>>();
+    closed(AgeGate::eResult::CANCELLED);
+    closed(AgeGate::eResult::SUCCESS);
+    EXPECT_THAT(heard, testing::ElementsAre("cancelled", "closed CANCELLED", "succeeded", "closed SUCCESS"));
+}
+
+TEST_F(RequestBuilders, OnlyTheEightAskingKindsAreReadByName) {
+    EXPECT_EQ(AgeGate::GetChallengeType("SHAPE"), AgeGate::eChallengeType::SHAPE);
+    EXPECT_EQ(AgeGate::GetChallengeType("ACCESS_CODE"), AgeGate::eChallengeType::ACCESS_CODE);
+    for (const char* name : {"AGE", "DEFAULT", "CUSTOM_MIXED_AUDIENCE_GATE", "shape", ""}) {
+        EXPECT_EQ(AgeGate::GetChallengeType(name), AgeGate::eChallengeType::DEFAULT) << name;
+    }
+}
+
+TEST_F(RequestBuilders, ADialogShowsTheButtonsThatItsCallerAskedFor) {
+    const auto dialog = DialogBuilder::Create();
+    dialog->SetMessageText("M");
+    Table parameters = dialog->CreateFlowParameters();
+    EXPECT_FALSE(parameters.Get("IS_CONFIRM_BUTTON_ENABLED").As<bool>());
+    EXPECT_FALSE(parameters.Get("IS_CANCEL_BUTTON_ENABLED").As<bool>());
+    EXPECT_TRUE(parameters.Get("YES_BUTTON").IsNull());
+    EXPECT_EQ(parameters.Get("TEXT_SIZE_OVERRIDE"), Value(-1));
+
+    int confirmed = 0;
+    dialog->SetCancelButtonText("NO");
+    dialog->FlowParameters().Set("IS_LOCALIZED", true);
+    parameters = dialog->CreateFlowParameters();
+    dialog->Confirmed.Add(dialog, [&] { ++confirmed; });
+    EXPECT_TRUE(parameters.Get("IS_CANCEL_BUTTON_ENABLED").As<bool>());
+    EXPECT_TRUE(parameters.Get("IS_LOCALIZED").As<bool>()) << "an extra parameter wins";
+    parameters.Get("CONFIRMED_ACTION").As<Action<>>()();
+    EXPECT_EQ(confirmed, 1) << "a handler added after the parameters were made still runs";
+
+    dialog->AddButton("Twice", Action<>(dialog, [] {}));
+    dialog->AddButton("Twice", Action<>(dialog, [] {}));
+    dialog->AddButton("", Action<>(dialog, [] {}));
+    using Buttons = std::shared_ptr<OrderedMap<std::string, Action<>>>;
+    EXPECT_EQ(dialog->CreateFlowParameters().Get("DYNAMIC_BUTTONS").As<Buttons>()->Count(), 1);
+}
+
+}  // namespace

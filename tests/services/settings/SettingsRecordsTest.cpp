@@ -1,0 +1,124 @@
+#include "core/initialization/ModuleInitializer.h"
+#include "engine/base/formats/Json.h"
+#include "persistence/config/UrlMap.h"
+#include "persistence/save/SaveManager.h"
+#include "platform/localization/service/ILocalizationService.h"
+#include "services/settings/configurations/SettingsConfiguration.h"
+#include "services/settings/texts/CreditsConfiguration.h"
+#include "services/settings/texts/HelpConfiguration.h"
+#include "services/settings/texts/LocalizedTextFileConfiguration.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+using namespace TavixStudios::Settings;
+using Configurations::eUrlType;
+using Configurations::SettingsConfiguration;
+using TavixStudios::Configurations::JSON::LocalizedUrl;
+using TavixStudios::Configurations::JSON::PlatformSpecificUrl;
+
+namespace {
+
+class SettingsRecords : public EngineTest {
+protected:
+    static void StartLocalization(const char* locale) {
+        SaveManager::PrewarmInstance();
+        Resources::Load<Tavix::Initialization::ModuleInitializer<>>("Initialization/Modules/Localization")
+            ->Initialize();
+        Service().SetLocale(*Tavix::Localization::Locales::Locale::Parse(locale));
+    }
+    static Tavix::Localization::Services::ILocalizationService& Service() {
+        return *Tavix::Localization::Services::ILocalizationService::Find();
+    }
+};
+
+TEST_F(SettingsRecords, UrlMapsPickTheExactKeyThenTheDefault) {
+    LocalizedUrl legal;
+    legal.Load(Json::Parse(R"({"DEFAULT": "a", "fr": "b", "de": "", "es": 3})").As<Table>());
+    EXPECT_EQ(legal.GetUrl(), "a") << "no localization service";
+    EXPECT_FALSE(legal.GetValue("de")) << "an empty address is not loaded";
+    EXPECT_FALSE(legal.GetValue("es"));
+
+    StartLocalization("fr");
+    EXPECT_EQ(legal.GetUrl(), "b");
+    Service().SetLocale(*Tavix::Localization::Locales::Locale::Parse("de"));
+    EXPECT_EQ(legal.GetUrl(), "a");
+
+    PlatformSpecificUrl store(Json::Parse(R"({"DEFAULT": "x", "GOOGLEPLAY": "y"})").As<Table>());
+    EXPECT_EQ(store.GetUrl(), "y");
+    store.Load(Json::Parse(R"({"IOS": "z"})").As<Table>());
+    EXPECT_EQ(store.GetUrl(), "") << "a second table drops every entry of the first";
+}
+
+TEST_F(SettingsRecords, CreditsFlattenDepthFirst) {
+    const auto credits = Create<Credits::CreditsConfiguration>();
+    credits->LoadFromJsonString(R"({"Credits": [{"Name": "A", "Entries": ["B", "C"]},
+        {"Name": "S", "Children": [{"Name": "T", "Entries": ["U"]}]}]})");
+    EXPECT_EQ(credits->Content(), "A\nB\nC\n\nS\n\nT\nU\n\n\n");
+
+    credits->LoadFromJsonString(R"({"Other": 1})");
+    EXPECT_EQ(credits->Content(), "A\nB\nC\n\nS\n\nT\nU\n\n\n") << "no \"Credits\" keeps the text";
+    credits->LoadFromJsonString(R"({"Credits": []})");
+    EXPECT_EQ(credits->Content(), "");
+}
+
+TEST_F(SettingsRecords, HelpKeepsThisPlatformsEntriesOnceEach) {
+    const auto help = Create<Help::HelpConfiguration>();
+    help->LoadFromJsonString(R"({"HowToPlay": [
+        {"Question": "Q1", "Answer": "A1", "Platforms": ["ANDROID"]},
+        {"Question": "Q2", "Answer": "A2", "Platforms": ["IOS"]},
+        {"Question": "Q3", "Answer": "A3", "Platforms": ["IOS", "GOOGLEPLAY"]},
+        {"Question": "Q4", "Answer": "A4"},
+        {"Question": "Q5", "Answer": "", "Platforms": ["ANDROID"]},
+        {"Question": "Q1", "Answer": "A9", "Platforms": ["ANDROID"]}],
+        "HelpAndFaqUrl": {"DEFAULT": "page"}})");
+    EXPECT_THAT(help->HowToPlay().Keys(), testing::ElementsAre("Q1", "Q3"));
+    EXPECT_EQ(help->HowToPlay().At("Q1"), "A1") << "the first of two equal questions wins";
+    EXPECT_TRUE(HasWarned("Attempted to add the same Q1 twice."));
+    EXPECT_EQ(help->HelpAndFaqUrl(), "page");
+}
+
+TEST_F(SettingsRecords, LegalTextsFallBackOnEnglish) {
+    StartLocalization("de");
+    const auto policy = Create<LocalizedTextFile::PrivacyPolicyConfiguration>();
+    policy->LoadFromJsonString(R"({"en": {"Content": ["One", 2, "Three"]}, "fr": {"Content": ["Un"]}})");
+    EXPECT_EQ(policy->Text(), "One\n\nThree\n");
+    EXPECT_TRUE(HasWarned("No localized content found for \"de\"; defaulting to \"en\"."));
+    Service().SetLocale(*Tavix::Localization::Locales::Locale::Parse("fr"));
+    EXPECT_EQ(policy->Text(), "Un\n");
+
+    policy->LoadFromJsonString(R"({"fr": {"Content": ["Un"]}})");
+    Service().SetLocale(*Tavix::Localization::Locales::Locale::Parse("ru"));
+    ExpectError("No content found for en");
+    EXPECT_EQ(policy->Text(), "");
+}
+
+TEST_F(SettingsRecords, SettingsDocumentReplacesSectionsAndKeepsMissingPages) {
+    const auto settings = Create<SettingsConfiguration>();
+    settings->LoadFromJsonString(R"({"DisabledSections": ["RESET", "SOCIAL"],
+        "PrivacyPolicyUrl": {"DEFAULT": "p"}, "FacebookUrl": "f", "ShouldUseAgeGate": false,
+        "ESRB": "{\"Show\": false, \"CanTap\": true, \"Url\": \"u\", \"UseAgeGate\": true}"})");
+    EXPECT_FALSE(settings->IsSectionEnabled("RESET"));
+    EXPECT_TRUE(settings->IsSectionEnabled(""));
+    EXPECT_FALSE(settings->ShouldUseAgeGate());
+    EXPECT_FALSE(settings->ESRBLogo().Show);
+    EXPECT_EQ(settings->ESRBLogo().Url, "u");
+    EXPECT_EQ(settings->GetUrl(eUrlType::PRIVACY_POLICY), "p");
+    EXPECT_EQ(settings->GetUrl(eUrlType::NONE), "");
+    EXPECT_EQ(settings->GetUrl(eUrlType::YOUTUBE), "");
+
+    SettingsConfiguration::CustomDisabledSectionIds().insert("CREDITS");
+    settings->LoadFromJsonString(R"({"FacebookUrl": "g", "UserAgreementUrl": {}})");
+    EXPECT_TRUE(settings->IsSectionEnabled("RESET")) << "a document without the list enables every section again";
+    EXPECT_FALSE(settings->IsSectionEnabled("CREDITS"));
+    EXPECT_EQ(settings->GetUrl(eUrlType::PRIVACY_POLICY), "p") << "a missing map stays";
+    EXPECT_EQ(settings->GetUrl(eUrlType::FACEBOOK), "g");
+    EXPECT_TRUE(settings->ShouldUseAgeGate());
+    EXPECT_TRUE(settings->ESRBLogo().Show) << "the built-in logo";
+
+    ExpectError("The rating logo \"{\" could not be read");
+    settings->LoadFromJsonString(R"({"ESRB": "{", "ShowESRB": false})");
+    EXPECT_TRUE(settings->ESRBLogo().Show) << "a malformed logo keeps the one before";
+    EXPECT_FALSE(settings->ShowESRB());
+}
+
+}  // namespace
