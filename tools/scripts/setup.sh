@@ -32,3 +32,25 @@ bake() {
     echo "== Baking the content"
     build/bin/bake || fail "The content could not be baked. The error above names the file."
 }
+
+# Starts build/bin/services in the background and stops it when the calling script ends. The game finds the services
+# through the state file; without it, it plays offline.
+start_services() {
+    local state=build/run/services.state
+    mkdir -p build/run
+    rm -f "$state"
+    echo "== Starting the local services"
+    build/bin/services --state "$state" >build/run/services.log 2>&1 &
+    local pid=$!
+    trap "kill $pid 2>/dev/null; wait $pid 2>/dev/null" EXIT
+    for _ in $(seq 100); do
+        [ -f "$state" ] && return 0
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "The local services did not start (see build/run/services.log), so the game plays offline." >&2
+}
+
+stop_services() {
+    rm -f build/run/services.state
+}

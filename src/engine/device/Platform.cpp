@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace Engine {
 namespace {
@@ -32,6 +33,25 @@ std::string SystemLocale() {
 
 }  // namespace
 
+ServiceAddresses ServiceAddresses::ReadStateFile(const std::string& path) {
+    ServiceAddresses addresses;
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);) {
+        const std::size_t equals = line.find('=');
+        if (line.starts_with('#') || equals == std::string::npos) continue;
+        const std::string name = line.substr(0, equals);
+        std::string value = line.substr(equals + 1);
+        if (name == "dataServer") addresses.dataServer = std::move(value);
+        if (name == "contentServer") addresses.contentServer = std::move(value);
+        if (name == "cloudServer") addresses.cloudServer = std::move(value);
+        if (name == "analytics") addresses.analytics = std::move(value);
+        if (name == "timeHost") addresses.timeHost = std::move(value);
+        if (name == "timePort") addresses.timePort = std::atoi(value.c_str());
+        if (name == "dataServerPublicKey") addresses.dataServerPublicKey = std::move(value);
+    }
+    return addresses;
+}
+
 Platform Platform::Desktop() {
     Platform platform;
     platform.clock = std::make_shared<SystemClock>();
@@ -41,6 +61,9 @@ Platform Platform::Desktop() {
     platform.assetsFolder = AssetsFolder();
     platform.systemLocale = SystemLocale();
     platform.opensLinks = true;
+    // ./play starts the local services and leaves their addresses here; without them the game plays offline.
+    platform.services = ServiceAddresses::ReadStateFile(std::filesystem::path(platform.assetsFolder).parent_path() /
+                                                        "run" / "services.state");
     return platform;
 }
 

@@ -21,6 +21,10 @@ struct ServiceAddresses {
     std::string timeHost;
     int timePort = 123;
     std::string dataServerPublicKey;
+
+    /// The state file that build/bin/services writes while it runs: NAME=VALUE lines, '#' comments. A missing or
+    /// unreadable file gives no services.
+    static ServiceAddresses ReadStateFile(const std::string& path);
 };
 
 /// All that the application takes from the world around it. Tests give a virtual one, and get the same game each time.

@@ -35,6 +35,13 @@ Driver::Driver(Options options) : m_Options(std::move(options)), m_Platform(Plat
     m_Platform.screenHeight = m_Options.size.y;
     m_Platform.display = m_Options.shotsFolder.empty() ? DisplayMode::None : DisplayMode::Offscreen;
     m_Platform.drawsEveryFrame = false;
+    if (!m_Options.isOffline) {
+        m_Services = std::make_unique<LocalServices>();
+        m_Platform.services = m_Services->Addresses();
+        // The time server tells the real time, which a virtual clock does not follow.
+        m_Platform.services.timeHost.clear();
+        m_Platform.isOnline = true;
+    }
 }
 
 void Driver::Perform(const Line& line) {

@@ -5,6 +5,7 @@
 #include "engine/device/Application.h"
 #include "play/driver/Script.h"
 #include "support/ErrorWatch.h"
+#include "support/LocalServices.h"
 
 namespace Play {
 
@@ -30,6 +31,8 @@ public:
     std::string Finish();
 
     const Options& GetOptions() const { return m_Options; }
+    /// The local services, unless the script runs offline.
+    const LocalServices* Services() const { return m_Services.get(); }
     /// What the next launch gets. The running game's is Engine::Platform::Current().
     Engine::Platform& NextPlatform() { return m_Platform; }
     Engine::VirtualClock& Clock() { return static_cast<Engine::VirtualClock&>(*m_Platform.clock); }
@@ -64,6 +67,7 @@ private:
 
     Options m_Options;
     ErrorWatch m_Errors;
+    std::unique_ptr<LocalServices> m_Services;
     Engine::Platform m_Platform;
     std::unique_ptr<Engine::Application> m_Application;
     bool m_HasStarted = false;

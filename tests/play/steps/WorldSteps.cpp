@@ -54,3 +54,12 @@ PLAY_STEP("strip") {
     driver.Frame();
     SaveStrip(driver, line.Text(0), static_cast<int>(line.Number(1)), [&] { driver.RunFor(line.Number(2)); });
 }
+
+PLAY_STEP("service-fault") {
+    if (!driver.Services()) return;
+    if (line.Text(0) == "cloud") {
+        driver.Services()->SetCloudFault(line.Text(1));
+    } else {
+        driver.Services()->SetDataFault(line.Text(1));
+    }
+}

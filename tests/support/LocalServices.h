@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/device/Platform.h"
+#include "support/TemporaryFolder.h"
+
+/// build/bin/services, started on free loopback ports with a fresh data folder, and stopped with this.
+class LocalServices {
+public:
+    LocalServices();
+    LocalServices(const LocalServices&) = delete;
+    ~LocalServices();
+
+    const Engine::ServiceAddresses& Addresses() const { return m_Addresses; }
+
+    /// Makes the data server (or the cloud server) misbehave: "tamper", "garbage", "error", "silence" or "none".
+    void SetDataFault(const std::string& fault) const;
+    void SetCloudFault(const std::string& fault) const;
+
+private:
+    TemporaryFolder m_Folder;
+    int m_Process = -1;
+    Engine::ServiceAddresses m_Addresses;
+};

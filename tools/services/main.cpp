@@ -1,0 +1,178 @@
+// The game's remote services on the loopback address: the data server, the content server, the cloud account server,
+// the analytics service and the time server. Each listens on a free port; the addresses and the data server's public
+// key go to a state file, which the game and its tests read. It runs until SIGTERM or SIGINT, or, with
+// --watch-parent, until the process that started it ends, and then removes the state file.
+//
+//     services --state FILE [--data DIR] [--served DIR] [--key FILE] [--country CC] [--region NAME] [--watch-parent]
+//     services --make-key FILE
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <fmt/format.h>
+#include <httplib.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include "CloudServer.h"
+#include "DataServer.h"
+#include "Signer.h"
+#include "TimeServer.h"
+
+namespace {
+
+using namespace Services;
+
+struct Options {
+    std::string statePath;
+    std::filesystem::path dataFolder;
+    std::filesystem::path served = SERVED_FOLDER;
+    std::string keyPath = KEY_FILE;
+    Location location;
+    bool watchesParent = false;
+};
+
+Options ReadOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        const auto next = [&] {
+            if (i + 1 >= argc) throw std::runtime_error(option + " needs a value.");
+            return std::string(argv[++i]);
+        };
+        if (option == "--make-key") {
+            Signer::MakeKey(next());
+            std::exit(0);
+        } else if (option == "--state") {
+            options.statePath = next();
+        } else if (option == "--data") {
+            options.dataFolder = next();
+        } else if (option == "--served") {
+            options.served = next();
+        } else if (option == "--key") {
+            options.keyPath = next();
+        } else if (option == "--country") {
+            options.location.country = next();
+        } else if (option == "--region") {
+            options.location.region = next();
+        } else if (option == "--watch-parent") {
+            options.watchesParent = true;
+        } else {
+            throw std::runtime_error("Unknown option " + option + ".");
+        }
+    }
+    if (options.statePath.empty()) throw std::runtime_error("Usage: services --state FILE [options]");
+    if (options.dataFolder.empty()) {
+        options.dataFolder = std::filesystem::absolute(options.statePath).parent_path() / "services-data";
+    }
+    return options;
+}
+
+/// One HTTP listener on a free loopback port, served by a thread of its own.
+class Listener {
+public:
+    explicit Listener(const std::function<void(httplib::Server&)>& mount) {
+        mount(m_Server);
+        m_Port = m_Server.bind_to_any_port("127.0.0.1");
+        if (m_Port <= 0) throw std::runtime_error("No loopback port could be opened.");
+        m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
+    }
+    ~Listener() {
+        m_Server.stop();
+        m_Thread.join();
+    }
+
+    std::string Address() const { return fmt::format("http://127.0.0.1:{}/", m_Port); }
+
+private:
+    httplib::Server m_Server;
+    int m_Port = 0;
+    std::thread m_Thread;
+};
+
+void WriteState(const std::string& path, const std::vector<std::pair<std::string, std::string>>& lines) {
+    const std::string temporary = path + ".new";
+    {
+        std::ofstream file(temporary, std::ios::trunc);
+        file << "# The local services, while they run. Written by build/bin/services.\n";
+        for (const auto& [name, value] : lines) file << name << '=' << value << '\n';
+        if (!file.flush()) throw std::runtime_error("The state file " + temporary + " could not be written.");
+    }
+    std::filesystem::rename(temporary, path);
+}
+
+void MountAnalytics(httplib::Server& server, const std::filesystem::path& log) {
+    static std::mutex writing;
+    server.Get("/", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("analytics", "text/plain");
+    });
+    server.Post(R"(/.*)", [log](const httplib::Request& request, httplib::Response& response) {
+        {
+            const std::lock_guard lock(writing);
+            std::ofstream file(log, std::ios::app);
+            file << request.path << ' ' << request.body << '\n';
+        }
+        response.set_content("{\"status\":\"ok\"}", "application/json");
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    const Options options = ReadOptions(argc, argv);
+    if (options.watchesParent) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() == 1) return 0;
+    }
+    // The listeners' threads must not take the signals that end the process.
+    sigset_t ending;
+    sigemptyset(&ending);
+    sigaddset(&ending, SIGTERM);
+    sigaddset(&ending, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &ending, nullptr);
+
+    std::filesystem::create_directories(options.dataFolder);
+    const Signer signer(options.keyPath);
+    DataServer data(options.served, signer, options.location);
+    CloudServer cloud(options.dataFolder / "cloud.json");
+
+    const Listener dataListener([&](httplib::Server& server) { data.Mount(server); });
+    const Listener contentListener([&](httplib::Server& server) {
+        server.set_mount_point("/", (options.served / "content").string());
+        server.Get("/", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("content server", "text/plain");
+        });
+    });
+    const Listener cloudListener([&](httplib::Server& server) { cloud.Mount(server); });
+    const Listener analyticsListener(
+        [&](httplib::Server& server) { MountAnalytics(server, options.dataFolder / "analytics.log"); });
+    const TimeServer time;
+
+    WriteState(options.statePath, {{"dataServer", dataListener.Address()},
+                                   {"contentServer", contentListener.Address()},
+                                   {"cloudServer", cloudListener.Address() + "live/login"},
+                                   {"analytics", analyticsListener.Address()},
+                                   {"timeHost", "127.0.0.1"},
+                                   {"timePort", std::to_string(time.Port())},
+                                   {"dataServerPublicKey", signer.PublicKeyText()}});
+    std::printf("Services ready: data %s, state in %s\n", dataListener.Address().c_str(), options.statePath.c_str());
+    std::fflush(stdout);
+
+    int signal = 0;
+    sigwait(&ending, &signal);
+    data.GetFaults().Release();
+    cloud.GetFaults().Release();
+    std::error_code ignored;
+    std::filesystem::remove(options.statePath, ignored);
+    return 0;
+} catch (const std::exception& failure) {
+    std::fprintf(stderr, "services: %s\n", failure.what());
+    return 1;
+}
