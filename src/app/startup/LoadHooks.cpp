@@ -5,6 +5,7 @@
 #include "core/pausing/AnimationPauseHandler.h"
 #include "core/pausing/TweenPauseHandler.h"
 #include "core/time/UpdateRunner.h"
+#include "platform/device/Device.h"
 #include "platform/localization/store/StoreLocalization.h"
 #include "presentation/quality/Benchmark.h"
 #include "services/settings/configurations/SettingsInitializer.h"
@@ -16,6 +17,8 @@ void RunHooksBeforeFirstScene() {
     // The camera shake is scaled by the frame rate, so there must be one even where no benchmark runs.
     PreformanceDeterminer::SetApplicationTargetFrameRate();
     UpdateRunner::CreateInstance();
+    // The configurations ask the device for its version and whether it is the studio's, from the first save on.
+    Tavix::Hardware::RegisterConfigurationDevice();
     TavixTelemetry::ListenToPersistence();
     AnimationPauseHandler::Initialize();
     TweenPauseHandler::Initialize();

@@ -8,5 +8,12 @@ namespace Engine::SystemInfo {
 int MemoryMegabytes();
 /// The name that its owner has given it.
 std::string DeviceName();
+/// "Linux 6.1.0-18-amd64"; a virtual platform's is always "Linux 6.1.0".
+std::string OperatingSystem();
+/// The machine's maker and product, where the firmware tells them.
+std::string DeviceModel();
+int ProcessorCount();
+/// "x86_64".
+std::string ProcessorType();
 
 }  // namespace Engine::SystemInfo

@@ -31,6 +31,9 @@ public:
     bool StaysAwake() const { return m_StaysAwake; }
     void SetStaysAwake(bool staysAwake);
 
+    /// For the desktop's own dialogs, which sit on the window. Null without a display.
+    SDL_Window* Handle() const { return m_Window; }
+
     Event<> Resized;
 
 private:

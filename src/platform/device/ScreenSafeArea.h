@@ -16,4 +16,13 @@ public:
     static Engine::Vector2Int SymmetricInsets();
     static Engine::Vector2 NormalizedSymmetricInsets();
     static Engine::Vector2 NormalizedSymmetricSize();
+
+    static Engine::Rect GetSafeArea() { return SafeArea(); }
+    static Engine::Vector2Int GetInsets() { return Insets(); }
+    static Engine::Vector2Int GetSize() { return Size(); }
+    static Engine::Vector2 GetNormalizedInsets() { return NormalizedInsets(); }
+    static Engine::Vector2 GetNormalizedSize() { return NormalizedSize(); }
+    static Engine::Vector2Int GetSymmetricInsets() { return SymmetricInsets(); }
+    static Engine::Vector2 GetNormalizedSymmetricInsets() { return NormalizedSymmetricInsets(); }
+    static Engine::Vector2 GetNormalizedSymmetricSize() { return NormalizedSymmetricSize(); }
 };

@@ -1,8 +1,8 @@
 #include "presentation/screenfit/ScaleByDeviceScreenSize.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/device/Screen.h"
 #include "engine/scene/Transform.h"
+#include "platform/device/HardwareManager.h"
 
 using namespace Engine;
 
@@ -20,7 +20,7 @@ void ScaleByDeviceScreenSize::Describe(Fields<ScaleByDeviceScreenSize>& fields) 
 }
 
 float ScaleByDeviceScreenSize::GetPhysicalScreenSize() {
-    return Screen::Dpi() > 0.0f ? glm::length(Screen::Size()) / Screen::Dpi() : 1.0f;
+    return HardwareManager::Instance()->GetDeviceScreenSize();
 }
 
 void ScaleByDeviceScreenSize::Awake() {

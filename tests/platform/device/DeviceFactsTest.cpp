@@ -1,0 +1,128 @@
+#include "core/patterns/ServiceLocator.h"
+#include "engine/device/NativeBridge.h"
+#include "engine/device/Platform.h"
+#include "persistence/config/IConfigurationDevice.h"
+#include "platform/device/Device.h"
+#include "platform/device/HardwareManager.h"
+#include "platform/device/ScreenSafeArea.h"
+#include "platform/native/Utils.h"
+#include "support/EngineTest.h"
+
+using namespace Tavix::Hardware;
+using Engine::List;
+using Engine::Value;
+using Engine::NativeBridge::Override;
+using Tavix::NativeUtilities::Utils;
+
+namespace {
+
+class DeviceTest : public EngineTest {
+protected:
+    void Answer(std::string_view method, Value answer) {
+        Override(Utils::JAVA_CLASS, method, [answer](const List&) { return answer; });
+    }
+    int m_Completions = 0;
+};
+
+TEST_F(DeviceTest, TheStudiosDevicesAreKnownByNameOrMarkerFile) {
+    Answer("GetDeviceName", "QA-TAVIX-07");
+    Answer("HasInternalFile", false);
+    EXPECT_TRUE(Device::IsInternal());
+    Answer("GetDeviceName", "Pixel 7");
+    EXPECT_FALSE(Device::IsInternal());
+    Override(Utils::JAVA_CLASS, "HasInternalFile", [](const List& arguments) {
+        return Value(arguments.at(0).ToString() == ".TavixGameFiles" &&
+                     arguments.at(1).ToString() == "internaldevice.json");
+    });
+    EXPECT_TRUE(Device::IsInternal());
+    EXPECT_EQ(AndroidDevice().ToString(), "AndroidDevice (Name=\"Pixel 7\", IsInternal=True, InternalFile=True)");
+    EXPECT_THROW(Device::SetIsInternal(true), Engine::InvalidOperation);
+    EXPECT_THROW(AndroidDevice::HasTavixGameFile(""), Engine::ArgumentNull);
+}
+
+TEST_F(DeviceTest, WithoutTheServersDocumentNoRequestIsSentAndTheCheckCompletesAtOnce) {
+    const auto counter = std::make_shared<int>(0);
+    Device::FileRequestComplete().Add({counter, [counter] { ++*counter; }});
+    Device::UpdateStatus();
+    Device::UpdateStatus();
+    EXPECT_EQ(*counter, 2);
+    EXPECT_FALSE(NetworkFileRequest::Configuration()->Enabled());
+    EXPECT_FALSE(Device::IsInternal());
+}
+
+TEST_F(DeviceTest, TheConfigurationsSeeTheDevicesVersionAndFlag) {
+    RegisterConfigurationDevice();
+    const auto device = Tavix::Core::CoreServices::Get<TavixStudios::Configurations::IConfigurationDevice>();
+    ASSERT_TRUE(device);
+    EXPECT_EQ(device->GetOSVersion(), "6.1.0");
+    EXPECT_FALSE(device->IsInternalDevice());
+}
+
+TEST_F(DeviceTest, ACertificateMustCarryThePinnedKeyExactly) {
+    CertificateHandler handler("ABC");
+    const std::uint8_t notACertificate[] = {1, 2, 3};
+    EXPECT_FALSE(handler.ValidateCertificate(notACertificate));
+    EXPECT_THROW(handler.ValidateCertificate({}), Engine::ArgumentNull);
+}
+
+TEST_F(DeviceTest, ReadsTheOperatingSystemsVersionFromItsText) {
+    const std::pair<const char*, const char*> cases[] = {{"Android OS 8.0.0 / API-26 (OPR6)", "8.0.0"},
+                                                         {"Android OS 9", "9"},
+                                                         {"Linux 6.1.0-18-amd64", "6.1.0"},
+                                                         {"Plan 9", "Plan 9"}};
+    for (const auto& [text, version] : cases) EXPECT_EQ(HardwareManager::OSVersionFrom(text), version) << text;
+    EXPECT_EQ(HardwareManager::iOSVersionFrom("iOS 12.1.4"), 12);
+    EXPECT_EQ(HardwareManager::iOSVersionFrom("iPhone OS 9.3"), 9);
+    EXPECT_EQ(HardwareManager::iOSVersionFrom("Linux 6.1.0"), 0);
+
+    const std::pair<const char*, const char*> locales[] = {
+        {"in_ID", "id_ID"}, {"zh_TW_#Hant", "zh_Hant_TW"}, {"zh_CN_#Hans", "zh_Hans_CN"}, {"en_GB", "en_GB"}};
+    for (const auto& [text, locale] : locales) EXPECT_EQ(HardwareManager::NormalizeLocale(text), locale) << text;
+}
+
+TEST_F(DeviceTest, TheDesktopCountsAsAnAndroidPhoneWithItsMemory) {
+    const auto hardware = HardwareManager::Instance();
+    EXPECT_EQ(hardware->HardwareDeviceType(), DeviceType::Android);
+    EXPECT_FALSE(hardware->IsLowEndDevice());  // a virtual platform has 4096 MB
+    EXPECT_TRUE(hardware->IsWorstOrEqualtInMemoryThen(DeviceType::iPadPro2Gen));
+    EXPECT_FALSE(hardware->IsWorstOrEqualtInMemoryThen(DeviceType::iPhoneX));
+    EXPECT_TRUE(hardware->DeviceHasCamera());
+    EXPECT_EQ(hardware->HardwareLanguage(), "EN");
+    EXPECT_EQ(hardware->UUID().size(), 32u);
+    EXPECT_EQ(hardware->GetDeviceInfo().at("Country Code"), "US");
+    EXPECT_EQ(hardware->GetDeviceInfo().at("Approximate Memory (MB)"), "4096");
+}
+
+struct Screen {
+    int width, height;
+    eScreenResolutionType type;
+    float ratio;
+};
+
+class ScreenFactsTest : public EngineTest, public testing::WithParamInterface<Screen> {
+protected:
+    ScreenFactsTest()
+        : EngineTest([](Engine::Platform& platform) {
+              platform.screenWidth = GetParam().width;
+              platform.screenHeight = GetParam().height;
+          }) {}
+};
+
+TEST_P(ScreenFactsTest, ClassifiesTheScreen) {
+    const auto hardware = HardwareManager::Instance();
+    EXPECT_EQ(hardware->ScreenResolutionType(), GetParam().type);
+    EXPECT_NEAR(hardware->ScreenRatio(), GetParam().ratio, 1e-6);
+    // The desktop's screen is a 5.5 inch phone at any size, so no screen is a tablet.
+    EXPECT_NEAR(hardware->GetDeviceScreenSize(), 5.5f, 1e-4);
+    EXPECT_FALSE(hardware->IsTablet());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenFactsTest,
+                         testing::Values(Screen{1920, 1080, eScreenResolutionType::REZ_4X, 1.7777778f},
+                                         Screen{1080, 1920, eScreenResolutionType::REZ_4X, 1.7777778f},
+                                         Screen{800, 480, eScreenResolutionType::REZ_2X, 800.0f / 480.0f},
+                                         Screen{480, 320, eScreenResolutionType::REZ_1X, 1.5f},
+                                         Screen{1536, 1152, eScreenResolutionType::REZ_2X, 1536.0f / 1152.0f},
+                                         Screen{2048, 1536, eScreenResolutionType::REZ_4X, 2048.0f / 1536.0f}));
+
+}  // namespace
