@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/EnumNames.h"
+
+namespace Tavix::Advertisements {
+
+/// The framework's log of what its services answered. Recording and drawing are off unless a developer turns them
+/// on, so in a normal install it holds nothing and shows nothing.
+class AdvertisementConsole {
+public:
+    enum class eLevel { SUCCESS = 0, INFO = 1, WARNING = 2, ERROR = 3 };
+    friend ENGINE_ENUM(eLevel, SUCCESS, INFO, WARNING, ERROR);
+
+    struct AdvertisementEvent {
+        std::string log;
+        eLevel level = eLevel::INFO;
+        bool isVisible = true;
+    };
+
+    static constexpr int MAX_ENTRIES = 200;
+
+    static void LogMessage(eLevel level, const std::string& text);
+    /// The services' reports; they are not kept.
+    static void LogServiceResponse(eLevel level, const std::string& message) {}
+    static void Load() {}
+    static void SetToggleButtonVisibility(bool visible) {}
+
+    /// Clears the list when it has grown past its limit.
+    static void RefreshConsole();
+    static void ClearConsole();
+    /// A filter named after a level, or "All".
+    static void ApplyFilter(const std::string& toggleName, bool isOn);
+    static void ToggleGUIConsole(bool show);
+    static bool ShowGUIConsole();
+    static bool IsRecording();
+    static void SetRecording(bool isRecording);
+    static const std::vector<AdvertisementEvent>& Contents();
+};
+
+}  // namespace Tavix::Advertisements
