@@ -9,7 +9,9 @@
 
 namespace Bake {
 
-SvgFile::SvgFile(Path location) : m_Location(std::move(location)), m_Text(ReadFile(m_Location)) {
+SvgFile::SvgFile(Path location) : SvgFile(location, ReadFile(location)) {}
+
+SvgFile::SvgFile(Path location, std::string text) : m_Location(std::move(location)), m_Text(std::move(text)) {
     // White space is kept for the gaps between the spans of a text.
     const auto result =
         m_Document.load_buffer(m_Text.data(), m_Text.size(), pugi::parse_default | pugi::parse_ws_pcdata);

@@ -14,6 +14,8 @@ namespace Bake {
 class SvgFile {
 public:
     explicit SvgFile(Path location);
+    /// Text that is not in a file of its own; `location` names it in errors.
+    SvgFile(Path location, std::string text);
 
     const Path& Location() const { return m_Location; }
     pugi::xml_node Root() const { return m_Document.document_element(); }
