@@ -4,6 +4,8 @@
 #include "persistence/save/SaveManager.h"
 #include "platform/localization/service/ILocalizationService.h"
 #include "services/settings/configurations/SettingsConfiguration.h"
+#include "services/settings/legal/LegalPopupConfiguration.h"
+#include "services/settings/legal/LegalRequirementsManager.h"
 #include "services/settings/texts/CreditsConfiguration.h"
 #include "services/settings/texts/HelpConfiguration.h"
 #include "services/settings/texts/LocalizedTextFileConfiguration.h"
@@ -119,6 +121,37 @@ TEST_F(SettingsRecords, SettingsDocumentReplacesSectionsAndKeepsMissingPages) {
     settings->LoadFromJsonString(R"({"ESRB": "{", "ShowESRB": false})");
     EXPECT_TRUE(settings->ESRBLogo().Show) << "a malformed logo keeps the one before";
     EXPECT_FALSE(settings->ShowESRB());
+}
+
+}  // namespace
+
+namespace {
+
+using Tavix::LegalRequirements::Popup::LegalRequirementsInitializer;
+using Tavix::LegalRequirements::Popup::LegalRequirementsManager;
+
+TEST_F(SettingsRecords, TheLegalNoticeShowsOncePerVersionAndMessage) {
+    StartLocalization("en");
+    LegalRequirementsInitializer legal;
+    legal.Initialize();
+    const auto config = LegalRequirementsInitializer::Configuration();
+
+    config->LoadFromJsonString(R"({"Enabled": false, "MessageKey": "LEGAL_NOTICE_MSG"})");
+    EXPECT_FALSE(LegalRequirementsManager::ShouldShowPopup());
+    config->LoadFromJsonString(R"({"Enabled": true, "MessageKey": "NO_SUCH_TEXT"})");
+    EXPECT_FALSE(LegalRequirementsManager::ShouldShowPopup()) << "an untranslated message hides the notice";
+    config->LoadFromJsonString(R"({"Enabled": true, "MessageKey": "LEGAL_NOTICE_MSG"})");
+    EXPECT_TRUE(LegalRequirementsManager::ShouldShowPopup());
+
+    LegalRequirementsManager::SaveLastShown();
+    EXPECT_FALSE(LegalRequirementsManager::ShouldShowPopup());
+    SaveManager::Instance()->Save(LegalRequirementsManager::SaveKeys::LAST_SHOWN_APP_VERSION, "0.0.1");
+    EXPECT_TRUE(LegalRequirementsManager::ShouldShowPopup()) << "an update shows it again";
+    LegalRequirementsManager::SaveLastShown();
+    config->LoadFromJsonString(R"({"Enabled": true, "MessageKey": "RESET_ALL_CONFIRM_MSG"})");
+    EXPECT_TRUE(LegalRequirementsManager::ShouldShowPopup()) << "so does a new message";
+    config->LoadFromJsonString(R"({"Enabled": false, "InternalForceShow": true, "MessageKey": "NO_SUCH_TEXT"})");
+    EXPECT_FALSE(LegalRequirementsManager::ShouldShowPopup()) << "forced only on the studio's devices";
 }
 
 }  // namespace
