@@ -20,6 +20,9 @@ public:
 
 protected:
     void Press();
+
+private:
+    static Routine ShowPressed(Ref<Button> button);
 };
 
 enum class ToggleTransition { None, Fade };

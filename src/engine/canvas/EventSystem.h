@@ -177,9 +177,10 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
 
 private:
+    /// In the frame's events phase, after the updates.
+    void Process();
     void ProcessInput();
     PointerEventData& Pointer(int pointerId);
     void HandleEnterExit(PointerEventData& data, const Ref<GameObject>& target);

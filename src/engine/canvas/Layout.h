@@ -274,7 +274,7 @@ namespace LayoutRebuilder {
 void MarkLayoutForRebuild(const Ref<CanvasRect>& rect);
 /// Rebuilds under the rectangle at once.
 void ForceRebuildLayoutImmediate(const Ref<CanvasRect>& rect);
-/// Rebuilds what is marked. The canvases call it in each frame.
+/// Rebuilds what is marked. The frame loop calls it in its layout phase.
 void RebuildPending();
 bool IsRebuilding();
 /// Each stage of a rebuild of marked layouts, as it begins.
