@@ -9,6 +9,7 @@
 #include "game/enemies/mortar/MortarCoordinator.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
+#include "game/meta/progression/tutorial/run/BossFTUXOverride.h"
 #include "game/player/car/PlayerCar.h"
 #include "game/player/health/HealthComponent.h"
 #include "game/run/modes/GameModeContext.h"
@@ -18,6 +19,7 @@
 #include "ui/flow/navigation/PersistentObjectManager.h"
 
 using namespace Engine;
+using TavixStudios::Velkar::FTUX::BossFTUXOverride;
 using TavixStudios::Velkar::FTUX::FTUXManager;
 
 namespace {
@@ -121,10 +123,29 @@ void GameModeMultiTypeBossState::OnPlayerRevived(Ref<SegmentSpawner> segmentSpaw
 }
 
 void GameModeMultiTypeBossState::RegisterBoss(Ref<GameEntity> bossEntity) {
-    if (IsTutorial()) FTUXManager::Instance()->SetHasReachedFTUXGravokInRun(true);
+    if (IsTutorial()) {
+        FTUXManager::Instance()->SetHasReachedFTUXGravokInRun(true);
+        if (const auto scripted = bossEntity->GetComponentInChildren<BossFTUXOverride>(Search::IncludeInactive)) {
+            scripted->Init();
+            m_FTUXFightTimer.m_OnDone.Clear();
+            m_FTUXFightTimer.m_OnDone.Add(scripted, &BossFTUXOverride::TriggerEndOfFight);
+            m_FTUXFightTimer.Start(FTUXManager::Instance()->FirstBossFightDurationBeforeForceEnd());
+        }
+    }
     if (const auto plane = bossEntity.As<PlaneEntity>()) RegisterFlyer(m_PlaneEntity, plane);
     if (const auto helicopter = bossEntity.As<HeliEntity>()) RegisterFlyer(m_HeliEntity, helicopter);
     if (const auto coordinator = bossEntity.As<MortarCoordinator>()) RegisterMortar(coordinator);
+}
+
+void GameModeMultiTypeBossState::UpdateState() {
+    GameModeBossState::UpdateState();
+    m_FTUXFightTimer.Update();
+}
+
+void GameModeMultiTypeBossState::OnEnd() {
+    m_FTUXFightTimer.Stop();
+    m_FTUXFightTimer.m_OnDone.Clear();
+    GameModeBossState::OnEnd();
 }
 
 void GameModeMultiTypeBossState::RegisterMortar(Ref<MortarCoordinator> coordinator) {

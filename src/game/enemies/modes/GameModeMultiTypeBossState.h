@@ -2,6 +2,7 @@
 
 #include "game/enemies/ladder/BossUtilities.h"
 #include "game/enemies/modes/GameModeBossState.h"
+#include "game/foundation/time/VelkarTimer.h"
 
 /// A fight in phases, each with a boss of another kind. It offers the phase's spawn segment until that is placed, and
 /// then the main segment until the phase is won. The tutorial's first loop fights only the helicopter.
@@ -25,6 +26,8 @@ public:
     void RegisterBoss(Engine::Ref<GameEntity> bossEntity) override;
     void OnBossDefeated() override;
     void ShowBossIntroSequence(const std::string& bossName) override;
+    void UpdateState() override;
+    void OnEnd() override;
 
 private:
     bool IsFighting() const;
@@ -48,4 +51,5 @@ private:
     Engine::Ref<FlyingBossEntity> m_HeliEntity;
     Engine::Ref<FlyingBossEntity> m_PlaneEntity;
     Engine::Ref<MortarCoordinator> m_MortarEntity;
+    VelkarTimer m_FTUXFightTimer{10.0f};  // only the tutorial's scripted fight uses it
 };

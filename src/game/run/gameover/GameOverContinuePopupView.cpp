@@ -1,5 +1,7 @@
 #include "game/run/gameover/GameOverContinuePopupView.h"
 
+#include "game/meta/progression/tutorial/run/ContinueFTUXHandler.h"
+
 #include "engine/animation/timeline/TimelineDirector.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/text/TextMesh.h"
@@ -49,6 +51,7 @@ void GameOverContinuePopupView::Describe(Fields<GameOverContinuePopupView>& fiel
     fields.Required("m_CharacterPanels", &Self::m_CharacterPanels);
     fields.Required("m_FreeContinueText", &Self::m_FreeContinueText);
     fields.Required("m_FreeContinueHint", &Self::m_FreeContinueHint);
+    fields.Optional("m_ContinueFTUXHandler", &Self::m_ContinueFTUXHandler);
     fields.Required("m_HardCurrencyCounter", &Self::m_HardCurrencyCounter);
 }
 
@@ -130,7 +133,10 @@ void GameOverContinuePopupView::SetAvailablePortraits() {
 
         panel.Initialize(heroes[i], {this, &GameOverContinuePopupView::OnHeroClicked}, m_IsFree ? FREE : HARD_CURRENCY,
                          m_IsFree ? 0 : HardCurrencyCost());
-        if (IsUnlocked(heroes[i])) m_FreeContinueHint->GetTransform()->SetParent(panel.HintAnchor(), Keep::Local);
+        if (IsUnlocked(heroes[i])) {
+            m_FreeContinueHint->GetTransform()->SetParent(panel.HintAnchor(), Keep::Local);
+            if (!m_FreePanel) m_FreePanel = panel.GetTransform();
+        }
     }
 }
 
@@ -149,6 +155,7 @@ Routine GameOverContinuePopupView::StartCountdown() {
     SetButtonsActive(true);
     m_FreeContinueHint->SetActive(m_IsFree);
     if (!m_IsFree) m_TimeoutTimer.Start();
+    if (m_IsFree && m_ContinueFTUXHandler && m_FreePanel) m_ContinueFTUXHandler->StartForcedContinue(m_FreePanel);
 }
 
 void GameOverContinuePopupView::Update() {
@@ -171,6 +178,7 @@ void GameOverContinuePopupView::OnHeroClicked(eCars hero) {
     if (!IsUnlocked(hero)) return;
     if (m_IsFree) {
         SaveManager::Instance()->SetFTUXHasUsedFreeContinue(true);
+        if (m_ContinueFTUXHandler) m_ContinueFTUXHandler->OnContinueSelected();
     } else if (PlayerFunds::GetAmount<HardCurrency>() >= HardCurrencyCost()) {
         PlayerFunds::SpendCurrency<HardCurrency>(GAME_OVER_CONTINUE_LOCATION, HardCurrencyCost());
     } else {

@@ -10,6 +10,9 @@ class TextMesh;
 class TimelineDirector;
 }  // namespace Engine
 class BackupCharacterPanel;
+namespace TavixStudios::Velkar {
+class ContinueFTUXHandler;
+}
 class ProgressBar;
 class UIButton;
 
@@ -58,6 +61,8 @@ private:
     std::vector<Engine::Ref<BackupCharacterPanel>> m_CharacterPanels;
     Engine::Ref<Engine::GameObject> m_FreeContinueText;
     Engine::Ref<Engine::GameObject> m_FreeContinueHint;
+    Engine::Ref<TavixStudios::Velkar::ContinueFTUXHandler> m_ContinueFTUXHandler;
+    Engine::Ref<Engine::Transform> m_FreePanel;  // the card that the forced continue points at
     Engine::Ref<Engine::GameObject> m_HardCurrencyCounter;
 
     std::shared_ptr<GameOverData> m_InGameRunData;

@@ -10,6 +10,7 @@
 #include "game/meta/progression/profile/GameStatistics.h"
 #include "game/meta/progression/profile/PlayerProfile.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
+#include "game/meta/progression/tutorial/run/GameOverFTUXHandler.h"
 #include "game/player/car/PlayerCar.h"
 #include "game/player/health/HealthComponent.h"
 #include "game/player/pickups/HardCurrencySpawnController.h"
@@ -61,6 +62,7 @@ void RecordVictoryOver(BossData& boss) {
 
 void GameOverController::Describe(Fields<GameOverController>& fields) {
     fields.Required("m_CurrencyUpdater", &GameOverController::m_CurrencyUpdater);
+    fields.Optional("m_FTUXHandler", &GameOverController::m_FTUXHandler);
 }
 
 eCars GameOverController::CharacterCalledForBackup() {
@@ -78,6 +80,18 @@ void GameOverController::Start() {
 }
 
 void GameOverController::PlayerDied() {
+    const Ref<FTUXManager> tutorial = FTUXManager::Instance();
+    if (m_FTUXHandler && tutorial->IsFirstLoop() && tutorial->HasReachedFTUXGravokInRun()) {
+        // The villain's scripted win: the handler reports the interface's side when his taunt is over.
+        m_FTUXHandler->OnPlayedDied();
+        m_PlayerGameOverPrepDone = true;
+        if (m_UISequenceGameOverPrepDone) GoToGameOverScenes(false);
+        const Ref<AudioManager> audio = AudioManager::Instance();
+        audio->ResumeAllLoopingSFX();
+        audio->StopAllLoopingSFX();
+        return;
+    }
+
     m_PlayerCar->OnPlayerDeath({this, &GameOverController::OnPlayerGameOverPreparationDone});
     OnUIGameOverSequenceDone();
 

@@ -4,6 +4,9 @@
 
 class CurrencyUpdater;
 class PlayerCar;
+namespace TavixStudios::Velkar::FTUX {
+class GameOverFTUXHandler;
+}
 
 /// Turns the end of a run, by defeat or by victory, into screens and saved progress, and brings a backup hero in.
 class GameOverController final : public Engine::Component {
@@ -36,6 +39,7 @@ private:
     void GoToCrateReward(const GameOverData& run, Engine::Table parameters);
 
     Engine::Ref<CurrencyUpdater> m_CurrencyUpdater;
+    Engine::Ref<TavixStudios::Velkar::FTUX::GameOverFTUXHandler> m_FTUXHandler;
 
     Engine::Ref<PlayerCar> m_PlayerCar;
     std::vector<eCars> m_PreviouslyUsedCharacters;  // the current one first

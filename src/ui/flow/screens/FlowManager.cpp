@@ -3,12 +3,17 @@
 #include "core/touch/TouchManager.h"
 #include "engine/device/Window.h"
 #include "engine/input/Input.h"
+#include "game/meta/economy/heroes/PlayerCarsDataManager.h"
+#include "game/meta/progression/tutorial/FTUXManager.h"
+#include "persistence/save/SaveManager.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/cameras/SceneCameraSetup.h"
 #include "ui/flow/loading/LoadingScreen.h"
+#include "ui/flow/screens/FlowManagerUtility.h"
 #include "ui/flow/screens/View.h"
 
 using namespace Engine;
+using TavixStudios::Velkar::FTUX::FTUXManager;
 
 namespace {
 
@@ -272,6 +277,17 @@ std::string FlowManager::ChooseTarget(Change& change) {
         }
         return isDefined;
     };
+
+    // A new player's first run starts without the menus, behind the loading screen. The action is copied, so
+    // that the shared node keeps its own loading flag for later.
+    if (target == FlowManagerUtility::CHARACTER_SELECT && !FTUXManager::IsInstanceNull() &&
+        FTUXManager::Instance()->IsFirstLoop() && redirect(FlowManagerUtility::GAME_SCENE)) {
+        SaveManager::Instance()->Save(PlayerCarsDataManager::PREVIOUS_SELECTED_CHARACTER_KEY,
+                                      EnumName(FTUXManager::Instance()->StartingCharacter()));
+        auto loadingCopy = std::make_shared<ActionNode>(*change.action);
+        loadingCopy->Loading = true;
+        change.action = std::move(loadingCopy);
+    }
 
     const std::string wanted = CurrentView() ? CurrentView()->RedirectFor(change.action->Key) : "";
     if (!wanted.empty()) redirect(wanted);
