@@ -1,5 +1,7 @@
 #include "game/meta/economy/heroselect/CharacterSelectView.h"
 
+#include "services/settings/rating/RateThisAppManager.h"
+
 #include "core/logging/Detavix.h"
 #include "game/meta/economy/currency/PlayerFunds.h"
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
@@ -110,14 +112,16 @@ void CharacterSelectView::OnLaunch() const {
 }
 
 /// At most one popup greets the player.
-void CharacterSelectView::RunOpeningSequence() const {
+void CharacterSelectView::RunOpeningSequence() {
     const Ref<FlowManager> flow = FlowManager::Instance();
-    const bool isBackFromRun = GameStatistics::Instance()->HasCompletedLoop() &&
-                               flow->LastActiveViewKey() == "GAME_SCENE" &&
+    const bool hasCompletedLoop = GameStatistics::Instance()->HasCompletedLoop();
+    if (hasCompletedLoop) m_ShowedRateThisApp = RateThisAppManager::Instance()->TriggerPopup();
+
+    const bool isBackFromRun = hasCompletedLoop && flow->LastActiveViewKey() == "GAME_SCENE" &&
                                flow->LastUsedActionKey() == "GO_TO_CHARACTER_SELECT";
     const auto offers = UpsellController::Instance();
-    const bool hasOpenedPopup = offers->ShowEventEnd() || offers->ShouldShowTimeBasedReward();
-    if (isBackFromRun && !hasOpenedPopup) ShowOpeningOffer();
+    const bool hasOpenedPopup = !m_ShowedRateThisApp && (offers->ShowEventEnd() || offers->ShouldShowTimeBasedReward());
+    if (isBackFromRun && !m_ShowedRateThisApp && !hasOpenedPopup) ShowOpeningOffer();
     GameStatistics::Instance()->SetHasCompletedLoop(false);
 }
 

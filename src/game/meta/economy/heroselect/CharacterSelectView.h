@@ -34,7 +34,7 @@ private:
     void SetMenusActive(bool isActive);
     void Navigate(int direction);
     void OnLaunch() const;
-    void RunOpeningSequence() const;
+    void RunOpeningSequence();
     bool ShowOpeningOffer() const;
     void OnCharacterOfferAccepted();
 
@@ -46,4 +46,5 @@ private:
     Engine::Ref<StatDisplay> m_StatDisplay;
     Engine::Ref<TavixStudios::Velkar::CharacterSelectFTUXHandler> m_FTUXHandler;
     Engine::Ref<NavBarUI> m_NavBar;
+    bool m_ShowedRateThisApp = false;  // on this screen's instance
 };
