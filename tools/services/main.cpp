@@ -21,6 +21,7 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
+#include "AnalyticsServer.h"
 #include "CloudServer.h"
 #include "DataServer.h"
 #include "Signer.h"
@@ -108,21 +109,6 @@ void WriteState(const std::string& path, const std::vector<std::pair<std::string
     std::filesystem::rename(temporary, path);
 }
 
-void MountAnalytics(httplib::Server& server, const std::filesystem::path& log) {
-    static std::mutex writing;
-    server.Get("/", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content("analytics", "text/plain");
-    });
-    server.Post(R"(/.*)", [log](const httplib::Request& request, httplib::Response& response) {
-        {
-            const std::lock_guard lock(writing);
-            std::ofstream file(log, std::ios::app);
-            file << request.path << ' ' << request.body << '\n';
-        }
-        response.set_content("{\"status\":\"ok\"}", "application/json");
-    });
-}
-
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -151,8 +137,8 @@ int main(int argc, char** argv) try {
         });
     });
     const Listener cloudListener([&](httplib::Server& server) { cloud.Mount(server); });
-    const Listener analyticsListener(
-        [&](httplib::Server& server) { MountAnalytics(server, options.dataFolder / "analytics.log"); });
+    AnalyticsServer analytics(options.dataFolder / "analytics.log");
+    const Listener analyticsListener([&](httplib::Server& server) { analytics.Mount(server); });
     const TimeServer time;
 
     WriteState(options.statePath, {{"dataServer", dataListener.Address()},
