@@ -1,0 +1,136 @@
+#include "media/voiceover/AssetBundleVoiceover.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "core/extensions/PlatformDirectoryResolver.h"
+#include "core/initialization/FrameworkSettings.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/Fields.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/device/Application.h"
+#include "media/voiceover/VoiceOverInitializer.h"
+#include "platform/localization/service/ILocalizationService.h"
+
+using namespace Engine;
+
+namespace TavixStudios::Voiceovers {
+
+void Initialization::AssetBundleSettings::Describe(Fields<AssetBundleSettings>& fields) {
+    fields.Optional("m_BaseFileName", &AssetBundleSettings::m_BaseFileName);
+    fields.Optional("m_FileExtension", &AssetBundleSettings::m_FileExtension);
+    fields.Optional("m_RelativePath", &AssetBundleSettings::m_RelativePath);
+}
+
+std::string Initialization::AssetBundleSettings::FileName(const std::string& localeID) const {
+    std::string name = m_BaseFileName + "." + localeID;
+    if (!m_FileExtension.empty()) name += "." + m_FileExtension;
+    return name;
+}
+
+namespace VoiceoverResources {
+
+ENGINE_CLASS(AssetBundleVoiceover, VoiceoverResource);
+
+namespace {
+
+using Tavix::Localization::Services::ILocalizationService;
+
+std::optional<std::string> ActiveLocaleID() {
+    const auto localization = ILocalizationService::Find();
+    if (!localization || !localization->GetLocale()) return std::nullopt;
+    return localization->GetLocale()->ID();
+}
+
+std::vector<std::string> FallbackLocaleIDs() {
+    const auto localization = ILocalizationService::Find();
+    if (!localization || !localization->GetLocale()) return {};
+    std::vector<std::string> identifiers;
+    for (const auto& locale : localization->GetFallbacks(*localization->GetLocale()))
+        identifiers.push_back(locale.ID());
+    return identifiers;
+}
+
+const Initialization::AssetBundleSettings* Settings() {
+    const auto framework = Tavix::Initialization::FrameworkSettings::Instance();
+    const auto settings = framework ? framework->Get<VoiceOverSettings>() : nullptr;
+    return settings ? &settings->AssetBundleSettings() : nullptr;
+}
+
+std::filesystem::path BundleFolder(const std::string& root, const Initialization::AssetBundleSettings& settings) {
+    using namespace TavixStudios::Core;
+    return std::filesystem::path(root) / settings.RelativePath() /
+           PlatformDirectoryResolver::GetPlatformName(RuntimePlatform::LinuxPlayer);
+}
+
+}  // namespace
+
+void AssetBundleVoiceover::Describe(Fields<AssetBundleVoiceover>& fields) {
+    fields.Optional("m_AudioClipName", &AssetBundleVoiceover::m_AudioClipName);
+}
+
+AssetBundleVoiceover::SharedBundle& AssetBundleVoiceover::Shared() {
+    return AppState<SharedBundle>();
+}
+
+bool AssetBundleVoiceover::FileExistsInStreamingAssets(const std::string& uri) {
+    if (uri.empty()) throw std::invalid_argument("uri");
+    std::error_code error;
+    return std::filesystem::is_regular_file(uri, error);
+}
+
+std::optional<std::string> AssetBundleVoiceover::FindBundlePath(const Initialization::AssetBundleSettings* settings) {
+    if (!settings) throw std::invalid_argument("settings");
+    const auto saved = BundleFolder(Application::PersistentDataPath(), *settings);
+    const auto shipped = BundleFolder(Application::StreamingAssetsPath(), *settings);
+    for (const std::string& locale : FallbackLocaleIDs()) {
+        if (locale.empty()) continue;
+        const std::string name = settings->FileName(locale);
+        std::error_code error;
+        if (std::filesystem::is_regular_file(saved / name, error)) return (saved / name).string();
+        if (FileExistsInStreamingAssets((shipped / name).string())) return (shipped / name).string();
+    }
+    return std::nullopt;
+}
+
+void AssetBundleVoiceover::UnloadBundle() {
+    SharedBundle& shared = Shared();
+    if (shared.bundle) shared.bundle->Unload();
+    shared.bundle = nullptr;
+    shared.localeID.reset();
+}
+
+Ref<Engine::AudioClip> AssetBundleVoiceover::GetAudioClip() {
+    if (m_AudioClipName.empty()) m_AudioClipName = Name();
+
+    SharedBundle& shared = Shared();
+    const std::optional<std::string> locale = ActiveLocaleID();
+    if (locale != shared.localeID) {
+        if (shared.bundle) shared.bundle->Unload();
+        shared.bundle = nullptr;
+        m_AudioClip = nullptr;
+        shared.localeID = locale;
+    }
+    if (!shared.bundle) {
+        if (const auto* settings = Settings()) {
+            if (const auto path = FindBundlePath(settings)) {
+                // The bundle is named by its file; its record says which clips it holds.
+                shared.bundle = AssetBundle::Open(std::filesystem::path(*path).stem().string());
+            }
+        }
+    }
+    // A clip from a bundle that has since been closed counts as none.
+    if (m_ClipBundle != shared.bundle) m_AudioClip = nullptr;
+    if (shared.bundle && !m_AudioClip) {
+        m_AudioClip = shared.bundle->LoadAsset<Engine::AudioClip>(m_AudioClipName);
+        m_ClipBundle = shared.bundle;
+    }
+    return m_AudioClip;
+}
+
+void AssetBundleVoiceover::OnEnded() {
+    if (m_AudioClip) m_AudioClip->ReleaseUnusedMemory();
+}
+
+}  // namespace VoiceoverResources
+}  // namespace TavixStudios::Voiceovers
