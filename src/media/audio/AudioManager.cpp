@@ -9,6 +9,7 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/SceneManager.h"
 #include "platform/localization/service/ILocalizationService.h"
+#include "services/advertising/front/AdvertisementHelper.h"
 
 using namespace Engine;
 
@@ -55,6 +56,9 @@ void AudioManager::Awake() {
     m_VideoAudioSource = AddSource(m_MusicVolume);
     DontDestroyOnLoad(GetGameObject());
     Cue::SetSoundPlayer({this, [this](ClipRef clip) { PlaySFX(clip); }});
+    // Whatever ends an advertisement, refused ones included, gives the sound back.
+    Tavix::Advertisements::AdvertisementHelper::OnAdResult().Add(this, &AudioManager::OnAdFinished);
+    Tavix::Advertisements::AdvertisementHelper::OnAdRewardResult().Add(this, &AudioManager::OnRewardAdFinished);
 }
 
 void AudioManager::OnDestroy() {
@@ -119,6 +123,11 @@ void AudioManager::OnAdStarted() {
 void AudioManager::OnAdFinished() {
     ResumeAll();
     m_ShouldHandleFocusChange = true;
+}
+
+void AudioManager::OnRewardAdFinished(Tavix::Advertisements::AdRewardInfo::eRewardResult,
+                                      const Tavix::Advertisements::AdRewardInfo&) {
+    OnAdFinished();
 }
 
 void AudioManager::MuteMusic(bool mute) {

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Event.h"
 #include "media/audio/LoopingSFX.h"
+#include "services/advertising/services/AdService.h"
 
 struct SequentialClipData;
 
@@ -45,6 +46,9 @@ public:
     /// Pauses everything, and ignores the focus, until the advertisement's result arrives.
     void OnAdStarted();
     void OnAdFinished();
+    /// The same as OnAdFinished: the reward is the screen's business.
+    void OnRewardAdFinished(Tavix::Advertisements::AdRewardInfo::eRewardResult result,
+                            const Tavix::Advertisements::AdRewardInfo& rewardInfo);
     bool ShouldHandleFocusChange() const { return m_ShouldHandleFocusChange; }
     void SetShouldHandleFocusChange(bool shouldHandle) { m_ShouldHandleFocusChange = shouldHandle; }
 

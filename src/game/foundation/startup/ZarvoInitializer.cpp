@@ -22,6 +22,7 @@
 #include "game/run/road/SegmentDataManager.h"
 #include "persistence/save/SaveManager.h"
 #include "platform/localization/service/LocaleUpdateInitializer.h"
+#include "services/advertising/front/AdvertisementHelper.h"
 #include "services/settings/configurations/SettingsConfiguration.h"
 #include "services/settings/functions/SettingsFunctionHandler.h"
 #include "telemetry/game/UserPropertyTracking.h"
@@ -42,6 +43,13 @@ void InitializeSettings() {
     using TavixStudios::Settings::Functions::ResetHandler;
     SettingsConfiguration::ResetHandler() =
         std::make_shared<ResetHandler>(std::initializer_list<Action<>>{&TavixStudios::Velkar::ZarvoReset::ResetGame});
+}
+
+/// An advertisement is shown only to a player who passed its gate, where the configuration asks for the gate.
+bool CanShowAdvertisements() {
+    using Tavix::Advertisements::AdvertisementHelper;
+    if (!AdvertisementHelper::ShouldRemoveAdvertisementOnAgeGateFail()) return true;
+    return SaveManager::Instance()->Load("PASSED_ADVERTISEMENT_AGEGATE", false);
 }
 
 void InitializeConfigurations() {
@@ -93,6 +101,7 @@ void ZarvoInitializer::InitializeGame() {
     InitializeSettings();
     InitializeConfigurations();
     BossDataManager::PrewardBossData();
+    Tavix::Advertisements::AdvertisementHelper::CanShowAdvertisements() = &CanShowAdvertisements;
     InitializeSeededRandom();
     ReferenceCounter::PrewarmInstance();
     Configs::FuelDataManager::PrewarmInstance();

@@ -1,6 +1,7 @@
 #include "ui/widgets/buttons/AgeTextToggle.h"
 
 #include "platform/localization/components/LocalizedText.h"
+#include "services/advertising/front/AdvertisementHelper.h"
 
 using namespace Engine;
 
@@ -10,6 +11,10 @@ void AgeTextToggle::Describe(Fields<AgeTextToggle>& fields) {
     fields.Optional("m_ToggleObject", &AgeTextToggle::m_ToggleObject);
     fields.Optional("m_ToggleText", &AgeTextToggle::m_ToggleText);
     fields.Optional("m_OverageKeySuffix", &AgeTextToggle::m_OverageKeySuffix);
+}
+
+void AgeTextToggle::Refresh() {
+    Toggle(Tavix::Advertisements::AdvertisementHelper::IsUnderage());
 }
 
 void AgeTextToggle::Toggle(bool isUnderage) {

@@ -11,9 +11,13 @@ public:
 
     AgeTextToggle() : Component(Passive{}) {}
 
+    /// Toggles for the player's age as the advertisement rules judge it.
+    void Refresh();
     void Toggle(bool isUnderage);
 
 private:
+    void Awake() override { Refresh(); }
+
     Engine::Ref<Engine::GameObject> m_ToggleObject;
     Engine::Ref<LocalizedText> m_ToggleText;
     std::string m_OverageKeySuffix = "_14UP";

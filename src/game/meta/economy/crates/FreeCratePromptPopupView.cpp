@@ -9,13 +9,17 @@
 #include "game/meta/progression/missions/model/MissionsUtilities.h"
 #include "game/meta/progression/profile/GameStatistics.h"
 #include "game/meta/progression/profile/PlayerProfile.h"
+#include "media/audio/AudioManager.h"
 #include "persistence/save/SaveManager.h"
 #include "platform/localization/Localization.h"
+#include "services/advertising/front/AdvertisementCallbacks.h"
+#include "services/advertising/front/AdvertisementHelper.h"
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/flow/screens/FlowManagerUtility.h"
 #include "ui/widgets/buttons/UIButton.h"
 
 using namespace Engine;
+using Tavix::Advertisements::AdvertisementHelper;
 using namespace TavixStudios::Velkar;
 using PlayerInsights::PlayerProfile;
 using VisualType = CrateConfig::VisualType;
@@ -39,6 +43,9 @@ void FreeCratePromptPopupView::OnViewLoaded(const Table& parameters) {
     m_WatchAdButton->ButtonFiredResponse.Add(this, &FreeCratePromptPopupView::WatchAd);
 
     GameStatistics::Instance()->SetLoopsSinceAdPrompt(0);
+    m_AdvertisementCallbacks = std::make_unique<TavixStudios::Velkar::Common::AdvertisementCallbacks>();
+    m_AdvertisementCallbacks->AddOnAdSuccess({this, &FreeCratePromptPopupView::WatchedAdSuccess});
+    m_AdvertisementCallbacks->AddOnAdFailure({this, &FreeCratePromptPopupView::WatchedAdFailure});
     SaveManager::Instance()->SetTriedToShowRewardedAd(true);
     PlayerProfile::Instance()->CurrentPlayerProfile.OnAdPrompted(FlowManagerUtility::AD_FREE_CRATE);
     PlayerProfile::Instance()->SaveProfile();
@@ -53,7 +60,14 @@ void FreeCratePromptPopupView::WatchAd() {
     PlayerProfile::Instance()->CurrentPlayerProfile.OnAdWatched();
     PlayerProfile::Instance()->SaveProfile();
     CharacterSelectView::ShouldShowErrorOnAdFail() = true;
-    WatchedAdFailure();  // no advertisement is available
+    AudioManager::Instance()->OnAdStarted();
+    AdvertisementHelper::PreloadAdvertisement(std::string(FlowManagerUtility::AD_FREE_CRATE), false);
+    AdvertisementHelper::ShowAdvertisement(std::string(FlowManagerUtility::AD_FREE_CRATE), 1.0f, "", false);
+}
+
+void FreeCratePromptPopupView::OnDestroy() {
+    m_AdvertisementCallbacks.reset();
+    BaseUpsellPopupView::OnDestroy();
 }
 
 void FreeCratePromptPopupView::WatchedAdFailure() {

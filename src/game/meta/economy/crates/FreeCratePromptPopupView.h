@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
+
 #include "core/random/Random.h"
 #include "game/meta/economy/crates/CrateConfig.h"
 #include "game/meta/progression/offers/BaseUpsellPopupView.h"
 
 class UIButton;
+namespace TavixStudios::Velkar::Common {
+class AdvertisementCallbacks;
+}
 
 /// Offers a crate for watching an advertisement.
 class FreeCratePromptPopupView final : public BaseUpsellPopupView, public SeededRandom::ISeed {
@@ -27,10 +32,12 @@ public:
 
 private:
     void OnFocusGain() override;
+    void OnDestroy() override;
     void WatchAd();
     CrateConfig::WeightedRewardInfo DrawCrate();
 
     Engine::Ref<UIButton> m_WatchAdButton;
     std::shared_ptr<SeededRandom::Random> m_Random;
+    std::unique_ptr<TavixStudios::Velkar::Common::AdvertisementCallbacks> m_AdvertisementCallbacks;
     bool m_IsWatching = false;
 };

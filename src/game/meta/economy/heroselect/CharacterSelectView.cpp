@@ -17,18 +17,25 @@
 #include "game/meta/progression/profile/PlayerProfile.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "game/meta/progression/tutorial/menus/CharacterSelectFTUXHandler.h"
+#include "media/audio/AudioManager.h"
 #include "persistence/save/SaveManager.h"
+#include "platform/localization/service/ILocalizationService.h"
+#include "services/advertising/front/AdvertisementCallbacks.h"
+#include "services/advertising/front/AdvertisementHelper.h"
+#include "services/advertising/module/AdvertisementUtilities.h"
 #include "telemetry/game/Telemetry.h"
 #include "telemetry/game/UserPropertyTracking.h"
 #include "ui/flow/navigation/NavBarUI.h"
 #include "ui/flow/navigation/PersistentObjectManager.h"
 #include "ui/flow/screens/FlowManager.h"
+#include "ui/flow/screens/FlowManagerUtility.h"
 #include "ui/widgets/buttons/UIButton.h"
 #include "ui/widgets/scrolling/ScrollItemController.h"
 
 using namespace Engine;
 using namespace TavixStudios::Velkar;
 using FTUX::FTUXManager;
+using Tavix::Advertisements::AdvertisementHelper;
 
 ENGINE_CLASS(CharacterSelectView, View);
 
@@ -86,6 +93,8 @@ void CharacterSelectView::OnViewLoaded(const Table& parameters) {
     m_NavigateRight->ButtonFiredResponse.Add(this, [this] { Navigate(1); });
     m_SettingsButton->ButtonFiredResponse.Add(this, [] { FlowManager::Instance()->TriggerAction("GO_TO_SETTINGS"); });
     m_StatDisplay->m_OnUpgradePurchased.Add([] { PlayMenuSound(eMenuSound::STAT_UPGRADE); });
+    m_AdCallbacks = std::make_unique<Common::AdvertisementCallbacks>();
+    m_AdCallbacks->AddOnAdFailure({this, &CharacterSelectView::WatchedAdFailure});
     WorldWideEvents::EventManager::Instance()->CheckForTimeCheat();
 }
 
@@ -108,7 +117,12 @@ void CharacterSelectView::OnViewOpened() {
 void CharacterSelectView::OnLaunch() const {
     const auto offers = UpsellController::Instance();
     if (AreOffersAllowed() && offers->ShowEventEnd()) return;
-    offers->ShouldShowTimeBasedReward();
+    if (offers->ShouldShowTimeBasedReward()) return;
+
+    ShouldShowErrorOnAdFail() = false;
+    AudioManager::Instance()->OnAdStarted();
+    AdvertisementHelper::PreloadAdvertisement("Launch", false);
+    AdvertisementHelper::ShowAdvertisement("Launch", 0.0f, "", false);
 }
 
 /// At most one popup greets the player.
@@ -121,8 +135,36 @@ void CharacterSelectView::RunOpeningSequence() {
                                flow->LastUsedActionKey() == "GO_TO_CHARACTER_SELECT";
     const auto offers = UpsellController::Instance();
     const bool hasOpenedPopup = !m_ShowedRateThisApp && (offers->ShowEventEnd() || offers->ShouldShowTimeBasedReward());
-    if (isBackFromRun && !m_ShowedRateThisApp && !hasOpenedPopup) ShowOpeningOffer();
+    const bool hasShownOffer = isBackFromRun && !m_ShowedRateThisApp && !hasOpenedPopup && ShowOpeningOffer();
+    if (!m_ShowedRateThisApp && !hasOpenedPopup && !hasShownOffer) ShowInterstitial(hasCompletedLoop);
     GameStatistics::Instance()->SetHasCompletedLoop(false);
+}
+
+void CharacterSelectView::ShowInterstitial(bool hasCompletedLoop) const {
+    // The screen's own interstitials fail quietly.
+    ShouldShowErrorOnAdFail() = false;
+    const Ref<FlowManager> flow = FlowManager::Instance();
+    if (flow->LastUsedActionKey() != "GO_TO_CHARACTER_SELECT") return;
+
+    std::string location;
+    if (!hasCompletedLoop && flow->LastActiveViewKey() == "GAME_SCENE") {
+        location = "HomeButton";
+    } else if (flow->LastActiveViewKey() == "MISSIONS") {
+        location = "Missions";
+    } else if (hasCompletedLoop &&
+               PlayerInsights::PlayerProfile::Instance()->CurrentPlayerProfile.PlayerDefeatCount != 0) {
+        location = "RoundLoss";
+    }
+    if (location.empty()) return;
+    AudioManager::Instance()->OnAdStarted();
+    AdvertisementHelper::PreloadAdvertisement(location, false);
+    AdvertisementHelper::ShowAdvertisement(location, 0.0f, "", false);
+}
+
+void CharacterSelectView::WatchedAdFailure() {
+    if (!std::exchange(ShouldShowErrorOnAdFail(), false)) return;
+    const auto localization = Tavix::Localization::Services::ILocalizationService::Find();
+    if (localization) FlowManagerUtility::ShowMessageBox(localization->GetText("AD_FAIL_MSG", "AD_FAIL_MSG"));
 }
 
 bool CharacterSelectView::ShowOpeningOffer() const {
@@ -134,6 +176,8 @@ bool CharacterSelectView::ShowOpeningOffer() const {
     }
 
     const auto offers = UpsellController::Instance();
+    const bool canOfferRefuel = Tavix::Advertisements::AdvertisementUtilities::CanShowAd("FASTER_REFUEL");
+    if (canOfferRefuel && (offers->ShowFasterFuelAd(true) || offers->ShowFasterFuelAd(false))) return true;
     return (GameStatistics::Instance()->FailedLastLoop() && offers->ShowCharacterUpsell(false)) ||
            offers->ShowFreeCrateUpsell() || offers->ShowBackupUpsell(false);
 }
@@ -180,6 +224,7 @@ void CharacterSelectView::StartClosingSequence() {
 }
 
 void CharacterSelectView::OnViewClosed() {
+    m_AdCallbacks.reset();
     m_StatDisplay->ReturnCharacterPreview();
     CharacterContextLoader::Instance()->SetAnchorsEnable(false);
     View::OnViewClosed();

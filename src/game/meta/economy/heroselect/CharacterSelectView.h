@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "ui/flow/screens/View.h"
 
 class NavBarUI;
@@ -8,7 +10,10 @@ class StatDisplay;
 class UIButton;
 namespace TavixStudios::Velkar {
 class CharacterSelectFTUXHandler;
+namespace Common {
+class AdvertisementCallbacks;
 }
+}  // namespace TavixStudios::Velkar
 
 /// The main menu between runs: the heroes' carousel, the way into a run, and the place where offers are made.
 class CharacterSelectView final : public View {
@@ -36,6 +41,9 @@ private:
     void OnLaunch() const;
     void RunOpeningSequence();
     bool ShowOpeningOffer() const;
+    /// Between screens, at the few places the configuration allows one.
+    void ShowInterstitial(bool hasCompletedLoop) const;
+    void WatchedAdFailure();
     void OnCharacterOfferAccepted();
 
     Engine::Ref<UIButton> m_PlayButton;
@@ -47,4 +55,5 @@ private:
     Engine::Ref<TavixStudios::Velkar::CharacterSelectFTUXHandler> m_FTUXHandler;
     Engine::Ref<NavBarUI> m_NavBar;
     bool m_ShowedRateThisApp = false;  // on this screen's instance
+    std::unique_ptr<TavixStudios::Velkar::Common::AdvertisementCallbacks> m_AdCallbacks;
 };

@@ -8,8 +8,10 @@
 #include "game/meta/progression/bosslist/BossLeaderboardScrolling.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "game/meta/progression/tutorial/menus/Highlighter.h"
+#include "media/audio/AudioManager.h"
 #include "media/audio/UIAudioController.h"
 #include "persistence/save/SaveManager.h"
+#include "services/advertising/front/AdvertisementHelper.h"
 #include "ui/flow/navigation/NavBarUI.h"
 #include "ui/flow/navigation/PersistentObjectManager.h"
 #include "ui/flow/screens/FlowManager.h"
@@ -201,7 +203,12 @@ void BossLeaderboardSequencer::PlayDialogueSequence() {
 }
 
 void BossLeaderboardSequencer::OnDialogueSequenceDone() {
+    using Tavix::Advertisements::AdvertisementHelper;
     PersistentObjectManager::Instance()->PersistentNavBarUI()->GetUIAudioController()->PlayMenuMusic();
+    // The sound comes back with the advertisement's result, which a refusal gives at once.
+    AudioManager::Instance()->OnAdStarted();
+    AdvertisementHelper::PreloadAdvertisement("RoundWin", false);
+    AdvertisementHelper::ShowAdvertisement("RoundWin", 0.0f, "", false);
 }
 
 void BossLeaderboardSequencer::GoToCrate() {

@@ -16,6 +16,7 @@
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "game/run/gameover/GameOverData.h"
 #include "persistence/save/SaveManager.h"
+#include "services/advertising/module/AdvertisementUtilities.h"
 #include "telemetry/game/Telemetry.h"
 #include "telemetry/game/UserPropertyTracking.h"
 #include "ui/flow/screens/FlowManager.h"
@@ -34,9 +35,8 @@ constexpr std::string_view kPurchasedFuelKey = "PURCHASED_FUEL_WITH_HARD_CURRENC
 constexpr std::string_view kFuelEmptiedKey = "FuelEmptiedCount";
 constexpr std::string_view kNewlyAffordableKey = "CAN_GET_NEWLY_AFFORDABLE_CHARACTER";
 
-/// The game has no source of advertisements, so no placement has one to show.
 bool CanShowAd(std::string_view placement) {
-    return false;
+    return Tavix::Advertisements::AdvertisementUtilities::CanShowAd(std::string(placement));
 }
 
 const Configs::FuelConfig& FuelRules() {

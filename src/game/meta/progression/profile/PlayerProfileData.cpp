@@ -1,5 +1,7 @@
 #include "game/meta/progression/profile/PlayerProfileData.h"
 
+#include "services/advertising/front/AdvertisementHelper.h"
+
 using namespace Engine;
 
 namespace TavixStudios::Velkar::PlayerInsights {
@@ -23,6 +25,7 @@ void PlayerProfileData::Describe(Fields<PlayerProfileData>& fields) {
 void PlayerProfileData::OnAdPrompted(std::string_view promptLocation) {
     AdHistory.push_back(false);
     ValidateHistory();
+    Tavix::Advertisements::AdvertisementHelper::OnAdPromptShown(std::string(promptLocation));
 }
 
 void PlayerProfileData::OnAdWatched() {

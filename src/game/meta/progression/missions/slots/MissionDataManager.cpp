@@ -4,11 +4,13 @@
 #include "game/meta/economy/counters/CurrencyCounter.h"
 #include "game/meta/economy/currency/PlayerFunds.h"
 #include "game/meta/progression/missions/model/MissionEvent.h"
+#include "game/meta/progression/missions/model/MissionKinds.h"
 #include "game/meta/progression/missions/slots/MissionPicker.h"
 #include "game/meta/progression/missions/slots/MissionSaveKeys.h"
 #include "game/meta/progression/profile/SavedDate.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "persistence/save/SaveManager.h"
+#include "services/advertising/front/AdvertisementHelper.h"
 #include "ui/flow/navigation/NavBarUI.h"
 #include "ui/flow/navigation/PersistentObjectManager.h"
 #include "ui/flow/screens/FlowManager.h"
@@ -83,6 +85,12 @@ void MissionDataManager::LoadCurrentMissions() {
 void MissionDataManager::RefreshMissions() {
     LoadCurrentMissions();
     for (int slot = 0; slot < MISSIONS_SLOT; ++slot) {
+        // A child is never asked to watch an advertisement.
+        if (std::dynamic_pointer_cast<MissionMovieBuff>(m_Missions[slot]) &&
+            Tavix::Advertisements::AdvertisementHelper::IsUnderage()) {
+            SkipMission(slot);
+            continue;
+        }
         if (!m_Missions[slot]) {
             if (m_CanFetchNewMissions) RefillIfDue(slot);
         } else if (m_Missions[slot]->IsCompleted() && IsInMenus()) {
@@ -129,6 +137,13 @@ void MissionDataManager::SkipTimer(int missionIndex) {
     // The cooldown may have run out while the skip was being earned.
     if (const int timer = TimerIndex(missionIndex); timer != kNone) SetTimer(timer, kNone, std::nullopt);
     if (!m_Missions.at(missionIndex)) m_Missions[missionIndex] = MissionPicker(*this).GetNewMission(missionIndex);
+    RefreshMissions();
+}
+
+void MissionDataManager::SkipMission(int missionIndex) {
+    const std::shared_ptr<BaseMission> mission = m_Missions.at(missionIndex);
+    ClearSavedSlot(missionIndex);
+    if (mission) mission->ResetProgress();
     RefreshMissions();
 }
 

@@ -34,6 +34,8 @@ public:
     /// Pays the slot's reward, which flies to its counter from the origin if there is one.
     void CompleteMission(int missionIndex, Engine::Ref<Engine::Transform> animationOrigin = nullptr);
     void SkipTimer(int missionIndex);
+    /// Takes out a mission that the player cannot do, and deals another at once.
+    void SkipMission(int missionIndex);
     void ResetCurrentMissions();
 
     /// The timer that holds the slot, or -1.
