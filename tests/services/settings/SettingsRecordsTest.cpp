@@ -4,8 +4,10 @@
 #include "persistence/save/SaveManager.h"
 #include "platform/localization/service/ILocalizationService.h"
 #include "services/settings/configurations/SettingsConfiguration.h"
+#include "services/settings/configurations/SettingsInitializer.h"
 #include "services/settings/legal/LegalPopupConfiguration.h"
 #include "services/settings/legal/LegalRequirementsManager.h"
+#include "services/settings/preferences/UserPreferences.h"
 #include "services/settings/texts/CreditsConfiguration.h"
 #include "services/settings/texts/HelpConfiguration.h"
 #include "services/settings/texts/LocalizedTextFileConfiguration.h"
@@ -152,6 +154,26 @@ TEST_F(SettingsRecords, TheLegalNoticeShowsOncePerVersionAndMessage) {
     EXPECT_TRUE(LegalRequirementsManager::ShouldShowPopup()) << "so does a new message";
     config->LoadFromJsonString(R"({"Enabled": false, "InternalForceShow": true, "MessageKey": "NO_SUCH_TEXT"})");
     EXPECT_FALSE(LegalRequirementsManager::ShouldShowPopup()) << "forced only on the studio's devices";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SettingsRecords, TheShippedRecordHasItsTextsAndKeepsTheLinksThatLeadNowhereHidden) {
+    StartLocalization("de");
+    TavixStudios::Settings::Initialization::SettingsInitializer::OnApplicationLaunch();
+    const auto settings = TavixStudios::Settings::Initialization::SettingsInitializer::Configuration();
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->Name(), "Settings");
+    EXPECT_THAT(settings->Credits(), testing::HasSubstr("Box2D\n"));
+    EXPECT_EQ(settings->HowToPlay().Count(), 5);
+    EXPECT_THAT(settings->PrivacyPolicy(), testing::HasSubstr("~/.local/share/velkar"));
+    EXPECT_EQ(settings->PrivacyPolicyTitle(), "Datenschutz");
+    EXPECT_THAT(settings->UserAgreement(), testing::HasSubstr("kostenlos"));
+    EXPECT_FALSE(settings->IsSectionEnabled("SOCIAL_FACEBOOK"));
+    EXPECT_TRUE(settings->IsSectionEnabled("CREDITS"));
+    EXPECT_EQ(TavixStudios::Settings::Configurations::UserPreferences::GetKeys().MusicEnabledKey, "MusicEnabled");
 }
 
 }  // namespace

@@ -60,6 +60,10 @@ void SettingsConfiguration::Load(std::string_view key) {
     SwrveDynamicConfiguration::Load(key);
     LoadCreditsConfiguration();
     LoadHelpConfiguration();
+    // Nothing else reads the authored texts' documents.
+    if (m_PrivacyPolicyConfiguration) m_PrivacyPolicyConfiguration->Load();
+    if (m_UserAgreementConfiguration) m_UserAgreementConfiguration->Load();
+    if (m_HelpAndFaqConfiguration) m_HelpAndFaqConfiguration->Load();
     SetUserPreferenceKeys();
     ListenToSubRecords(true);
 }
