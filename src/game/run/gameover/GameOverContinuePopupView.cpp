@@ -7,12 +7,21 @@
 #include "engine/text/TextMesh.h"
 #include "game/meta/economy/currency/PlayerFunds.h"
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
+#include "game/meta/economy/heroselect/CharacterSelectView.h"
 #include "game/meta/economy/previews/BackupCharacterPanel.h"
+#include "game/meta/progression/missions/model/MissionsUtilities.h"
+#include "game/meta/progression/offers/UpsellController.h"
+#include "game/meta/progression/profile/GameStatistics.h"
 #include "game/meta/progression/profile/PlayerProfile.h"
 #include "game/run/gameover/GameOverController.h"
 #include "game/run/gameover/GameOverDataManager.h"
 #include "media/audio/AudioManager.h"
 #include "persistence/save/SaveManager.h"
+#include "platform/device/TavixInternetReachability.h"
+#include "platform/localization/Localization.h"
+#include "services/advertising/front/AdvertisementCallbacks.h"
+#include "services/advertising/front/AdvertisementHelper.h"
+#include "services/advertising/module/AdvertisementUtilities.h"
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/flow/screens/FlowManagerUtility.h"
 #include "ui/widgets/buttons/UIButton.h"
@@ -53,6 +62,8 @@ void GameOverContinuePopupView::Describe(Fields<GameOverContinuePopupView>& fiel
     fields.Required("m_FreeContinueHint", &Self::m_FreeContinueHint);
     fields.Optional("m_ContinueFTUXHandler", &Self::m_ContinueFTUXHandler);
     fields.Required("m_HardCurrencyCounter", &Self::m_HardCurrencyCounter);
+    fields.Required("m_WatchAdText", &Self::m_WatchAdText);
+    fields.Required("m_AntiBlockButton", &Self::m_AntiBlockButton);
 }
 
 std::string GameOverContinuePopupView::FormatTime(float seconds) {
@@ -97,6 +108,10 @@ void GameOverContinuePopupView::OnViewLoaded(const Table& parameters) {
     m_TimeoutTimer.Reset();
     m_TimeoutTimer.m_OnDone.Add([] { FlowManager::Instance()->TriggerAction(FlowManagerUtility::CLOSE); });
     m_SkipTimerButton->ButtonFiredResponse.Add(this, &GameOverContinuePopupView::SkipTimerClicked);
+    m_AntiBlockButton->GetGameObject()->SetActive(false);
+    m_AntiBlockButton->ButtonFiredResponse.Add(this, &GameOverContinuePopupView::OnAdFail);
+    m_AdTimer.m_OnDone.Add(this, &GameOverContinuePopupView::EnableAntiBlockButton);
+    TavixInternetReachability::Instance()->RegisterCallback({this, &GameOverContinuePopupView::OnInternetChanged});
     ShowTimeLeft();
 }
 
@@ -126,13 +141,23 @@ std::vector<eCars> GameOverContinuePopupView::ChooseHeroes() {
 void GameOverContinuePopupView::SetAvailablePortraits() {
     using enum BackupCharacterPanel::eContinueType;
     const std::vector<eCars> heroes = ChooseHeroes();
+    // An advertisement is offered only where one can be shown now, so no card asks for what cannot come.
+    m_IsAdContinue = !m_IsFree && m_AdFailCount < MAX_AD_FAIL_COUNT &&
+                     TavixStudios::Velkar::UpsellController::Instance()->IsBackupContinueAd();
+    if (m_IsAdContinue) {
+        PlayerProfile::Instance()->CurrentPlayerProfile.OnAdPrompted(FlowManagerUtility::AD_CALL_FOR_BACKUP);
+        TavixStudios::Velkar::GameStatistics::Instance()->SetLoopsSinceAdPrompt(0);
+    }
+    m_WatchAdText->SetActive(m_IsAdContinue);
+    m_HardCurrencyCounter->SetActive(!m_IsFree && !m_IsAdContinue);
+    const auto kind = m_IsFree ? FREE : m_IsAdContinue ? AD : HARD_CURRENCY;
     for (size_t i = 0; i < m_CharacterPanels.size(); ++i) {
         BackupCharacterPanel& panel = *m_CharacterPanels[i];
         panel.GetGameObject()->SetActive(i < heroes.size());
         if (i >= heroes.size()) continue;
 
-        panel.Initialize(heroes[i], {this, &GameOverContinuePopupView::OnHeroClicked}, m_IsFree ? FREE : HARD_CURRENCY,
-                         m_IsFree ? 0 : HardCurrencyCost());
+        panel.Initialize(heroes[i], {this, &GameOverContinuePopupView::OnHeroClicked}, kind,
+                         kind == HARD_CURRENCY ? HardCurrencyCost() : 0);
         if (IsUnlocked(heroes[i])) {
             m_FreeContinueHint->GetTransform()->SetParent(panel.HintAnchor(), Keep::Local);
             if (!m_FreePanel) m_FreePanel = panel.GetTransform();
@@ -159,6 +184,7 @@ Routine GameOverContinuePopupView::StartCountdown() {
 }
 
 void GameOverContinuePopupView::Update() {
+    m_AdTimer.Update();
     // A countdown that ran out during a change of screen would lose its action.
     if (!m_TimeoutTimer.IsStarted() || FlowManager::Instance()->IsBusy()) return;
     m_TimeoutTimer.Update();
@@ -176,6 +202,7 @@ void GameOverContinuePopupView::SkipTimerClicked() {
 
 void GameOverContinuePopupView::OnHeroClicked(eCars hero) {
     if (!IsUnlocked(hero)) return;
+    if (m_IsAdContinue) return WatchAdClicked(hero);
     if (m_IsFree) {
         SaveManager::Instance()->SetFTUXHasUsedFreeContinue(true);
         if (m_ContinueFTUXHandler) m_ContinueFTUXHandler->OnContinueSelected();
@@ -189,6 +216,88 @@ void GameOverContinuePopupView::OnHeroClicked(eCars hero) {
     m_TimeoutTimer.Pause();
     m_FreeContinueHint->SetActive(false);
     StartRoutine(Continue());
+}
+
+void GameOverContinuePopupView::WatchAdClicked(eCars hero) {
+    using Tavix::Advertisements::AdvertisementHelper;
+    SetButtonsActive(false);
+    m_TimeoutTimer.Pause();
+    m_CurrentCharacter = hero;
+    CharacterSelectView::ShouldShowErrorOnAdFail() = true;
+    // A retry must not be heard twice.
+    ClearAdCallbacks();
+    m_AdCallbacks = std::make_unique<TavixStudios::Velkar::Common::AdvertisementCallbacks>();
+    m_AdCallbacks->AddOnAdFailure({this, &GameOverContinuePopupView::OnAdFail});
+    m_AdCallbacks->AddOnAdSuccess({this, &GameOverContinuePopupView::OnAdSuccess});
+
+    const std::string location(FlowManagerUtility::AD_CALL_FOR_BACKUP);
+    if (!Tavix::Advertisements::AdvertisementUtilities::CanShowAd(location)) return OnAdFail();
+    m_AdTimer.Start(ANTI_BLOCK_DELAY);
+    AudioManager::Instance()->OnAdStarted();
+    AdvertisementHelper::PreloadAdvertisement(location, false);
+    AdvertisementHelper::ShowAdvertisement(location, 1.0f, "", false);
+}
+
+void GameOverContinuePopupView::OnAdSuccess() {
+    StopAntiBlock();
+    SaveManager::Instance()->SetTriedToShowRewardedAd(true);
+    const std::optional<eCars> hero = std::exchange(m_CurrentCharacter, std::nullopt);
+    if (hero && IsUnlocked(*hero)) {
+        TavixStudios::Velkar::MissionsUtilities::WatchedRewardedAd();
+        TavixStudios::Velkar::UpsellController::Instance()->SetLastBackupAd(DateTime::Now());
+        GameOverController::SetCharacterCalledForBackup(*hero);
+        SaveBackupOffers(0);
+        StartRoutine(Continue());
+        return;
+    }
+    PlayerProfile::Instance()->SaveProfile();
+}
+
+void GameOverContinuePopupView::OnAdFail() {
+    // Once it has failed, a late press on the way out counts for nothing more.
+    StopAntiBlock();
+    ++m_AdFailCount;
+    m_CurrentCharacter.reset();
+    SaveManager::Instance()->SetTriedToShowRewardedAd(true);
+    if (!m_IsFree) m_TimeoutTimer.Resume();
+    if (std::exchange(CharacterSelectView::ShouldShowErrorOnAdFail(), false))
+        FlowManagerUtility::ShowMessageBox(Tavix::Localization::GetText("AD_FAIL_MSG"));
+    if (!m_InGameRunData->AvailableCallForBackupCharacters.empty())
+        SaveBackupOffers(PlayerProfile::Instance()->CurrentPlayerProfile.CallForBackUpGiven + 1);
+    SetAvailablePortraits();
+    SetButtonsActive(true);
+    PlayerProfile::Instance()->SaveProfile();
+}
+
+void GameOverContinuePopupView::EnableAntiBlockButton() {
+    m_AntiBlockButton->GetGameObject()->SetActive(true);
+    m_AntiBlockButton->SetEnabled(true);
+}
+
+void GameOverContinuePopupView::StopAntiBlock() {
+    m_AdTimer.Stop();
+    m_AntiBlockButton->SetEnabled(false);
+    m_AntiBlockButton->GetGameObject()->SetActive(false);
+}
+
+void GameOverContinuePopupView::OnInternetChanged(bool) {
+    if (m_CurrentCharacter) return;  // the advertisement in progress decides
+    SetAvailablePortraits();
+}
+
+void GameOverContinuePopupView::ClearAdCallbacks() {
+    m_AdCallbacks.reset();
+}
+
+void GameOverContinuePopupView::OnViewClosed() {
+    View::OnViewClosed();
+    ClearAdCallbacks();
+}
+
+void GameOverContinuePopupView::OnDestroy() {
+    TavixInternetReachability::Instance()->UnRegisterCallback({this, &GameOverContinuePopupView::OnInternetChanged});
+    ClearAdCallbacks();
+    View::OnDestroy();
 }
 
 // The store sells no gems, and leaving for it would cost the run's takings.

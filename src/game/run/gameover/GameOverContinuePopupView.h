@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "core/random/Random.h"
+#include "core/time/Timer.h"
 #include "game/foundation/time/VelkarTimer.h"
 #include "game/run/gameover/GameOverData.h"
 #include "ui/flow/screens/View.h"
@@ -15,11 +19,17 @@ class ContinueFTUXHandler;
 }
 class ProgressBar;
 class UIButton;
+namespace TavixStudios::Velkar::Common {
+class AdvertisementCallbacks;
+}
 
 /// Offers fresh heroes to carry a lost run on, against a countdown. The first time ever is free, and waits.
 class GameOverContinuePopupView final : public View, public SeededRandom::ISeed {
 public:
     static constexpr std::string_view GAME_OVER_CONTINUE_LOCATION = "GameOver_Continue";
+    /// After this many failed advertisements the cards ask for gems.
+    static constexpr int MAX_AD_FAIL_COUNT = 2;
+    static constexpr float ANTI_BLOCK_DELAY = 5.0f;  // seconds, real time
 
     static void Describe(Engine::Fields<GameOverContinuePopupView>& fields);
 
@@ -38,6 +48,8 @@ private:
     void OnFocusLost() override;
     void OnFocusGain() override;
     void StartClosingSequence() override;
+    void OnViewClosed() override;
+    void OnDestroy() override;
 
     std::vector<eCars> ChooseHeroes();
     void SetAvailablePortraits();
@@ -46,6 +58,13 @@ private:
     Engine::Routine StartCountdown();
     void SkipTimerClicked();
     void OnHeroClicked(eCars hero);
+    void WatchAdClicked(eCars hero);
+    void OnAdSuccess();
+    void OnAdFail();
+    void EnableAntiBlockButton();
+    void StopAntiBlock();
+    void OnInternetChanged(bool isConnected);
+    void ClearAdCallbacks();
     void PointOutMissingGems() const;
     Engine::Routine Continue();
     Engine::Routine Close();
@@ -64,10 +83,17 @@ private:
     Engine::Ref<TavixStudios::Velkar::ContinueFTUXHandler> m_ContinueFTUXHandler;
     Engine::Ref<Engine::Transform> m_FreePanel;  // the card that the forced continue points at
     Engine::Ref<Engine::GameObject> m_HardCurrencyCounter;
+    Engine::Ref<Engine::GameObject> m_WatchAdText;
+    Engine::Ref<UIButton> m_AntiBlockButton;  // gives the choice back when an advertisement never answers
 
     std::shared_ptr<GameOverData> m_InGameRunData;
     std::shared_ptr<SeededRandom::Random> m_Random;
     VelkarTimer m_TimeoutTimer{0.0f, false};
     bool m_UsedFreeContinue = false;
     bool m_IsFree = false;
+    bool m_IsAdContinue = false;
+    int m_AdFailCount = 0;
+    std::optional<eCars> m_CurrentCharacter;  // waiting for its advertisement
+    std::unique_ptr<TavixStudios::Velkar::Common::AdvertisementCallbacks> m_AdCallbacks;
+    Timer m_AdTimer{ANTI_BLOCK_DELAY, true};
 };

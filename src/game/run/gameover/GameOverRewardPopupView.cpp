@@ -2,14 +2,18 @@
 
 #include "engine/animation/tween/Tweens.h"
 #include "game/meta/economy/counters/CurrencyCounter.h"
+#include "game/meta/economy/heroselect/CharacterSelectView.h"
 #include "game/meta/progression/missions/model/MissionEvent.h"
 #include "game/meta/progression/missions/model/MissionsUtilities.h"
 #include "game/meta/progression/profile/GameStatistics.h"
 #include "game/meta/progression/profile/PlayerProfile.h"
 #include "game/run/gameover/GameOverDataManager.h"
+#include "media/audio/AudioManager.h"
 #include "persistence/save/SaveManager.h"
 #include "platform/localization/Localization.h"
 #include "platform/localization/components/LocalizedText.h"
+#include "services/advertising/front/AdvertisementCallbacks.h"
+#include "services/advertising/front/AdvertisementHelper.h"
 #include "ui/flow/navigation/NavBarUI.h"
 #include "ui/flow/navigation/PersistentObjectManager.h"
 #include "ui/flow/screens/FlowManager.h"
@@ -51,6 +55,9 @@ void GameOverRewardPopupView::Describe(Fields<GameOverRewardPopupView>& fields) 
 
 void GameOverRewardPopupView::OnViewLoaded(const Table& parameters) {
     m_WatchAdButton->ButtonFiredResponse.Add(this, &GameOverRewardPopupView::WatchAdPressed);
+    m_AdCallbacks = std::make_unique<TavixStudios::Velkar::Common::AdvertisementCallbacks>();
+    m_AdCallbacks->AddOnAdSuccess({this, &GameOverRewardPopupView::WatchedAdSuccess});
+    m_AdCallbacks->AddOnAdFailure({this, &GameOverRewardPopupView::WatchedAdFailure});
     SaveManager::Instance()->SetTriedToShowRewardedAd(true);
     GameStatistics::Instance()->SetLoopsSinceAdPrompt(0);
     PlayerProfile::Instance()->CurrentPlayerProfile.OnAdPrompted(FlowManagerUtility::AD_DOUBLE_REWARD);
@@ -73,15 +80,29 @@ void GameOverRewardPopupView::SetButtonsActive(bool isActive) {
 }
 
 void GameOverRewardPopupView::WatchAdPressed() {
+    using Tavix::Advertisements::AdvertisementHelper;
+    m_WatchAdButton->ButtonFiredResponse.Remove(this, &GameOverRewardPopupView::WatchAdPressed);
     SetButtonsActive(false);
     PlayerProfile::Instance()->CurrentPlayerProfile.OnAdWatched();
     PlayerProfile::Instance()->SaveProfile();
-    WatchedAdFailure();  // there is no advertisement to show
+    CharacterSelectView::ShouldShowErrorOnAdFail() = true;
+    AudioManager::Instance()->OnAdStarted();
+    const std::string location(FlowManagerUtility::AD_DOUBLE_REWARD);
+    AdvertisementHelper::PreloadAdvertisement(location, false);
+    AdvertisementHelper::ShowAdvertisement(location, 1.0f, "", false);
 }
 
 void GameOverRewardPopupView::WatchedAdFailure() {
+    m_WatchAdButton->ButtonFiredResponse.Remove(this, &GameOverRewardPopupView::WatchAdPressed);
+    m_WatchAdButton->ButtonFiredResponse.Add(this, &GameOverRewardPopupView::WatchAdPressed);
     SetButtonsActive(true);
-    FlowManagerUtility::ShowMessageBox(Tavix::Localization::GetText("AD_FAIL_MSG"));
+    if (std::exchange(CharacterSelectView::ShouldShowErrorOnAdFail(), false))
+        FlowManagerUtility::ShowMessageBox(Tavix::Localization::GetText("AD_FAIL_MSG"));
+}
+
+void GameOverRewardPopupView::OnDestroy() {
+    m_AdCallbacks.reset();
+    BaseUpsellPopupView::OnDestroy();
 }
 
 void GameOverRewardPopupView::WatchedAdSuccess() {

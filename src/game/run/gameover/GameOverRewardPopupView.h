@@ -6,6 +6,9 @@
 class BoundedText;
 class LocalizedText;
 class UIButton;
+namespace TavixStudios::Velkar::Common {
+class AdvertisementCallbacks;
+}
 
 /// Offers to multiply the run's coins and gems for an advertisement, and pays them as it closes.
 class GameOverRewardPopupView final : public BaseUpsellPopupView {
@@ -27,6 +30,7 @@ private:
     void StartClosingSequence() override;
     void OnFocusGain() override;
     void OnViewClosed() override;
+    void OnDestroy() override;
 
     void WatchAdPressed();
     void SetButtonsActive(bool isActive);
@@ -44,4 +48,5 @@ private:
     Engine::Ref<LocalizedText> m_RewardTitle;
 
     std::shared_ptr<GameOverData> m_InGameRunData;
+    std::unique_ptr<TavixStudios::Velkar::Common::AdvertisementCallbacks> m_AdCallbacks;
 };

@@ -82,6 +82,7 @@ public:
 
     // Advertisement placements.
     static constexpr std::string_view AD_MISSIONS = "Missions";
+    static constexpr std::string_view AD_CALL_FOR_BACKUP = "CALL_FOR_BACKUP";
     static constexpr std::string_view AD_ROUNDWIN = "RoundWin";
     static constexpr std::string_view AD_ROUNDLOSS = "RoundLoss";
     static constexpr std::string_view AD_DOUBLE_REWARD = "DOUBLE_REWARD";
