@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/EnumNames.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/Transform.h"
 
@@ -26,6 +27,7 @@ private:
 };
 
 enum class LoadSceneMode { Single, Additive };
+ENGINE_ENUM(LoadSceneMode, Single, Additive);
 
 /// A scene is a file anywhere below content/Scenes, named by its file name.
 namespace SceneManager {

@@ -7,7 +7,6 @@
 using namespace Engine;
 
 ENGINE_CLASS(View, SubjectObserver);
-ENGINE_CLASS(DemoSplashView, View);
 ENGINE_CLASS(ViewComponent, SubjectObserver);
 
 template <class... Parameters, class... Arguments>

@@ -76,6 +76,3 @@ private:
     bool m_IsLoading = false;
     std::shared_ptr<TelemetryContext> m_TelemetryContext;
 };
-
-/// The splash screen, which something else in its scene leads out of.
-class DemoSplashView final : public View {};
