@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <httplib.h>
@@ -25,18 +26,20 @@ void SetFault(const std::string& address, const std::string& fault) {
 
 }  // namespace
 
-LocalServices::LocalServices() {
+LocalServices::LocalServices(const std::string& served) {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "services";
     const std::string state = m_Folder.Path() + "/services.state";
     const std::string data = m_Folder.Path() + "/data";
-    const char* arguments[] = {program.c_str(), "--state",        state.c_str(), "--data",
-                               data.c_str(),    "--watch-parent", nullptr};
+    std::vector<const char*> arguments{program.c_str(), "--state",    state.c_str(),
+                                       "--data",        data.c_str(), "--watch-parent"};
+    if (!served.empty()) arguments.insert(arguments.end(), {"--served", served.c_str()});
+    arguments.push_back(nullptr);
     posix_spawn_file_actions_t streams;
     posix_spawn_file_actions_init(&streams);
     posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t process = 0;
     const int spawned =
-        posix_spawn(&process, program.c_str(), &streams, nullptr, const_cast<char* const*>(arguments), environ);
+        posix_spawn(&process, program.c_str(), &streams, nullptr, const_cast<char* const*>(arguments.data()), environ);
     posix_spawn_file_actions_destroy(&streams);
     if (spawned != 0) throw std::runtime_error("build/bin/services could not be started.");
     m_Process = process;

@@ -8,7 +8,8 @@
 /// build/bin/services, started on free loopback ports with a fresh data folder, and stopped with this.
 class LocalServices {
 public:
-    LocalServices();
+    /// `served` replaces content/served, for documents of a test's own.
+    explicit LocalServices(const std::string& served = "");
     LocalServices(const LocalServices&) = delete;
     ~LocalServices();
 

@@ -5,6 +5,7 @@
 #include "core/pausing/AnimationPauseHandler.h"
 #include "core/pausing/TweenPauseHandler.h"
 #include "core/time/UpdateRunner.h"
+#include "persistence/dataserver/DataServerClient.h"
 #include "platform/device/Device.h"
 #include "platform/localization/store/StoreLocalization.h"
 #include "presentation/quality/Benchmark.h"
@@ -20,6 +21,8 @@ void RunHooksBeforeFirstScene() {
     // The configurations ask the device for its version and whether it is the studio's, from the first save on.
     Tavix::Hardware::RegisterConfigurationDevice();
     TavixTelemetry::ListenToPersistence();
+    // Records load before the client's module starts, and read its verified cache meanwhile.
+    DataServerClient::RegisterAsConfigurationSource();
     AnimationPauseHandler::Initialize();
     TweenPauseHandler::Initialize();
     StoreLocalization::Initialize();

@@ -1,0 +1,139 @@
+#include <fstream>
+
+#include "core/patterns/ServiceLocator.h"
+#include "engine/assets/Files.h"
+#include "persistence/abtest/ABTest.h"
+#include "persistence/dataserver/DataServerClient.h"
+#include "persistence/save/SaveManager.h"
+#include "support/EngineTest.h"
+#include "support/LocalServices.h"
+
+namespace {
+
+using TavixStudios::Configurations::DynamicConfiguration;
+
+class Probe final : public TavixStudios::Configurations::SwrveDynamicConfiguration {
+public:
+    std::string Key() const override { return "Probe"; }
+    int speed = 0;
+    std::vector<eRequestError> errors;
+
+private:
+    void LoadFromJsonFile(const TavixStudios::JsonUtilities::JSONFile& document) override {
+        speed = document.GetIntValue("Speed", 0);
+    }
+    void OnServerResponseError(const DataServerRequest& request) override { errors.push_back(request.ErrorType()); }
+};
+
+/// The served folder and the services, made before the application that talks to them.
+struct ServedDocuments {
+    ServedDocuments() { std::ofstream(folder.Path() + "/Probe.json") << R"({"Speed": 7})"; }
+    TemporaryFolder folder;
+    LocalServices services{folder.Path()};
+};
+
+class DataServerClientTest : protected ServedDocuments, public EngineTest {
+protected:
+    DataServerClientTest()
+        : EngineTest([this](Engine::Platform& platform) {
+              platform.services = services.Addresses();
+              platform.isOnline = true;
+          }) {
+        Launch();
+    }
+
+    /// The save manager, the client as the records' source, and a record that has read its default document.
+    void Launch() {
+        AddText("Configs/Probe", R"({"Speed": 1})");
+        AddContent("Settings/DataServer", "{class: DataServerClientSettings, m_BrandName: Tavix, m_AppName: Velkar}");
+        SaveManager::Instance()->Load();
+        DataServerClient::RegisterAsConfigurationSource();
+        m_Probe = DynamicConfiguration::Create<Probe>();
+        m_Probe->Load();
+        Step(2);  // the reachability plugin reports
+    }
+
+    void StartClient() {
+        Tavix::ABTest::ABTest::Initialize();
+        DataServerClient::Instance()->Initialize(
+            Engine::Resources::Load<DataServerClientSettings>("Settings/DataServer"), services.Addresses().dataServer,
+            eDataServerCallbackMode::Single);
+    }
+
+    std::string CacheFile() { return DataServerClient::Cache().GetFilePath("Probe"); }
+
+    Engine::Owned<Probe> m_Probe;
+};
+
+TEST_F(DataServerClientTest, AServedDocumentReplacesTheDefaultIsCachedAndReadOnTheNextStartOffline) {
+    EXPECT_EQ(m_Probe->speed, 1);
+    StartClient();
+    ASSERT_TRUE(WaitUntil([&] { return m_Probe->speed == 7; }));
+    EXPECT_TRUE(m_Probe->errors.empty());
+    EXPECT_EQ(DataServerClient::Locale().CountryCode(), "US");
+    const std::string cached = Engine::Files::ReadAllText(CacheFile());
+    EXPECT_NE(cached.find('\0'), std::string::npos);
+
+    // The next start asks with the cached hash, and the server answers that the copy is current.
+    Restart();
+    Launch();
+    EXPECT_EQ(m_Probe->speed, 7) << "the verified cache is read before the client starts";
+    StartClient();
+    ASSERT_TRUE(WaitUntil([&] { return m_Probe->DidReceiveServerResponse(); }));
+    EXPECT_EQ(m_Probe->speed, 7);
+    EXPECT_TRUE(m_Probe->errors.empty());
+}
+
+TEST_F(DataServerClientTest, AnEditedCacheFileIsNotRead) {
+    StartClient();
+    ASSERT_TRUE(WaitUntil([&] { return m_Probe->speed == 7; }));
+    std::string cached = Engine::Files::ReadAllText(CacheFile());
+    cached.replace(cached.find("7"), 1, "9");
+    Engine::Files::Write(CacheFile(), cached);
+
+    Restart();
+    Launch();
+    EXPECT_EQ(m_Probe->speed, 1);
+}
+
+TEST_F(DataServerClientTest, EveryBadReplyLeavesTheLastGoodValues) {
+    struct Case {
+        const char* fault;
+        eRequestError error;
+    };
+    for (const Case& bad :
+         {Case{"tamper", eRequestError::VERIFICATION_ERROR}, Case{"garbage", eRequestError::SERVER_ERROR},
+          Case{"error", eRequestError::SERVER_ERROR}, Case{"silence", eRequestError::UNKNOWN}}) {
+        SCOPED_TRACE(bad.fault);
+        services.SetDataFault(bad.fault);
+        Restart();
+        Launch();
+        StartClient();
+        // Silence needs the ten seconds of game time, which the others must not be given before their answer.
+        const auto answered = [&] { return !m_Probe->errors.empty(); };
+        ASSERT_TRUE(bad.error == eRequestError::UNKNOWN ? RunUntil(answered, 12.0f) : WaitUntil(answered));
+        EXPECT_EQ(m_Probe->errors.front(), bad.error);
+        EXPECT_EQ(m_Probe->speed, 1);
+        EXPECT_FALSE(Engine::Files::Exists(CacheFile()));
+        services.SetDataFault("none");
+    }
+}
+
+TEST_F(DataServerClientTest, AReplyAfterATimeOutIsStillRead) {
+    services.SetDataFault("silence");
+    StartClient();
+    ASSERT_TRUE(RunUntil([&] { return !m_Probe->errors.empty(); }, 12.0f));
+    EXPECT_EQ(m_Probe->errors.front(), eRequestError::UNKNOWN);
+    services.SetDataFault("none");
+    ASSERT_TRUE(WaitUntil([&] { return m_Probe->speed == 7; }));
+}
+
+TEST(DataServerClientCacheTest, CountryAndRegionBecomeOneSafeFolderEach) {
+    using TavixStudios::DataServerClientModule::SafeFolderName;
+    EXPECT_EQ(SafeFolderName(".."), "%2E.");
+    EXPECT_EQ(SafeFolderName("a/b"), "a%2Fb");
+    EXPECT_EQ(SafeFolderName("Quebec"), "Quebec");
+    EXPECT_EQ(SafeFolderName(""), "%00");
+}
+
+}  // namespace
