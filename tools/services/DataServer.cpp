@@ -30,8 +30,9 @@ Json ErrorAnswer(const std::string& text) {
 
 }  // namespace
 
-DataServer::DataServer(std::filesystem::path served, const Signer& signer, Location location)
-    : m_Served(std::move(served)), m_Signer(signer), m_Location(std::move(location)) {}
+DataServer::DataServer(std::filesystem::path served, std::filesystem::path defaults, const Signer& signer,
+                       Location location)
+    : m_Served(std::move(served)), m_Defaults(std::move(defaults)), m_Signer(signer), m_Location(std::move(location)) {}
 
 void DataServer::Mount(httplib::Server& server) {
     m_Faults.Mount(server);
@@ -87,6 +88,8 @@ Json DataServer::Answer(const std::string& key, const std::string& clientHash, c
         document = ReadDocument(m_Served / "variants" / placement->test / placement->variant / (key + ".json"));
     }
     if (!document) document = ReadDocument(m_Served / (key + ".json"));
+    if (!document) document = ReadDocument(m_Defaults / (key + "_GooglePlay.json"));
+    if (!document) document = ReadDocument(m_Defaults / (key + ".json"));
     if (!document) return ErrorAnswer("No configuration for key: " + key);
     return Signed(std::move(*document), clientHash);
 }

@@ -18,11 +18,12 @@ struct Location {
 };
 
 /// Answers GET /query?v=&b=&a=&p=&s=[keys]&ab=&uuid= with each key's document from the served folder, signed, or with
-/// ":hash:same" when the client's copy is current. Documents are "<key>.json"; the A/B tests of "_abtests.json" place
-/// players in groups, whose variants are "variants/<test>/<variant>/<key>.json".
+/// ":hash:same" when the client's copy is current. Documents are "<key>.json", else the game's default document; the
+/// A/B tests of "_abtests.json" place players in groups, whose variants are "variants/<test>/<variant>/<key>.json".
 class DataServer {
 public:
-    DataServer(std::filesystem::path served, const Signer& signer, Location location);
+    /// A key that the served folder lacks gets the game's own default document from `defaults`.
+    DataServer(std::filesystem::path served, std::filesystem::path defaults, const Signer& signer, Location location);
 
     void Mount(httplib::Server& server);
     Faults& GetFaults() { return m_Faults; }
@@ -44,6 +45,7 @@ private:
     std::string Signed(nlohmann::ordered_json document, const std::string& clientHash) const;
 
     std::filesystem::path m_Served;
+    std::filesystem::path m_Defaults;
     const Signer& m_Signer;
     Location m_Location;
     Faults m_Faults;

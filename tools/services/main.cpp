@@ -3,8 +3,8 @@
 // key go to a state file, which the game and its tests read. It runs until SIGTERM or SIGINT, or, with
 // --watch-parent, until the process that started it ends, and then removes the state file.
 //
-//     services --state FILE [--data DIR] [--served DIR] [--key FILE] [--country CC] [--region NAME] [--watch-parent]
-//     services --make-key FILE
+//     services --state FILE [--data DIR] [--served DIR] [--defaults DIR] [--key FILE] [--country CC] [--region NAME]
+//     [--watch-parent] services --make-key FILE
 
 #include <csignal>
 #include <cstdio>
@@ -35,6 +35,7 @@ struct Options {
     std::string statePath;
     std::filesystem::path dataFolder;
     std::filesystem::path served = SERVED_FOLDER;
+    std::filesystem::path defaults = DEFAULTS_FOLDER;
     std::string keyPath = KEY_FILE;
     Location location;
     bool watchesParent = false;
@@ -57,6 +58,8 @@ Options ReadOptions(int argc, char** argv) {
             options.dataFolder = next();
         } else if (option == "--served") {
             options.served = next();
+        } else if (option == "--defaults") {
+            options.defaults = next();
         } else if (option == "--key") {
             options.keyPath = next();
         } else if (option == "--country") {
@@ -126,7 +129,7 @@ int main(int argc, char** argv) try {
 
     std::filesystem::create_directories(options.dataFolder);
     const Signer signer(options.keyPath);
-    DataServer data(options.served, signer, options.location);
+    DataServer data(options.served, options.defaults, signer, options.location);
     CloudServer cloud(options.dataFolder / "cloud.json");
 
     const Listener dataListener([&](httplib::Server& server) { data.Mount(server); });
