@@ -1,9 +1,18 @@
 #include "core/time/DelayCall.h"
 #include "game/meta/economy/currency/PlayerFunds.h"
+#include "game/meta/economy/heroselect/CharacterSelectView.h"
 #include "game/meta/progression/fuel/FuelDataManager.h"
+#include "game/meta/progression/missions/model/MissionsUtilities.h"
 #include "game/meta/progression/offers/BaseUpsellPopupView.h"
 #include "game/meta/progression/offers/UpsellController.h"
 #include "game/meta/progression/profile/PlayerProfile.h"
+#include "game/meta/progression/tutorial/FTUXManager.h"
+#include "media/audio/AudioManager.h"
+#include "platform/localization/Localization.h"
+#include "platform/localization/components/LocalizedText.h"
+#include "services/advertising/front/AdvertisementCallbacks.h"
+#include "services/advertising/front/AdvertisementHelper.h"
+#include "services/advertising/module/AdvertisementUtilities.h"
 #include "telemetry/game/Telemetry.h"
 #include "telemetry/game/UserPropertyTracking.h"
 #include "ui/flow/screens/FlowManager.h"
@@ -15,7 +24,7 @@ using namespace Engine;
 
 namespace TavixStudios::Velkar {
 
-/// Offers a refill for gems to a player who has too little fuel for a run.
+/// Offers a refill to a player who has too little fuel for a run: for gems, or for an advertisement where one can come.
 class OutOfFuelUpsellPopupView final : public BaseUpsellPopupView {
 public:
     static constexpr float SUCCESS_CLOSE_DELAY = 1.0f;  // for the fuel to fly to its counter
@@ -25,10 +34,20 @@ public:
     void OnViewLoaded(const Table& parameters) override;
 
 private:
+    using RewardResult = Tavix::Advertisements::AdRewardInfo::eRewardResult;
+
     void StartClosingSequence() override;
+    void OnDestroy() override;
     void SpendHardCurrency();
+    bool IsAdvertisementOffered() const;
+    void WatchAdPressed();
+    void OnAdRewardResult(RewardResult result);
 
     Ref<UIButton> m_BuyWithHardCurrencyButton;
+    Ref<UIButton> m_WatchAdButton;
+    Ref<GameObject> m_FuelPile;
+    Ref<LocalizedText> m_QuestionText;
+    std::unique_ptr<Common::AdvertisementCallbacks> m_AdCallbacks;
     Ref<BoundedText> m_CostText;
     Ref<BoundedText> m_AmountText;
     // As shown, whatever the configuration says by the time of the tap.
@@ -43,6 +62,9 @@ void OutOfFuelUpsellPopupView::Describe(Fields<OutOfFuelUpsellPopupView>& fields
     fields.Required("m_BuyWithHardCurrencyButton", &OutOfFuelUpsellPopupView::m_BuyWithHardCurrencyButton);
     fields.Required("m_CostText", &OutOfFuelUpsellPopupView::m_CostText);
     fields.Required("m_AmountText", &OutOfFuelUpsellPopupView::m_AmountText);
+    fields.Required("m_WatchAdButton", &OutOfFuelUpsellPopupView::m_WatchAdButton);
+    fields.Required("m_FuelPile", &OutOfFuelUpsellPopupView::m_FuelPile);
+    fields.Required("m_QuestionText", &OutOfFuelUpsellPopupView::m_QuestionText);
 }
 
 void OutOfFuelUpsellPopupView::OnViewLoaded(const Table& parameters) {
@@ -51,14 +73,65 @@ void OutOfFuelUpsellPopupView::OnViewLoaded(const Table& parameters) {
     PlayerInsights::PlayerProfile::Instance()->CurrentPlayerProfile.OnAdPrompted(FlowManagerUtility::AD_OUT_OF_FUEL);
 
     const Configs::FuelConfig& rules = Configs::FuelDataManager::Instance()->FuelConfig()->ActiveConfig;
+    const bool isAdvertisement = IsAdvertisementOffered();
     m_Cost = rules.RefillHardCurrencyCost;
-    m_Amount = rules.RefillAmountWithHardCurrency;
+    m_Amount = isAdvertisement ? rules.RefillAmountWithAd : rules.RefillAmountWithHardCurrency;
     m_CostText->UpdateText(std::to_string(m_Cost));
     m_AmountText->UpdateText(fmt::format("+{}", m_Amount));
+    m_BuyWithHardCurrencyButton->GetGameObject()->SetActive(!isAdvertisement);
+    m_FuelPile->SetActive(!isAdvertisement);
+    m_WatchAdButton->GetGameObject()->SetActive(isAdvertisement);
     m_BuyWithHardCurrencyButton->ButtonFiredResponse.Add(this, &OutOfFuelUpsellPopupView::SpendHardCurrency);
+    m_WatchAdButton->ButtonFiredResponse.Add(this, &OutOfFuelUpsellPopupView::WatchAdPressed);
+    if (isAdvertisement) m_QuestionText->SetKey("AD_FUEL_WATCHAD_GET");
 
-    Telemetry::UpsellSeen("OutOfFuelPurchase");
+    Telemetry::UpsellSeen(isAdvertisement ? "OutOfFuelAd" : "OutOfFuelPurchase");
     UserPropertyTracking::Instance()->UpsellSeen();
+}
+
+bool OutOfFuelUpsellPopupView::IsAdvertisementOffered() const {
+    return FTUX::FTUXManager::Instance()->CanShowAds() &&
+           Tavix::Advertisements::AdvertisementUtilities::CanShowAd(std::string(FlowManagerUtility::AD_OUT_OF_FUEL)) &&
+           UpsellController::Instance()->TimeLeftUntilNextEmptyFuelAd() <= TimeSpan::Zero;
+}
+
+void OutOfFuelUpsellPopupView::WatchAdPressed() {
+    const auto profile = PlayerInsights::PlayerProfile::Instance();
+    profile->CurrentPlayerProfile.OnAdWatched();
+    profile->SaveProfile();
+    m_AdCallbacks = std::make_unique<Common::AdvertisementCallbacks>();
+    m_AdCallbacks->AddOnAdRewardResult(
+        {this, [this](RewardResult result, const Tavix::Advertisements::AdRewardInfo&) { OnAdRewardResult(result); }});
+    // A promotion reports no reward of its own, so its success and failure stand for one.
+    m_AdCallbacks->AddOnAdSuccess({this, [this] { OnAdRewardResult(RewardResult::REWARD_SUCCESS); }});
+    m_AdCallbacks->AddOnAdFailure({this, [this] { OnAdRewardResult(RewardResult::REWARD_FAILED); }});
+    CharacterSelectView::ShouldShowErrorOnAdFail() = true;
+    AudioManager::Instance()->OnAdStarted();
+    Tavix::Advertisements::AdvertisementHelper::ShowAdvertisement(std::string(FlowManagerUtility::AD_OUT_OF_FUEL), 1.0f,
+                                                                  "", false);
+}
+
+void OutOfFuelUpsellPopupView::OnAdRewardResult(RewardResult result) {
+    if (result == RewardResult::NONE) return;
+    m_AdCallbacks.reset();
+    if (result == RewardResult::REWARD_FAILED) {
+        if (std::exchange(CharacterSelectView::ShouldShowErrorOnAdFail(), false))
+            FlowManagerUtility::ShowMessageBox(Tavix::Localization::GetText("AD_FAIL_MSG"));
+        return;
+    }
+    // Paid once, however many reports come.
+    if (m_Parameters.Contains("RewardStatus")) return;
+    UpsellController::Instance()->SetLastFuelAdWatched(DateTime::Now());
+    PlayerFunds::GiveCurrency<Fuel>("SingleFuelPurchasePopupView", m_Amount);
+    MissionsUtilities::WatchedRewardedAd();
+    m_Parameters.Set("RewardStatus", RewardResult::REWARD_SUCCESS);
+    m_WasSuccess = true;
+    FlowManager::Instance()->TriggerAction(FlowManagerUtility::CLOSE, m_Parameters);
+}
+
+void OutOfFuelUpsellPopupView::OnDestroy() {
+    m_AdCallbacks.reset();
+    BaseUpsellPopupView::OnDestroy();
 }
 
 void OutOfFuelUpsellPopupView::SpendHardCurrency() {
@@ -75,6 +148,7 @@ void OutOfFuelUpsellPopupView::SpendHardCurrency() {
 
 void OutOfFuelUpsellPopupView::StartClosingSequence() {
     m_BuyWithHardCurrencyButton->SetEnabled(false);
+    m_WatchAdButton->SetEnabled(false);
     if (!m_WasSuccess) return BaseUpsellPopupView::StartClosingSequence();
     DelayCall::BySeconds(SUCCESS_CLOSE_DELAY, {this, [this] { BaseUpsellPopupView::StartClosingSequence(); }});
 }

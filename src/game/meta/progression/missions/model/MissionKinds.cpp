@@ -9,12 +9,16 @@
 #include "game/player/boosts/BoostDataManager.h"
 #include "game/player/car/CarContext.h"
 #include "persistence/config/IConfigurationSource.h"
+#include "services/advertising/front/AdvertisementHelper.h"
 
 namespace TavixStudios::Velkar {
 
 bool BaseAdMission::IsIncludedInMissionSelection() const {
     using Configurations::IConfigurationSource;
     using namespace PlayerInsights;
+    using Tavix::Advertisements::AdvertisementHelper;
+    // A mission that needs an advertisement is dealt only while advertisements can come, or it could never be done.
+    if (!AdvertisementHelper::HasAdServicesInRegistry() || !AdvertisementHelper::IsAdvertisementEnabled()) return false;
     const auto server = Tavix::Core::CoreServices::Get<IConfigurationSource>();
     return server && server->ClientCountryCode() != IConfigurationSource::kUnknownCode &&
            PlayerProfile::Instance()->CurrentPlayerProfile.AdWatchStatus == eAdWatchStatus::SKIPPER;

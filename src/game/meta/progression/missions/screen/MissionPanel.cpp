@@ -1,15 +1,23 @@
 #include "game/meta/progression/missions/screen/MissionPanel.h"
 
 #include "engine/animation/timeline/TimelineDirector.h"
+#include "game/meta/economy/heroselect/CharacterSelectView.h"
 #include "game/meta/progression/events/EventManager.h"
 #include "game/meta/progression/missions/model/MissionsUtilities.h"
 #include "game/meta/progression/missions/slots/MissionDataManager.h"
+#include "game/meta/progression/profile/PlayerProfile.h"
+#include "media/audio/AudioManager.h"
 #include "media/audio/UIAudioController.h"
+#include "platform/localization/Localization.h"
 #include "presentation/sprites/TavixSprite.h"
 #include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
+#include "services/advertising/front/AdvertisementCallbacks.h"
+#include "services/advertising/front/AdvertisementHelper.h"
+#include "services/advertising/module/AdvertisementUtilities.h"
 #include "telemetry/game/Telemetry.h"
 #include "ui/flow/navigation/NavBarUI.h"
 #include "ui/flow/navigation/PersistentObjectManager.h"
+#include "ui/flow/screens/FlowManagerUtility.h"
 #include "ui/widgets/buttons/UIButton.h"
 #include "ui/widgets/layout/ProgressBar.h"
 #include "ui/widgets/text/BoundedText.h"
@@ -54,6 +62,8 @@ void MissionPanel::Describe(Fields<MissionPanel>& fields) {
     fields.Optional("m_CompletedFrame", &MissionPanel::m_CompletedFrame);
     fields.Optional("m_TimerPanel", &MissionPanel::m_TimerPanel);
     fields.Optional("m_TimerTitle", &MissionPanel::m_TimerTitle);
+    fields.Optional("m_WatchAdButton", &MissionPanel::m_WatchAdButton);
+    fields.Optional("m_TimerAdTitle", &MissionPanel::m_TimerAdTitle);
     fields.Optional("m_AppearDirector", &MissionPanel::m_AppearDirector);
     fields.Optional("m_HideDirector", &MissionPanel::m_HideDirector);
 }
@@ -67,6 +77,10 @@ void MissionPanel::Initialize() {
     if (m_CompletionButton) {
         m_CompletionButton->ButtonFiredResponse.RemoveAll(this);
         m_CompletionButton->ButtonFiredResponse.Add(this, &MissionPanel::CompleteMission);
+    }
+    if (m_WatchAdButton) {
+        m_WatchAdButton->ButtonFiredResponse.RemoveAll(this);
+        m_WatchAdButton->ButtonFiredResponse.Add(this, &MissionPanel::SkipTimer);
     }
     m_IsAnimating = false;
     Refresh();
@@ -88,7 +102,75 @@ void MissionPanel::ShowSlot() {
     } else if (m_TimerTitle) {
         const auto seconds = static_cast<float>(manager->TimeUntilNextMission(m_MissionIndex).TotalSeconds());
         m_TimerTitle->UpdateText(WorldWideEvents::EventManager::FormatTime(seconds));
+        const bool isSkipOffered = IsSkipOffered();
+        if (m_WatchAdButton) m_WatchAdButton->GetGameObject()->SetActive(isSkipOffered);
+        if (m_TimerAdTitle && m_TimerAdTitle->GetTransform()->Parent())
+            m_TimerAdTitle->GetTransform()->Parent()->GetGameObject()->SetActive(isSkipOffered);
     }
+}
+
+/// Only the wait that ends first can be skipped, a few times a session, and only where an advertisement can come.
+bool MissionPanel::IsSkipOffered() const {
+    const auto manager = MissionDataManager::Instance();
+    const int limit = manager->Config()->Data.MaxMissionSkipsPerSession;
+    return m_WatchAdButton && manager->TimerIndex(m_MissionIndex) == manager->ShortestTimerIndex() &&
+           (limit < 1 || manager->MissionSkipsThisSession() < limit) &&
+           Tavix::Advertisements::AdvertisementUtilities::CanShowAd("MISSION_TIMER_SKIP");
+}
+
+void MissionPanel::SkipTimer() {
+    using Tavix::Advertisements::AdvertisementHelper;
+    if (m_IsAnimating || m_Mission) return;
+    const auto profile = PlayerInsights::PlayerProfile::Instance();
+    profile->SaveProfile();
+    m_AdvertisementCallbacks = std::make_unique<Common::AdvertisementCallbacks>();
+    m_AdvertisementCallbacks->AddOnAdSuccess({this, &MissionPanel::OnSkipAdSuccess});
+    m_AdvertisementCallbacks->AddOnAdFailure({this, &MissionPanel::OnSkipAdFailure});
+    CharacterSelectView::ShouldShowErrorOnAdFail() = true;
+    profile->CurrentPlayerProfile.OnAdPrompted("MISSION_TIMER_SKIP");
+    profile->CurrentPlayerProfile.OnAdWatched();
+    const auto manager = MissionDataManager::Instance();
+    manager->SetMissionSkipsThisSession(manager->MissionSkipsThisSession() + 1);
+    AudioManager::Instance()->OnAdStarted();
+    AdvertisementHelper::PreloadAdvertisement("MISSION_TIMER_SKIP", false);
+    AdvertisementHelper::ShowAdvertisement("MISSION_TIMER_SKIP", 1.0f, "", false);
+}
+
+void MissionPanel::OnSkipAdSuccess() {
+    MissionsUtilities::WatchedRewardedAd();
+    m_AdvertisementCallbacks.reset();
+    if (!m_TimerTitle) return;
+    m_IsAnimating = true;
+    m_IsSkipPending = true;
+    StartRoutine(CountDownSkip());
+}
+
+void MissionPanel::OnSkipAdFailure() {
+    m_AdvertisementCallbacks.reset();
+    if (std::exchange(CharacterSelectView::ShouldShowErrorOnAdFail(), false))
+        FlowManagerUtility::ShowMessageBox(Tavix::Localization::GetText("AD_FAIL_MSG"));
+}
+
+/// The wait runs down to nothing in a second, and then the slot has its mission.
+Routine MissionPanel::CountDownSkip() {
+    const auto manager = MissionDataManager::Instance();
+    const float secondsLeft = static_cast<float>(manager->TimeUntilNextMission(m_MissionIndex).TotalSeconds());
+    for (float elapsed = 0.0f; elapsed < SKIP_TIMER_DURATION; elapsed += Time::DeltaTime()) {
+        const float shown = secondsLeft * (1.0f - elapsed / SKIP_TIMER_DURATION);
+        m_TimerTitle->UpdateText(WorldWideEvents::EventManager::FormatTime(shown));
+        co_await WaitForNextFrame();
+    }
+    m_TimerTitle->UpdateText(WorldWideEvents::EventManager::FormatTime(0.0f));
+    m_IsSkipPending = false;
+    manager->SkipTimer(m_MissionIndex);
+    co_await HideAndAppear();
+}
+
+void MissionPanel::OnDestroy() {
+    // A skip that was earned is not lost by leaving the screen during its countdown.
+    if (std::exchange(m_IsSkipPending, false) && !MissionDataManager::IsInstanceNull())
+        MissionDataManager::Instance()->SkipTimer(m_MissionIndex);
+    m_AdvertisementCallbacks.reset();
 }
 
 void MissionPanel::ShowNewMission() {

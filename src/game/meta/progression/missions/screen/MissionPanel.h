@@ -14,12 +14,17 @@ class TavixSpriteAtlasData;
 class UIButton;
 
 namespace TavixStudios::Velkar {
+namespace Common {
+class AdvertisementCallbacks;
+}
 
 class BaseMission;
 
 /// The card of one slot: its mission, with a button that collects it, or else the time until the next.
 class MissionPanel final : public Engine::Component {
 public:
+    static constexpr float SKIP_TIMER_DURATION = 1.0f;  // seconds of the countdown shown after a skip
+
     static void Describe(Engine::Fields<MissionPanel>& fields);
 
     /// Null for an empty slot.
@@ -29,6 +34,8 @@ public:
     /// Does nothing while the card is changing.
     void Refresh();
     void CompleteMission();
+    /// Skips the slot's wait for a watched advertisement.
+    void SkipTimer();
 
     /// After the reward has been paid.
     Engine::Event<> m_OnCompleteMission;
@@ -36,12 +43,17 @@ public:
 private:
     void Start() override { Initialize(); }
     void OnEnable() override { Initialize(); }
+    void OnDestroy() override;
     void Initialize();
     void ShowSlot();
     void ShowNewMission();
     void ShowProgress();
     void OnNewMissionAvailable(int slot);
     Engine::Routine HideAndAppear();
+    bool IsSkipOffered() const;
+    void OnSkipAdSuccess();
+    void OnSkipAdFailure();
+    Engine::Routine CountDownSkip();
 
     int m_MissionIndex = 0;
     Engine::Ref<TavixSpriteAtlasData> m_AtlasData;
@@ -60,11 +72,15 @@ private:
     Engine::Ref<Engine::GameObject> m_CompletedFrame;
     Engine::Ref<Engine::GameObject> m_TimerPanel;
     Engine::Ref<BoundedText> m_TimerTitle;
+    Engine::Ref<UIButton> m_WatchAdButton;
+    Engine::Ref<BoundedText> m_TimerAdTitle;  // its parent shows with the button
     Engine::Ref<Engine::TimelineDirector> m_AppearDirector;
     Engine::Ref<Engine::TimelineDirector> m_HideDirector;
 
     std::shared_ptr<BaseMission> m_Mission;
     bool m_IsAnimating = false;
+    bool m_IsSkipPending = false;  // earned, and not yet given to the slot
+    std::unique_ptr<Common::AdvertisementCallbacks> m_AdvertisementCallbacks;
 };
 
 }  // namespace TavixStudios::Velkar
