@@ -11,6 +11,7 @@
 #include "presentation/quality/Benchmark.h"
 #include "services/settings/configurations/SettingsInitializer.h"
 #include "telemetry/front/TavixTelemetry.h"
+#include "ui/flow/toolkit/TXUIInitializer.h"
 
 namespace App {
 
@@ -28,6 +29,7 @@ void RunHooksBeforeFirstScene() {
     StoreLocalization::Initialize();
     ValidatedTime::PrewarmInstance();
     TavixStudios::Settings::Initialization::SettingsInitializer::OnApplicationLaunch();
+    TXUIInitializer::OnApplicationLaunch();
 }
 
 void RunHooksAfterFirstScene() {

@@ -123,6 +123,13 @@ const TextLayout& CanvasLabel::Layout() const {
     return m_Layout;
 }
 
+TextStyle CanvasLabel::CurrentStyle() const {
+    const Ref<CanvasRect> rect = GetRect();
+    const float wrap =
+        m_HorizontalOverflow == HorizontalOverflow::Wrap && rect ? std::max(rect->Size().x, 1.0f) : Mathf::Infinity;
+    return StyleOf(ShownSize(), wrap);
+}
+
 float CanvasLabel::ShownSize() const {
     Layout();
     return m_ShownSize;

@@ -17,6 +17,7 @@ ENGINE_ENUM(VerticalOverflow, Truncate, Overflow);
 /// `fontSize` at which it fits; truncated, lines that do not fit in the height are left out.
 class CanvasLabel : public Graphic, public ILayoutElement {
 public:
+    CanvasLabel() = default;
     static void Describe(Fields<CanvasLabel>& fields);
 
     const std::string& Text() const { return m_Text; }
@@ -56,13 +57,17 @@ public:
     float PreferredWidth() const override;
     float PreferredHeight() const override;
 
-protected:
-    Ref<Material> DefaultMaterial() const override;
+    /// The style in which it is laid out now, size and wrapping included.
+    TextStyle CurrentStyle() const;
 
-private:
+protected:
+    explicit CanvasLabel(Updated updated) : Graphic(updated) {}
+    Ref<Material> DefaultMaterial() const override;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
     void Changed();
     TextStyle StyleOf(float size, float wrapWidth) const;
 

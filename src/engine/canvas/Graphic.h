@@ -43,6 +43,9 @@ public:
 
 protected:
     Graphic() : Component(Passive{}) {}
+    /// For a graphic that needs the frame's updates.
+    struct Updated {};
+    explicit Graphic(Updated) {}
     /// The material of what it draws when none is set.
     virtual Ref<Material> DefaultMaterial() const;
     const Material& PaintMaterial() const;

@@ -337,6 +337,11 @@ void GridLayoutGroup::SetCellSize(Vector2 size) {
     SetDirty();
 }
 
+void GridLayoutGroup::SetSpacing(Vector2 spacing) {
+    m_Spacing = spacing;
+    SetDirty();
+}
+
 void GridLayoutGroup::SetConstraint(GridConstraint constraint, int count) {
     m_Constraint = constraint;
     m_ConstraintCount = std::max(count, 1);
@@ -491,6 +496,7 @@ struct RebuildState : Tracked {
         FrameLoop::At(FramePhase::Layout).Add(this, [] { LayoutRebuilder::RebuildPending(); });
     }
     std::vector<Ref<CanvasRect>> pending;
+    std::vector<Ref<ICanvasElement>> elements;
     bool isRebuilding = false;
     int lastFrame = -1;
     Event<LayoutStage> stageReached;
@@ -574,10 +580,17 @@ void ForceRebuildLayoutImmediate(const Ref<CanvasRect>& rect) {
 
 void RebuildPending() {
     RebuildState& state = State();
-    if (state.isRebuilding || state.pending.empty()) return;
+    if (state.isRebuilding || (state.pending.empty() && state.elements.empty())) return;
     state.isRebuilding = true;
     std::vector<Ref<CanvasRect>> roots;
     roots.swap(state.pending);
+    std::vector<Ref<ICanvasElement>> elements;
+    elements.swap(state.elements);
+    const auto tell = [&](LayoutStage stage) {
+        for (const Ref<ICanvasElement>& element : elements) {
+            if (element) element->Rebuild(stage);
+        }
+    };
     std::erase_if(roots, [](const Ref<CanvasRect>& rect) { return !rect; });
     // Parents before children: the depth in the hierarchy.
     const auto depth = [](const Ref<CanvasRect>& rect) {
@@ -588,20 +601,35 @@ void RebuildPending() {
     std::ranges::stable_sort(roots, [&](const auto& a, const auto& b) { return depth(a) < depth(b); });
     try {
         state.stageReached.Raise(LayoutStage::Prelayout);
+        tell(LayoutStage::Prelayout);
         state.stageReached.Raise(LayoutStage::Layout);
         for (const Ref<CanvasRect>& root : roots) {
             if (root) Rebuild(root);
         }
+        tell(LayoutStage::Layout);
         state.stageReached.Raise(LayoutStage::PostLayout);
+        tell(LayoutStage::PostLayout);
         state.isRebuilding = false;
         for (const Ref<CanvasRect>& root : roots) {
             if (root) state.completed.Raise(root);
+        }
+        for (const Ref<ICanvasElement>& element : elements) {
+            if (element) element->LayoutComplete();
         }
         state.stageReached.Raise(LayoutStage::Completed);
     } catch (...) {
         state.isRebuilding = false;
         throw;
     }
+}
+
+void RegisterForRebuild(const Ref<ICanvasElement>& element) {
+    auto& elements = State().elements;
+    if (element && std::ranges::find(elements, element) == elements.end()) elements.push_back(element);
+}
+
+void UnregisterForRebuild(const Ref<ICanvasElement>& element) {
+    std::erase(State().elements, element);
 }
 
 bool IsRebuilding() {

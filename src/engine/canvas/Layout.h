@@ -198,6 +198,9 @@ public:
     Vector2 CellSize() const { return m_CellSize; }
     void SetCellSize(Vector2 size);
     Vector2 Spacing() const { return m_Spacing; }
+    void SetSpacing(Vector2 spacing);
+    GridConstraint Constraint() const { return m_Constraint; }
+    int ConstraintCount() const { return m_ConstraintCount; }
     void SetConstraint(GridConstraint constraint, int count);
 
     void CalculateLayoutInputHorizontal() override;
@@ -267,6 +270,15 @@ bool IgnoresLayout(const Ref<CanvasRect>& rect);
 enum class LayoutStage { Prelayout, Layout, PostLayout, Completed };
 ENGINE_ENUM(LayoutStage, Prelayout, Layout, PostLayout, Completed);
 
+/// What asks the registry to be told of a rebuild pass: Rebuild for each stage, then LayoutComplete.
+class ICanvasElement {
+public:
+    virtual ~ICanvasElement() = default;
+    virtual void Rebuild(LayoutStage stage) = 0;
+    virtual void LayoutComplete() {}
+    virtual void GraphicUpdateComplete() {}
+};
+
 /// The registry of rectangles whose layout must be worked out again. What is marked is rebuilt once, before the
 /// canvases are drawn, whether or not anything is drawn; a pass runs the horizontal axis and then the vertical one.
 namespace LayoutRebuilder {
@@ -274,6 +286,9 @@ namespace LayoutRebuilder {
 void MarkLayoutForRebuild(const Ref<CanvasRect>& rect);
 /// Rebuilds under the rectangle at once.
 void ForceRebuildLayoutImmediate(const Ref<CanvasRect>& rect);
+/// Tells the element of the next pass, whether or not any layout is marked; once.
+void RegisterForRebuild(const Ref<ICanvasElement>& element);
+void UnregisterForRebuild(const Ref<ICanvasElement>& element);
 /// Rebuilds what is marked. The frame loop calls it in its layout phase.
 void RebuildPending();
 bool IsRebuilding();

@@ -1,4 +1,5 @@
 #include "ui/flow/screens/FlowManager.h"
+#include "ui/flow/toolkit/Dialogs.h"
 
 #include "core/touch/TouchManager.h"
 #include "engine/device/Window.h"
@@ -435,10 +436,29 @@ void FlowManager::HandleBackButton() {
     if (m_OnBackButtonPressed) {
         m_OnBackButtonPressed();
     } else if (current->ExitsOnBack) {
-        ExitToHomeScreen();
+        ShowExitPrompt();
     } else {
         TriggerDefaultAction();
     }
+}
+
+void FlowManager::ShowExitPrompt() {
+    const std::shared_ptr<DialogBuilder> prompt = DialogBuilder::Create();
+    prompt->IsLocalized = true;
+    prompt->MessageText = std::string(LocalizationKeys::EXIT_PROMPT_TEXT);
+    prompt->ConfirmButtonText = std::string(LocalizationKeys::CONFIRM_BUTTON_TEXT);
+    prompt->CancelButtonText = std::string(LocalizationKeys::CANCEL_BUTTON_TEXT);
+    prompt->Confirmed.Add(this, [this] {
+        TriggerAction(FLOW_ACTION_CLOSE);
+        StartRoutine(ExitAfterDelay(this));
+    });
+    prompt->Cancelled.Add(this, [this] { TriggerAction(FLOW_ACTION_CLOSE); });
+    prompt->ShowDialog();
+}
+
+Routine FlowManager::ExitAfterDelay(Ref<FlowManager> flow) {
+    co_await WaitForSeconds(EXIT_DELAY);
+    if (flow) flow->ExitToHomeScreen();
 }
 
 void FlowManager::TriggerDefaultAction() {

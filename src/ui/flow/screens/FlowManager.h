@@ -27,6 +27,12 @@ public:
     static constexpr std::string_view REDIRECT_TO_PARAMETERS_KEY = "REDIRECT_TO_PARAMETERS";
     static constexpr std::string_view REDIRECT_ON_ACTION_KEY = "REDIRECT_ON_ACTION";
     static constexpr std::string_view FLOW_MANAGER_TO_DIRECTIVE = "TO";
+    static constexpr float EXIT_DELAY = 0.5f;
+    struct LocalizationKeys {
+        static constexpr std::string_view EXIT_PROMPT_TEXT = "QUIT_CONFIRMATION_MESSAGE";
+        static constexpr std::string_view CONFIRM_BUTTON_TEXT = "CONFIRM_BUTTON_MSG";
+        static constexpr std::string_view CANCEL_BUTTON_TEXT = "CANCEL_BUTTON_MSG";
+    };
 
     static void Describe(Engine::Fields<FlowManager>& fields);
 
@@ -109,6 +115,8 @@ private:
     bool AskViewsToLeave(const Change& change);
     void CheckQueue();
 
+    void ShowExitPrompt();
+    static Engine::Routine ExitAfterDelay(Engine::Ref<FlowManager> flow);
     Engine::Routine Relaunch(Engine::Ref<Engine::Scene> scene, std::string viewKey);
 
     Engine::Routine DisplayView(Change change);

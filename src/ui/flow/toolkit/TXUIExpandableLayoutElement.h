@@ -5,6 +5,9 @@
 #include "engine/canvas/Layout.h"
 #include "ui/flow/toolkit/TXUIStyleResource.h"
 
+namespace Engine {
+class CanvasImage;
+}
 class CanvasElementEvents;
 class SpriteSwapper;
 class TXUIImage;
@@ -78,6 +81,72 @@ private:
     Engine::Color m_Color = Engine::Color::White;
 };
 
+/// Switches layout components off once a layout pass has completed, so that they stop working.
+class LayoutFinalizer final : public Engine::Component {
+public:
+    enum class eComponentMask : std::int32_t {
+        AspectRatioFitter = 1,
+        CanvasScalar = 2,
+        ContentSizeFitter = 4,
+        LayoutElement = 8,
+        LayoutGroup = 16,
+        Default = 2147483647
+    };
+    friend ENGINE_ENUM(eComponentMask, AspectRatioFitter, CanvasScalar, ContentSizeFitter, LayoutElement, LayoutGroup,
+                       Default);
+
+    LayoutFinalizer() : Component(Passive{}) {}
+    static void Describe(Engine::Fields<LayoutFinalizer>& fields);
+    void FinalizeLayout();
+    static bool IsFlagSet(eComponentMask mask, eComponentMask flag) {
+        return (static_cast<std::int32_t>(mask) & static_cast<std::int32_t>(flag)) == static_cast<std::int32_t>(flag);
+    }
+    template <class T>
+    static void SetBehavioursEnabled(const Engine::Ref<Engine::GameObject>& root, bool isEnabled, bool includeChildren,
+                                     bool includeSelf);
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    eComponentMask m_ComponentsMask = eComponentMask::Default;
+    bool m_IncludeChildren = false;
+    bool m_IncludeSelf = true;
+    Engine::Ref<CanvasElementEvents> m_CanvasElementEvents;
+};
+
+/// A row split between an image of fixed aspect and the rest of the width.
+class SplitLayoutGroup final : public Engine::HorizontalLayoutGroup {
+public:
+    static void Describe(Engine::Fields<SplitLayoutGroup>& fields);
+    static float GetNativeImageInverseAspectRatio(const Engine::Ref<Engine::CanvasImage>& image, float defaultRatio);
+    void RecalculateContainerSize();
+    void UpdateTransformSizes();
+    static int GetActiveChildrenCount(const std::vector<Engine::Ref<Engine::CanvasRect>>& children);
+    float WidthRatio() const { return m_WidthRatio; }
+
+    void CalculateLayoutInputVertical() override;
+    void SetLayoutHorizontal() override;
+    void SetLayoutVertical() override;
+
+private:
+    void Awake() override;
+
+    Engine::Ref<Engine::CanvasImage> m_Image;
+    Engine::Ref<Engine::CanvasRect> m_ParentRectTransform;
+    Engine::Ref<Engine::CanvasRect> m_LeftTransform;
+    Engine::Ref<Engine::CanvasRect> m_RightTransform;
+    std::vector<Engine::Ref<Engine::CanvasRect>> m_LeftChildren;
+    std::vector<Engine::Ref<Engine::CanvasRect>> m_RightChildren;
+    float m_WidthRatio = 0.75f;
+    float m_DefaultInverseRatio = 1;
+    Engine::Ref<Engine::LayoutElement> m_LayoutElement;
+    Engine::Vector2 m_ImageSize{0.0f};
+    Engine::Vector2 m_RemainderSize{0.0f};
+    float m_ImageAspectRatio = 1;
+};
+
 /// Opens and closes an expandable element with a toggle button.
 class TXUIExpandableSection : public Engine::Component {
 public:
@@ -94,3 +163,14 @@ protected:
     Engine::Ref<TXUIToggleButton> m_Toggle;
     Engine::Ref<SpriteSwapper> m_StateIndicator;
 };
+
+template <class T>
+void LayoutFinalizer::SetBehavioursEnabled(const Engine::Ref<Engine::GameObject>& root, bool isEnabled,
+                                           bool includeChildren, bool includeSelf) {
+    if (!root) return;
+    const std::vector<Engine::Ref<T>> found =
+        includeChildren ? root->GetComponentsInChildren<T>(Engine::Search::IncludeInactive) : root->GetComponents<T>();
+    for (const Engine::Ref<T>& component : found) {
+        if (component && (includeSelf || component->GetGameObject() != root)) component->SetEnabled(isEnabled);
+    }
+}

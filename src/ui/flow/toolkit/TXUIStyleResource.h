@@ -14,6 +14,17 @@ class TXUIButton;
 class TXUIImage;
 class TXUIText;
 
+/// Floating-point colours become 32-bit ones by truncation, so 0.5 is 127.
+Engine::Color32 TruncateToColor32(Engine::Color color);
+
+/// Describes a 32-bit colour, authored as any colour.
+template <class Class, class Base>
+void Color32Field(Engine::Fields<Class>& fields, std::string_view name, Engine::Color32 Base::*member) {
+    fields.Property(
+        name, [member](const Class& self) { return Engine::Color(self.*member); },
+        [member](Class& self, Engine::Color color) { self.*member = TruncateToColor32(color); });
+}
+
 /// Which aspects of a widget a style may change.
 enum class eStyleMask : std::int32_t { None = 0, Background = 1, SoundEffects = 2, Text = 4, Default = 2147483647 };
 ENGINE_ENUM(eStyleMask, None, Background, SoundEffects, Text, Default);

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "core/pools/GameObjectPool.h"
 #include "engine/canvas/CanvasLabel.h"
 
+namespace Engine {
+class Sprite;
+class Texture;
+}  // namespace Engine
 class TXUIImagePool;
 class TXUITextPool;
 class CanvasElementEvents;
@@ -10,6 +15,7 @@ class CanvasElementEvents;
 /// hints, and in languages without spaces keeps closing punctuation off the start of a line.
 class TXUIText : public Engine::CanvasLabel {
 public:
+    TXUIText() : CanvasLabel(Updated{}) {}
     static void Describe(Engine::Fields<TXUIText>& fields);
     static constexpr std::string_view ZERO_WIDTH_SPACE = "\u200b";
 
@@ -74,6 +80,9 @@ public:
     static void Describe(Engine::Fields<TXUITextContent>& fields);
 
     void SetContent(std::string_view value);
+    /// A texture from the resources, by a path whose extension is dropped; none for an empty path.
+    static Engine::Ref<Engine::Texture> LoadTexture(std::string_view filePath);
+    static Engine::Owned<Engine::Sprite> LoadSprite(std::string_view path);
     void SetFontData(TXUIFontData fontData);
     void ResetFontAlignment() { m_FontData.alignment = m_TextAlignment; }
     void ClearExistingContent();
@@ -89,5 +98,25 @@ private:
     Engine::Ref<TXUIImagePool> m_ImagePool;
     Engine::Ref<TXUITextPool> m_TextPool;
     Engine::Ref<CanvasElementEvents> m_CanvasElementEvents;
-    std::vector<Engine::Ref<Engine::GameObject>> m_Children;
+    std::vector<Engine::Owned<Engine::Sprite>> m_Sprites;
+};
+
+/// A pool of labels for the lines of a text content.
+class TXUITextPool final : public GameObjectPool {
+public:
+    static void Describe(Engine::Fields<TXUITextPool>& fields);
+    static constexpr std::string_view DEFAULT_INSTANCE_NAME = "Text";
+    const TXUIFontData& FontData() const { return m_FontData; }
+    void SetFontData(TXUIFontData fontData) { m_FontData = std::move(fontData); }
+
+private:
+    void Awake() override;
+    void OnGameObjectCreated(Engine::Ref<Engine::GameObject> instance);
+
+    TXUIFontData m_FontData;
+    Engine::Color m_Color = Engine::Color::White;
+    bool m_RaycastTarget = false;
+    float m_FillInterval = 0.1f;
+    int m_FillCount = 0;
+    std::string m_InstanceName{DEFAULT_INSTANCE_NAME};
 };

@@ -2,10 +2,14 @@
 
 #include "engine/animation/Ease.h"
 #include "engine/animation/tween/Tween.h"
+#include "engine/text/TextStyle.h"
 #include "ui/flow/toolkit/TXUIButton.h"
 
 class TXUIImage;
 class TXUIText;
+namespace Engine {
+class Font;
+}
 
 /// The toolkit's toggle: the four button events, a value event, a style and a style mask.
 class TXUIToggle : public Engine::Toggle, public ITXUIButton, public ITXUIStylable {

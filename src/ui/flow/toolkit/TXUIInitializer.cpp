@@ -1,0 +1,130 @@
+#include "ui/flow/toolkit/TXUIInitializer.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/base/AppState.h"
+#include "engine/canvas/CanvasRect.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Instantiate.h"
+#include "persistence/json/JSONFile.h"
+
+using namespace Engine;
+using namespace TavixStudios::Configurations;
+
+ENGINE_CLASS(TavixUIConfiguration, SwrveDynamicConfiguration);
+
+ButtonEffectsSettings::ButtonEffectsSettings(const Table* table) {
+    if (!table) return;
+    if (table->Contains("FlowAction")) {
+        const Value& action = table->Get("FlowAction");
+        if (const std::string* text = action.TryAs<std::string>()) m_FlowAction = *text;
+    }
+    if (table->Contains("UseAgeGate")) {
+        const Value& gate = table->Get("UseAgeGate");
+        if (const auto flag = gate.TryAs<bool>()) {
+            m_UseAgeGate = *flag;
+        } else if (!gate.IsNull()) {
+            throw InvalidCast("\"UseAgeGate\" is " + gate.TypeName() + ", not a boolean");
+        }
+    }
+}
+
+void TavixUIConfiguration::LoadSection(const Table& table, std::string_view rootKey,
+                                       const std::function<void(const Table*)>& handler) {
+    if (!table.Contains(rootKey)) return;
+    handler(table.Get(rootKey).TryAs<Table>());
+}
+
+void TavixUIConfiguration::LoadFromJsonFile(const JSONFile& document) {
+    LoadSection(document.Values(), BUTTON_EFFECTS, [this](const Table* section) { LoadButtonEffectsSection(section); });
+}
+
+void TavixUIConfiguration::LoadButtonEffectsSection(const Table* section) {
+    m_ButtonEffectsSettings.clear();
+    if (!section) return;
+    for (const auto& [key, value] : *section) {
+        ButtonEffectsSettings settings(value.TryAs<Table>());
+        if (!key.empty()) m_ButtonEffectsSettings.insert_or_assign(key, std::move(settings));
+    }
+}
+
+namespace {
+struct InitializerState : Tracked {
+    Owned<TavixUIConfiguration> created;
+    Ref<TavixUIConfiguration> configuration;
+    Event<Ref<TavixUIConfiguration>> updated;
+};
+InitializerState& State() {
+    return AppState<InitializerState>();
+}
+}  // namespace
+
+Ref<TavixUIConfiguration> TXUIInitializer::Configuration() {
+    return State().configuration;
+}
+
+Event<Ref<TavixUIConfiguration>>& TXUIInitializer::ConfigurationUpdated() {
+    return State().updated;
+}
+
+void TXUIInitializer::OnApplicationLaunch() {
+    LaunchActions();
+}
+
+void TXUIInitializer::LaunchActions() {
+    InitializerState& state = State();
+    Ref<TavixUIConfiguration> record = Resources::Load<TavixUIConfiguration>(OVERRIDE_CONFIG_PATH);
+    if (record) {
+        record->SetName("TavixUI");
+    } else {
+        state.created = DynamicConfiguration::Create<TavixUIConfiguration>();
+        record = state.created.Get();
+        record->SetName("TavixUIConfiguration");
+    }
+    record->Load();
+    state.configuration = record;
+    record->Updated.Add(&state, &TXUIInitializer::OnConfigurationUpdated);
+}
+
+void TXUIInitializer::OnConfigurationUpdated(DynamicConfiguration& configuration) {
+    InitializerState& state = State();
+    if (!state.updated.HasHandlers()) return;
+    state.updated.Raise(Ref<TavixUIConfiguration>(dynamic_cast<TavixUIConfiguration*>(&configuration)));
+}
+
+namespace TXUIExtensions {
+
+Color32 Invert(Color32 color, bool includeAlpha) {
+    return {static_cast<std::uint8_t>(255 - color.r), static_cast<std::uint8_t>(255 - color.g),
+            static_cast<std::uint8_t>(255 - color.b),
+            includeAlpha ? static_cast<std::uint8_t>(255 - color.a) : color.a};
+}
+
+Color Invert(Color color, bool includeAlpha) {
+    return {1 - color.r, 1 - color.g, 1 - color.b, includeAlpha ? 1 - color.a : color.a};
+}
+
+void SafeDestroy(const Ref<Object>& target) {
+    if (target) Destroy(target);
+}
+
+void SafeDestroyImmediate(const Ref<Object>& target) {
+    if (target) DestroyImmediate(target);
+}
+
+Owned<Sprite> ToSprite(const Ref<Texture>& texture, float pixelsPerUnit) {
+    if (!texture) return {};
+    const Vector2Int size = texture->Size();
+    Owned<Sprite> sprite = Create<Sprite>(texture, Rect{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)},
+                                          Vector2(0.5f), pixelsPerUnit);
+    sprite->SetName(texture->Name());
+    return sprite;
+}
+
+void SetSize(const Ref<CanvasRect>& rect, Vector2 size) {
+    if (!rect) return;
+    rect->SetSizeWithCurrentAnchors(RectAxis::Horizontal, size.x);
+    rect->SetSizeWithCurrentAnchors(RectAxis::Vertical, size.y);
+}
+
+}  // namespace TXUIExtensions

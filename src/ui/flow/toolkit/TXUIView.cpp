@@ -1,0 +1,81 @@
+#include "ui/flow/toolkit/TXUIView.h"
+
+#include "engine/assets/Resources.h"
+#include "ui/flow/toolkit/TXUIEventSystem.h"
+#include "ui/flow/toolkit/TXUIImage.h"
+
+using namespace Engine;
+
+ENGINE_CLASS(TXUIView, View);
+
+void TXUIView::Describe(Fields<TXUIView>& fields) {
+    fields.Optional("m_Canvas", &TXUIView::m_Canvas);
+    fields.Optional("m_EventSystem", &TXUIView::m_EventSystem);
+}
+
+void TXUIView::Awake() {
+    SetEventSystemActive(false);
+    View::Awake();
+}
+
+void TXUIView::Start() {
+    View::Start();
+}
+
+void TXUIView::OnViewLoaded(const Table& parameters) {
+    View::OnViewLoaded(parameters);
+    if (const Ref<TXUIStyleResource> style = ParseStyleResource(GetParameter("STYLE"))) {
+        m_Style = style;
+        SetStyle(style);
+    }
+}
+
+void TXUIView::OnViewOpened() {
+    View::OnViewOpened();
+    SetCanvasTouchable(true);
+    SetEventSystemActive(true);
+}
+
+void TXUIView::OnFocusGain() {
+    SetCanvasTouchable(true);
+    SetEventSystemActive(true);
+    View::OnFocusGain();
+}
+
+void TXUIView::OnFocusLost() {
+    SetCanvasTouchable(false);
+    SetEventSystemActive(false);
+    View::OnFocusLost();
+}
+
+void TXUIView::SetStyle(Ref<TXUIStyleResource> style) {
+    if (!style) return;
+    for (const Ref<ITXUIStylable>& stylable : GetComponentsInChildren<ITXUIStylable>(Search::IncludeInactive)) {
+        if (stylable.As<Component>().Get() != this) stylable->SetStyle(style);
+    }
+}
+
+Ref<TXUIStyleResource> TXUIView::ParseStyleResource(const Value& value) {
+    Ref<TXUIStyleResource> style;
+    if (const std::string* path = value.TryAs<std::string>()) {
+        if (!path->empty()) {
+            style = Resources::Load<TXUIStyleResource>(*path);
+            if (!style) Log::Warning("Failed to load TXUIResource: \"{}\".", *path);
+        }
+    } else if (const auto* given = value.TryAs<Ref<TXUIStyleResource>>()) {
+        style = *given;
+    }
+    if (!style) {
+        if (const Ref<TXUIStyle> record = TXUIStyle::Instance()) style = record->Style();
+    }
+    if (!style) style = Resources::Load<TXUIStyleResource>(DEFAULT_STYLE_RESOURCE_PATH);
+    return style;
+}
+
+void TXUIView::SetCanvasTouchable(bool isTouchable) {
+    if (m_Canvas) m_Canvas->SetIsTouchable(isTouchable);
+}
+
+void TXUIView::SetEventSystemActive(bool isActive) {
+    if (m_EventSystem) m_EventSystem->GetGameObject()->SetActive(isActive);
+}
