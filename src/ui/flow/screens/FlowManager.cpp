@@ -1,5 +1,5 @@
 #include "ui/flow/screens/FlowManager.h"
-#include "ui/flow/toolkit/Dialogs.h"
+#include "ui/flow/dialogs/DialogBuilder.h"
 
 #include "core/touch/TouchManager.h"
 #include "engine/device/Window.h"
@@ -443,11 +443,12 @@ void FlowManager::HandleBackButton() {
 }
 
 void FlowManager::ShowExitPrompt() {
+    using TavixStudios::TavixUI::Views::Dialogs::DialogBuilder;
     const std::shared_ptr<DialogBuilder> prompt = DialogBuilder::Create();
-    prompt->IsLocalized = true;
-    prompt->MessageText = std::string(LocalizationKeys::EXIT_PROMPT_TEXT);
-    prompt->ConfirmButtonText = std::string(LocalizationKeys::CONFIRM_BUTTON_TEXT);
-    prompt->CancelButtonText = std::string(LocalizationKeys::CANCEL_BUTTON_TEXT);
+    prompt->SetIsLocalized(true);
+    prompt->SetMessageText(std::string(LocalizationKeys::EXIT_PROMPT_TEXT));
+    prompt->SetConfirmButtonText(std::string(LocalizationKeys::CONFIRM_BUTTON_TEXT));
+    prompt->SetCancelButtonText(std::string(LocalizationKeys::CANCEL_BUTTON_TEXT));
     prompt->Confirmed.Add(this, [this] {
         TriggerAction(FLOW_ACTION_CLOSE);
         StartRoutine(ExitAfterDelay(this));

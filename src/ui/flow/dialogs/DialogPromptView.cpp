@@ -1,6 +1,7 @@
-#include "ui/flow/toolkit/Dialogs.h"
+#include "ui/flow/dialogs/DialogPromptView.h"
 
 #include "engine/base/Strings.h"
+#include "engine/canvas/CanvasRect.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
 #include "platform/device/HardwareManager.h"
@@ -13,63 +14,15 @@
 using namespace Engine;
 using Tavix::Localization::Services::ILocalizationService;
 
+namespace TavixStudios::TavixUI::Views::Dialogs {
+
 ENGINE_CLASS(DialogPromptView, TXUIView);
 ENGINE_CLASS(DialogNavigationLayout, NavigationLayout);
 
 namespace {
 constexpr std::string_view CLOSE_ACTION = "CLOSE";
-}
-
-// ---- builder
-
-void DialogBuilder::AddButton(const std::string& text, Action<> action) {
-    if (text.empty() || !action || m_DynamicButtons->Contains(text)) return;
-    m_DynamicButtons->Set(text, std::move(action));
-}
-
-void DialogBuilder::AddContent(const Ref<CanvasRect>& content) {
-    if (content) m_DynamicContent->push_back(content);
-}
-
-Table DialogBuilder::CreateFlowParameters() {
-    // Held by its own shared pointer, the builder lives as long as the dialog's callbacks; else as long as the caller.
-    const std::shared_ptr<DialogBuilder> self = weak_from_this().lock();
-    const auto bind = [&](void (DialogBuilder::*method)()) {
-        return self ? Action<>(self, [raw = self.get(), method] { (raw->*method)(); }) : Action<>(this, method);
-    };
-    Table parameters;
-    parameters.Set("STYLE", Style);
-    parameters.Set("DYNAMIC_BUTTONS", m_DynamicButtons);
-    parameters.Set("DYNAMIC_CONTENT", m_DynamicContent);
-    parameters.Set("IS_BACKGROUND_BUTTON_ENABLED", IsBackgroundButtonEnabled);
-    parameters.Set("IS_OVERLAY_ENABLED", IsOverlayEnabled);
-    parameters.Set("IS_LOCALIZED", IsLocalized);
-    parameters.Set("IS_CLOSE_BUTTON_ACTIVE", IsCloseButtonActive);
-    parameters.Set("IS_INTERNET_ENABLED", IsInternetEnabled);
-    parameters.Set("IS_CONFIRM_BUTTON_ENABLED", Confirmed.HasHandlers() || !ConfirmButtonText.value_or("").empty());
-    parameters.Set("IS_CANCEL_BUTTON_ENABLED", Cancelled.HasHandlers() || !CancelButtonText.value_or("").empty());
-    parameters.Set("CANCELLED_ACTION", bind(&DialogBuilder::OnDialogCancelled));
-    parameters.Set("CLOSED_ACTION", bind(&DialogBuilder::OnDialogClosed));
-    parameters.Set("CONFIRMED_ACTION", bind(&DialogBuilder::OnDialogConfirmed));
-    parameters.Set("OPENED_ACTION", bind(&DialogBuilder::OnDialogOpened));
-    parameters.Set("NO_BUTTON", CancelButtonText);
-    parameters.Set("YES_BUTTON", ConfirmButtonText);
-    parameters.Set("MESSAGE", MessageText);
-    parameters.Set("SCROLLABLE_MESSAGE", ScrollMessageText);
-    parameters.Set("TITLE", TitleText);
-    parameters.Set("TEXT_SIZE_OVERRIDE", TextSizeOverride);
-    for (const auto& [key, value] : m_FlowParameters) parameters.Set(key, value);
-    return parameters;
-}
-
-void DialogBuilder::ShowDialog() {
-    TriggerFlowAction(FlowAction, CreateFlowParameters());
-}
-
-void DialogBuilder::TriggerFlowAction(std::string_view action, const Table& parameters) {
-    if (action.empty() || FlowManager::IsInstanceNull()) return;
-    FlowManager::Instance()->TriggerAction(action, parameters, nullptr, LoadSceneMode::Additive);
-}
+using DialogButtons = OrderedMap<std::string, Action<>>;
+}  // namespace
 
 // ---- prompt
 
@@ -133,7 +86,7 @@ void DialogPromptView::SetButtonActive(const Ref<TXUIButton>& button, bool isAct
 }
 
 void DialogPromptView::LimitSize(const Ref<TXUIText>& text, int size) const {
-    if (text && !IsTablet()) text->SetFontSize(std::min(text->FontSize(), static_cast<float>(size)));
+    if (text && !IsTablet()) text->SetFontSize(static_cast<float>(size));
 }
 
 Ref<TXUIButton> DialogPromptView::CreateButton(const std::string& text, const Action<>& action, bool isLocalized) {
@@ -165,7 +118,7 @@ void DialogPromptView::OnViewLoaded(const Table& parameters) {
     const bool isCancelEnabled = GetParameterValue<bool>("IS_CANCEL_BUTTON_ENABLED");
     const std::string confirmText = GetFlowParameterText(parameters, "YES_BUTTON");
     const bool isConfirmEnabled = GetParameterValue<bool>("IS_CONFIRM_BUTTON_ENABLED");
-    const auto dynamicButtons = GetParameterValue<std::shared_ptr<DialogButtons>>("DYNAMIC_BUTTONS");
+    const auto dynamicButtons = GetParameterValue<std::shared_ptr<DialogButtons>>(DialogParameterKeys::DYNAMIC_BUTTONS);
     const bool hasDynamicButtons = dynamicButtons && dynamicButtons->size() > 0;
     // A dictionary made by hand may lack the size: that counts as unset, not as a size of 0.
     const int sizeOverride =
@@ -228,8 +181,12 @@ void DialogPromptView::OnViewLoaded(const Table& parameters) {
     } else if (m_TitleContainer) {
         m_TitleContainer->GetGameObject()->SetActive(false);
     }
-    if (const auto content = GetParameterValue<std::shared_ptr<DialogContent>>("DYNAMIC_CONTENT")) {
-        for (const Ref<CanvasRect>& rect : *content) {
+    if (const auto content = GetParameterValue<std::shared_ptr<List>>(DialogParameterKeys::DYNAMIC_CONTENT)) {
+        for (const Value& item : *content) {
+            Ref<CanvasRect> rect;
+            if (const auto* given = item.TryAs<Ref<CanvasRect>>()) rect = *given;
+            if (const auto* object = item.TryAs<Ref<GameObject>>(); object && *object)
+                rect = (*object)->GetComponent<CanvasRect>();
             if (!rect) continue;
             if (m_MessageContainer) rect->GetTransform()->SetParent(m_MessageContainer->GetTransform(), Keep::Local);
             if (m_Style) {
@@ -326,40 +283,4 @@ void DialogNavigationLayout::UpdateNavigationLinks() {
     }
 }
 
-// ---- reachability
-
-namespace NetworkReachabilityDialog {
-
-bool IsNetworkReachable() {
-    return TavixInternetReachability::Instance()->IsInternetReachable();
-}
-
-bool EvaluateConnectivity(const Action<>& onNetworkReachable, const Action<>& onNetworkUnreachable) {
-    if (IsNetworkReachable()) {
-        onNetworkReachable();
-        return true;
-    }
-    ShowNetworkUnreachable(onNetworkUnreachable);
-    return false;
-}
-
-void ShowNetworkUnreachable(const Action<>& onClosed) {
-    const std::shared_ptr<DialogBuilder> builder = DialogBuilder::Create();
-    builder->IsLocalized = true;
-    builder->ConfirmButtonText = "CONFIRM_BUTTON_MSG";
-    builder->MessageText = "NO_INTERNET2_POPUP_MSG_2";
-    builder->TitleText = "NO_INTERNET2_POPUP_MSG";
-    builder->Confirmed.Add(builder.get(), [] { TriggerCloseFlowAction(); });
-    builder->Closed.Add(onClosed);
-    builder->ShowDialog();
-}
-
-void TriggerCloseFlowAction() {
-    TriggerFlowAction(CLOSE_ACTION);
-}
-
-void TriggerFlowAction(std::string_view action, const Table& parameters) {
-    DialogBuilder::TriggerFlowAction(action, parameters);
-}
-
-}  // namespace NetworkReachabilityDialog
+}  // namespace TavixStudios::TavixUI::Views::Dialogs
