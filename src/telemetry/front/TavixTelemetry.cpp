@@ -7,6 +7,7 @@
 #include "persistence/json/TavixJson.h"
 #include "platform/device/TavixInternetReachability.h"
 #include "platform/localization/service/ILocalizationService.h"
+#include "telemetry/attribution/GooglePlayTelemetry.h"
 #include "telemetry/module/TavixTelemetryWrapperConfiguration.h"
 #include "telemetry/properties/TelemetryLocationInfo.h"
 #include "telemetry/sinks/TelemetryServiceManager.h"
@@ -92,6 +93,7 @@ void TavixTelemetry::Initialize() {
     }
     TelemetryServiceManager::ServiceAdded().Add(&ReplayFor);
     LoadEventNames();
+    GooglePlayTelemetry::Instance().LogInstallReferrerDetails();
 }
 
 Ref<TavixTelemetryWrapperConfiguration> TavixTelemetry::Configuration() {
