@@ -1,0 +1,159 @@
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/Preferences.h"
+#include "engine/device/Application.h"
+#include "engine/device/NativeBridge.h"
+#include "engine/scene/GameObject.h"
+#include "host/movie/DesktopMoviePlayer.h"
+#include "media/movie/MovieResources.h"
+#include "media/movie/NativeMoviePlayerView.h"
+#include "media/movie/NativeMoviePlayerWorker_Android.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+using TavixStudios::VideoResources::StreamingAssetsVideoResource;
+using TavixStudios::VideoResources::VideoResource;
+using Worker = NativeMoviePlayerWorker_Android;
+using Host::DesktopMoviePlayer;
+
+namespace {
+
+/// Takes the movie player's reports, as the movie view does.
+class MovieReportRecorder final : public Component {
+public:
+    static void Describe(Fields<MovieReportRecorder>& fields) {
+        fields.Method("OnMovieCompleted", &MovieReportRecorder::OnMovieCompleted);
+        fields.Method("OnMovieSkipped", &MovieReportRecorder::OnMovieSkipped);
+    }
+    void OnMovieCompleted() { reports.push_back("completed"); }
+    void OnMovieSkipped() { reports.push_back("skipped"); }
+
+    std::vector<std::string> reports;
+};
+
+}  // namespace
+
+ENGINE_CLASS(MovieReportRecorder, Component);
+
+namespace {
+
+class NativeMovieTest : public EngineTest {
+protected:
+    /// Records what reaches the plugin, and then lets the desktop's answer have it.
+    void RecordCalls() {
+        for (const char* method :
+             {"SetBooleanVariable", "SetDelayValue", "SetScale", "SetVolume", "SetHostObjectName", "PlayFromAsset"}) {
+            NativeBridge::Override(Worker::PLUGIN_CLASS, method, [this, method](const List& arguments) {
+                m_Calls.push_back(fmt::format("{}({})", method, Value(arguments).ToString()));
+                return Value();
+            });
+        }
+    }
+
+    Ref<MovieReportRecorder> MakeHost() {
+        return Make<MovieReportRecorder>("name: MovieHost\nMovieReportRecorder: {}");
+    }
+
+    void PlayThroughPlugin(const std::string& video, const std::string& audio = {}) {
+        NativeBridge::Call(Worker::PLUGIN_CLASS, "SetHostObjectName", {"MovieHost"});
+        NativeBridge::Call(Worker::PLUGIN_CLASS, "PlayFromAsset", {video, audio});
+    }
+
+    std::vector<std::string> m_Calls;
+};
+
+TEST_F(NativeMovieTest, TheBridgeSendsEachSettingAsItIsWritten) {
+    RecordCalls();
+    Worker::SetSkipDelay(2.5f);
+    Worker::SetSkipDelay(0.0015f);
+    Worker::SetSkipDelay(-0.5f);
+    Worker::SetIsSkipButtonAlwaysVisible(true);
+    Worker::SetShowSkipButtonAtStart(false);
+    Worker::SetShowActionButtonAtStart(true);
+    Worker::SetIsActionButtonAlwaysVisible(false);
+    Worker::SetUseSeparateAudioFile(false);
+    Worker::SetScaleType(NativeMoviePlayer::eScaleType::FIT_WIDTH);
+    Worker::SetScaleType(NativeMoviePlayer::eScaleType::FULLSCREEN);
+    EXPECT_FALSE(Worker::LoadFromDocumentsDirectory());
+    Worker::Play("NativeMoviePlayer/Intro.mp4", "", "Host");
+    EXPECT_THAT(m_Calls,
+                testing::ElementsAre("SetDelayValue([2500])", "SetDelayValue([1])", "SetDelayValue([0])",
+                                     "SetBooleanVariable([1, True])", "SetBooleanVariable([2, False])",
+                                     "SetBooleanVariable([6, True])", "SetBooleanVariable([7, False])",
+                                     "SetBooleanVariable([12, False])", "SetHostObjectName([Host])", "SetScale([4])",
+                                     "SetVolume([1])", "PlayFromAsset([NativeMoviePlayer/Intro.mp4, ])"));
+}
+
+TEST_F(NativeMovieTest, ARecordCountsItsViewingsAndKeepsItsVolumeInRange) {
+    const Owned<StreamingAssetsVideoResource> record = Create<StreamingAssetsVideoResource>();
+    EXPECT_EQ(record->AudioFileName(), "Intro");
+    EXPECT_FALSE(record->UseSeparateAudioFile());
+    EXPECT_EQ(record->ViewCountKey(), "Intro_ViewCount");
+    EXPECT_FALSE(record->CanSkip());
+    record->SetViewCount(1);
+    EXPECT_EQ(Preferences::GetInt("Intro_ViewCount"), 1);
+    EXPECT_TRUE(record->CanSkip());
+    record->SetVolume(1.5f);
+    EXPECT_EQ(record->Volume(), 1.0f);
+    record->SetVolume(-0.2f);
+    EXPECT_EQ(record->Volume(), 0.0f);
+}
+
+TEST_F(NativeMovieTest, ASoundIsFoundForTheLocaleFirstAndALaterExtensionWins) {
+    std::set<std::string> files;
+    NativeBridge::Override(Worker::PLUGIN_CLASS, "AssetExists",
+                           [&](const List& arguments) { return files.contains(arguments.at(0).As<std::string>()); });
+    auto find = [](const std::string& name) {
+        return StreamingAssetsVideoResource::GetLocalizedFilePath("Movies", name, {"mp3", "wav"});
+    };
+    EXPECT_EQ(find("Intro"), std::nullopt);
+    files = {"Movies/Intro.mp3"};
+    EXPECT_EQ(find("Intro"), "Movies/Intro.mp3");
+    files = {"Movies/Intro.mp3", "Movies/Intro.wav"};
+    EXPECT_EQ(find("Intro"), "Movies/Intro.wav");
+    // With no localization service the chain is empty, and only the plain file is looked for.
+    files = {"Movies/Intro_en.mp3"};
+    EXPECT_EQ(find("Intro"), std::nullopt);
+}
+
+TEST_F(NativeMovieTest, ThePlayerReportsTheEndOfAMovieToItsHost) {
+    const Ref<MovieReportRecorder> host = MakeHost();
+    PlayThroughPlugin("NativeMoviePlayer/TavixSplashScreen.mp4", "NativeMoviePlayer/TavixSplashScreen.wav");
+    RunFor(1.0f);
+    EXPECT_TRUE(DesktopMoviePlayer::Instance()->IsShowing());
+    EXPECT_TRUE(host->reports.empty());
+    RunFor(1.3f);
+    EXPECT_THAT(host->reports, testing::ElementsAre("completed"));
+    EXPECT_FALSE(DesktopMoviePlayer::Instance()->IsShowing());
+}
+
+TEST_F(NativeMovieTest, AMissingOrDamagedMovieStillReportsAnEnd) {
+    const Ref<MovieReportRecorder> host = MakeHost();
+    const std::string damaged = DataFolder() + "/Damaged.mp4";
+    std::ofstream(damaged) << std::string(2048, '\x17');
+    PlayThroughPlugin("NativeMoviePlayer/Missing.mp4");
+    Step(2);
+    PlayThroughPlugin(damaged);
+    Step(2);
+    EXPECT_THAT(host->reports, testing::ElementsAre("skipped", "skipped"));
+}
+
+TEST_F(NativeMovieTest, TheSkipButtonWorksOnlyWhenSkippingIsAllowed) {
+    const Ref<MovieReportRecorder> host = MakeHost();
+    Worker::SetCanSkip(false);
+    PlayThroughPlugin("NativeMoviePlayer/Intro.mp4");
+    Step();
+    const Ref<DesktopMoviePlayer> player = DesktopMoviePlayer::Instance();
+    EXPECT_FALSE(player->IsSkipButtonShown());
+
+    Worker::SetCanSkip(true);
+    Worker::SetIsSkipButtonAlwaysVisible(true);
+    Worker::SetSkipDelay(0.5f);
+    PlayThroughPlugin("NativeMoviePlayer/Intro.mp4");  // replaces the first
+    Step();
+    EXPECT_TRUE(player->IsSkipButtonShown());
+    EXPECT_TRUE(host->reports.empty());
+}
+
+}  // namespace
