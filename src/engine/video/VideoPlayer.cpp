@@ -220,7 +220,8 @@ void VideoPlayer::SetDirectAudioVolume(int track, float volume) {
     if (track < 0) return;
     if (std::ssize(m_Tracks) <= track) m_Tracks.resize(static_cast<size_t>(track) + 1);
     m_Tracks[static_cast<size_t>(track)].directVolume = std::clamp(volume, 0.0f, 1.0f);
-    if (track == 0 && m_DirectSource) m_DirectSource->SetVolume(m_Tracks[0].directVolume);
+    m_DirectTrack = track;
+    if (m_DirectSource) m_DirectSource->SetVolume(m_Tracks[static_cast<size_t>(track)].directVolume);
 }
 
 float VideoPlayer::GetDirectAudioVolume(int track) const {
@@ -474,35 +475,41 @@ void VideoPlayer::Begin() {
 }
 
 Ref<AudioSource> VideoPlayer::SoundSource() {
-    if (m_AudioOutputMode == VideoAudioOutputMode::AudioSource) {
-        for (const TrackOutput& track : m_Tracks) {
-            if (track.source) return track.source;
-        }
-        return nullptr;
-    }
+    if (m_AudioOutputMode == VideoAudioOutputMode::AudioSource) return GetTargetAudioSource(SoundTrack());
     if (m_AudioOutputMode == VideoAudioOutputMode::Direct) return m_DirectSource;
     return nullptr;
 }
 
 void VideoPlayer::StartSound(double at) {
     m_SoundStarted = false;
-    if (m_TrackClips.empty() || !m_TrackClips[0]) return;
+    const int track = SoundTrack();
+    if (track < 0 || track >= std::ssize(m_TrackClips) || !m_TrackClips[static_cast<size_t>(track)]) return;
     Ref<AudioSource> source;
     if (m_AudioOutputMode == VideoAudioOutputMode::AudioSource) {
-        source = GetTargetAudioSource(0);
+        source = GetTargetAudioSource(track);
     } else if (m_AudioOutputMode == VideoAudioOutputMode::Direct) {
         if (!m_DirectSource) m_DirectSource = GetGameObject()->AddComponent<AudioSource>();
         source = m_DirectSource;
-        source->SetVolume(GetDirectAudioVolume(0));
+        source->SetVolume(GetDirectAudioVolume(track));
     }
     if (!source) return;
-    source->SetClip(m_TrackClips[0]);
+    source->SetClip(m_TrackClips[static_cast<size_t>(track)]);
     source->SetLooping(false);  // the player loops it, in step with the picture
     source->SetPitch(m_PlaybackSpeed);
     source->SetTime(static_cast<float>(at));
     source->Play();
     m_SoundStarted = true;
     m_LastSoundTime = at;
+}
+
+// The first track routed to a source, or in the direct mode the track whose volume was set last.
+int VideoPlayer::SoundTrack() const {
+    if (m_AudioOutputMode == VideoAudioOutputMode::Direct) return m_DirectTrack;
+    if (m_AudioOutputMode != VideoAudioOutputMode::AudioSource) return -1;
+    for (int track = 0; track < std::ssize(m_Tracks); ++track) {
+        if (m_Tracks[static_cast<size_t>(track)].source) return track;
+    }
+    return -1;
 }
 
 void VideoPlayer::Advance() {

@@ -84,7 +84,7 @@ public:
     /// The source that plays this track in the audio-source mode. Its clip is replaced by the track while it plays.
     void SetTargetAudioSource(int track, Ref<AudioSource> source);
     Ref<AudioSource> GetTargetAudioSource(int track) const;
-    /// The track's volume in the direct mode, 0..1.
+    /// The track's volume in the direct mode, 0..1. The track whose volume was set last is the one heard.
     void SetDirectAudioVolume(int track, float volume);
     float GetDirectAudioVolume(int track) const;
 
@@ -168,6 +168,7 @@ private:
     void ReachEnd();
     void Fail(const std::string& message);
     Ref<AudioSource> SoundSource();
+    int SoundTrack() const;
     void StartSound(double at);
     void UpdateOutput();
     void UpdateCameraPlane();
@@ -187,6 +188,7 @@ private:
     bool m_PlayOnAwake = false;
     VideoAudioOutputMode m_AudioOutputMode = VideoAudioOutputMode::Direct;
     std::vector<TrackOutput> m_Tracks;
+    int m_DirectTrack = 0;
     VideoRenderMode m_RenderMode = VideoRenderMode::CameraFarPlane;
     Ref<Camera> m_TargetCamera;
     float m_TargetCameraAlpha = 1.0f;

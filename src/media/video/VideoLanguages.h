@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace TavixStudios::Videos::Localization {
+
+/// The languages that a video's sound tracks are matched against, as three-letter bibliographic codes (ENG, FRE).
+class LocalizationUtility {
+public:
+    /// The current locale's fallback chain, in order; a code once per locale. Empty without a localization service.
+    static std::vector<std::string> GetFallbackLanguageIdentifiers();
+};
+
+/// An older table of its own from two-letter to three-letter codes, with its own fallback. Nothing links it to the
+/// localization service, so its active language is always empty.
+class Languages {
+public:
+    static std::vector<std::string> GetLangaugeFallbackIdentifiers();
+    static std::string GetActiveLanguageCode();
+    static std::string GetLocalizationManagerLanguageCode() { return {}; }
+    /// Empty for a code outside the table. Letter case does not matter.
+    static std::string GetAudioTrackLanguageCode(const std::string& iso6391);
+    static std::string GetFallbackLanguageCode();
+};
+
+}  // namespace TavixStudios::Videos::Localization

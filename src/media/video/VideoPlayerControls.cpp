@@ -1,0 +1,245 @@
+#include "media/video/VideoPlayerControls.h"
+
+#include "engine/scene/GameObject.h"
+
+using namespace Engine;
+
+namespace TavixStudios::Videos::UI {
+
+ENGINE_CLASS(VideoPlayerControl, Component);
+ENGINE_CLASS(VideoPlayerButton, VideoPlayerControl);
+ENGINE_CLASS(VideoPlayerSlider, VideoPlayerControl);
+ENGINE_CLASS(VideoPlayerControls, Component);
+
+void VideoPlayerControl::Describe(Fields<VideoPlayerControl>& fields) {
+    fields.Optional("m_FadeDuration", &VideoPlayerControl::m_FadeDuration);
+}
+
+void VideoPlayerControl::SetEnabled(bool isEnabled) {
+    for (const Ref<Graphic>& graphic : GetComponentsInChildren<Graphic>(Search::IncludeInactive)) {
+        graphic->CrossFadeAlpha(isEnabled ? 1.0f : 0.0f, m_FadeDuration, true);
+        graphic->SetRaycastTarget(isEnabled);  // a faded control takes no taps
+    }
+}
+
+void VideoPlayerButton::Describe(Fields<VideoPlayerButton>& fields) {
+    fields.Optional("m_Button", &VideoPlayerButton::m_Button);
+}
+
+void VideoPlayerButton::OnEnable() {
+    if (m_Button) m_Button->Click.Add(this, &VideoPlayerButton::OnClick);
+}
+
+void VideoPlayerButton::OnDisable() {
+    if (m_Button) m_Button->Click.Remove(this, &VideoPlayerButton::OnClick);
+}
+
+void VideoPlayerButton::SetIdleSprite(Ref<Sprite> sprite) {
+    if (!m_Button || !sprite) return;
+    if (const Ref<CanvasImage> image = m_Button->TargetGraphic().As<CanvasImage>()) image->SetSprite(sprite);
+}
+
+void VideoPlayerButton::SetPressedSprite(Ref<Sprite> sprite) {
+    if (!m_Button) return;
+    SpriteState state = m_Button->Sprites();
+    if (sprite) state.pressedSprite = sprite;
+    m_Button->SetSprites(state);
+}
+
+void VideoPlayerSlider::Describe(Fields<VideoPlayerSlider>& fields) {
+    fields.Optional("m_Slider", &VideoPlayerSlider::m_Slider);
+    fields.Optional("m_Handle", &VideoPlayerSlider::m_Handle);
+    fields.Optional("m_Background", &VideoPlayerSlider::m_Background);
+    fields.Optional("m_Fill", &VideoPlayerSlider::m_Fill);
+}
+
+void VideoPlayerSlider::OnEnable() {
+    if (m_Slider) m_Slider->ValueChanged.Add(this, &VideoPlayerSlider::OnValueChanged);
+}
+
+void VideoPlayerSlider::OnDisable() {
+    if (m_Slider) m_Slider->ValueChanged.Remove(this, &VideoPlayerSlider::OnValueChanged);
+}
+
+float VideoPlayerSlider::Value() const {
+    return m_Slider ? m_Slider->Value() : 0.0f;
+}
+
+void VideoPlayerSlider::SetValue(float value) {
+    if (m_Slider) m_Slider->SetValue(value);
+}
+
+void VideoPlayerSlider::SetImage(Ref<Graphic> graphic, Ref<Sprite> sprite) {
+    if (const Ref<CanvasImage> image = graphic.As<CanvasImage>(); image && sprite) image->SetSprite(sprite);
+}
+
+void VideoPlayerSlider::SetHandleSprite(Ref<Sprite> sprite) {
+    if (m_Slider) SetImage(m_Handle, sprite);
+}
+
+void VideoPlayerSlider::SetBackgroundSprite(Ref<Sprite> sprite) {
+    if (m_Slider) SetImage(m_Background, sprite);
+}
+
+void VideoPlayerSlider::SetFillSprite(Ref<Sprite> sprite) {
+    if (m_Slider) SetImage(m_Fill, sprite);
+}
+
+// A press on the bar moves the value at once, so the drag begins with the press and ends with the release.
+void VideoPlayerSlider::OnPointerDown(PointerEventData&) {
+    if (m_IsDragging || !m_Slider) return;
+    m_IsDragging = true;
+    DragStarted.Raise();
+}
+
+void VideoPlayerSlider::OnBeginDrag(PointerEventData& data) {
+    OnPointerDown(data);
+}
+
+void VideoPlayerSlider::OnPointerUp(PointerEventData&) {
+    if (!m_IsDragging) return;
+    m_IsDragging = false;
+    DragEnded.Raise();
+}
+
+void VideoPlayerSlider::OnEndDrag(PointerEventData& data) {
+    OnPointerUp(data);
+}
+
+void VideoPlayerControls::Describe(Fields<VideoPlayerControls>& fields) {
+    fields.Optional("m_FullscreenButton", &VideoPlayerControls::m_FullscreenButton);
+    fields.Optional("m_SkipButton", &VideoPlayerControls::m_SkipButton);
+    fields.Optional("m_PauseButton", &VideoPlayerControls::m_PauseButton);
+    fields.Optional("m_VideoSlider", &VideoPlayerControls::m_VideoSlider);
+    fields.Optional("m_IsFullscreenButtonEnabled", &VideoPlayerControls::m_IsFullscreenButtonEnabled);
+    fields.Optional("m_IsSkipButtonEnabled", &VideoPlayerControls::m_IsSkipButtonEnabled);
+    fields.Optional("m_IsPauseButtonEnabled", &VideoPlayerControls::m_IsPauseButtonEnabled);
+    fields.Optional("m_IsVideoSliderEnabled", &VideoPlayerControls::m_IsVideoSliderEnabled);
+    fields.Optional("m_AutoHideDelay", &VideoPlayerControls::m_AutoHideDelay);
+    fields.Optional("m_PauseButtonIdleSprite", &VideoPlayerControls::m_PauseButtonIdleSprite);
+    fields.Optional("m_PauseButtonPressedSprite", &VideoPlayerControls::m_PauseButtonPressedSprite);
+    fields.Optional("m_PlayButtonIdleSprite", &VideoPlayerControls::m_PlayButtonIdleSprite);
+    fields.Optional("m_PlayButtonPressedSprite", &VideoPlayerControls::m_PlayButtonPressedSprite);
+}
+
+VideoPlayerControls::VideoPlayerControls() = default;
+
+void VideoPlayerControls::OnEnable() {
+    if (m_FullscreenButton) m_FullscreenButton->Released.Add(this, &VideoPlayerControls::OnFullscreenButtonPressed);
+    if (m_SkipButton) m_SkipButton->Released.Add(this, &VideoPlayerControls::OnSkipButtonPressed);
+    if (m_PauseButton) m_PauseButton->Released.Add(this, &VideoPlayerControls::OnPauseButtonPressed);
+}
+
+void VideoPlayerControls::OnDisable() {
+    if (m_FullscreenButton) m_FullscreenButton->Released.Remove(this, &VideoPlayerControls::OnFullscreenButtonPressed);
+    if (m_SkipButton) m_SkipButton->Released.Remove(this, &VideoPlayerControls::OnSkipButtonPressed);
+    if (m_PauseButton) m_PauseButton->Released.Remove(this, &VideoPlayerControls::OnPauseButtonPressed);
+}
+
+void VideoPlayerControls::Update() {
+    m_HideDelayTimer.Update();
+    m_ShowDelayTimer.Update();
+}
+
+void VideoPlayerControls::SetSkipButtonIdleSprite(Ref<Sprite> sprite) {
+    if (m_SkipButton) m_SkipButton->SetIdleSprite(sprite);
+}
+
+void VideoPlayerControls::SetSkipButtonPressedSprite(Ref<Sprite> sprite) {
+    if (m_SkipButton) m_SkipButton->SetPressedSprite(sprite);
+}
+
+void VideoPlayerControls::SetPauseButtonIdleSprite(Ref<Sprite> sprite) {
+    m_PauseButtonIdleSprite = sprite;
+    if (m_PauseButton) m_PauseButton->SetIdleSprite(sprite);
+}
+
+void VideoPlayerControls::SetPauseButtonPressedSprite(Ref<Sprite> sprite) {
+    m_PauseButtonPressedSprite = sprite;
+    if (m_PauseButton) m_PauseButton->SetPressedSprite(sprite);
+}
+
+void VideoPlayerControls::SetSliderHandledSprite(Ref<Sprite> sprite) {
+    if (m_VideoSlider) m_VideoSlider->SetHandleSprite(sprite);
+}
+
+void VideoPlayerControls::SetSliderBackgroundSprite(Ref<Sprite> sprite) {
+    if (m_VideoSlider) m_VideoSlider->SetBackgroundSprite(sprite);
+}
+
+void VideoPlayerControls::SetSliderFillSprite(Ref<Sprite> sprite) {
+    if (m_VideoSlider) m_VideoSlider->SetFillSprite(sprite);
+}
+
+void VideoPlayerControls::SetSliderRatio(float ratio) {
+    if (m_VideoSlider) m_VideoSlider->SetValue(ratio);
+}
+
+void VideoPlayerControls::SetButtonActive(Ref<VideoPlayerControl> control, bool isActive) {
+    if (control) control->SetEnabled(isActive);
+}
+
+void VideoPlayerControls::Show() {
+    m_AreControlsVisible = true;
+    SetButtonActive(m_SkipButton, m_IsSkipButtonEnabled);
+    SetButtonActive(m_PauseButton, m_IsPauseButtonEnabled);
+    SetButtonActive(m_VideoSlider, m_IsVideoSliderEnabled);
+    if (m_AutoHideDelay > 0) {
+        m_HideDelayTimer.m_OnDone.Remove(this, &VideoPlayerControls::Hide);
+        m_HideDelayTimer.m_OnDone.Add(this, &VideoPlayerControls::Hide);
+        m_HideDelayTimer.Start(m_AutoHideDelay);
+    }
+}
+
+void VideoPlayerControls::Show(float delay) {
+    if (delay <= 0) {
+        Show();
+        return;
+    }
+    m_ShowDelayTimer.m_OnDone.Remove(this, static_cast<void (VideoPlayerControls::*)()>(&VideoPlayerControls::Show));
+    m_ShowDelayTimer.m_OnDone.Add(this, static_cast<void (VideoPlayerControls::*)()>(&VideoPlayerControls::Show));
+    m_ShowDelayTimer.Start(delay);
+}
+
+void VideoPlayerControls::Hide() {
+    m_AreControlsVisible = false;
+    SetButtonActive(m_SkipButton, false);
+    SetButtonActive(m_PauseButton, false);
+    SetButtonActive(m_VideoSlider, false);
+}
+
+void VideoPlayerControls::SetFullscreenButtonActive(bool isActive) {
+    if (m_FullscreenButton) m_FullscreenButton->GetGameObject()->SetActive(isActive);
+}
+
+bool VideoPlayerControls::ShouldShowControls() const {
+    return m_IsSkipButtonEnabled || m_IsPauseButtonEnabled || m_IsVideoSliderEnabled;
+}
+
+void VideoPlayerControls::OnFullscreenButtonPressed() {
+    if (!m_AreControlsVisible && ShouldShowControls()) {
+        m_ShowDelayTimer.Stop();
+        Show();
+        return;
+    }
+    if (m_IsFullscreenButtonEnabled) SkipAction.Raise();
+}
+
+void VideoPlayerControls::OnPauseButtonPressed() {
+    if (m_IsPaused) {
+        if (m_PauseButton) {
+            m_PauseButton->SetIdleSprite(m_PauseButtonIdleSprite);
+            m_PauseButton->SetPressedSprite(m_PauseButtonPressedSprite);
+        }
+        ResumeAction.Raise();
+    } else {
+        if (m_PauseButton) {
+            m_PauseButton->SetIdleSprite(m_PlayButtonIdleSprite);
+            m_PauseButton->SetPressedSprite(m_PlayButtonPressedSprite);
+        }
+        PauseAction.Raise();
+    }
+    m_IsPaused = !m_IsPaused;
+}
+
+}  // namespace TavixStudios::Videos::UI
