@@ -453,7 +453,10 @@ void VideoPlayer::OnPrepared() {
         const std::scoped_lock lock(m_Decoding->mutex);
         m_Info = m_Decoding->info;
     }
-    for (const std::vector<float>& samples : m_Decoding->sound) {
+    // A track as long as the picture, so that its clock and its times agree with the video's to the end.
+    const auto frames = static_cast<size_t>(std::ceil(m_Info->duration * kSoundRate));
+    for (std::vector<float>& samples : m_Decoding->sound) {
+        if (!samples.empty() && samples.size() < frames * kSoundChannels) samples.resize(frames * kSoundChannels, 0.0f);
         m_TrackClips.push_back(samples.empty() ? Owned<AudioClip>()
                                                : Create<AudioClip>(std::span(samples), kSoundChannels, kSoundRate));
     }

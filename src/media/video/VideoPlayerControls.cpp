@@ -1,5 +1,6 @@
 #include "media/video/VideoPlayerControls.h"
 
+#include "engine/canvas/CanvasImage.h"
 #include "engine/scene/GameObject.h"
 
 using namespace Engine;
@@ -12,13 +13,15 @@ ENGINE_CLASS(VideoPlayerSlider, VideoPlayerControl);
 ENGINE_CLASS(VideoPlayerControls, Component);
 
 void VideoPlayerControl::Describe(Fields<VideoPlayerControl>& fields) {
-    fields.Optional("m_FadeDuration", &VideoPlayerControl::m_FadeDuration);
+    fields.Optional("m_GraphicFader", &VideoPlayerControl::m_GraphicFader);
 }
 
 void VideoPlayerControl::SetEnabled(bool isEnabled) {
-    for (const Ref<Graphic>& graphic : GetComponentsInChildren<Graphic>(Search::IncludeInactive)) {
-        graphic->CrossFadeAlpha(isEnabled ? 1.0f : 0.0f, m_FadeDuration, true);
-        graphic->SetRaycastTarget(isEnabled);  // a faded control takes no taps
+    if (!m_GraphicFader) return;
+    if (isEnabled) {
+        m_GraphicFader->FadeIn();
+    } else {
+        m_GraphicFader->FadeOut();
     }
 }
 
@@ -27,11 +30,11 @@ void VideoPlayerButton::Describe(Fields<VideoPlayerButton>& fields) {
 }
 
 void VideoPlayerButton::OnEnable() {
-    if (m_Button) m_Button->Click.Add(this, &VideoPlayerButton::OnClick);
+    if (m_Button) m_Button->Released.Add(this, &VideoPlayerButton::OnReleased);
 }
 
 void VideoPlayerButton::OnDisable() {
-    if (m_Button) m_Button->Click.Remove(this, &VideoPlayerButton::OnClick);
+    if (m_Button) m_Button->Released.Remove(this, &VideoPlayerButton::OnReleased);
 }
 
 void VideoPlayerButton::SetIdleSprite(Ref<Sprite> sprite) {
@@ -48,17 +51,20 @@ void VideoPlayerButton::SetPressedSprite(Ref<Sprite> sprite) {
 
 void VideoPlayerSlider::Describe(Fields<VideoPlayerSlider>& fields) {
     fields.Optional("m_Slider", &VideoPlayerSlider::m_Slider);
-    fields.Optional("m_Handle", &VideoPlayerSlider::m_Handle);
-    fields.Optional("m_Background", &VideoPlayerSlider::m_Background);
-    fields.Optional("m_Fill", &VideoPlayerSlider::m_Fill);
 }
 
 void VideoPlayerSlider::OnEnable() {
-    if (m_Slider) m_Slider->ValueChanged.Add(this, &VideoPlayerSlider::OnValueChanged);
+    if (!m_Slider) return;
+    m_Slider->ValueUpdated.Add(this, &VideoPlayerSlider::OnValueChanged);
+    m_Slider->DragEnded.Add(this, &VideoPlayerSlider::OnDragEnded);
+    m_Slider->DragStarted.Add(this, &VideoPlayerSlider::OnDragStarted);
 }
 
 void VideoPlayerSlider::OnDisable() {
-    if (m_Slider) m_Slider->ValueChanged.Remove(this, &VideoPlayerSlider::OnValueChanged);
+    if (!m_Slider) return;
+    m_Slider->ValueUpdated.Remove(this, &VideoPlayerSlider::OnValueChanged);
+    m_Slider->DragEnded.Remove(this, &VideoPlayerSlider::OnDragEnded);
+    m_Slider->DragStarted.Remove(this, &VideoPlayerSlider::OnDragStarted);
 }
 
 float VideoPlayerSlider::Value() const {
@@ -69,41 +75,16 @@ void VideoPlayerSlider::SetValue(float value) {
     if (m_Slider) m_Slider->SetValue(value);
 }
 
-void VideoPlayerSlider::SetImage(Ref<Graphic> graphic, Ref<Sprite> sprite) {
-    if (const Ref<CanvasImage> image = graphic.As<CanvasImage>(); image && sprite) image->SetSprite(sprite);
-}
-
 void VideoPlayerSlider::SetHandleSprite(Ref<Sprite> sprite) {
-    if (m_Slider) SetImage(m_Handle, sprite);
+    if (m_Slider) m_Slider->SetHandleImage(sprite);
 }
 
 void VideoPlayerSlider::SetBackgroundSprite(Ref<Sprite> sprite) {
-    if (m_Slider) SetImage(m_Background, sprite);
+    if (m_Slider) m_Slider->SetBackgroundImage(sprite);
 }
 
 void VideoPlayerSlider::SetFillSprite(Ref<Sprite> sprite) {
-    if (m_Slider) SetImage(m_Fill, sprite);
-}
-
-// A press on the bar moves the value at once, so the drag begins with the press and ends with the release.
-void VideoPlayerSlider::OnPointerDown(PointerEventData&) {
-    if (m_IsDragging || !m_Slider) return;
-    m_IsDragging = true;
-    DragStarted.Raise();
-}
-
-void VideoPlayerSlider::OnBeginDrag(PointerEventData& data) {
-    OnPointerDown(data);
-}
-
-void VideoPlayerSlider::OnPointerUp(PointerEventData&) {
-    if (!m_IsDragging) return;
-    m_IsDragging = false;
-    DragEnded.Raise();
-}
-
-void VideoPlayerSlider::OnEndDrag(PointerEventData& data) {
-    OnPointerUp(data);
+    if (m_Slider) m_Slider->SetFillImage(sprite);
 }
 
 void VideoPlayerControls::Describe(Fields<VideoPlayerControls>& fields) {

@@ -1,25 +1,25 @@
 #pragma once
 
 #include "core/time/Timer.h"
-#include "engine/canvas/CanvasImage.h"
-#include "engine/canvas/Controls.h"
-#include "engine/canvas/EventSystem.h"
 #include "engine/render/Sprite.h"
+#include "ui/flow/toolkit/CanvasUtilities.h"
+#include "ui/flow/toolkit/TXUIButton.h"
+#include "ui/flow/toolkit/TXUIToggle.h"
 
 namespace TavixStudios::Videos::UI {
 
-/// A control of the video overlay, which fades its graphics in and out.
+/// A control of the video overlay, which fades in and out through its fader.
 class VideoPlayerControl : public Engine::Component {
 public:
     static void Describe(Engine::Fields<VideoPlayerControl>& fields);
 
-    /// True fades it in, false out.
+    /// True fades it in, false out; nothing without a fader.
     void SetEnabled(bool isEnabled);
 
 protected:
     VideoPlayerControl() : Component(Passive{}) {}
 
-    float m_FadeDuration = 0.25f;  // seconds, in real time
+    Engine::Ref<GraphicFader> m_GraphicFader;
 };
 
 /// A button of the overlay, with the sprites that the video's resource gives it.
@@ -35,17 +35,13 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnClick() { Released.Raise(); }
+    void OnReleased(ITXUIButton&) { Released.Raise(); }
 
-    Engine::Ref<Engine::Button> m_Button;
+    Engine::Ref<TXUIButton> m_Button;
 };
 
 /// The seek slider, which tells of drags and of every change of its value.
-class VideoPlayerSlider final : public VideoPlayerControl,
-                                public Engine::IBeginDragHandler,
-                                public Engine::IEndDragHandler,
-                                public Engine::IPointerDownHandler,
-                                public Engine::IPointerUpHandler {
+class VideoPlayerSlider final : public VideoPlayerControl {
 public:
     static constexpr std::string_view DEBUG_TAG = "Videos";
 
@@ -62,22 +58,14 @@ public:
     Engine::Event<> DragStarted;
     Engine::Event<float> ValueUpdated;
 
-    void OnBeginDrag(Engine::PointerEventData& data) override;
-    void OnEndDrag(Engine::PointerEventData& data) override;
-    void OnPointerDown(Engine::PointerEventData& data) override;
-    void OnPointerUp(Engine::PointerEventData& data) override;
-
 private:
     void OnEnable() override;
     void OnDisable() override;
     void OnValueChanged(float value) { ValueUpdated.Raise(value); }
-    static void SetImage(Engine::Ref<Engine::Graphic> graphic, Engine::Ref<Engine::Sprite> sprite);
+    void OnDragEnded(Engine::PointerEventData&) { DragEnded.Raise(); }
+    void OnDragStarted(Engine::PointerEventData&) { DragStarted.Raise(); }
 
-    Engine::Ref<Engine::Slider> m_Slider;
-    Engine::Ref<Engine::CanvasImage> m_Handle;
-    Engine::Ref<Engine::CanvasImage> m_Background;
-    Engine::Ref<Engine::CanvasImage> m_Fill;
-    bool m_IsDragging = false;
+    Engine::Ref<TXUISlider> m_Slider;
 };
 
 /// The overlay over a playing video: skip, pause/play, a seek slider and an invisible full-screen tap. It shows the

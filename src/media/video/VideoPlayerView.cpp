@@ -121,7 +121,8 @@ void VideoPlayerView::OnDisable() {
 void VideoPlayerView::OnViewLoaded(const Table& parameters) {
     View::OnViewLoaded(parameters);
     if (!parameters.empty()) {
-        if (const auto callbacks = parameters.Get(FlowParameterKeys::CALLBACKS).TryAs<std::shared_ptr<VideoPlayerCallbacks>>();
+        if (const auto callbacks =
+                parameters.Get(FlowParameterKeys::CALLBACKS).TryAs<std::shared_ptr<VideoPlayerCallbacks>>();
             callbacks && *callbacks && m_Player) {
             const VideoPlayerCallbacks& record = **callbacks;
             m_Player->ErrorReceived.Add(record.ErrorReceived);
@@ -134,7 +135,8 @@ void VideoPlayerView::OnViewLoaded(const Table& parameters) {
             m_Player->PrepareCompleted.Add(record.PrepareCompleted);
             m_Player->SeekCompleted.Add(record.SeekCompleted);
         }
-        if (parameters.Contains(FlowParameterKeys::RESOURCE)) m_Resource = ResourceIn(parameters.Get(FlowParameterKeys::RESOURCE));
+        if (parameters.Contains(FlowParameterKeys::RESOURCE))
+            m_Resource = ResourceIn(parameters.Get(FlowParameterKeys::RESOURCE));
     }
     if (m_PlayOnViewLoaded) Play(m_Resource);
 }

@@ -1,0 +1,265 @@
+#include "media/video/TavixVideoPlayer.h"
+
+#include "engine/assets/Preferences.h"
+#include "engine/device/Application.h"
+#include "engine/scene/GameObject.h"
+#include "media/video/ScalingMethods.h"
+#include "media/video/VideoLanguages.h"
+#include "media/video/VideoPlayerControls.h"
+#include "media/video/VideoPlayerView.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+using namespace TavixStudios::Videos;
+using TavixStudios::Videos::Output::Audio::AudioSourceTarget;
+using TavixStudios::Videos::UI::VideoPlayerControls;
+using TavixStudios::Videos::Utilities::ScalingMethods;
+using TavixStudios::Videos::VideoResources::VideoResource;
+using testing::ElementsAre;
+
+namespace {
+
+TEST(ScalingMethods, FitEachModeAsTheTableSays) {
+    struct Case {
+        int mode;
+        Vector2 source, target, expected;
+    };
+    const Case cases[] = {
+        {0, {1920, 1080}, {1000, 1000}, {1920, 1080}},     {1, {1920, 1080}, {1000, 1000}, {1777.78f, 1000}},
+        {2, {1920, 1080}, {1000, 1000}, {1000, 562.5f}},   {3, {1920, 1080}, {1000, 1000}, {1000, 562.5f}},
+        {4, {1920, 1080}, {1000, 1000}, {1777.78f, 1000}}, {5, {1920, 1080}, {1000, 1000}, {1000, 1000}},
+        {3, {1080, 1920}, {1920, 1080}, {607.5f, 1080}},   {4, {1080, 1920}, {1920, 1080}, {1920, 3413.33f}},
+        {3, {200, 100}, {400, 200}, {400, 200}},           {4, {200, 100}, {400, 200}, {400, 200}},
+    };
+    for (const Case& c : cases) {
+        const Vector2 scaled = ScalingMethods::GetMethod(c.mode)(c.source, c.target);
+        EXPECT_NEAR(scaled.x, c.expected.x, 0.01f) << "mode " << c.mode;
+        EXPECT_NEAR(scaled.y, c.expected.y, 0.01f) << "mode " << c.mode;
+    }
+    EXPECT_FALSE(ScalingMethods::GetMethod(6));
+    EXPECT_FALSE(ScalingMethods::GetMethod(-1));
+}
+
+TEST(VideoLanguages, TheOldTableIgnoresCaseAndFallsBackToEnglish) {
+    using Localization::Languages;
+    EXPECT_EQ(Languages::GetAudioTrackLanguageCode("EN"), "eng");
+    EXPECT_EQ(Languages::GetAudioTrackLanguageCode("zh"), "chi");
+    EXPECT_EQ(Languages::GetAudioTrackLanguageCode("fi"), "");
+    EXPECT_THAT(Languages::GetLangaugeFallbackIdentifiers(), ElementsAre("eng"));
+}
+
+class TavixVideoPlayerTest : public EngineTest {
+protected:
+    explicit TavixVideoPlayerTest(const std::string& more = "") {
+        m_Object = Make(R"(
+VideoPlayer: {}
+AudioSource: {}
+AudioSourceTarget: {m_AudioSource: ., m_Volume: 0.5}
+TavixVideoPlayer: {m_Player: ., m_AudioTarget: .}
+)" + more);
+        m_Player = m_Object->GetComponent<TavixVideoPlayer>();
+        m_Resource = Create<VideoResource>();
+        m_Resource->SetName("Card");
+        m_Resource->SetSource(VideoSource::Url);
+        m_Resource->SetUrl(Application::StreamingAssetsPath() + "/NativeMoviePlayer/TavixSplashScreen.mp4");
+        for (auto* event : {&m_Player->PlaybackCompleted, &m_Player->PlaybackLooped, &m_Player->PlaybackSkipped,
+                            &m_Player->PlaybackStarted, &m_Player->PrepareCompleted}) {
+            const std::string name = event == &m_Player->PlaybackCompleted ? "completed"
+                                     : event == &m_Player->PlaybackLooped  ? "looped"
+                                     : event == &m_Player->PlaybackSkipped ? "skipped"
+                                     : event == &m_Player->PlaybackStarted ? "started"
+                                                                           : "prepared";
+            event->Add(&m_Owner, [this, name](TavixVideoPlayer::Resource resource) {
+                m_Events.push_back(resource == m_Resource ? name : name + " without its resource");
+            });
+        }
+        m_Player->ErrorReceived.Add(&m_Owner, [this](TavixVideoPlayer::Resource, TavixVideoPlayer::eErrorType type) {
+            m_Events.push_back(EnumName(type));
+        });
+    }
+
+    Tracked m_Owner;
+    Ref<GameObject> m_Object;
+    Ref<TavixVideoPlayer> m_Player;
+    Owned<VideoResource> m_Resource;
+    std::vector<std::string> m_Events;
+};
+
+TEST_F(TavixVideoPlayerTest, PlaysToItsEndAndCountsTheView) {
+    m_Player->Play(m_Resource);
+    Step();
+    const Ref<AudioSource> source = m_Object->GetComponent<AudioSource>();
+    EXPECT_TRUE(source->IsPlaying()) << "the sound goes to the audio source target";
+    EXPECT_FLOAT_EQ(source->Volume(), 0.5f);
+    EXPECT_FALSE(m_Resource->IsSkippable());
+    RunFor(1.0f);
+    EXPECT_NEAR(m_Player->NormalizedTime(), 0.5f, 0.03f);
+    RunFor(1.2f);
+    EXPECT_THAT(m_Events, ElementsAre("prepared", "started", "completed"));
+    EXPECT_EQ(Preferences::GetInt("Card_ViewCount"), 1);
+    EXPECT_TRUE(m_Resource->IsSkippable());
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(TavixVideoPlayerTest, ALoopingVideoLoopsAndCountsEachLoop) {
+    m_Resource->SetIsLooping(true);
+    m_Player->Play(m_Resource);
+    RunFor(4.3f);
+    EXPECT_THAT(m_Events, ElementsAre("prepared", "started", "looped", "looped"));
+    EXPECT_EQ(m_Resource->ViewCount(), 2);
+    EXPECT_TRUE(m_Player->VideoPlaying());
+}
+
+TEST_F(TavixVideoPlayerTest, ASkipStopsAndCountsNoView) {
+    m_Player->Play(m_Resource);
+    RunFor(0.5f);
+    m_Player->Skip();
+    RunFor(2.0f);
+    EXPECT_THAT(m_Events, ElementsAre("prepared", "started", "skipped"));
+    EXPECT_FALSE(m_Player->VideoPlaying());
+    EXPECT_EQ(m_Resource->ViewCount(), 0);
+}
+
+TEST_F(TavixVideoPlayerTest, SeeksByNormalizedTime) {
+    m_Player->Play(m_Resource);
+    Step();
+    m_Player->SetNormalizedTime(0.75f);
+    Step(2);
+    EXPECT_NEAR(static_cast<double>(m_Player->Frame()), 45.0, 1.0);
+    m_Player->SetNormalizedTime(3.0f);  // clamped to the end
+    RunFor(0.2f);
+    EXPECT_THAT(m_Events, ElementsAre("prepared", "started", "completed"));
+}
+
+TEST_F(TavixVideoPlayerTest, ADamagedFileIsAnErrorOfAnUnknownKind) {
+    m_Resource->SetUrl(DataFolder() + "/missing.mp4");
+    m_Player->Play(m_Resource);
+    Step();
+    EXPECT_THAT(m_Events, ElementsAre("UNKNOWN"));
+}
+
+TEST_F(TavixVideoPlayerTest, FocusResumesOnlyWhatItsLossPaused) {
+    m_Player->Play(m_Resource);
+    RunFor(0.2f);
+    Application::SetFocused(false);
+    Step();
+    EXPECT_TRUE(m_Player->IsPaused());
+    Application::SetFocused(true);
+    Step();
+    EXPECT_TRUE(m_Player->VideoPlaying()) << "the focus loss paused it";
+
+    Application::SetFocused(true);  // gaining the focus while it plays leaves it playing
+    Step();
+    EXPECT_TRUE(m_Player->VideoPlaying());
+
+    m_Player->Pause();  // as a gate does
+    Application::SetFocused(false);
+    Step();
+    Application::SetFocused(true);
+    Step();
+    EXPECT_TRUE(m_Player->IsPaused()) << "a video that the gate paused stays paused";
+}
+
+class VideoControlsTest : public EngineTest {
+protected:
+    VideoControlsTest() {
+        m_Controls = Make<VideoPlayerControls>("VideoPlayerControls: {m_AutoHideDelay: 2}");
+        m_Controls->SkipAction.Add(&m_Owner, [this] { m_Actions.push_back("skip"); });
+        m_Controls->PauseAction.Add(&m_Owner, [this] { m_Actions.push_back("pause"); });
+        m_Controls->ResumeAction.Add(&m_Owner, [this] { m_Actions.push_back("resume"); });
+    }
+
+    Tracked m_Owner;
+    Ref<VideoPlayerControls> m_Controls;
+    std::vector<std::string> m_Actions;
+};
+
+TEST_F(VideoControlsTest, AFullScreenTapShowsTheControlsFirstAndThenSkips) {
+    m_Controls->SetIsFullscreenButtonEnabled(true);
+    m_Controls->OnFullscreenButtonPressed();
+    EXPECT_THAT(m_Actions, ElementsAre("skip")) << "with nothing else to show, a tap skips at once";
+
+    m_Actions.clear();
+    m_Controls->SetIsSkipButtonEnabled(true);
+    m_Controls->OnFullscreenButtonPressed();
+    EXPECT_TRUE(m_Controls->AreControlsVisible());
+    EXPECT_TRUE(m_Actions.empty());
+    m_Controls->OnFullscreenButtonPressed();
+    EXPECT_THAT(m_Actions, ElementsAre("skip"));
+
+    RunFor(2.1f);
+    EXPECT_FALSE(m_Controls->AreControlsVisible()) << "hidden after the auto-hide delay";
+    m_Controls->SetIsFullscreenButtonEnabled(false);
+    m_Controls->Show();
+    m_Controls->OnFullscreenButtonPressed();
+    EXPECT_THAT(m_Actions, ElementsAre("skip")) << "shown, without the full-screen skip, a tap does nothing";
+}
+
+TEST_F(VideoControlsTest, ShowsAfterItsDelayAndStaysWithoutAnAutoHide) {
+    m_Controls->SetAutoHideDelay(0);
+    m_Controls->Show(-1);
+    EXPECT_TRUE(m_Controls->AreControlsVisible());
+    m_Controls->Hide();
+    m_Controls->Show(3);
+    RunFor(2.9f);
+    EXPECT_FALSE(m_Controls->AreControlsVisible());
+    RunFor(0.2f);
+    EXPECT_TRUE(m_Controls->AreControlsVisible());
+    RunFor(10.0f);
+    EXPECT_TRUE(m_Controls->AreControlsVisible());
+}
+
+TEST_F(VideoControlsTest, ThePauseButtonTogglesBetweenPauseAndResume) {
+    m_Controls->OnPauseButtonPressed();
+    m_Controls->OnPauseButtonPressed();
+    m_Controls->OnPauseButtonPressed();
+    EXPECT_THAT(m_Actions, ElementsAre("pause", "resume", "pause"));
+}
+
+class VideoPlayerViewTest : public TavixVideoPlayerTest {
+protected:
+    VideoPlayerViewTest()
+        : TavixVideoPlayerTest("Views::VideoPlayerView: {m_Player: ., m_PlayOnViewLoaded: false}\n") {}
+};
+
+TEST_F(VideoPlayerViewTest, TheSkipRuleGovernsTheOverlayButNotPauseOrSlider) {
+    const Ref<VideoPlayerControls> controls = Make<VideoPlayerControls>("VideoPlayerControls: {}");
+    m_Resource->SetUIControlsMask(15);
+    Views::VideoPlayerView::ConfigureControls(controls, m_Resource);
+    EXPECT_FALSE(controls->IsSkipButtonEnabled());
+    EXPECT_FALSE(controls->IsFullscreenButtonEnabled());
+    EXPECT_TRUE(controls->IsPauseButtonEnabled());
+    EXPECT_TRUE(controls->IsVideoSliderEnabled());
+
+    m_Resource->SetViewCount(1);
+    m_Resource->SetUIControlsMask(3);
+    Views::VideoPlayerView::ConfigureControls(controls, m_Resource);
+    EXPECT_TRUE(controls->IsSkipButtonEnabled());
+    EXPECT_TRUE(controls->IsFullscreenButtonEnabled());
+    EXPECT_FALSE(controls->IsPauseButtonEnabled());
+    EXPECT_FLOAT_EQ(controls->AutoHideDelay(), 3.0f);
+}
+
+TEST_F(VideoPlayerViewTest, ADragSeeksAndLeavesThePlayerAsItFoundIt) {
+    const Ref<Views::VideoPlayerView> view = m_Object->GetComponent<Views::VideoPlayerView>();
+    m_Player->Play(m_Resource);
+    RunFor(0.3f);
+    view->OnSliderValueUpdated(0.9f);  // no drag yet: ignored
+    view->OnSliderDragStarted();
+    EXPECT_TRUE(m_Player->IsPaused());
+    view->OnSliderValueUpdated(0.5f);
+    view->OnSliderDragEnded();
+    Step(2);
+    EXPECT_TRUE(m_Player->VideoPlaying());
+    EXPECT_NEAR(m_Player->NormalizedTime(), 0.5f, 0.03f);
+
+    m_Player->Pause();
+    view->OnSliderDragStarted();
+    view->OnSliderValueUpdated(0.25f);
+    view->OnSliderDragEnded();
+    Step(2);
+    EXPECT_TRUE(m_Player->IsPaused()) << "paused before the drag, paused after it";
+    EXPECT_NEAR(m_Player->NormalizedTime(), 0.25f, 0.03f);
+}
+
+}  // namespace
