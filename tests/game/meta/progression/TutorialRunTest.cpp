@@ -1,0 +1,78 @@
+#include "game/meta/progression/tutorial/run/BossFTUXOverride.h"
+#include "game/meta/progression/tutorial/run/ContinueFTUXHandler.h"
+#include "game/meta/progression/tutorial/run/GameOverFTUXHandler.h"
+#include "persistence/save/SaveManager.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+using namespace TavixStudios::Velkar;
+using FTUX::BossFTUXOverride;
+using FTUX::GameOverFTUXHandler;
+
+namespace {
+
+class TutorialDefeat : public EngineTest {
+protected:
+    TutorialDefeat() {
+        m_Run = Make(R"(
+InGameServiceLocator: {m_Services: ["./Interface:GameOverFTUXHandler"]}
+children:
+  Interface:
+    FundCurrencyUpdater: {}
+    GameOverController: {m_CurrencyUpdater: .}
+    GameOverFTUXHandler: {m_GameOverController: .}
+  Villain: {BossFTUXOverride: {}}
+)");
+        m_Handler = m_Run->GetTransform()->Find("Interface")->GetGameObject()->GetComponent<GameOverFTUXHandler>();
+        m_Override = m_Run->GetTransform()->Find("Villain")->GetGameObject()->GetComponent<BossFTUXOverride>();
+        m_Handler->OnDefeatStarted.Add(m_Handler, [this] { ++m_Defeats; });
+        m_Override->Init();
+    }
+
+    Ref<GameObject> m_Run;
+    Ref<GameOverFTUXHandler> m_Handler;
+    Ref<BossFTUXOverride> m_Override;
+    int m_Defeats = 0;
+};
+
+// The hero's real death during the scripted fight is the defeat; the fight's timer must not start it again.
+TEST_F(TutorialDefeat, ARealDeathIsTheOneDefeatAndTheFightEndsWithIt) {
+    ASSERT_EQ(m_Override->State(), BossFTUXOverride::BossFTUXState::ACTIVE);
+    m_Handler->OnPlayedDied();
+    EXPECT_EQ(m_Override->State(), BossFTUXOverride::BossFTUXState::LEAVING);
+    EXPECT_TRUE(SaveManager::Instance()->FTUXReachedGravok());
+
+    m_Override->TriggerEndOfFight();
+    m_Handler->OnPlayedDied();
+    EXPECT_EQ(m_Defeats, 1);
+}
+
+using ForcedContinue = EngineTest;
+
+TEST_F(ForcedContinue, SpotlightsTheFreeCardAgainAndAgain) {
+    const Ref<GameObject> popup = Make(R"(
+ContinueFTUXHandler: {m_CircleTransition: ./Spot, m_LoopingHintDuration: 1.5, m_LoopingHintDelay: 0.5}
+children:
+  Spot: {extends: Prefabs/Effects/CircleTransition}
+  Card: {position: [-228, 50]}
+  Other: {position: [228, 50]}
+)");
+    Step();
+    const auto handler = popup->GetComponent<TavixStudios::Velkar::ContinueFTUXHandler>();
+    const auto spot = popup->GetTransform()->Find("Spot")->GetGameObject()->GetComponent<CircleTransitionManager>();
+    handler->StartForcedContinue(popup->GetTransform()->Find("Card"));
+    EXPECT_EQ(handler->CircleParameters().Origin, Vector2(-228.0f, 50.0f));
+    EXPECT_EQ(handler->CircleParameters().Radius, 100.0f);
+    EXPECT_EQ(handler->CircleParameters().Alpha, 0.6f);
+    RunFor(1.2f);
+    EXPECT_TRUE(spot->ScreenHidden());
+    RunFor(0.8f);
+    EXPECT_FALSE(spot->ScreenHidden());  // lit again between two darkenings
+    RunFor(0.9f);
+    EXPECT_FALSE(spot->ScreenShowing());  // and darkening once more
+
+    handler->StartForcedContinue(popup->GetTransform()->Find("Other"));
+    EXPECT_EQ(handler->CircleParameters().Origin, Vector2(228.0f, 50.0f));
+}
+
+}  // namespace
