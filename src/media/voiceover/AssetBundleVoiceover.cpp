@@ -10,7 +10,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/device/Application.h"
 #include "media/voiceover/VoiceOverInitializer.h"
-#include "platform/localization/service/ILocalizationService.h"
 
 using namespace Engine;
 
@@ -33,23 +32,6 @@ namespace VoiceoverResources {
 ENGINE_CLASS(AssetBundleVoiceover, VoiceoverResource);
 
 namespace {
-
-using Tavix::Localization::Services::ILocalizationService;
-
-std::optional<std::string> ActiveLocaleID() {
-    const auto localization = ILocalizationService::Find();
-    if (!localization || !localization->GetLocale()) return std::nullopt;
-    return localization->GetLocale()->ID();
-}
-
-std::vector<std::string> FallbackLocaleIDs() {
-    const auto localization = ILocalizationService::Find();
-    if (!localization || !localization->GetLocale()) return {};
-    std::vector<std::string> identifiers;
-    for (const auto& locale : localization->GetFallbacks(*localization->GetLocale()))
-        identifiers.push_back(locale.ID());
-    return identifiers;
-}
 
 const Initialization::AssetBundleSettings* Settings() {
     const auto framework = Tavix::Initialization::FrameworkSettings::Instance();
@@ -104,7 +86,9 @@ Ref<Engine::AudioClip> AssetBundleVoiceover::GetAudioClip() {
     if (m_AudioClipName.empty()) m_AudioClipName = Name();
 
     SharedBundle& shared = Shared();
-    const std::optional<std::string> locale = ActiveLocaleID();
+    const std::string activeLocale = CurrentLocaleID();
+    const std::optional<std::string> locale =
+        activeLocale.empty() ? std::nullopt : std::optional<std::string>(activeLocale);
     if (locale != shared.localeID) {
         if (shared.bundle) shared.bundle->Unload();
         shared.bundle = nullptr;

@@ -16,21 +16,6 @@ ENGINE_CLASS(Voiceover, VoiceoverResource);
 
 namespace {
 
-std::string CurrentLocale() {
-    const auto localization = Tavix::Localization::Services::ILocalizationService::Find();
-    return localization && localization->GetLocale() ? localization->GetLocale()->ID() : std::string();
-}
-
-/// The player's language and its fallbacks, by identifier, in their order.
-std::vector<std::string> FallbackLocales() {
-    const auto localization = Tavix::Localization::Services::ILocalizationService::Find();
-    if (!localization || !localization->GetLocale()) return {};
-    std::vector<std::string> identifiers;
-    for (const auto& locale : localization->GetFallbacks(*localization->GetLocale()))
-        identifiers.push_back(locale.ID());
-    return identifiers;
-}
-
 int Combine(int hash, int value) {
     return static_cast<int>(static_cast<unsigned>(hash) * VoiceoverResource::ARBITRARY_PRIME_2 +
                             static_cast<unsigned>(value));
@@ -81,6 +66,20 @@ int VoiceoverResource::HashCode() const {
     return Combine(hash, static_cast<int>(Priority()));
 }
 
+std::string CurrentLocaleID() {
+    const auto localization = Tavix::Localization::Services::ILocalizationService::Find();
+    return localization && localization->GetLocale() ? localization->GetLocale()->ID() : std::string();
+}
+
+std::vector<std::string> FallbackLocaleIDs() {
+    const auto localization = Tavix::Localization::Services::ILocalizationService::Find();
+    if (!localization || !localization->GetLocale()) return {};
+    std::vector<std::string> identifiers;
+    for (const auto& locale : localization->GetFallbacks(*localization->GetLocale()))
+        identifiers.push_back(locale.ID());
+    return identifiers;
+}
+
 bool AreEqual(const VoiceoverResource* left, const VoiceoverResource* right) {
     if (!left || !right) return left == right;
     return left->Equals(*right);
@@ -103,8 +102,8 @@ Ref<Engine::AudioClip> Voiceover::GetAudioClip() {
     if (m_AudioClip && !m_IsClipLoaded) return m_AudioClip;  // an authored clip always wins
 
     // A clip found for one language, in its folder or at the plain path, is looked up again for the next.
-    const std::string locale = CurrentLocale();
-    const std::vector<std::string> locales = FallbackLocales();
+    const std::string locale = CurrentLocaleID();
+    const std::vector<std::string> locales = FallbackLocaleIDs();
     const bool hasLocaleChanged = locale != m_LookupLocale;
     if (hasLocaleChanged || std::ranges::find(locales, m_LocalizationKey) == locales.end()) {
         m_LookupLocale = locale;

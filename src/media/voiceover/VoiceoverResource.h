@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/EnumNames.h"
 #include "engine/scene/Asset.h"
@@ -76,6 +77,11 @@ protected:
     std::string m_LocaleOverride;
     float m_PlaybackDuration = 0.0f;
 };
+
+/// The player's language, by identifier; empty without a localization service or a language.
+std::string CurrentLocaleID();
+/// The player's language and its fallbacks, by identifier, in their order.
+std::vector<std::string> FallbackLocaleIDs();
 
 /// Null-aware: two missing resources are equal; otherwise the left one decides.
 bool AreEqual(const VoiceoverResource* left, const VoiceoverResource* right);
