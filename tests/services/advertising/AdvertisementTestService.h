@@ -88,19 +88,23 @@ class AdvertisementTest : public EngineTest,
                           public Engine::Tracked,
                           public TavixStudios::Configurations::IConfigurationSource {
 protected:
-    AdvertisementTest() : EngineTest([](Engine::Platform& platform) { platform.isOnline = true; }) {
+    /// The flow's views are named by their scenes, each of which holds the one view component given.
+    explicit AdvertisementTest(const std::string& actions = "",
+                               const std::vector<std::pair<std::string, std::string>>& extraViews = {})
+        : EngineTest([](Engine::Platform& platform) { platform.isOnline = true; }) {
         TheScript() = {};
         Core::CoreServices::Set<TavixStudios::Configurations::IConfigurationSource>(this);
-        AddText("XML/AdTest", R"(
-<flow popupDepth="0" popupDepthOffset="-100" overlayOffset="1" loadingDepth="-900">
-  <action key="TO_HOME" view="HOME"/>
-  <action key="TO_SHOP" view="SHOP"/>
-  <view key="HOME" name="AdHome"/>
-  <view key="SHOP" name="AdShop"/>
-</flow>)");
-        for (const std::string name : {"AdHome", "AdShop"}) {
-            AddContent("Scenes/" + name, "children: {" + name + ": {View: {}}}");
+        std::vector<std::pair<std::string, std::string>> views{{"HOME", "View: {}"}, {"SHOP", "View: {}"}};
+        views.insert(views.end(), extraViews.begin(), extraViews.end());
+        std::string flowText = R"(<flow popupDepth="0" popupDepthOffset="-100" overlayOffset="1" loadingDepth="-900">
+  <action key="CLOSE"/><action key="TO_HOME" view="HOME"/><action key="TO_SHOP" view="SHOP"/>)" +
+                               actions;
+        for (const auto& [key, component] : views) {
+            const std::string scene = "Ad" + key;
+            flowText += "<view key=\"" + key + "\" name=\"" + scene + "\"/>";
+            AddContent("Scenes/" + scene, "children: {" + scene + ": {" + component + "}}");
         }
+        AddText("XML/AdTest", flowText + "</flow>");
         flow = FlowManager::Instance();
         flow->SetOverlayPrefab(Engine::Resources::Load<Engine::GameObject>("Prefabs/Flow/Overlay"));
         flow->SetLoadingScreenPrefab(Engine::Resources::Load<LoadingScreen>("Prefabs/Flow/LoadingScreen"));
