@@ -30,6 +30,7 @@ void Canvas::Describe(Fields<Canvas>& fields) {
     fields.Optional("planeDistance", &Canvas::m_PlaneDistance);
     fields.Optional("referenceResolution", &Canvas::m_ReferenceResolution);
     fields.Optional("matchWidthOrHeight", &Canvas::m_MatchWidthOrHeight);
+    fields.Optional("keepsDepth", &Canvas::m_KeepsDepth);
 }
 
 void Canvas::Awake() {
@@ -62,7 +63,16 @@ void Canvas::SetWorldCamera(Ref<Camera> camera) {
     Place();
 }
 
+const Canvas& Canvas::RootCanvas() const {
+    const Canvas* root = this;
+    for (Ref<Transform> at = GetTransform()->Parent(); at; at = at->Parent()) {
+        if (const Ref<Canvas> canvas = at->GetComponent<Canvas>()) root = canvas.Get();
+    }
+    return *root;
+}
+
 Ref<Camera> Canvas::EventCamera() const {
+    if (const Canvas& root = RootCanvas(); &root != this) return root.EventCamera();
     if (m_RenderMode == CanvasRenderMode::ScreenSpaceOverlay) return nullptr;
     return m_WorldCamera ? m_WorldCamera : Camera::Main();
 }
@@ -104,10 +114,12 @@ void Canvas::Place() {
         scale = viewHeight / size.y;
         const Ref<Transform> eye = camera->GetTransform();
         position = eye->Position() + eye->Forward() * m_PlaneDistance;
-        transform->SetRotation(eye->Rotation());
+        if (m_KeepsDepth) position.z = transform->Position().z;
+        if (transform->Rotation() != eye->Rotation()) transform->SetRotation(eye->Rotation());
     } else {
         position = {screen * 0.5f, 0.0f};
-        transform->SetRotation(Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+        if (transform->Rotation() != Quaternion(1.0f, 0.0f, 0.0f, 0.0f))
+            transform->SetRotation(Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
     }
     const Vector3 parentScale = transform->Parent() ? transform->Parent()->WorldScale() : Vector3(1.0f);
     const Vector3 wanted = Vector3(scale) / parentScale;
@@ -124,7 +136,8 @@ void Canvas::Place() {
 
 std::optional<Vector3> Canvas::ScreenToWorld(Vector2 screenPosition) const {
     const Ref<Transform> transform = GetTransform();
-    if (m_RenderMode == CanvasRenderMode::ScreenSpaceOverlay) return Vector3(screenPosition, transform->Position().z);
+    if (RootCanvas().m_RenderMode == CanvasRenderMode::ScreenSpaceOverlay)
+        return Vector3(screenPosition, transform->Position().z);
     const Ref<Camera> camera = EventCamera();
     if (!camera) return std::nullopt;
     // Orthographic cameras: the ray runs along the camera's forward axis to the canvas's plane.
@@ -151,24 +164,46 @@ Bounds Canvas::ComputeBounds() const {
 
 void Canvas::Draw(Batch& batch) {
     if (m_RenderMode == CanvasRenderMode::ScreenSpaceOverlay) return;
-    // A canvas below another is drawn by the outer canvas's walk, in its place.
-    if (const Ref<Transform> parent = GetTransform()->Parent(); parent && parent->GetComponentInParent<Canvas>())
-        return;
-    DrawTree(batch, GetTransform(), 1.0f, std::nullopt);
-    batch.SetClip(std::nullopt);
+    // A canvas below another is drawn by the outer canvas, after the rest of it.
+    if (&RootCanvas() != this) return;
+    DrawAll(batch);
 }
 
 void Canvas::DrawOverlay(Batch& batch) {
-    if (m_RenderMode != CanvasRenderMode::ScreenSpaceOverlay || !IsActiveAndEnabled()) return;
-    if (const Ref<Transform> parent = GetTransform()->Parent(); parent && parent->GetComponentInParent<Canvas>())
-        return;
-    DrawTree(batch, GetTransform(), 1.0f, std::nullopt);
+    if (m_RenderMode != CanvasRenderMode::ScreenSpaceOverlay || !IsActiveAndEnabled() || &RootCanvas() != this) return;
+    DrawAll(batch);
+}
+
+void Canvas::DrawAll(Batch& batch) {
+    std::vector<Ref<Canvas>> nested;
+    DrawTree(batch, GetTransform(), 1.0f, std::nullopt, nested, *this);
+    // Those found inside a nested canvas join the list, and are drawn after it.
+    for (std::size_t i = 0; i < nested.size(); ++i) {
+        std::stable_sort(
+            nested.begin() + static_cast<std::ptrdiff_t>(i), nested.end(),
+            [](const Ref<Canvas>& a, const Ref<Canvas>& b) { return a->SortingOrder() < b->SortingOrder(); });
+        const Ref<Canvas> canvas = nested[i];
+        if (!canvas || !canvas->IsActiveAndEnabled()) continue;
+        float alpha = 1.0f;
+        for (Ref<Transform> at = canvas->GetTransform()->Parent(); at; at = at->Parent()) {
+            for (const Ref<CanvasGroup>& group : at->GetGameObject()->GetComponents<CanvasGroup>()) {
+                if (group->IsEnabled()) alpha *= group->Alpha();
+            }
+        }
+        DrawTree(batch, canvas->GetTransform(), alpha, std::nullopt, nested, *canvas);
+    }
     batch.SetClip(std::nullopt);
 }
 
-void Canvas::DrawTree(Batch& batch, const Ref<Transform>& transform, float alpha, std::optional<Rect> clip) {
+void Canvas::DrawTree(Batch& batch, const Ref<Transform>& transform, float alpha, std::optional<Rect> clip,
+                      std::vector<Ref<Canvas>>& nested, const Canvas& owner) {
     const Ref<GameObject> object = transform->GetGameObject();
     if (!object->IsActiveInHierarchy()) return;
+    if (const Ref<Canvas> inner = object->GetComponent<Canvas>();
+        inner && inner.Get() != &owner && inner->IsEnabled()) {
+        if (std::ranges::find(nested, inner) == nested.end()) nested.push_back(inner);
+        return;
+    }
     for (const Ref<CanvasGroup>& group : object->GetComponents<CanvasGroup>()) {
         if (group->IsEnabled()) alpha *= group->Alpha();
     }
@@ -190,7 +225,7 @@ void Canvas::DrawTree(Batch& batch, const Ref<Transform>& transform, float alpha
             graphic->Paint(batch, alpha);
         }
     }
-    for (const Ref<Transform>& child : transform->Children()) DrawTree(batch, child, alpha, inner);
+    for (const Ref<Transform>& child : transform->Children()) DrawTree(batch, child, alpha, inner, nested, owner);
 }
 
 void CanvasGroup::Describe(Fields<CanvasGroup>& fields) {

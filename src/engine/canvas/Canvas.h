@@ -14,8 +14,10 @@ ENGINE_ENUM(CanvasRenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
 /// one, and a child its parent. Its object needs a CanvasRect.
 ///
 /// Over the screen it is sized from `referenceResolution`, matched to the screen's width (0) or height (1): in front
-/// of its camera at `planeDistance`, or over everything in pixels. In the world it keeps its authored rectangle.
-/// A canvas below another draws its own part.
+/// of its camera at `planeDistance` (or, with `keepsDepth`, at the depth that its object has, so that whoever stacks
+/// screens decides it), or over everything in pixels. In the world it keeps its authored rectangle.
+/// A canvas below another is drawn over the rest of the outer one, by rising sorting order, and meets the pointer
+/// first; it takes the outer canvas's place and camera.
 class Canvas final : public Renderer {
 public:
     static void Describe(Fields<Canvas>& fields);
@@ -48,13 +50,18 @@ private:
     Bounds ComputeBounds() const override;
     void Draw(Batch& batch) override;
     void DrawOverlay(Batch& batch);
-    void DrawTree(Batch& batch, const Ref<Transform>& transform, float alpha, std::optional<Rect> clip);
+    void DrawTree(Batch& batch, const Ref<Transform>& transform, float alpha, std::optional<Rect> clip,
+                  std::vector<Ref<Canvas>>& nested, const Canvas& owner);
+    void DrawAll(Batch& batch);
+    /// The outermost canvas above, or this one.
+    const Canvas& RootCanvas() const;
 
     CanvasRenderMode m_RenderMode = CanvasRenderMode::WorldSpace;
     Ref<Camera> m_WorldCamera;
     float m_PlaneDistance = 100;
     Vector2 m_ReferenceResolution{768.0f, 1366.0f};
     float m_MatchWidthOrHeight = 0;
+    bool m_KeepsDepth = false;
     float m_ScaleFactor = 1;
     std::uint64_t m_Order = 0;
 };

@@ -39,12 +39,27 @@ void CanvasRect::SetSizeDelta(Vector2 sizeDelta) {
     Refresh();
 }
 
+Vector2 CanvasRect::AnchoredPosition() const {
+    FollowTransform();
+    return m_AnchoredPosition;
+}
+
+void CanvasRect::FollowTransform() const {
+    if (!m_Placed) return;
+    const Vector2 local(GetTransform()->LocalPosition());
+    if (local == *m_Placed) return;
+    m_AnchoredPosition = local - m_Reference;
+    m_Placed = local;
+}
+
 void CanvasRect::SetAnchoredPosition(Vector2 position) {
+    FollowTransform();
     m_AnchoredPosition = position;
     Refresh();
 }
 
 void CanvasRect::SetOffsetMin(Vector2 offset) {
+    FollowTransform();
     const Vector2 change = offset - OffsetMin();
     m_SizeDelta -= change;
     m_AnchoredPosition += change * (Vector2(1.0f) - m_Pivot);
@@ -52,6 +67,7 @@ void CanvasRect::SetOffsetMin(Vector2 offset) {
 }
 
 void CanvasRect::SetOffsetMax(Vector2 offset) {
+    FollowTransform();
     const Vector2 change = offset - OffsetMax();
     m_SizeDelta += change;
     m_AnchoredPosition += change * m_Pivot;
@@ -89,6 +105,7 @@ Rect CanvasRect::ParentArea() const {
 void CanvasRect::Refresh() {
     if (m_IsRefreshing) return;
     m_IsRefreshing = true;
+    FollowTransform();
     const Rect parent = ParentArea();
     const Vector2 lower = parent.Min() + parent.Size() * m_AnchorMin;
     const Vector2 upper = parent.Min() + parent.Size() * m_AnchorMax;
@@ -98,6 +115,8 @@ void CanvasRect::Refresh() {
     const Ref<Transform> transform = GetTransform();
     const Vector3 local = transform->LocalPosition();
     if (local.x != position.x || local.y != position.y) transform->SetLocalPosition({position, local.z});
+    m_Reference = reference;
+    m_Placed = position;
     const Rect rect{-m_Pivot.x * size.x, -m_Pivot.y * size.y, size.x, size.y};
     const bool resized = rect.Size() != m_Rect.Size();
     m_Rect = rect;

@@ -30,13 +30,14 @@ public:
     void SetPivot(Vector2 pivot);
     Vector2 SizeDelta() const { return m_SizeDelta; }
     void SetSizeDelta(Vector2 sizeDelta);
-    Vector2 AnchoredPosition() const { return m_AnchoredPosition; }
+    /// Follows the transform too: moving the object moves its anchored position with it.
+    Vector2 AnchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);
 
     /// The corners against the anchors: lower left and upper right.
-    Vector2 OffsetMin() const { return m_AnchoredPosition - m_SizeDelta * m_Pivot; }
+    Vector2 OffsetMin() const { return AnchoredPosition() - m_SizeDelta * m_Pivot; }
     void SetOffsetMin(Vector2 offset);
-    Vector2 OffsetMax() const { return m_AnchoredPosition + m_SizeDelta * (Vector2(1.0f) - m_Pivot); }
+    Vector2 OffsetMax() const { return AnchoredPosition() + m_SizeDelta * (Vector2(1.0f) - m_Pivot); }
     void SetOffsetMax(Vector2 offset);
 
     /// In the object's local space, around the pivot.
@@ -69,13 +70,17 @@ private:
     void Awake() override;
     void OnTransformParentChanged() override { Refresh(); }
     Rect ParentArea() const;
+    /// Takes in a move of the transform that was made past this rectangle.
+    void FollowTransform() const;
 
     Vector2 m_AnchorMin{0.5f};
     Vector2 m_AnchorMax{0.5f};
     Vector2 m_Pivot{0.5f};
     Vector2 m_SizeDelta{100.0f};
-    Vector2 m_AnchoredPosition{0.0f};
+    mutable Vector2 m_AnchoredPosition{0.0f};
     Rect m_Rect;
+    Vector2 m_Reference{0.0f};                // where the anchors put the pivot, at the last refresh
+    mutable std::optional<Vector2> m_Placed;  // the local position that the last refresh gave the transform
     std::optional<Rect> m_RootArea;
     bool m_IsRefreshing = false;
 };

@@ -657,6 +657,9 @@ void Dropdown::Show() {
     // The list is a copy of the template beside it, with a copy of the item for each option.
     const Ref<GameObject> list = Instantiate(m_Template->GetGameObject(), m_Template->GetTransform()->Parent());
     list->SetName("Dropdown List");
+    // A canvas of its own draws the list over what follows the dropdown, and gives it the pointer first.
+    const Ref<Canvas> canvas = list->GetOrAddComponent<Canvas>();
+    if (const Ref<Canvas> outer = GetComponentInParent<Canvas>()) canvas->SetSortingOrder(outer->SortingOrder() + 1);
     list->SetActive(true);
     m_List = list;
     const std::string itemPath = [&] {

@@ -99,7 +99,9 @@ std::vector<Ref<Graphic>> EventSystem::RaycastAll(Vector2 screenPosition) const 
         const bool aOverlay = a->RenderMode() == CanvasRenderMode::ScreenSpaceOverlay;
         const bool bOverlay = b->RenderMode() == CanvasRenderMode::ScreenSpaceOverlay;
         if (aOverlay != bOverlay) return aOverlay;
-        return a->SortingOrder() > b->SortingOrder();
+        if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() > b->SortingOrder();
+        // A canvas inside another lies over it.
+        return a->GetTransform()->IsChildOf(b->GetTransform()) && a != b;
     });
     for (const Ref<Canvas>& canvas : canvases) {
         const std::optional<Vector3> point = canvas->ScreenToWorld(screenPosition);

@@ -3,6 +3,9 @@
 #include "engine/assets/Preferences.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Strings.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasLabel.h"
+#include "engine/canvas/CanvasRect.h"
 #include "engine/device/Screen.h"
 #include "engine/physics/colliders/Collider2D.h"
 #include "engine/physics/touch/Collider.h"
@@ -60,6 +63,16 @@ Ref<GameObject> RequireObject(std::string_view name) {
 }
 
 std::optional<Vector2> PlaceOnScreen(GameObject& object) {
+    // A canvas element lies where its rectangle's middle meets the screen.
+    if (const Ref<CanvasRect> rect = object.GetComponent<CanvasRect>()) {
+        const Ref<Canvas> canvas = object.GetComponentInParent<Canvas>();
+        if (!canvas || !object.IsActiveInHierarchy()) return std::nullopt;
+        const Vector3 middle = rect->GetTransform()->TransformPoint(Vector3(rect->GetRect().Center(), 0.0f));
+        Vector2 point(middle);
+        if (const Ref<Camera> camera = canvas->EventCamera()) point = camera->WorldToScreenPoint(middle);
+        const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+        return screen.Contains(point) ? std::optional(point / Screen::Size()) : std::nullopt;
+    }
     std::optional<Vector2> place;
     for (const Ref<Camera>& camera : Camera::AllCameras()) {
         if (camera->TargetTexture() || !camera->CullingMask().Contains(object.Layer())) continue;
@@ -73,6 +86,11 @@ std::vector<std::string> VisibleTexts() {
     std::vector<std::string> texts;
     for (const Ref<TextRenderer>& text : FindObjectsOfType<TextRenderer>()) {
         if (text->IsVisible() && !text->Text().empty()) texts.push_back(Strings::Replace(text->Text(), "\u200B", ""));
+    }
+    for (const Ref<CanvasLabel>& label : FindObjectsOfType<CanvasLabel>()) {
+        if (label->IsActiveAndEnabled() && label->GetCanvas() && label->GetCanvas()->IsActiveAndEnabled() &&
+            !label->Text().empty())
+            texts.push_back(Strings::Replace(label->Text(), "\u200B", ""));
     }
     return texts;
 }

@@ -1,5 +1,8 @@
 // The finger and the back key.
 #include "core/touch/TouchManager.h"
+#include "engine/canvas/CanvasRect.h"
+#include "engine/canvas/EventSystem.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/device/Screen.h"
 #include "play/driver/Driver.h"
 #include "play/driver/Inspection.h"
@@ -13,6 +16,16 @@ constexpr float kPatience = 10.0f;
 
 /// What would keep a touch at that place from the object; empty when nothing would.
 std::string Obstacle(GameObject& object, Vector2 place) {
+    if (object.GetComponent<CanvasRect>()) {
+        // Canvas elements take their touches through the current event system, beside the touch manager.
+        const Ref<EventSystem> system = EventSystem::Current();
+        if (!system) return "no event system is current";
+        const std::vector<Ref<Graphic>> hits = system->RaycastAll(place * Screen::Size());
+        if (hits.empty()) return "nothing on the canvas takes touches there";
+        const Ref<Transform> first = hits.front()->GetTransform();
+        const bool isMeant = first->IsChildOf(object.GetTransform()) || object.GetTransform()->IsChildOf(first);
+        return isMeant ? "" : fmt::format("'{}' takes the touch", first->Path());
+    }
     if (!TouchManager::Instance()->IsHandlingTouches()) return "touches are switched off";
     TouchEvent touch;
     touch.position = place * Screen::Size();

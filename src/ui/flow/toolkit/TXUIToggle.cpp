@@ -15,6 +15,7 @@ ENGINE_CLASS(TXUIToggleButton, TXUIToggle);
 ENGINE_CLASS(TXUIToggleSwitch, TXUIToggle);
 ENGINE_CLASS(TXUIToggleGroup, ToggleGroup);
 ENGINE_CLASS(TXUISlider, Slider);
+ENGINE_CLASS(TXUISliderHandle, TXUIImage);
 
 // ---- toggle
 
@@ -313,13 +314,14 @@ void TXUIToggleGroup::Awake() {
 
 void TXUIToggleGroup::AddToggle(const Ref<TXUIToggle>& toggle) {
     if (!toggle || std::ranges::find(m_Toggles, toggle) != m_Toggles.end()) return;
-    RegisterToggle(toggle);
+    toggle->SetGroup(Ref<ToggleGroup>(this));
     toggle->ValueChanged.Add(this, &TXUIToggleGroup::OnToggleValueChanged);
     m_Toggles.push_back(toggle);
 }
 
 void TXUIToggleGroup::RemoveToggle(const Ref<TXUIToggle>& toggle) {
     if (!toggle || std::ranges::find(m_Toggles, toggle) == m_Toggles.end()) return;
+    if (toggle->Group().Get() == this) toggle->SetGroup(nullptr);
     UnregisterToggle(toggle);
     toggle->ValueChanged.RemoveAll(this);
     std::erase(m_Toggles, toggle);

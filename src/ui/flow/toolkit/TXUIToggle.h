@@ -4,6 +4,7 @@
 #include "engine/animation/tween/Tween.h"
 #include "engine/text/TextStyle.h"
 #include "ui/flow/toolkit/TXUIButton.h"
+#include "ui/flow/toolkit/TXUIImage.h"
 
 class TXUIImage;
 class TXUIText;
@@ -153,3 +154,6 @@ private:
     Engine::Ref<TXUIImage> m_Handle;
     Engine::Ref<TXUIImage> m_Fill;
 };
+
+/// Marks the image that is a slider's handle.
+class TXUISliderHandle final : public TXUIImage {};
