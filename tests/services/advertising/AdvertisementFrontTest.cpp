@@ -79,6 +79,16 @@ TEST_F(AdvertisementTest, AServiceThatNeverAnswersEndsByItsTimeOut) {
     EXPECT_EQ(AdvertisementHelper::CurrentProcessingAdService(), nullptr);
 }
 
+TEST_F(AdvertisementTest, ALoadOutsideTheQueueTimesOutThroughItsOwnService) {
+    StartWith(FrontDocument(), ServiceDocument(Placement("RoundLoss"), R"("AdHandlerWaitTime": 3)"));
+    TheScript().load = Answer::Silent;
+    std::vector<bool> results;
+    AdvertisementHelper::PreloadService("TestService", {this, [&](bool success) { results.push_back(success); }});
+    ASSERT_EQ(AdvertisementHelper::CurrentProcessingAdService(), nullptr);
+    RunFor(4.0f);
+    EXPECT_EQ(results, std::vector<bool>{false});
+}
+
 TEST_F(AdvertisementTest, ADisplayIsRefusedWhereNothingCanServeIt) {
     StartWith(FrontDocument(), ServiceDocument(Placement("RoundLoss")));
     struct Case {
