@@ -135,7 +135,7 @@ void DataServerClient::Initialize(Engine::Ref<DataServerClientSettings> settings
     if (!m_Verifier && settings && !settings->PublicKey().empty()) {
         m_Verifier = Engine::Crypto::RsaPublicKey::FromXml(settings->PublicKey());
     }
-    if (!m_Verifier) Detavix::LogWarning(kTag, "No public key is set, so no document can be verified.");
+    if (!m_Verifier) Detavix::Log(kTag, "No public key is set, so no document can be verified.");
 
     const std::string version = Engine::Application::Version();
     m_Parameters = {{"v", version},

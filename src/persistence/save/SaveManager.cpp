@@ -5,6 +5,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/assets/Preferences.h"
 #include "engine/device/Application.h"
+#include "persistence/cloud/CloudSyncListener.h"
 #include "persistence/cloud/ICloudSaving.h"
 #include "persistence/save/EncryptedPlayerPrefs.h"
 #include "persistence/save/SaveManagerConfiguration.h"
@@ -12,6 +13,16 @@
 #include "persistence/save/SecureFileStore.h"
 
 ENGINE_CLASS(SaveManager, SingletonComponent<SaveManager>);
+
+void SaveManager::RegisterCloudSync() {
+    if (!m_CloudSyncListener) {
+        m_CloudSyncListener = GetGameObject()->AddComponent<TavixStudios::CloudStorage::CloudSyncListener>();
+    }
+}
+
+void SaveManager::SetAllowPushCloudValues(bool allows) {
+    if (m_CloudSyncListener) m_CloudSyncListener->SetAllowPushCloudValues(allows);
+}
 
 namespace {
 

@@ -16,6 +16,9 @@
 namespace TavixStudios::SaveManagerModule {
 class SaveManagerConfiguration;
 }
+namespace TavixStudios::CloudStorage {
+class CloudSyncListener;
+}
 
 /// The store of all progress. An ordinary key lives in the preferences; a secure one in the signed save file, or in
 /// the encrypted preferences while no file is open. Both reach the disk when the application pauses or quits, and
@@ -75,6 +78,11 @@ public:
     bool iCloudEnabled() const { return m_CloudStorage.IsCloudAvailable(); }
     void SyncCloudService() { m_CloudStorage.Sync(); }
     void DebugClearCloudStorage() { m_CloudStorage.ClearCloudAccount(); }
+    /// Attaches a listener that pushes the platform cloud's values on each change of view. Nothing in the game asks.
+    void RegisterCloudSync();
+    void SetAllowPushCloudValues(bool allows);
+    /// The platform cloud never holds values to push, so this does nothing.
+    void PushCloudValues() {}
 
     // The game's own keys. Each is read once at the load, and saved when it is set.
     const std::string& PreviousBossFought() const { return m_PreviousBossFought.value; }
@@ -148,6 +156,7 @@ private:
     }
 
     TavixStudios::CloudStorage::CloudStorage m_CloudStorage;
+    Engine::Ref<TavixStudios::CloudStorage::CloudSyncListener> m_CloudSyncListener;
     Engine::Owned<TavixStudios::SaveManagerModule::SaveManagerConfiguration> m_Configuration;
     std::set<std::string, std::less<>> m_SecureKeys;
     std::unique_ptr<ISaveFile> m_SecureSaveFile;
