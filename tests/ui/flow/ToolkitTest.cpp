@@ -1,0 +1,294 @@
+#include "engine/canvas/CanvasRect.h"
+#include "engine/canvas/EventSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Instantiate.h"
+#include "support/EngineTest.h"
+#include "ui/flow/toolkit/CanvasUtilities.h"
+#include "ui/flow/toolkit/TXUIButtonEffect.h"
+#include "ui/flow/toolkit/TXUIExpandableLayoutElement.h"
+#include "ui/flow/toolkit/TXUIImage.h"
+#include "ui/flow/toolkit/TXUIToggle.h"
+
+using namespace Engine;
+using testing::ElementsAre;
+
+namespace {
+
+/// A screen-sized overlay canvas with a button, in pixels, and an event system that reads no input.
+constexpr const char* SCREEN = R"(
+name: Screen
+$(system): {pixelDragThreshold: 10, usesInput: false}
+children:
+  Canvas:
+    CanvasRect: {}
+    Canvas: {renderMode: ScreenSpaceOverlay, referenceResolution: [540, 960]}
+    CanvasGroup: {}
+    children:
+)";
+
+class Toolkit : public EngineTest {
+protected:
+    Ref<GameObject> MakeScreen(const std::string& children, const std::string& system = "TXUIEventSystem") {
+        std::string yaml = SCREEN;
+        yaml.replace(yaml.find("$(system)"), 9, system);
+        screen = Make(yaml + children);
+        events = screen->GetComponent<EventSystem>();
+        Step();
+        return screen;
+    }
+    template <class T>
+    Ref<T> Get(const std::string& path) const {
+        return screen->GetTransform()->Find("Canvas/" + path)->GetComponent<T>();
+    }
+    Vector2 CentreOf(const std::string& path) const { return Get<CanvasRect>(path)->WorldRect().Center(); }
+
+    /// Records the four events of a button or toggle.
+    void Watch(ITXUIButton& button) {
+        button.Pressed.Add(screen.Get(), [this](ITXUIButton&) { journal.push_back("pressed"); });
+        button.Released.Add(screen.Get(), [this](ITXUIButton&) { journal.push_back("released"); });
+        button.Selected.Add(screen.Get(), [this](ITXUIButton&) { journal.push_back("selected"); });
+        button.Deselected.Add(screen.Get(), [this](ITXUIButton&) { journal.push_back("deselected"); });
+    }
+    void Tap(const std::string& path, Vector2 offset = {}) {
+        events->PointerDown(0, CentreOf(path));
+        events->PointerUp(0, CentreOf(path) + offset);
+        events->PointerRemoved(0);
+    }
+
+    Ref<GameObject> screen;
+    Ref<EventSystem> events;
+    std::vector<std::string> journal;
+};
+
+constexpr const char* BUTTON = R"(
+      Button: {CanvasRect: {sizeDelta: [200, 100]}, TXUIImage: {}, TXUIButton: {}}
+)";
+
+TEST_F(Toolkit, ATapReleasesOnceAndTheClickAfterItIsSwallowed) {
+    MakeScreen(BUTTON);
+    Watch(*Get<TXUIButton>("Button"));
+    Tap("Button", {3, 0});
+    // Entering selects, and so does the press; the release clears the selection, and the finger's leaving deselects.
+    EXPECT_THAT(journal, ElementsAre("selected", "selected", "pressed", "released", "deselected", "deselected"));
+}
+
+TEST_F(Toolkit, ADragOutOfAButtonReleasesNothing) {
+    MakeScreen(BUTTON);
+    Watch(*Get<TXUIButton>("Button"));
+    events->PointerDown(0, CentreOf("Button"));
+    events->PointerMove(0, CentreOf("Button") + Vector2(0, 300));
+    events->PointerUp(0, CentreOf("Button") + Vector2(0, 300));
+    EXPECT_THAT(journal, ElementsAre("selected", "selected", "pressed", "deselected", "deselected"));
+}
+
+TEST_F(Toolkit, WithAnotherEventSystemATapReleasesThroughTheClick) {
+    MakeScreen(BUTTON, "EventSystem");
+    Watch(*Get<TXUIButton>("Button"));
+    Tap("Button");
+    EXPECT_THAT(journal, ElementsAre("selected", "selected", "pressed", "released", "deselected", "deselected"));
+    journal.clear();
+    Tap("Button", {0, 30});  // past the threshold, but still on the button: a click
+    EXPECT_THAT(journal, ElementsAre("selected", "selected", "pressed", "released", "deselected", "deselected"));
+}
+
+TEST_F(Toolkit, AButtonThatMayNotBeUsedRaisesNothing) {
+    MakeScreen(BUTTON);
+    const Ref<TXUIButton> button = Get<TXUIButton>("Button");
+    Watch(*button);
+    button->SetInteractable(false);
+    Tap("Button");
+    EXPECT_THAT(journal, ElementsAre());
+    button->SetInteractable(true);
+    screen->GetTransform()->Find("Canvas")->GetComponent<CanvasGroup>()->SetInteractable(false);
+    Tap("Button");
+    EXPECT_THAT(journal, ElementsAre());
+}
+
+TEST_F(Toolkit, ADestroyedEffectHearsNoMoreConfigurationUpdates) {
+    MakeScreen(R"(
+      Button: {CanvasRect: {sizeDelta: [200, 100]}, TXUIImage: {}, TXUIButton: {}, FlowButtonEffect: {m_ConfigID: Settings, m_Action: GO_TO_SETTINGS}}
+)");
+    const int before = TXUIInitializer::ConfigurationUpdated().Count();
+    Destroy(Get<FlowButtonEffect>("Button"));
+    Step();
+    EXPECT_EQ(TXUIInitializer::ConfigurationUpdated().Count(), before - 1);
+}
+
+TEST_F(Toolkit, TheConfigurationReplacesAFlowActionAndMayOverrideTheAgeGate) {
+    Owned<TavixUIConfiguration> config =
+        TavixStudios::Configurations::DynamicConfiguration::Create<TavixUIConfiguration>();
+    config->LoadFromJsonString(
+        R"({"ButtonEffects": {"Settings": {"FlowAction": "GO_TO_PARENTS"}, "Gate": {"UseAgeGate": false}, "": {}}})");
+    const auto& settings = config->GetButtonEffectsSettings();
+    ASSERT_EQ(settings.size(), 2u);
+    bool useGate = true;
+    settings.at("Settings").UseAgeGate(useGate);
+    EXPECT_TRUE(useGate);
+    EXPECT_EQ(settings.at("Settings").FlowAction(), "GO_TO_PARENTS");
+    settings.at("Gate").UseAgeGate(useGate);
+    EXPECT_FALSE(useGate);
+    config->LoadFromJsonString(R"({"Other": 1})");
+    EXPECT_EQ(config->GetButtonEffectsSettings().size(), 2u);
+    config->LoadFromJsonString(R"({"ButtonEffects": 3})");
+    EXPECT_TRUE(config->GetButtonEffectsSettings().empty());
+}
+
+TEST_F(Toolkit, TelemetryNamesCarryTheUserTypeAndTheToggleState) {
+    MakeScreen(R"(
+      Toggle: {CanvasRect: {sizeDelta: [200, 100]}, TXUIImage: {}, TXUIToggle: {}, TelemetryButtonEffect: {m_LogPressedEvent: true}}
+)");
+    const Ref<TelemetryButtonEffect> effect = Get<TelemetryButtonEffect>("Toggle");
+    EXPECT_EQ(effect->FormatEventName("", TelemetryButtonEffect::PRESSED), "Paid._Tapped");
+    EXPECT_EQ(effect->FormatEventName("SETTINGS", TelemetryButtonEffect::PRESSED), "Paid.SETTINGS_Tapped");
+    Tap("Toggle");
+    EXPECT_EQ(effect->Parameters().at("Toggled"), "True");
+}
+
+TEST_F(Toolkit, StylesPickColoursByRoleAndMasksByPlatform) {
+    TXUIStyleResource style;
+    EXPECT_EQ(TXUIExtensions::Invert(Color32{10, 20, 30, 40}, false), (Color32{245, 235, 225, 40}));
+    EXPECT_EQ(TXUIExtensions::Invert(Color32{10, 20, 30, 40}, true), (Color32{245, 235, 225, 215}));
+    EXPECT_EQ(Color32::From(GraphicColorStyler::GetColor(style, GraphicColorStyler::eColorType::NEUTRAL_INVERTED)),
+              (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(TruncateToColor32({0.5f, 0.5f, 0.5f, 1.0f}).r, 127);
+
+    PlatformStyleMaskDictionary masks;
+    masks.SetPairs({{PlatformUtility::ANDROID, eStyleMask::Text}, {PlatformUtility::ANDROID, eStyleMask::Background}});
+    EXPECT_THAT(masks.Map(), ElementsAre(std::pair(11, eStyleMask::Text), std::pair(12, eStyleMask::Background)));
+    EXPECT_EQ(ResolveStyleMask(masks, eStyleMask::Default), eStyleMask::Text);
+}
+
+TEST_F(Toolkit, AButtonWhoseMaskIsOnlyTextKeepsItsColoursUnderAStyle) {
+    MakeScreen(R"(
+      Button: {CanvasRect: {}, TXUIImage: {}, TXUIButton: {m_DefaultStyleMask: Text, colors: {normalColor: "#ff0000"}}, ButtonStyler: {m_Button: .}}
+      Other: {CanvasRect: {}, TXUIImage: {}, TXUIButton: {colors: {normalColor: "#ff0000"}}, ButtonStyler: {m_Button: ., m_IsForegroundStyled: false}}
+)");
+    const Ref<TXUIStyleResource> style = Resources::Load<TXUIStyleResource>("UI/Styles/DefaultStyle");
+    Get<ButtonStyler>("Button")->SetStyle(style);
+    Get<ButtonStyler>("Other")->SetStyle(style);
+    EXPECT_EQ(Get<TXUIButton>("Button")->BackgroundColors().normalColor, Color::Red);
+    EXPECT_EQ(Get<TXUIButton>("Other")->BackgroundColors(), style->ButtonColors());
+    EXPECT_EQ(Get<TXUIButton>("Other")->ForegroundColors(), ColorBlock());
+}
+
+constexpr const char* SWITCH = R"(
+      Switch:
+        CanvasRect: {sizeDelta: [140, 60]}
+        TXUIImage: {}
+        TXUIToggleSwitch: {m_Background: ., m_StateIndicator: ./Knob, m_OffPositionAnchor: ./Off, m_OnPositionAnchor: ./On,
+                           m_AnimationDuration: 1, m_EaseType: Linear}
+        children:
+          Off: {CanvasRect: {anchoredPosition: [-40, 0], sizeDelta: [0, 0]}}
+          On: {CanvasRect: {anchoredPosition: [40, 0], sizeDelta: [0, 0]}}
+          Knob: {CanvasRect: {sizeDelta: [50, 50]}}
+)";
+
+TEST_F(Toolkit, ASwitchChangedBeforeItsFirstFramePlacesTheKnobTwiceBeforeItAnimates) {
+    screen = Make(std::string(SCREEN).replace(std::string(SCREEN).find("$(system)"), 9, "TXUIEventSystem") + SWITCH);
+    const Ref<TXUIToggleSwitch> toggle = Get<TXUIToggleSwitch>("Switch");
+    const auto knobX = [&] { return Get<CanvasRect>("Switch/Knob")->GetTransform()->Position().x; };
+    const float off = Get<CanvasRect>("Switch/Off")->GetTransform()->Position().x;
+    const float on = Get<CanvasRect>("Switch/On")->GetTransform()->Position().x;
+    EXPECT_EQ(knobX(), off);
+    toggle->SetIsOn(true);  // before the first frame
+    EXPECT_EQ(knobX(), on);
+    Step();
+    toggle->SetIsOn(false);  // placed at once, as the value differs from the one at creation
+    EXPECT_EQ(knobX(), off);
+    toggle->SetIsOn(true);
+    RunFor(0.5f);
+    EXPECT_GT(knobX(), off + 10);
+    EXPECT_LT(knobX(), on - 10);
+    toggle->SetIsOn(false);  // from the end it leaves
+    EXPECT_EQ(knobX(), on);
+    RunFor(1.1f);
+    EXPECT_EQ(knobX(), off);
+}
+
+TEST_F(Toolkit, AGroupReportsEachChangeOfItsActiveToggleOnce) {
+    MakeScreen(R"(
+      Group: {CanvasRect: {}, TXUIToggleGroup: {allowSwitchOff: true, m_Toggles: [../A, ../B]}}
+      A: {CanvasRect: {anchoredPosition: [0, 100]}, TXUIImage: {}, TXUIToggle: {isOn: true}}
+      B: {CanvasRect: {anchoredPosition: [0, -100]}, TXUIImage: {}, TXUIToggle: {}}
+)");
+    std::vector<std::string> changes;
+    Get<TXUIToggleGroup>("Group")->ActiveToggleChanged.Add(
+        screen.Get(), [&](Ref<TXUIToggle> toggle) { changes.push_back(toggle ? toggle->Name() : "none"); });
+    Tap("B");
+    Get<TXUIToggle>("B")->SetIsOn(false);
+    EXPECT_THAT(changes, ElementsAre("B", "none"));
+    EXPECT_FALSE(Get<TXUIToggle>("A")->IsOn());
+}
+
+TEST_F(Toolkit, ASpriteSwapperWithoutSpritesChangesNothing) {
+    MakeScreen(R"(
+      Empty: {CanvasRect: {}, TXUIImage: {}, SpriteSwapper: {m_Image: .}}
+      Three:
+        CanvasRect: {}
+        TXUIImage: {}
+        SpriteSwapper:
+          m_Image: .
+          m_Sprites: [{texture: Textures/Toolkit/Knob}, {texture: Textures/Toolkit/Check}, {texture: Textures/Toolkit/Close}]
+)");
+    const Ref<SpriteSwapper> empty = Get<SpriteSwapper>("Empty");
+    empty->Next();
+    empty->Previous();
+    EXPECT_EQ(empty->Index(), 0);
+    EXPECT_FALSE(Get<TXUIImage>("Empty")->GetSprite());
+    const Ref<SpriteSwapper> three = Get<SpriteSwapper>("Three");
+    three->Previous();
+    EXPECT_EQ(three->Index(), 2);
+    EXPECT_EQ(Get<TXUIImage>("Three")->GetSprite()->GetTexture()->Name(), "Close");
+}
+
+TEST_F(Toolkit, ASplitGroupKeepsItsRatioWhenTheOtherListIsEmpty) {
+    MakeScreen(R"(
+      Row:
+        CanvasRect: {sizeDelta: [500, 100]}
+        SplitLayoutGroup: {m_ParentRectTransform: ., m_LeftTransform: ./Left, m_RightTransform: ./Right, m_LeftChildren: [./Left/Item],
+                           m_WidthRatio: 0.6, m_DefaultInverseRatio: 0.5}
+        children:
+          Left: {CanvasRect: {}, children: {Item: {active: false, CanvasRect: {}}}}
+          Right: {CanvasRect: {}}
+)");
+    const Ref<SplitLayoutGroup> group = Get<SplitLayoutGroup>("Row");
+    LayoutRebuilder::ForceRebuildLayoutImmediate(Get<CanvasRect>("Row"));
+    EXPECT_EQ(group->WidthRatio(), 0.6f);
+    EXPECT_EQ(Get<CanvasRect>("Row/Left")->Size().x, 0);
+    EXPECT_EQ(Get<CanvasRect>("Row/Right")->Size(), Vector2(0, 150));  // neither side has anything shown
+}
+
+TEST_F(Toolkit, AnExpandableSectionOpensAndClosesWithItsToggle) {
+    MakeScreen(R"(
+      Section:
+        CanvasRect: {sizeDelta: [400, 0]}
+        VerticalLayoutGroup: {childForceExpandHeight: false}
+        ContentSizeFitter: {verticalFit: PreferredSize}
+        TXUIExpandableSection: {m_Expandable: ./Body, m_Toggle: ./Header}
+        children:
+          Header: {CanvasRect: {}, TXUIImage: {}, TXUIToggleButton: {}, LayoutElement: {preferredHeight: 80}}
+          Body:
+            CanvasRect: {}
+            CanvasElementEvents: {}
+            TXUIExpandableLayoutElement: {m_OpenedHeight: 200, m_ToggleObjects: [./Content]}
+            children: {Content: {active: false, CanvasRect: {}}}
+)");
+    const Ref<TXUIExpandableLayoutElement> body = Get<TXUIExpandableLayoutElement>("Section/Body");
+    std::vector<std::string> events;
+    body->OpenStarted.Add(screen.Get(), [&] { events.push_back("start"); });
+    body->Opened.Add(screen.Get(), [&] { events.push_back("opened"); });
+    body->Closed.Add(screen.Get(), [&] { events.push_back("closed"); });
+    EXPECT_TRUE(body->IsClosed());
+    Tap("Section/Header");
+    RunFor(0.5f);
+    EXPECT_TRUE(body->IsOpen());
+    EXPECT_TRUE(screen->GetTransform()->Find("Canvas/Section/Body/Content")->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(Get<CanvasRect>("Section")->Size().y, 280);
+    Tap("Section/Header");
+    RunFor(0.5f);
+    EXPECT_FALSE(screen->GetTransform()->Find("Canvas/Section/Body/Content")->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(Get<CanvasRect>("Section")->Size().y, 80);
+    EXPECT_THAT(events, ElementsAre("start", "opened", "closed"));
+}
+
+}  // namespace
