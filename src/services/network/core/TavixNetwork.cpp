@@ -1,0 +1,281 @@
+#include "services/network/core/TavixNetwork.h"
+
+#include "core/initialization/FrameworkSettings.h"
+#include "core/logging/Detavix.h"
+#include "core/patterns/ServiceLocator.h"
+#include "core/time/DelayCall.h"
+#include "engine/base/AppState.h"
+#include "engine/base/Strings.h"
+#include "engine/device/DeviceIdentity.h"
+#include "persistence/json/JsonConvert.h"
+#include "persistence/save/SaveManager.h"
+#include "platform/device/TavixInternetReachability.h"
+#include "services/network/core/NetworkUtilities.h"
+#include "telemetry/attribution/SearchAdAttributionDetailsListener.h"
+#include "telemetry/front/TavixTelemetry.h"
+#include "telemetry/network/TavixNetworkTelemetry.h"
+
+namespace TavixStudios::TavixNetwork {
+namespace {
+
+using JsonUtilities::JsonConvert::Deserialize;
+using JsonUtilities::JsonConvert::Serialize;
+
+struct Network {
+    Engine::Owned<TavixNetworkConfiguration> configuration;
+    std::shared_ptr<TavixNetworkUser> user;
+};
+
+Network& State() {
+    return Engine::AppState<Network>();
+}
+
+bool IsUnset(const std::string& date) {
+    return date.empty() || Engine::Strings::ToUpper(date) == "UNKNOWN";
+}
+
+std::string Today() {
+    return Timestamp::GetDateTime().ToString(TavixNetworkUser::DATE_FORMAT);
+}
+
+/// Whole days from the date to today, where it reads.
+std::optional<int> DaysSince(const std::string& date) {
+    const auto since = Engine::DateTime::TryParseExact(date, TavixNetworkUser::DATE_FORMAT);
+    if (date.empty() || !since) return std::nullopt;
+    return static_cast<int>((Timestamp::GetDateTime() - *since).TotalDays());
+}
+
+}  // namespace
+
+// ---- The record
+
+void TavixNetworkTracking::Describe(Engine::Fields<TavixNetworkTracking>& fields) {
+    using T = TavixNetworkTracking;
+    fields.Optional("TavixID", &T::TavixID);
+    fields.Optional("ProjectID", &T::ProjectID);
+    fields.Optional("TavixIDCreated", &T::TavixIDCreated);
+    fields.Optional("TotalNbInstall", &T::TotalNbInstall);
+    fields.Optional("TotalNbLaunch", &T::TotalNbLaunch);
+    fields.Optional("iCloudEnabled", &T::iCloudEnabled);
+    fields.Optional("ReInstall", &T::ReInstall);
+    fields.Optional("FirstTimeInstallDate", &T::FirstTimeInstallDate);
+    fields.Optional("InitialInstallDate", &T::InitialInstallDate);
+    fields.Optional("ReInstallDate", &T::ReInstallDate);
+    fields.Optional("SearchAdDataAvailable", &T::SearchAdDataAvailable);
+    fields.Optional("TotalAdsSeen", &T::TotalAdsSeen);
+    fields.Optional("ListOfInstalledApps", &T::ListOfInstalledApps);
+    fields.Optional("StoreExposed", &T::StoreExposed);
+    fields.Optional("NbDaysSinceInitialInstall", &T::NbDaysSinceInitialInstall);
+    fields.Optional("NbDaysSinceReInstall", &T::NbDaysSinceReInstall);
+    fields.Optional("TotalRewardedAdsCached", &T::TotalRewardedAdsCached);
+    fields.Optional("TotalRewardedAdsViewed", &T::TotalRewardedAdsViewed);
+    fields.Optional("TotalRewardedAdButtonTaps", &T::TotalRewardedAdButtonTaps);
+    fields.Optional("TotalCurrencyFromRewardedAds", &T::TotalCurrencyFromRewardedAds);
+    fields.Optional("RewardedAdsEligible", &T::RewardedAdsEligible);
+}
+
+TavixNetworkTracking TavixNetworkTracking::Created() {
+    TavixNetworkTracking record;
+    record.TavixID = record.ProjectID = record.ListOfInstalledApps = "Unknown";
+    record.RewardedAdsEligible = true;
+    return record;
+}
+
+// ---- The profile
+
+TavixNetworkUser::TavixNetworkUser() {
+    const auto saves = SaveManager::Instance();
+    saves->AddCloudKey(SAVE_KEY, false);
+    const std::string fallback = Serialize(TavixNetworkTracking::Created());
+    std::string stored = saves->Load(SAVE_KEY, "");
+    if (stored.empty()) {
+        saves->Remove(SAVE_KEY);
+        stored = fallback;
+    }
+    m_UserTelemetry = Deserialize<TavixNetworkTracking>(stored);
+}
+
+void TavixNetworkUser::InitializeUserTelemetry(const std::string& projectID) {
+    m_UserTelemetry.ProjectID = projectID;
+    if (const auto listener = SearchAdAttributionDetailsListener::IsInstanceNull()
+                                  ? nullptr
+                                  : SearchAdAttributionDetailsListener::Instance()) {
+        listener->Result.Add(this, [this, listener](const Engine::Table&, bool clicked) {
+            if (listener) listener->Result.RemoveAll(this);
+            m_UserTelemetry.SearchAdDataAvailable = clicked;
+            TavixNetworkTelemetry::LogIdentifySource();
+            SaveTelemetry();
+        });
+    }
+    UpdateStartUpFields();
+    TavixNetworkTelemetry::SetStoreExposed();
+    SaveTelemetry();
+}
+
+void TavixNetworkUser::UpdateStartUpFields() {
+    const auto saves = SaveManager::Instance();
+    TavixNetworkTracking& record = m_UserTelemetry;
+    const std::string today = Today();
+    if (!saves->ContainsKey(FIRST_INSTALL_KEY)) {
+        saves->Save(FIRST_INSTALL_KEY, true);
+        ++record.TotalNbInstall;
+    }
+    if (IsUnset(record.InitialInstallDate)) record.InitialInstallDate = today;
+    if (IsUnset(record.FirstTimeInstallDate))
+        record.FirstTimeInstallDate = record.TotalNbInstall < 2 ? record.InitialInstallDate : today;
+    if (saves->IsFirstLaunch() && record.TotalNbInstall > 1) record.ReInstallDate = today;
+    if (const auto days = DaysSince(record.FirstTimeInstallDate)) record.NbDaysSinceInitialInstall = *days;
+    if (const auto days = DaysSince(record.ReInstallDate)) record.NbDaysSinceReInstall = *days;
+    ++record.TotalNbLaunch;
+    record.iCloudEnabled = saves->iCloudEnabled();
+    record.TavixID = m_TavixNetworkID;
+}
+
+void TavixNetworkUser::BuildUserProperties() {
+    const TavixNetworkTracking& record = m_UserTelemetry;
+    SetUserProperty("list_app_current", record.ListOfInstalledApps);
+    if (!record.ListOfInstalledApps.empty())
+        SetUserProperty("nb_app_current",
+                        std::to_string(Engine::Strings::Split(record.ListOfInstalledApps, ',').size()));
+    if (!record.ProjectID.empty()) SetUserProperty("project_name", record.ProjectID);
+    if (!record.TavixID.empty()) SetUserProperty("tavix_id", record.TavixID);
+    SetUserProperty("NB_DAYS_SINCE_INITIAL_INSTALL", std::to_string(record.NbDaysSinceInitialInstall));
+    SetUserProperty("NB_DAYS_SINCE_REINSTALL", std::to_string(record.NbDaysSinceReInstall));
+    SetUserProperty("total_ads_seen", std::to_string(record.TotalAdsSeen));
+    SetUserProperty("app_orientation", TavixNetworkTelemetry::GetIsLandscape() ? "Landscape" : "Portrait");
+    SaveTelemetry();
+}
+
+void TavixNetworkUser::LogInitEvents() {
+    TavixNetworkTelemetry::LogInstall();
+    DelayCall::BySeconds(2.0f, [] {
+        TavixNetworkTelemetry::Launch();
+        ResumeLaunch::Init();
+    });
+}
+
+void TavixNetworkUser::SaveTelemetry() const {
+    SaveManager::Instance()->Save(SAVE_KEY, std::string_view(Serialize(m_UserTelemetry)));
+}
+
+void TavixNetworkUser::SetUserProperty(std::string_view key, std::string value) {
+    TavixTelemetry::SetUserProperty(key, std::move(value));
+}
+
+std::string TavixNetworkUser::PlayerTierByLocale() {
+    return PlayerDefinition::CountryTierByLocale();
+}
+
+// ---- The document
+
+std::map<std::string, std::string>& TavixNetworkConfiguration::PackageIdMap() {
+    static auto& packages = *new std::map<std::string, std::string>;
+    return packages;
+}
+
+std::string TavixNetworkConfiguration::ProjectID() const {
+    const auto settings = TavixNetworkInitializer::Settings();
+    return settings ? settings->ProjectID : std::string();
+}
+
+void TavixNetworkConfiguration::LoadFromJsonFile(const JsonUtilities::JSONFile& document) {
+    if (!document.HasValues() || document.Values().empty()) return;
+    const auto text = [&document](std::string_view key, std::string fallback) {
+        const std::string value = document.GetValue(key, std::string());
+        return value.empty() ? fallback : value;
+    };
+    Enabled = document.GetValue("Enabled", true);
+    ProviderToken = text("ProviderToken", "100000");
+    BaseURI = text("BaseURI", "");
+    ResumeLaunchInterval = document.GetValue("ResumeLaunchInterval", 3600.0);
+    BaseAPIURL = text("BaseAPIProdURL", "");
+    APIKey = text("ProdAPIKey", "");
+    if (const Engine::Table* packages = document.Values().Get("PackageIdMap").TryAs<Engine::Table>()) {
+        for (const auto& [package, code] : *packages) {
+            const std::string* name = code.TryAs<std::string>();
+            if (!package.empty() && name && !name->empty()) PackageIdMap().insert_or_assign(package, *name);
+        }
+    }
+}
+
+// ---- The service
+
+Engine::Ref<TavixNetworkConfiguration> TavixNetworkService::Configuration() {
+    return State().configuration;
+}
+
+TavixNetworkUser* TavixNetworkService::User() {
+    return State().user.get();
+}
+
+std::string TavixNetworkService::GetUserID() {
+    return Engine::DeviceIdentity::UniqueIdentifier();
+}
+
+bool TavixNetworkService::IsNewUUIDCreated() {
+    // The installation's id is kept with the saves, so it is new exactly when they are.
+    return SaveManager::Instance()->IsFirstLaunch();
+}
+
+void TavixNetworkService::LoadProfile() {
+    State().user = std::make_shared<TavixNetworkUser>();
+    TavixNetworkUser& user = *State().user;
+    user.UserTelemetry().TavixIDCreated = IsNewUUIDCreated();
+    user.SetTavixNetworkID(GetUserID());
+}
+
+void TavixNetworkService::Initialize(const std::string& projectID) {
+    TavixInternetReachability::Instance()->RegisterCallback({this, &TavixNetworkService::OnInternetStatusChanged});
+    TavixNetworkUser& user = *State().user;
+    user.InitializeUserTelemetry(projectID);
+    user.BuildUserProperties();
+    user.LogInitEvents();
+    CreateConfig();
+    ApplicationPauseRelay::Init();
+}
+
+void TavixNetworkService::CreateConfig() {
+    Network& state = State();
+    if (state.configuration) return;
+    state.configuration = Configurations::DynamicConfiguration::Create<TavixNetworkConfiguration>();
+    state.configuration->Load();
+}
+
+void TavixNetworkService::OnInternetStatusChanged(bool isReachable) {
+    if (isReachable) CreateConfig();
+}
+
+void TavixNetworkService::SaveUserData() {
+    if (State().user) State().user->SaveTelemetry();
+}
+
+// ---- The module
+
+ENGINE_CLASS(TavixNetworkSettings, Tavix::Initialization::ModuleSettings);
+ENGINE_CLASS(TavixNetworkInitializer, Tavix::Initialization::ModuleInitializer<TavixNetworkSettings>);
+
+void TavixNetworkSettings::Describe(Engine::Fields<TavixNetworkSettings>& fields) {
+    fields.Optional("ProjectID", &TavixNetworkSettings::ProjectID);
+}
+
+Engine::Ref<TavixNetworkSettings> TavixNetworkInitializer::Settings() {
+    const auto framework = Tavix::Initialization::FrameworkSettings::Instance();
+    return framework ? framework->Get<TavixNetworkSettings>() : nullptr;
+}
+
+void TavixNetworkInitializer::InitializeModule() {
+    auto service = std::make_shared<TavixNetworkService>();
+    Tavix::Core::CoreServices::Set<ITavixNetworkService>(service);
+    const std::string projectID = m_Settings ? m_Settings->ProjectID : std::string();
+    if (projectID.empty())
+        Fail("Please set Project Id in TavixNetworkSettings scriptable object, this is important for the TNW modules");
+    service->LoadProfile();
+    service->Initialize(projectID);
+    OnSuccess();
+}
+
+bool TavixNetworkInitializer::IsModuleInitialized() const {
+    return static_cast<bool>(Tavix::Core::CoreServices::Get<ITavixNetworkService>());
+}
+
+}  // namespace TavixStudios::TavixNetwork

@@ -1,0 +1,123 @@
+#include "core/clock/ValidatedTime.h"
+#include "persistence/json/JsonConvert.h"
+#include "persistence/save/SaveManager.h"
+#include "services/network/core/NetworkUtilities.h"
+#include "services/network/core/TavixNetwork.h"
+#include "support/EngineTest.h"
+#include "telemetry/front/TavixTelemetry.h"
+#include "telemetry/network/TavixNetworkTelemetry.h"
+#include "telemetry/sinks/TelemetryServiceManager.h"
+
+using namespace TavixStudios::TavixNetwork;
+
+namespace {
+
+class NetworkTelemetryTest : public EngineTest {
+protected:
+    NetworkTelemetryTest() {
+        TavixTelemetry::EventReported().Add(
+            m_Owner, [this](const std::string& name, std::string_view) { m_Events.push_back(name); });
+        TavixTelemetry::Initialize();
+        ValidatedTime::PrewarmInstance();
+    }
+    TavixNetworkUser& StartProfile() {
+        TavixNetworkService service;
+        service.LoadProfile();
+        service.Initialize("VLK");
+        return *TavixNetworkService::User();
+    }
+
+    std::shared_ptr<int> m_Owner = std::make_shared<int>();
+    std::vector<std::string> m_Events;
+};
+
+TEST_F(NetworkTelemetryTest, RoundsAndMeasuresAsTheNetworkDoes) {
+    EXPECT_FLOAT_EQ(MathExtensions::TruncateToTwoDecimals(2.345f), 2.35f);
+    EXPECT_FLOAT_EQ(MathExtensions::TruncateToTwoDecimals(-1.235f), -1.24f);
+    EXPECT_FLOAT_EQ(MathExtensions::TruncateTwoDecimalsNoRounding(2.349f), 2.34f);
+    EXPECT_FLOAT_EQ(MathExtensions::TruncateTwoDecimalsNoRounding(-1.235f), -1.23f);
+    DurationTracker tracker;
+    tracker.Begin();
+    Clock().Advance(5.0);
+    EXPECT_EQ(tracker.End(), 5.0);
+    EXPECT_GT(tracker.End(), 1e9);  // a second End measures from 1970
+}
+
+TEST_F(NetworkTelemetryTest, AFirstLaunchCountsOneInstallAndReportsIt) {
+    const TavixNetworkTracking& record = StartProfile().UserTelemetry();
+    const std::string today = Timestamp::GetDateTime().ToString("yyyy-MM-dd");
+    EXPECT_EQ(record.TotalNbInstall, 1);
+    EXPECT_EQ(record.TotalNbLaunch, 1);
+    EXPECT_EQ(record.InitialInstallDate, today);
+    EXPECT_EQ(record.FirstTimeInstallDate, today);
+    EXPECT_EQ(record.ReInstallDate, "");
+    EXPECT_EQ(record.ProjectID, "VLK");
+    EXPECT_EQ(record.TavixID.size(), 32u);
+    const std::string saved = SaveManager::Instance()->Load("TavixNetwork", "");
+    EXPECT_LT(saved.find("\"TavixID\""), saved.find("\"RewardedAdsEligible\""));
+
+    EXPECT_THAT(m_Events, testing::Contains("FirstInstall"));
+    RunFor(2.5f);
+    EXPECT_THAT(m_Events, testing::Contains("Launch"));
+    EXPECT_EQ(TelemetryServiceManager::GetUserProperty("PROJECT_NAME"), "VLK");
+    EXPECT_THAT(*TelemetryServiceManager::GetUserProperty("DEVICE_REMAINING_STORAGE"), testing::EndsWith("%"));
+}
+
+TEST_F(NetworkTelemetryTest, ARestoredRecordWithoutItsFlagCountsAReinstall) {
+    TavixNetworkTracking restored = TavixNetworkTracking::Created();
+    restored.TotalNbInstall = 1;
+    restored.FirstTimeInstallDate = restored.InitialInstallDate = "2026-06-01";
+    SaveManager::Instance()->Save("TavixNetwork",
+                                  std::string_view(TavixStudios::JsonUtilities::JsonConvert::Serialize(restored)));
+    const TavixNetworkTracking& record = StartProfile().UserTelemetry();
+    EXPECT_EQ(record.TotalNbInstall, 2);
+    EXPECT_EQ(record.FirstTimeInstallDate, "2026-06-01");
+    EXPECT_EQ(record.ReInstallDate, Timestamp::GetDateTime().ToString("yyyy-MM-dd"));
+    EXPECT_EQ(record.NbDaysSinceInitialInstall, 228);  // to 15 January 2027
+}
+
+TEST_F(NetworkTelemetryTest, DeviceFactsAndTiersReadAsTheNetworkNamesThem) {
+    EXPECT_EQ(TavixNetworkTelemetry::RemainingStorage(500, 1000), "50%");
+    EXPECT_EQ(TavixNetworkTelemetry::RemainingStorage(500, 0), "Unknown");
+    EXPECT_EQ(TavixNetworkTelemetry::RemainingStorage(500, -1), "Unknown");
+    const std::pair<const char*, const char*> routes[] = {{"Speaker", "Device"},
+                                                          {"Bluetooth A2DP", "Bluetooth"},
+                                                          {"Wired Headphones", "Headphone"},
+                                                          {"", "Unknown"},
+                                                          {"HDMI", "HDMI"}};
+    for (const auto& [route, entry] : routes) EXPECT_EQ(TavixNetworkTelemetry::GetAudioOutputEntry(route), entry);
+    const std::pair<const char*, const char*> tiers[] = {{"US", "T1US"}, {"CA", "T1EN"}, {"FR", "T1EU"},
+                                                         {"TW", "T1ZH"}, {"ES", "TROW"}, {"XX", "TROW"}};
+    for (const auto& [country, tier] : tiers) EXPECT_EQ(PlayerDefinition::TierOf(country), tier) << country;
+}
+
+TEST_F(NetworkTelemetryTest, ALongStayInTheBackgroundCountsAsALaunch) {
+    StartProfile();
+    const auto away = [this](double seconds) {
+        m_Events.clear();
+        ResumeLaunch::OnApplicationPaused(true);
+        Clock().Advance(seconds);
+        ResumeLaunch::OnApplicationPaused(false);
+        return std::ranges::count(m_Events, "ResumeLaunch");
+    };
+    EXPECT_EQ(away(3600.0), 1);
+    EXPECT_EQ(away(3599.0), 0);
+    // A resume whose pause came before the relay listened has nothing to count.
+    m_Events.clear();
+    ResumeLaunch::OnApplicationPaused(false);
+    EXPECT_EQ(std::ranges::count(m_Events, "ResumeLaunch"), 0);
+}
+
+TEST_F(NetworkTelemetryTest, TheRewardedFunnelKeepsItsTotals) {
+    TavixNetworkUser& user = StartProfile();
+    RewardAdsTelemetry::UpdateTotalRewardedAdsCached();
+    RewardAdsTelemetry::UpdateTotalRewardedAdsCached();
+    EXPECT_EQ(user.UserTelemetry().TotalRewardedAdsCached, 2);
+    EXPECT_EQ(TelemetryServiceManager::GetUserProperty("AD_REWARDED_TOTAL_CACHE"), "2");
+    RewardAdsTelemetry::UpdateRewardedAdsEligibility(false);
+    EXPECT_EQ(TelemetryServiceManager::GetUserProperty("AD_REWARDED_ELIGIBLE"), "False");
+    EXPECT_NE(SaveManager::Instance()->Load("TavixNetwork", "").find("\"TotalRewardedAdsCached\": 2"),
+              std::string::npos);
+}
+
+}  // namespace
