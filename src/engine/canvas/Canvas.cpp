@@ -31,6 +31,7 @@ void Canvas::Describe(Fields<Canvas>& fields) {
     fields.Optional("referenceResolution", &Canvas::m_ReferenceResolution);
     fields.Optional("matchWidthOrHeight", &Canvas::m_MatchWidthOrHeight);
     fields.Optional("keepsDepth", &Canvas::m_KeepsDepth);
+    fields.Optional("expand", &Canvas::m_Expand);
 }
 
 void Canvas::Awake() {
@@ -103,7 +104,8 @@ void Canvas::Place() {
     const Vector2 reference = glm::max(m_ReferenceResolution, Vector2(1.0f));
     const float logWidth = std::log2(screen.x / reference.x);
     const float logHeight = std::log2(screen.y / reference.y);
-    m_ScaleFactor = std::exp2(logWidth + (logHeight - logWidth) * Mathf::Clamp01(m_MatchWidthOrHeight));
+    m_ScaleFactor = m_Expand ? std::exp2(std::min(logWidth, logHeight))
+                             : std::exp2(logWidth + (logHeight - logWidth) * Mathf::Clamp01(m_MatchWidthOrHeight));
     const Vector2 size = screen / m_ScaleFactor;
     const Ref<Transform> transform = GetTransform();
     Vector3 position;

@@ -13,7 +13,8 @@ ENGINE_ENUM(CanvasRenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
 /// The root of a tree of canvas elements, which it draws in the order of the tree: a later sibling covers an earlier
 /// one, and a child its parent. Its object needs a CanvasRect.
 ///
-/// Over the screen it is sized from `referenceResolution`, matched to the screen's width (0) or height (1): in front
+/// Over the screen it is sized from `referenceResolution`, matched to the screen's width (0) or height (1), or with
+/// `expand` grown on one axis so that the whole reference fits any screen shape: in front
 /// of its camera at `planeDistance` (or, with `keepsDepth`, at the depth that its object has, so that whoever stacks
 /// screens decides it), or over everything in pixels. In the world it keeps its authored rectangle.
 /// A canvas below another is drawn over the rest of the outer one, by rising sorting order, and meets the pointer
@@ -62,6 +63,7 @@ private:
     Vector2 m_ReferenceResolution{768.0f, 1366.0f};
     float m_MatchWidthOrHeight = 0;
     bool m_KeepsDepth = false;
+    bool m_Expand = false;
     float m_ScaleFactor = 1;
     std::uint64_t m_Order = 0;
 };
