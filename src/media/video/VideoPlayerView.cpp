@@ -161,9 +161,10 @@ void VideoPlayerView::Resume() {
     if (m_Player) m_Player->Resume();
 }
 
+// The flow closes a view, so the view asks it to, with the flow's own closing action.
 void VideoPlayerView::Close() {
     if (FlowManager::IsInstanceNull() || !FlowManager::Instance()->CurrentView()) return;
-    CloseView({});
+    FlowManager::Instance()->TriggerAction(FlowManager::FLOW_ACTION_CLOSE);
 }
 
 void VideoPlayerView::OnPlaybackStarted(Resource resource) {

@@ -1,6 +1,8 @@
 #include "media/video/TavixVideoPlayer.h"
 
 #include "engine/assets/Preferences.h"
+#include "engine/canvas/CanvasRect.h"
+#include "engine/canvas/EventSystem.h"
 #include "engine/device/Application.h"
 #include "engine/scene/GameObject.h"
 #include "media/video/ScalingMethods.h"
@@ -260,6 +262,37 @@ TEST_F(VideoPlayerViewTest, ADragSeeksAndLeavesThePlayerAsItFoundIt) {
     Step(2);
     EXPECT_TRUE(m_Player->IsPaused()) << "paused before the drag, paused after it";
     EXPECT_NEAR(m_Player->NormalizedTime(), 0.25f, 0.03f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VideoControlsTest, TheOverlayOfTheVideoViewTakesTaps) {
+    const Ref<GameObject> scene = Make("extends: Scenes/Videos/VideoPlayer");
+    Step(3);
+    const Ref<Transform> canvas = scene->GetTransform()->Find("VideoPlayer/Overlay/Canvas");
+    ASSERT_TRUE(canvas);
+    const Ref<VideoPlayerControls> controls = canvas->GetGameObject()->GetComponent<VideoPlayerControls>();
+    std::vector<std::string> seen;
+    controls->SkipAction.Add(&m_Owner, [&] { seen.push_back("skip"); });
+    controls->PauseAction.Add(&m_Owner, [&] { seen.push_back("pause"); });
+    controls->SetIsSkipButtonEnabled(true);
+    controls->SetIsPauseButtonEnabled(true);
+    controls->Show();
+    RunFor(0.5f);
+    const Ref<EventSystem> system = EventSystem::Current();
+    ASSERT_TRUE(system);
+    for (const char* name : {"Skip", "Pause"}) {
+        const Vector2 centre = canvas->Find(name)->GetComponent<CanvasRect>()->WorldRect().Center();
+        system->PointerDown(0, centre);
+        Step();
+        system->PointerUp(0, centre);
+        Step();
+        system->PointerRemoved(0);
+        Step();
+    }
+    EXPECT_THAT(seen, ElementsAre("skip", "pause"));
 }
 
 }  // namespace
