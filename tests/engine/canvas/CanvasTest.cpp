@@ -5,6 +5,7 @@
 #include "engine/canvas/Controls.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Layout.h"
+#include "engine/device/Screen.h"
 #include "engine/input/InputFeed.h"
 #include "support/EngineTest.h"
 
@@ -404,6 +405,51 @@ TEST_F(CanvasTest, TheLastEnabledEventSystemIsCurrentAndReadsTouchesByItself) {
     InputFeed::Current().FingerUp(0, CentreOf("Button"));
     Step(2);
     EXPECT_EQ(clicks, 1);  // this one reads no input
+}
+
+}  // namespace
+
+#include <imgui.h>
+
+#include "engine/canvas/ImmediateGui.h"
+
+namespace {
+
+class ImmediateGuiTest : public EngineTest {};
+
+TEST_F(ImmediateGuiTest, APassRunsEachFrameWithNothingDrawnAndItsButtonsTakeTheMouse) {
+    int clicks = 0;
+    bool wantsPointer = false;
+    const Ref<GameObject> owner = Make("{name: Console}");
+    ImmediateGui::Frame().Add(owner.Get(), [&] {
+        ImGui::SetNextWindowPos({10, 10});
+        ImGui::SetNextWindowSize({300, 200});
+        ImGui::Begin("Console", nullptr, ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoMove);
+        ImGui::BeginChild("Lines", {0, 80});
+        for (int i = 0; i < 20; ++i) ImGui::Text("line %d", i);
+        ImGui::EndChild();
+        ImGui::SetCursorPos({20, 120});
+        if (ImGui::Button("Go", {120, 50})) ++clicks;
+        ImGui::End();
+    });
+    Step(3);
+    // The library's pixels run down from the top left; the engine's up from the bottom left.
+    const float height = static_cast<float>(Screen::Height());
+    InputFeed::Current().MouseMove({10 + 80, height - (10 + 145)});
+    Step(2);
+    wantsPointer = ImmediateGui::WantsPointer();
+    InputFeed::Current().MouseButton(0, true);
+    Step(2);
+    InputFeed::Current().MouseButton(0, false);
+    Step(2);
+    EXPECT_TRUE(wantsPointer);
+    EXPECT_EQ(clicks, 1);
+    InputFeed::Current().MouseMove({500, 10});
+    Step(2);
+    EXPECT_FALSE(ImmediateGui::WantsPointer());
+    ImmediateGui::SetEnabled(false);
+    Step(2);
+    ImmediateGui::SetEnabled(true);
 }
 
 }  // namespace

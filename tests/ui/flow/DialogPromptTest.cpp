@@ -1,0 +1,140 @@
+#include "ui/flow/dialogs/DialogPromptView.h"
+
+#include "engine/canvas/EventSystem.h"
+#include "engine/input/InputFeed.h"
+#include "presentation/cameras/CameraManager.h"
+#include "support/EngineTest.h"
+#include "ui/flow/dialogs/DialogBuilder.h"
+#include "ui/flow/screens/FlowManager.h"
+#include "ui/flow/toolkit/TXUIButton.h"
+#include "ui/flow/toolkit/TXUIText.h"
+
+using namespace Engine;
+using namespace TavixStudios::TavixUI::Views::Dialogs;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr const char* kFlow = R"(
+<flow popupDepth="0" popupDepthOffset="-100" overlayOffset="1" loadingDepth="-900">
+  <action key="CLOSE"/>
+  <action key="GO_TO_DIALOG_PROMPT" view="DIALOG_PROMPT" popup="true"/>
+  <view key="HOME" name="Home" exitsOnBack="true"/>
+  <view key="DIALOG_PROMPT" name="Prompt"/>
+</flow>)";
+
+constexpr const char* kPrompt = R"(
+children:
+  Prompt:
+    DialogPromptView:
+      m_Canvas: ./Canvas
+      m_EventSystem: ./EventSystem
+      m_Title: ./Canvas/Panel/Title
+      m_TitleContainer: ./Canvas/Panel/Title
+      m_Message: ./Canvas/Panel/Message
+      m_MessageContainer: ./Canvas/Panel/Message
+      m_ButtonsContainer: ./Canvas/Panel/Buttons
+      m_CancelButton: ./Canvas/Panel/Buttons/Cancel
+      m_ConfirmButton: ./Canvas/Panel/Buttons/Confirm
+      m_CloseButton: ./Canvas/Panel/Close
+    children:
+      EventSystem: {extends: Prefabs/Toolkit/EventSystem, TXUIEventSystem: {m_Canvas: ../Canvas}}
+      Canvas:
+        extends: Prefabs/Toolkit/Canvas
+        children:
+          Panel:
+            extends: Prefabs/Toolkit/Panel
+            children:
+              Title: {extends: Prefabs/Toolkit/Label, with: {size: 60}, CanvasRect: {anchoredPosition: [0, 180]}}
+              Message: {extends: Prefabs/Toolkit/Label, with: {size: 36, height: 200}}
+              Buttons:
+                CanvasRect: {anchoredPosition: [0, -170], sizeDelta: [540, 112]}
+                HorizontalLayoutGroup: {spacing: 20}
+                children:
+                  Cancel: {extends: Prefabs/Toolkit/Button, with: {color: Red}}
+                  Confirm: {extends: Prefabs/Toolkit/Button}
+              Close: {extends: Prefabs/Toolkit/CloseButton, CanvasRect: {anchoredPosition: [270, 220]}}
+)";
+
+class DialogPrompt : public EngineTest {
+protected:
+    DialogPrompt() {
+        AddText("XML/Test", kFlow);
+        AddContent("Scenes/Home", "children: {Home: {View: {}}}");
+        AddContent("Scenes/Prompt", kPrompt);
+        CameraManager::Init();
+        flow = FlowManager::Instance();
+        flow->SetOverlayPrefab(Resources::Load<GameObject>("Prefabs/Flow/Overlay"));
+        flow->Launch("XML/Test", "HOME");
+        Step(5);
+    }
+
+    Ref<DialogPromptView> Prompt() const { return flow->CurrentView().As<DialogPromptView>(); }
+    template <class T>
+    Ref<T> Part(const std::string& path) const {
+        return Prompt()->GetTransform()->Find("Canvas/Panel/" + path)->GetComponent<T>();
+    }
+    bool IsShown(const std::string& path) const {
+        return Prompt()->GetTransform()->Find("Canvas/Panel/" + path)->GetGameObject()->IsActiveInHierarchy();
+    }
+    void Release(const std::string& button) {
+        Part<TXUIButton>(button)->Released.Raise(*Part<TXUIButton>(button));
+        Step(5);
+    }
+
+    Ref<FlowManager> flow;
+    std::vector<std::string> heard;
+};
+
+TEST_F(DialogPrompt, TheBuildersTextsAndHandlersReachThePromptAndConfirmingLeavesItOpen) {
+    {
+        const auto dialog = DialogBuilder::Create();
+        dialog->SetTitleText("Careful");
+        dialog->SetMessageText("First line\\nSecond line");
+        dialog->SetConfirmButtonText("OK");
+        dialog->Opened.Add(flow.Get(), [this] { heard.push_back("opened"); });
+        dialog->Confirmed.Add(flow.Get(), [this] { heard.push_back("confirmed"); });
+        dialog->Closed.Add(flow.Get(), [this] { heard.push_back("closed"); });
+        dialog->ShowDialog();
+    }  // the dialog keeps its builder
+    Step(10);
+    ASSERT_TRUE(Prompt());
+    EXPECT_EQ(Part<TXUIText>("Title")->Text(), "Careful");
+    EXPECT_EQ(Part<TXUIText>("Message")->Text(), "First line\nSecond line");
+    EXPECT_EQ(Part<TXUIText>("Buttons/Confirm/Label")->Text(), "OK");
+    EXPECT_FALSE(IsShown("Buttons/Cancel"));
+    EXPECT_TRUE(IsShown("Close"));
+    // Phones limit the texts to 50 when no size is given.
+    EXPECT_EQ(Part<TXUIText>("Message")->FontSize(), 50);
+
+    Release("Buttons/Confirm");
+    EXPECT_TRUE(Prompt());
+    Release("Close");
+    EXPECT_FALSE(Prompt());
+    EXPECT_THAT(heard, ElementsAre("opened", "confirmed", "closed"));
+}
+
+TEST_F(DialogPrompt, AHandMadeDictionaryWithoutASizeCountsAsUnsetAndWithoutButtonsHidesTheirRow) {
+    flow->TriggerAction("GO_TO_DIALOG_PROMPT", {{"MESSAGE", "Only words"}, {"IS_CLOSE_BUTTON_ACTIVE", false}});
+    Step(10);
+    ASSERT_TRUE(Prompt());
+    EXPECT_EQ(Part<TXUIText>("Message")->FontSize(), 50);
+    EXPECT_FALSE(IsShown("Buttons"));
+    EXPECT_FALSE(IsShown("Close"));
+    EXPECT_FALSE(IsShown("Title"));
+}
+
+TEST_F(DialogPrompt, TheBackKeyOnAViewThatExitsAsksFirst) {
+    InputFeed::Current().Key(KeyCode::Escape, true);
+    Step();
+    InputFeed::Current().Key(KeyCode::Escape, false);
+    Step(10);
+    ASSERT_TRUE(Prompt());
+    EXPECT_TRUE(IsShown("Buttons/Cancel"));
+    EXPECT_EQ(Part<TXUIText>("Buttons/Cancel/Label")->LocalizationKey(), "CANCEL_BUTTON_MSG");
+    Release("Buttons/Cancel");
+    EXPECT_FALSE(Prompt());
+    EXPECT_EQ(flow->CurrentViewKey(), "HOME");
+}
+
+}  // namespace
