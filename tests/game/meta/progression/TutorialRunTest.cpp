@@ -1,8 +1,11 @@
+#include "game/meta/progression/tutorial/menus/Highlighter.h"
+#include "game/meta/progression/tutorial/menus/ServiceLocator.h"
 #include "game/meta/progression/tutorial/run/BossFTUXOverride.h"
 #include "game/meta/progression/tutorial/run/ContinueFTUXHandler.h"
 #include "game/meta/progression/tutorial/run/GameOverFTUXHandler.h"
 #include "persistence/save/SaveManager.h"
 #include "support/EngineTest.h"
+#include "ui/widgets/buttons/UIButton.h"
 
 using namespace Engine;
 using namespace TavixStudios::Velkar;
@@ -73,6 +76,61 @@ children:
 
     handler->StartForcedContinue(popup->GetTransform()->Find("Other"));
     EXPECT_EQ(handler->CircleParameters().Origin, Vector2(228.0f, 50.0f));
+}
+
+}  // namespace
+
+namespace {
+
+using TavixStudios::Velkar::Highlighter;
+using TavixStudios::Velkar::Common::ServiceLocator;
+
+class MenuSpotlight : public EngineTest {
+protected:
+    MenuSpotlight() {
+        m_Screen = Make(R"(
+children:
+  Highlighter: {extends: Prefabs/Hints/Highlighter}
+  Aside: {extends: Prefabs/Interface/TouchArea, with: {class: UIButton, width: 100, height: 100}, active: false}
+  Events: {extends: Prefabs/Menus/NavTab, FTUXUIButton: {m_ButtonType: EVENTS}}
+  Missions: {extends: Prefabs/Menus/NavTab, FTUXUIButton: {m_ButtonType: MISSION}}
+)");
+        Step();
+        m_Highlighter = Find("Highlighter")->GetComponent<Highlighter>();
+    }
+
+    Ref<GameObject> Find(std::string_view path) const { return m_Screen->GetTransform()->Find(path)->GetGameObject(); }
+
+    Ref<GameObject> m_Screen;
+    Ref<Highlighter> m_Highlighter;
+};
+
+TEST_F(MenuSpotlight, TheScreensHighlighterIsFoundUntilItGoes) {
+    EXPECT_EQ(ServiceLocator::Highlighter(), m_Highlighter);
+    ServiceLocator::UnRegisterHighlighter(nullptr);
+    EXPECT_EQ(ServiceLocator::Highlighter(), m_Highlighter);
+    DestroyImmediate(m_Screen);
+    EXPECT_FALSE(ServiceLocator::Highlighter());
+}
+
+TEST_F(MenuSpotlight, OtherBlockersCatchTheWrongTapsUntilTheLessonIsCleared) {
+    EXPECT_FALSE(Find("Events")->IsActiveInHierarchy());  // until its owner shows it
+    const auto aside = Find("Aside")->GetComponent<UIButton>();
+    m_Highlighter->Highlight(Find("Missions")->GetTransform());
+    m_Highlighter->OverrideTouchBlocker({});
+    EXPECT_TRUE(Find("Highlighter/Blocker")->IsActiveInHierarchy());
+
+    m_Highlighter->OverrideTouchBlocker({aside, aside});
+    EXPECT_FALSE(Find("Highlighter/Blocker")->IsActiveInHierarchy());
+    EXPECT_TRUE(Find("Aside")->IsActiveInHierarchy());
+    aside->ButtonFiredResponse.Raise();
+    EXPECT_EQ(m_Highlighter->State(), Highlighter::HighlighterState::ANIMATING);
+
+    m_Highlighter->ClearHighlights();
+    EXPECT_FALSE(Find("Aside")->IsActiveInHierarchy());
+    EXPECT_EQ(m_Highlighter->State(), Highlighter::HighlighterState::READY);
+    aside->ButtonFiredResponse.Raise();
+    EXPECT_EQ(m_Highlighter->State(), Highlighter::HighlighterState::READY);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/meta/economy/heroselect/CharacterSelectView.h"
 
+#include "game/meta/progression/tutorial/menus/Highlighter.h"
+#include "game/meta/progression/tutorial/menus/ServiceLocator.h"
 #include "services/settings/rating/RateThisAppManager.h"
 
 #include "core/logging/Detavix.h"
@@ -190,9 +192,20 @@ void CharacterSelectView::OnFocusGain() {
     NavBar()->Show();
     SetMenusActive(true);
 
+    const auto highlighter = TavixStudios::Velkar::Common::ServiceLocator::Highlighter();
+    if (popup == "AGE_GATE" && highlighter)
+        highlighter->SetState(TavixStudios::Velkar::Highlighter::HighlighterState::READY);
     if (popup == "NARRATIVE_POPUP" || popup == "FREE_HARD_CURRENCY_POPUP") m_FTUXHandler->RefreshFTUX();
     if (popup == "EVENT_END_POPUP" && answer == "OK") flow->TriggerAction("GO_TO_EVENTS");
     if (popup == "UPSELL_CHARACTER_POPUP" && answer == "YES") OnCharacterOfferAccepted();
+}
+
+// A popup over the screen ends the darkening of a wrong tap, and allows no more until the lesson is set again.
+void CharacterSelectView::OnFocusLost() {
+    View::OnFocusLost();
+    if (const auto highlighter = TavixStudios::Velkar::Common::ServiceLocator::Highlighter()) {
+        highlighter->HideHighlightImmediate();
+    }
 }
 
 void CharacterSelectView::OnCharacterOfferAccepted() {

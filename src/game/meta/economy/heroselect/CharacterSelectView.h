@@ -31,6 +31,7 @@ public:
 private:
     void OnViewOpened() override;
     void OnFocusGain() override;
+    void OnFocusLost() override;
     void StartFocusLosingSequence() override;
     void StartClosingSequence() override;
     void OnViewClosed() override;

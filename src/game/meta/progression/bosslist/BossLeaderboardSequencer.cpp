@@ -18,6 +18,7 @@
 #include "ui/flow/screens/FlowManagerUtility.h"
 #include "ui/widgets/buttons/UIButton.h"
 #include "ui/widgets/scrolling/ScrollData.h"
+#include "ui/widgets/scrolling/ScrollTouchController.h"
 
 using namespace Engine;
 
@@ -54,6 +55,13 @@ void UpdateBossStates() {
 
 ENGINE_CLASS(BossLeaderboardSequencer, Component);
 
+namespace {
+
+// In front of the list's touch area, which the lesson lifts before its blocker too.
+constexpr float kMissionsButtonLift = -1.0f;
+
+}  // namespace
+
 void BossLeaderboardSequencer::Describe(Fields<BossLeaderboardSequencer>& fields) {
     fields.Required("m_ScrollData", &BossLeaderboardSequencer::m_ScrollData);
     fields.Required("m_ScrollItemController", &BossLeaderboardSequencer::m_ScrollItemController);
@@ -63,6 +71,8 @@ void BossLeaderboardSequencer::Describe(Fields<BossLeaderboardSequencer>& fields
     fields.Required("m_Highlighter", &BossLeaderboardSequencer::m_Highlighter);
     fields.Required("m_ScrollerDirector", &BossLeaderboardSequencer::m_ScrollerDirector);
     fields.Optional("m_TopPanelDirector", &BossLeaderboardSequencer::m_TopPanelDirector);
+    fields.Optional("m_ScrollTouchController", &BossLeaderboardSequencer::m_ScrollTouchController);
+    fields.Optional("m_FTUXButtonBlockers", &BossLeaderboardSequencer::m_FTUXButtonBlockers);
     fields.Method("GoToCrate", &BossLeaderboardSequencer::GoToCrate);
 }
 
@@ -151,7 +161,10 @@ Routine BossLeaderboardSequencer::PlayFTUXDialogueSequence() {
     co_await ScrollIntro();
     SaveManager::Instance()->SetFTUXHasSeenBossLeaderboard(true);
     navBar->UpdateButtonStates();
-    m_Highlighter->Highlight(navBar->MissionButton()->GetTransform());
+    m_Highlighter->ClearHighlights();
+    if (m_ScrollTouchController) m_Highlighter->Highlight(m_ScrollTouchController->GetTransform());
+    m_Highlighter->Highlight(navBar->MissionButton()->GetTransform(), true, kMissionsButtonLift);
+    m_Highlighter->OverrideTouchBlocker(m_FTUXButtonBlockers);
 }
 
 Routine BossLeaderboardSequencer::PlayVictory() {

@@ -11,6 +11,8 @@ class BossData;
 class ScrollData;
 class ScrollDataItem;
 class ScrollItemController;
+class ScrollTouchController;
+class UIButton;
 
 namespace TavixStudios::Velkar {
 class Highlighter;
@@ -69,7 +71,9 @@ private:
     Engine::Ref<Engine::TimelineDirector> m_ScrollerDirector;
     Engine::Ref<Engine::TimelineDirector> m_TopPanelDirector;
     Engine::Ref<Highlighter> m_Highlighter;
-    std::shared_ptr<BossData> m_DefeatedBoss;  // whose fall this visit shows
+    Engine::Ref<ScrollTouchController> m_ScrollTouchController;  // before the lesson's blocker, so the list still drags
+    std::vector<Engine::Ref<UIButton>> m_FTUXButtonBlockers;     // catch the lesson's wrong taps beside the list
+    std::shared_ptr<BossData> m_DefeatedBoss;                    // whose fall this visit shows
     bool m_IsPanelAnimating = false;
 };
 

@@ -1,6 +1,8 @@
 #include "game/meta/progression/tutorial/menus/Highlighter.h"
 
 #include "game/meta/progression/tutorial/menus/FTUXUIButton.h"
+#include "game/meta/progression/tutorial/menus/ServiceLocator.h"
+#include "ui/widgets/buttons/UIButton.h"
 
 using namespace Engine;
 
@@ -21,7 +23,12 @@ void Highlighter::Awake() {
     m_EmphasisHintTimer.m_OnDone.Add(this, &Highlighter::OnEmphasisDone);
 }
 
+void Highlighter::Start() {
+    Common::ServiceLocator::RegisterHighlighter(this);
+}
+
 void Highlighter::OnDestroy() {
+    Common::ServiceLocator::UnRegisterHighlighter(this);
     // The navigation bar outlives the screen.
     m_State = HighlighterState::READY;
     ClearHighlights();
@@ -65,10 +72,37 @@ void Highlighter::Release(Ref<Transform> target) {
 }
 
 void Highlighter::ClearHighlights() {
+    ResetBlocker();
     while (!m_HighlightedTransforms.empty()) Release(m_HighlightedTransforms.begin()->first);
     if (const Ref<FTUXUIButton> button = std::exchange(m_FTUXButton, nullptr)) button->EnableFtuxAsset(false);
     SetOverlay(false);
     m_State = HighlighterState::READY;
+}
+
+void Highlighter::OverrideTouchBlocker(const std::vector<Ref<UIButton>>& blockers) {
+    if (blockers.empty()) return;
+    m_BlockerButton->GetGameObject()->SetActive(false);
+    m_OverrideButtonBlockers = blockers;
+    for (const Ref<UIButton>& blocker : m_OverrideButtonBlockers) {
+        blocker->ButtonFiredResponse.Remove(this, &Highlighter::IncorrectTap);
+        blocker->ButtonFiredResponse.Add(this, &Highlighter::IncorrectTap);
+        blocker->GetGameObject()->SetActive(true);
+    }
+}
+
+void Highlighter::ResetBlocker() {
+    if (m_OverrideButtonBlockers.empty()) return;
+    m_BlockerButton->ButtonFiredResponse.Remove(this, &Highlighter::IncorrectTap);
+    m_BlockerButton->ButtonFiredResponse.Add(this, &Highlighter::IncorrectTap);
+    for (const Ref<UIButton>& blocker : std::exchange(m_OverrideButtonBlockers, {})) {
+        if (!blocker) continue;
+        blocker->ButtonFiredResponse.Remove(this, &Highlighter::IncorrectTap);
+        blocker->GetGameObject()->SetActive(false);
+    }
+}
+
+void Highlighter::ResetCoverage() {
+    GetTransform()->SetPosition({0.0f, 0.0f, 0.0f});
 }
 
 void Highlighter::HideHighlightImmediate() {

@@ -26,6 +26,12 @@ public:
     /// Ends the darkening, and allows no more until the state is READY again. The highlights stay.
     void HideHighlightImmediate();
     void SetOverlay(bool active) { m_TouchBlocker->GetGameObject()->SetActive(active); }
+    /// The given buttons catch the wrong taps in place of the blocker's own; an empty list changes nothing.
+    void OverrideTouchBlocker(const std::vector<Engine::Ref<UIButton>>& blockers);
+    /// Undoes OverrideTouchBlocker. The own blocker button stays hidden.
+    void ResetBlocker();
+    /// Back to the world's origin.
+    void ResetCoverage();
     HighlighterState State() const { return m_State; }
     void SetState(HighlighterState state) { m_State = state; }
     float GetPositionForHighlight() const;
@@ -37,6 +43,7 @@ private:
     };
 
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
     void Raise(Engine::Ref<Engine::Transform> target, float zOffset);
@@ -54,6 +61,7 @@ private:
     Engine::Ref<FTUXUIButton> m_FTUXButton;
     HighlighterState m_State = HighlighterState::READY;
     VelkarTimer m_EmphasisHintTimer;
+    std::vector<Engine::Ref<UIButton>> m_OverrideButtonBlockers;
 };
 
 }  // namespace TavixStudios::Velkar
