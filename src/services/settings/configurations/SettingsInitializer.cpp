@@ -3,6 +3,7 @@
 #include "core/time/UpdateRunner.h"
 #include "engine/assets/Resources.h"
 #include "media/audio/AudioManager.h"
+#include "media/voiceover/VoiceoverManager.h"
 #include "persistence/cloud/CloudRead.h"
 #include "services/settings/configurations/SettingsConfiguration.h"
 #include "services/settings/preferences/UserPreferences.h"
@@ -56,6 +57,13 @@ void SettingsInitializer::ApplyPreferencesOnceAudioIsUp() {
     if (AudioManager::IsInstanceNull()) return;
     UpdateRunner::UpdateCallback().Remove(&SettingsInitializer::ApplyPreferencesOnceAudioIsUp);
     UserPreferences::Load();
+    UpdateRunner::UpdateCallback().Add(&SettingsInitializer::ApplyVoiceoversOnceTheyAreUp);
+}
+
+void SettingsInitializer::ApplyVoiceoversOnceTheyAreUp() {
+    if (Voiceovers::VoiceoverManager::IsInstanceNull()) return;
+    UpdateRunner::UpdateCallback().Remove(&SettingsInitializer::ApplyVoiceoversOnceTheyAreUp);
+    Voiceovers::VoiceoverManager::Instance()->SetIsEnabled(UserPreferences::VoiceoversEnabled());
 }
 
 Ref<SettingsConfiguration> SettingsInitializer::Configuration() {

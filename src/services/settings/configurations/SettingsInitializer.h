@@ -28,6 +28,7 @@ public:
 private:
     static void OnConfigurationUpdated(TavixStudios::Configurations::DynamicConfiguration& record);
     static void ApplyPreferencesOnceAudioIsUp();
+    static void ApplyVoiceoversOnceTheyAreUp();
 };
 
 }  // namespace TavixStudios::Settings::Initialization

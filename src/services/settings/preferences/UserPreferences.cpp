@@ -3,6 +3,7 @@
 #include "core/logging/Detavix.h"
 #include "engine/assets/Preferences.h"
 #include "media/audio/AudioManager.h"
+#include "media/voiceover/VoiceoverManager.h"
 #include "persistence/save/SaveManager.h"
 
 namespace TavixStudios::Settings::Configurations {
@@ -75,6 +76,9 @@ bool UserPreferences::VoiceoversEnabled() {
 void UserPreferences::SetVoiceoversEnabled(bool isEnabled, bool saveState) {
     if (saveState) Save(GetKeys().VoiceoversEnabledKey, isEnabled);
     AudioManager::Instance()->EnableVO(isEnabled);
+    // Its module may start later; the settings' start-up then applies the switch.
+    using TavixStudios::Voiceovers::VoiceoverManager;
+    if (!VoiceoverManager::IsInstanceNull()) VoiceoverManager::Instance()->SetIsEnabled(isEnabled);
 }
 
 void UserPreferences::Load() {

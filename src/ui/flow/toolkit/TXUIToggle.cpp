@@ -240,15 +240,9 @@ void TXUIToggleSwitch::Start() {
     m_IsInitialized = IsOn() == m_WasOnInAwake;
 }
 
-Vector3 TXUIToggleSwitch::TargetPosition() const {
-    if (IsOn() && m_OnPositionAnchor) return m_OnPositionAnchor->GetTransform()->Position();
-    if (!IsOn() && m_OffPositionAnchor) return m_OffPositionAnchor->GetTransform()->Position();
-    return Vector3(0.0f);
-}
-
 void TXUIToggleSwitch::PlaceAtOnce() {
     if (!m_StateIndicator) return;
-    m_StateIndicator->GetTransform()->SetPosition(TargetPosition());
+    ApplyRatio(IsOn() ? 1.0f : 0.0f);
     UpdateBackgroundColor();
 }
 
@@ -275,9 +269,10 @@ void TXUIToggleSwitch::Animate() {
 void TXUIToggleSwitch::ApplyRatio(float ratio) {
     if (m_Background && ShouldStyleBackground())
         m_Background->SetColor(Color::Lerp(m_BackgroundColorInactive, m_BackgroundColorActive, ratio));
+    // Through the rectangle, which would put a moved transform back at its next layout.
     if (m_StateIndicator && m_OffPositionAnchor && m_OnPositionAnchor) {
-        m_StateIndicator->GetTransform()->SetPosition(glm::mix(m_OffPositionAnchor->GetTransform()->Position(),
-                                                               m_OnPositionAnchor->GetTransform()->Position(), ratio));
+        m_StateIndicator->SetAnchoredPosition(
+            glm::mix(m_OffPositionAnchor->AnchoredPosition(), m_OnPositionAnchor->AnchoredPosition(), ratio));
     }
 }
 

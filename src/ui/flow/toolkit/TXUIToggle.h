@@ -44,7 +44,7 @@ protected:
 };
 
 /// A toggle drawn as a button whose colours follow its on-state.
-class TXUIToggleButton final : public TXUIToggle {
+class TXUIToggleButton : public TXUIToggle {
 public:
     static void Describe(Engine::Fields<TXUIToggleButton>& fields);
 
@@ -92,7 +92,6 @@ private:
     void Awake() override;
     void Start() override;
     void OnValueChanged(bool value) override;
-    Engine::Vector3 TargetPosition() const;
     void PlaceAtOnce();
     void Animate();
     void ApplyRatio(float ratio);

@@ -93,7 +93,6 @@ void CharacterSelectView::OnViewLoaded(const Table& parameters) {
 
     m_NavigateLeft->ButtonFiredResponse.Add(this, [this] { Navigate(-1); });
     m_NavigateRight->ButtonFiredResponse.Add(this, [this] { Navigate(1); });
-    m_SettingsButton->ButtonFiredResponse.Add(this, [] { FlowManager::Instance()->TriggerAction("GO_TO_SETTINGS"); });
     m_StatDisplay->m_OnUpgradePurchased.Add([] { PlayMenuSound(eMenuSound::STAT_UPGRADE); });
     m_AdCallbacks = std::make_unique<Common::AdvertisementCallbacks>();
     m_AdCallbacks->AddOnAdFailure({this, &CharacterSelectView::WatchedAdFailure});

@@ -1,0 +1,196 @@
+#include "services/settings/buttoneffects/SettingsButtonEffects.h"
+
+#include "core/logging/Detavix.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/base/Format.h"
+#include "engine/device/SystemInfo.h"
+#include "platform/native/Utils.h"
+#include "platform/webview/NativeWebView.h"
+#include "services/settings/agegate/AgeGateBuilder.h"
+#include "services/settings/configurations/SettingsInitializer.h"
+#include "services/settings/rating/RateThisAppManager.h"
+#include "ui/flow/dialogs/DialogBuilder.h"
+
+namespace TavixStudios::Settings::ButtonEffects {
+
+using namespace Engine;
+using NativeUtilities::NativeWebView::NativeWebViewManager;
+using NativeUtilities::NativeWebView::NativeWebViewOption;
+using TavixUI::Views::Dialogs::DialogBuilder;
+using TavixUI::Views::Dialogs::NetworkReachabilityDialog;
+
+ENGINE_CLASS(AgeGateButtonEffect, TXUIButtonEffect);
+ENGINE_CLASS(OpenUrlButtonEffect, AgeGateButtonEffect);
+ENGINE_CLASS(UrlAltPopupButtonEffect, OpenUrlButtonEffect);
+ENGINE_CLASS(PrivacyPolicyButtonEffect, UrlAltPopupButtonEffect);
+ENGINE_CLASS(UserAgreementButtonEffect, UrlAltPopupButtonEffect);
+ENGINE_CLASS(HelpAndFaqOpenUrlButtonEffect, UrlAltPopupButtonEffect);
+ENGINE_CLASS(ESRBButtonEffect, UrlAltPopupButtonEffect);
+ENGINE_CLASS(MoreAppsButtonEffect, AgeGateButtonEffect);
+ENGINE_CLASS(RateThisAppButtonEffect, AgeGateButtonEffect);
+
+namespace {
+
+/// As the content of a script string in single or double quotes.
+std::string EscapeForScriptString(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+            case '\\': escaped += "\\\\"; break;
+            case '\'': escaped += "\\'"; break;
+            case '"': escaped += "\\\""; break;
+            case '\n': escaped += "\\n"; break;
+            case '\r': escaped += "\\r"; break;
+            case '<': escaped += "\\x3C"; break;  // so that no "</script>" ends the page's script
+            default: escaped.push_back(c);
+        }
+    }
+    return escaped;
+}
+
+}  // namespace
+
+void AgeGateButtonEffect::Describe(Fields<AgeGateButtonEffect>& fields) {
+    fields.Optional("m_AgeGateFlowAction", &AgeGateButtonEffect::m_AgeGateFlowAction);
+    fields.Optional("m_Configuration", &AgeGateButtonEffect::m_Configuration);
+    fields.Optional("m_ChallengeType", &AgeGateButtonEffect::m_ChallengeType);
+    fields.Optional("m_ShowLeavingAgeGate", &AgeGateButtonEffect::m_ShowLeavingAgeGate);
+    fields.Optional("m_UseAgeGate", &AgeGateButtonEffect::m_UseAgeGate);
+}
+
+void AgeGateButtonEffect::SetConfiguration(const Ref<SettingsConfiguration>& configuration) {
+    if (!configuration) return;
+    m_Configuration = configuration;
+    m_AgeGateFlowAction = configuration->AgeGateFlowAction();
+}
+
+void AgeGateButtonEffect::OnButtonReleased(ITXUIButton& button) {
+    TXUIButtonEffect::OnButtonReleased(button);
+    if (!ArePreconditionsSatisfied()) return;
+    if (!m_UseAgeGate) return OnAgeGateSuccess();
+
+    // The request opens its own flow action; the one held here is the record's.
+    const auto gate = AgeGateBuilder::Create();
+    gate->SetChallengeType(m_ChallengeType);
+    gate->SetShowLeavingAgeGate(m_ShowLeavingAgeGate);
+    gate->Cancelled.Add(this, &AgeGateButtonEffect::OnAgeGateCancellation);
+    gate->Failed.Add(this, &AgeGateButtonEffect::OnAgeGateFailure);
+    gate->Succeeded.Add(this, &AgeGateButtonEffect::OnAgeGateSuccess);
+    gate->ShowAgeGate();
+}
+
+void AgeGateButtonEffect::OnConfigurationUpdated(const Ref<TavixUIConfiguration>& configuration) {
+    TXUIButtonEffect::OnConfigurationUpdated(configuration);
+    if (!configuration) return;
+    const auto& settings = configuration->GetButtonEffectsSettings();
+    const auto entry = settings.find(m_ConfigID);
+    if (entry == settings.end()) return;
+    if (!entry->second.FlowAction().empty()) m_AgeGateFlowAction = entry->second.FlowAction();
+    entry->second.UseAgeGate(m_UseAgeGate);
+}
+
+bool AgeGateButtonEffect::IsInternetReachable() {
+    return NetworkReachabilityDialog::EvaluateConnectivity();
+}
+
+void OpenUrlButtonEffect::Describe(Fields<OpenUrlButtonEffect>& fields) {
+    fields.Optional("m_UrlType", &OpenUrlButtonEffect::m_UrlType);
+    fields.Optional("m_UseNativeWebView", &OpenUrlButtonEffect::m_UseNativeWebView);
+    fields.Optional("m_JavascriptSource", &OpenUrlButtonEffect::m_JavascriptSource);
+}
+
+void OpenUrlButtonEffect::OnAgeGateSuccess() {
+    OpenUrl(m_Configuration ? m_Configuration->GetUrl(m_UrlType) : std::string(), m_UseNativeWebView);
+}
+
+void OpenUrlButtonEffect::OpenUrl(const std::string& url, bool useNativeView) {
+    if (url.empty()) return;
+    if (!useNativeView) return ::Tavix::NativeUtilities::Utils::OpenUrl(url);
+    const std::string source = m_JavascriptSource ? m_JavascriptSource->Text() : std::string();
+    if (source.empty()) return NativeWebViewManager::Instance()->OpenNativeWebView(url);
+    NativeWebViewManager::Instance()->OpenNativeWebView(url,
+                                                        {NativeWebViewOption::Javascript(ProcessJavascript(source))});
+}
+
+void UrlAltPopupButtonEffect::Describe(Fields<UrlAltPopupButtonEffect>& fields) {
+    fields.Optional("m_IsMessageTextScrollable", &UrlAltPopupButtonEffect::m_IsMessageTextScrollable);
+}
+
+void UrlAltPopupButtonEffect::OpenUrl(const std::string& url, bool useNativeView) {
+    if (url.empty() && !Text().empty()) return OpenAlternatePopup();
+    OpenUrlButtonEffect::OpenUrl(url, useNativeView);
+}
+
+void UrlAltPopupButtonEffect::OpenAlternatePopup() const {
+    const auto dialog = DialogBuilder::Create();
+    dialog->SetTitleText(Title());
+    dialog->SetMessageText(m_IsMessageTextScrollable ? std::string() : Text());
+    dialog->SetScrollMessageText(m_IsMessageTextScrollable ? Text() : std::string());
+    const auto close = [] { DialogBuilder::TriggerFlowAction(FlowActions::CLOSE, {}); };
+    dialog->Confirmed.Add(close);
+    dialog->Cancelled.Add(close);
+    dialog->ShowDialog();
+}
+
+std::string PrivacyPolicyButtonEffect::Title() const {
+    return m_Configuration ? m_Configuration->PrivacyPolicyTitle() : std::string();
+}
+
+std::string PrivacyPolicyButtonEffect::Text() const {
+    return m_Configuration ? m_Configuration->PrivacyPolicy() : std::string();
+}
+
+std::string UserAgreementButtonEffect::Title() const {
+    return m_Configuration ? m_Configuration->UserAgreementTitle() : std::string();
+}
+
+std::string UserAgreementButtonEffect::Text() const {
+    return m_Configuration ? m_Configuration->UserAgreement() : std::string();
+}
+
+std::string HelpAndFaqOpenUrlButtonEffect::Title() const {
+    return m_Configuration ? m_Configuration->HelpAndFaqTitle() : std::string();
+}
+
+std::string HelpAndFaqOpenUrlButtonEffect::Text() const {
+    return m_Configuration ? m_Configuration->HelpAndFaq() : std::string();
+}
+
+std::string HelpAndFaqOpenUrlButtonEffect::DeviceInformation() {
+    return DeviceInformation(SystemInfo::OperatingSystem(), SystemInfo::DeviceModel());
+}
+
+std::string HelpAndFaqOpenUrlButtonEffect::DeviceInformation(std::string_view system, std::string_view model) {
+    return EscapeForScriptString(system) + std::string(ESCAPED_NEWLINE) + EscapeForScriptString(model);
+}
+
+std::string HelpAndFaqOpenUrlButtonEffect::ProcessJavascript(const std::string& originalSource) const {
+    return Format(JAVASCRIPT_FORMAT, DeviceInformation(), originalSource);
+}
+
+void ESRBButtonEffect::Awake() {
+    UrlAltPopupButtonEffect::Awake();
+    GetGameObject()->SetActive(!m_Configuration || m_Configuration->ESRBLogo().Show);
+}
+
+void ESRBButtonEffect::OnButtonReleased(ITXUIButton& button) {
+    const Ref<SettingsConfiguration> loaded = Initialization::SettingsInitializer::Configuration();
+    if (!loaded || !loaded->ESRBLogo().CanTap) return;
+    m_UseAgeGate = loaded->ESRBLogo().UseAgeGate;
+    UrlAltPopupButtonEffect::OnButtonReleased(button);
+}
+
+void ESRBButtonEffect::OpenUrl(const std::string&, bool useNativeView) {
+    const Ref<SettingsConfiguration> loaded = Initialization::SettingsInitializer::Configuration();
+    if (loaded) UrlAltPopupButtonEffect::OpenUrl(loaded->ESRBLogo().Url, useNativeView);
+}
+
+void MoreAppsButtonEffect::OnAgeGateSuccess() {
+    Detavix::LogWarning("TavixSettings", "MOREAPPS is undefined.");
+}
+
+void RateThisAppButtonEffect::OnAgeGateSuccess() {
+    RateThisAppManager::Instance()->HandleRateItPressed();
+}
+
+}  // namespace TavixStudios::Settings::ButtonEffects

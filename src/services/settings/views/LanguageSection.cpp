@@ -1,0 +1,171 @@
+#include "services/settings/views/LanguageSection.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "media/voiceover/VoiceoverManager.h"
+#include "platform/localization/service/ILocalizationService.h"
+
+namespace TavixStudios::Settings::Languages {
+
+using Tavix::Localization::Locales::Locale;
+using Tavix::Localization::Services::ILocalizationService;
+
+const std::map<std::string, std::string, std::less<>>& LanguageData::LOCALE_ID_TO_ENDONYM() {
+    static const std::map<std::string, std::string, std::less<>> table = [] {
+        std::map<std::string, std::string, std::less<>> rows;
+        for (const char* id : {"af", "ar", "be", "bg", "ca", "cs", "da", "de", "el", "en", "es", "et", "eu", "fi",
+                               "fo", "fr", "he", "hi", "hr", "hu", "id", "is", "it", "ja", "ko", "lt", "lv", "ms",
+                               "nb", "nl", "pl", "pt", "ro", "ru", "sk", "sl", "sv", "th", "tr", "uk", "vi", "zh"}) {
+            rows.emplace(id, "LANGUAGE_NAME_" + Engine::Strings::ToUpper(id));
+        }
+        rows.emplace("en-US", "LANGUAGE_EN_US");
+        rows.emplace("en-GB", "LANGUAGE_EN_GB");
+        rows.emplace("es-419", "LANGUAGE_ES_LA");
+        rows.emplace("fr-FR", "LANGUAGE_FR_EU");
+        rows.emplace("fr-CA", "LANGUAGE_FR_CA");
+        rows.emplace("pt-BR", "LANGUAGE_NAME_PT");
+        rows.emplace("zh-Hans", "LANGUAGE_NAME_ZH");
+        rows.emplace("zh-Hant", "LANGUAGE_NAME_ZH_HANT");
+        return rows;
+    }();
+    return table;
+}
+
+std::optional<std::string> LanguageData::GetEndonym(const Locale& locale, bool isQualified) {
+    const std::string id = isQualified ? locale.ID() : locale.GetLanguage().GetTag();
+    const auto row = LOCALE_ID_TO_ENDONYM().find(id);
+    if (row == LOCALE_ID_TO_ENDONYM().end() || row->second.empty()) return std::nullopt;
+    std::string text = GetLocalizedText(row->second, "");
+    if (text.empty()) return std::nullopt;
+    return text;
+}
+
+std::string LanguageData::GetLocalizedText(std::string_view key, std::string_view defaultValue) {
+    const auto service = ILocalizationService::Find();
+    return service ? service->GetText(key, defaultValue) : std::string(defaultValue);
+}
+
+}  // namespace TavixStudios::Settings::Languages
+
+namespace TavixStudios::Settings::Views::Sections {
+
+using namespace Engine;
+using Languages::LanguageData;
+using Tavix::Localization::Locales::Locale;
+using Tavix::Localization::Services::ILocalizationService;
+
+ENGINE_CLASS(LanguageToggleButton, TXUIToggleButton);
+ENGINE_CLASS(LanguageSection, SettingsSection);
+
+void LanguageToggleButton::SetLocale(const Locale& locale) {
+    m_Locale = locale;
+}
+
+void LanguageToggleButton::SetLabel(const std::string& label) {
+    SetText(label);
+    if (const auto telemetry = GetComponent<TelemetryButtonEffect>()) {
+        telemetry->Parameters()[std::string(TELEMETRY_PARAMETER_KEY)] = GetText();
+    }
+}
+
+void LanguageSection::Describe(Fields<LanguageSection>& fields) {
+    fields.Required("m_ToggleGroup", &LanguageSection::m_ToggleGroup);
+    fields.Required("m_TogglePrefab", &LanguageSection::m_TogglePrefab);
+}
+
+void LanguageSection::SetLocale(const Locale& locale) {
+    const auto service = ILocalizationService::Find();
+    if (service && (!service->GetLocale() || service->GetLocale()->ID() != locale.ID())) {
+        service->SetLocale(locale);
+        service->SetPreferredLocale(locale);
+    }
+    // The voices are cached by language, so they are forgotten even when the language stays.
+    if (!TavixStudios::Voiceovers::VoiceoverManager::IsInstanceNull()) {
+        TavixStudios::Voiceovers::VoiceoverManager::Instance()->ClearCached();
+    }
+}
+
+void LanguageSection::SetActiveButton(const std::vector<Ref<LanguageToggleButton>>& buttons, const Locale& locale) {
+    for (const Ref<LanguageToggleButton>& button : buttons) {
+        const auto& own = button->GetLocale();
+        if (own && own->GetLanguage() == locale.GetLanguage() && own->GetRegion() == locale.GetRegion() &&
+            own->GetScript() == locale.GetScript()) {
+            button->SetIsOn(true);
+            return;
+        }
+    }
+}
+
+std::map<std::string, int> LanguageSection::GetLanguageOccurrences(const std::vector<Locale>& locales) {
+    std::map<std::string, int> occurrences;
+    for (const Locale& locale : locales) ++occurrences[locale.GetLanguage().GetTag()];
+    return occurrences;
+}
+
+void LanguageSection::OnEnable() {
+    Rebuild();
+    SettingsSection::OnEnable();
+}
+
+void LanguageSection::Initialize(const Ref<SettingsConfiguration>&) {
+    Rebuild();
+}
+
+void LanguageSection::RegisterDelegates() {
+    if (const auto service = ILocalizationService::Find()) {
+        service->LocaleUpdated.Remove(this, &LanguageSection::OnLocaleUpdated);
+        service->LocaleUpdated.Add(this, &LanguageSection::OnLocaleUpdated);
+    }
+    m_ToggleGroup->ActiveToggleChanged.Remove(this, &LanguageSection::OnActiveToggleChanged);
+    m_ToggleGroup->ActiveToggleChanged.Add(this, &LanguageSection::OnActiveToggleChanged);
+}
+
+void LanguageSection::UnregisterDelegates() {
+    if (const auto service = ILocalizationService::Find()) {
+        service->LocaleUpdated.Remove(this, &LanguageSection::OnLocaleUpdated);
+    }
+    if (m_ToggleGroup) m_ToggleGroup->ActiveToggleChanged.Remove(this, &LanguageSection::OnActiveToggleChanged);
+}
+
+void LanguageSection::Rebuild() {
+    for (const Ref<LanguageToggleButton>& button : m_Buttons) {
+        if (!button) continue;
+        m_ToggleGroup->RemoveToggle(button);
+        Destroy(button->GetGameObject());
+    }
+    m_Buttons.clear();
+    CreateButtons();
+    if (const auto service = ILocalizationService::Find(); service && service->GetLocale()) {
+        SetActiveButton(m_Buttons, *service->GetLocale());
+    }
+}
+
+void LanguageSection::CreateButtons() {
+    const auto service = ILocalizationService::Find();
+    if (!service) return;
+    const std::vector<Locale>& locales = service->SupportedLocales();
+    const std::map<std::string, int> occurrences = GetLanguageOccurrences(locales);
+    for (const Locale& locale : locales) {
+        const bool isQualified = occurrences.at(locale.GetLanguage().GetTag()) > 1;
+        const Ref<GameObject> instance = Instantiate(m_TogglePrefab, m_ToggleGroup->GetTransform());
+        instance->SetName(locale.ID());
+        const auto button = instance->GetComponent<LanguageToggleButton>();
+        button->SetLocale(locale);
+        button->SetLabel(LanguageData::GetEndonym(locale, isQualified).value_or(locale.ID()));
+        m_ToggleGroup->AddToggle(button);
+        m_Buttons.push_back(button);
+    }
+}
+
+void LanguageSection::OnActiveToggleChanged(Ref<TXUIToggle> toggle) {
+    for (const Ref<LanguageToggleButton>& button : m_Buttons) {
+        if (button && static_cast<TXUIToggle*>(button.Get()) == toggle.Get() && button->GetLocale())
+            return SetLocale(*button->GetLocale());
+    }
+}
+
+void LanguageSection::OnLocaleUpdated(const Locale& locale) {
+    SetActiveButton(m_Buttons, locale);
+}
+
+}  // namespace TavixStudios::Settings::Views::Sections

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "services/settings/buttoneffects/SettingsButtonEffects.h"
+#include "ui/flow/toolkit/TXUIExpandableLayoutElement.h"
+#include "ui/flow/toolkit/TXUIImage.h"
+#include "ui/flow/toolkit/TXUIText.h"
+#include "ui/flow/toolkit/TXUIToggle.h"
+
+namespace Tavix::Localization::Services {
+class ILocalizationService;
+}
+namespace Tavix::Localization::Locales {
+class Locale;
+}
+
+namespace TavixStudios::Settings::Views::Sections {
+
+using Configurations::SettingsConfiguration;
+
+/// One row of the settings screen. It shows itself when the record enables its id.
+class SettingsSection : public TXUIExpandableSection, public ISettingsConfigurable, public ITXUIStylable {
+public:
+    static void Describe(Engine::Fields<SettingsSection>& fields);
+
+    void SetConfiguration(const Engine::Ref<SettingsConfiguration>& configuration) override;
+    void SetStyle(Engine::Ref<TXUIStyleResource> style) override;
+    /// Shows or hides the row's container.
+    virtual void UpdateEnabledStatus();
+    virtual bool IsSectionEnabled() const;
+    void SetSectionActive(bool isActive);
+    const std::string& SectionId() const { return m_SectionId; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    virtual void Initialize(const Engine::Ref<SettingsConfiguration>& configuration) {}
+    virtual void RegisterDelegates() {}
+    virtual void UnregisterDelegates() {}
+
+    Engine::Ref<TXUIImage> m_Background;
+    Engine::Ref<TXUIText> m_Label;
+    Engine::Ref<Engine::GameObject> m_SectionContainer;
+    std::string m_SectionId;
+    Engine::Ref<SettingsConfiguration> m_Configuration;
+};
+
+/// A row with a switch for one of the player's preferences.
+class ToggleSwitchSection : public SettingsSection {
+public:
+    static void Describe(Engine::Fields<ToggleSwitchSection>& fields);
+
+protected:
+    void Awake() override;
+    void RegisterDelegates() override;
+    void UnregisterDelegates() override;
+    virtual bool LoadState() const = 0;
+    virtual void SaveState(bool isOn) = 0;
+
+    Engine::Ref<TXUIToggleSwitch> m_ToggleSwitch;
+};
+
+class MusicSection final : public ToggleSwitchSection {
+    bool LoadState() const override;
+    void SaveState(bool isOn) override;
+};
+
+class SoundEffectsSection final : public ToggleSwitchSection {
+    bool LoadState() const override;
+    void SaveState(bool isOn) override;
+};
+
+class VoiceoversSection final : public ToggleSwitchSection {
+    bool LoadState() const override;
+    void SaveState(bool isOn) override;
+};
+
+/// The credits, given to the display when the row first opens after a record came.
+class CreditsSection final : public SettingsSection {
+public:
+    static void Describe(Engine::Fields<CreditsSection>& fields);
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+    void Initialize(const Engine::Ref<SettingsConfiguration>& configuration) override;
+    void OnOpenStarted();
+
+    Engine::Ref<TXUIExpandableLayoutElement> m_ExpandableSection;
+    Engine::Ref<TXUITextContent> m_ContentDisplay;
+    Engine::Ref<TXUIScrollRect> m_Scroller;
+    std::string m_Content;
+};
+
+/// The questions and answers, in the current language.
+class HowToPlaySection final : public SettingsSection {
+public:
+    static void Describe(Engine::Fields<HowToPlaySection>& fields);
+    /// A bold line for each line of a question, then its answer, and a blank line between pairs.
+    static std::string ToString(const Engine::OrderedMap<std::string, std::string>& questionsAndAnswers);
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+    void Initialize(const Engine::Ref<SettingsConfiguration>& configuration) override;
+    void RegisterDelegates() override;
+    void UnregisterDelegates() override;
+    void OnOpenStarted();
+    void OnLayoutCompleted() { m_IsConstraintsUpdateRequested = true; }
+    void OnLocaleUpdated(const Tavix::Localization::Locales::Locale& locale);
+
+    Engine::Ref<TXUIExpandableLayoutElement> m_ExpandableSection;
+    Engine::Ref<TXUITextContent> m_ContentDisplay;
+    bool m_IsConstraintsUpdateRequested = false;
+    std::string m_Content;
+};
+
+/// Starts the game again, once the player has confirmed.
+class ResetSection final : public SettingsSection {
+public:
+    static void Describe(Engine::Fields<ResetSection>& fields);
+    bool IsSectionEnabled() const override;
+
+private:
+    void RegisterDelegates() override;
+    void UnregisterDelegates() override;
+    void OnResetReleased(ITXUIButton& button);
+
+    Engine::Ref<TXUIButton> m_ResetButton;
+};
+
+/// A row whose button leads to the store screen.
+class StoreSection final : public SettingsSection {
+public:
+    static void Describe(Engine::Fields<StoreSection>& fields);
+
+private:
+    void Initialize(const Engine::Ref<SettingsConfiguration>& configuration) override;
+
+    Engine::Ref<TXUIImage> m_StoreBannerBackground;
+    Engine::Ref<TXUIButton> m_StoreButton;
+    Engine::Ref<TXUIBackground> m_DefaultBackground;
+    Engine::Ref<Engine::Transform> m_BannerImageAnchor;
+    Engine::Ref<Engine::Transform> m_BannerTextAnchor;
+    Engine::Ref<Engine::GameObject> m_StoreBannerImage;
+    Engine::Ref<Engine::GameObject> m_StoreBannerText;
+    Engine::Owned<Engine::Material> m_BannerMaterial;
+};
+
+}  // namespace TavixStudios::Settings::Views::Sections

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "services/settings/agegate/AgeGate.h"
+#include "services/settings/buttoneffects/SettingsButtonEffects.h"
+#include "ui/flow/toolkit/TXUIImage.h"
+#include "ui/flow/toolkit/TXUIText.h"
+#include "ui/flow/toolkit/TXUIView.h"
+#include "ui/widgets/buttons/UIButton.h"
+
+namespace TavixStudios::Settings::Views {
+
+namespace Sections {
+class SettingsSection;
+}
+
+/// The settings screen: a list of rows that the settings record shapes.
+class SettingsView final : public TXUIView {
+public:
+    static void Describe(Engine::Fields<SettingsView>& fields);
+    /// The cameras that stay on while the screen is up.
+    static const std::vector<std::string>& IGNORED_CAMERAS();
+
+    void SetConfiguration(const Engine::Ref<Configurations::SettingsConfiguration>& configuration);
+    void UpdateEnabledSections();
+
+private:
+    void OnViewLoaded(const Engine::Table& parameters) override;
+    void OnViewOpened() override;
+    void OnViewClosed() override;
+    void OnFocusGain() override;
+    void OnConfigurationUpdated(Configurations::SettingsConfiguration& configuration);
+    void ApplyConfiguration(const Engine::Ref<Configurations::SettingsConfiguration>& configuration);
+    void AddCustomButtons();
+
+    Engine::Ref<Configurations::SettingsConfiguration> m_Configuration;
+    Engine::Ref<Engine::Transform> m_Content;
+    std::vector<Engine::Ref<Sections::SettingsSection>> m_Sections;
+};
+
+/// The title and the way home.
+class SettingsHeader final : public Engine::Component, public ISettingsConfigurable, public ITXUIStylable {
+public:
+    struct DefaultKeys {
+        static constexpr std::string_view LANDSCAPE = "SETTINGS_TITLE_LABEL";
+        static constexpr std::string_view PORTRAIT = "SETTINGS_TITLE_LABEL_PORTRAIT";
+    };
+    SettingsHeader() : Component(Passive{}) {}
+    static void Describe(Engine::Fields<SettingsHeader>& fields);
+
+    void SetConfiguration(const Engine::Ref<Configurations::SettingsConfiguration>& configuration) override;
+    void SetStyle(Engine::Ref<TXUIStyleResource> style) override;
+
+private:
+    void Awake() override;
+
+    Engine::Ref<TXUIImage> m_Background;
+    Engine::Ref<TXUIText> m_TitleText;
+    std::string m_LandscapeLocalizationKey = std::string(DefaultKeys::LANDSCAPE);
+    std::string m_PortraitLocalizationKey = std::string(DefaultKeys::PORTRAIT);
+    Engine::Ref<FlowButtonEffect> m_HomeButtonFlowEffect;
+};
+
+/// The game's version, at the foot of the list.
+class SettingsVersionText final : public Engine::Component {
+public:
+    static constexpr int PORTRAIT_FONT_SIZE = 28;
+    SettingsVersionText() : Component(Passive{}) {}
+    static void Describe(Engine::Fields<SettingsVersionText>& fields);
+
+private:
+    void Awake() override;
+
+    Engine::Ref<TXUIText> m_Text;
+};
+
+/// The way into a screen that may want a grown-up first, such as the gear on hero select.
+class InfoMenuButton final : public UIButton {
+public:
+    static constexpr std::string_view GATE_TYPE_NAME = "Settings";
+    static void Describe(Engine::Fields<InfoMenuButton>& fields);
+
+    void OnButtonFire() override;
+
+private:
+    void OnGatePassed();
+
+    AgeGate::eChallengeType m_AgeGateChallengeType = AgeGate::eChallengeType::DEFAULT;
+    bool m_ShowLeavingAgeGate = true;
+};
+
+}  // namespace TavixStudios::Settings::Views
