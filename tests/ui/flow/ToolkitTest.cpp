@@ -292,3 +292,50 @@ TEST_F(Toolkit, AnExpandableSectionOpensAndClosesWithItsToggle) {
 }
 
 }  // namespace
+
+#include "engine/render/LineRenderer.h"
+#include "ui/flow/toolkit/TXUIText.h"
+#include "ui/widgets/effects/UIImageAlpha.h"
+#include "ui/widgets/layout/UIResizeScrollRect.h"
+#include "ui/widgets/text/UnderlineResizer.h"
+
+namespace {
+
+TEST_F(Toolkit, SmallWidgetsOverTheCanvas) {
+    MakeScreen(R"(
+      Alone: {CanvasRect: {}, children: {Scroll: {CanvasRect: {sizeDelta: [100, 100]}, UIResizeScrollRect: {m_ScrollRect: .}}}}
+      Pair:
+        CanvasRect: {}
+        children:
+          Scroll: {CanvasRect: {sizeDelta: [100, 100]}, UIResizeScrollRect: {m_ScrollRect: .}}
+          Other: {CanvasRect: {}}
+      Picture: {CanvasRect: {}, TXUIImage: {color: "#ff0000"}, UIImageAlpha: {m_TargetImage: .}}
+      Title:
+        CanvasRect: {sizeDelta: [600, 60]}
+        TXUIText: {text: "Hi there", fontSize: 40}
+        UnderlineResizer: {m_Text: ., m_UnderlineRenderer: ./Line}
+        children: {Line: {LineRenderer: {positions: [[0, 0, 0], [1, 0, 0]]}}}
+)");
+    Step();
+    EXPECT_EQ(Get<CanvasRect>("Alone/Scroll")->OffsetMin(), Vector2(-50, -50));
+    EXPECT_EQ(Get<CanvasRect>("Pair/Scroll")->OffsetMin(), Vector2(-50, -275));
+
+    const Ref<UIImageAlpha> fade = Get<UIImageAlpha>("Picture");
+    fade->StartFadeIn();
+    RunFor(0.5f);
+    const float midway = Get<TXUIImage>("Picture")->GetColor().a;
+    EXPECT_GT(midway, 0.0f);
+    EXPECT_LT(midway, 1.0f);
+    fade->SetEnabled(false);
+    EXPECT_EQ(Get<TXUIImage>("Picture")->GetColor(), Color::Red);
+
+    const Ref<UnderlineResizer> underline = Get<UnderlineResizer>("Title");
+    underline->Resize();
+    const float width = underline->GetWidth();
+    EXPECT_NEAR(width, 1.15f * Get<TXUIText>("Title")->PreferredWidth(), 1.0f);
+    EXPECT_EQ(Get<LineRenderer>("Title/Line")->GetPosition(1), Vector3(width / 2, 5, -1));
+    Get<CanvasRect>("Title")->SetSizeDelta({50, 60});
+    EXPECT_EQ(underline->GetWidth(), 50);
+}
+
+}  // namespace
