@@ -40,6 +40,39 @@ Engine::Routine ReportNextFrame(std::string listener, int buttonIndex) {
     Report(listener, buttonIndex);
 }
 
+/// The system's box does not wrap its text: lines are broken at blanks, or anywhere in a script without them.
+std::string Wrap(const std::string& text, size_t width = 46) {
+    std::string wrapped;
+    size_t column = 0;
+    size_t lastBlank = std::string::npos;  // in `wrapped`
+    for (size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        const std::string character = text.substr(at, length);
+        at += length;
+        if (character == "\n") {
+            wrapped += character;
+            column = 0;
+            lastBlank = std::string::npos;
+            continue;
+        }
+        if (character == " ") lastBlank = wrapped.size();
+        wrapped += character;
+        if (++column < width) continue;
+        if (lastBlank != std::string::npos) {
+            wrapped[lastBlank] = '\n';
+            column = 0;
+            for (size_t index = lastBlank + 1; index < wrapped.size(); ++index)
+                column += (static_cast<unsigned char>(wrapped[index]) & 0xC0) != 0x80;
+        } else {
+            wrapped += '\n';
+            column = 0;
+        }
+        lastBlank = std::string::npos;
+    }
+    return wrapped;
+}
+
 /// Waits for the player. Escape, and closing the box where it may be cancelled, count as the cancel button.
 int AskPlayer(const NativePopups::Popup& popup) {
     std::vector<SDL_MessageBoxButtonData> buttons;
@@ -48,10 +81,11 @@ int AskPlayer(const NativePopups::Popup& popup) {
         if (index == static_cast<int>(popup.buttons.size()) - 1) flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
         buttons.push_back({flags, index, popup.buttons[index].c_str()});
     }
+    const std::string message = Wrap(popup.message);
     const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,
                                  Engine::Window::Current().Handle(),
                                  popup.title.c_str(),
-                                 popup.message.c_str(),
+                                 message.c_str(),
                                  static_cast<int>(buttons.size()),
                                  buttons.data(),
                                  nullptr};
