@@ -1,3 +1,5 @@
+#include "core/touch/TouchManager.h"
+#include "engine/input/InputFeed.h"
 #include "services/advertising/AdvertisementTestService.h"
 #include "services/advertising/module/AdvertisementConsole.h"
 #include "services/advertising/module/MasterKey.h"
@@ -68,6 +70,24 @@ TEST(AdvertisementConsoleLog, RecordsOnlyWhenOnAndClearsPastItsLimit) {
     EXPECT_TRUE(AdvertisementConsole::Contents()[1].isVisible);
     AdvertisementConsole::SetRecording(false);
     AdvertisementConsole::ClearConsole();
+}
+
+class AdvertisementConsoleWindow : public EngineTest {};
+
+TEST_F(AdvertisementConsoleWindow, TakesTheTouchesOnlyWhileShownAndPointedAt) {
+    const auto touches = TouchManager::Instance();
+    Make<AdvertisementConsole>("AdvertisementConsole: {}");
+    Engine::InputFeed::Current().MouseMove({270, 480});
+    Step(3);
+    EXPECT_TRUE(touches->IsHandlingTouches());
+
+    AdvertisementConsole::ToggleGUIConsole(true);
+    Step(3);
+    EXPECT_FALSE(touches->IsHandlingTouches());
+    Engine::InputFeed::Current().MouseMove({270, 955});
+    Step(3);
+    EXPECT_TRUE(touches->IsHandlingTouches());
+    AdvertisementConsole::ToggleGUIConsole(false);
 }
 
 class AdvertisementConfiguration : public AdvertisementTest {};

@@ -32,40 +32,40 @@ using Status = AdStatusListener::Status;
 using RequestType = AdRequest::eType;
 
 struct FrontState {
-    AdvertisementHelper::ServiceList services;  // in registration order
-    std::optional<AdRequest> currentRequest;
-    std::shared_ptr<AdService> currentService;  // while set, no other request starts
-    std::deque<std::string> serviceList;        // keys still to try for the current request
-    std::map<std::string, int> locationAttemptCount;
-    int adServiceIndex = 0;
-    bool isAttemptingToShowAd = false;
-    bool initializeStarted = false;
-    bool initializeCompleted = false;
-    bool onServerResponseReceived = false;
-    std::string lastCountryInitialized;
-    std::string locationBeingShown;
-    std::string locationBeingCached;
-    std::string locationPrefix;
-    std::string viewLocation;
-    std::string secondaryAdService;
-    std::string lastServedService;
-    Owned<Configs> configuration;
-    AdConfig::AdType currentAdType = AdConfig::AdType::Interstitial;
-    AdConfig::AdEntry lastCachedRewardAd;
-    std::unique_ptr<PlayTimeTracker> playTimeTracker;
-    double lastShownTime = 0.0;  // Unix seconds; not kept across launches
-    float requestedReward = 0.0f;
-    bool ignorePlaytimeTimer = false;
-    Callback<bool()> canShowAdvertisements = [] { return true; };
+    AdvertisementHelper::ServiceList m_Advertisements;  // in registration order
+    std::optional<AdRequest> m_CurrentProcessingAdRequest;
+    std::shared_ptr<AdService> m_CurrentProcessingAdService;  // while set, no other request starts
+    std::deque<std::string> m_ListOfAdServices;               // keys still to try for the current request
+    std::map<std::string, int> m_LocationAttemptCount;
+    int m_AdServiceIndex = 0;
+    bool m_IsAttemptingToShowAd = false;
+    bool m_InitializeStarted = false;
+    bool m_InitializeCompleted = false;
+    bool m_OnServerResponseReceived = false;
+    std::string m_LastCountryInitialized;
+    std::string m_LocationBeingShown;
+    std::string m_LocationBeingCached;
+    std::string m_LocationPrefix;
+    std::string m_ViewLocation;
+    std::string m_SecondaryAdService;
+    std::string m_LastServedService;
+    Owned<Configs> m_Configuration;
+    AdConfig::AdType m_CurrentAdType = AdConfig::AdType::Interstitial;
+    AdConfig::AdEntry m_LastCachedRewardAd;
+    std::unique_ptr<PlayTimeTracker> m_PlayTimeTracker;
+    double m_LastShownTime = 0.0;  // Unix seconds; not kept across launches
+    float m_RequestedReward = 0.0f;
+    bool m_IgnorePlaytimeTimer = false;
+    Callback<bool()> m_CanShowAdvertisements = [] { return true; };
 
-    UniqueEvent<> onAdSuccess;
-    UniqueEvent<> onAdFailure;
-    UniqueEvent<> onAdResult;
-    UniqueEvent<AdRewardInfo::eRewardResult, const AdRewardInfo&> onAdRewardResult;
-    UniqueEvent<bool, const std::string&> onPreloadResult;
-    UniqueEvent<bool, const std::string&> onRewardPreloadResult;
-    UniqueEvent<> advertisementsReady;
-    UniqueEvent<> onServerResponseReceivedCallback;
+    UniqueEvent<> m_OnAdSuccess;
+    UniqueEvent<> m_OnAdFailure;
+    UniqueEvent<> m_OnAdResult;
+    UniqueEvent<AdRewardInfo::eRewardResult, const AdRewardInfo&> m_OnAdRewardResult;
+    UniqueEvent<bool, const std::string&> m_OnPreloadResult;
+    UniqueEvent<bool, const std::string&> m_OnRewardPreloadResult;
+    UniqueEvent<> m_AdvertisementsReady;
+    UniqueEvent<> m_OnServerResponseReceivedCallback;
 };
 
 FrontState& State() {
@@ -104,10 +104,10 @@ void Enqueue(Advertisement ad, RequestType type) {
 
 void ProcessQueue() {
     FrontState& state = State();
-    if (state.currentService) return;
-    state.currentRequest = AdRequestQueue::Get();
-    if (!state.currentRequest || !state.currentRequest->Ad()) return;
-    const AdRequest request = *state.currentRequest;
+    if (state.m_CurrentProcessingAdService) return;
+    state.m_CurrentProcessingAdRequest = AdRequestQueue::Get();
+    if (!state.m_CurrentProcessingAdRequest || !state.m_CurrentProcessingAdRequest->Ad()) return;
+    const AdRequest request = *state.m_CurrentProcessingAdRequest;
     if (request.Type() == RequestType::PRELOAD_AD || request.Type() == RequestType::PRELOAD_REWARD_AD) {
         PreloadAd(request);
     } else {
@@ -118,59 +118,62 @@ void ProcessQueue() {
 /// The configured keys in the order to try them.
 void FillServiceList() {
     FrontState& state = State();
-    state.serviceList.assign(state.configuration->AdServices().begin(), state.configuration->AdServices().end());
-    if (state.configuration->AdPriorityType() != Configs::PriorityType::CYCLE || state.serviceList.empty()) return;
+    state.m_ListOfAdServices.assign(state.m_Configuration->AdServices().begin(),
+                                    state.m_Configuration->AdServices().end());
+    if (state.m_Configuration->AdPriorityType() != Configs::PriorityType::CYCLE || state.m_ListOfAdServices.empty())
+        return;
     const auto rotate = [&] {
-        state.serviceList.push_back(state.serviceList.front());
-        state.serviceList.pop_front();
+        state.m_ListOfAdServices.push_back(state.m_ListOfAdServices.front());
+        state.m_ListOfAdServices.pop_front();
     };
-    for (int i = 0; i < state.adServiceIndex; ++i) rotate();
-    const auto head = AdvertisementHelper::GetAdServiceFromName(state.serviceList.front());
+    for (int i = 0; i < state.m_AdServiceIndex; ++i) rotate();
+    const auto head = AdvertisementHelper::GetAdServiceFromName(state.m_ListOfAdServices.front());
     if (head && head->Listener()->DidSucceedLastAttempt) rotate();
 }
 
 void FinishedCaching() {
     FrontState& state = State();
-    state.locationBeingCached.clear();
-    state.currentRequest.reset();
-    if (state.currentService) state.currentService->Wrapper()->CleanHandlerInstance();
-    state.currentService = nullptr;
-    state.serviceList.clear();
+    state.m_LocationBeingCached.clear();
+    state.m_CurrentProcessingAdRequest.reset();
+    if (state.m_CurrentProcessingAdService) state.m_CurrentProcessingAdService->Wrapper()->CleanHandlerInstance();
+    state.m_CurrentProcessingAdService = nullptr;
+    state.m_ListOfAdServices.clear();
     ProcessQueue();
 }
 
 void FinishedCachingReward() {
     FrontState& state = State();
-    if (state.currentService) state.lastCachedRewardAd = state.currentService->Wrapper()->CachedAd();
+    if (state.m_CurrentProcessingAdService)
+        state.m_LastCachedRewardAd = state.m_CurrentProcessingAdService->Wrapper()->CachedAd();
     FinishedCaching();
 }
 
 void AdResultPreloadCallback(bool success) {
-    const std::string location = State().locationBeingCached;
+    const std::string location = State().m_LocationBeingCached;
     if (success) {
         FinishedCaching();
     } else {
         CacheAdvertisement();
     }
-    State().onPreloadResult.Raise(success, location);
+    State().m_OnPreloadResult.Raise(success, location);
 }
 
 void RewardAdResultPreloadCallback(bool success) {
-    const std::string location = State().locationBeingCached;
+    const std::string location = State().m_LocationBeingCached;
     if (success) {
         FinishedCachingReward();
     } else {
         CacheAdvertisement();
     }
-    State().onRewardPreloadResult.Raise(success, location);
+    State().m_OnRewardPreloadResult.Raise(success, location);
 }
 
 void PreloadAd(const AdRequest& request) {
     FrontState& state = State();
-    state.currentRequest = request;
-    if (state.currentService) return;
-    state.locationBeingCached = request.Ad()->Location();
-    if (AdvertisementHelper::CanShowAdvertisement(state.locationBeingCached, state.ignorePlaytimeTimer)) {
+    state.m_CurrentProcessingAdRequest = request;
+    if (state.m_CurrentProcessingAdService) return;
+    state.m_LocationBeingCached = request.Ad()->Location();
+    if (AdvertisementHelper::CanShowAdvertisement(state.m_LocationBeingCached, state.m_IgnorePlaytimeTimer)) {
         FillServiceList();
         CacheAdvertisement();
     } else if (request.Type() == RequestType::PRELOAD_AD) {
@@ -182,25 +185,29 @@ void PreloadAd(const AdRequest& request) {
 
 void CacheAdvertisement() {
     FrontState& state = State();
-    const bool isRewarded = state.currentRequest && state.currentRequest->Type() != RequestType::PRELOAD_AD;
-    while (!state.serviceList.empty()) {
-        const std::string key = Strings::ToUpper(state.serviceList.front());
-        state.serviceList.pop_front();
+    const bool isRewarded =
+        state.m_CurrentProcessingAdRequest && state.m_CurrentProcessingAdRequest->Type() != RequestType::PRELOAD_AD;
+    while (!state.m_ListOfAdServices.empty()) {
+        const std::string key = Strings::ToUpper(state.m_ListOfAdServices.front());
+        state.m_ListOfAdServices.pop_front();
         // A key that names no registered service is a failed attempt, and leaves no earlier service current.
-        state.currentService = AdvertisementHelper::GetAdServiceFromName(key);
+        state.m_CurrentProcessingAdService = AdvertisementHelper::GetAdServiceFromName(key);
         const Action<bool> callback =
             isRewarded ? Action<bool>(&RewardAdResultPreloadCallback) : Action<bool>(&AdResultPreloadCallback);
-        if (isRewarded && state.currentService && !state.currentService->Wrapper()->IsAdsSDK()) continue;
-        if (!state.currentService) return callback(false);
-        state.currentService->Listener()->SendServiceStatus(Status::AD_CACHE_REQUESTED);
-        state.currentService->Wrapper()->PreloadAdvertisement(state.locationBeingCached, {}, 0, callback);
+        if (isRewarded && state.m_CurrentProcessingAdService &&
+            !state.m_CurrentProcessingAdService->Wrapper()->IsAdsSDK())
+            continue;
+        if (!state.m_CurrentProcessingAdService) return callback(false);
+        state.m_CurrentProcessingAdService->Listener()->SendServiceStatus(Status::AD_CACHE_REQUESTED);
+        state.m_CurrentProcessingAdService->Wrapper()->PreloadAdvertisement(state.m_LocationBeingCached, {}, 0,
+                                                                            callback);
         return;
     }
     FinishedCaching();
 }
 
 void Fail() {
-    State().onAdFailure.Raise();
+    State().m_OnAdFailure.Raise();
     ShowAdvertisementFinished();
 }
 
@@ -208,21 +215,21 @@ void DisplayAd(const AdRequest& request) {
     FrontState& state = State();
     const std::string& location = request.Ad()->Location();
     if (!AdvertisementHelper::IsAdvertisementEnabled()) return Fail();
-    if (Contains(state.configuration->ListOfDisabledLocations(), location) || !IsInternetReachable()) return Fail();
+    if (Contains(state.m_Configuration->ListOfDisabledLocations(), location) || !IsInternetReachable()) return Fail();
 
-    state.viewLocation = CurrentViewName();
+    state.m_ViewLocation = CurrentViewName();
     // A request made on another screen than the one now shown is dropped.
-    const bool isSameView = !state.viewLocation.empty() && state.viewLocation == request.ViewLocation();
+    const bool isSameView = !state.m_ViewLocation.empty() && state.m_ViewLocation == request.ViewLocation();
     FillServiceList();
-    if (state.serviceList.empty() || !isSameView) {
-        state.viewLocation.clear();
+    if (state.m_ListOfAdServices.empty() || !isSameView) {
+        state.m_ViewLocation.clear();
         return Fail();
     }
-    state.locationBeingShown = location;
-    state.locationPrefix = request.Ad()->LocationPrefix();
-    state.isAttemptingToShowAd = true;
+    state.m_LocationBeingShown = location;
+    state.m_LocationPrefix = request.Ad()->LocationPrefix();
+    state.m_IsAttemptingToShowAd = true;
     AdvertisementHelper::IncreaseAttempt();
-    state.requestedReward = request.Ad()->RewardValue();
+    state.m_RequestedReward = request.Ad()->RewardValue();
     ShowAd(request.Ad()->IgnoreTimersValue());
 }
 
@@ -231,23 +238,23 @@ void AdResultCallback(bool success);
 void ShowAd(bool ignoreTimers) {
     FrontState& state = State();
     const std::string view = CurrentViewName();
-    if (view.empty() || view != state.viewLocation || state.serviceList.empty()) return Fail();
-    const std::string key = Strings::ToUpper(state.serviceList.front());
-    state.serviceList.pop_front();
-    if (!state.canShowAdvertisements()) return Fail();
+    if (view.empty() || view != state.m_ViewLocation || state.m_ListOfAdServices.empty()) return Fail();
+    const std::string key = Strings::ToUpper(state.m_ListOfAdServices.front());
+    state.m_ListOfAdServices.pop_front();
+    if (!state.m_CanShowAdvertisements()) return Fail();
 
-    const auto counted = state.locationAttemptCount.find(state.locationBeingShown);
-    const int frequency = counted == state.locationAttemptCount.end() ? 0 : counted->second;
-    state.currentService = AdvertisementHelper::GetAdServiceFromName(key);
-    if (!state.currentService) return AdResultCallback(false);
+    const auto counted = state.m_LocationAttemptCount.find(state.m_LocationBeingShown);
+    const int frequency = counted == state.m_LocationAttemptCount.end() ? 0 : counted->second;
+    state.m_CurrentProcessingAdService = AdvertisementHelper::GetAdServiceFromName(key);
+    if (!state.m_CurrentProcessingAdService) return AdResultCallback(false);
 
-    state.currentService->Listener()->SendServiceStatus(Status::AD_DISPLAY_REQUESTED);
-    const std::shared_ptr<AdWrapper> wrapper = state.currentService->Wrapper();
+    state.m_CurrentProcessingAdService->Listener()->SendServiceStatus(Status::AD_DISPLAY_REQUESTED);
+    const std::shared_ptr<AdWrapper> wrapper = state.m_CurrentProcessingAdService->Wrapper();
     if (ignoreTimers) {
-        wrapper->ShowAd(state.locationBeingShown, state.requestedReward, &AdResultCallback);
+        wrapper->ShowAd(state.m_LocationBeingShown, state.m_RequestedReward, &AdResultCallback);
     } else {
-        wrapper->ShowInterstitial(state.locationBeingShown, state.locationPrefix, state.requestedReward, frequency,
-                                  &AdResultCallback, false);
+        wrapper->ShowInterstitial(state.m_LocationBeingShown, state.m_LocationPrefix, state.m_RequestedReward,
+                                  frequency, &AdResultCallback, false);
     }
 }
 
@@ -255,42 +262,42 @@ void AdResultCallback(bool success) {
     FrontState& state = State();
     if (!success) return ShowAd(false);  // the next service, now with its timers
 
-    state.lastServedService = state.currentService->ServiceName();
-    SaveManager::Instance()->Save(AdvertisementHelper::LAST_SUCCESSFUL_SERVICE_KEY, state.lastServedService);
-    for (const auto& service : state.services) service->Listener()->DidSucceedLastAttempt = false;
-    state.currentService->Listener()->DidSucceedLastAttempt = true;
-    if (state.currentAdType != AdConfig::AdType::HubButton) state.lastShownTime = AdUtils::GetUnixTimestamp();
-    AdWrapper::UpdateMaxAdsTimeStamp(state.currentAdType);
+    state.m_LastServedService = state.m_CurrentProcessingAdService->ServiceName();
+    SaveManager::Instance()->Save(AdvertisementHelper::LAST_SUCCESSFUL_SERVICE_KEY, state.m_LastServedService);
+    for (const auto& service : state.m_Advertisements) service->Listener()->DidSucceedLastAttempt = false;
+    state.m_CurrentProcessingAdService->Listener()->DidSucceedLastAttempt = true;
+    if (state.m_CurrentAdType != AdConfig::AdType::HubButton) state.m_LastShownTime = AdUtils::GetUnixTimestamp();
+    AdWrapper::UpdateMaxAdsTimeStamp(state.m_CurrentAdType);
     AdvertisementHelper::UpdateAdsShownToday();
-    state.onAdSuccess.Raise();
+    state.m_OnAdSuccess.Raise();
     ShowAdvertisementFinished();
 }
 
 void ShowAdvertisementFinished() {
     FrontState& state = State();
-    state.isAttemptingToShowAd = false;
-    state.serviceList.clear();
-    state.locationBeingShown.clear();
-    state.currentAdType = AdConfig::AdType::None;
-    if (state.currentService) state.currentService->Wrapper()->CleanHandlerInstance();
-    state.currentService = nullptr;
-    state.currentRequest.reset();
-    state.requestedReward = 0.0f;
-    state.onAdResult.Raise();
+    state.m_IsAttemptingToShowAd = false;
+    state.m_ListOfAdServices.clear();
+    state.m_LocationBeingShown.clear();
+    state.m_CurrentAdType = AdConfig::AdType::None;
+    if (state.m_CurrentProcessingAdService) state.m_CurrentProcessingAdService->Wrapper()->CleanHandlerInstance();
+    state.m_CurrentProcessingAdService = nullptr;
+    state.m_CurrentProcessingAdRequest.reset();
+    state.m_RequestedReward = 0.0f;
+    state.m_OnAdResult.Raise();
     ProcessQueue();
 }
 
 void OnServerResponse(TavixStudios::Configurations::DynamicConfiguration&) {
     FrontState& state = State();
-    state.onServerResponseReceived = true;
+    state.m_OnServerResponseReceived = true;
     AdvertisementHelper::CheckCountryChange(AdvertisementHelper::ClientCountryCode());
-    if (state.initializeStarted && !state.initializeCompleted) {
-        state.initializeCompleted = true;
-        state.initializeStarted = false;
+    if (state.m_InitializeStarted && !state.m_InitializeCompleted) {
+        state.m_InitializeCompleted = true;
+        state.m_InitializeStarted = false;
     }
-    TavixTelemetry::SetUserProperty("AD_PRIORITY_TYPE", EnumName(state.configuration->AdPriorityType()));
+    TavixTelemetry::SetUserProperty("AD_PRIORITY_TYPE", EnumName(state.m_Configuration->AdPriorityType()));
     AdvertisementHelper::UpdateUnderageStatus();
-    state.onServerResponseReceivedCallback.Raise();
+    state.m_OnServerResponseReceivedCallback.Raise();
 }
 
 }  // namespace
@@ -312,12 +319,12 @@ void AdvertisementHelper::ShowRewardAdvertisement(const std::string& location, b
 }
 
 void AdvertisementHelper::PreloadAdvertisement(const std::string& location, bool ignorePlaytimeTimer) {
-    State().ignorePlaytimeTimer = ignorePlaytimeTimer;
+    State().m_IgnorePlaytimeTimer = ignorePlaytimeTimer;
     Enqueue(Advertisement(location, 0.0f), RequestType::PRELOAD_AD);
 }
 
 void AdvertisementHelper::PreloadRewardAdvertisement(const std::string& location, bool ignorePlaytimeTimer) {
-    State().ignorePlaytimeTimer = ignorePlaytimeTimer;
+    State().m_IgnorePlaytimeTimer = ignorePlaytimeTimer;
     Enqueue(Advertisement(location, 0.0f), RequestType::PRELOAD_REWARD_AD);
 }
 
@@ -331,40 +338,41 @@ void AdvertisementHelper::ShowTelemetryInterstitial(const std::string& eventName
 
 void AdvertisementHelper::Initialize() {
     FrontState& state = State();
-    if (state.initializeStarted && !state.initializeCompleted) return;
-    state.initializeStarted = true;
+    if (state.m_InitializeStarted && !state.m_InitializeCompleted) return;
+    state.m_InitializeStarted = true;
     AdvertisementConsole::Load();
     const Ref<SaveManager> save = SaveManager::Instance();
-    state.lastCountryInitialized = save->Load(LAST_COUNTRY_INITIALIZED, ClientCountryCode());
-    state.adServiceIndex = save->Load(ADVERTISEMENT_INDEX_SAVE_KEY, state.adServiceIndex);
-    state.lastServedService = save->Load(LAST_SUCCESSFUL_SERVICE_KEY, state.lastServedService);
+    state.m_LastCountryInitialized = save->Load(LAST_COUNTRY_INITIALIZED, ClientCountryCode());
+    state.m_AdServiceIndex = save->Load(ADVERTISEMENT_INDEX_SAVE_KEY, state.m_AdServiceIndex);
+    state.m_LastServedService = save->Load(LAST_SUCCESSFUL_SERVICE_KEY, state.m_LastServedService);
     AdvertisementTelemetry::LoadAdWatchedCount();
     UpdateConfiguration();
-    state.playTimeTracker = std::make_unique<PlayTimeTracker>(static_cast<float>(DEFAULT_TOTAL_PLAY_TIME_TIMER_VALUE));
-    state.playTimeTracker->StartTimer();
+    state.m_PlayTimeTracker =
+        std::make_unique<PlayTimeTracker>(static_cast<float>(DEFAULT_TOTAL_PLAY_TIME_TIMER_VALUE));
+    state.m_PlayTimeTracker->StartTimer();
     TavixTelemetry::EventReported().Remove(&AdvertisementHelper::ShowTelemetryInterstitial);
     TavixTelemetry::EventReported().Add(&AdvertisementHelper::ShowTelemetryInterstitial);
 }
 
 bool AdvertisementHelper::Initialized() {
-    return State().initializeCompleted;
+    return State().m_InitializeCompleted;
 }
 
 Ref<AdvertisementHelperConfiguration> AdvertisementHelper::Configuration() {
-    if (!State().configuration) UpdateConfiguration();
-    return State().configuration.Get();
+    if (!State().m_Configuration) UpdateConfiguration();
+    return State().m_Configuration.Get();
 }
 
 void AdvertisementHelper::UpdateConfiguration() {
     FrontState& state = State();
-    if (state.configuration) {
-        state.configuration->Load();
+    if (state.m_Configuration) {
+        state.m_Configuration->Load();
         return;
     }
-    state.configuration = TavixStudios::Configurations::DynamicConfiguration::Create<Configs>();
-    state.configuration->ServerResponseReceived.Remove(&OnServerResponse);
-    state.configuration->ServerResponseReceived.Add(&OnServerResponse);
-    state.configuration->Load();
+    state.m_Configuration = TavixStudios::Configurations::DynamicConfiguration::Create<Configs>();
+    state.m_Configuration->ServerResponseReceived.Remove(&OnServerResponse);
+    state.m_Configuration->ServerResponseReceived.Add(&OnServerResponse);
+    state.m_Configuration->Load();
 }
 
 bool AdvertisementHelper::IsAdvertisementEnabled() {
@@ -377,7 +385,7 @@ void AdvertisementHelper::RegisterAdvertisement(const std::shared_ptr<AdWrapper>
                                                 const std::string& serviceName) {
     auto service =
         std::make_shared<AdService>(serviceName, advertisement, std::make_shared<AdStatusListener>(serviceName), 0);
-    ServiceList& services = State().services;
+    ServiceList& services = State().m_Advertisements;
     const auto existing = std::ranges::find_if(
         services, [&](const auto& registered) { return registered->ServiceName() == serviceName; });
     if (existing != services.end()) {
@@ -392,22 +400,23 @@ bool AdvertisementHelper::CanRegisterService(const std::string& serviceName) {
 }
 
 std::shared_ptr<AdService> AdvertisementHelper::GetAdServiceFromName(const std::string& serviceName) {
-    for (const auto& service : State().services) {
+    for (const auto& service : State().m_Advertisements) {
         if (service->ServiceName() == serviceName) return service;
     }
     return nullptr;
 }
 
 const AdvertisementHelper::ServiceList& AdvertisementHelper::RegisteredServices() {
-    return State().services;
+    return State().m_Advertisements;
 }
 
 bool AdvertisementHelper::HasAdServicesInRegistry() {
-    return !State().services.empty();
+    return !State().m_Advertisements.empty();
 }
 
 bool AdvertisementHelper::IsUsing3rdPartySDK() {
-    return std::ranges::any_of(State().services, [](const auto& service) { return service->Wrapper()->IsAdsSDK(); });
+    return std::ranges::any_of(State().m_Advertisements,
+                               [](const auto& service) { return service->Wrapper()->IsAdsSDK(); });
 }
 
 void AdvertisementHelper::ClearRegistry() {
@@ -418,8 +427,8 @@ void AdvertisementHelper::ClearRegistry() {
 
 void AdvertisementHelper::InitializeServices() {
     FrontState& state = State();
-    if (!state.onServerResponseReceived) return;
-    for (const std::string& key : state.configuration->AdServices()) {
+    if (!state.m_OnServerResponseReceived) return;
+    for (const std::string& key : state.m_Configuration->AdServices()) {
         const auto service = GetAdServiceFromName(key);
         if (service && !service->Wrapper()->Initialized()) service->Wrapper()->Initialize();
     }
@@ -430,12 +439,12 @@ void AdvertisementHelper::UpdateReadyStatus() {
         const auto service = GetAdServiceFromName(key);
         if (service && !service->Wrapper()->Initialized()) return;
     }
-    State().advertisementsReady.Raise();
+    State().m_AdvertisementsReady.Raise();
     TimedAdService::Init();
 }
 
 void AdvertisementHelper::PreloadAllServices() {
-    for (const auto& service : ServiceList(State().services)) PreloadService(service, nullptr);
+    for (const auto& service : ServiceList(State().m_Advertisements)) PreloadService(service, nullptr);
 }
 
 void AdvertisementHelper::PreloadService(const std::shared_ptr<AdService>& service, Action<bool> callback) {
@@ -449,8 +458,8 @@ void AdvertisementHelper::PreloadService(const std::string& serviceName, Action<
 
 void AdvertisementHelper::RefreshCache() {
     FrontState& state = State();
-    if (state.currentService) return;
-    for (const auto& service : ServiceList(state.services)) {
+    if (state.m_CurrentProcessingAdService) return;
+    for (const auto& service : ServiceList(state.m_Advertisements)) {
         const auto configuration = service->Wrapper()->Configuration();
         if (!configuration || !configuration->Enabled()) continue;
         if (!Contains(Configuration()->AdServices(), service->ServiceName())) continue;
@@ -461,7 +470,7 @@ void AdvertisementHelper::RefreshCache() {
 }
 
 bool AdvertisementHelper::IsCacheRefreshing() {
-    return std::ranges::any_of(State().services, [](const auto& service) {
+    return std::ranges::any_of(State().m_Advertisements, [](const auto& service) {
         const auto configuration = service->Wrapper()->Configuration();
         return configuration && configuration->Enabled() &&
                Contains(Configuration()->AdServices(), service->ServiceName()) && service->Listener()->RefreshRequested;
@@ -469,77 +478,77 @@ bool AdvertisementHelper::IsCacheRefreshing() {
 }
 
 void AdvertisementHelper::AdRewardResult(AdRewardInfo::eRewardResult result) {
-    const auto service = State().currentService;
+    const auto service = State().m_CurrentProcessingAdService;
     if (!service) return;
     const auto& info = service->Wrapper()->RewardInfo();
-    State().onAdRewardResult.Raise(result, info ? *info : AdRewardInfo());
+    State().m_OnAdRewardResult.Raise(result, info ? *info : AdRewardInfo());
 }
 
 void AdvertisementHelper::ResetAll() {
     FrontState& state = State();
-    state.isAttemptingToShowAd = false;
-    state.initializeStarted = false;
-    state.initializeCompleted = false;
-    state.locationBeingShown.clear();
-    state.locationBeingCached.clear();
-    state.locationPrefix.clear();
-    state.viewLocation.clear();
-    state.secondaryAdService.clear();
+    state.m_IsAttemptingToShowAd = false;
+    state.m_InitializeStarted = false;
+    state.m_InitializeCompleted = false;
+    state.m_LocationBeingShown.clear();
+    state.m_LocationBeingCached.clear();
+    state.m_LocationPrefix.clear();
+    state.m_ViewLocation.clear();
+    state.m_SecondaryAdService.clear();
     ShowAdvertisementFinished();
     FinishedCaching();
-    state.advertisementsReady.Clear();
-    state.configuration = {};
+    state.m_AdvertisementsReady.Clear();
+    state.m_Configuration = {};
 }
 
 // The attempt in progress.
 
 bool AdvertisementHelper::IsAttemptingToShowAd() {
-    return State().isAttemptingToShowAd;
+    return State().m_IsAttemptingToShowAd;
 }
 std::string AdvertisementHelper::LocationBeingShown() {
-    return State().locationBeingShown;
+    return State().m_LocationBeingShown;
 }
 std::string AdvertisementHelper::LocationPrefix() {
-    return State().locationPrefix;
+    return State().m_LocationPrefix;
 }
 AdConfig::AdType AdvertisementHelper::CurrentAdType() {
-    return State().currentAdType;
+    return State().m_CurrentAdType;
 }
 void AdvertisementHelper::SetCurrentAdType(AdConfig::AdType type) {
-    State().currentAdType = type;
+    State().m_CurrentAdType = type;
 }
 std::shared_ptr<AdService> AdvertisementHelper::CurrentProcessingAdService() {
-    return State().currentService;
+    return State().m_CurrentProcessingAdService;
 }
 const std::string& AdvertisementHelper::LastServedService() {
-    return State().lastServedService;
+    return State().m_LastServedService;
 }
 double AdvertisementHelper::LastShownTime() {
-    return State().lastShownTime;
+    return State().m_LastShownTime;
 }
 std::string AdvertisementHelper::SecondaryAdService() {
-    return State().secondaryAdService;
+    return State().m_SecondaryAdService;
 }
 void AdvertisementHelper::SetSecondaryAdService(std::string service) {
-    State().secondaryAdService = std::move(service);
+    State().m_SecondaryAdService = std::move(service);
 }
 
 std::shared_ptr<AdService> AdvertisementHelper::LastSuccessfullAdService() {
-    for (const auto& service : State().services) {
+    for (const auto& service : State().m_Advertisements) {
         if (service->Listener()->DidSucceedLastAttempt) return service;
     }
     return nullptr;
 }
 
 bool AdvertisementHelper::IsAdBeingDisplayed() {
-    const auto service = State().currentService;
+    const auto service = State().m_CurrentProcessingAdService;
     return service && service->Listener()->GetStatus() == Status::AD_DISPLAYED;
 }
 
 int AdvertisementHelper::GetRewardCurrencyValue(const std::string& location) {
-    const AdConfig::AdEntry& cached = State().lastCachedRewardAd;
+    const AdConfig::AdEntry& cached = State().m_LastCachedRewardAd;
     if (cached.Location == location && cached.CurrencyValue > 0) return cached.CurrencyValue;
-    for (const auto& service : State().services) {
+    for (const auto& service : State().m_Advertisements) {
         const auto configuration = service->Wrapper()->Configuration();
         if (!configuration) continue;
         for (const auto& entry : configuration->Locations()) {
@@ -550,9 +559,9 @@ int AdvertisementHelper::GetRewardCurrencyValue(const std::string& location) {
 }
 
 std::string AdvertisementHelper::GetRewardCurrencyType(const std::string& location) {
-    const AdConfig::AdEntry& cached = State().lastCachedRewardAd;
+    const AdConfig::AdEntry& cached = State().m_LastCachedRewardAd;
     if (cached.Location == location && cached.CurrencyType != "None") return cached.CurrencyType;
-    for (const auto& service : State().services) {
+    for (const auto& service : State().m_Advertisements) {
         const auto configuration = service->Wrapper()->Configuration();
         if (!configuration) continue;
         for (const auto& entry : configuration->Locations()) {
@@ -577,31 +586,31 @@ void AdvertisementHelper::OnAdPromptShown(const std::string& location) {
 }
 
 UniqueEvent<>& AdvertisementHelper::OnAdSuccess() {
-    return State().onAdSuccess;
+    return State().m_OnAdSuccess;
 }
 UniqueEvent<>& AdvertisementHelper::OnAdFailure() {
-    return State().onAdFailure;
+    return State().m_OnAdFailure;
 }
 UniqueEvent<>& AdvertisementHelper::OnAdResult() {
-    return State().onAdResult;
+    return State().m_OnAdResult;
 }
 UniqueEvent<AdRewardInfo::eRewardResult, const AdRewardInfo&>& AdvertisementHelper::OnAdRewardResult() {
-    return State().onAdRewardResult;
+    return State().m_OnAdRewardResult;
 }
 UniqueEvent<bool, const std::string&>& AdvertisementHelper::OnPreloadResult() {
-    return State().onPreloadResult;
+    return State().m_OnPreloadResult;
 }
 UniqueEvent<bool, const std::string&>& AdvertisementHelper::OnRewardPreloadResult() {
-    return State().onRewardPreloadResult;
+    return State().m_OnRewardPreloadResult;
 }
 UniqueEvent<>& AdvertisementHelper::AdvertisementsReady() {
-    return State().advertisementsReady;
+    return State().m_AdvertisementsReady;
 }
 UniqueEvent<>& AdvertisementHelper::OnServerResponseReceivedCallback() {
-    return State().onServerResponseReceivedCallback;
+    return State().m_OnServerResponseReceivedCallback;
 }
 Callback<bool()>& AdvertisementHelper::CanShowAdvertisements() {
-    return State().canShowAdvertisements;
+    return State().m_CanShowAdvertisements;
 }
 
 std::string AdvertisementHelper::ClientCountryCode() {
@@ -618,13 +627,13 @@ bool AdvertisementHelper::CanShowAdvertisement(const std::string& location, bool
         configuration->AdServices().empty())
         return false;
     const FrontState& state = State();
-    const auto counted = state.locationAttemptCount.find(location);
-    const int frequency = counted == state.locationAttemptCount.end() ? 0 : counted->second;
-    if (state.currentService) return false;
-    for (const auto& service : ServiceList(state.services)) {
+    const auto counted = state.m_LocationAttemptCount.find(location);
+    const int frequency = counted == state.m_LocationAttemptCount.end() ? 0 : counted->second;
+    if (state.m_CurrentProcessingAdService) return false;
+    for (const auto& service : ServiceList(state.m_Advertisements)) {
         if (!Contains(configuration->AdServices(), service->ServiceName())) continue;
         const auto flags =
-            service->Wrapper()->CanShowInterstitial(location, state.locationPrefix, frequency, ignoreTimer);
+            service->Wrapper()->CanShowInterstitial(location, state.m_LocationPrefix, frequency, ignoreTimer);
         if (flags == AdWrapper::Result::SUCCESS) return true;
     }
     return false;
@@ -693,15 +702,15 @@ int AdvertisementHelper::IntroAdvertisementTimeOutTime() {
 
 bool AdvertisementHelper::IsAdvertisementMixedAudienceGateEnabledByCountry() {
     const std::string country = ClientCountryCode();
-    const auto enabled = CountriesFilteredByAction("EnabledMixedAudienceAgeGate");
+    const auto enabled = CountriesFilteredByAction(FilterActionKeys::ENABLED_COUNTRIES_ACTION);
     if (!enabled.empty()) return Contains(enabled, country);
-    const auto disabled = CountriesFilteredByAction("DisabledMixedAudienceAgeGate");
+    const auto disabled = CountriesFilteredByAction(FilterActionKeys::DISABLED_COUNTRIES_ACTION);
     return disabled.empty() || !Contains(disabled, country);
 }
 
 std::vector<std::string> AdvertisementHelper::CountriesFilteredByAction(const std::string& action) {
     const Table* filter = Configuration()->FilterActions().Get(action).TryAs<Table>();
-    return filter ? ReadStringList(filter->Get("Countries")) : std::vector<std::string>();
+    return filter ? ReadStringList(filter->Get(FilterActionValues::COUNTRIES)) : std::vector<std::string>();
 }
 
 bool AdvertisementHelper::IsUnknownCountryCode(const std::string& countryCode) {
@@ -712,7 +721,7 @@ void AdvertisementHelper::CheckCountryChange(const std::string& newCountry) {
     if (IsUnknownCountryCode(newCountry)) return;
     FrontState& state = State();
     const Ref<SaveManager> save = SaveManager::Instance();
-    if (!IsUnknownCountryCode(state.lastCountryInitialized) && state.lastCountryInitialized != newCountry) {
+    if (!IsUnknownCountryCode(state.m_LastCountryInitialized) && state.m_LastCountryInitialized != newCountry) {
         ResetAttemptCount();
         save->Remove("BIRTHYEAR");
         save->Remove("UNDERAGE");
@@ -720,50 +729,50 @@ void AdvertisementHelper::CheckCountryChange(const std::string& newCountry) {
     }
     save->Save(LAST_COUNTRY_INITIALIZED, newCountry);
     // Later replies compare with the new country, so one change erases the birth year once.
-    state.lastCountryInitialized = newCountry;
+    state.m_LastCountryInitialized = newCountry;
 }
 
 int AdvertisementHelper::IncreaseAttempt() {
     FrontState& state = State();
-    if (state.locationBeingShown.empty()) return 0;
-    const std::string location = state.locationBeingShown;
+    if (state.m_LocationBeingShown.empty()) return 0;
+    const std::string location = state.m_LocationBeingShown;
     LoadAttempt(location);
-    ++state.locationAttemptCount[location];
+    ++state.m_LocationAttemptCount[location];
     SaveAttempt(location);
-    return state.locationAttemptCount[location];
+    return state.m_LocationAttemptCount[location];
 }
 
 void AdvertisementHelper::LoadAttempt(const std::string& location) {
-    int& count = State().locationAttemptCount[location];
+    int& count = State().m_LocationAttemptCount[location];
     count = SaveManager::Instance()->Load(location, count);
 }
 
 void AdvertisementHelper::SaveAttempt(const std::string& location) {
-    SaveManager::Instance()->Save(location, State().locationAttemptCount[location]);
+    SaveManager::Instance()->Save(location, State().m_LocationAttemptCount[location]);
 }
 
 void AdvertisementHelper::ResetAttemptCount() {
     FrontState& state = State();
-    for (const auto& [location, count] : state.locationAttemptCount) SaveManager::Instance()->Remove(location);
-    state.locationAttemptCount.clear();
+    for (const auto& [location, count] : state.m_LocationAttemptCount) SaveManager::Instance()->Remove(location);
+    state.m_LocationAttemptCount.clear();
 }
 
 void AdvertisementHelper::UpdateAdsShownToday() {
-    if (State().currentAdType != AdConfig::AdType::Reward) return;
+    if (State().m_CurrentAdType != AdConfig::AdType::Reward) return;
     const Ref<SaveManager> save = SaveManager::Instance();
     save->Save(AdWrapper::ADS_SHOWN_TODAY_COUNT, save->Load(AdWrapper::ADS_SHOWN_TODAY_COUNT, 0) + 1);
 }
 
 int AdvertisementHelper::GetAdServiceIndex() {
-    return State().adServiceIndex;
+    return State().m_AdServiceIndex;
 }
 
 void AdvertisementHelper::MoveToNextService() {
     FrontState& state = State();
     if (Configuration()->AdPriorityType() != Configs::PriorityType::CYCLE) return;
     const int count = static_cast<int>(Configuration()->AdServices().size());
-    if (++state.adServiceIndex >= count) state.adServiceIndex = 0;
-    SaveManager::Instance()->Save(ADVERTISEMENT_INDEX_SAVE_KEY, state.adServiceIndex);
+    if (++state.m_AdServiceIndex >= count) state.m_AdServiceIndex = 0;
+    SaveManager::Instance()->Save(ADVERTISEMENT_INDEX_SAVE_KEY, state.m_AdServiceIndex);
 }
 
 }  // namespace Tavix::Advertisements

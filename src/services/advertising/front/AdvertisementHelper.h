@@ -157,6 +157,15 @@ public:
     static UniqueEvent<>& OnServerResponseReceivedCallback();
 };
 
+/// The country filters of the front's "FilterActions".
+struct FilterActionKeys {
+    static constexpr const char* ENABLED_COUNTRIES_ACTION = "EnabledMixedAudienceAgeGate";
+    static constexpr const char* DISABLED_COUNTRIES_ACTION = "DisabledMixedAudienceAgeGate";
+};
+struct FilterActionValues {
+    static constexpr const char* COUNTRIES = "Countries";
+};
+
 /// The locations that the framework itself names.
 struct AdvertisementLocationName {
     static constexpr const char* INTRO_VIDEO = "IntroVideo";

@@ -1,5 +1,8 @@
 #include "services/advertising/module/AdvertisementConsole.h"
 
+#include <imgui.h>
+
+#include "engine/assets/Fields.h"
 #include "engine/base/AppState.h"
 
 namespace Tavix::Advertisements {
@@ -9,17 +12,54 @@ struct ConsoleState {
     bool drawConsole = false;     // recording
     bool showGUIConsole = false;  // drawing
     std::vector<AdvertisementConsole::AdvertisementEvent> contents;
+    bool hasNewLines = false;
 };
 
 ConsoleState& State() {
     return Engine::AppState<ConsoleState>();
 }
 
+ImVec4 LevelColour(AdvertisementConsole::eLevel level) {
+    switch (level) {
+        case AdvertisementConsole::eLevel::ERROR: return {1.0f, 0.3f, 0.3f, 1.0f};
+        case AdvertisementConsole::eLevel::WARNING: return {1.0f, 0.9f, 0.2f, 1.0f};
+        case AdvertisementConsole::eLevel::SUCCESS: return {0.3f, 0.9f, 0.4f, 1.0f};
+        case AdvertisementConsole::eLevel::INFO: break;
+    }
+    return {1.0f, 1.0f, 1.0f, 1.0f};
+}
+
 }  // namespace
+
+ENGINE_CLASS(AdvertisementConsole, GUIWindow);
+ENGINE_CLASS(ToggleAdvertisementConsoleButton, Engine::Component);
+
+void AdvertisementConsole::Awake() {
+    GUIWindow::Awake();
+    RefreshConsole();
+}
+
+void AdvertisementConsole::DrawConsoleWindow(int windowId) {
+    GUIWindow::DrawConsoleWindow(windowId);
+    // Opening the window shows the newest lines.
+    if (!std::exchange(m_WasShown, true) || std::exchange(State().hasNewLines, false)) m_ScrollToBottom = true;
+    if (ImGui::Button("Clear")) ClearConsole();
+    for (const char* filter : {"All", "SUCCESS", "INFO", "WARNING", "ERROR"}) {
+        ImGui::SameLine();
+        if (ImGui::Button(filter)) ApplyFilter(filter, true);
+    }
+    ImGui::BeginChild("##Lines");
+    for (const AdvertisementEvent& entry : State().contents) {
+        if (entry.isVisible) ImGui::TextColored(LevelColour(entry.level), "%s", entry.log.c_str());
+    }
+    if (std::exchange(m_ScrollToBottom, false)) ImGui::SetScrollHereY(1.0f);
+    ImGui::EndChild();
+}
 
 void AdvertisementConsole::LogMessage(eLevel level, const std::string& text) {
     if (!State().drawConsole) return;
     State().contents.push_back({text, level, true});
+    State().hasNewLines = true;
     RefreshConsole();
 }
 

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "engine/base/EnumNames.h"
+#include "services/advertising/module/GUIWindow.h"
 
 namespace Tavix::Advertisements {
 
-/// The framework's log of what its services answered. Recording and drawing are off unless a developer turns them
-/// on, so in a normal install it holds nothing and shows nothing.
-class AdvertisementConsole {
+/// The framework's log of what its services answered, in a window of its own. Recording and drawing are off unless a
+/// developer turns them on, so in a normal install it holds nothing and shows nothing.
+class AdvertisementConsole final : public GUIWindow {
 public:
     enum class eLevel { SUCCESS = 0, INFO = 1, WARNING = 2, ERROR = 3 };
     friend ENGINE_ENUM(eLevel, SUCCESS, INFO, WARNING, ERROR);
@@ -38,6 +39,17 @@ public:
     static bool IsRecording();
     static void SetRecording(bool isRecording);
     static const std::vector<AdvertisementEvent>& Contents();
+
+private:
+    void Awake() override;
+    bool ShouldDraw() const override { return ShowGUIConsole(); }
+    void DrawConsoleWindow(int windowId) override;
+
+    bool m_WasShown = false;
+    bool m_ScrollToBottom = false;
 };
+
+/// Stands in the console's scene where the button that shows it would be.
+class ToggleAdvertisementConsoleButton final : public Engine::Component {};
 
 }  // namespace Tavix::Advertisements
