@@ -4,9 +4,11 @@
 #include "engine/assets/Preferences.h"
 #include "engine/device/Application.h"
 #include "engine/device/NativeBridge.h"
+#include "engine/physics/touch/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "host/movie/DesktopMoviePlayer.h"
 #include "media/movie/MovieResources.h"
+#include "media/movie/NativeMoviePlayerComponents.h"
 #include "media/movie/NativeMoviePlayerView.h"
 #include "media/movie/NativeMoviePlayerWorker_Android.h"
 #include "support/EngineTest.h"
@@ -154,6 +156,36 @@ TEST_F(NativeMovieTest, TheSkipButtonWorksOnlyWhenSkippingIsAllowed) {
     Step();
     EXPECT_TRUE(player->IsSkipButtonShown());
     EXPECT_TRUE(host->reports.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NativeMovieTest, TheInSceneSkipWaitsForItsTimerAndTellsTheMovieView) {
+    const Ref<MovieReportRecorder> view = Make<MovieReportRecorder>("name: NativeMoviePlayer\nMovieReportRecorder: {}");
+    const Ref<GameObject> area = Make(R"(
+BoxCollider: {}
+NativeMoviePlayerSkipComponent: {m_Button: ./Skip, m_SkipTimer: 0.5, m_ShowButtonAtStart: true}
+children:
+  Skip: {BoxCollider: {size: [100, 60, 0]}, UIButton: {}}
+)");
+    Step();
+    const auto skip = area->GetComponent<NativeMoviePlayerSkipComponent>();
+    const auto button = area->GetTransform()->Find("Skip")->GetGameObject()->GetComponent<UIButton>();
+    EXPECT_EQ(area->GetComponent<BoxCollider>()->Size(), Vector3(540, 960, 1)) << "the area covers the screen";
+    EXPECT_TRUE(button->GetGameObject()->IsActiveSelf());
+
+    skip->OnNotify(button, UIButton::ButtonState::ButtonFire);
+    EXPECT_TRUE(view->reports.empty()) << "too early";
+    RunFor(0.6f);
+    skip->OnNotify(button, UIButton::ButtonState::ButtonDown);
+    EXPECT_TRUE(view->reports.empty()) << "only a press counts";
+    skip->OnNotify(button, UIButton::ButtonState::ButtonFire);
+    EXPECT_THAT(view->reports, testing::ElementsAre("skipped"));
+
+    // Without the movie view on top, a tap is left to others.
+    EXPECT_FALSE(skip->OnTapped(TouchEvent{}));
 }
 
 }  // namespace
