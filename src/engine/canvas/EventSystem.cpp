@@ -5,6 +5,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasLabel.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/canvas/Selectable.h"
 #include "engine/input/Input.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
@@ -271,7 +272,15 @@ void EventSystem::Scroll(Vector2 position, Vector2 scrollDelta) {
 
 void EventSystem::Move(MoveDirection direction) {
     if (!m_Selected) {
-        if (m_FirstSelected) SetSelectedGameObject(m_FirstSelected);
+        // The first arrow selects: the authored first selection, or else the first widget that can be reached.
+        Ref<GameObject> first = m_FirstSelected;
+        for (const Ref<Selectable>& selectable : Selectable::AllSelectables()) {
+            if (first) break;
+            if (selectable->IsInteractable() && selectable->GetNavigation().mode != NavigationMode::None &&
+                CanvasGroup::AllowsRaycasts(selectable->GetGameObject()))
+                first = selectable->GetGameObject();
+        }
+        SetSelectedGameObject(first);
         return;
     }
     ExecuteEvent<IMoveHandler>(m_Selected, [&](IMoveHandler& handler) { handler.OnMove(direction); });

@@ -167,7 +167,8 @@ public:
     void PointerHover(int pointerId, Vector2 position);
     void PointerRemoved(int pointerId);
     void Scroll(Vector2 position, Vector2 scrollDelta);
-    // Navigation given from outside.
+    // Navigation given from outside. With nothing selected, a move selects the first selected object, or else the
+    // first reachable widget on a canvas that takes the pointer.
     void Move(MoveDirection direction);
     void Submit();
     void Cancel();

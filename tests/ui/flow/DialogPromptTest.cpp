@@ -124,6 +124,31 @@ TEST_F(DialogPrompt, AHandMadeDictionaryWithoutASizeCountsAsUnsetAndWithoutButto
     EXPECT_FALSE(IsShown("Title"));
 }
 
+TEST_F(DialogPrompt, TheArrowsAndEnterWorkTheButtons) {
+    const auto dialog = DialogBuilder::Create();
+    dialog->SetMessageText("Leave the garage?");
+    dialog->SetConfirmButtonText("Yes");
+    dialog->SetCancelButtonText("No");
+    dialog->Confirmed.Add(flow.Get(), [this] { heard.push_back("confirmed"); });
+    dialog->Cancelled.Add(flow.Get(), [this] { heard.push_back("cancelled"); });
+    dialog->ShowDialog();
+    Step(10);
+    const auto press = [this](KeyCode key) {
+        InputFeed::Current().Key(key, true);
+        Step();
+        InputFeed::Current().Key(key, false);
+        Step();
+    };
+    press(KeyCode::RightArrow);  // selects the first button
+    ASSERT_TRUE(EventSystem::Current()->CurrentSelectedGameObject());
+    press(KeyCode::LeftArrow);
+    press(KeyCode::LeftArrow);
+    press(KeyCode::Return);
+    press(KeyCode::RightArrow);
+    press(KeyCode::Return);
+    EXPECT_THAT(heard, ElementsAre("cancelled", "confirmed"));
+}
+
 TEST_F(DialogPrompt, TheBackKeyOnAViewThatExitsAsksFirst) {
     InputFeed::Current().Key(KeyCode::Escape, true);
     Step();

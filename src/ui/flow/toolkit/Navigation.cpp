@@ -153,8 +153,13 @@ void NavigationLayout::Describe(Fields<NavigationLayout>& fields) {
     fields.Optional("m_CanvasElementEvents", &NavigationLayout::m_CanvasElementEvents);
 }
 
+void NavigationLayout::Start() {
+    if (m_CanvasElementEvents && !m_IsInitialized) Initialize(m_CanvasElementEvents);
+}
+
 void NavigationLayout::Initialize(const Ref<CanvasElementEvents>& canvasElementEvents) {
     ClearCanvasElementEvents();
+    m_IsInitialized = true;
     m_CanvasElementEvents = canvasElementEvents;
     UpdateNavigationLinks();
     if (!m_CanvasElementEvents) return;

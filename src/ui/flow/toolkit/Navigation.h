@@ -61,7 +61,8 @@ private:
     std::vector<Engine::Ref<Engine::Selectable>> m_Selectables;
 };
 
-/// A screen's own navigation rules, applied again after every layout pass once it is initialized.
+/// A screen's own navigation rules, applied again after every layout pass once it is initialized: by its screen, or
+/// by itself on its first frame when its canvas element's events are authored.
 class NavigationLayout : public Engine::Component {
 public:
     static void Describe(Engine::Fields<NavigationLayout>& fields);
@@ -70,10 +71,12 @@ public:
     void ClearCanvasElementEvents();
 
 protected:
-    NavigationLayout() : Component(Passive{}) {}
+    NavigationLayout() = default;
+    void Start() override;
     void OnDestroy() override { ClearCanvasElementEvents(); }
 
     Engine::Ref<CanvasElementEvents> m_CanvasElementEvents;
+    bool m_IsInitialized = false;
 };
 
 /// Scrolls a scroll area so that the selected button stays on the screen.
