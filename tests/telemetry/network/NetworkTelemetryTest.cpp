@@ -4,6 +4,7 @@
 #include "services/network/core/NetworkUtilities.h"
 #include "services/network/core/TavixNetwork.h"
 #include "support/EngineTest.h"
+#include "support/LocalServices.h"
 #include "telemetry/front/TavixTelemetry.h"
 #include "telemetry/network/TavixNetworkTelemetry.h"
 #include "telemetry/sinks/TelemetryServiceManager.h"
@@ -118,6 +119,47 @@ TEST_F(NetworkTelemetryTest, TheRewardedFunnelKeepsItsTotals) {
     EXPECT_EQ(TelemetryServiceManager::GetUserProperty("AD_REWARDED_ELIGIBLE"), "False");
     EXPECT_NE(SaveManager::Instance()->Load("TavixNetwork", "").find("\"TotalRewardedAdsCached\": 2"),
               std::string::npos);
+}
+
+class UserPropertyRequestTest : public NetworkTelemetryTest {
+protected:
+    static void SetUpTestSuite() { s_Services = new LocalServices(); }
+    static void TearDownTestSuite() { delete std::exchange(s_Services, nullptr); }
+
+    Engine::Value Request(Engine::Table* properties, const std::string& id = "abc") {
+        Engine::Value outcome;
+        bool isDone = false;
+        TavixNetworkAPI api;
+        api.Completed.Add(m_Owner, [&](const Engine::Value& value) {
+            outcome = value;
+            isDone = true;
+        });
+        api.RequestUserProperty(properties, id, "VLK");
+        EXPECT_TRUE(WaitUntil([&] { return isDone; }));
+        return outcome;
+    }
+
+    static LocalServices* s_Services;
+};
+
+LocalServices* UserPropertyRequestTest::s_Services = nullptr;
+
+TEST_F(UserPropertyRequestTest, PostsThePropertiesOrSaysWhyNot) {
+    StartProfile();
+    Engine::Table properties{{"level", "3"}};
+    ExpectError("user property not assigned");
+    EXPECT_EQ(Request(nullptr).ToString(), "{}");
+    ExpectError("Tavix ID not assigned");
+    EXPECT_EQ(Request(&properties, "").ToString(), "{}");
+    ExpectError("url unassigned");
+    EXPECT_EQ(Request(&properties).ToString(), "{}");
+
+    TavixNetworkService::Configuration()->LoadFromJsonString(
+        R"({"BaseAPIProdURL": ")" + s_Services->Addresses().analytics + R"(user-properties", "ProdAPIKey": "local"})");
+    const Engine::Value reply = Request(&properties);
+    ASSERT_TRUE(reply.Is<Engine::Table>()) << reply.ToString();
+    EXPECT_EQ(reply.As<Engine::Table>().Get("status").ToString(), "ok");
+    EXPECT_EQ(properties.Get("is_dev").ToString(), "false");
 }
 
 }  // namespace

@@ -5,10 +5,15 @@
 #include "core/patterns/ServiceLocator.h"
 #include "core/time/DelayCall.h"
 #include "engine/base/AppState.h"
+#include "engine/base/Format.h"
 #include "engine/base/Strings.h"
+#include "engine/base/formats/Json.h"
 #include "engine/device/DeviceIdentity.h"
+#include "engine/net/WebRequest.h"
 #include "persistence/json/JsonConvert.h"
+#include "persistence/json/TavixJson.h"
 #include "persistence/save/SaveManager.h"
+#include "platform/device/Device.h"
 #include "platform/device/TavixInternetReachability.h"
 #include "services/network/core/NetworkUtilities.h"
 #include "telemetry/attribution/SearchAdAttributionDetailsListener.h"
@@ -247,6 +252,36 @@ void TavixNetworkService::OnInternetStatusChanged(bool isReachable) {
 
 void TavixNetworkService::SaveUserData() {
     if (State().user) State().user->SaveTelemetry();
+}
+
+// ---- The maker's API
+
+void TavixNetworkAPI::RequestUserProperty(Engine::Table* userProperty, const std::string& tavixID,
+                                          const std::string& appName) {
+    const auto refuse = [this](std::string_view reason) {
+        Detavix::LogError(reason);
+        Completed(Engine::Value(std::string("{}")));
+    };
+    if (!userProperty) return refuse("user property not assigned");
+    if (tavixID.empty()) return refuse("Tavix ID not assigned");
+    if (appName.empty()) return refuse("AppName not assigned");
+    userProperty->Set("is_dev", Tavix::Hardware::Device::IsInternal() ? "true" : "false");
+    const std::string body = Engine::Json::Write(Engine::Value(*userProperty), 4);
+    const auto configuration = TavixNetworkService::Configuration();
+    if (!configuration || configuration->BaseAPIURL.empty()) return refuse("url unassigned");
+    if (configuration->APIKey.empty()) return refuse("apiKey unassigned");
+
+    const std::string url = Engine::Format("{0}?app={1}&id={2}", configuration->BaseAPIURL, appName, tavixID);
+    const auto request = Engine::WebRequest::Post(url, body);
+    request->SetHeader("x-api-key", configuration->APIKey);
+    request->SetHeader("Content-Type", "application/json");
+    request->Send()->WhenDone({this, [this, request] {
+                                   if (request->IsNetworkError() || request->IsHttpError()) {
+                                       Completed(Engine::Value(request->Error()));
+                                   } else {
+                                       Completed(JsonUtilities::TavixJson::jsonDecode(request->Body()));
+                                   }
+                               }});
 }
 
 // ---- The module

@@ -115,6 +115,15 @@ private:
     void OnInternetStatusChanged(bool isReachable);
 };
 
+/// The request of the maker's API for the player's properties.
+class TavixNetworkAPI final : public Engine::Tracked {
+public:
+    /// Raised once per request: the decoded reply, the error's text, or "{}" for a request that was not sent.
+    Engine::Event<const Engine::Value&> Completed;
+
+    void RequestUserProperty(Engine::Table* userProperty, const std::string& tavixID, const std::string& appName);
+};
+
 class TavixNetworkSettings final : public Tavix::Initialization::ModuleSettings {
 public:
     static void Describe(Engine::Fields<TavixNetworkSettings>& fields);
