@@ -62,6 +62,7 @@ protected:
         NativeBridge::Call(Worker::PLUGIN_CLASS, "PlayFromAsset", {video, audio});
     }
 
+    Tracked m_Owner;
     std::vector<std::string> m_Calls;
 };
 
@@ -186,6 +187,48 @@ children:
 
     // Without the movie view on top, a tap is left to others.
     EXPECT_FALSE(skip->OnTapped(TouchEvent{}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NativeMovieTest, TheMovieViewCountsACompletedViewingButNotASkippedOne) {
+    RecordCalls();
+    const Ref<NativeMoviePlayerView> view =
+        Make<NativeMoviePlayerView>("name: NativeMoviePlayer\nNativeMoviePlayerView: {}");
+    const Owned<StreamingAssetsVideoResource> record = Create<StreamingAssetsVideoResource>();
+    view->PlayVideoResource(record, false);
+    view->OnMovieSkipped();
+    EXPECT_EQ(record->ViewCount(), 0);
+    EXPECT_TRUE(NativeMoviePlayer::LastMovieSkipped());
+    view->OnMovieCompleted();
+    EXPECT_EQ(record->ViewCount(), 1);
+    EXPECT_FALSE(NativeMoviePlayer::LastMovieSkipped());
+
+    // The action button goes only to whoever took it over.
+    int fired = 0;
+    NativeMoviePlayerView::SetOnActionButtonFire({&m_Owner, [&] { ++fired; }});
+    view->OnActionFired();
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(NativeMovieTest, TheScaleTypeIsTheLastAtOrBelowTheDisplaysRatio) {
+    RecordCalls();
+    const Ref<NativeMoviePlayerView> view =
+        Make<NativeMoviePlayerView>("name: NativeMoviePlayer\nNativeMoviePlayerView: {}");
+    using Scale = VideoResource::eScaleType;
+    const Owned<StreamingAssetsVideoResource> record = Create<StreamingAssetsVideoResource>();
+    record->SetIsUsingAdjustableScaling(true);
+    record->SetScaleType(Scale::NONE);
+    record->AspectRatioScales() = {
+        {{2, 1}, Scale::FULLSCREEN}, {{4, 3}, Scale::FIT_WIDTH}, {{16, 9}, Scale::FIT_HEIGHT}};
+    view->PlayVideoResource(record, false);  // the virtual screen is 540 × 960: 16:9
+    EXPECT_EQ(Worker::ScaleType(), NativeMoviePlayer::eScaleType::FIT_HEIGHT);
+    record->AspectRatioScales() = {{{2, 1}, Scale::FULLSCREEN}};
+    view->PlayVideoResource(record, false);
+    EXPECT_EQ(Worker::ScaleType(), NativeMoviePlayer::eScaleType::NONE) << "no entry fits: its own scale type";
+    EXPECT_THAT(m_Calls, testing::Contains("SetScale([2])"));
 }
 
 }  // namespace
