@@ -5,6 +5,7 @@
 #include "core/logging/Detavix.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
+#include "services/network/core/TavixNetwork.h"
 
 using namespace Engine;
 using TavixStudios::JsonUtilities::JSONFile;
@@ -36,7 +37,8 @@ std::vector<std::string> ReadStringList(const Value& value) {
 }
 
 int LifetimeLaunchCount() {
-    return 0;
+    TavixStudios::TavixNetwork::TavixNetworkUser* user = TavixStudios::TavixNetwork::TavixNetworkService::User();
+    return user ? user->UserTelemetry().TotalNbLaunch : 0;
 }
 
 AdvertisementAdConfig::ConditionalRule AdvertisementAdConfig::ConditionalRule::FromHashtable(const Table& table) {
