@@ -31,6 +31,17 @@ ColorBlock ColorBlock::Default() {
     return {};
 }
 
+Color ColorBlock::Of(SelectionState state) const {
+    switch (state) {
+        case SelectionState::Highlighted: return highlightedColor;
+        case SelectionState::Pressed: return pressedColor;
+        case SelectionState::Selected: return selectedColor;
+        case SelectionState::Disabled: return disabledColor;
+        case SelectionState::Normal: break;
+    }
+    return normalColor;
+}
+
 void SpriteState::Describe(Fields<SpriteState>& fields) {
     fields.Optional("highlightedSprite", &SpriteState::highlightedSprite);
     fields.Optional("pressedSprite", &SpriteState::pressedSprite);
@@ -128,16 +139,8 @@ void Selectable::RefreshState(bool instant) {
 void Selectable::DoStateTransition(SelectionState state, bool instant) {
     if (!m_TargetGraphic) return;
     if (m_Transition == SelectionTransition::ColorTint) {
-        Color color = m_Colors.normalColor;
-        switch (state) {
-            case SelectionState::Highlighted: color = m_Colors.highlightedColor; break;
-            case SelectionState::Pressed: color = m_Colors.pressedColor; break;
-            case SelectionState::Selected: color = m_Colors.selectedColor; break;
-            case SelectionState::Disabled: color = m_Colors.disabledColor; break;
-            case SelectionState::Normal: break;
-        }
-        m_TargetGraphic->CrossFadeColor(color * m_Colors.colorMultiplier, instant ? 0.0f : m_Colors.fadeDuration, true,
-                                        true);
+        m_TargetGraphic->CrossFadeColor(m_Colors.Of(state) * m_Colors.colorMultiplier,
+                                        instant ? 0.0f : m_Colors.fadeDuration, true, true);
     } else if (m_Transition == SelectionTransition::SpriteSwap) {
         const auto image = m_TargetGraphic.As<CanvasImage>();
         if (!image) return;

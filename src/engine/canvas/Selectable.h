@@ -8,6 +8,9 @@ namespace Engine {
 class CanvasImage;
 class Sprite;
 
+enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
+ENGINE_ENUM(SelectionState, Normal, Highlighted, Pressed, Selected, Disabled);
+
 /// The colours of a widget's target graphic in each state, multiplied by `colorMultiplier`, faded to in
 /// `fadeDuration` seconds of real time.
 struct ColorBlock {
@@ -21,6 +24,8 @@ struct ColorBlock {
     float colorMultiplier = 1;
     float fadeDuration = 0.1f;
     bool operator==(const ColorBlock&) const = default;
+    /// The colour of a state, before the multiplier.
+    Color Of(SelectionState state) const;
 };
 
 /// The sprites that replace the target image's own in each state; an empty one keeps it.
@@ -50,8 +55,6 @@ struct Navigation {
 
 enum class SelectionTransition { None, ColorTint, SpriteSwap };
 ENGINE_ENUM(SelectionTransition, None, ColorTint, SpriteSwap);
-enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
-ENGINE_ENUM(SelectionState, Normal, Highlighted, Pressed, Selected, Disabled);
 
 /// The base of the widgets that the pointer and navigation select. Its look follows its state; it is interactable
 /// when its own flag is set and every canvas group above allows it.

@@ -35,13 +35,9 @@ void TXUIButton::SetForegroundColors(const ColorBlock& colors) {
 }
 
 namespace {
+// The toolkit's own widgets have no selected look of their own: they show the highlighted one.
 Color EntryOf(const ColorBlock& block, SelectionState state) {
-    switch (state) {
-        case SelectionState::Highlighted: return block.highlightedColor;
-        case SelectionState::Pressed: return block.pressedColor;
-        case SelectionState::Disabled: return block.disabledColor;
-        default: return block.normalColor;
-    }
+    return block.Of(state == SelectionState::Selected ? SelectionState::Highlighted : state);
 }
 }  // namespace
 
