@@ -120,6 +120,7 @@ void DesktopMoviePlayer::Play(const std::string& videoPath, const std::string& a
     if (isSeparate) {
         try {
             m_SoundClip = Create<AudioClip>(sound);
+            m_SoundClip->SetName(std::filesystem::path(sound).stem().string());
         } catch (const std::exception& fault) {
             Log::Warning("The movie's sound {} cannot be read ({}); the movie plays without it.", sound, fault.what());
         }
