@@ -339,3 +339,40 @@ TEST_F(Toolkit, SmallWidgetsOverTheCanvas) {
 }
 
 }  // namespace
+
+#include "ui/flow/toolkit/Navigation.h"
+
+namespace {
+
+TEST_F(Toolkit, AGroupLinksItsButtonsByWhereTheyLie) {
+    MakeScreen(R"(
+      Row:
+        CanvasRect: {sizeDelta: [600, 400]}
+        NavigationGroup: {}
+        children:
+          Left: {CanvasRect: {anchoredPosition: [-200, 0], sizeDelta: [100, 80]}, TXUIImage: {}, TXUIButton: {}}
+          Middle: {CanvasRect: {anchoredPosition: [0, 0], sizeDelta: [100, 80]}, TXUIImage: {}, TXUIButton: {}}
+          Right: {CanvasRect: {anchoredPosition: [200, 0], sizeDelta: [100, 80]}, TXUIImage: {}, TXUIButton: {}}
+          Far: {CanvasRect: {anchoredPosition: [400, 60], sizeDelta: [60, 40]}, TXUIImage: {}, TXUIButton: {}}
+          Off: {CanvasRect: {anchoredPosition: [0, 150], sizeDelta: [100, 80]}, TXUIImage: {}, TXUIButton: {navigation: {mode: None}}}
+)");
+    Get<NavigationGroup>("Row")->UpdateNavigationLinks();
+    const auto name = [](const Ref<Selectable>& selectable) {
+        return selectable ? selectable->Name() : std::string("-");
+    };
+    const auto links = [&](const std::string& path) {
+        const Navigation& navigation = Get<Selectable>("Row/" + path)->GetNavigation();
+        return std::vector{name(navigation.selectOnUp), name(navigation.selectOnDown), name(navigation.selectOnLeft),
+                           name(navigation.selectOnRight)};
+    };
+    EXPECT_THAT(links("Left"), ElementsAre("-", "-", "-", "Middle"));
+    EXPECT_THAT(links("Middle"), ElementsAre("-", "-", "Left", "Right"));
+    // Far lies up and to the right of Right: past the 45 degrees from its top right corner for "up", within them for
+    // "right".
+    EXPECT_THAT(links("Right"), ElementsAre("-", "-", "Middle", "Far"));
+    EXPECT_EQ(Get<Selectable>("Row/Off")->GetNavigation().mode, NavigationMode::None);
+    EXPECT_EQ(SelectableExtensions::GetSignedAngle({0, 1, 0}, {1, 1, 0}), 45.0f);
+    EXPECT_EQ(SelectableExtensions::GetSignedAngle({0, 1, 0}, {-1, 1, 0}), -45.0f);
+}
+
+}  // namespace
