@@ -296,3 +296,30 @@ TEST_F(VideoControlsTest, TheOverlayOfTheVideoViewTakesTaps) {
 }
 
 }  // namespace
+
+namespace {
+
+class AssetBundleVideoTest : public EngineTest {};
+
+TEST_F(AssetBundleVideoTest, FindsItsClipInABundleOnceAndReusesAnOpenBundle) {
+    AddContent("Bundles/movies", "class: AssetBundle\nfolders: [NativeMoviePlayer]");
+    AddContent(
+        "Videos/FromNowhere",
+        "class: AssetBundleVideoResource\nm_AssetBundlePath: Movies/${Application.platform}/movies\nm_AssetKey: Intro");
+    AddContent("Videos/FromTheBundle",
+               "class: AssetBundleVideoResource\nm_AssetBundlePath: Far/Away/MOVIES\nm_AssetKey: Intro");
+    const auto missing = Resources::Load<VideoResources::AssetBundleVideoResource>("Videos/FromNowhere");
+    EXPECT_FALSE(missing->Clip()) << "no such file in the data folder or the packaged assets";
+
+    const Ref<AssetBundle> open = AssetBundle::Open("movies");
+    ASSERT_TRUE(open);
+    const auto resource = Resources::Load<VideoResources::AssetBundleVideoResource>("Videos/FromTheBundle");
+    const Ref<VideoClip> clip = resource->Clip();
+    ASSERT_TRUE(clip) << "the bundle that is open already, by its file name in any case";
+    EXPECT_EQ(resource->Clip(), clip);
+    EXPECT_EQ(resource->GetAudioLanguageIndex("eng"), VideoResource::ErrorCodes::INDEX_NOT_FOUND)
+        << "its own clip stays empty";
+    resource->Dispose();
+}
+
+}  // namespace
