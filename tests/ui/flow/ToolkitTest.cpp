@@ -376,3 +376,24 @@ TEST_F(Toolkit, AGroupLinksItsButtonsByWhereTheyLie) {
 }
 
 }  // namespace
+
+#include "engine/render/Material.h"
+
+namespace {
+
+TEST_F(Toolkit, AGrayscaleImageTakesTheStylesMaterialWhenItHasOne) {
+    MakeScreen(R"(
+      Locked: {CanvasRect: {}, TXUIGrayscaleImage: {}}
+)");
+    const Ref<TXUIGrayscaleImage> image = Get<TXUIGrayscaleImage>("Locked");
+    image->SetStyle(Create<TXUIStyleResource>().Get());  // no shader
+    EXPECT_FALSE(image->GetMaterial());
+    const Ref<TXUIStyleResource> style = Resources::Load<TXUIStyleResource>("UI/Styles/DefaultStyle");
+    ASSERT_TRUE(style->GrayscaleMaterial());
+    EXPECT_EQ(style->GrayscaleMaterial()->Name(), "Grayscale");
+    EXPECT_TRUE(style->GrayscaleMaterial()->IsKeywordEnabled("USE_GRAYSCALE_COLORING"));
+    image->SetStyle(style);
+    EXPECT_EQ(image->GetMaterial(), style->GrayscaleMaterial());
+}
+
+}  // namespace
