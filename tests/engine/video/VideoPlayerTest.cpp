@@ -217,3 +217,43 @@ TEST_F(VideoPlayerTest, DrawsOnItsCameraPlaneOrIntoAMaterial) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The frames that the card shows over its first 50 frames of 60 Hz, drawn or not: one video frame every two.
+std::vector<std::int64_t> FramesShown(Application& application) {
+    const Ref<VideoPlayer> player = GameObject::Create("Player")->AddComponent<VideoPlayer>();
+    player->SetSource(VideoSource::Url);
+    player->SetUrl(SplashFile());
+    player->SetRenderMode(VideoRenderMode::CameraFarPlane);
+    player->Play();
+    std::vector<std::int64_t> seen;
+    for (int i = 0; i < 50; ++i) {
+        application.Step();
+        seen.push_back(player->Frame());
+    }
+    return seen;
+}
+
+std::vector<std::int64_t> EveryOtherFrame() {
+    std::vector<std::int64_t> frames;
+    for (int i = 0; i < 50; ++i) frames.push_back(i / 2);
+    return frames;
+}
+
+class DrawnVideoTest : public EngineTest {
+protected:
+    DrawnVideoTest() : EngineTest([](Platform& platform) { platform.display = DisplayMode::Offscreen; }) {
+        Make<Camera>("Camera: {orthographicSize: 10}");
+    }
+};
+
+TEST_F(VideoPlayerTest, ShowsEveryOtherFrameAtSixtyHertz) {
+    EXPECT_EQ(FramesShown(App()), EveryOtherFrame());
+}
+
+TEST_F(DrawnVideoTest, ShowsTheSameFramesWhenDrawn) {
+    EXPECT_EQ(FramesShown(App()), EveryOtherFrame());
+}
+
+}  // namespace
