@@ -243,9 +243,12 @@ void EventSystem::PointerUp(int pointerId, Vector2 position) {
     const Ref<GameObject> target = TargetAt(data);
     const Ref<GameObject> press = data.pointerPress;
     ExecuteEvent<IPointerUpHandler>(press, [&](IPointerUpHandler& handler) { handler.OnPointerUp(data); });
+    // A handler that closes the screen switches this system off, which forgets its pointers.
+    if (!m_Pointers.contains(pointerId)) return;
     const Ref<GameObject> clickHandler = GetEventHandler<IPointerClickHandler>(target);
     if (press && press == clickHandler && data.eligibleForClick) {
         ExecuteEvent<IPointerClickHandler>(press, [&](IPointerClickHandler& handler) { handler.OnPointerClick(data); });
+        if (!m_Pointers.contains(pointerId)) return;
     }
     if (data.pointerDrag && data.dragging) {
         ExecuteEvent<IEndDragHandler>(data.pointerDrag, [&](IEndDragHandler& handler) { handler.OnEndDrag(data); });

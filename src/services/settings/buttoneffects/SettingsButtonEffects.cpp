@@ -4,6 +4,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Format.h"
 #include "engine/device/SystemInfo.h"
+#include "platform/localization/Localization.h"
 #include "platform/native/Utils.h"
 #include "platform/webview/NativeWebView.h"
 #include "services/settings/agegate/AgeGateBuilder.h"
@@ -126,9 +127,9 @@ void UrlAltPopupButtonEffect::OpenAlternatePopup() const {
     dialog->SetTitleText(Title());
     dialog->SetMessageText(m_IsMessageTextScrollable ? std::string() : Text());
     dialog->SetScrollMessageText(m_IsMessageTextScrollable ? Text() : std::string());
-    const auto close = [] { DialogBuilder::TriggerFlowAction(FlowActions::CLOSE, {}); };
-    dialog->Confirmed.Add(close);
-    dialog->Cancelled.Add(close);
+    // One button that says so closes it; the close button and the back key do too.
+    dialog->SetConfirmButtonText(Tavix::Localization::GetText("CONFIRM_BUTTON_MSG"));
+    dialog->Confirmed.Add([] { DialogBuilder::TriggerFlowAction(FlowActions::CLOSE, {}); });
     dialog->ShowDialog();
 }
 
