@@ -8,6 +8,7 @@
 #include "persistence/save/SaveManager.h"
 #include "telemetry/front/TavixTelemetry.h"
 #include "telemetry/module/TavixTelemetryWrapperConfiguration.h"
+#include "telemetry/network/TavixNetworkTelemetry.h"
 
 using namespace Engine;
 
@@ -121,7 +122,5 @@ void SearchAdAttributionDetailsListener::UserLimitedAdTracking(std::string_view 
 }
 
 void SearchAdAttributionDetailsListener::AttributionTokenReceived(std::string_view token) {
-    // The maker network's telemetry posts the token; until it is part of the game the token is only noted.
-    Detavix::Log("SearchAdAttributionDetailsListener: attribution token received (" + std::to_string(token.size()) +
-                 " characters).");
+    TavixNetworkTelemetry::PostAttributionTokenEvent(std::string(token));
 }

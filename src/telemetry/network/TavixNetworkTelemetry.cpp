@@ -9,7 +9,9 @@
 #include "engine/base/Strings.h"
 #include "engine/device/Screen.h"
 #include "engine/device/SystemInfo.h"
+#include "engine/net/WebRequest.h"
 #include "game/meta/economy/store/CustomStoreView.h"
+#include "persistence/json/TavixJson.h"
 #include "persistence/save/SaveManager.h"
 #include "platform/device/Device.h"
 #include "platform/device/TavixInternetReachability.h"
@@ -155,9 +157,43 @@ void TavixNetworkTelemetry::LogIdentifySource() {
     saves->Save(LOGGED_IDENTIFY_SOURCE_KEY, true);
 }
 
-void TavixNetworkTelemetry::PostAttributionTokenEvent(const std::string&) {
-    // Search-ad attribution tokens come only from the platform of the other store; this one never delivers one.
-    Detavix::Log("AdServices", "An attribution token is not posted on this platform.");
+void TavixNetworkTelemetry::PostAttributionTokenEvent(const std::string& token) {
+    const auto saves = SaveManager::Instance();
+    if (saves->Load(ATTRIBUTION_TOKEN_SENT_KEY, false)) return;
+    TavixNetworkTracking& record = Record();
+    Table body{{"token", token},
+               {"is_dev", TrueOrFalse(IsInternalDevice())},
+               {"icloud_enabled", TrueOrFalse(record.iCloudEnabled)},
+               {"tavixID", record.TavixID},
+               {"projectID", record.ProjectID},
+               {"type", "UA"},
+               {"source", "SearchAds"}};
+    LowerFirstInstall(record);
+    body.Set("total_nb_install", std::to_string(record.TotalNbInstall));
+    body.Set("reinstall", State().isFirstInstall ? "false" : "true");
+    body.Set("install_date", record.InitialInstallDate);
+
+    const auto settings = TavixStudios::TavixNetwork::TavixNetworkInitializer::Settings();
+    if (!settings || settings->APIHost.empty()) {
+        Detavix::Log("AdServices", "No API server is set: the attribution token is not posted.");
+        return;
+    }
+    const bool isDevelopment =
+        !settings->DevelopmentProjectID.empty() && record.ProjectID == settings->DevelopmentProjectID;
+    const std::string url =
+        Format("{0}{1}?id={2}&app={3}", settings->APIHost,
+               isDevelopment ? "/dev/v1/ios-search-ads-attribution" : "/live/v1/ios-search-ads-attribution",
+               record.TavixID, record.ProjectID);
+    const auto request = WebRequest::Post(url, TavixStudios::JsonUtilities::TavixJson::jsonEncode(body).value_or("{}"));
+    request->SetHeader("Content-Type", "application/json");
+    request->Send()->WhenDone({request, [request] {
+                                   if (request->IsNetworkError() || request->IsHttpError()) {
+                                       Detavix::Log("AdServices",
+                                                    "The attribution token was not taken: " + request->Error());
+                                   } else if (request->ResponseCode() == 200) {
+                                       SaveManager::Instance()->Save(ATTRIBUTION_TOKEN_SENT_KEY, true);
+                                   }
+                               }});
 }
 
 std::string TavixNetworkTelemetry::GetAudioOutputEntry(const std::string& route) {

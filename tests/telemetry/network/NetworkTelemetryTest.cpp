@@ -162,4 +162,17 @@ TEST_F(UserPropertyRequestTest, PostsThePropertiesOrSaysWhyNot) {
     EXPECT_EQ(properties.Get("is_dev").ToString(), "false");
 }
 
+TEST_F(UserPropertyRequestTest, PostsTheAttributionTokenUntilTheServerTakesIt) {
+    StartProfile();
+    TavixNetworkTelemetry::PostAttributionTokenEvent("token");  // no API server is set in the shipped settings
+    RunFor(1.0f);
+    EXPECT_FALSE(SaveManager::Instance()->Load("AttributionTokenSent", false));
+
+    std::string host = s_Services->Addresses().analytics;
+    host.pop_back();  // the server's address, without its last "/"
+    TavixNetworkInitializer::Settings()->APIHost = host;
+    TavixNetworkTelemetry::PostAttributionTokenEvent("token");
+    ASSERT_TRUE(WaitUntil([] { return SaveManager::Instance()->Load("AttributionTokenSent", false); }));
+}
+
 }  // namespace

@@ -291,6 +291,8 @@ ENGINE_CLASS(TavixNetworkInitializer, Tavix::Initialization::ModuleInitializer<T
 
 void TavixNetworkSettings::Describe(Engine::Fields<TavixNetworkSettings>& fields) {
     fields.Optional("ProjectID", &TavixNetworkSettings::ProjectID);
+    fields.Optional("APIHost", &TavixNetworkSettings::APIHost);
+    fields.Optional("DevelopmentProjectID", &TavixNetworkSettings::DevelopmentProjectID);
 }
 
 Engine::Ref<TavixNetworkSettings> TavixNetworkInitializer::Settings() {

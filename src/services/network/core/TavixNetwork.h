@@ -128,6 +128,10 @@ class TavixNetworkSettings final : public Tavix::Initialization::ModuleSettings 
 public:
     static void Describe(Engine::Fields<TavixNetworkSettings>& fields);
     std::string ProjectID;
+    /// The maker's API server, such as "https://api.example.com"; empty: nothing is posted to it.
+    std::string APIHost;
+    /// The project code of development builds, whose reports go to the API's development paths.
+    std::string DevelopmentProjectID;
 };
 
 class TavixNetworkInitializer final : public Tavix::Initialization::ModuleInitializer<TavixNetworkSettings> {
