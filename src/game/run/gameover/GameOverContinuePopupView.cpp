@@ -18,7 +18,6 @@
 #include "media/audio/AudioManager.h"
 #include "persistence/save/SaveManager.h"
 #include "platform/device/TavixInternetReachability.h"
-#include "platform/localization/Localization.h"
 #include "services/advertising/front/AdvertisementCallbacks.h"
 #include "services/advertising/front/AdvertisementHelper.h"
 #include "services/advertising/module/AdvertisementUtilities.h"
@@ -260,8 +259,7 @@ void GameOverContinuePopupView::OnAdFail() {
     m_CurrentCharacter.reset();
     SaveManager::Instance()->SetTriedToShowRewardedAd(true);
     if (!m_IsFree) m_TimeoutTimer.Resume();
-    if (std::exchange(CharacterSelectView::ShouldShowErrorOnAdFail(), false))
-        FlowManagerUtility::ShowMessageBox(Tavix::Localization::GetText("AD_FAIL_MSG"));
+    CharacterSelectView::ReportAdFailure();
     if (!m_InGameRunData->AvailableCallForBackupCharacters.empty())
         SaveBackupOffers(PlayerProfile::Instance()->CurrentPlayerProfile.CallForBackUpGiven + 1);
     SetAvailablePortraits();

@@ -10,7 +10,6 @@
 #include "game/run/gameover/GameOverDataManager.h"
 #include "media/audio/AudioManager.h"
 #include "persistence/save/SaveManager.h"
-#include "platform/localization/Localization.h"
 #include "platform/localization/components/LocalizedText.h"
 #include "services/advertising/front/AdvertisementCallbacks.h"
 #include "services/advertising/front/AdvertisementHelper.h"
@@ -96,8 +95,7 @@ void GameOverRewardPopupView::WatchedAdFailure() {
     m_WatchAdButton->ButtonFiredResponse.Remove(this, &GameOverRewardPopupView::WatchAdPressed);
     m_WatchAdButton->ButtonFiredResponse.Add(this, &GameOverRewardPopupView::WatchAdPressed);
     SetButtonsActive(true);
-    if (std::exchange(CharacterSelectView::ShouldShowErrorOnAdFail(), false))
-        FlowManagerUtility::ShowMessageBox(Tavix::Localization::GetText("AD_FAIL_MSG"));
+    CharacterSelectView::ReportAdFailure();
 }
 
 void GameOverRewardPopupView::OnDestroy() {

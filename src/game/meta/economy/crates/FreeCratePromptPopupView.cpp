@@ -11,7 +11,6 @@
 #include "game/meta/progression/profile/PlayerProfile.h"
 #include "media/audio/AudioManager.h"
 #include "persistence/save/SaveManager.h"
-#include "platform/localization/Localization.h"
 #include "services/advertising/front/AdvertisementCallbacks.h"
 #include "services/advertising/front/AdvertisementHelper.h"
 #include "ui/flow/screens/FlowManager.h"
@@ -72,9 +71,7 @@ void FreeCratePromptPopupView::OnDestroy() {
 
 void FreeCratePromptPopupView::WatchedAdFailure() {
     m_IsWatching = false;
-    if (std::exchange(CharacterSelectView::ShouldShowErrorOnAdFail(), false)) {
-        FlowManagerUtility::ShowMessageBox(Tavix::Localization::GetText("AD_FAIL_MSG"));
-    }
+    CharacterSelectView::ReportAdFailure();
 }
 
 void FreeCratePromptPopupView::WatchedAdSuccess() {

@@ -163,6 +163,10 @@ void CharacterSelectView::ShowInterstitial(bool hasCompletedLoop) const {
 }
 
 void CharacterSelectView::WatchedAdFailure() {
+    ReportAdFailure();
+}
+
+void CharacterSelectView::ReportAdFailure() {
     if (!std::exchange(ShouldShowErrorOnAdFail(), false)) return;
     const auto localization = Tavix::Localization::Services::ILocalizationService::Find();
     if (localization) FlowManagerUtility::ShowMessageBox(localization->GetText("AD_FAIL_MSG", "AD_FAIL_MSG"));

@@ -22,6 +22,8 @@ public:
 
     /// Set by a view that starts a rewarded advertisement, and cleared by the first that reports its failure.
     static bool& ShouldShowErrorOnAdFail();
+    /// Shows the failure message when the flag is set, and clears it, so that one failure is told once.
+    static void ReportAdFailure();
 
     /// The only way into a run from here.
     void OnPlayButtonClicked();

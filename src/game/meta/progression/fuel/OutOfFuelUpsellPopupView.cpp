@@ -8,7 +8,6 @@
 #include "game/meta/progression/profile/PlayerProfile.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "media/audio/AudioManager.h"
-#include "platform/localization/Localization.h"
 #include "platform/localization/components/LocalizedText.h"
 #include "services/advertising/front/AdvertisementCallbacks.h"
 #include "services/advertising/front/AdvertisementHelper.h"
@@ -115,8 +114,7 @@ void OutOfFuelUpsellPopupView::OnAdRewardResult(RewardResult result) {
     if (result == RewardResult::NONE) return;
     m_AdCallbacks.reset();
     if (result == RewardResult::REWARD_FAILED) {
-        if (std::exchange(CharacterSelectView::ShouldShowErrorOnAdFail(), false))
-            FlowManagerUtility::ShowMessageBox(Tavix::Localization::GetText("AD_FAIL_MSG"));
+        CharacterSelectView::ReportAdFailure();
         return;
     }
     // Paid once, however many reports come.

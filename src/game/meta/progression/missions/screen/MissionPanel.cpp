@@ -8,7 +8,6 @@
 #include "game/meta/progression/profile/PlayerProfile.h"
 #include "media/audio/AudioManager.h"
 #include "media/audio/UIAudioController.h"
-#include "platform/localization/Localization.h"
 #include "presentation/sprites/TavixSprite.h"
 #include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
 #include "services/advertising/front/AdvertisementCallbacks.h"
@@ -147,8 +146,7 @@ void MissionPanel::OnSkipAdSuccess() {
 
 void MissionPanel::OnSkipAdFailure() {
     m_AdvertisementCallbacks.reset();
-    if (std::exchange(CharacterSelectView::ShouldShowErrorOnAdFail(), false))
-        FlowManagerUtility::ShowMessageBox(Tavix::Localization::GetText("AD_FAIL_MSG"));
+    CharacterSelectView::ReportAdFailure();
 }
 
 /// The wait runs down to nothing in a second, and then the slot has its mission.
