@@ -4,8 +4,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/device/NativeBridge.h"
 #include "engine/scene/GameObject.h"
+#include "ui/flow/dialogs/DialogBuilder.h"
 #include "ui/flow/screens/FlowManager.h"
-#include "ui/flow/screens/FlowManagerUtility.h"
 
 namespace Tavix::NativeUtilities {
 
@@ -57,9 +57,14 @@ void NativeListener::TriggerFlowAction(std::string_view action, const Engine::Ta
     FlowManager::Instance()->TriggerAction(action, parameters);
 }
 
-void NativeListener::BuildDialogBox(std::string_view, std::string_view message) {
-    // The game's message box is its one-button dialog; its button closes it with "CLOSE".
-    FlowManagerUtility::ShowMessageBox(message);
+void NativeListener::BuildDialogBox(std::string_view confirmationButtonText, std::string_view message) {
+    using TavixStudios::TavixUI::Views::Dialogs::DialogBuilder;
+    const auto dialog = DialogBuilder::Create();
+    dialog->SetIsLocalized(true);
+    dialog->SetMessageText(std::string(message));
+    dialog->SetConfirmButtonText(std::string(confirmationButtonText));
+    dialog->Confirmed.Add([] { FlowManager::Instance()->TriggerAction("CLOSE"); });
+    dialog->ShowDialog();
 }
 
 }  // namespace Tavix::NativeUtilities
