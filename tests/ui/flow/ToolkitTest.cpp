@@ -397,3 +397,45 @@ TEST_F(Toolkit, AGrayscaleImageTakesTheStylesMaterialWhenItHasOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Toolkit, CanvasUtilitiesFadeScaleAndScroll) {
+    MakeScreen(R"(
+      Faded: {CanvasRect: {}, TXUIImage: {}, GraphicFader: {m_TargetGraphics: [.], m_IsVisibleOnAwake: false}}
+      Parent:
+        CanvasRect: {sizeDelta: [1000, 400]}
+        children:
+          Grid:
+            CanvasRect: {}
+            GridLayoutGroup: {cellSize: [200, 200], spacing: [10, 10], constraint: FixedColumnCount, constraintCount: 4}
+            GridLayoutGroupScaler: {m_ParentRectTransform: ..}
+      Scroller:
+        CanvasRect: {}
+        TXUIAutoScroller: {}
+        children:
+          Area:
+            CanvasRect: {sizeDelta: [400, 300]}
+            TXUIScrollRect: {content: ./Content, horizontal: false}
+            children: {Content: {CanvasRect: {sizeDelta: [400, 1000]}}}
+)");
+    const Ref<GraphicFader> fader = Get<GraphicFader>("Faded");
+    EXPECT_EQ(fader->GetAlpha(), 0);
+    EXPECT_FALSE(Get<TXUIImage>("Faded")->RaycastTarget());
+    fader->FadeIn();
+    RunFor(0.5f);
+    EXPECT_EQ(fader->GetAlpha(), 1);
+    EXPECT_TRUE(Get<TXUIImage>("Faded")->RaycastTarget());
+
+    const Ref<GridLayoutGroup> grid = Get<GridLayoutGroup>("Parent/Grid");
+    Get<GridLayoutGroupScaler>("Parent/Grid")->UpdateCellSize();
+    EXPECT_EQ(grid->CellSize(), Vector2(230, 230));
+    EXPECT_NEAR(grid->Spacing().x, 11.5f, 1e-4f);
+
+    const Ref<TXUIAutoScroller> scroller = Get<TXUIAutoScroller>("Scroller");
+    const float bottom = Get<CanvasRect>("Scroller/Area/Content")->GetWorldCorners()[0].y;
+    EXPECT_NEAR(scroller->GetVerticalNormalizedPosition({0, bottom + 600, 0}), 0.8f, 1e-4f);
+    EXPECT_EQ(scroller->GetVerticalNormalizedPosition({0, bottom + 900, 0}), 1);
+}
+
+}  // namespace

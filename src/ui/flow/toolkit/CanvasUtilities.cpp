@@ -111,7 +111,6 @@ void GridLayoutGroupScaler::Awake() {
 
 void GridLayoutGroupScaler::OnEnable() {
     BackupInitialValues();
-    UpdateCellSize();
 }
 
 void GridLayoutGroupScaler::OnDisable() {
