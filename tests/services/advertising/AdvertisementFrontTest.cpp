@@ -3,6 +3,7 @@
 #include "persistence/save/SaveManager.h"
 #include "services/advertising/AdvertisementTestService.h"
 #include "services/advertising/front/AdvertisementCallbacks.h"
+#include "telemetry/front/TavixTelemetry.h"
 #include "ui/flow/loading/LoadingScreen.h"
 
 namespace Tavix::Advertisements::Testing {
@@ -77,6 +78,31 @@ TEST_F(AdvertisementTest, AServiceThatNeverAnswersEndsByItsTimeOut) {
     RunFor(6.0f);
     EXPECT_EQ(Events(), "failure, result");
     EXPECT_EQ(AdvertisementHelper::CurrentProcessingAdService(), nullptr);
+}
+
+TEST_F(AdvertisementTest, AHandlerIsHeldOnceAndTelemetryNeverAsksForImpressions) {
+    StartWith(FrontDocument(R"("ListOfEnabledTelemetryLocations": ["ADIMPRESSION", "Boss.Defeated"])"),
+              ServiceDocument(Placement("Boss.Defeated")));
+    int results = 0;
+    const Engine::Action<> count{this, [&] { ++results; }};
+    AdvertisementHelper::OnAdResult().Add(count);
+    AdvertisementHelper::OnAdResult().Add(count);
+
+    AdvertisementHelper::ShowTelemetryInterstitial("ADIMPRESSION", "LogEvent");
+    AdvertisementHelper::ShowTelemetryInterstitial("Run.Started", "LogEvent");
+    EXPECT_EQ(results, 0);
+    AdvertisementHelper::ShowTelemetryInterstitial("Boss.Defeated", "LogEvent");
+    Settle(10);
+    EXPECT_EQ(results, 1);
+    EXPECT_EQ(Events(), "success, result");
+    // The telemetry front offers every event it logs.
+    Clock().Advance(1.0);
+    TavixTelemetry::LogEvent("Boss.Defeated");
+    Settle(10);
+    EXPECT_EQ(results, 2);
+
+    EXPECT_EQ(AdvertisementHelper::GetRewardCurrencyType("Nowhere"), "None");
+    EXPECT_EQ(AdvertisementHelper::GetRewardCurrencyValue("Nowhere"), 0);
 }
 
 TEST_F(AdvertisementTest, ALoadOutsideTheQueueTimesOutThroughItsOwnService) {
