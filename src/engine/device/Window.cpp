@@ -104,6 +104,9 @@ void Window::CreateContext(bool isOffscreen) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // EGL reports a broken or missing driver as an error; GLX makes Xlib end the process with a protocol error
+    // before the game can say what is wrong. It also serves X servers that lack the GLX extension.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     m_HasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!m_HasVideo || (!isOffscreen && IsUnaskedBlindDriver())) {
