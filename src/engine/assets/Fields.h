@@ -16,6 +16,13 @@
 
 namespace Engine {
 
+class Component;
+
+namespace Detail {
+template <class T>
+struct FrameSteps;  // in engine/scene/Component.h
+}  // namespace Detail
+
 /// What a class's `static void Describe(Fields<Class>&)` is given. The one description serves loading, copying, tracks
 /// that write fields by name, JSON and the content check. A class describes only what it adds to its base.
 template <class Class>
@@ -117,11 +124,18 @@ constexpr ClassInfo::Describer DescriberOf() {
     return nullptr;
 }
 
+template <class Class>
+Object* Make() {
+    Class* const made = new Class();
+    if constexpr (std::is_base_of_v<Component, Class>) FrameSteps<Class>::Note(*made);
+    return made;
+}
+
 template <class Class, class Base>
 bool Register() {
     static_assert(std::is_base_of_v<Base, Class> && std::is_base_of_v<Object, Base>);
     ClassInfo::Factory make = nullptr;
-    if constexpr (std::is_default_constructible_v<Class>) make = []() -> Object* { return new Class(); };
+    if constexpr (std::is_default_constructible_v<Class>) make = &Make<Class>;
     ClassInfo::Register(typeid(Base), nullptr, DescriberOf<Base>(), false);
     ClassInfo::Register(typeid(Class), make, DescriberOf<Class>(), true);
     return true;

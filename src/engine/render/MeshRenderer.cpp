@@ -1,7 +1,9 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/base/Prefetch.h"
 #include "engine/render/Batch.h"
+#include "engine/scene/Transform.h"
 
 namespace Engine {
 
@@ -37,6 +39,11 @@ Mesh* MeshRenderer::CurrentMesh() const {
 Bounds MeshRenderer::ComputeBounds() const {
     const Mesh* const mesh = CurrentMesh();
     return mesh ? mesh->GetBounds().Transformed(LocalToWorld()) : WorldBoundsOf({});
+}
+
+void MeshRenderer::PrefetchDrawing() const {
+    if (const Mesh* const mesh = CurrentMesh()) Prefetch(mesh->Vertices().data(), mesh->Vertices().size_bytes());
+    if (const Transform* const transform = GetTransform().Get()) Prefetch(&transform->LocalToWorld(), sizeof(Matrix4));
 }
 
 void MeshRenderer::Draw(Batch& batch) {

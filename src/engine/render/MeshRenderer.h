@@ -24,6 +24,7 @@ public:
 
 private:
     Bounds ComputeBounds() const override;
+    void PrefetchDrawing() const override;
     void Draw(Batch& batch) override;
     Ref<Material> DefaultMaterial() const override { return nullptr; }
     Mesh* CurrentMesh() const;

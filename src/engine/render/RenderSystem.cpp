@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include "engine/base/AppState.h"
+#include "engine/base/Prefetch.h"
 #include "engine/device/Platform.h"
 #include "engine/device/Screen.h"
 #include "engine/render/BuiltIn.h"
@@ -15,6 +16,13 @@ namespace {
 
 Rect WholeOf(Vector2 size) {
     return {0, 0, size.x, size.y};
+}
+
+// How many renderers ahead the walks over all of them ask for memory (see Renderer::PrefetchDrawing).
+constexpr std::size_t PREFETCH_DISTANCE = 4;
+
+void PrefetchRenderer(const Renderer& renderer) {
+    Prefetch(&renderer, sizeof(Renderer));
 }
 
 RenderTexture& Sized(Owned<RenderTexture>& texture, int width, int height) {
@@ -80,7 +88,9 @@ const std::vector<Ref<Camera>>& RenderSystem::Cameras() {
 
 void RenderSystem::Survey() {
     m_IsSurveyStale = false;
-    for (Entry& entry : m_Entries) {
+    for (std::size_t i = 0; i < m_Entries.size(); ++i) {
+        if (i + PREFETCH_DISTANCE < m_Entries.size()) PrefetchRenderer(*m_Entries[i + PREFETCH_DISTANCE].renderer);
+        Entry& entry = m_Entries[i];
         entry.layer = entry.renderer->GetGameObject()->Layer();
         entry.sortingOrder = entry.renderer->m_SortingOrder;
         Guarded([&] { entry.bounds = entry.renderer->ComputeBounds(); });
@@ -173,7 +183,10 @@ void RenderSystem::DrawView(const Camera& camera, RenderTexture* target, const R
     if (camera.ClearFlags() == CameraClearFlags::SolidColor) Gpu::Current()->Clear(camera.BackgroundColor());
 
     FillQueue(camera);
-    for (const QueueItem& item : m_Queue) {
+    for (std::size_t i = 0; i < m_Queue.size(); ++i) {
+        if (i + 2 * PREFETCH_DISTANCE < m_Queue.size()) PrefetchRenderer(*m_Queue[i + 2 * PREFETCH_DISTANCE].renderer);
+        if (i + PREFETCH_DISTANCE < m_Queue.size()) m_Queue[i + PREFETCH_DISTANCE].renderer->PrefetchDrawing();
+        const QueueItem& item = m_Queue[i];
         Guarded([&] {
             if (const Ref<Material> material = item.renderer->SharedMaterial()) {
                 m_Batch.Use(*material);

@@ -5,6 +5,22 @@
 
 namespace Engine {
 
+class Component;
+
+namespace Detail {
+
+enum FrameStep : std::uint8_t { FIXED_UPDATE = 1, UPDATE = 2, LATE_UPDATE = 4, ALL_FRAME_STEPS = 7 };
+
+/// Which of the three frame steps a class of components may override. A step counts as overridden unless the class
+/// plainly takes Component's own, empty one: the scheduler then leaves the component out of that step, so that
+/// thousands of renderers and the like cost the frame nothing there.
+template <class T>
+struct FrameSteps {
+    static void Note(Component& component);
+};
+
+}  // namespace Detail
+
 /// Behaviour on a scene object. An exception from one of its steps is logged, and ends only that step.
 class Component : public Object {
 public:
@@ -14,7 +30,8 @@ public:
     void SetName(std::string name) final { m_GameObject->SetName(std::move(name)); }
 
     Ref<GameObject> GetGameObject() const { return m_GameObject; }
-    Ref<Transform> GetTransform() const { return m_GameObject->GetTransform(); }
+    /// Null once the object is destroyed.
+    Ref<Transform> GetTransform() const { return m_Transform; }
 
     bool IsEnabled() const { return m_IsEnabled; }
     void SetEnabled(bool isEnabled);
@@ -81,6 +98,8 @@ protected:
 
 private:
     friend class ComponentScheduler;
+    template <class T>
+    friend struct Detail::FrameSteps;
     friend class GameObject;
     friend class Hierarchy;
     friend class Lifetimes;
@@ -90,7 +109,9 @@ private:
     void RefreshState();
 
     Ref<GameObject> m_GameObject;
+    Ref<Transform> m_Transform;  // the object's, kept here too: drawing reads it for every renderer in every frame
     int m_ScheduleIndex = -1;
+    std::uint8_t m_FrameSteps = Detail::ALL_FRAME_STEPS;
     bool m_IsEnabled = true;
     bool m_IsAwake = false;
     bool m_IsRunning = false;
@@ -99,5 +120,29 @@ private:
     bool m_IsEnding = false;
     bool m_IsPassive = false;
 };
+
+namespace Detail {
+
+// Naming an override that is private or protected fails the requirement, and so counts as an override too.
+template <class T>
+void FrameSteps<T>::Note(Component& component) {
+    using Step = void (Component::*)();
+    std::uint8_t steps = ALL_FRAME_STEPS;
+    if constexpr (requires {
+                      { &T::FixedUpdate } -> std::same_as<Step>;
+                  })
+        steps &= ~FIXED_UPDATE;
+    if constexpr (requires {
+                      { &T::Update } -> std::same_as<Step>;
+                  })
+        steps &= ~UPDATE;
+    if constexpr (requires {
+                      { &T::LateUpdate } -> std::same_as<Step>;
+                  })
+        steps &= ~LATE_UPDATE;
+    component.m_FrameSteps = steps;
+}
+
+}  // namespace Detail
 
 }  // namespace Engine

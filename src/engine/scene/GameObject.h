@@ -12,6 +12,11 @@ class Component;
 class Scene;
 class Transform;
 
+namespace Detail {
+template <class T>
+struct FrameSteps;  // in Component.h
+}  // namespace Detail
+
 /// Whether a search also looks at objects that are switched off. The object that it starts from is always looked at.
 enum class Search { ActiveOnly, IncludeInactive };
 
@@ -46,6 +51,7 @@ public:
     template <class T>
     Ref<T> AddComponent() {
         T* component = new T();
+        Detail::FrameSteps<T>::Note(*component);
         const Ref<T> added = component;
         AddComponent(std::unique_ptr<Component>(component));
         return added;

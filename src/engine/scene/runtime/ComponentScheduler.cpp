@@ -7,34 +7,35 @@ namespace Engine {
 void ComponentScheduler::SetScheduled(Component& component, bool isScheduled) {
     if (isScheduled) {
         component.m_ScheduleIndex = static_cast<int>(m_Running.size());
-        m_Running.push_back(&component);
+        m_Running.push_back({&component, component.m_FrameSteps});
         if (!component.m_HasStarted) m_Unstarted.push_back(&component);
     } else {
-        m_Running[std::exchange(component.m_ScheduleIndex, -1)] = nullptr;
+        m_Running[std::exchange(component.m_ScheduleIndex, -1)].component = nullptr;
         m_HasGaps = true;
     }
 }
 
 template <class Step>
-void ComponentScheduler::RunStep(Step step) {
+void ComponentScheduler::RunStep(Detail::FrameStep which, Step step) {
     StartNewcomers();
     CloseGaps();
     const size_t count = m_Running.size();  // one that is enabled meanwhile joins with the next step
     for (size_t i = 0; i < count; ++i) {
-        if (Component* component = m_Running[i]) Guarded([&] { step(*component); });
+        if (!(m_Running[i].steps & which)) continue;
+        if (Component* component = m_Running[i].component) Guarded([&] { step(*component); });
     }
 }
 
 void ComponentScheduler::FixedUpdate() {
-    RunStep([](Component& component) { component.FixedUpdate(); });
+    RunStep(Detail::FIXED_UPDATE, [](Component& component) { component.FixedUpdate(); });
 }
 
 void ComponentScheduler::Update() {
-    RunStep([](Component& component) { component.Update(); });
+    RunStep(Detail::UPDATE, [](Component& component) { component.Update(); });
 }
 
 void ComponentScheduler::LateUpdate() {
-    RunStep([](Component& component) { component.LateUpdate(); });
+    RunStep(Detail::LATE_UPDATE, [](Component& component) { component.LateUpdate(); });
 }
 
 void ComponentScheduler::StartNewcomers() {
@@ -49,8 +50,8 @@ void ComponentScheduler::StartNewcomers() {
 
 void ComponentScheduler::CloseGaps() {
     if (!std::exchange(m_HasGaps, false)) return;
-    std::erase(m_Running, nullptr);
-    for (size_t i = 0; i < m_Running.size(); ++i) m_Running[i]->m_ScheduleIndex = static_cast<int>(i);
+    std::erase_if(m_Running, [](const Running& running) { return !running.component; });
+    for (size_t i = 0; i < m_Running.size(); ++i) m_Running[i].component->m_ScheduleIndex = static_cast<int>(i);
 }
 
 }  // namespace Engine

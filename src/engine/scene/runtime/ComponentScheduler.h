@@ -18,10 +18,15 @@ public:
 private:
     void StartNewcomers();
     void CloseGaps();
-    template <class Step>
-    void RunStep(Step step);
+    struct Running {
+        Component* component;  // null where one was disabled; a component is disabled before it is freed
+        std::uint8_t steps;    // Detail::FrameStep bits: read here, so that a step it lacks never touches it
+    };
 
-    std::vector<Component*> m_Running;  // null where one was disabled; a component is disabled before it is freed
+    template <class Step>
+    void RunStep(Detail::FrameStep which, Step step);
+
+    std::vector<Running> m_Running;
     std::vector<Ref<Component>> m_Unstarted;
     bool m_HasGaps = false;
 };

@@ -28,6 +28,7 @@ Ref<GameObject> Hierarchy::MakeObject(std::string name, Ref<Transform> parent, R
 
 Ref<Component> Hierarchy::Attach(GameObject& object, std::unique_ptr<Component> component) {
     component->m_GameObject = &object;
+    component->m_Transform = object.m_Transform;
     return object.m_Components.emplace_back(std::move(component)).get();
 }
 
