@@ -19,6 +19,7 @@
 #include "services/advertising/telemetry/AdvertisementTelemetry.h"
 #include "services/advertising/wrappers/AdWrapper.h"
 #include "telemetry/front/TavixTelemetry.h"
+#include "telemetry/network/TavixNetworkTelemetry.h"
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/flow/screens/View.h"
 
@@ -165,6 +166,7 @@ void RewardAdResultPreloadCallback(bool success) {
     } else {
         CacheAdvertisement();
     }
+    RewardAdsTelemetry::UpdateRewardedAdsEligibility(success);
     State().m_OnRewardPreloadResult.Raise(success, location);
 }
 

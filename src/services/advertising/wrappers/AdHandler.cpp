@@ -10,6 +10,7 @@
 #include "services/advertising/telemetry/AdvertisementTelemetry.h"
 #include "services/advertising/wrappers/AdExtensions.h"
 #include "telemetry/front/TavixTelemetry.h"
+#include "telemetry/network/TavixNetworkTelemetry.h"
 
 namespace Tavix::Advertisements {
 namespace {
@@ -124,7 +125,16 @@ void AdHandler::CallService() {
     LogTelemetry(AD_START, false);
 }
 
+bool AdHandler::IsRewardedEntryOfAService() const {
+    return m_AdBeingProcessed.Type == "Reward" && m_Service;
+}
+
 void AdHandler::CacheSuccess(const std::string&) {
+    if (IsRewardedEntryOfAService()) {
+        RewardAdsTelemetry::CacheRewardedAd(CACHE_REWARDED_AD_SUCCESS,
+                                            Engine::EnumName(m_Service->Wrapper()->GetSDKType()));
+        RewardAdsTelemetry::UpdateTotalRewardedAdsCached();
+    }
     if (m_IsPreloadAction) {
         m_PreloadSuccess = true;
         FinishAdCycle();
@@ -137,6 +147,9 @@ void AdHandler::CacheFailed(const std::string&) {
 }
 
 void AdHandler::ThirdPartyCacheFailed(const std::string& error) {
+    if (IsRewardedEntryOfAService())
+        RewardAdsTelemetry::CacheRewardedAd(CACHE_REWARDED_AD_FAIL,
+                                            Engine::EnumName(m_Service->Wrapper()->GetSDKType()));
     CacheFailed(error);
 }
 
@@ -159,6 +172,13 @@ void AdHandler::HandleRewardResult(RewardResult rewardResult) {
     RewardResult result = rewardResult;
     if (result == RewardResult::NONE)
         result = m_RewardGiven ? RewardResult::REWARD_SUCCESS : RewardResult::REWARD_FAILED;
+    const bool isRewarded = result == RewardResult::REWARD_SUCCESS;
+    if (isRewarded) {
+        RewardAdsTelemetry::UpdateTotalRewardedAdsViewed();
+        // A refused reward earned nothing, so it adds nothing to the total.
+        RewardAdsTelemetry::UpdateTotalCurrencyFromRewardedAds(m_AdBeingProcessed.CurrencyValue);
+    }
+    RewardAdsTelemetry::CloseRewardedAd(isRewarded, GetAdDuration(), m_AdBeingProcessed.ShowCloseButton);
     AdvertisementHelper::AdRewardResult(result);
 }
 

@@ -85,6 +85,7 @@ protected:
     double m_AdDuration = 0.0;     // seconds
 
 private:
+    bool IsRewardedEntryOfAService() const;
     void AttemptNextAdEntry();
     void FinishAdCycle();
     void TakeNextEntry();

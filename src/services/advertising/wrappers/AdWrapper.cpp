@@ -15,6 +15,7 @@
 #include "services/advertising/wrappers/AdExtensions.h"
 #include "services/advertising/wrappers/AdHandler.h"
 #include "services/settings/preferences/UserPreferences.h"
+#include "telemetry/network/TavixNetworkTelemetry.h"
 
 using namespace Engine;
 
@@ -295,6 +296,8 @@ Result AdWrapper::CanShowInterstitial(const std::string& location, const std::st
     entries = EnabledEntries(location);
     Result flags = ServiceRules(Result::SUCCESS, ignoreTimers);
     flags = LocationRules(flags, location, locationPrefix, entries, frequency);
+    if (!entries.empty() && entries.front().Type == "Reward")
+        RewardAdsTelemetry::UpdateRewardedAdsEligibility(flags == Result::SUCCESS);
     return flags;
 }
 
