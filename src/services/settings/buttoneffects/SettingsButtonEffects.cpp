@@ -11,6 +11,8 @@
 #include "services/settings/configurations/SettingsInitializer.h"
 #include "services/settings/rating/RateThisAppManager.h"
 #include "ui/flow/dialogs/DialogBuilder.h"
+#include "ui/flow/toolkit/TXUIImage.h"
+#include "ui/flow/toolkit/TXUIText.h"
 
 namespace TavixStudios::Settings::ButtonEffects {
 
@@ -29,6 +31,7 @@ ENGINE_CLASS(HelpAndFaqOpenUrlButtonEffect, UrlAltPopupButtonEffect);
 ENGINE_CLASS(ESRBButtonEffect, UrlAltPopupButtonEffect);
 ENGINE_CLASS(MoreAppsButtonEffect, AgeGateButtonEffect);
 ENGINE_CLASS(RateThisAppButtonEffect, AgeGateButtonEffect);
+ENGINE_CLASS(StoreButtonEffect, TXUIButtonEffect);
 
 namespace {
 
@@ -192,6 +195,75 @@ void MoreAppsButtonEffect::OnAgeGateSuccess() {
 
 void RateThisAppButtonEffect::OnAgeGateSuccess() {
     RateThisAppManager::Instance()->HandleRateItPressed();
+}
+
+void StoreButtonEffect::Describe(Fields<StoreButtonEffect>& fields) {
+    fields.Optional("m_DefaultStyleMask", &StoreButtonEffect::m_DefaultStyleMask);
+    fields.Optional("m_PlatformSpecificStyleMasks", &StoreButtonEffect::m_PlatformSpecificStyleMasks);
+    fields.Optional("m_Style", &StoreButtonEffect::m_Style);
+    fields.Optional("m_StoreGraphicAnchors", &StoreButtonEffect::m_StoreGraphicAnchors);
+    fields.Optional("m_StoreTextAnchors", &StoreButtonEffect::m_StoreTextAnchors);
+    fields.Optional("m_ButtonColors", &StoreButtonEffect::m_ButtonColors);
+    fields.Optional("m_TextColors", &StoreButtonEffect::m_TextColors);
+}
+
+void StoreButtonEffect::SetStyle(Ref<TXUIStyleResource> style) {
+    if (!style) return;
+    m_Style = style;
+    m_ActiveStyleMask = ResolveStyleMask(m_PlatformSpecificStyleMasks, m_DefaultStyleMask);
+    if (TXUIStyleResource::ShouldStyleBackground(m_ActiveStyleMask)) m_ButtonColors = style->ButtonColors();
+    if (TXUIStyleResource::ShouldStyleText(m_ActiveStyleMask)) m_TextColors = style->ButtonTextColors();
+    Apply(&ColorBlock::normalColor);
+}
+
+void StoreButtonEffect::SetGraphics() {
+    SetStoreGraphics();
+    SetStoreText();
+}
+
+void StoreButtonEffect::SetStoreGraphics() {
+    m_StoreGraphics.clear();
+    for (const Ref<Transform>& anchor : m_StoreGraphicAnchors) {
+        if (!anchor) continue;
+        if (const auto image = anchor->GetComponentInChildren<TXUIImage>()) m_StoreGraphics.push_back(image);
+    }
+}
+
+void StoreButtonEffect::SetStoreText() {
+    m_StoreTexts.clear();
+    for (const Ref<Transform>& anchor : m_StoreTextAnchors) {
+        if (!anchor) continue;
+        if (const auto text = anchor->GetComponentInChildren<TXUIText>()) m_StoreTexts.push_back(text);
+    }
+}
+
+void StoreButtonEffect::OnButtonPressed(ITXUIButton& button) {
+    TXUIButtonEffect::OnButtonPressed(button);
+    Apply(&ColorBlock::pressedColor);
+}
+
+void StoreButtonEffect::OnButtonReleased(ITXUIButton& button) {
+    TXUIButtonEffect::OnButtonReleased(button);
+    Apply(&ColorBlock::normalColor);
+}
+
+void StoreButtonEffect::OnButtonSelected(ITXUIButton& button) {
+    TXUIButtonEffect::OnButtonSelected(button);
+    Apply(&ColorBlock::highlightedColor);
+}
+
+void StoreButtonEffect::OnButtonDeselected(ITXUIButton& button) {
+    TXUIButtonEffect::OnButtonDeselected(button);
+    Apply(&ColorBlock::normalColor);
+}
+
+void StoreButtonEffect::Apply(Color ColorBlock::*state) {
+    for (const Ref<TXUIImage>& image : m_StoreGraphics) {
+        if (image) image->CrossFadeColor(m_ButtonColors.*state, m_ButtonColors.fadeDuration, true, true);
+    }
+    for (const Ref<TXUIText>& text : m_StoreTexts) {
+        if (text) text->CrossFadeColor(m_TextColors.*state, m_TextColors.fadeDuration, true, true);
+    }
 }
 
 }  // namespace TavixStudios::Settings::ButtonEffects

@@ -143,4 +143,33 @@ protected:
     void OnAgeGateSuccess() override;
 };
 
+/// Colours the store banner's pictures and texts with its button's state.
+class StoreButtonEffect final : public TXUIButtonEffect, public ITXUIStylable {
+public:
+    static void Describe(Engine::Fields<StoreButtonEffect>& fields);
+
+    void SetStyle(Engine::Ref<TXUIStyleResource> style) override;
+    void SetGraphics();
+    void SetStoreGraphics();
+    void SetStoreText();
+
+private:
+    void OnButtonPressed(ITXUIButton& button) override;
+    void OnButtonReleased(ITXUIButton& button) override;
+    void OnButtonSelected(ITXUIButton& button) override;
+    void OnButtonDeselected(ITXUIButton& button) override;
+    void Apply(Engine::Color Engine::ColorBlock::*state);
+
+    eStyleMask m_DefaultStyleMask = eStyleMask::Default;
+    PlatformStyleMaskDictionary m_PlatformSpecificStyleMasks;
+    Engine::Ref<TXUIStyleResource> m_Style;
+    std::vector<Engine::Ref<Engine::Transform>> m_StoreGraphicAnchors;
+    std::vector<Engine::Ref<Engine::Transform>> m_StoreTextAnchors;
+    eStyleMask m_ActiveStyleMask = eStyleMask::Default;
+    std::vector<Engine::Ref<TXUIImage>> m_StoreGraphics;
+    std::vector<Engine::Ref<TXUIText>> m_StoreTexts;
+    Engine::ColorBlock m_ButtonColors = Engine::ColorBlock::Default();
+    Engine::ColorBlock m_TextColors = Engine::ColorBlock::Default();
+};
+
 }  // namespace TavixStudios::Settings::ButtonEffects

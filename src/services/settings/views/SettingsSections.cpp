@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "platform/localization/service/ILocalizationService.h"
+#include "services/advertising/front/AdvertisementHelper.h"
 #include "services/settings/functions/SettingsFunctionHandler.h"
 #include "services/settings/preferences/UserPreferences.h"
 
@@ -19,6 +20,7 @@ ENGINE_CLASS(ToggleSwitchSection, SettingsSection);
 ENGINE_CLASS(MusicSection, ToggleSwitchSection);
 ENGINE_CLASS(SoundEffectsSection, ToggleSwitchSection);
 ENGINE_CLASS(VoiceoversSection, ToggleSwitchSection);
+ENGINE_CLASS(AdvertisementsSection, SettingsSection);
 ENGINE_CLASS(CreditsSection, SettingsSection);
 ENGINE_CLASS(HowToPlaySection, SettingsSection);
 ENGINE_CLASS(ResetSection, SettingsSection);
@@ -112,6 +114,33 @@ bool VoiceoversSection::LoadState() const {
 
 void VoiceoversSection::SaveState(bool isOn) {
     UserPreferences::SetVoiceoversEnabled(isOn, true);
+}
+
+void AdvertisementsSection::Describe(Fields<AdvertisementsSection>& fields) {
+    fields.Required("m_AdvertisementsToggle", &AdvertisementsSection::m_AdvertisementsToggle);
+}
+
+bool AdvertisementsSection::IsSectionEnabled() const {
+    return SettingsSection::IsSectionEnabled() && Tavix::Advertisements::AdvertisementHelper::CanToggleAdvertisement();
+}
+
+void AdvertisementsSection::Awake() {
+    SettingsSection::Awake();
+    m_AdvertisementsToggle->SetIsOnWithoutNotify(UserPreferences::AdvertisementsEnabled());
+}
+
+void AdvertisementsSection::RegisterDelegates() {
+    m_AdvertisementsToggle->ValueChangedEvent.Remove(this, &AdvertisementsSection::OnToggled);
+    m_AdvertisementsToggle->ValueChangedEvent.Add(this, &AdvertisementsSection::OnToggled);
+}
+
+void AdvertisementsSection::UnregisterDelegates() {
+    if (m_AdvertisementsToggle)
+        m_AdvertisementsToggle->ValueChangedEvent.Remove(this, &AdvertisementsSection::OnToggled);
+}
+
+void AdvertisementsSection::OnToggled(bool isOn) {
+    UserPreferences::SetAdvertisementsEnabled(isOn);
 }
 
 // ---- Texts ----
@@ -261,6 +290,7 @@ void StoreSection::Initialize(const Ref<SettingsConfiguration>& configuration) {
     if (const auto flow = m_StoreButton->GetComponent<FlowButtonEffect>()) {
         flow->SetAction(configuration->StoreFlowAction());
     }
+    if (const auto colours = m_StoreButton->GetComponent<ButtonEffects::StoreButtonEffect>()) colours->SetGraphics();
 }
 
 }  // namespace TavixStudios::Settings::Views::Sections

@@ -74,6 +74,21 @@ class VoiceoversSection final : public ToggleSwitchSection {
     void SaveState(bool isOn) override;
 };
 
+/// The player's consent to advertisements, where the advertisement rules let it be changed.
+class AdvertisementsSection final : public SettingsSection {
+public:
+    static void Describe(Engine::Fields<AdvertisementsSection>& fields);
+    bool IsSectionEnabled() const override;
+
+private:
+    void Awake() override;
+    void RegisterDelegates() override;
+    void UnregisterDelegates() override;
+    void OnToggled(bool isOn);
+
+    Engine::Ref<TXUIToggleSwitch> m_AdvertisementsToggle;
+};
+
 /// The credits, given to the display when the row first opens after a record came.
 class CreditsSection final : public SettingsSection {
 public:

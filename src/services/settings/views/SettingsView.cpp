@@ -7,6 +7,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/native/Utils.h"
 #include "presentation/cameras/CameraManager.h"
+#include "services/advertising/front/AdvertisementHelper.h"
 #include "services/settings/agegate/AgeGateBuilder.h"
 #include "services/settings/configurations/SettingsInitializer.h"
 #include "services/settings/views/SettingsSections.h"
@@ -22,6 +23,9 @@ ENGINE_CLASS(SettingsView, TXUIView);
 ENGINE_CLASS(SettingsHeader, Component);
 ENGINE_CLASS(SettingsVersionText, Component);
 ENGINE_CLASS(InfoMenuButton, UIButton);
+ENGINE_CLASS(AdvertisementsSectionViewComponent, ViewComponent);
+ENGINE_CLASS(SwrveSandboxText, Component);
+ENGINE_CLASS(SettingsNotchDodger, Component);
 
 namespace {
 
@@ -160,6 +164,27 @@ void SettingsVersionText::Awake() {
     }
 }
 
+void AdvertisementsSectionViewComponent::Describe(Fields<AdvertisementsSectionViewComponent>& fields) {
+    fields.Optional("m_SectionContainer", &AdvertisementsSectionViewComponent::m_SectionContainer);
+}
+
+void AdvertisementsSectionViewComponent::OnFocusGain() {
+    ViewComponent::OnFocusGain();
+    if (m_SectionContainer) m_SectionContainer->SetActive(true);
+}
+
+void SwrveSandboxText::Describe(Fields<SwrveSandboxText>& fields) {
+    fields.Optional("m_Text", &SwrveSandboxText::m_Text);
+}
+
+void SwrveSandboxText::Awake() {
+    if (m_Text) m_Text->GetGameObject()->SetActive(false);
+}
+
+void SettingsNotchDodger::Awake() {
+    Destroy(Ref<SettingsNotchDodger>(this));
+}
+
 // ---- The way in ----
 
 void InfoMenuButton::Describe(Fields<InfoMenuButton>& fields) {
@@ -169,6 +194,7 @@ void InfoMenuButton::Describe(Fields<InfoMenuButton>& fields) {
 
 void InfoMenuButton::OnButtonFire() {
     UIButton::OnButtonFire();
+    if (Tavix::Advertisements::AdvertisementHelper::IsAttemptingToShowAd()) return;
     const Ref<SettingsConfiguration> settings = SettingsInitializer::Configuration();
     if (!settings || !settings->ShouldUseAgeGate()) return OnGatePassed();
 

@@ -2,6 +2,7 @@
 
 #include "services/settings/agegate/AgeGate.h"
 #include "services/settings/buttoneffects/SettingsButtonEffects.h"
+#include "ui/flow/screens/ViewComponent.h"
 #include "ui/flow/toolkit/TXUIImage.h"
 #include "ui/flow/toolkit/TXUIText.h"
 #include "ui/flow/toolkit/TXUIView.h"
@@ -71,6 +72,38 @@ private:
     void Awake() override;
 
     Engine::Ref<TXUIText> m_Text;
+};
+
+/// Shows the advertisements row again each time the screen has the focus back.
+class AdvertisementsSectionViewComponent final : public ViewComponent {
+public:
+    static void Describe(Engine::Fields<AdvertisementsSectionViewComponent>& fields);
+    void OnFocusGain() override;
+
+private:
+    Engine::Ref<Engine::GameObject> m_SectionContainer;
+};
+
+/// The remote configuration's sandbox name, which players never see.
+class SwrveSandboxText final : public Engine::Component {
+public:
+    SwrveSandboxText() : Component(Passive{}) {}
+    static void Describe(Engine::Fields<SwrveSandboxText>& fields);
+
+private:
+    void Awake() override;
+
+    Engine::Ref<TXUIText> m_Text;
+};
+
+/// Kept for scenes that still hold one: the list no longer moves away from a notch, so it removes itself.
+class SettingsNotchDodger final : public Engine::Component {
+public:
+    SettingsNotchDodger() : Component(Passive{}) {}
+    static void Describe(Engine::Fields<SettingsNotchDodger>& fields) {}
+
+private:
+    void Awake() override;
 };
 
 /// The way into a screen that may want a grown-up first, such as the gear on hero select.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/flow/screens/View.h"
+#include "ui/flow/toolkit/TXUIImage.h"
+
+/// The stars above the in-game rating question, in the style's colour. Hidden until a screen shows them.
+class RateThisAppPromptStars final : public Engine::Component, public ITXUIStylable {
+public:
+    RateThisAppPromptStars() : Component(Passive{}) {}
+    static void Describe(Engine::Fields<RateThisAppPromptStars>& fields);
+
+    void SetStyle(Engine::Ref<TXUIStyleResource> style) override;
+    static void SetColor(const std::vector<Engine::Ref<TXUIImage>>& images, Engine::Color color);
+
+private:
+    void Awake() override;
+
+    std::vector<Engine::Ref<TXUIImage>> m_Images;
+    Engine::Ref<TXUIStyleResource> m_Style;
+};
+
+/// The in-game rating question's screen: without its stars, the message takes their place.
+class RateThisAppView final : public View {
+public:
+    static void Describe(Engine::Fields<RateThisAppView>& fields);
+
+private:
+    void Awake() override;
+
+    Engine::Ref<Engine::GameObject> m_StarsContainer;
+    Engine::Ref<Engine::GameObject> m_Message;
+    Engine::Vector3 NewPosition{0.0f};
+};
