@@ -1,4 +1,6 @@
 #include "core/clock/ValidatedTime.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "persistence/json/JsonConvert.h"
 #include "persistence/save/SaveManager.h"
 #include "services/network/core/NetworkUtilities.h"
@@ -37,6 +39,12 @@ TEST_F(NetworkTelemetryTest, RoundsAndMeasuresAsTheNetworkDoes) {
     EXPECT_FLOAT_EQ(MathExtensions::TruncateToTwoDecimals(-1.235f), -1.24f);
     EXPECT_FLOAT_EQ(MathExtensions::TruncateTwoDecimalsNoRounding(2.349f), 2.34f);
     EXPECT_FLOAT_EQ(MathExtensions::TruncateTwoDecimalsNoRounding(-1.235f), -1.23f);
+    const Engine::Owned<Engine::Texture> texture = Engine::Create<Engine::Texture>(Engine::Image(64, 32));
+    const auto sprite = GraphicExtensions::SpriteFromTexture(texture);
+    EXPECT_EQ(sprite->GetRect().Size(), Engine::Vector2(64, 32));
+    EXPECT_EQ(sprite->PixelsPerUnit(), 1.0f);
+    EXPECT_EQ(sprite->Pivot(), Engine::Vector2(0.5f, 0.5f));
+
     DurationTracker tracker;
     tracker.Begin();
     Clock().Advance(5.0);

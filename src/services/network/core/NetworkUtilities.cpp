@@ -4,6 +4,7 @@
 
 #include "core/clock/ValidatedTime.h"
 #include "engine/device/Platform.h"
+#include "engine/render/Texture.h"
 
 namespace TavixStudios::TavixNetwork {
 
@@ -56,6 +57,11 @@ float MathExtensions::TruncateToTwoDecimals(float value) {
 
 float MathExtensions::TruncateTwoDecimalsNoRounding(float value) {
     return static_cast<float>(std::trunc(static_cast<double>(value) * 100.0) / 100.0);
+}
+
+Engine::Owned<Engine::Sprite> GraphicExtensions::SpriteFromTexture(const Engine::Ref<Engine::Texture>& texture) {
+    const Engine::Rect whole{0.0f, 0.0f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    return Engine::Create<Engine::Sprite>(texture, whole, Engine::Vector2(0.5f, 0.5f), 1.0f);
 }
 
 }  // namespace TavixStudios::TavixNetwork

@@ -3,6 +3,7 @@
 #include "core/patterns/SingletonComponent.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Event.h"
+#include "engine/render/Sprite.h"
 
 namespace TavixStudios::TavixNetwork {
 
@@ -49,6 +50,12 @@ public:
     /// Rounds, midpoints away from zero.
     static float TruncateToTwoDecimals(float value);
     static float TruncateTwoDecimalsNoRounding(float value);
+};
+
+class GraphicExtensions {
+public:
+    /// The whole texture, pivot at its centre, one pixel per unit.
+    static Engine::Owned<Engine::Sprite> SpriteFromTexture(const Engine::Ref<Engine::Texture>& texture);
 };
 
 }  // namespace TavixStudios::TavixNetwork
