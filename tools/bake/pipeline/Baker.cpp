@@ -44,6 +44,8 @@ std::vector<Job> Baker::PlanJobs() {
     std::vector<std::vector<Path>> claimed(m_Rules.size());
     for (const Path& file : ListFiles(m_Workspace.content)) {
         const Path source = file.lexically_relative(m_Workspace.content);
+        // What the local content server hands out as it is: pictures and videos that the game downloads.
+        if (source.native().starts_with("served/content/")) continue;
         const auto rule = std::ranges::find_if(m_Rules, [&](const auto& each) { return each->Claims(source); });
         if (rule != m_Rules.end()) {
             claimed[rule - m_Rules.begin()].push_back(source);

@@ -1,0 +1,217 @@
+#include <filesystem>
+#include <fstream>
+
+#include "core/patterns/ServiceLocator.h"
+#include "engine/base/Exceptions.h"
+#include "engine/base/Random.h"
+#include "engine/device/Application.h"
+#include "engine/render/Image.h"
+#include "persistence/save/SaveManager.h"
+#include "services/network/core/TavixNetwork.h"
+#include "services/network/creatives/TavixNetworkCreatives.h"
+#include "services/network/hub/TavixNetworkHubCampaign.h"
+#include "support/EngineTest.h"
+#include "support/LocalServices.h"
+#include "support/TemporaryFolder.h"
+
+using namespace TavixStudios::TavixNetwork;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// A content server with two pictures under creatives/, made before the application that downloads them.
+struct ServedCreatives {
+    static bool Fill(const std::string& served) {
+        Engine::Image(4, 2, {255, 0, 0, 255}).SavePng(fs::path(served) / "content/creatives/Red_icon.png");
+        Engine::Image(2, 2, {0, 0, 255, 255}).SavePng(fs::path(served) / "content/creatives/Blue_icon.png");
+        return true;
+    }
+    TemporaryFolder folder;
+    bool filled = Fill(folder.Path());  // before the server mounts the folder
+    LocalServices services{folder.Path()};
+};
+
+class CreativesTest : protected ServedCreatives, public EngineTest {
+protected:
+    CreativesTest()
+        : EngineTest([this](Engine::Platform& platform) {
+              platform.services = services.Addresses();
+              platform.isOnline = true;
+          }) {
+        TavixNetworkContentProvider::Reset();
+        TavixNetworkContentProvider::DownloadCompleted().Add(owner, [this](TavixNetworkContentProvider::Request r) {
+            events.push_back(std::string(r->LoadedFromCache ? "cached " : "downloaded ") +
+                             fs::path(r->LocalUri).stem().string());
+        });
+        TavixNetworkContentProvider::DownloadFailed().Add(owner, [this](TavixNetworkContentProvider::Request r) {
+            events.push_back("failed " + fs::path(r->LocalUri).stem().string() + " " + std::to_string(r->ResponseCode));
+        });
+    }
+    ~CreativesTest() override { TavixNetworkContentProvider::Reset(); }
+
+    std::string Address(const std::string& name) const {
+        return services.Addresses().contentServer + "creatives/" + name;
+    }
+    std::string CacheFile(const std::string& name) const { return DataFolder() + "/creatives/" + name; }
+
+    std::shared_ptr<int> owner = std::make_shared<int>();
+    std::vector<std::string> events;
+};
+
+TEST_F(CreativesTest, ABatchEndsOnceAndWritesOnlyWhatItDownloaded) {
+    Engine::Image(1, 1).SavePng(CacheFile("Blue_icon.png"));
+    int callbacks = 0;
+    const std::vector<std::string> batch{Address("Blue_icon.png"), Address("Red_icon.png")};
+    TavixNetworkContentProvider::Download(&batch, {owner, [&] { ++callbacks; }}, false);
+    ASSERT_TRUE(WaitUntil([&] { return callbacks > 0; }));
+    Step(3);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"cached Blue_icon", "downloaded Red_icon"}));
+    ASSERT_TRUE(fs::exists(CacheFile("Red_icon.png")));
+    EXPECT_EQ(TavixNetworkContentProvider::TextureCount(), 2);
+    const auto red = TavixNetworkContentProvider::GetTextureForRemoteURI(Address("Red_icon.png"));
+    ASSERT_TRUE(red);
+    EXPECT_EQ(red->Width(), 4);
+
+    // Everything is on disk now: the next batch ends inside Download.
+    events.clear();
+    TavixNetworkContentProvider::Download(&batch, {owner, [&] { ++callbacks; }}, false);
+    EXPECT_EQ(callbacks, 2);
+    EXPECT_EQ(events, (std::vector<std::string>{"cached Blue_icon", "cached Red_icon"}));
+}
+
+TEST_F(CreativesTest, AFailedDownloadStillEndsItsBatchAndEmptyBatchesDoNotHoldTheQueue) {
+    int callbacks = 0;
+    const std::vector<std::string> empty{"", ""};
+    const std::vector<std::string> batch{Address("Missing_icon.png")};
+    TavixNetworkContentProvider::Download(&empty, {owner, [&] { ++callbacks; }}, false);
+    EXPECT_EQ(callbacks, 1);
+    TavixNetworkContentProvider::Download(&batch, {owner, [&] { events.push_back("callback"); }}, false);
+    ASSERT_TRUE(WaitUntil([&] { return events.size() >= 2; }));
+    EXPECT_EQ(events, (std::vector<std::string>{"callback", "failed Missing_icon 404"}));
+    ExpectError("No creative was downloaded from");
+    EXPECT_FALSE(TavixNetworkContentProvider::GetTextureForRemoteURI(Address("Missing_icon.png")));
+    EXPECT_THROW(TavixNetworkContentProvider::Download(nullptr, nullptr, false), Engine::ArgumentException);
+}
+
+TEST_F(CreativesTest, NoAddressReachesAFileOutsideTheCreativesFolders) {
+    const std::string server = services.Addresses().contentServer;
+    for (const std::string path : {"../outside.png", "%2e%2e/%2e%2e/outside.png", "creatives/../../outside.png",
+                                   "save.dat", "DataServerClient/TavixNetwork.json", "Logs/a.txt", "creatives/.."}) {
+        EXPECT_THROW(CachedDownloadRequest(server + path), Engine::ArgumentException) << path;
+    }
+    const CachedDownloadRequest good(server + "creatives/a%20b.png?v=2");
+    EXPECT_EQ(good.LocalUri, (fs::path(DataFolder()) / "creatives/a b.png").lexically_normal().string());
+    // Two hosts, one path: one cache file.
+    EXPECT_EQ(CachedDownloadRequest("https://one.example/creatives/x.png").LocalUri,
+              CachedDownloadRequest("http://two.example/creatives/x.png").LocalUri);
+}
+
+TEST_F(CreativesTest, TheCleanUpWaitsForEveryUserAndKeepsWhatAnyOfThemNamed) {
+    SaveManager::Instance()->Load();
+    const auto service = std::make_shared<TavixNetworkService>();
+    Tavix::Core::CoreServices::Set<ITavixNetworkService>(service);
+    service->LoadProfile();
+    service->Initialize("VLK");
+    TavixNetworkService::Configuration()->BaseURI = "creatives/{0}";
+    for (const char* name : {"Keep1.png", "Keep2.png", "Old.png"}) Engine::Image(1, 1).SavePng(CacheFile(name));
+    std::ofstream(DataFolder() + "/save.dat") << "progress";
+    TavixNetworkContentProvider::RequiresCachedAssetCleanup();
+    TavixNetworkContentProvider::RequiresCachedAssetCleanup();
+    const std::vector<std::string> first{URIExtensions::BuildAssetURI("Keep1.png")};
+    const std::vector<std::string> second{URIExtensions::BuildAssetURI("Keep2.png")};
+    TavixNetworkContentProvider::QueueCachedAssetsCleanup(&first);
+    EXPECT_TRUE(fs::exists(CacheFile("Old.png")));
+    TavixNetworkContentProvider::QueueCachedAssetsCleanup(&second);
+    EXPECT_FALSE(fs::exists(CacheFile("Old.png")));
+    EXPECT_TRUE(fs::exists(CacheFile("Keep1.png")));
+    EXPECT_TRUE(fs::exists(CacheFile("Keep2.png")));
+    EXPECT_TRUE(fs::exists(DataFolder() + "/save.dat"));
+
+    // A pattern without a folder would clean the data folder itself: it is refused.
+    TavixNetworkService::Configuration()->BaseURI = "{0}";
+    TavixNetworkContentProvider::QueueCachedAssetsCleanup(&first);
+    EXPECT_TRUE(fs::exists(DataFolder() + "/save.dat"));
+    Tavix::Core::CoreServices::Set<ITavixNetworkService>(nullptr);
+}
+
+class CreativesDocumentTest : public EngineTest {};
+
+TEST_F(CreativesDocumentTest, WeightsTiersAndAppsReadAsTheDocumentSays) {
+    auto configuration =
+        TavixStudios::Configurations::DynamicConfiguration::Create<TavixNetworkCreativesConfiguration>();
+    configuration->LoadFromJsonString(R"({
+        "Tiers": {"Low": {"Resolution": "480", "Countries": ["CA"]}},
+        "Creatives": {"ZIP": {"VideoURI": [{"URI": "Zip_video_1080.mp4"}], "IconURI": [{"URI": "a", "Weight": 1},
+                      {"URI": "b", "Weight": 3}], "StoreKey": "zip.key", "AppNameLine1": "Zip", "CheckUserInterest": true}}})");
+    const auto app = TavixNetworkCreativesConfiguration::GetAppMetadata("ZIP");
+    ASSERT_TRUE(app);
+    EXPECT_EQ(app->Name, "ZIP");
+    EXPECT_EQ(app->StoreKey, "zip.key");
+    EXPECT_TRUE(app->CheckUserInterest);
+    // Without a known country no tier applies.
+    EXPECT_EQ(app->VideoURIInfo->Creatives[0].URI, "Zip_video_1080.mp4");
+    EXPECT_FALSE(TavixNetworkCreativesConfiguration::GetAppMetadata("NOPE"));
+    EXPECT_EQ(app->IconURI(), "");
+
+    int second = 0;
+    for (int i = 0; i < 4000; ++i) second += AppMetadata::SetWeightSelectedURI(app->IconURIInfo) == "b";
+    EXPECT_NEAR(second / 4000.0, 0.75, 0.03);
+
+    ConfigURIs zero;
+    zero.Creatives = {{"x", 0.0f}};
+    zero.WeightSelectedURI = "kept";
+    zero.CalculateWeightedCreative();
+    EXPECT_EQ(zero.WeightSelectedURI, "kept");
+}
+
+class CampaignTest : public EngineTest {
+protected:
+    CampaignTest() { SaveManager::Instance()->Load(); }
+    Engine::Owned<TavixNetworkHubCampaignConfiguration> Read(const std::string& json) {
+        auto configuration =
+            TavixStudios::Configurations::DynamicConfiguration::Create<TavixNetworkHubCampaignConfiguration>();
+        configuration->LoadFromJsonString(json);
+        return configuration;
+    }
+};
+
+TEST_F(CampaignTest, AppsAreFilteredPinnedAndCutAfterFiltering) {
+    TavixNetworkService service;
+    service.LoadProfile();
+    service.Initialize("VLK");
+    TavixNetworkService::User()->UserTelemetry().ListOfInstalledApps = "B,D";
+    const auto hidden = Read(R"({"Campaigns": {"One": {"Apps": ["A","B","C","D","E","F"], "MaxNbIconToShow": 3}}})");
+    EXPECT_EQ(*hidden->Locations()[0].Apps, (std::vector<std::string>{"A", "C", "E"}));
+    const auto shown = Read(R"({"ShowInstalledApps": true, "Campaigns": {"One": {"Apps": ["A","B","C","D"]}}})");
+    EXPECT_EQ(*shown->Locations()[0].Apps, (std::vector<std::string>{"A", "C", "B", "D"}));
+    const auto pinned = Read(R"({"Campaigns": {"Long": {"Apps": ["MRB","A","C","E","F","G"]},
+                                              "Short": {"Apps": ["MRB","A"]}, "None": {"Apps": null}}})");
+    EXPECT_EQ(*pinned->Locations()[0].Apps, (std::vector<std::string>{"A", "C", "E", "F", "MRB", "G"}));
+    EXPECT_EQ(*pinned->Locations()[1].Apps, (std::vector<std::string>{"A", "MRB"}));
+    EXPECT_EQ(*pinned->Locations()[2].Apps, (std::vector<std::string>{"Default"}));
+}
+
+TEST_F(CampaignTest, CyclesAdvanceAsTheirKindSays) {
+    const std::string document = R"({"Campaigns": {"R": {"Apps": ["A","B"], "CycleType": "resumecycle"},
+        "S": {"Apps": ["A","B"], "CycleType": "SessionCycle"}, "N": {"Apps": ["A","B"], "CycleType": ""}}})";
+    auto first = Read(document);
+    for (LocationEntry& entry : first->Locations()) entry.SaveAppCyclePosition();
+    EXPECT_EQ(first->GetLocationByType("R")->GetApp(), "B");
+    EXPECT_EQ(first->GetLocationByType("S")->GetApp(), "B");
+    EXPECT_EQ(first->GetLocationByType("N")->GetApp(), "A");
+    auto next = Read(document);  // a new session
+    EXPECT_EQ(next->GetLocationByType("R")->GetApp(), "B");
+    EXPECT_EQ(next->GetLocationByType("S")->GetApp(), "A");
+    next->GetLocationByType("R")->SaveAppCyclePosition();
+    EXPECT_EQ(next->GetLocationByType("R")->GetApp(), "A");  // wrapped
+
+    using Tavix::Advertisements::AdConfig;
+    TavixNetworkHubLayoutConfiguration layouts;
+    EXPECT_EQ(layouts.GetRandomLayout({}, AdConfig::AdType::Interstitial), eLayout::ImagePopup);
+    EXPECT_EQ(layouts.GetRandomLayout({}, AdConfig::AdType::HubButton), eLayout::LargeIcons);
+    EXPECT_EQ(layouts.GetRandomLayout({}, AdConfig::AdType::Reward), eLayout::VideoPopup);
+    EXPECT_FALSE(TavixNetworkHubLayoutConfiguration::IsValidLayout(eLayout::ImagePopup, AdConfig::AdType::Video));
+}
+
+}  // namespace
