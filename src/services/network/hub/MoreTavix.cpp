@@ -1,0 +1,697 @@
+#include "services/network/hub/MoreTavix.h"
+
+#include <cmath>
+
+#include "engine/assets/Resources.h"
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasRect.h"
+#include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "media/audio/AudioManager.h"
+#include "media/video/TavixVideoPlayer.h"
+#include "media/video/VideoResource.h"
+#include "media/video/VideoTargets.h"
+#include "platform/device/TavixInternetReachability.h"
+#include "services/network/core/NetworkUtilities.h"
+#include "ui/flow/screens/FlowManager.h"
+#include "ui/flow/toolkit/TXUIButton.h"
+#include "ui/flow/toolkit/TXUIEventSystem.h"
+#include "ui/flow/toolkit/TXUIImage.h"
+#include "ui/flow/toolkit/TXUIText.h"
+
+namespace TavixStudios::TavixNetwork {
+
+using Engine::Ref;
+
+ENGINE_CLASS(UIIcon, Engine::Component);
+ENGINE_CLASS(UILogo, UIIcon);
+ENGINE_CLASS(UIContentContainer, Engine::Component);
+ENGINE_CLASS(MoreTavixView, Engine::Component);
+ENGINE_CLASS(MoreTavixHubIcons, MoreTavixView);
+ENGINE_CLASS(MoreTavixImagePopupView, MoreTavixView);
+ENGINE_CLASS(MoreTavixVideoPopupView, MoreTavixView);
+ENGINE_CLASS(MoreTavixVideoTriggerView, MoreTavixVideoPopupView);
+ENGINE_CLASS(TavixNetworkVideoPlayer, Engine::Component);
+ENGINE_CLASS(TavixNetworkHubMoreTavix, Engine::Component);
+
+// ---- Screen shapes
+
+TavixNetworkHardwareSettings::ePlayerAspect TavixNetworkHardwareSettings::AspectOf(int width, int height) {
+    if (width < height) {
+        const float ratio = static_cast<float>(height) / static_cast<float>(width);
+        if (ratio >= 2.0f) return ePlayerAspect::_1x2;
+        if (ratio >= 1.77f) return ePlayerAspect::_9x16;
+        return ePlayerAspect::_3x4;
+    }
+    const float ratio = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
+    if (ratio >= 2.0f) return ePlayerAspect::_2x1;
+    if (ratio >= 1.77f) return ePlayerAspect::_16x9;
+    return ePlayerAspect::_4x3;
+}
+
+bool TavixNetworkHardwareSettings::IsPortrait() {
+    return Engine::Screen::Width() < Engine::Screen::Height();
+}
+
+TavixNetworkHardwareSettings::ePlayerAspect TavixNetworkHardwareSettings::PlayerAspect() {
+    return AspectOf(Engine::Screen::Width(), Engine::Screen::Height());
+}
+
+std::string TavixNetworkHardwareSettings::AspectRatioOf(int width, int height) {
+    const int longSide = std::max(width, height);
+    const int shortSide = std::max(1, std::min(width, height));
+    const float ratio = MathExtensions::TruncateTwoDecimalsNoRounding(static_cast<float>(longSide) / shortSide);
+    static const std::vector<std::pair<float, const char*>> labels{{2.11f, "19:9"},   {2.0f, "2:1"},   {1.77f, "16:9"},
+                                                                   {1.72f, "160:93"}, {1.6f, "16:10"}, {1.33f, "4:3"},
+                                                                   {0.56f, "75:133"}};
+    for (const auto& [value, label] : labels)
+        if (std::abs(value - ratio) < 0.001f) return label;
+    return OTHERS;
+}
+
+std::string TavixNetworkHardwareSettings::GetAspectRatio() {
+    return AspectRatioOf(Engine::Screen::Width(), Engine::Screen::Height());
+}
+
+// ---- Widgets
+
+void UIIcon::Describe(Engine::Fields<UIIcon>& fields) {
+    fields.Optional("m_IconImage", &UIIcon::m_IconImage);
+    fields.Optional("m_Button", &UIIcon::m_Button);
+    fields.Optional("m_AppNameLine1", &UIIcon::m_AppNameLine1);
+    fields.Optional("m_AppNameLine2", &UIIcon::m_AppNameLine2);
+    fields.Optional("m_Frame", &UIIcon::m_Frame);
+    fields.Optional("m_UserInterestSupported", &UIIcon::m_UserInterestSupported);
+    fields.Optional("SplitTitle", &UIIcon::SplitTitle);
+    fields.Optional("m_AssetType", &UIIcon::m_AssetType);
+}
+
+void UIIcon::Awake() {
+    if (m_Button) m_Button->Click.Add(this, [this] { OnTapped(); });
+}
+
+void UIIcon::OnDestroy() {
+    if (m_Button) m_Button->Click.RemoveAll(this);
+}
+
+void UIIcon::OnTapped() {
+    UserActivity::AddToHubTelemery("cross_promo_type", Engine::EnumName(m_AssetType));
+    UserActivity::AddToHubTelemery("app_name", m_IconMetadata.AppAcronym);
+    ButtonTapped(m_IconMetadata);
+}
+
+void UIIcon::SetupIcon(Ref<Engine::Texture> texture, const std::string& storeKey, const std::string& line1,
+                       const std::string& line2, const std::string& appName, const std::string& assetName,
+                       int position) {
+    m_IconMetadata = {line1, line2, storeKey, appName, assetName, texture, position};
+    if (m_IconImage && texture) m_IconImage->SetTexture(texture);
+    if (m_AppNameLine1) m_AppNameLine1->SetText(SplitTitle ? line1 : line1 + " " + line2);
+    if (m_AppNameLine2) m_AppNameLine2->SetText(SplitTitle ? line2 : "");
+}
+
+void UIIcon::ToggleTouch(bool enable) {
+    if (m_Button) m_Button->SetInteractable(enable);
+}
+
+void UIIcon::SetFrameVisible(bool visible) {
+    if (m_Frame) m_Frame->SetActive(visible);
+}
+
+void UILogo::Describe(Engine::Fields<UILogo>& fields) {
+    UIIcon::Describe(reinterpret_cast<Engine::Fields<UIIcon>&>(fields));
+    fields.Optional("m_LogoImage", &UILogo::m_LogoImage);
+}
+
+void UILogo::SetupLogo(Ref<Engine::Texture> iconTexture, Engine::Owned<Engine::Texture> logoTexture,
+                       const std::string& storeKey, const std::string& appName, const std::string& assetName) {
+    m_AssetType = TappableHubAsset::eType::Log;
+    m_IconMetadata = {"", "", storeKey, appName, assetName, iconTexture, 1};
+    m_LogoTexture = std::move(logoTexture);
+    if (m_LogoImage && m_LogoTexture) m_LogoImage->SetTexture(m_LogoTexture);
+}
+
+void UIContentContainer::Describe(Engine::Fields<UIContentContainer>& fields) {
+    fields.Optional("m_PanelTransform", &UIContentContainer::m_PanelTransform);
+    fields.Optional("m_BlurbTransform", &UIContentContainer::m_BlurbTransform);
+}
+
+void UIContentContainer::AddHeight(float height) {
+    for (const auto& rect : {m_PanelTransform, m_BlurbTransform})
+        if (rect) rect->SetSizeDelta(rect->SizeDelta() + Engine::Vector2(0.0f, height));
+}
+
+// ---- Views
+
+std::shared_ptr<CachedDownloadRequest>& MoreTavixView::LastDownloadRequest() {
+    static std::shared_ptr<CachedDownloadRequest> last;
+    return last;
+}
+
+void MoreTavixView::OnDestroy() {
+    StopListening();
+    OnCachedAdSuccess.Clear();
+    OnCachedAdFailed.Clear();
+    ClearCache.Clear();
+}
+
+void MoreTavixView::SetDownloadButtonStatus(const Ref<Engine::GameObject>& downloadButton) {
+    if (downloadButton) downloadButton->SetActive(m_CachedAd && m_CachedAd->App && !m_CachedAd->App->StoreKey.empty());
+}
+
+void MoreTavixView::StopListening() {
+    TavixNetworkContentProvider::DownloadCompleted().RemoveAll(this);
+    TavixNetworkContentProvider::DownloadFailed().RemoveAll(this);
+    m_WaitedAddress.clear();
+}
+
+void MoreTavixView::DownloadMedia(const std::string& assetName) {
+    const std::string address = assetName.empty() ? std::string() : URIExtensions::BuildAssetURI(assetName);
+    std::string canonical;
+    try {
+        canonical = address.empty() ? std::string() : ParsedUri::Parse(address).text;
+    } catch (const Engine::ArgumentException&) {
+    }
+    if (canonical.empty()) return OnMediaFailed();
+    m_WaitedAddress = canonical;
+    // Only the answer for this view's own address counts: other downloads go on beside it.
+    TavixNetworkContentProvider::DownloadCompleted().Add(this, [this](TavixNetworkContentProvider::Request request) {
+        if (!request || request->RemoteUri.text != m_WaitedAddress) return;
+        StopListening();
+        OnMediaCompleted(request);
+    });
+    TavixNetworkContentProvider::DownloadFailed().Add(this, [this](TavixNetworkContentProvider::Request request) {
+        if (!request || request->RemoteUri.text != m_WaitedAddress) return;
+        StopListening();
+        OnMediaFailed();
+    });
+    const std::vector<std::string> batch{address};
+    TavixNetworkContentProvider::Download(&batch, nullptr, false);
+}
+
+void MoreTavixView::OnMediaFailed() {
+    if (!m_CachedAd || !m_CachedAd->CurrentServingRequest) return CacheFailed();
+    m_CachedAd->CurrentServingRequest->SaveAppCyclePosition();
+    if (m_CachedAd->CurrentServingRequest->AppIndex() == 0)
+        NoMoreAppsToCache();
+    else
+        CacheFailed();
+}
+
+void MoreTavixView::SetupIcon(const Ref<UIIcon>& icon, int position) {
+    if (!icon || !m_CachedAd || !m_CachedAd->App) return;
+    AppMetadata& app = *m_CachedAd->App;
+    const std::string iconName = AppMetadata::SetWeightSelectedURI(app.IconURIInfo);
+    m_CachedAd->Icon.Texture = TavixNetworkContentProvider::GetTextureForUri(iconName);
+    m_CachedAd->Icon.Path = iconName;
+    m_CachedAd->Icon.IsReady = static_cast<bool>(m_CachedAd->Icon.Texture);
+    icon->SetupIcon(m_CachedAd->Icon.Texture, app.StoreKey, app.AppNameLine1, app.AppNameLine2, app.Name, iconName,
+                    position);
+    icon->SetFrameVisible(app.Url.empty());
+}
+
+void MoreTavixView::SetupLogo(const Ref<UILogo>& logo, const Ref<UIIcon>& icon) {
+    if (!logo || !m_CachedAd || !m_CachedAd->App || !m_CachedAd->App->LogoURIInfo) return;
+    AppMetadata& app = *m_CachedAd->App;
+    const std::string logoName = AppMetadata::SetWeightSelectedURI(app.LogoURIInfo);
+    auto texture = TavixNetworkContentProvider::GetTextureForUri(logoName);
+    const Ref<Engine::Texture> iconTexture = icon ? icon->IconTexture() : nullptr;
+    if (texture && iconTexture) logo->SetupLogo(iconTexture, std::move(texture), app.StoreKey, app.Name, logoName);
+}
+
+void MoreTavixView::ApplyTappableButton(const Ref<Engine::GameObject>& downloadButton, const Ref<TXUIButton>& tappable,
+                                        const Ref<UIIcon>& icon) {
+    if (!downloadButton || !tappable) return;
+    SetDownloadButtonStatus(downloadButton);
+    tappable->SetInteractable(downloadButton->IsActiveSelf());
+    if (icon) icon->ToggleTouch(false);
+    if (m_CachedAd && m_CachedAd->App && !m_CachedAd->App->Url.empty()) {
+        tappable->SetInteractable(true);
+        if (icon) icon->ToggleTouch(true);
+    }
+}
+
+// The grid of icons.
+
+void MoreTavixHubIcons::Describe(Engine::Fields<MoreTavixHubIcons>& fields) {
+    fields.Optional("m_Template", &MoreTavixHubIcons::m_Template);
+    fields.Optional("m_IconsContainer", &MoreTavixHubIcons::m_IconsContainer);
+    fields.Optional("m_IconSize", &MoreTavixHubIcons::m_IconSize);
+}
+
+void MoreTavixHubIcons::CachedAd(const std::shared_ptr<TavixNetwork::CachedAd>& record) {
+    MoreTavixView::CachedAd(record);
+    CacheSuccess();
+}
+
+void MoreTavixHubIcons::CreateLayout(const std::shared_ptr<TavixNetwork::CachedAd>& record) {
+    if (!record || !record->CurrentServingRequest || !record->CurrentServingRequest->Apps || !m_Template) return;
+    const auto& codes = *record->CurrentServingRequest->Apps;
+    int position = 0;
+    for (const std::string& code : codes) {
+        const auto app = TavixNetworkCreativesConfiguration::GetAppMetadata(code);
+        if (!app) continue;
+        ++position;
+        const std::string iconName = AppMetadata::SetWeightSelectedURI(app->IconURIInfo);
+        auto texture = TavixNetworkContentProvider::GetTextureForUri(iconName);
+        if (!texture) continue;
+        const Ref<UIIcon> icon = Engine::Instantiate(m_Template, m_IconsContainer ? m_IconsContainer : GetTransform());
+        icon->ButtonTapped.Add(this, [this](const IconMetadata& tapped) { OnButtonClicked(tapped); });
+        icon->SetupIcon(texture.Release(), app->StoreKey, app->AppNameLine1, app->AppNameLine2, app->Name, iconName,
+                        position);
+        UserActivity::CreativesDisplayed(app->Name, iconName, false);
+    }
+}
+
+// The image popup.
+
+void MoreTavixImagePopupView::Describe(Engine::Fields<MoreTavixImagePopupView>& fields) {
+    fields.Optional("m_UIIcon", &MoreTavixImagePopupView::m_UIIcon);
+    fields.Optional("m_StaticImage", &MoreTavixImagePopupView::m_StaticImage);
+    fields.Optional("m_AppLogo", &MoreTavixImagePopupView::m_AppLogo);
+    fields.Optional("m_DownloadButton", &MoreTavixImagePopupView::m_DownloadButton);
+    fields.Optional("m_ImageTapableButton", &MoreTavixImagePopupView::m_ImageTapableButton);
+}
+
+void MoreTavixImagePopupView::CachedAd(const std::shared_ptr<TavixNetwork::CachedAd>& record) {
+    MoreTavixView::CachedAd(record);
+    if (!record || !record->App) return OnMediaFailed();
+    DownloadMedia(AppMetadata::SetWeightSelectedURI(record->App->ImageURIInfo));
+}
+
+void MoreTavixImagePopupView::OnMediaCompleted(const std::shared_ptr<CachedDownloadRequest>& request) {
+    if (!m_CachedAd || !m_CachedAd->App) return OnMediaFailed();
+    const std::string path = request->LocalUri;
+    auto texture = TavixNetworkContentProvider::LoadTexture(&path);
+    if (!texture || texture->Width() == 0) return OnMediaFailed();
+    m_CachedAd->Image.Path = path;
+    m_CachedAd->Image.Texture = std::move(texture);
+    m_CachedAd->Image.IsReady = true;
+    if (!request->LoadedFromCache) LastDownloadRequest() = request;
+    CacheSuccess();
+}
+
+void MoreTavixImagePopupView::CreateLayout(const std::shared_ptr<TavixNetwork::CachedAd>& record) {
+    if (!record || !record->App) return;
+    if (m_UIIcon) m_UIIcon->ButtonTapped.Add(this, [this](const IconMetadata& icon) { OnButtonClicked(icon); });
+    SetupIcon(m_UIIcon, 1);
+    if (record->CurrentServingRequest) record->CurrentServingRequest->SaveAppCyclePosition();
+    SetupLogo(m_AppLogo, m_UIIcon);
+    if (m_AppLogo) m_AppLogo->ButtonTapped.Add(this, [this](const IconMetadata& icon) { OnButtonClicked(icon); });
+    if (m_ImageTapableButton) {
+        m_ImageTapableButton->Click.Add(this, [this] {
+            if (!m_UIIcon) return;
+            UserActivity::AddToHubTelemery("cross_promo_type", "Img");
+            OnButtonClicked(m_UIIcon->Metadata());
+        });
+    }
+    ApplyTappableButton(m_DownloadButton, m_ImageTapableButton, m_UIIcon);
+    if (m_StaticImage && record->Image.Texture) m_StaticImage->SetTexture(record->Image.Texture);
+    UserActivity::CreativesDisplayed(record->App->Name, record->App->ImageURI(), false);
+}
+
+bool MoreTavixImagePopupView::ShouldTurnOffTavixBranding() const {
+    return m_CachedAd && m_CachedAd->App && m_CachedAd->App->HideTavixBranding;
+}
+
+void MoreTavixImagePopupView::OnButtonClicked(const IconMetadata& icon) {
+    if (m_CachedAd && m_CachedAd->App) {
+        UserActivity::CreativesTapped(m_CachedAd->App->Name, m_CachedAd->App->ImageURI());
+        UserActivity::AddToHubTelemery("app_name", m_CachedAd->App->Name);
+    }
+    ButtonTapped(icon);
+}
+
+// The video popup.
+
+void TavixNetworkVideoPlayer::Describe(Engine::Fields<TavixNetworkVideoPlayer>& fields) {
+    fields.Optional("m_Content", &TavixNetworkVideoPlayer::m_Content);
+    fields.Optional("m_Player", &TavixNetworkVideoPlayer::m_Player);
+    fields.Optional("m_Target", &TavixNetworkVideoPlayer::m_Target);
+    fields.Optional("m_Surface", &TavixNetworkVideoPlayer::m_Surface);
+}
+
+void TavixNetworkVideoPlayer::Awake() {
+    if (m_Content && !m_CachedAd) m_Content->SetActive(false);
+}
+
+void TavixNetworkVideoPlayer::LateUpdate() {
+    if (!m_Target || !m_Surface) return;
+    const Ref<Engine::Texture> texture = m_Target->TargetTexture();
+    if (texture && m_ShownTexture != texture) {
+        m_ShownTexture = texture;
+        m_Surface->SetTexture(texture);
+    }
+}
+
+void TavixNetworkVideoPlayer::ShowVideoAd(const std::shared_ptr<TavixNetwork::CachedAd>& record) {
+    if (!m_Player) throw Engine::NullReference("The hub's video player has no m_Player.");
+    if (!record || !record->Video.VideoResource) {
+        Engine::Log::Error("No video or ad available");
+        return;
+    }
+    m_CachedAd = record;
+    if (m_Content) m_Content->SetActive(true);
+    const auto resource = record->Video.VideoResource.Get();
+    m_Player->PrepareCompleted.RemoveAll(this);
+    m_Player->PrepareCompleted.Add(this, [this](Videos::TavixVideoPlayer::Resource prepared) {
+        m_Player->PrepareCompleted.RemoveAll(this);
+        m_Player->Play(prepared);
+    });
+    m_Player->Prepare(resource);
+}
+
+void TavixNetworkVideoPlayer::StopVideoPlayback() {
+    if (m_Player) m_Player->Stop();
+}
+
+void TavixNetworkVideoPlayer::ClosePlayer() {
+    StopVideoPlayback();
+    if (m_Content) m_Content->SetActive(false);
+}
+
+void TavixNetworkVideoPlayer::Pause() {
+    if (m_Player) m_Player->Pause();
+}
+
+void TavixNetworkVideoPlayer::Resume() {
+    if (m_Player && m_Player->IsPaused()) m_Player->Resume();
+}
+
+bool TavixNetworkVideoPlayer::IsPaused() const {
+    return m_Player && m_Player->IsPaused();
+}
+
+void MoreTavixVideoPopupView::Describe(Engine::Fields<MoreTavixVideoPopupView>& fields) {
+    fields.Optional("m_VideoPlayer", &MoreTavixVideoPopupView::m_VideoPlayer);
+    fields.Optional("m_UIIcon", &MoreTavixVideoPopupView::m_UIIcon);
+    fields.Optional("m_AppLogo", &MoreTavixVideoPopupView::m_AppLogo);
+    fields.Optional("m_DownloadButton", &MoreTavixVideoPopupView::m_DownloadButton);
+    fields.Optional("m_VideoTapableButton", &MoreTavixVideoPopupView::m_VideoTapableButton);
+}
+
+void MoreTavixVideoTriggerView::Describe(Engine::Fields<MoreTavixVideoTriggerView>& fields) {
+    MoreTavixVideoPopupView::Describe(reinterpret_cast<Engine::Fields<MoreTavixVideoPopupView>&>(fields));
+}
+
+float MoreTavixVideoTriggerView::CloseButtonTimer() const {
+    return m_CachedAd ? static_cast<float>(m_CachedAd->AdEntry.CloseButtonTimer) : 0.0f;
+}
+
+void MoreTavixVideoPopupView::CachedAd(const std::shared_ptr<TavixNetwork::CachedAd>& record) {
+    MoreTavixView::CachedAd(record);
+    if (!record || !record->App) return OnMediaFailed();
+    DownloadMedia(AppMetadata::SetWeightSelectedURI(record->App->VideoURIInfo));
+}
+
+void MoreTavixVideoPopupView::OnMediaCompleted(const std::shared_ptr<CachedDownloadRequest>& request) {
+    if (!m_CachedAd || !m_CachedAd->App) return OnMediaFailed();
+    auto resource = Engine::Create<Videos::VideoResources::VideoResource>();
+    resource->SetSource(Engine::VideoSource::Url);
+    resource->SetUrl(request->LocalUri);
+    resource->SetIsLooping(true);
+    m_CachedAd->Video.Path = request->LocalUri;
+    m_CachedAd->Video.VideoResource = std::move(resource);
+    m_CachedAd->Video.IsReady = true;
+    if (!request->LoadedFromCache) LastDownloadRequest() = request;
+    CacheSuccess();
+}
+
+void MoreTavixVideoPopupView::CreateLayout(const std::shared_ptr<TavixNetwork::CachedAd>& record) {
+    if (m_UIIcon) m_UIIcon->ButtonTapped.Add(this, [this](const IconMetadata& icon) { OnButtonClicked(icon); });
+    TavixNetworkHubAdService::OnAgeGateSuccess().RemoveAll(this);
+    TavixNetworkHubAdService::OnAgeGateClosed().RemoveAll(this);
+    TavixNetworkHubAdService::OnAgeGateSuccess().Add(this, [this] { OnGateSucceeded(); });
+    TavixNetworkHubAdService::OnAgeGateClosed().Add(this, [this] { OnGateClosed(); });
+    if (!record || !record->App || !record->CurrentServingRequest) return;
+    record->CurrentServingRequest->SaveAppCyclePosition();
+    if (m_VideoTapableButton) {
+        m_VideoTapableButton->Click.Add(this, [this] {
+            if (!m_UIIcon) return;
+            UserActivity::AddToHubTelemery("cross_promo_type", "Vid");
+            OnButtonClicked(m_UIIcon->Metadata());
+        });
+    }
+    SetupIcon(m_UIIcon, 1);
+    ApplyTappableButton(m_DownloadButton, m_VideoTapableButton, m_UIIcon);
+    SetupLogo(m_AppLogo, m_UIIcon);
+    if (m_AppLogo) m_AppLogo->ButtonTapped.Add(this, [this](const IconMetadata& icon) { OnButtonClicked(icon); });
+    UserActivity::CreativesDisplayed(record->App->Name, record->App->VideoURI(), true);
+    if (m_VideoPlayer) m_VideoPlayer->ShowVideoAd(record);
+}
+
+void MoreTavixVideoPopupView::OnDestroy() {
+    TavixNetworkHubAdService::OnAgeGateSuccess().RemoveAll(this);
+    TavixNetworkHubAdService::OnAgeGateClosed().RemoveAll(this);
+    MoreTavixView::OnDestroy();
+}
+
+void MoreTavixVideoPopupView::OnGateSucceeded() {
+    if (m_VideoPlayer) m_VideoPlayer->Pause();
+}
+
+void MoreTavixVideoPopupView::OnGateClosed() {
+    if (m_VideoPlayer) m_VideoPlayer->Resume();
+}
+
+bool MoreTavixVideoPopupView::ShouldTurnOffTavixBranding() const {
+    return m_CachedAd && m_CachedAd->App && m_CachedAd->App->HideTavixBranding;
+}
+
+void MoreTavixVideoPopupView::OnButtonClicked(const IconMetadata& icon) {
+    if (m_CachedAd && m_CachedAd->App) {
+        UserActivity::CreativesTapped(m_CachedAd->App->Name, m_CachedAd->App->VideoURI());
+        UserActivity::AddToHubTelemery("app_name", m_CachedAd->App->Name);
+    }
+    ButtonTapped(icon);
+}
+
+// ---- The popup
+
+void TavixNetworkHubMoreTavix::Describe(Engine::Fields<TavixNetworkHubMoreTavix>& fields) {
+    fields.Optional("m_LayoutContainer", &TavixNetworkHubMoreTavix::m_LayoutContainer);
+    fields.Optional("m_EventSystem", &TavixNetworkHubMoreTavix::m_EventSystem);
+    fields.Optional("m_CanvasGroup", &TavixNetworkHubMoreTavix::m_CanvasGroup);
+    fields.Optional("m_CloseButton", &TavixNetworkHubMoreTavix::m_CloseButton);
+    fields.Optional("m_Camera", &TavixNetworkHubMoreTavix::m_Camera);
+    fields.Optional("m_BlurbHeader", &TavixNetworkHubMoreTavix::m_BlurbHeader);
+    fields.Optional("m_HeaderImage", &TavixNetworkHubMoreTavix::m_HeaderImage);
+}
+
+void TavixNetworkHubMoreTavix::Awake() {
+    Engine::DontDestroyOnLoad(GetGameObject());
+    GetGameObject()->SetActive(false);
+    TavixInternetReachability::Instance()->RegisterCallback({this, &TavixNetworkHubMoreTavix::InternetStatusChange});
+    if (m_CloseButton) m_CloseButton->Click.Add(this, [this] { OnClosePressed(); });
+    m_CloseButtonTimer.m_OnDone.Add(this, [this] { OnTimerDone(); });
+}
+
+void TavixNetworkHubMoreTavix::OnDestroy() {
+    if (!TavixInternetReachability::IsInstanceNull())
+        TavixInternetReachability::Instance()->UnRegisterCallback(
+            {this, &TavixNetworkHubMoreTavix::InternetStatusChange});
+    TavixNetworkHubAdService::OnAgeGateSuccess().RemoveAll(this);
+    for (const Ref<Engine::Camera>& camera : m_DisabledCameras)
+        if (camera) camera->SetEnabled(true);
+    if (m_IsShowing && !FlowManager::IsInstanceNull()) {
+        FlowManager::Instance()->SetOnBackButtonPressed(m_SavedAndroidBackButtonCallback);
+        if (!AudioManager::IsInstanceNull())
+            AudioManager::Instance()->SetShouldHandleFocusChange(m_AudioManagerFocusChange);
+    }
+}
+
+void TavixNetworkHubMoreTavix::Update() {
+    m_CloseButtonTimer.Update();
+    m_SkipTimeTracker.Update();
+}
+
+void TavixNetworkHubMoreTavix::Cache(const std::shared_ptr<CachedAd>& record) {
+    m_CachedAd = record;
+    CleanUpViews();
+    if (!record || !record->Layout) return CacheFailed();
+    const bool portrait = TavixNetworkHardwareSettings::IsPortrait();
+    std::string folder = std::string(portrait ? PORTRAIT_LAYOUT_PATH : LANDSCAPE_LAYOUT_PATH) +
+                         Engine::EnumName(TavixNetworkHardwareSettings::PlayerAspect());
+    const std::string fallback =
+        std::string(portrait ? PORTRAIT_LAYOUT_PATH : LANDSCAPE_LAYOUT_PATH) + (portrait ? "_3x4" : "_4x3");
+    std::vector<Ref<MoreTavixView>> created;
+    for (const std::string& section : record->Layout->Sections()) {
+        Ref<MoreTavixView> view = Engine::Resources::Load<MoreTavixView>(folder + "/" + section);
+        if (!view) {
+            folder = fallback;
+            view = Engine::Resources::Load<MoreTavixView>(folder + "/" + section);
+        }
+        if (!view) {
+            Engine::Log::Error("The hub has no view {}/{}", folder, section);
+            continue;
+        }
+        const Ref<MoreTavixView> instance = Engine::Instantiate(view, m_LayoutContainer);
+        instance->ButtonTapped.Add(this, [this](const IconMetadata& icon) { DownloadTapped(icon); });
+        instance->OnCachedAdSuccess.Add(this, [this] { CacheSucceeded(); });
+        instance->OnCachedAdFailed.Add(this, [this] { CacheFailed(); });
+        instance->ClearCache.Add(this, [this] { ClearCache(); });
+        m_CacheViews.push_back(instance);
+        created.push_back(instance);
+    }
+    if (m_CacheViews.empty()) return CacheFailed();
+    // The views are listed before any of them loads, so that an answer from the disk counts against all of them.
+    for (const Ref<MoreTavixView>& view : created)
+        if (view) view->CachedAd(record);
+}
+
+void TavixNetworkHubMoreTavix::CacheSucceeded() {
+    if (++m_CacheCompleted < static_cast<int>(m_CacheViews.size())) return;
+    m_CacheCompleted = 0;
+    OnAdCacheSucceeded();
+}
+
+bool TavixNetworkHubMoreTavix::IsCached(const std::shared_ptr<CachedAd>& record) const {
+    if (m_CacheViews.empty() || !record || !record->Layout) return false;
+    for (const Ref<MoreTavixView>& view : m_CacheViews) {
+        const auto& held = view ? view->CachedAdvertisement() : nullptr;
+        if (held && held->Layout && held->Layout->Name() == record->Layout->Name()) return true;
+    }
+    return false;
+}
+
+void TavixNetworkHubMoreTavix::Show(const std::shared_ptr<CachedAd>& record) {
+    if (!record || !record->Layout) return;
+    GetGameObject()->SetActive(true);
+    m_IsShowing = true;
+    bool camerasOff = false;
+    for (const Ref<MoreTavixView>& view : m_CacheViews) {
+        if (!view) continue;
+        view->CreateLayout(record);
+        camerasOff = camerasOff || view->ShouldTurnOffInGameCameras();
+        if (view->ShouldTurnOffTavixBranding() && m_BlurbHeader && m_HeaderImage) {
+            m_HeaderImage->SetEnabled(false);
+            m_BlurbHeader->SetActive(false);
+        }
+        if (!m_CloseButtonTimer.IsStarted() && view->CloseButtonTimer() >= 1.0f) {
+            if (m_CloseButton) m_CloseButton->GetGameObject()->SetActive(false);
+            m_CloseButtonTimer.Start(view->CloseButtonTimer());
+            m_SkipTimeTracker.Start(SKIP_TIME);
+        }
+    }
+    if (camerasOff && m_Camera) {
+        for (const Ref<Engine::Camera>& camera : Engine::Camera::AllCameras()) {
+            if (camera == m_Camera || !camera->IsEnabled() ||
+                camera->CullingMask().bits == m_Camera->CullingMask().bits)
+                continue;
+            camera->SetEnabled(false);
+            m_DisabledCameras.push_back(camera);
+        }
+    }
+    if (m_HeaderImage && !TavixNetworkCreativesConfiguration::HubUIAssetPath().empty()) {
+        m_HeaderTexture =
+            TavixNetworkContentProvider::GetTextureForUri("Localization/MoreTavixBanner/MoreTavixMagic_EN.png");
+        if (m_HeaderTexture) m_HeaderImage->SetTexture(m_HeaderTexture);
+    }
+    OnAdDisplayed();
+    if (!FlowManager::IsInstanceNull()) {
+        const auto flow = FlowManager::Instance();
+        m_SavedAndroidBackButtonCallback = flow->OnBackButtonPressed();
+        flow->SetOnBackButtonPressed({this, &TavixNetworkHubMoreTavix::OnBackButtonPressed});
+    }
+    TavixNetworkHubAdService::OnAgeGateSuccess().RemoveAll(this);
+    TavixNetworkHubAdService::OnAgeGateSuccess().Add(this, [this] { OnAgeGateSuccess(); });
+    if (!AudioManager::IsInstanceNull()) {
+        const auto audio = AudioManager::Instance();
+        m_AudioManagerFocusChange = audio->ShouldHandleFocusChange();
+        audio->SetShouldHandleFocusChange(false);
+    }
+}
+
+bool TavixNetworkHubMoreTavix::IsCloseButtonVisible() const {
+    return m_CloseButton && m_CloseButton->GetGameObject()->IsActiveSelf();
+}
+
+void TavixNetworkHubMoreTavix::OnTimerDone() {
+    if (m_CloseButton) m_CloseButton->GetGameObject()->SetActive(true);
+    m_CloseButtonTimer.Stop();
+}
+
+void TavixNetworkHubMoreTavix::OnClosePressed() {
+    if (!AudioManager::IsInstanceNull())
+        AudioManager::Instance()->SetShouldHandleFocusChange(m_AudioManagerFocusChange);
+    TavixNetworkHubAdService::OnAgeGateSuccess().RemoveAll(this);
+    TavixNetworkHubAdService::SetSuppressExitGate(false);
+    for (const Ref<Engine::Camera>& camera : m_DisabledCameras)
+        if (camera) camera->SetEnabled(true);
+    m_DisabledCameras.clear();
+    if (m_SkipTimeTracker.IsStarted() && !m_SkipTimeTracker.IsDone()) {
+        UserActivity::AddToHubTelemery("video_skipped_after",
+                                       std::to_string(static_cast<int>(std::floor(m_SkipTimeTracker.TimeSpent()))));
+        m_SkipTimeTracker.Stop();
+    }
+    ClearCache();
+}
+
+void TavixNetworkHubMoreTavix::OnBackButtonPressed() {
+    if (IsCloseButtonVisible()) OnClosePressed();
+}
+
+void TavixNetworkHubMoreTavix::CleanUpViews() {
+    for (const Ref<MoreTavixView>& view : m_CacheViews)
+        if (view) Engine::Destroy(view->GetGameObject());
+    m_CacheViews.clear();
+    m_CacheCompleted = 0;
+}
+
+void TavixNetworkHubMoreTavix::ClearCache() {
+    const bool wasShowing = m_IsShowing;
+    if (wasShowing) {
+        // A view that clears the popup while it shows still hands back what the display took.
+        m_IsShowing = false;
+        if (!AudioManager::IsInstanceNull())
+            AudioManager::Instance()->SetShouldHandleFocusChange(m_AudioManagerFocusChange);
+        for (const Ref<Engine::Camera>& camera : m_DisabledCameras)
+            if (camera) camera->SetEnabled(true);
+        m_DisabledCameras.clear();
+        if (!FlowManager::IsInstanceNull())
+            FlowManager::Instance()->SetOnBackButtonPressed(m_SavedAndroidBackButtonCallback);
+    }
+    CleanUpViews();
+    GetGameObject()->SetActive(false);
+    if (!wasShowing) {
+        // During a load, a campaign whose media all failed is a failed load, not a dismissal.
+        OnAdCacheFailed();
+        return;
+    }
+    OnAdDismissed();
+}
+
+void TavixNetworkHubMoreTavix::EnableTouches() {
+    if (m_CanvasGroup) m_CanvasGroup->SetBlocksRaycasts(true);
+    if (m_EventSystem) m_EventSystem->SetEnabled(true);
+}
+
+void TavixNetworkHubMoreTavix::DisableTouches() {
+    if (m_CanvasGroup) m_CanvasGroup->SetBlocksRaycasts(false);
+    if (m_EventSystem) m_EventSystem->SetEnabled(false);
+}
+
+void TavixNetworkHubMoreTavix::OnAgeGateSuccess() {
+    if (!m_CachedAd || !m_CachedAd->CurrentServingRequest || m_CachedAd->CurrentServingRequest->Type.empty()) return;
+    auto* configuration = TavixNetworkHubAdService::Configuration();
+    const LocationEntry* campaign =
+        configuration ? configuration->GetLocationByType(m_CachedAd->CurrentServingRequest->Type) : nullptr;
+    if (campaign) TavixNetworkHubAdService::SetSuppressExitGate(campaign->SuppressExitGate());
+}
+
+void TavixNetworkHubMoreTavix::InternetStatusChange(bool reachable) {
+    if (!reachable && GetGameObject()->IsActiveSelf()) OnClosePressed();
+}
+
+void TavixNetworkHubMoreTavix::OnApplicationPause(bool) {
+    if (m_CacheViews.empty() || !m_IsShowing) return;
+    UserActivity::AddToHubTelemery("close_reason", "CloseApp");
+    OnClosePressed();
+}
+
+}  // namespace TavixStudios::TavixNetwork
