@@ -439,3 +439,30 @@ TEST_F(Toolkit, CanvasUtilitiesFadeScaleAndScroll) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Toolkit, ARichTextContentPoolsALabelForEachLineAndAPictureForEachImgTag) {
+    MakeScreen(R"(
+      Pools: {CanvasRect: {}, TXUITextPool: {m_FontData: {fontSize: 30}}, TXUIImagePool: {}}
+      Content:
+        CanvasRect: {sizeDelta: [400, 0]}
+        VerticalLayoutGroup: {childForceExpandHeight: false}
+        TXUITextContent: {m_TextPool: ../Pools, m_ImagePool: ../Pools}
+)");
+    const Ref<TXUITextContent> content = Get<TXUITextContent>("Content");
+    content->SetContent("First line\n<IMG src='Textures/Toolkit/Knob.png' />\n\n<img src=\"Nowhere.png\"/>\nLast");
+    const auto children = [&] {
+        std::vector<std::string> names;
+        for (const Ref<Transform>& child : Get<CanvasRect>("Content")->GetTransform()->Children()) {
+            const Ref<TXUIText> text = child->GetComponent<TXUIText>();
+            names.push_back(text ? "text:" + text->Text() : child->Name());
+        }
+        return names;
+    };
+    EXPECT_THAT(children(), ElementsAre("text:First line", "Knob", "text:", "text:Last"));
+    content->SetContent("Again");
+    EXPECT_THAT(children(), ElementsAre("text:Again"));
+}
+
+}  // namespace

@@ -189,10 +189,7 @@ void DialogPromptView::OnViewLoaded(const Table& parameters) {
                 rect = (*object)->GetComponent<CanvasRect>();
             if (!rect) continue;
             if (m_MessageContainer) rect->GetTransform()->SetParent(m_MessageContainer->GetTransform(), Keep::Local);
-            if (m_Style) {
-                for (const Ref<ITXUIStylable>& stylable : rect->GetComponentsInChildren<ITXUIStylable>())
-                    stylable->SetStyle(m_Style);
-            }
+            ApplyStyle(m_Style, rect->GetComponentsInChildren<ITXUIStylable>());
         }
     }
     if (m_Overlay) m_Overlay->SetActive(GetParameterValue<bool>("IS_OVERLAY_ENABLED"));
@@ -200,6 +197,14 @@ void DialogPromptView::OnViewLoaded(const Table& parameters) {
     if (GetParameterValue<bool>("IS_INTERNET_ENABLED") && !m_InternetReachabilityCallback) {
         m_InternetReachabilityCallback = {this, &DialogPromptView::OnInternetStatusChanged};
         TavixInternetReachability::Instance()->RegisterCallback(m_InternetReachabilityCallback);
+    }
+}
+
+void DialogPromptView::ApplyStyle(const Ref<TXUIStyleResource>& style,
+                                  const std::vector<Ref<ITXUIStylable>>& stylables) {
+    if (!style) return;
+    for (const Ref<ITXUIStylable>& stylable : stylables) {
+        if (stylable) stylable->SetStyle(style);
     }
 }
 

@@ -25,6 +25,8 @@ public:
     static void SetText(const Engine::Ref<TXUIText>& text, const std::optional<std::string>& value, bool isKey);
     static void SetButtonActive(const Engine::Ref<TXUIButton>& button, bool isActive);
     void ClearAllText();
+    static void ApplyStyle(const Engine::Ref<TXUIStyleResource>& style,
+                           const std::vector<Engine::Ref<ITXUIStylable>>& stylables);
     static std::string GetFlowParameterText(const Engine::Table& parameters, std::string_view key);
     static std::string GetLocalizedText(std::string_view key, std::string_view defaultValue);
     static bool IsLocalized(const Engine::Table& parameters);

@@ -162,6 +162,10 @@ void NavigationLayout::Initialize(const Ref<CanvasElementEvents>& canvasElementE
     m_IsInitialized = true;
     m_CanvasElementEvents = canvasElementEvents;
     UpdateNavigationLinks();
+    SetupCanvasElementEvents();
+}
+
+void NavigationLayout::SetupCanvasElementEvents() {
     if (!m_CanvasElementEvents) return;
     m_CanvasElementEvents->LayoutCompleted.Add(this, &NavigationLayout::UpdateNavigationLinks);
     m_CanvasElementEvents->Rebuilt.Add(this, &NavigationLayout::UpdateNavigationLinks);

@@ -72,6 +72,7 @@ public:
 
 protected:
     NavigationLayout() = default;
+    void SetupCanvasElementEvents();
     void Start() override;
     void OnDestroy() override { ClearCanvasElementEvents(); }
 

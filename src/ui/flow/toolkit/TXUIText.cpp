@@ -214,21 +214,29 @@ void TXUITextContent::SetContent(std::string_view value) {
         for (const std::string& line : Strings::Split(value, '\n')) {
             std::smatch match;
             if (std::regex_search(line, match, image)) {
-                Owned<Sprite> sprite = LoadSprite(match[1].str());
-                if (!sprite || !m_ImagePool) continue;
-                const Ref<GameObject> child = m_ImagePool->Get();
-                child->SetName(sprite->Name());
-                child->GetTransform()->SetParent(GetTransform(), Keep::Local);
-                if (const Ref<TXUIImage> picture = child->GetComponent<TXUIImage>()) picture->SetSprite(sprite.Get());
-                m_Sprites.push_back(std::move(sprite));
-            } else if (m_TextPool) {
-                const Ref<GameObject> child = m_TextPool->Get();
-                child->GetTransform()->SetParent(GetTransform(), Keep::Local);
-                if (const Ref<TXUIText> text = child->GetComponent<TXUIText>()) text->SetValue(line);
+                if (Owned<Sprite> sprite = LoadSprite(match[1].str())) AddChildImage(GetTransform(), std::move(sprite));
+            } else {
+                AddChildText(GetTransform(), line);
             }
         }
     }
     ForceLayoutRebuild();
+}
+
+void TXUITextContent::AddChildImage(const Ref<Transform>& parent, Owned<Sprite> sprite) {
+    if (!m_ImagePool || !sprite) return;
+    const Ref<GameObject> child = m_ImagePool->Get();
+    child->SetName(sprite->Name());
+    child->GetTransform()->SetParent(parent, Keep::Local);
+    if (const Ref<TXUIImage> picture = child->GetComponent<TXUIImage>()) picture->SetSprite(sprite.Get());
+    m_Sprites.push_back(std::move(sprite));
+}
+
+void TXUITextContent::AddChildText(const Ref<Transform>& parent, std::string_view textValue) {
+    if (!m_TextPool) return;
+    const Ref<GameObject> child = m_TextPool->Get();
+    child->GetTransform()->SetParent(parent, Keep::Local);
+    if (const Ref<TXUIText> text = child->GetComponent<TXUIText>()) text->SetValue(textValue);
 }
 
 void TXUITextContent::ForceLayoutRebuild() {

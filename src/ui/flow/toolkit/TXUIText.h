@@ -87,6 +87,8 @@ public:
     void ResetFontAlignment() { m_FontData.alignment = m_TextAlignment; }
     void ClearExistingContent();
     void ForceLayoutRebuild();
+    void AddChildImage(const Engine::Ref<Engine::Transform>& parent, Engine::Owned<Engine::Sprite> sprite);
+    void AddChildText(const Engine::Ref<Engine::Transform>& parent, std::string_view textValue);
     Engine::Event<> LayoutCompleted;
 
 private:
