@@ -2,6 +2,7 @@
 
 #include "core/logging/Detavix.h"
 #include "engine/base/AppState.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/base/formats/Base64.h"
 #include "engine/base/formats/Uri.h"
@@ -40,6 +41,10 @@ void Send(const std::shared_ptr<Engine::WebRequest>& request, std::function<void
     const std::shared_ptr<Engine::WebRequest> sent = request->Send();
     RequestsOwner* owner = &Engine::AppState<RequestsOwner>();
     sent->WhenDone({owner, [sent, done = std::move(done)] { done(*sent); }});
+}
+
+std::shared_ptr<Engine::WebRequest> GetWebRequest(const std::string& address) {
+    return Engine::WebRequest::Get(address);
 }
 
 void PutWebRequest(const std::string& operation, const std::string& url, const std::string& userId,
@@ -124,10 +129,10 @@ void Validate(const std::string& url, const std::string& userId, const std::stri
     }
     const std::string address =
         url + "?userId=" + Uri::EscapeDataString(userId) + "&operation=validate" + "&" +
-        fmt::format("&privateId={}&accountTable={}&canAssignNewID={}", Uri::EscapeDataString(privateId),
-                    Uri::EscapeDataString(accountTableName), canAssignNewID ? "True" : "False");
+        Engine::Format("&privateId={0}&accountTable={1}&canAssignNewID={2}", Uri::EscapeDataString(privateId),
+                       Uri::EscapeDataString(accountTableName), canAssignNewID ? "True" : "False");
     const double sentAt = Engine::Time::RealtimeSinceStartup();
-    Send(Engine::WebRequest::Get(address), [=](const Engine::WebRequest& done) {
+    Send(GetWebRequest(address), [=](const Engine::WebRequest& done) {
         SendOperationTelemetry(sentAt, "validate", done.IsSuccess());
         if (done.IsSuccess()) {
             if (completed) completed(done.Body());

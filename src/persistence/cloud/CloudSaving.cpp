@@ -106,8 +106,8 @@ bool CloudSaving::Initialize(const std::function<void()>& onInitialized,
     }
     const Engine::Ref<CloudKeys> keys = Engine::Resources::Load<CloudKeys>(std::string(SAVE_KEYS_PATH));
     if (!keys) {
-        Engine::Log::Error("Unable to locate the CloudKeys which should be in the resources folder: " +
-                           std::string(SAVE_KEYS_PATH));
+        Engine::Log::Error(
+            "Unable to locate the CloudKeys which should be in the resources folder: CloudSaving/CloudSaveKeys");
         if (initializationFailed) initializationFailed();
         return false;
     }
@@ -524,7 +524,7 @@ bool CloudSaving::IsReadComplete() {
     return CloudRead::IsReadComplete();
 }
 
-void CloudSaving::AddReadComplete(const Engine::Action<>& callback) {
+void CloudSaving::ReadComplete(const Engine::Action<>& callback) {
     CloudRead::WhenReadComplete(callback);
 }
 

@@ -108,7 +108,7 @@ public:
 
     static bool IsReadComplete();
     /// Called at once when the first read has happened; otherwise once, after it.
-    static void AddReadComplete(const Engine::Action<>& callback);
+    static void ReadComplete(const Engine::Action<>& callback);
 
     /// Queues every declared key again, forced: the local values of those the save holds, or those the cloud holds.
     void ForceSyncLocalData(bool sendExistingLocalData, bool sendExistingRemoteData);

@@ -118,7 +118,7 @@ void DataServerClient::RegisterAsConfigurationSource() {
 void DataServerClient::Initialize() {
     SingletonComponent::Initialize();
     const std::string& key = Engine::Platform::Current().services.dataServerPublicKey;
-    if (!key.empty()) m_Verifier = Engine::Crypto::RsaPublicKey::FromXml(key);
+    if (!key.empty()) m_RSAVerifier = Engine::Crypto::RsaPublicKey::FromXml(key);
 }
 
 void DataServerClient::Initialize(Engine::Ref<DataServerClientSettings> settings, std::string_view url,
@@ -132,10 +132,10 @@ void DataServerClient::Initialize(Engine::Ref<DataServerClientSettings> settings
         m_ServerUrl = m_Configuration->ProductionURL();
     }
     if (!url.empty()) m_ServerUrl = url;
-    if (!m_Verifier && settings && !settings->PublicKey().empty()) {
-        m_Verifier = Engine::Crypto::RsaPublicKey::FromXml(settings->PublicKey());
+    if (!m_RSAVerifier && settings && !settings->PublicKey().empty()) {
+        m_RSAVerifier = Engine::Crypto::RsaPublicKey::FromXml(settings->PublicKey());
     }
-    if (!m_Verifier) Detavix::Log(kTag, "No public key is set, so no document can be verified.");
+    if (!m_RSAVerifier) Detavix::Log(kTag, "No public key is set, so no document can be verified.");
 
     const std::string version = Engine::Application::Version();
     m_Parameters = {{"v", version},
@@ -152,6 +152,9 @@ void DataServerClient::Initialize(Engine::Ref<DataServerClientSettings> settings
         Engine::Preferences::Save();
     }
 
+    // The queries carry the installation's user id.
+    com::tavix::saving::cloud::PersistentData::LoadData({});
+
     m_CallbackMode = callbackMode;
     m_IsInitialized = true;
     OnDataServerInitialized()();
@@ -165,7 +168,7 @@ void DataServerClient::OnDestroy() {
     if (!TavixInternetReachability::IsInstanceNull()) {
         TavixInternetReachability::Instance()->UnRegisterCallback({this, &DataServerClient::OnReachabilityChanged});
     }
-    m_Verifier.reset();
+    m_RSAVerifier.reset();
     SingletonComponent::OnDestroy();
 }
 
@@ -364,13 +367,13 @@ void DataServerClient::Complete(DataServerRequest& request) {
 }
 
 bool DataServerClient::Verify(std::string_view signedText) const {
-    if (!m_Verifier) return false;
+    if (!m_RSAVerifier) return false;
     const std::vector<std::string> parts = Engine::Strings::Split(signedText, '\0');
     if (parts.size() != 2) return false;
     const std::optional<std::string> signature = Engine::Base64::TryDecode(parts[1]);
     if (!signature) return false;
     try {
-        return m_Verifier->VerifySha256(AsciiBytes(parts[0]), *signature);
+        return m_RSAVerifier->VerifySha256(AsciiBytes(parts[0]), *signature);
     } catch (const std::exception&) {
         return false;
     }
@@ -405,6 +408,34 @@ JSONFile DataServerClient::GetJSONFileForKey(std::string_view key, DataServerReq
     QueueRequest(request);
     if (!defaultPath.empty()) document.Initialize(defaultPath);
     return document;
+}
+
+std::optional<JSONFile> DataServerClient::CachedJSONFileForKey(std::string_view key) {
+    const std::string cached = Cache().Read(key);
+    JSONFile document;
+    document.SetFileKey(std::string(key));
+    if (!cached.empty()) {
+        document.ParseFromString(cached);
+        return document;
+    }
+    const std::string defaultPath = JSONFile::DefaultPathWithKey(key, true);
+    if (defaultPath.empty()) return std::nullopt;
+    document.Initialize(defaultPath);
+    return document;
+}
+
+std::string DataServerClient::GetCacheFilePath(const DataServerClientCache* cache, std::string_view key) {
+    return cache ? cache->GetFilePath(key) : "";
+}
+
+bool DataServerClient::DoesRequestHashMatch(const Engine::Table& reply) {
+    return reply.Get<std::string>(std::string(JSONFile::HASH_KEY), "") == "same";
+}
+
+std::optional<std::string> DataServerClient::RequestIdFromJSONData(const Engine::Table& reply) {
+    const Engine::Table* query = reply.Get("query").TryAs<Engine::Table>();
+    const std::string* id = query ? query->Get("rid").TryAs<std::string>() : nullptr;
+    return id ? std::optional(*id) : std::nullopt;
 }
 
 std::string DataServerClient::GetLocalFilePath(std::string_view key) {

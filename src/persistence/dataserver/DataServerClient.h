@@ -85,6 +85,15 @@ public:
     std::string BuildQuery(const std::vector<std::string>& keys) const;
     std::size_t QueueSize() const { return m_Requests.size(); }
 
+    /// The cache file read as it is, unverified, else the default document; none without either. For tools.
+    static std::optional<TavixStudios::JsonUtilities::JSONFile> CachedJSONFileForKey(std::string_view key);
+    static std::string GetCacheFilePath(const TavixStudios::DataServerClientModule::DataServerClientCache* cache,
+                                        std::string_view key);
+    static bool DataServerOffline() { return false; }
+    static bool DoesRequestHashMatch(const Engine::Table& reply);
+    /// "query"."rid" of a reply.
+    static std::optional<std::string> RequestIdFromJSONData(const Engine::Table& reply);
+
     // IConfigurationSource
     bool IsRunning() const override { return m_IsInitialized; }
     TavixStudios::JsonUtilities::JSONFile ReadVerifiedCache(std::string_view key) override;
@@ -127,7 +136,7 @@ private:
     int m_WaitingForRequests = 0;
     int m_GetGeneration = 0;  // a GET from before a time-out or a sending error no longer counts
     float m_TimeoutTime = 0.0f;
-    std::optional<Engine::Crypto::RsaPublicKey> m_Verifier;
+    std::optional<Engine::Crypto::RsaPublicKey> m_RSAVerifier;
     Engine::Owned<TavixStudios::DataServerClientModule::DataServerClientConfiguration> m_Configuration;
     Engine::RoutineHandle m_Batching;
     std::vector<Engine::RoutineHandle> m_Gets;

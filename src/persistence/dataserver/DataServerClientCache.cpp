@@ -66,6 +66,11 @@ std::string DataServerClientCache::GetLegacyFilePath(std::string_view key) const
     return key.empty() ? "" : (m_Path / SafeFolderName(key)).string();
 }
 
+std::vector<std::string> DataServerClientCache::GetAllFilePaths(std::string_view key) const {
+    if (key.empty()) return {};
+    return {GetFilePath(key), GetLegacyFilePath(key)};
+}
+
 std::string DataServerClientCache::Read(std::string_view key) const {
     const std::string path = GetFilePath(key);
     if (path.empty() || !Engine::Files::Exists(path)) return "";
@@ -95,8 +100,7 @@ void DataServerClientCache::Delete(std::string_view key) const {
         return;
     }
     try {
-        Engine::Files::Delete(GetLegacyFilePath(key));
-        Engine::Files::Delete(path);
+        for (const std::string& file : GetAllFilePaths(key)) Engine::Files::Delete(file);
     } catch (const Engine::IOException& error) {
         Detavix::LogExceptionFormat(kTag, "Unable to delete config from disk: {0}", error.what());
     }

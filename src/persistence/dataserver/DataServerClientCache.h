@@ -22,6 +22,8 @@ public:
     /// Empty for an empty key.
     std::string GetFilePath(std::string_view key) const;
     std::string GetLegacyFilePath(std::string_view key) const;
+    /// The key's file and its earlier-layout file.
+    std::vector<std::string> GetAllFilePaths(std::string_view key) const;
     /// Empty when the file is missing or cannot be read.
     std::string Read(std::string_view key) const;
     void Write(std::string_view key, std::string_view content) const;

@@ -11,8 +11,42 @@
 #include "persistence/save/SaveManagerConfiguration.h"
 #include "persistence/save/SaveManagerTelemetry.h"
 #include "persistence/save/SecureFileStore.h"
+#include "services/settings/preferences/UserPreferences.h"
 
 ENGINE_CLASS(SaveManager, SingletonComponent<SaveManager>);
+
+// The player's switches live with the settings now; these pass through to them.
+bool SaveManager::IsMusicOn() const {
+    return TavixStudios::Settings::Configurations::UserPreferences::MusicEnabled();
+}
+
+void SaveManager::SetIsMusicOn(bool isOn) {
+    TavixStudios::Settings::Configurations::UserPreferences::SetMusicEnabled(isOn);
+}
+
+bool SaveManager::IsSFXOn() const {
+    return TavixStudios::Settings::Configurations::UserPreferences::SoundEffectsEnabled();
+}
+
+void SaveManager::SetIsSFXOn(bool isOn) {
+    TavixStudios::Settings::Configurations::UserPreferences::SetSoundEffectsEnabled(isOn);
+}
+
+bool SaveManager::IsVOSFXOn() const {
+    return TavixStudios::Settings::Configurations::UserPreferences::VoiceoversEnabled();
+}
+
+void SaveManager::SetIsVOSFXOn(bool isOn) {
+    TavixStudios::Settings::Configurations::UserPreferences::SetVoiceoversEnabled(isOn);
+}
+
+bool SaveManager::IsCellDataEnabled() const {
+    return TavixStudios::Settings::Configurations::UserPreferences::MobileDataEnabled();
+}
+
+void SaveManager::SetIsCellDataEnabled(bool isEnabled) {
+    TavixStudios::Settings::Configurations::UserPreferences::SetMobileDataEnabled(isEnabled);
+}
 
 void SaveManager::RegisterCloudSync() {
     if (!m_CloudSyncListener) {

@@ -78,6 +78,39 @@ public:
     bool iCloudEnabled() const { return m_CloudStorage.IsCloudAvailable(); }
     void SyncCloudService() { m_CloudStorage.Sync(); }
     void DebugClearCloudStorage() { m_CloudStorage.ClearCloudAccount(); }
+    [[deprecated(
+        "This functionality is deprecated. Use the appropriate analogue in "
+        "TavixStudios.Settings.Configurations.UserPreferences.")]] bool
+    IsMusicOn() const;
+    [[deprecated(
+        "This functionality is deprecated. Use the appropriate analogue in "
+        "TavixStudios.Settings.Configurations.UserPreferences.")]] void
+    SetIsMusicOn(bool isOn);
+    [[deprecated(
+        "This functionality is deprecated. Use the appropriate analogue in "
+        "TavixStudios.Settings.Configurations.UserPreferences.")]] bool
+    IsSFXOn() const;
+    [[deprecated(
+        "This functionality is deprecated. Use the appropriate analogue in "
+        "TavixStudios.Settings.Configurations.UserPreferences.")]] void
+    SetIsSFXOn(bool isOn);
+    [[deprecated(
+        "This functionality is deprecated. Use the appropriate analogue in "
+        "TavixStudios.Settings.Configurations.UserPreferences.")]] bool
+    IsVOSFXOn() const;
+    [[deprecated(
+        "This functionality is deprecated. Use the appropriate analogue in "
+        "TavixStudios.Settings.Configurations.UserPreferences.")]] void
+    SetIsVOSFXOn(bool isOn);
+    [[deprecated(
+        "This functionality is deprecated. Use the appropriate analogue in "
+        "TavixStudios.Settings.Configurations.UserPreferences.")]] bool
+    IsCellDataEnabled() const;
+    [[deprecated(
+        "This functionality is deprecated. Use the appropriate analogue in "
+        "TavixStudios.Settings.Configurations.UserPreferences.")]] void
+    SetIsCellDataEnabled(bool isEnabled);
+
     /// Attaches a listener that pushes the platform cloud's values on each change of view. Nothing in the game asks.
     void RegisterCloudSync();
     void SetAllowPushCloudValues(bool allows);

@@ -46,10 +46,10 @@ protected:
         Saves()->Load();
         Step(2);
         DataServerClient::RegisterAsConfigurationSource();
-        Tavix::ABTest::ABTest::Initialize();
         DataServerClient::Instance()->Initialize(
             Engine::Resources::Load<DataServerClientSettings>("Settings/DataServer"), services.Addresses().dataServer,
             eDataServerCallbackMode::Single);
+        Tavix::ABTest::ABTest::Initialize();
         Saves()->Save(CloudSaving::CLOUD_SAVING_ACTIVE_SAVE_KEY, true);
         m_Cloud = std::make_shared<CloudSaving>();
         ASSERT_TRUE(m_Cloud->Initialize(nullptr, nullptr));

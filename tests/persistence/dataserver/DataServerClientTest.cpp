@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 
 #include "core/patterns/ServiceLocator.h"
@@ -53,11 +54,12 @@ protected:
         Step(2);  // the reachability plugin reports
     }
 
+    /// In the order of the modules: the client, then the A/B tests, which let it send.
     void StartClient() {
-        Tavix::ABTest::ABTest::Initialize();
         DataServerClient::Instance()->Initialize(
             Engine::Resources::Load<DataServerClientSettings>("Settings/DataServer"), services.Addresses().dataServer,
             eDataServerCallbackMode::Single);
+        Tavix::ABTest::ABTest::Initialize();
     }
 
     std::string CacheFile() { return DataServerClient::Cache().GetFilePath("Probe"); }
@@ -126,6 +128,31 @@ TEST_F(DataServerClientTest, AReplyAfterATimeOutIsStillRead) {
     EXPECT_EQ(m_Probe->errors.front(), eRequestError::UNKNOWN);
     services.SetDataFault("none");
     ASSERT_TRUE(WaitUntil([&] { return m_Probe->speed == 7; }));
+}
+
+TEST_F(DataServerClientTest, AnABGroupGetsItsVariantAndIsKept) {
+    // One test with one variant, so that every eligible player is placed in it. The server reads them at each query.
+    std::ofstream(folder.Path() + "/_abtests.json")
+        << R"({"Tests": [{"Name": "Road", "Variants": ["B"], "Configs": ["Probe"]}]})";
+    std::filesystem::create_directories(folder.Path() + "/variants/Road/B");
+    std::ofstream(folder.Path() + "/variants/Road/B/Probe.json") << R"({"Speed": 9})";
+    StartClient();
+    ASSERT_TRUE(WaitUntil([&] { return m_Probe->speed == 9; }));
+    const auto record = Tavix::ABTest::ABTest::Configuration();
+    ASSERT_TRUE(WaitUntil([&] { return !record->UserGroups().empty(); }));
+    EXPECT_EQ(record->UserGroups().front().Name(), "Road");
+    EXPECT_EQ(record->UserGroups().front().Variant(), "B");
+    EXPECT_TRUE(SaveManager::Instance()->ContainsEncryptedKey("ABTestUserGroupName"));
+    EXPECT_NE(Tavix::ABTest::ABTest::ParameterJsonContent(false, false).find(R"("Name":"Road")"), std::string::npos)
+        << "the next query names the group";
+}
+
+TEST_F(DataServerClientTest, AFirstQueryThatFailsMakesThePlayerIneligible) {
+    services.SetDataFault("error");
+    StartClient();
+    ASSERT_TRUE(WaitUntil([&] { return !m_Probe->errors.empty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !Tavix::ABTest::ABTest::Configuration()->IsUserEligible(); }));
+    EXPECT_FALSE(SaveManager::Instance()->Load("ABTestIsUserEligible", true));
 }
 
 TEST(DataServerClientCacheTest, CountryAndRegionBecomeOneSafeFolderEach) {
