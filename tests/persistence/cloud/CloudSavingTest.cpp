@@ -140,3 +140,31 @@ TEST(TableKeyTest, WildcardsAcceptByPrefixOrSuffix) {
 
 }  // namespace
 }  // namespace com::tavix::saving::cloud
+
+namespace com::tavix::saving::cloud {
+namespace {
+
+TEST(TableKeyTest, MangledRepliesReadAsNothingOrAsATable) {
+    TableKey table{"Progress", {{"HIGH_SCORE", "INT", "500", false, false, true, false, false}}};
+    const std::string reply = table.ToJson();
+    ASSERT_EQ(TableKey::FromJson(reply)->SaveKeys.at(0).Value.ToString(), "500");
+
+    std::uint32_t state = 12345;
+    const auto next = [&state] { return state = state * 1664525u + 1013904223u; };
+    for (int i = 0; i < 3000; ++i) {
+        std::string mangled = reply;
+        for (int flips = 1 + next() % 4; flips > 0; --flips) {
+            mangled[next() % mangled.size()] = static_cast<char>(next() % 256);
+        }
+        if (i % 7 == 0) mangled.resize(next() % mangled.size());
+        const std::optional<TableKey> read = TableKey::FromJson(mangled);
+        if (read) {
+            EXPECT_LE(read->SaveKeys.size(), 1u);
+        }
+    }
+    EXPECT_FALSE(TableKey::FromJson(std::string(200000, '[')));
+    EXPECT_FALSE(TableKey::FromJson(R"(["not", "a", "table"])"));
+}
+
+}  // namespace
+}  // namespace com::tavix::saving::cloud
