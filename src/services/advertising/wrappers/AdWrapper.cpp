@@ -14,6 +14,8 @@
 #include "services/advertising/telemetry/AdvertisementTelemetry.h"
 #include "services/advertising/wrappers/AdExtensions.h"
 #include "services/advertising/wrappers/AdHandler.h"
+#include "services/settings/configurations/SettingsConfiguration.h"
+#include "services/settings/configurations/SettingsInitializer.h"
 #include "services/settings/preferences/UserPreferences.h"
 #include "telemetry/network/TavixNetworkTelemetry.h"
 
@@ -333,8 +335,11 @@ Result AdWrapper::LocationRules(Result previousResult, const std::string& locati
         }))
         return fail(Result::LOCATION_PREFIX_UNDEFINED);
 
-    // The settings record that could hide the switch's section is not part of this game, so the switch always counts.
-    const bool isSwitchedOff = AdvertisementHelper::CanToggleAdvertisement() &&
+    // The switch counts where the settings screen offers it, or where there is no settings record to say.
+    const auto settings = TavixStudios::Settings::Initialization::SettingsInitializer::Configuration();
+    const bool isSectionShown =
+        !settings || settings->IsSectionEnabled(TavixStudios::Settings::Configurations::SectionIds::ADVERTISEMENTS);
+    const bool isSwitchedOff = AdvertisementHelper::CanToggleAdvertisement() && isSectionShown &&
                                !TavixStudios::Settings::Configurations::UserPreferences::AdvertisementsEnabled();
     if (isSwitchedOff && !Keep(entries, [](const Entry& entry) { return entry.IsWhiteListed; }))
         return fail(Result::PROMO_TOGGLE_DISABLED);
