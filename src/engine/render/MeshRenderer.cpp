@@ -42,7 +42,10 @@ Bounds MeshRenderer::ComputeBounds() const {
 }
 
 void MeshRenderer::PrefetchDrawing() const {
-    if (const Mesh* const mesh = CurrentMesh()) Prefetch(mesh->Vertices().data(), mesh->Vertices().size_bytes());
+    if (const Mesh* const mesh = CurrentMesh()) {
+        Prefetch(mesh, sizeof(Mesh));
+        Prefetch(mesh->Vertices().data(), mesh->Vertices().size_bytes());
+    }
     if (const Transform* const transform = GetTransform().Get()) Prefetch(&transform->LocalToWorld(), sizeof(Matrix4));
 }
 

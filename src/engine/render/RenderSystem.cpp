@@ -89,7 +89,13 @@ const std::vector<Ref<Camera>>& RenderSystem::Cameras() {
 void RenderSystem::Survey() {
     m_IsSurveyStale = false;
     for (std::size_t i = 0; i < m_Entries.size(); ++i) {
-        if (i + PREFETCH_DISTANCE < m_Entries.size()) PrefetchRenderer(*m_Entries[i + PREFETCH_DISTANCE].renderer);
+        if (i + 2 * PREFETCH_DISTANCE < m_Entries.size())
+            PrefetchRenderer(*m_Entries[i + 2 * PREFETCH_DISTANCE].renderer);
+        if (i + PREFETCH_DISTANCE < m_Entries.size()) {
+            const Renderer& soon = *m_Entries[i + PREFETCH_DISTANCE].renderer;
+            if (const GameObject* const object = soon.GetGameObject().Get()) Prefetch(object, sizeof(GameObject));
+            soon.PrefetchDrawing();
+        }
         Entry& entry = m_Entries[i];
         entry.layer = entry.renderer->GetGameObject()->Layer();
         entry.sortingOrder = entry.renderer->m_SortingOrder;
