@@ -6,6 +6,7 @@
 #include "engine/device/Screen.h"
 #include "play/driver/Driver.h"
 #include "play/driver/Inspection.h"
+#include "services/settings/agegate/AgeGate.h"
 
 using namespace Engine;
 using namespace Play;
@@ -88,4 +89,32 @@ PLAY_STEP("release") {
 
 PLAY_STEP("back") {
     driver.Back();
+}
+
+/// answer-gate right|wrong: types the parental gate's answer, or one that differs in its last digit, on its keys.
+PLAY_STEP("answer-gate") {
+    Ref<AgeGate> gate;
+    const bool isFound = driver.RunUntil(
+        [&] {
+            for (const Ref<GameObject>& object : FindObjects("AgeGate/Canvas/Panel")) {
+                if ((gate = object->GetComponent<AgeGate>()) && gate->Challenge() && !gate->IsShowingMessage())
+                    return true;
+            }
+            return false;
+        },
+        kPatience);
+    if (!isFound) throw StepFailed("no parental gate waits for an answer");
+    std::string answer;
+    if (const auto* sequence = dynamic_cast<const SequenceChallenge*>(gate->Challenge())) answer = sequence->Answer();
+    if (const auto* product = dynamic_cast<const MultiplicationChallenge*>(gate->Challenge()))
+        answer = product->Answer();
+    if (answer.empty()) throw StepFailed("the gate asks a question that has no typed answer");
+    if (line.Text(0) == "wrong")
+        answer.back() = static_cast<char>('0' + (answer.back() - '0' + 1) % 10);
+    else if (line.Text(0) != "right")
+        throw StepFailed("answer-gate takes 'right' or 'wrong'");
+    for (char digit : answer) {
+        driver.Release();
+        driver.Tap(AwaitTouchable(driver, "Keypad/Key" + std::string(1, digit), kPatience));
+    }
 }

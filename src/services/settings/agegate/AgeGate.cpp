@@ -3,6 +3,16 @@
 #include <array>
 #include <utility>
 
+#include "engine/assets/Fields.h"
+#include "engine/scene/Time.h"
+#include "services/advertising/front/AdvertisementHelper.h"
+#include "services/settings/agegate/AgeGateView.h"
+#include "ui/flow/toolkit/TXUIText.h"
+
+using namespace Engine;
+
+ENGINE_CLASS(AgeGate, Component);
+
 AgeGate::eChallengeType AgeGate::GetChallengeType(std::string_view name) {
     using enum eChallengeType;
     static constexpr std::array<std::pair<std::string_view, eChallengeType>, 8> kNamed{{
@@ -19,4 +29,176 @@ AgeGate::eChallengeType AgeGate::GetChallengeType(std::string_view name) {
         if (named == name) return type;
     }
     return DEFAULT;
+}
+
+void AgeGate::Describe(Fields<AgeGate>& fields) {
+    fields.Optional("m_ChallengeType", &AgeGate::m_ChallengeType);
+    fields.Optional("m_MessageDisplayDelayDuration", &AgeGate::m_MessageDisplayDelayDuration);
+    fields.Optional("m_Keypad", &AgeGate::m_Keypad);
+    fields.Optional("m_Labels", &AgeGate::m_Labels);
+}
+
+std::unique_ptr<AgeGateChallenge> AgeGate::CreateChallenge(eChallengeType type) const {
+    switch (type) {
+        case eChallengeType::AGE: return std::make_unique<MixedAudienceChallenge>();
+        case eChallengeType::BIRTH_YEAR: {
+            auto challenge = std::make_unique<BirthYearChallenge>();
+            challenge->m_MixedAudienceChallenge = m_SaveBirthYear;
+            challenge->m_AdultAge = Tavix::Advertisements::AdvertisementHelper::AdulthoodAge();
+            return challenge;
+        }
+        case eChallengeType::MULTIPLICATION: return std::make_unique<MultiplicationChallenge>();
+        case eChallengeType::ACCESS_CODE: return std::make_unique<AccessCodeChallenge>(5);
+        default: return std::make_unique<SequenceChallenge>(4);
+    }
+}
+
+void AgeGate::Awake() {
+    if (!m_Keypad) m_Keypad = GetComponentInChildren<AgeGateKeypad>(Search::IncludeInactive);
+    if (!m_Labels) m_Labels = GetComponentInChildren<AgeGateLabels>(Search::IncludeInactive);
+}
+
+void AgeGate::Start() {
+    // The view may have chosen a kind before the first frame.
+    if (!m_Challenge) SetChallengeType(m_ChallengeType);
+    m_IsStarted = true;
+}
+
+void AgeGate::OnEnable() {
+    if (!m_Keypad) return;
+    m_Keypad->ButtonReleased.Add(this, &AgeGate::OnButtonReleased);
+    m_Keypad->OkReleased.Add(this, &AgeGate::OnOkReleased);
+    m_Keypad->ResetInputReleased.Add(this, &AgeGate::ClearUserInput);
+}
+
+void AgeGate::OnDisable() {
+    if (!m_Keypad) return;
+    m_Keypad->ButtonReleased.Remove(this, &AgeGate::OnButtonReleased);
+    m_Keypad->OkReleased.Remove(this, &AgeGate::OnOkReleased);
+    m_Keypad->ResetInputReleased.Remove(this, &AgeGate::ClearUserInput);
+}
+
+void AgeGate::Update() {
+    UpdateTimers(Time::UnscaledDeltaTime());
+}
+
+void AgeGate::SetChallengeType(eChallengeType type) {
+    m_ChallengeType = type;
+    m_Challenge = CreateChallenge(type);
+    InitializeChallenge();
+}
+
+void AgeGate::SetChallenge(std::unique_ptr<AgeGateChallenge> challenge) {
+    m_Challenge = std::move(challenge);
+    ClearUserInput();
+}
+
+void AgeGate::InitializeChallenge() {
+    if (m_Challenge) {
+        m_Challenge->Reset();
+        if (m_Keypad) {
+            m_Keypad->SetEnableOkButton(m_Challenge->EnableOkButton());
+            m_Keypad->SetEnableResetInputButton(m_Challenge->EnableResetInputButton());
+            const auto texts = m_Keypad->DigitTexts();
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                if (texts[i])
+                    texts[i]->SetLocalizationKey(std::string(KEYPAD_NUMBER_LOCALIZED_KEY) + std::to_string(i));
+            }
+        }
+        if (m_Labels) {
+            m_Labels->SetChallengePromptText(m_Challenge->Prompt());
+            m_Labels->SetTitleText(m_Challenge->Title());
+            m_Labels->SetTopTitleText(m_Challenge->TopTitle());
+            m_Labels->SetMiddleTitleText(m_Challenge->MiddleTitle());
+        }
+    }
+    ClearUserInput();
+    SetKeypadInteractable(true);
+}
+
+void AgeGate::SetKeypadInteractable(bool isInteractable) {
+    if (m_Keypad) m_Keypad->SetInteractable(isInteractable);
+}
+
+void AgeGate::ClearUserInput() {
+    m_UserInput.clear();
+    m_LocalizedUserInput.clear();
+    if (m_Labels) m_Labels->SetUserInputText({});
+}
+
+void AgeGate::ShowInput() {
+    if (m_Labels) m_Labels->SetUserInputText(m_LocalizedUserInput.empty() ? m_UserInput : m_LocalizedUserInput);
+}
+
+void AgeGate::OnButtonReleased(const std::string& value, const std::string& localizedValue) {
+    if (value.empty() || IsShowingMessage()) return;
+    if (m_Challenge && m_Challenge->MaxInputLength() >= 0 &&
+        static_cast<int>(m_UserInput.size()) >= m_Challenge->MaxInputLength())
+        return;
+    m_UserInput += value;
+    m_LocalizedUserInput += localizedValue;
+    ShowInput();
+    if (m_Challenge && m_Challenge->ChallengeOnButtonPress()) AttemptChallenge(m_UserInput);
+}
+
+void AgeGate::OnOkReleased() {
+    if (!IsShowingMessage()) AttemptChallenge(m_UserInput);
+}
+
+void AgeGate::AttemptChallenge(const std::string& value) {
+    if (!m_Challenge || value.empty()) return;
+    m_Challenge->Attempt(value,
+                         [this](AgeGateChallenge::eResponse response) { OnChallengeResponseReceived(response); });
+}
+
+void AgeGate::OnChallengeResponseReceived(AgeGateChallenge::eResponse response) {
+    switch (response) {
+        case AgeGateChallenge::eResponse::FAIL: OnChallengeFailed(); break;
+        case AgeGateChallenge::eResponse::SUCCESS: OnChallengeSucceeded(); break;
+        case AgeGateChallenge::eResponse::RETRY: OnChallengeRetry(); break;
+        case AgeGateChallenge::eResponse::NONE: break;
+    }
+}
+
+void AgeGate::OnChallengeFailed() {
+    m_Result = eResult::FAILED;
+    DisplayMessage(LocalizationKeys::FAILURE, [this] { SignalResult(); });
+}
+
+void AgeGate::OnChallengeSucceeded() {
+    m_Result = eResult::SUCCESS;
+    DisplayMessage(LocalizationKeys::SUCCESS, [this] { SignalResult(); });
+}
+
+void AgeGate::OnChallengeRetry() {
+    DisplayMessage(LocalizationKeys::RETRY, [this] { InitializeChallenge(); });
+}
+
+void AgeGate::DisplayMessage(std::string_view messageKey, std::function<void()> action) {
+    SetKeypadInteractable(false);
+    if (m_ShowResultMessage) {
+        m_UserInput.clear();
+        m_LocalizedUserInput.clear();
+        if (m_Labels) m_Labels->SetUserInputText(AgeGateUtilities::GetLocalizedText(messageKey, messageKey));
+    }
+    float duration = m_Challenge ? m_Challenge->MessageDisplayDelayDuration() : -1;
+    if (duration == -1) duration = m_MessageDisplayDelayDuration;
+    m_WaitTimeLeft = duration;
+    m_WaitAction = std::move(action);
+}
+
+void AgeGate::UpdateTimers(float deltaTime) {
+    if (!m_WaitAction) return;
+    m_WaitTimeLeft -= deltaTime;
+    if (m_WaitTimeLeft > 0) return;
+    const std::function<void()> action = std::move(m_WaitAction);
+    m_WaitAction = nullptr;
+    action();
+}
+
+void AgeGate::Backspace() {
+    bool isRemoved = false;
+    if (!m_UserInput.empty()) m_UserInput.pop_back(), isRemoved = true;
+    if (!m_LocalizedUserInput.empty()) m_LocalizedUserInput.pop_back(), isRemoved = true;
+    if (isRemoved) ShowInput();
 }

@@ -1,12 +1,23 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/base/Callback.h"
 #include "engine/base/EnumNames.h"
+#include "engine/base/Event.h"
+#include "engine/base/Value.h"
+#include "engine/scene/Component.h"
+#include "services/settings/agegate/AgeGateChallenge.h"
 
-/// The parental gate's kinds and outcomes, which every caller of a gate names. The gate that asks the question
-/// runs inside the gate view.
-class AgeGate {
+class AgeGateKeypad;
+class AgeGateLabels;
+
+/// The scene component that runs one challenge inside a gate view: it makes the question of the requested kind,
+/// collects the keypad's input, shows the result for a moment and then reports it or asks again.
+class AgeGate : public Engine::Component {
 public:
     /// The names are those of configuration documents and flow parameters.
     enum class eChallengeType {
@@ -28,6 +39,89 @@ public:
     enum class eResult { SUCCESS = 0, FAILED = 1, CANCELLED = 2 };
     friend ENGINE_ENUM(eResult, SUCCESS, FAILED, CANCELLED);
 
+    static constexpr std::string_view BIRTHYEAR_SAVE_KEY = "BIRTHYEAR";
+    static constexpr std::string_view KEYPAD_NUMBER_LOCALIZED_KEY = "AGEGATE_DIGIT_";
+    static constexpr eChallengeType DEFAULT_CHALLENGE_TYPE = eChallengeType::SEQUENCE;
+    struct LocalizationKeys {
+        static constexpr std::string_view FAILURE = "AGEGATE_FAIL";
+        static constexpr std::string_view RETRY = "AGEGATE_TRY";
+        static constexpr std::string_view SUCCESS = "AGEGATE_VALID";
+    };
+
+    static void Describe(Engine::Fields<AgeGate>& fields);
+
     /// Only the eight kinds that ask a question of their own, by their exact names; anything else is DEFAULT.
     static eChallengeType GetChallengeType(std::string_view name);
+    /// A new question of the kind; the kinds that need pictures, and any other, ask a sequence.
+    std::unique_ptr<AgeGateChallenge> CreateChallenge(eChallengeType type) const;
+
+    eChallengeType ChallengeType() const { return m_ChallengeType; }
+    void SetChallengeType(eChallengeType type);
+    /// Replaces the question without asking it, and clears the input.
+    void SetChallenge(std::unique_ptr<AgeGateChallenge> challenge);
+    AgeGateChallenge* Challenge() const { return m_Challenge.get(); }
+    eResult Result() const { return m_Result; }
+    int MaxRetryCount() const { return m_Challenge ? m_Challenge->MaxRetryCount() : 0; }
+    void SetMaxRetryCount(int count) {
+        if (m_Challenge) m_Challenge->SetMaxRetryCount(count);
+    }
+    bool SaveBirthYear() const { return m_SaveBirthYear; }
+    void SetSaveBirthYear(bool isSaved) { m_SaveBirthYear = isSaved; }
+    bool ShowResultMessage() const { return m_ShowResultMessage; }
+    void SetShowResultMessage(bool isShown) { m_ShowResultMessage = isShown; }
+    const std::shared_ptr<Engine::Table>& ChallengeParameters() const { return m_ChallengeParameters; }
+    void SetChallengeParameters(std::shared_ptr<Engine::Table> parameters) {
+        m_ChallengeParameters = std::move(parameters);
+    }
+    Engine::Ref<AgeGateLabels> Labels() const { return m_Labels; }
+    Engine::Ref<AgeGateKeypad> Keypad() const { return m_Keypad; }
+
+    void InitializeChallenge();
+    void AttemptChallenge(const std::string& value);
+    void ClearUserInput();
+    const std::string& GetUserInput() const { return m_UserInput; }
+    const std::string& GetLocalizedUserInput() const { return m_LocalizedUserInput; }
+    void SetKeypadInteractable(bool isInteractable);
+    /// A key of the keypad: its raw value (a digit) and the face it showed.
+    virtual void OnButtonReleased(const std::string& value, const std::string& localizedValue);
+    /// Ticks the result message; the frame loop calls it, tests may too.
+    void UpdateTimers(float deltaTime);
+    bool IsShowingMessage() const { return m_WaitAction != nullptr; }
+
+    /// Raised once with SUCCESS or FAILED after the result message; never for a cancelled gate.
+    Engine::Event<eResult> ResultReceived;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    virtual void OnChallengeFailed();
+    virtual void OnChallengeRetry();
+    virtual void OnChallengeSucceeded();
+    void Backspace();
+
+private:
+    void OnChallengeResponseReceived(AgeGateChallenge::eResponse response);
+    void DisplayMessage(std::string_view messageKey, std::function<void()> action);
+    void SignalResult() { ResultReceived(m_Result); }
+    void ShowInput();
+    void OnOkReleased();
+
+    Engine::Ref<AgeGateLabels> m_Labels;
+    Engine::Ref<AgeGateKeypad> m_Keypad;
+    eChallengeType m_ChallengeType = DEFAULT_CHALLENGE_TYPE;
+    float m_MessageDisplayDelayDuration = 1;
+    bool m_SaveBirthYear = false;
+    bool m_ShowResultMessage = true;
+    eResult m_Result = eResult::CANCELLED;
+    std::unique_ptr<AgeGateChallenge> m_Challenge;
+    std::string m_UserInput;
+    std::string m_LocalizedUserInput;
+    std::shared_ptr<Engine::Table> m_ChallengeParameters;
+    float m_WaitTimeLeft = 0;
+    std::function<void()> m_WaitAction;
+    bool m_IsStarted = false;
 };

@@ -1,0 +1,306 @@
+#include "services/settings/agegate/AgeGateView.h"
+
+#include <cctype>
+#include <cstdint>
+
+#include "engine/assets/Fields.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "services/settings/agegate/AgeGateBuilder.h"
+#include "ui/flow/screens/FlowManager.h"
+#include "ui/flow/toolkit/TXUIButton.h"
+#include "ui/flow/toolkit/TXUIText.h"
+
+using namespace Engine;
+namespace Keys = AgeGateFlowParameterKeys;
+
+ENGINE_CLASS(AgeGateKeypad, Component);
+ENGINE_CLASS(AgeGateLabels, Component);
+ENGINE_CLASS(AgeGateViewUI, Component);
+ENGINE_CLASS(AgeGateView, TXUIView);
+
+namespace {
+void SetActive(const Ref<TXUIButton>& button, bool isActive) {
+    if (button) button->GetGameObject()->SetActive(isActive);
+}
+}  // namespace
+
+// ---- keypad
+
+void AgeGateKeypad::Describe(Fields<AgeGateKeypad>& fields) {
+    fields.Optional("m_NumberButtons", &AgeGateKeypad::m_NumberButtons);
+    fields.Optional("m_OkButton", &AgeGateKeypad::m_OkButton);
+    fields.Optional("m_ResetInputButton", &AgeGateKeypad::m_ResetInputButton);
+}
+
+void AgeGateKeypad::Awake() {
+    for (const Ref<TXUIButton>& button : m_NumberButtons) {
+        if (button) button->Released.Add(this, &AgeGateKeypad::OnKeyReleased);
+    }
+    if (m_OkButton) m_OkButton->Released.Add(this, &AgeGateKeypad::OnOkButtonReleased);
+    if (m_ResetInputButton) m_ResetInputButton->Released.Add(this, &AgeGateKeypad::OnResetButtonReleased);
+}
+
+void AgeGateKeypad::OnDestroy() {
+    for (const Ref<TXUIButton>& button : m_NumberButtons) {
+        if (button) button->Released.Remove(this, &AgeGateKeypad::OnKeyReleased);
+    }
+    if (m_OkButton) m_OkButton->Released.Remove(this, &AgeGateKeypad::OnOkButtonReleased);
+    if (m_ResetInputButton) m_ResetInputButton->Released.Remove(this, &AgeGateKeypad::OnResetButtonReleased);
+}
+
+std::vector<Ref<TXUIText>> AgeGateKeypad::DigitTexts() const {
+    std::vector<Ref<TXUIText>> texts;
+    for (const Ref<TXUIButton>& button : m_NumberButtons) texts.push_back(button ? button->Text() : nullptr);
+    return texts;
+}
+
+void AgeGateKeypad::OnKeyReleased(ITXUIButton& released) {
+    for (std::size_t digit = 0; digit < m_NumberButtons.size(); ++digit) {
+        if (m_NumberButtons[digit] && static_cast<ITXUIButton*>(m_NumberButtons[digit].Get()) == &released)
+            return Press(static_cast<int>(digit));
+    }
+}
+
+void AgeGateKeypad::Press(int digit) {
+    if (!m_IsInteractable || digit < 0 || digit > 9) return;
+    std::string face;
+    if (digit < static_cast<int>(m_NumberButtons.size()) && m_NumberButtons[digit] && m_NumberButtons[digit]->Text())
+        face = m_NumberButtons[digit]->Text()->Value();
+    ButtonReleased(std::to_string(digit), face);
+}
+
+void AgeGateKeypad::SetEnableOkButton(bool isEnabled) {
+    SetActive(m_OkButton, isEnabled);
+}
+
+void AgeGateKeypad::SetEnableResetInputButton(bool isEnabled) {
+    SetActive(m_ResetInputButton, isEnabled);
+}
+
+void AgeGateKeypad::SetInteractable(bool isInteractable) {
+    m_IsInteractable = isInteractable;
+    for (const Ref<TXUIButton>& button : m_NumberButtons) {
+        if (button) button->SetInteractable(isInteractable);
+    }
+    if (m_OkButton) m_OkButton->SetInteractable(isInteractable);
+    if (m_ResetInputButton) m_ResetInputButton->SetInteractable(isInteractable);
+}
+
+// ---- labels
+
+void AgeGateLabels::Describe(Fields<AgeGateLabels>& fields) {
+    fields.Optional("m_Title", &AgeGateLabels::m_Title);
+    fields.Optional("m_ChallengePrompt", &AgeGateLabels::m_ChallengePrompt);
+    fields.Optional("m_TopTitle", &AgeGateLabels::m_TopTitle);
+    fields.Optional("m_MiddleTitle", &AgeGateLabels::m_MiddleTitle);
+    fields.Optional("m_UserInput", &AgeGateLabels::m_UserInput);
+    fields.Optional("m_BottomTitle", &AgeGateLabels::m_BottomTitle);
+}
+
+void AgeGateLabels::Show(const Ref<TXUIText>& label, const std::string& text) {
+    if (!label) return;
+    label->GetGameObject()->SetActive(!text.empty());
+    label->SetValue(text.empty() ? text : AgeGateUtilities::GetLocalizedText(text, text));
+}
+
+void AgeGateLabels::SetUserInputText(const std::string& text) {
+    if (m_UserInput) m_UserInput->SetValue(text);
+}
+
+std::string AgeGateLabels::UserInputText() const {
+    return m_UserInput ? m_UserInput->Value() : std::string();
+}
+
+void AgeGateLabels::SetBottomTitleText(const std::string& text) {
+    if (m_BottomTitle) m_BottomTitle->SetValue(text);
+}
+
+void AgeGateLabels::SetBottomTitleActive(bool isActive) {
+    if (m_BottomTitle) m_BottomTitle->GetGameObject()->SetActive(isActive);
+}
+
+// ---- view parts
+
+void AgeGateViewUI::Describe(Fields<AgeGateViewUI>& fields) {
+    fields.Optional("m_CloseButton", &AgeGateViewUI::m_CloseButton);
+    fields.Optional("m_FullScreenCloseButton", &AgeGateViewUI::m_FullScreenCloseButton);
+    fields.Optional("m_ChallengePrompt", &AgeGateViewUI::m_ChallengePrompt);
+    fields.Optional("m_Title", &AgeGateViewUI::m_Title);
+    fields.Optional("m_LeavingAppDisclaimer", &AgeGateViewUI::m_LeavingAppDisclaimer);
+}
+
+void AgeGateViewUI::Awake() {
+    if (m_CloseButton) m_CloseButton->Released.Add(this, &AgeGateViewUI::OnCloseButtonReleased);
+    if (m_FullScreenCloseButton) m_FullScreenCloseButton->Released.Add(this, &AgeGateViewUI::OnCloseButtonReleased);
+}
+
+void AgeGateViewUI::OnDestroy() {
+    if (m_CloseButton) m_CloseButton->Released.Remove(this, &AgeGateViewUI::OnCloseButtonReleased);
+    if (m_FullScreenCloseButton) m_FullScreenCloseButton->Released.Remove(this, &AgeGateViewUI::OnCloseButtonReleased);
+}
+
+void AgeGateViewUI::ShowChallengeMessage(bool isShown) {
+    if (m_ChallengePrompt) m_ChallengePrompt->SetActive(isShown);
+}
+
+void AgeGateViewUI::ShowCloseButton(bool isShown) {
+    SetActive(m_CloseButton, isShown);
+}
+
+void AgeGateViewUI::FullScreenCloseButtonEnabled(bool isEnabled) {
+    if (m_FullScreenCloseButton) m_FullScreenCloseButton->SetInteractable(isEnabled);
+}
+
+void AgeGateViewUI::ShowLeavingAppDisclaimer(bool isShown) {
+    if (m_LeavingAppDisclaimer) m_LeavingAppDisclaimer->SetActive(isShown);
+}
+
+void AgeGateViewUI::ShowTitle(bool isShown) {
+    if (m_Title) m_Title->SetActive(isShown);
+}
+
+// ---- view
+
+void AgeGateView::Describe(Fields<AgeGateView>& fields) {
+    fields.Optional("m_AgeGate", &AgeGateView::m_AgeGate);
+}
+
+void AgeGateView::Awake() {
+    TXUIView::Awake();
+    m_UI = GetComponentInChildren<AgeGateViewUI>(Search::IncludeInactive);
+}
+
+AgeGate::eChallengeType AgeGateView::ParseChallengeType(const Value& value) {
+    if (value.IsNull()) return AgeGate::eChallengeType::DEFAULT;
+    if (const auto name = value.TryAs<std::string>()) return AgeGate::GetChallengeType(*name);
+    if (const auto type = value.TryAs<AgeGate::eChallengeType>()) return *type;
+    if (const auto index = value.TryAs<int>()) return static_cast<AgeGate::eChallengeType>(*index);
+    return AgeGate::eChallengeType::DEFAULT;
+}
+
+void AgeGateView::TriggerFlowAction(std::string_view action, const Table& parameters) {
+    if (action.empty() || FlowManager::IsInstanceNull()) return;
+    FlowManager::Instance()->TriggerAction(action, parameters);
+}
+
+void AgeGateView::SetChallengeType(AgeGate::eChallengeType type) {
+    if (m_AgeGate) m_AgeGate->SetChallengeType(type);
+}
+
+void AgeGateView::SetChallengeMessageActive(bool isActive) {
+    if (m_UI) m_UI->ShowChallengeMessage(isActive);
+}
+
+void AgeGateView::SetCloseButtonActive(bool isActive) {
+    if (m_UI) m_UI->ShowCloseButton(isActive);
+}
+
+void AgeGateView::SetFullScreenCloseButtonEnabled(bool isEnabled) {
+    if (m_UI) m_UI->FullScreenCloseButtonEnabled(isEnabled);
+}
+
+void AgeGateView::SetNoteMessageActive(bool isActive) {
+    if (m_UI) m_UI->ShowLeavingAppDisclaimer(isActive);
+}
+
+void AgeGateView::SetShowTitle(bool isShown) {
+    if (m_UI) m_UI->ShowTitle(isShown);
+}
+
+void AgeGateView::OnViewLoaded(const Table& parameters) {
+    TXUIView::OnViewLoaded(parameters);
+    // The question must not repeat from one opening to the next: the shared generator runs on the clock while
+    // the gate is open, and goes on where it was once it has closed.
+    m_RandomState = Random::GetState();
+    Random::InitState(static_cast<int>(static_cast<std::uint32_t>(DateTime::Now().Ticks())));
+    Input::SetMultiTouchEnabled(false);
+
+    m_Opened = parameters.Get(Keys::OPENED_ACTION).AsOr<Action<>>(nullptr);
+    m_Closed = parameters.Get(Keys::CLOSED_ACTION).AsOr<Action<AgeGate::eResult>>(nullptr);
+    m_Location = FromViewKey();
+    m_ViewLoadedParameters = parameters.Get(Keys::PARAMETER);
+    m_Result = AgeGate::eResult::CANCELLED;
+
+    const auto flag = [&](std::string_view key, auto apply) {
+        if (const auto value = parameters.Get(key).TryAs<bool>()) apply(*value);
+    };
+    if (m_AgeGate) flag(Keys::SAVE_BIRTHYEAR, [&](bool value) { m_AgeGate->SetSaveBirthYear(value); });
+    flag(Keys::SHOW_CHALLENGE_MESSAGE, [&](bool value) { SetChallengeMessageActive(value); });
+    flag(Keys::SHOW_CLOSE_BUTTON, [&](bool value) { SetCloseButtonActive(value); });
+    flag(Keys::FULL_SCREEN_CLOSE_BUTTON, [&](bool value) { SetFullScreenCloseButtonEnabled(value); });
+    if (m_AgeGate) flag(Keys::SHOW_RESULT_MESSAGE, [&](bool value) { m_AgeGate->SetShowResultMessage(value); });
+    flag(Keys::SHOW_LEAVING_NOTE, [&](bool value) { SetNoteMessageActive(value); });
+    flag(Keys::SHOW_TITLE, [&](bool value) { SetShowTitle(value); });
+    if (const auto location = parameters.Get(Keys::AGE_GATE_FIRING_LOCATION).TryAs<std::string>()) {
+        m_FiringLocation = *location;
+        for (char& c : m_FiringLocation) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    if (m_AgeGate) {
+        m_AgeGate->SetChallengeParameters(
+            parameters.Get(Keys::CHALLENGE_PARAMETERS).AsOr<std::shared_ptr<Table>>(nullptr));
+        if (const Ref<AgeGateLabels> labels = m_AgeGate->Labels()) {
+            const auto note = parameters.Get(Keys::NOTE_MESSAGE).TryAs<std::string>();
+            labels->SetBottomTitleText(note ? AgeGateUtilities::GetLocalizedText(*note, "AGEGATE_LEAVING_APP")
+                                            : AgeGateUtilities::GetLocalizedText("AGEGATE_LEAVING_APP", ""));
+        }
+    }
+
+    const AgeGate::eChallengeType type = ParseChallengeType(parameters.Get(Keys::CHALLENGE_TYPE));
+    if (m_AgeGate) {
+        // The kind the gate was authored with, unless the request names one.
+        m_AgeGate->SetChallengeType(type != AgeGate::eChallengeType::DEFAULT ? type : m_AgeGate->ChallengeType());
+        const int attempts = parameters.Get(Keys::MAX_ATTEMPTS).AsOr<int>(0);
+        if (attempts > 0) m_AgeGate->SetMaxRetryCount(attempts);
+        m_AgeGate->ResultReceived.Add(this, &AgeGateView::OnAgeGateResultReceived);
+    }
+    if (m_UI) m_UI->CloseReleased.Add(this, &AgeGateView::OnCloseReleased);
+    m_IsSubscribed = true;
+    Log::Info("{}: opened over \"{}\"{}", DEBUG_TAG, m_Location,
+              m_FiringLocation.empty() ? std::string() : " from " + m_FiringLocation);
+}
+
+void AgeGateView::OpenView(const Table& parameters) {
+    TXUIView::OpenView(parameters);
+    if (m_Opened) m_Opened();
+}
+
+void AgeGateView::OnAgeGateResultReceived(AgeGate::eResult result) {
+    m_Result = result;
+    Table results;
+    results.Set(Keys::PARAMETER, m_ViewLoadedParameters);
+    results.Set(Keys::RESULT, result);
+    TriggerFlowAction(result == AgeGate::eResult::SUCCESS ? FlowActionKeys::SUCCESS : FlowActionKeys::CLOSE, results);
+}
+
+void AgeGateView::OnCloseReleased() {
+    TriggerFlowAction(FlowActionKeys::CLOSE, {});
+}
+
+void AgeGateView::Unsubscribe() {
+    if (!m_IsSubscribed) return;
+    m_IsSubscribed = false;
+    if (m_AgeGate) m_AgeGate->ResultReceived.Remove(this, &AgeGateView::OnAgeGateResultReceived);
+    if (m_UI) m_UI->CloseReleased.Remove(this, &AgeGateView::OnCloseReleased);
+}
+
+void AgeGateView::CloseView(const Table& parameters) {
+    Unsubscribe();
+    if (const auto object = m_ViewLoadedParameters.TryAs<Ref<GameObject>>(); object && *object) {
+        const auto action = parameters.Get("ACTION").TryAs<std::string>();
+        (*object)->SendMessage(Messages::CLOSED, action ? Value(*action) : Value());
+    }
+    TXUIView::CloseView(parameters);
+    Log::Info("{}: closed, {}", DEBUG_TAG, EnumName(m_Result));
+    const Action<AgeGate::eResult> closed = std::exchange(m_Closed, nullptr);
+    Input::SetMultiTouchEnabled(true);
+    if (closed) closed(m_Result);
+}
+
+void AgeGateView::OnViewClosed() {
+    TXUIView::OnViewClosed();
+    Random::SetState(m_RandomState);
+}
