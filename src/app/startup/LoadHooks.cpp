@@ -9,6 +9,7 @@
 #include "platform/device/Device.h"
 #include "platform/localization/store/StoreLocalization.h"
 #include "presentation/quality/Benchmark.h"
+#include "services/settings/agegate/AgeGateConfiguration.h"
 #include "services/settings/configurations/SettingsInitializer.h"
 #include "telemetry/front/TavixTelemetry.h"
 #include "ui/flow/toolkit/TXUIInitializer.h"
@@ -29,6 +30,7 @@ void RunHooksBeforeFirstScene() {
     StoreLocalization::Initialize();
     ValidatedTime::PrewarmInstance();
     TavixStudios::Settings::Initialization::SettingsInitializer::OnApplicationLaunch();
+    AgeGateInitializer::OnApplicationLaunch();
     TXUIInitializer::OnApplicationLaunch();
 }
 

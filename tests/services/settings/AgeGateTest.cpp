@@ -2,6 +2,7 @@
 
 #include "persistence/save/SaveManager.h"
 #include "services/settings/agegate/AgeGate.h"
+#include "services/settings/agegate/AgeGateConfiguration.h"
 #include "services/settings/agegate/AgeGateView.h"
 #include "support/EngineTest.h"
 #include "ui/flow/toolkit/TXUIText.h"
@@ -174,6 +175,22 @@ TEST_F(AgeGates, AMaximumLengthStopsFurtherDigitsAndAHiddenMessageKeepsTheAnswer
     EXPECT_EQ(gate->Labels()->UserInputText(), "007");
     RunFor(1.1f);
     EXPECT_THAT(results, testing::ElementsAre(AgeGate::eResult::SUCCESS));
+}
+
+TEST_F(AgeGates, TheConfigurationNamesTheKindsPlaceByPlaceAndKeepsOverridesThatAreNotAList) {
+    const auto configuration = Create<AgeGateConfiguration>();
+    EXPECT_EQ(configuration->MaximumAge(), 114);
+    EXPECT_EQ(configuration->ExitGateImages().size(), 9u);
+    configuration->LoadFromJsonString(R"({"DefaultAgeGateChallengeType": "AGE", "MaximumAge": 99,
+        "AgeGateOverrides": [{"Location": "drawer", "OverrideChallengeType": "MULTIPLICATION"},
+                             {"OverrideChallengeType": "SHAPE"}, {"Location": "store"}]})");
+    EXPECT_EQ(configuration->AgeGateChallengeType(), AgeGate::eChallengeType::DEFAULT);
+    EXPECT_EQ(configuration->MaximumAge(), 99);
+    EXPECT_EQ(configuration->GetLocationOverride("DRAWER"), AgeGate::eChallengeType::MULTIPLICATION);
+    EXPECT_EQ(configuration->GetLocationOverride("STORE"), AgeGate::eChallengeType::DEFAULT);
+    configuration->LoadFromJsonString(R"({"DefaultAgeGateChallengeType": "SEQUENCE", "AgeGateOverrides": {}})");
+    EXPECT_EQ(configuration->GetLocationOverride("DRAWER"), AgeGate::eChallengeType::MULTIPLICATION);
+    EXPECT_EQ(configuration->GetLocationOverride("drawer"), AgeGate::eChallengeType::SEQUENCE);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/scene/Time.h"
 #include "services/advertising/front/AdvertisementHelper.h"
+#include "services/settings/agegate/AgeGateConfiguration.h"
 #include "services/settings/agegate/AgeGateView.h"
 #include "ui/flow/toolkit/TXUIText.h"
 
@@ -40,11 +41,18 @@ void AgeGate::Describe(Fields<AgeGate>& fields) {
 
 std::unique_ptr<AgeGateChallenge> AgeGate::CreateChallenge(eChallengeType type) const {
     switch (type) {
-        case eChallengeType::AGE: return std::make_unique<MixedAudienceChallenge>();
+        case eChallengeType::AGE:
+            return m_Configuration ? std::make_unique<MixedAudienceChallenge>(m_Configuration->MinimumAge(),
+                                                                              m_Configuration->MaximumAge())
+                                   : std::make_unique<MixedAudienceChallenge>();
         case eChallengeType::BIRTH_YEAR: {
             auto challenge = std::make_unique<BirthYearChallenge>();
             challenge->m_MixedAudienceChallenge = m_SaveBirthYear;
-            challenge->m_AdultAge = Tavix::Advertisements::AdvertisementHelper::AdulthoodAge();
+            if (m_Configuration) {
+                challenge->m_AdultAge = Tavix::Advertisements::AdvertisementHelper::AdulthoodAge();
+                challenge->m_MaxAge = m_Configuration->MaximumAge();
+                challenge->m_MinAge = m_Configuration->MinimumAge();
+            }
             return challenge;
         }
         case eChallengeType::MULTIPLICATION: return std::make_unique<MultiplicationChallenge>();
@@ -56,6 +64,23 @@ std::unique_ptr<AgeGateChallenge> AgeGate::CreateChallenge(eChallengeType type) 
 void AgeGate::Awake() {
     if (!m_Keypad) m_Keypad = GetComponentInChildren<AgeGateKeypad>(Search::IncludeInactive);
     if (!m_Labels) m_Labels = GetComponentInChildren<AgeGateLabels>(Search::IncludeInactive);
+    AgeGateInitializer::ConfigurationUpdated().Add(this, &AgeGate::OnConfigurationUpdated);
+    if ((m_Configuration = AgeGateInitializer::Configuration()))
+        m_ChallengeType = m_Configuration->AgeGateChallengeType();
+}
+
+void AgeGate::OnDestroy() {
+    AgeGateInitializer::ConfigurationUpdated().Remove(this, &AgeGate::OnConfigurationUpdated);
+}
+
+void AgeGate::OnConfigurationUpdated(AgeGateConfiguration& configuration) {
+    m_Configuration = &configuration;
+}
+
+void AgeGate::CheckOverrideLocation(const std::string& location) {
+    if (!m_Configuration) return;
+    const eChallengeType type = m_Configuration->GetLocationOverride(location);
+    if (type != m_ChallengeType) SetChallengeType(type);
 }
 
 void AgeGate::Start() {
@@ -84,6 +109,7 @@ void AgeGate::Update() {
 
 void AgeGate::SetChallengeType(eChallengeType type) {
     m_ChallengeType = type;
+    m_Result = eResult::CANCELLED;
     m_Challenge = CreateChallenge(type);
     InitializeChallenge();
 }

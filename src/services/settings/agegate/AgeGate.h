@@ -12,6 +12,7 @@
 #include "engine/scene/Component.h"
 #include "services/settings/agegate/AgeGateChallenge.h"
 
+class AgeGateConfiguration;
 class AgeGateKeypad;
 class AgeGateLabels;
 
@@ -76,6 +77,8 @@ public:
     Engine::Ref<AgeGateLabels> Labels() const { return m_Labels; }
     Engine::Ref<AgeGateKeypad> Keypad() const { return m_Keypad; }
 
+    /// A kind configured for the place replaces the current one.
+    void CheckOverrideLocation(const std::string& location);
     void InitializeChallenge();
     void AttemptChallenge(const std::string& value);
     void ClearUserInput();
@@ -97,6 +100,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void OnDestroy() override;
 
     virtual void OnChallengeFailed();
     virtual void OnChallengeRetry();
@@ -109,9 +113,11 @@ private:
     void SignalResult() { ResultReceived(m_Result); }
     void ShowInput();
     void OnOkReleased();
+    void OnConfigurationUpdated(AgeGateConfiguration& configuration);
 
     Engine::Ref<AgeGateLabels> m_Labels;
     Engine::Ref<AgeGateKeypad> m_Keypad;
+    Engine::Ref<AgeGateConfiguration> m_Configuration;
     eChallengeType m_ChallengeType = DEFAULT_CHALLENGE_TYPE;
     float m_MessageDisplayDelayDuration = 1;
     bool m_SaveBirthYear = false;

@@ -251,8 +251,12 @@ void AgeGateView::OnViewLoaded(const Table& parameters) {
 
     const AgeGate::eChallengeType type = ParseChallengeType(parameters.Get(Keys::CHALLENGE_TYPE));
     if (m_AgeGate) {
-        // The kind the gate was authored with, unless the request names one.
-        m_AgeGate->SetChallengeType(type != AgeGate::eChallengeType::DEFAULT ? type : m_AgeGate->ChallengeType());
+        // A kind that the request names wins over the place's, which wins over the configured one.
+        if (!m_FiringLocation.empty()) m_AgeGate->CheckOverrideLocation(m_FiringLocation);
+        if (type != AgeGate::eChallengeType::DEFAULT)
+            m_AgeGate->SetChallengeType(type);
+        else if (m_FiringLocation.empty())
+            m_AgeGate->SetChallengeType(m_AgeGate->ChallengeType());
         const int attempts = parameters.Get(Keys::MAX_ATTEMPTS).AsOr<int>(0);
         if (attempts > 0) m_AgeGate->SetMaxRetryCount(attempts);
         m_AgeGate->ResultReceived.Add(this, &AgeGateView::OnAgeGateResultReceived);
