@@ -31,7 +31,7 @@ namespace TavixStudios::TavixNetwork {
 using Tavix::Advertisements::AdRewardInfo;
 
 ENGINE_CLASS(TavixNetworkHubAdHandler, Tavix::Advertisements::AdHandler);
-ENGINE_CLASS(TavixNetworkHubInitializer, Tavix::Initialization::ScriptableInitializer);
+ENGINE_CLASS(TavixNetworkHubInitializer, Tavix::Initialization::ModuleInitializer<>);
 
 namespace {
 
@@ -39,6 +39,7 @@ struct Hub : Engine::Tracked {
     bool exists = false;
     eHubTrigger trigger = eHubTrigger::NONE;
     Engine::Owned<TavixNetworkHubCampaignConfiguration> configuration;
+    Engine::Owned<TavixNetworkCreativesConfiguration> creatives;
     std::unique_ptr<TavixNetworkHubMoreTavixAdService> moreTavix;
     std::map<std::string, std::string> storeParameters;
     Engine::Event<> onInitialized;
@@ -327,12 +328,20 @@ TavixNetworkHubAdService::TavixNetworkHubAdService() {
             this, [this](Configurations::DynamicConfiguration& c) { OnServerResponseReceived(c); });
         hub.configuration->Load();
     }
+    // The apps' creatives come with their own document; whichever of the two arrives last starts the prefetch.
+    if (!hub.creatives) {
+        hub.creatives = Configurations::DynamicConfiguration::Create<TavixNetworkCreativesConfiguration>();
+        hub.creatives->ServerResponseReceived.Add(
+            this, [this](Configurations::DynamicConfiguration& c) { OnServerResponseReceived(c); });
+        hub.creatives->Load();
+    }
     hub.moreTavix = std::make_unique<TavixNetworkHubMoreTavixAdService>();
 }
 
 TavixNetworkHubAdService::~TavixNetworkHubAdService() {
     Hub& hub = HubState();
     if (hub.configuration) hub.configuration->ServerResponseReceived.RemoveAll(this);
+    if (hub.creatives) hub.creatives->ServerResponseReceived.RemoveAll(this);
     hub.moreTavix.reset();
     hub.exists = false;
 }
@@ -373,6 +382,7 @@ const std::map<std::string, std::string>& TavixNetworkHubAdService::StoreParamet
 
 void TavixNetworkHubAdService::OnServerResponseReceived(Configurations::DynamicConfiguration&) {
     Hub& hub = HubState();
+    if (!hub.configuration) return;
     std::vector<std::shared_ptr<AppMetadata>> apps;
     for (const LocationEntry& campaign : hub.configuration->Locations()) {
         if (!campaign.Apps) continue;
