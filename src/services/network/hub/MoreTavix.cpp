@@ -338,6 +338,11 @@ void TavixNetworkVideoPlayer::Describe(Engine::Fields<TavixNetworkVideoPlayer>& 
 
 void TavixNetworkVideoPlayer::Awake() {
     if (m_Content && !m_CachedAd) m_Content->SetActive(false);
+    // The target draws into a picture of the video's size once it has one to start from.
+    if (m_Target && !m_Target->TargetTexture()) {
+        m_OwnTexture = Engine::Create<Engine::RenderTexture>(480, 640);
+        m_Target->SetTargetTexture(m_OwnTexture);
+    }
 }
 
 void TavixNetworkVideoPlayer::LateUpdate() {
@@ -389,6 +394,7 @@ bool TavixNetworkVideoPlayer::IsPaused() const {
 
 void MoreTavixVideoPopupView::Describe(Engine::Fields<MoreTavixVideoPopupView>& fields) {
     fields.Optional("m_VideoPlayer", &MoreTavixVideoPopupView::m_VideoPlayer);
+    fields.Optional("m_Poster", &MoreTavixVideoPopupView::m_Poster);
     fields.Optional("m_UIIcon", &MoreTavixVideoPopupView::m_UIIcon);
     fields.Optional("m_AppLogo", &MoreTavixVideoPopupView::m_AppLogo);
     fields.Optional("m_DownloadButton", &MoreTavixVideoPopupView::m_DownloadButton);
@@ -441,6 +447,14 @@ void MoreTavixVideoPopupView::CreateLayout(const std::shared_ptr<TavixNetwork::C
     ApplyTappableButton(m_DownloadButton, m_VideoTapableButton, m_UIIcon);
     SetupLogo(m_AppLogo, m_UIIcon);
     if (m_AppLogo) m_AppLogo->ButtonTapped.Add(this, [this](const IconMetadata& icon) { OnButtonClicked(icon); });
+    if (m_Poster && record->App->ScreenshotURIInfo) {
+        m_PosterTexture = TavixNetworkContentProvider::GetTextureForUri(
+            AppMetadata::SetWeightSelectedURI(record->App->ScreenshotURIInfo));
+        if (m_PosterTexture) {
+            m_Poster->SetTexture(m_PosterTexture);
+            m_Poster->SetColor(Engine::Color::White);
+        }
+    }
     UserActivity::CreativesDisplayed(record->App->Name, record->App->VideoURI(), true);
     if (m_VideoPlayer) m_VideoPlayer->ShowVideoAd(record);
 }

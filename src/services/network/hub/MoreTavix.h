@@ -15,6 +15,7 @@ class TXUIEventSystem;
 
 namespace Engine {
 class Camera;
+class RenderTexture;
 class CanvasGroup;
 class CanvasRect;
 }  // namespace Engine
@@ -203,6 +204,7 @@ private:
     Engine::Ref<TXUIImage> m_Surface;
     std::shared_ptr<TavixNetwork::CachedAd> m_CachedAd;
     Engine::Ref<Engine::Texture> m_ShownTexture;
+    Engine::Owned<Engine::RenderTexture> m_OwnTexture;
 };
 
 /// The video of one app, looping, with its icon, logo and download button.
@@ -222,6 +224,9 @@ protected:
     void OnGateClosed();
 
     Engine::Ref<TavixNetworkVideoPlayer> m_VideoPlayer;
+    /// The app's still, behind the video until its first frame.
+    Engine::Ref<TXUIImage> m_Poster;
+    Engine::Owned<Engine::Texture> m_PosterTexture;
     Engine::Ref<UIIcon> m_UIIcon;
     Engine::Ref<UILogo> m_AppLogo;
     Engine::Ref<Engine::GameObject> m_DownloadButton;
