@@ -1,0 +1,38 @@
+#include "services/network/hub/MoreTavix.h"
+#include "services/network/hub/TavixNetworkHub.h"
+#include "support/EngineTest.h"
+
+using namespace TavixStudios::TavixNetwork;
+
+namespace {
+
+using Aspect = TavixNetworkHardwareSettings::ePlayerAspect;
+
+TEST(HubScreenShapes, SortScreensIntoTheBucketsOfThePopups) {
+    const struct {
+        int width, height;
+        Aspect bucket;
+        const char* label;
+    } cases[] = {{1080, 2400, Aspect::_1x2, "Others"}, {1080, 1920, Aspect::_9x16, "16:9"},
+                 {1536, 2048, Aspect::_3x4, "4:3"},    {2400, 1080, Aspect::_2x1, "Others"},
+                 {1920, 1080, Aspect::_16x9, "16:9"},  {2048, 1536, Aspect::_4x3, "4:3"},
+                 {1000, 1000, Aspect::_4x3, "Others"}, {2560, 1600, Aspect::_4x3, "16:10"},
+                 {2340, 1080, Aspect::_2x1, "Others"}};
+    for (const auto& shape : cases) {
+        EXPECT_EQ(TavixNetworkHardwareSettings::AspectOf(shape.width, shape.height), shape.bucket)
+            << shape.width << "x" << shape.height;
+        EXPECT_EQ(TavixNetworkHardwareSettings::AspectRatioOf(shape.width, shape.height), shape.label)
+            << shape.width << "x" << shape.height;
+    }
+}
+
+class HubStoreTest : public EngineTest {};
+
+TEST_F(HubStoreTest, AStorePageCarriesItsTrackingValuesEncoded) {
+    const std::string url = TavixNetworkHubAdService::StorePageURL(
+        "tavix.kite&x=1", {{"utm_campaign", "TN_VLK_T1_P00_Ico_Int_Launch"}, {"utm_source", "Hub Interstitial/?#"}});
+    EXPECT_THAT(url, testing::EndsWith("store/tavix.kite%26x%3D1.html?utm_campaign=TN_VLK_T1_P00_Ico_Int_Launch"
+                                       "&utm_source=Hub%20Interstitial%2F%3F%23"));
+}
+
+}  // namespace
