@@ -14,27 +14,37 @@ namespace ObjectPoolLog {
 namespace {
 
 struct State {
-    OrderedMap<std::string, int> logs;
+    OrderedMap<std::string, int> m_Logs;
 };
+
+std::string LocalTime() {
+    return DateTime::Now().ToString("F", Culture::Current());
+}
 
 }  // namespace
 
 void AddLog(std::string_view poolName, int poolSize) {
-    AppState<State>().logs.Set(poolName, poolSize);
+    AppState<State>().m_Logs.Set(poolName, poolSize);
 }
 
 void Clear() {
-    AppState<State>().logs.Clear();
+    AppState<State>().m_Logs.Clear();
 }
 
 void Output() {
-    const std::string now = DateTime::Now().ToString("F", Culture::Current());
-    std::string text = fmt::format("\nTime: {}\nDevice Name: {}", now, SystemInfo::DeviceName());
-    for (const auto& [name, size] : AppState<State>().logs) text += fmt::format("\n\t{}: {}", name, size);
+    using namespace LogFormats;
+    std::string text(NEWLINE);
+    text += fmt::format(fmt::runtime(TIME_STAMP), LocalTime());
+    text += NEWLINE;
+    text += fmt::format(fmt::runtime(DEVICE_ENTRY), SystemInfo::DeviceName());
+    for (const auto& [name, size] : AppState<State>().m_Logs) {
+        text += NEWLINE_TAB;
+        text += fmt::format(fmt::runtime(POOL_ENTRY), name, size);
+    }
 
-    const std::string folder = Path::Combine(Application::PersistentDataPath(), "Logs");
+    const std::string folder = fmt::format(fmt::runtime(FILE_PATH), Application::PersistentDataPath());
     Files::CreateDirectory(folder);
-    Files::Write(Path::Combine(folder, fmt::format("PoolInfo - {}.txt", now)), text);
+    Files::Write(folder + fmt::format(fmt::runtime(FILE_NAME), LocalTime()), text);
 }
 
 }  // namespace ObjectPoolLog
