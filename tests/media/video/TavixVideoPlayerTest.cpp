@@ -323,3 +323,47 @@ TEST_F(AssetBundleVideoTest, FindsItsClipInABundleOnceAndReusesAnOpenBundle) {
 }
 
 }  // namespace
+
+namespace {
+
+class VideoTargetsTest : public EngineTest {};
+
+TEST_F(VideoTargetsTest, CameraAndTextureTargetsFitTheVideo) {
+    const Ref<GameObject> object = Make(R"(
+Camera: {orthographicSize: 5}
+CameraVideoTarget: {m_Camera: .}
+RenderTextureVideoTarget: {m_Texture: {class: RenderTexture}}
+)");
+    const auto camera = object->GetComponent<Output::Video::CameraVideoTarget>();
+    camera->Resize({1920, 1080}, VideoAspectRatio::FitHorizontally);  // into (10, 5): 10 wide, 5.625 high
+    EXPECT_FLOAT_EQ(object->GetComponent<Camera>()->OrthographicSize(), 5.625f);
+    const auto texture = object->GetComponent<Output::Video::RenderTextureVideoTarget>();
+    texture->Resize({1279.9f, 720.4f}, VideoAspectRatio::NoScaling);
+    EXPECT_EQ(texture->TargetTexture()->Width(), 1279);
+    EXPECT_EQ(texture->TargetTexture()->Height(), 720);
+}
+
+TEST_F(VideoTargetsTest, AnAudioSourceFollowsThePlaybackWithoutRestarting) {
+    const Ref<GameObject> object = Make("AudioSource: {}\nAudioSourceTarget: {m_AudioSource: .}");
+    const auto source = object->GetComponent<AudioSource>();
+    const auto target = object->GetComponent<AudioSourceTarget>();
+    const std::vector<float> silence(441000, 0.0f);  // 10 seconds
+    const Owned<AudioClip> clip = Create<AudioClip>(std::span(silence), 1, 44100);
+    source->SetClip(clip);
+    source->Play();
+    RunFor(1.0f);
+    target->OnPlaybackStarted();
+    EXPECT_GT(source->Time(), 0.9f) << "not restarted";
+    target->OnPlaybackPositionModified(0.5f);
+    EXPECT_NEAR(source->Time(), 5.0f, 0.01f);
+    target->OnPlaybackPaused();
+    EXPECT_FALSE(source->IsPlaying());
+    target->OnPlaybackResumed();
+    EXPECT_TRUE(source->IsPlaying());
+    target->OnPlaybackPositionModified(3.0f);
+    EXPECT_NEAR(source->Time(), 10.0f, 0.01f);
+    target->OnPlaybackStopped();
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+}  // namespace
