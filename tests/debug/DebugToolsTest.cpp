@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "core/touch/TouchManager.h"
 #include "debug/DebugTools.h"
 #include "debug/dashboard/DebugDashboard.h"
 #include "debug/dashboard/DebugDashboardUtility.h"
 #include "debug/gui/DebugGUI.h"
+#include "debug/gui/GameConsole.h"
 #include "debug/panels/CharacterSelectDebugDashboard.h"
+#include "engine/assets/Preferences.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Controls.h"
 #include "engine/scene/GameObject.h"
@@ -136,6 +139,25 @@ TEST_F(DebugTools, FreeCratesCycleTheirVisualsAndEventTiersWrapAtTen) {
 TEST_F(DebugTools, TheOverlaySwitchStaysOffInAShippedBuild) {
     SaveManager::Instance()->Save(DebugGUI::DEBUG_GUI_ON_KEY, true);
     EXPECT_EQ(DebugGUI::IsGUIOn(), ::DebugTools::Enabled());
+}
+
+TEST_F(DebugTools, OnlyAFifthFingerOpensTheConsoleAndAHiddenOneKeepsTheTouches) {
+    Make<GameConsole>("GameConsole: {}");
+    const auto lift = [](int finger) { TouchManager::Instance()->OnTouchEnded.Raise(Touch{.fingerId = finger}); };
+    lift(3);
+    EXPECT_FALSE(GameConsole::ShowConsole()) << "four fingers";
+    lift(4);
+    EXPECT_TRUE(GameConsole::ShowConsole());
+
+    Preferences::SetInt("ShowDebug", 0);
+    Step(2);
+    EXPECT_FALSE(GameConsole::Instance()->DisabledTouches());
+    EXPECT_TRUE(TouchManager::Instance()->IsHandlingTouches());
+    GameConsole::LogError("lost");
+    EXPECT_EQ(GameConsole::Instance()->Contents().back().level, GameConsole::eLevel::ERROR);
+    GameConsole::Instance()->Close();
+    EXPECT_FALSE(GameConsole::ShowConsole());
+    EXPECT_TRUE(TouchManager::Instance()->IsHandlingTouches());
 }
 
 TEST(DebugDashboardUtility, NumbersAreNeverNegativeAndNamesTakeOnlyPlainCharacters) {
