@@ -133,11 +133,27 @@ TEST_F(RunLoading, ABundleHashIgnoresOrderAndCase) {
               BundleHashGenerator::GenerateBundleHash("Sky", same));
 }
 
+TEST_F(RunLoading, AnObjectSpawnerMadeAfterLoadingIsReadyAtOnce) {
+    const auto loader = Make<LoadingManager>("LoadingManager: {m_LoadingList: {}, m_PriorityList: [GameObject]}");
+    loader->Load();
+    Step(3);
+    ASSERT_TRUE(loader->FinishedLoading());
+    EXPECT_TRUE(Make<ObjectSpawner>("ObjectSpawner: {}")->IsInitialized());
+}
+
 TEST_F(RunLoading, AnObstacleSettingThatIsAbsentKeepsItsDefault) {
     const auto config = Create<ObstacleSpawnerConfig>();
     config->LoadFromJsonString(R"({"BaseConeChance": 0.2})");
-    EXPECT_FLOAT_EQ(config->BaseConeChance, 0.2f);
-    EXPECT_FLOAT_EQ(config->BaseJumpChance, 0.05f);
+    const std::vector<float> settings{config->BaseJumpChance(),
+                                      config->JumpChanceGrowth(),
+                                      config->BaseConeChance(),
+                                      config->ConeChanceGrowth(),
+                                      config->DistanceBetweenRandomTries(),
+                                      config->ObstacleListReshuffleAtPercentage(),
+                                      config->BaseObstacleChancePerMeters(),
+                                      config->ObstacleChanceIncreasePerMeters()};
+    EXPECT_THAT(settings,
+                testing::Pointwise(testing::FloatEq(), {0.05f, 0.05f, 0.2f, 0.01f, 1.0f, 0.5f, 0.01f, 0.001f}));
 }
 
 TEST_F(RunLoading, PoolsAreToppedUpResetWhatReturnsAndReportTheirSizes) {

@@ -16,6 +16,7 @@ void ObjectSpawner::Awake() {
 
 void ObjectSpawner::Init() {
     m_Random = SeededRandom::Root::GetRandomInstance(*this);
+    m_IsInitialized = true;
 }
 
 void ObjectSpawner::SeedRandom(const std::shared_ptr<SeededRandom::Random>& random) {

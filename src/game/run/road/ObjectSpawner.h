@@ -11,11 +11,12 @@ public:
     void SeedRandom(const std::shared_ptr<SeededRandom::Random>& random) override;
     int GetSeedOffset() const override { return 0; }
 
-    bool IsInitialized() const { return m_Random != nullptr; }
+    bool IsInitialized() const { return m_IsInitialized; }
 
 private:
     void Awake() override;
     void Init();
 
     std::shared_ptr<SeededRandom::Random> m_Random;
+    bool m_IsInitialized = false;
 };
