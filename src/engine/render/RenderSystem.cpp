@@ -59,7 +59,7 @@ RenderSystem::RenderSystem() {
 
 void RenderSystem::Add(Renderer& renderer) {
     renderer.m_SystemIndex = static_cast<int>(m_Entries.size());
-    m_Entries.push_back({&renderer, renderer.InstanceId()});
+    m_Entries.push_back({&renderer, renderer.InstanceId(), 0, 0, {}, renderer.m_IsVisible});
     m_IsSurveyStale = true;
 }
 
@@ -89,13 +89,7 @@ const std::vector<Ref<Camera>>& RenderSystem::Cameras() {
 void RenderSystem::Survey() {
     m_IsSurveyStale = false;
     for (std::size_t i = 0; i < m_Entries.size(); ++i) {
-        if (i + 2 * PREFETCH_DISTANCE < m_Entries.size())
-            PrefetchRenderer(*m_Entries[i + 2 * PREFETCH_DISTANCE].renderer);
-        if (i + PREFETCH_DISTANCE < m_Entries.size()) {
-            const Renderer& soon = *m_Entries[i + PREFETCH_DISTANCE].renderer;
-            if (const GameObject* const object = soon.GetGameObject().Get()) Prefetch(object, sizeof(GameObject));
-            soon.PrefetchDrawing();
-        }
+        if (i + PREFETCH_DISTANCE < m_Entries.size()) PrefetchRenderer(*m_Entries[i + PREFETCH_DISTANCE].renderer);
         Entry& entry = m_Entries[i];
         entry.layer = entry.renderer->GetGameObject()->Layer();
         entry.sortingOrder = entry.renderer->m_SortingOrder;
@@ -111,13 +105,15 @@ void RenderSystem::OnVisibilityPhase() {
     m_Changed.clear();
     for (const Entry& entry : m_Entries) {
         const bool isSeen = std::ranges::any_of(m_Views, [&](const View& view) { return view.Sees(entry); });
-        if (isSeen != entry.renderer->m_IsVisible) m_Changed.emplace_back(entry.renderer);
+        if (isSeen != entry.isVisible) m_Changed.emplace_back(entry.renderer);
     }
     // The list above is complete before anybody hears of it, since listeners move, disable and destroy things.
     for (const Ref<Renderer>& renderer : m_Changed) {
         if (!renderer || !renderer->IsActiveAndEnabled()) continue;
         const Entry& entry = m_Entries[renderer->m_SystemIndex];
-        renderer->SetVisible(std::ranges::any_of(m_Views, [&](const View& view) { return view.Sees(entry); }));
+        const bool isSeen = std::ranges::any_of(m_Views, [&](const View& view) { return view.Sees(entry); });
+        m_Entries[renderer->m_SystemIndex].isVisible = isSeen;  // before the listeners, who may take it out
+        renderer->SetVisible(isSeen);
         m_IsSurveyStale = true;
     }
 }

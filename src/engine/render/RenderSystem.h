@@ -42,6 +42,7 @@ private:
         int layer = 0;
         int sortingOrder = 0;
         Bounds bounds;
+        bool isVisible = false;  // the renderer's, kept here so that the walk over all of them need not read it
     };
     struct QueueItem {
         int sortingOrder;

@@ -45,8 +45,8 @@ protected:
     /// Called for each camera that sees it, and only when that camera really draws, so it must not change the game.
     /// The batch is using SharedMaterial(); without one this is not called.
     virtual void Draw(Batch& batch) = 0;
-    /// Prefetches what Draw and ComputeBounds will read (its mesh, its matrix), a few renderers before they are
-    /// called. The renderer itself has been asked for already.
+    /// Prefetches what Draw will read (its mesh, its matrix), a few renderers before Draw is called. The renderer
+    /// itself has been asked for already.
     virtual void PrefetchDrawing() const {}
     /// Stands in while no material is set.
     virtual Ref<Material> DefaultMaterial() const { return Material::Default(); }
