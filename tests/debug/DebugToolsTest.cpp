@@ -4,6 +4,7 @@
 #include "debug/DebugTools.h"
 #include "debug/dashboard/DebugDashboard.h"
 #include "debug/dashboard/DebugDashboardUtility.h"
+#include "debug/gizmos/Gizmo.h"
 #include "debug/gui/DebugGUI.h"
 #include "debug/gui/GameConsole.h"
 #include "debug/panels/CharacterSelectDebugDashboard.h"
@@ -158,6 +159,22 @@ TEST_F(DebugTools, OnlyAFifthFingerOpensTheConsoleAndAHiddenOneKeepsTheTouches) 
     GameConsole::Instance()->Close();
     EXPECT_FALSE(GameConsole::ShowConsole());
     EXPECT_TRUE(TouchManager::Instance()->IsHandlingTouches());
+}
+
+TEST_F(DebugTools, AGizmoGoesAfterItsSecondAndAHiddenOneComesBack) {
+    const Ref<GameObject> dot = Make("GizmoDot: {}");
+    const Ref<GizmoLine> line = Make<GizmoLine>("GizmoLine: {m_IsAutoDestroy: false}");
+    Step();
+    line->Hide(2);
+    RunFor(0.9f);
+    EXPECT_TRUE(dot);
+    RunFor(0.2f);
+    EXPECT_FALSE(dot) << "a second after it started";
+    EXPECT_TRUE(line->IsHidden());
+    RunFor(1.0f);
+    EXPECT_FALSE(line->IsHidden());
+    EXPECT_TRUE(line) << "kept without auto-destruction";
+    EXPECT_FALSE(GizmoManager::Instance()->DrawGizmoDot({}, {}, 1, true, 1)) << "the factory makes nothing";
 }
 
 TEST(DebugDashboardUtility, NumbersAreNeverNegativeAndNamesTakeOnlyPlainCharacters) {
