@@ -70,7 +70,7 @@ children:
 
 TEST_F(Loading, EachFaultNamesItsFileAndLine) {
     const std::pair<const char*, const char*> faults[] = {
-        {"Gizmo: {}", "there is no class 'Gizmo'"},
+        {"Doohickey: {}", "there is no class 'Doohickey'"},
         {"Gadget: {lable: x}", "Gadget has no field 'lable'"},
         {"Gadget: {target: ./Nobody}", "'./Nobody' leads nowhere"},
         {"Gadget: {recipe: No/Such}", "there is no Recipe at 'No/Such'"},
