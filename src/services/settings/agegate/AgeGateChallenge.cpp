@@ -10,6 +10,7 @@
 #include "persistence/save/SaveManager.h"
 #include "platform/localization/service/ILocalizationService.h"
 #include "services/advertising/front/AdvertisementHelper.h"
+#include "services/settings/agegate/AgeGateTelemetry.h"
 
 using namespace Engine;
 using Tavix::Localization::Services::ILocalizationService;
@@ -55,7 +56,22 @@ void AgeGateChallenge::Attempt(const std::string& value, const ResponseCallback&
         ++m_FailedAttemptsCount;
         response = m_FailedAttemptsCount < MaxRetryCount() ? eResponse::RETRY : eResponse::FAIL;
     }
+    LogAttemptGateTelemetry(response);
     if (callback) callback(response);
+}
+
+void AgeGateChallenge::LogAttemptGateTelemetry(eResponse response) {
+    const double seconds =
+        response == eResponse::RETRY ? m_AttemptDurationTracker.CurrentTimeElapsed() : m_AttemptDurationTracker.End();
+    AgeGateTelemetry::AddProperty(AgeGateTelemetry::Duration, std::to_string(static_cast<long long>(seconds)));
+    AgeGateTelemetry::AddProperty(AgeGateTelemetry::Attempts, std::to_string(m_AttemptsCount));
+    AgeGateTelemetry::AddProperty(AgeGateTelemetry::AttemptResult,
+                                  std::string(response == eResponse::SUCCESS ? SUCCEED_VALUE : FAILED_VALUE));
+    AgeGateTelemetry::AttemptAgeGate();
+}
+
+SequenceChallenge::SequenceChallenge(int length) : m_Length(length) {
+    AgeGateTelemetry::AddProperty(AgeGateTelemetry::GateType, "Sequence");
 }
 
 void SequenceChallenge::SetAnswer(std::string answer) {
@@ -106,6 +122,7 @@ void MultiplicationChallenge::Attempt(const std::string& value, const ResponseCa
 }
 
 BirthYearChallenge::BirthYearChallenge() {
+    AgeGateTelemetry::AddProperty(AgeGateTelemetry::GateType, "BirthYear");
     Reset();
 }
 

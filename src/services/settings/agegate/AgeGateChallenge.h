@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "services/network/core/NetworkUtilities.h"
+
 /// Texts of the gates, from the localization service; `defaultValue` while none is registered.
 namespace AgeGateUtilities {
 std::string GetLocalizedText(std::string_view key, std::string_view defaultValue);
@@ -19,6 +21,10 @@ public:
     static constexpr int DEFAULT_MIN_AGE = 0;
     static constexpr int DEFAULT_MAX_AGE = 114;
 
+    static constexpr std::string_view SUCCEED_VALUE = "Succeed";
+    static constexpr std::string_view FAILED_VALUE = "Failed";
+
+    AgeGateChallenge() { m_AttemptDurationTracker.Begin(); }
     virtual ~AgeGateChallenge() = default;
 
     virtual int MaxRetryCount() const { return m_MaxRetryCount; }
@@ -53,12 +59,16 @@ protected:
     std::string m_TopTitle;
     std::string m_MiddleTitle;
     float m_MessageDisplayDelayDuration = -1;
+    TavixStudios::TavixNetwork::DurationTracker m_AttemptDurationTracker;
+
+private:
+    void LogAttemptGateTelemetry(eResponse response);
 };
 
 /// A number written out in words; the player types its digits.
 class SequenceChallenge : public AgeGateChallenge {
 public:
-    explicit SequenceChallenge(int length = 4) : m_Length(length) {}
+    explicit SequenceChallenge(int length = 4);
     void Attempt(const std::string& value, const ResponseCallback& callback) override;
     void Reset() override;
     bool IsValidResponse(const std::string& input) override { return input == m_Answer; }

@@ -9,7 +9,9 @@
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "persistence/save/SaveManager.h"
 #include "services/settings/agegate/AgeGateBuilder.h"
+#include "telemetry/front/TavixTelemetry.h"
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/flow/toolkit/TXUIButton.h"
 #include "ui/flow/toolkit/TXUIText.h"
@@ -263,8 +265,8 @@ void AgeGateView::OnViewLoaded(const Table& parameters) {
     }
     if (m_UI) m_UI->CloseReleased.Add(this, &AgeGateView::OnCloseReleased);
     m_IsSubscribed = true;
-    Log::Info("{}: opened over \"{}\"{}", DEBUG_TAG, m_Location,
-              m_FiringLocation.empty() ? std::string() : " from " + m_FiringLocation);
+    TavixTelemetry::LogEvent(fmt::format("{}AgeGate.{}.Open", m_FiringLocation.empty() ? "" : m_FiringLocation + ".",
+                                         EnumName(m_AgeGate ? m_AgeGate->ChallengeType() : type)));
 }
 
 void AgeGateView::OpenView(const Table& parameters) {
@@ -274,10 +276,30 @@ void AgeGateView::OpenView(const Table& parameters) {
 
 void AgeGateView::OnAgeGateResultReceived(AgeGate::eResult result) {
     m_Result = result;
+    if (result == AgeGate::eResult::SUCCESS && !m_FiringLocation.empty()) CountSuccess(m_FiringLocation);
     Table results;
     results.Set(Keys::PARAMETER, m_ViewLoadedParameters);
     results.Set(Keys::RESULT, result);
     TriggerFlowAction(result == AgeGate::eResult::SUCCESS ? FlowActionKeys::SUCCESS : FlowActionKeys::CLOSE, results);
+}
+
+void AgeGateView::CountSuccess(const std::string& location) {
+    const std::string key = std::string(AGE_GATE_SUCCESSES_SAVE_KEY) + "_" + location;
+    const int count = SaveManager::Instance()->Load(key, 0) + 1;
+    SaveManager::Instance()->Save(key, count);
+    Table properties;
+    properties.Set(fmt::format("{}_AgeGateSuccess", location), std::to_string(count));
+    TavixTelemetry::SetUserProperties(properties);
+}
+
+void AgeGateView::LogClosed() {
+    Table parameters;
+    parameters.Set("result", EnumName(m_Result));
+    parameters.Set("type", EnumName(m_AgeGate ? m_AgeGate->ChallengeType() : AgeGate::eChallengeType::DEFAULT));
+    parameters.Set("location", m_FiringLocation.empty() ? m_Location : m_FiringLocation);
+    const AgeGateChallenge* challenge = m_AgeGate ? m_AgeGate->Challenge() : nullptr;
+    parameters.Set("failedAttempts", std::to_string(challenge ? challenge->FailedAttemptsCount() : 0));
+    TavixTelemetry::LogEvent("AgeGate", parameters);
 }
 
 void AgeGateView::OnCloseReleased() {
@@ -298,7 +320,7 @@ void AgeGateView::CloseView(const Table& parameters) {
         (*object)->SendMessage(Messages::CLOSED, action ? Value(*action) : Value());
     }
     TXUIView::CloseView(parameters);
-    Log::Info("{}: closed, {}", DEBUG_TAG, EnumName(m_Result));
+    LogClosed();
     const Action<AgeGate::eResult> closed = std::exchange(m_Closed, nullptr);
     Input::SetMultiTouchEnabled(true);
     if (closed) closed(m_Result);

@@ -110,6 +110,7 @@ class AgeGateView : public TXUIView {
 public:
     static void Describe(Engine::Fields<AgeGateView>& fields);
     static constexpr std::string_view DEBUG_TAG = "AgeGate";
+    static constexpr std::string_view AGE_GATE_SUCCESSES_SAVE_KEY = "AGE_GATE_SUCCESSES";
     struct FlowActionKeys {
         static constexpr std::string_view CLOSE = "CLOSE";
         static constexpr std::string_view SUCCESS = "SUCCESS";
@@ -143,6 +144,8 @@ private:
     void OnAgeGateResultReceived(AgeGate::eResult result);
     void OnCloseReleased();
     void Unsubscribe();
+    void CountSuccess(const std::string& location);
+    void LogClosed();
 
     Engine::Ref<AgeGate> m_AgeGate;
     Engine::Ref<AgeGateViewUI> m_UI;

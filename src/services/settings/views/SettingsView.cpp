@@ -9,6 +9,7 @@
 #include "presentation/cameras/CameraManager.h"
 #include "services/advertising/front/AdvertisementHelper.h"
 #include "services/settings/agegate/AgeGateBuilder.h"
+#include "services/settings/agegate/AgeGateTelemetry.h"
 #include "services/settings/configurations/SettingsInitializer.h"
 #include "services/settings/views/SettingsSections.h"
 #include "ui/flow/screens/FlowManager.h"
@@ -203,6 +204,8 @@ void InfoMenuButton::OnButtonFire() {
     gate->SetShowLeavingAgeGate(m_ShowLeavingAgeGate);
     gate->FlowParameters().Set("entry_point", std::string(GATE_TYPE_NAME));
     gate->FlowParameters().Set("app_name", std::string(GATE_TYPE_NAME));
+    AgeGateTelemetry::AddProperty(AgeGateTelemetry::EntryPoint, std::string(GATE_TYPE_NAME));
+    AgeGateTelemetry::AddProperty(AgeGateTelemetry::AppName, std::string(GATE_TYPE_NAME));
     gate->Succeeded.Add(this, &InfoMenuButton::OnGatePassed);
     gate->ShowAgeGate();
 }
