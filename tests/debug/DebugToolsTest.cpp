@@ -6,6 +6,7 @@
 #include "debug/dashboard/DebugDashboardUtility.h"
 #include "debug/gizmos/Gizmo.h"
 #include "debug/gui/DebugGUI.h"
+#include "debug/gui/DeviceLabels.h"
 #include "debug/gui/GameConsole.h"
 #include "debug/panels/CharacterSelectDebugDashboard.h"
 #include "engine/assets/Preferences.h"
@@ -175,6 +176,19 @@ TEST_F(DebugTools, AGizmoGoesAfterItsSecondAndAHiddenOneComesBack) {
     EXPECT_FALSE(line->IsHidden());
     EXPECT_TRUE(line) << "kept without auto-destruction";
     EXPECT_FALSE(GizmoManager::Instance()->DrawGizmoDot({}, {}, 1, true, 1)) << "the factory makes nothing";
+}
+
+TEST_F(DebugTools, TheInternalDeviceLineShowsOnlyOnTheStudiosDevices) {
+    const Ref<GameObject> canvas = Make(R"(
+CanvasRect: {}
+Canvas: {renderMode: ScreenSpaceOverlay}
+children:
+  Label: {CanvasRect: {}, TXUIText: {}, InternalDeviceText: {m_Text: .}}
+  Marker: {GodModeDisplay: {}})");
+    Step();
+    EXPECT_EQ(canvas->GetTransform()->Find("Label")->GetGameObject()->IsActiveSelf(),
+              InternalDeviceText::IsInternalDevice());
+    EXPECT_FALSE(canvas->GetTransform()->Find("Marker")) << "the god-mode marker removes itself";
 }
 
 TEST(DebugDashboardUtility, NumbersAreNeverNegativeAndNamesTakeOnlyPlainCharacters) {
