@@ -9,12 +9,16 @@
 #include "debug/gui/DeviceLabels.h"
 #include "debug/gui/GameConsole.h"
 #include "debug/panels/CharacterSelectDebugDashboard.h"
+#include "debug/testing/RunTimeDashboard.h"
 #include "engine/assets/Preferences.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasLabel.h"
 #include "engine/canvas/Controls.h"
 #include "engine/scene/GameObject.h"
 #include "game/meta/economy/currency/PlayerFunds.h"
+#include "game/meta/progression/events/EventManager.h"
 #include "game/run/progress/CarProgression.h"
+#include "game/run/progress/RunDurationTracker.h"
 #include "persistence/save/SaveManager.h"
 #include "support/EngineTest.h"
 
@@ -189,6 +193,18 @@ children:
     EXPECT_EQ(canvas->GetTransform()->Find("Label")->GetGameObject()->IsActiveSelf(),
               InternalDeviceText::IsInternalDevice());
     EXPECT_FALSE(canvas->GetTransform()->Find("Marker")) << "the god-mode marker removes itself";
+}
+
+TEST_F(DebugTools, TheRunClockShowsTheRunsOwnTime) {
+    const Ref<RunDurationTracker> run = Make<RunDurationTracker>("name: GameScene\nRunDurationTracker: {}");
+    const Ref<GameObject> clock = Make(R"(
+CanvasRect: {}
+Canvas: {renderMode: ScreenSpaceOverlay}
+children: {Time: {CanvasRect: {}, TXUIText: {}, RunTimeDashboard: {m_TimeText: .}}})");
+    RunFor(3);
+    const auto text = clock->GetTransform()->Find("Time")->GetComponent<CanvasLabel>()->Text();
+    EXPECT_EQ(text, TavixStudios::Velkar::WorldWideEvents::EventManager::FormatTime(run->ElapsedTime()));
+    EXPECT_FALSE(text.empty());
 }
 
 TEST(DebugDashboardUtility, NumbersAreNeverNegativeAndNamesTakeOnlyPlainCharacters) {
