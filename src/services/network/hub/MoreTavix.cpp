@@ -228,6 +228,15 @@ void MoreTavixView::ApplyTappableButton(const Ref<Engine::GameObject>& downloadB
                                         const Ref<UIIcon>& icon) {
     if (!downloadButton || !tappable) return;
     SetDownloadButtonStatus(downloadButton);
+    // The page button leads where the app's icon leads.
+    if (const Ref<TXUIButton> button = downloadButton->GetComponent<TXUIButton>()) {
+        button->Click.RemoveAll(this);
+        button->Click.Add(this, [this, icon] {
+            if (!icon) return;
+            UserActivity::AddToHubTelemery("cross_promo_type", "Ico");
+            OnButtonClicked(icon->Metadata());
+        });
+    }
     tappable->SetInteractable(downloadButton->IsActiveSelf());
     if (icon) icon->ToggleTouch(false);
     if (m_CachedAd && m_CachedAd->App && !m_CachedAd->App->Url.empty()) {
@@ -678,6 +687,17 @@ void TavixNetworkHubMoreTavix::ClearCache() {
         return;
     }
     OnAdDismissed();
+}
+
+void TavixNetworkHubMoreTavix::SetHidden(bool hidden) {
+    if (m_Camera) m_Camera->SetEnabled(!hidden);
+    // The game's cameras that the video switched off draw the flow's view meanwhile.
+    for (const Ref<Engine::Camera>& camera : m_DisabledCameras)
+        if (camera) camera->SetEnabled(hidden);
+    if (hidden)
+        DisableTouches();
+    else
+        EnableTouches();
 }
 
 void TavixNetworkHubMoreTavix::EnableTouches() {

@@ -261,6 +261,8 @@ public:
     void OnBackButtonPressed();
     void EnableTouches();
     void DisableTouches();
+    /// Steps aside for a view of the flow, such as the exit gate, which would otherwise lie under the hub's camera.
+    void SetHidden(bool hidden);
     Engine::Ref<Engine::Camera> HubCamera() const { return m_Camera; }
     bool IsCloseButtonVisible() const;
 

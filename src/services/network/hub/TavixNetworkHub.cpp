@@ -538,6 +538,7 @@ void TavixNetworkHubAdService::OnDownloadButtonFired(const std::shared_ptr<Cache
                                                                       gate->FlowAction(), gate->CreateFlowParameters());
             if (opened) {
                 if (touches) touches->SetIsHandlingTouches(false);
+                if (hub.moreTavix && hub.moreTavix->MoreTavixHub()) hub.moreTavix->MoreTavixHub()->SetHidden(true);
                 return;
             }
             hub.isGateOpen = false;
@@ -558,6 +559,7 @@ void TavixNetworkHubAdService::OnDownloadButtonFired(const std::shared_ptr<Cache
 void TavixNetworkHubAdService::AgeGateClosed(int result) {
     Hub& hub = HubState();
     if (!TouchManager::IsInstanceNull()) TouchManager::Instance()->SetIsHandlingTouches(true);
+    if (hub.moreTavix && hub.moreTavix->MoreTavixHub()) hub.moreTavix->MoreTavixHub()->SetHidden(false);
     EnabledHubTouches();
     hub.isGateOpen = false;
     if (result == 0) {
