@@ -8,6 +8,9 @@ namespace GateKeys = AgeGateFlowParameterKeys;
 
 namespace {
 
+// Handlers owned by a builder would keep it alive for good, so the tests' handlers have an owner of their own.
+const auto owner = std::make_shared<int>(0);
+
 class RequestBuilders : public EngineTest {};
 
 TEST_F(RequestBuilders, AGateRequestCarriesItsSettingsAndReportsTheResultBeforeClosing) {
@@ -26,9 +29,9 @@ TEST_F(RequestBuilders, AGateRequestCarriesItsSettingsAndReportsTheResultBeforeC
     EXPECT_EQ(parameters.Get(GateKeys::MAX_ATTEMPTS), Value(5));
 
     std::vector<std::string> heard;
-    gate->Cancelled.Add(gate, [&] { heard.push_back("cancelled"); });
-    gate->Succeeded.Add(gate, [&] { heard.push_back("succeeded"); });
-    gate->Closed.Add(gate, [&](AgeGate::eResult result) { heard.push_back("closed " + EnumName(result)); });
+    gate->Cancelled.Add(owner, [&] { heard.push_back("cancelled"); });
+    gate->Succeeded.Add(owner, [&] { heard.push_back("succeeded"); });
+    gate->Closed.Add(owner, [&](AgeGate::eResult result) { heard.push_back("closed " + EnumName(result)); });
     const auto closed = parameters.Get(GateKeys::CLOSED_ACTION).As<Action<AgeGate::eResult>>();
     closed(AgeGate::eResult::CANCELLED);
     closed(AgeGate::eResult::SUCCESS);
@@ -56,15 +59,15 @@ TEST_F(RequestBuilders, ADialogShowsTheButtonsThatItsCallerAskedFor) {
     dialog->SetCancelButtonText("NO");
     dialog->FlowParameters().Set("IS_LOCALIZED", true);
     parameters = dialog->CreateFlowParameters();
-    dialog->Confirmed.Add(dialog, [&] { ++confirmed; });
+    dialog->Confirmed.Add(owner, [&] { ++confirmed; });
     EXPECT_TRUE(parameters.Get("IS_CANCEL_BUTTON_ENABLED").As<bool>());
     EXPECT_TRUE(parameters.Get("IS_LOCALIZED").As<bool>()) << "an extra parameter wins";
     parameters.Get("CONFIRMED_ACTION").As<Action<>>()();
     EXPECT_EQ(confirmed, 1) << "a handler added after the parameters were made still runs";
 
-    dialog->AddButton("Twice", Action<>(dialog, [] {}));
-    dialog->AddButton("Twice", Action<>(dialog, [] {}));
-    dialog->AddButton("", Action<>(dialog, [] {}));
+    dialog->AddButton("Twice", Action<>(owner, [] {}));
+    dialog->AddButton("Twice", Action<>(owner, [] {}));
+    dialog->AddButton("", Action<>(owner, [] {}));
     using Buttons = std::shared_ptr<OrderedMap<std::string, Action<>>>;
     EXPECT_EQ(dialog->CreateFlowParameters().Get("DYNAMIC_BUTTONS").As<Buttons>()->Count(), 1);
 }
