@@ -29,7 +29,9 @@ Tables& State() {
     return Engine::AppState<Tables>();
 }
 
-void NotImplemented(std::string_view operation) {
+// The plugin takes only the address: the lists are applied before it opens, and it has no scripts, scrolling or
+// zooming switches of its own, so those calls are answered with this warning.
+void WarnPluginLacks(std::string_view operation) {
     Detavix::LogWarningFormat(kWorkerTag, "Method {0} is not implemented on this platform", operation);
 }
 
@@ -127,27 +129,27 @@ void NativeWebViewWorker::CloseView() {
 }
 
 void NativeWebViewWorker::SetupPageLoadJavascript(const std::string&) {
-    NotImplemented("SetupPageLoadJavascript");
+    WarnPluginLacks("SetupPageLoadJavascript");
 }
 
 void NativeWebViewWorker::SetupDomainWhitelist(const std::string&) {
-    NotImplemented("SetupDomainWhitelist");
+    WarnPluginLacks("SetupDomainWhitelist");
 }
 
 void NativeWebViewWorker::SetupDomainBlacklist(const std::string&) {
-    NotImplemented("SetupDomainBlacklist");
+    WarnPluginLacks("SetupDomainBlacklist");
 }
 
 void NativeWebViewWorker::SetupAllowScrolling(bool) {
-    NotImplemented("SetupAllowScrolling");
+    WarnPluginLacks("SetupAllowScrolling");
 }
 
 void NativeWebViewWorker::SetupAllowZooming(bool) {
-    NotImplemented("SetupAllowZooming");
+    WarnPluginLacks("SetupAllowZooming");
 }
 
 std::string NativeWebViewWorker::GetCurrentURL() {
-    NotImplemented("GetCurrentURL");
+    WarnPluginLacks("GetCurrentURL");
     return "";
 }
 

@@ -26,6 +26,15 @@ protected:
 
     std::string ViewKey() { return flow->CurrentViewKey(); }
 
+    /// Starts with the launch warning on, leading to that view, and opens it.
+    void OpenWarning(std::string_view viewAction) {
+        StartWith(
+            FrontDocument(fmt::format(R"("AdvertisementWarningEnabled": true, "WarningViewAction": "{}")", viewAction)),
+            ServiceDocument(Placement("RoundLoss")));
+        flow->TriggerAction("TO_WARNING");
+        RunFor(1.0f);
+    }
+
     /// What the gate screen would report as it closes.
     void CloseGate(AgeGate::eResult result) {
         ASSERT_EQ(ViewKey(), "GATE");
@@ -54,18 +63,12 @@ TEST_F(AdvertisementViews, TheLaunchWarningWaitsForTheCountryAtMostTenSeconds) {
 }
 
 TEST_F(AdvertisementViews, TheGameShowsItsOwnScreenInPlaceOfTheMessageBox) {
-    StartWith(FrontDocument(R"("AdvertisementWarningEnabled": true, "WarningViewAction": "MESSAGE_BOX")"),
-              ServiceDocument(Placement("RoundLoss")));
-    flow->TriggerAction("TO_WARNING");
-    RunFor(1.0f);
+    OpenWarning("MESSAGE_BOX");
     EXPECT_EQ(ViewKey(), "LEGAL");
 }
 
 TEST_F(AdvertisementViews, APassedGateIsSavedAndMovesOnOnce) {
-    StartWith(FrontDocument(R"("AdvertisementWarningEnabled": true, "WarningViewAction": "AGE_GATE")"),
-              ServiceDocument(Placement("RoundLoss")));
-    flow->TriggerAction("TO_WARNING");
-    RunFor(1.0f);
+    OpenWarning("AGE_GATE");
     ASSERT_EQ(ViewKey(), "GATE");
     EXPECT_EQ(flow->CurrentView()->GetParameter(AgeGateFlowParameterKeys::MAX_ATTEMPTS).ToInt(), 1);
     CloseGate(AgeGate::eResult::SUCCESS);
@@ -75,18 +78,12 @@ TEST_F(AdvertisementViews, APassedGateIsSavedAndMovesOnOnce) {
 
 TEST_F(AdvertisementViews, AnAdultWithABirthYearPassesWithoutGateOrMessage) {
     SaveManager::Instance()->Save("BIRTHYEAR", Engine::DateTime::Now().Year() - 40);
-    StartWith(FrontDocument(R"("AdvertisementWarningEnabled": true, "WarningViewAction": "AGE_GATE")"),
-              ServiceDocument(Placement("RoundLoss")));
-    flow->TriggerAction("TO_WARNING");
-    RunFor(1.0f);
+    OpenWarning("AGE_GATE");
     EXPECT_EQ(ViewKey(), "MENU");
 }
 
 TEST_F(AdvertisementViews, AGatePassedByAChildShowsTheMessageBeforeMovingOn) {
-    StartWith(FrontDocument(R"("AdvertisementWarningEnabled": true, "WarningViewAction": "AGE_GATE_MESSAGE_BOX")"),
-              ServiceDocument(Placement("RoundLoss")));
-    flow->TriggerAction("TO_WARNING");
-    RunFor(1.0f);
+    OpenWarning("AGE_GATE_MESSAGE_BOX");
     SaveManager::Instance()->Save("BIRTHYEAR", Engine::DateTime::Now().Year() - 8);
     CloseGate(AgeGate::eResult::SUCCESS);
     // The gate's closing does not move on while the message is due; the legal screen stands in for it here.
