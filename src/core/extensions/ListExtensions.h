@@ -1,8 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <map>
+#include <string>
 #include <vector>
 
+#include "core/loading/AssetKeyValuePair.h"
 #include "core/random/SubtractiveGenerator.h"
 #include "engine/base/DateTime.h"
 
@@ -31,6 +34,21 @@ template <class T>
 bool ContainsWithin(const std::vector<T>& list, const T& item, int startIndex, int endIndex) {
     if (startIndex < 0 || endIndex <= startIndex || endIndex >= std::ssize(list)) return false;
     return std::count(list.begin() + startIndex, list.begin() + endIndex + 1, item) > 0;
+}
+
+/// A later row replaces an earlier one with the same key.
+inline std::map<std::string, std::string> ConvertLoaderAssetKeyValuePairToDictionary(
+    const std::vector<ResourceAssetLoader::sAssetKeyValuePair>& list) {
+    std::map<std::string, std::string> paths;
+    for (const auto& pair : list) paths[pair.key] = pair.AssetPath;
+    return paths;
+}
+
+inline std::map<std::string, std::string> ConvertLoaderAssetKeyValuePairToPrefixDictionary(
+    const std::vector<ResourceAssetLoader::sAssetKeyValuePair>& list) {
+    std::map<std::string, std::string> prefixes;
+    for (const auto& pair : list) prefixes[pair.key] = pair.PrefixAssetPath;
+    return prefixes;
 }
 
 }  // namespace TavixStudios::Extensions::ListExtensions

@@ -1,6 +1,8 @@
 #include "engine/assets/AssetBundle.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Node.h"
+#include "engine/base/Log.h"
 
 namespace Engine {
 namespace {
@@ -38,7 +40,30 @@ std::vector<Ref<AssetBundle>> AssetBundle::AllOpen() {
     return bundles;
 }
 
+Owned<AssetBundle> AssetBundle::LoadFromMemory(std::string_view bytes) {
+    std::vector<std::string> folders;
+    try {
+        const Node record = Node::Decode(bytes, "a bundle in memory");
+        const Node* listed = record.ExpectMap().Find("folders");
+        if (!listed) record.Fail("a bundle lists its folders");
+        for (const Node& folder : listed->ExpectList().Items()) folders.push_back(folder.AsText());
+    } catch (const ContentError& error) {
+        Log::Error("The bundle could not be read: {}", error.what());
+        return {};
+    }
+    Owned<AssetBundle> bundle = Create<AssetBundle>();
+    bundle->m_Folders = std::move(folders);
+    bundle->IndexFolders();
+    bundle->m_IsOpen = true;
+    return bundle;
+}
+
 void AssetBundle::OnEnable() {
+    IndexFolders();
+}
+
+void AssetBundle::IndexFolders() {
+    m_PathsByName.clear();
     for (const std::string& folder : m_Folders) {
         for (const std::string& path : Resources::List(folder)) m_PathsByName.emplace(KeyOf(path), path);
     }

@@ -13,6 +13,9 @@ public:
 
     /// Only the last part of the path counts. Empty when there is no such bundle.
     static Ref<AssetBundle> Open(std::string_view nameOrPath);
+    /// From a bundle record in its baked form, such as a downloaded copy of Bundles/NAME.node, already open. Empty,
+    /// with a logged error, for bytes that are no such record.
+    static Owned<AssetBundle> LoadFromMemory(std::string_view bytes);
     /// Those that have been opened and not unloaded since.
     static std::vector<Ref<AssetBundle>> AllOpen();
 
@@ -35,6 +38,7 @@ public:
 
 private:
     void OnEnable() override;
+    void IndexFolders();
     std::vector<std::string> PathsOf(std::string_view name) const;
 
     std::vector<std::string> m_Folders;

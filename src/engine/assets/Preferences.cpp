@@ -62,7 +62,7 @@ private:
     void Load() {
         try {
             const Value stored = Json::Parse(Files::ReadAllText(m_Path));
-            for (const auto& [key, value] : stored.As<Table>()) m_Values.Set(key, FromStored(value));
+            for (const auto& [key, value] : stored.As<Table>()) LoadEntry(key, value);
             return;
         } catch (const Exception& error) {
             Log::Error("The preferences in \"{}\" are damaged, and will be set aside. {}", m_Path, error.what());
@@ -73,6 +73,15 @@ private:
             SetFileAside();
         } catch (const IOException& error) {
             Log::Exception(error);
+        }
+    }
+
+    /// One value that is not of a kept type costs only its own key.
+    void LoadEntry(const std::string& key, const Value& stored) {
+        try {
+            m_Values.Set(key, FromStored(stored));
+        } catch (const Exception& error) {
+            Log::Error("The preference \"{}\" in \"{}\" is damaged, and is dropped. {}", key, m_Path, error.what());
         }
     }
 

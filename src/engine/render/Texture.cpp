@@ -76,6 +76,13 @@ void Texture::SetPixels(Image pixels) {
     m_HasNewPixels = true;
 }
 
+bool Texture::LoadImage(std::string_view bytes) {
+    std::optional<Image> decoded = Image::Decode(bytes);
+    if (!decoded) return false;
+    SetPixels(std::move(*decoded));
+    return true;
+}
+
 void Texture::ReleaseUnusedMemory() {
     if (m_File.empty()) return;
     m_Pixels = {};

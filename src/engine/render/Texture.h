@@ -35,6 +35,8 @@ public:
     const Image& Pixels();
     /// Replaces the picture, and with it the size.
     void SetPixels(Image pixels);
+    /// The same from the bytes of a PNG or JPEG file. False, and the picture stays, when they are neither.
+    bool LoadImage(std::string_view bytes);
 
     FilterMode GetFilterMode() const { return m_FilterMode; }
     void SetFilterMode(FilterMode mode) { m_FilterMode = mode; }

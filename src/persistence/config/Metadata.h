@@ -1,5 +1,7 @@
 #pragma once
 
+#include <typeinfo>
+
 #include "engine/base/Event.h"
 #include "engine/base/Value.h"
 #include "engine/base/Version.h"
@@ -18,6 +20,14 @@ public:
 
     /// The previous version and the new one. The first version that is read raises nothing.
     Engine::Event<Engine::Version, Engine::Version> VersionChanged;
+
+    /// For authoring a default document: {"SdkVersion", "Version"} of the framework module that owns a configuration
+    /// class, from the project's module metadata. Throws ArgumentException for a class that is no configuration.
+    static Engine::Table CreateHashtable(const std::type_info& type);
+    template <class T>
+    static Engine::Table CreateHashtable() {
+        return CreateHashtable(typeid(T));
+    }
 
 private:
     Engine::Version m_Version = DEFAULT_VERSION;

@@ -30,5 +30,24 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
     EXPECT_EQ(Files::ReadAllText(path + ".damaged"), R"({"coins": 12)");
 }
 
+TEST_F(PreferencesTest, AnEntryOfTheWrongKindCostsOnlyItsOwnKey) {
+    const std::string path = Preferences::FilePath();
+    ExpectError("The preference \"huge\"");
+    ExpectError("The preference \"list\"");
+    ExpectError("The preference \"word\"");
+    ExpectError("The preference \"null\"");
+    Preferences::SetInt("kept", 3);
+    Preferences::Save();
+    Files::Write(path, R"({"kept": 3, "huge": 99999999999, "list": [1], "word": {"float": "many"}, "null": null,
+                           "tiny": {"float": "1e-50"}, "text": "x"})");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("kept"), 3);
+    EXPECT_EQ(Preferences::GetString("text"), "x");
+    EXPECT_FALSE(Preferences::HasKey("huge"));
+    EXPECT_EQ(Preferences::GetInt("huge", -1), -1);
+    EXPECT_FALSE(Preferences::HasKey("list"));
+    EXPECT_FALSE(Files::Exists(path + ".damaged"));
+}
+
 }  // namespace
 }  // namespace Engine

@@ -1,10 +1,13 @@
 #include "core/initialization/ModuleInitializer.h"
 #include "core/patterns/ServiceLocator.h"
+#include "engine/base/formats/Json.h"
 #include "persistence/PersistenceReports.h"
 #include "persistence/config/ConfigurationManager.h"
 #include "persistence/config/IConfigurationDevice.h"
 #include "persistence/config/IConfigurationSource.h"
+#include "persistence/config/Metadata.h"
 #include "persistence/config/SwrveDynamicConfiguration.h"
+#include "persistence/dataserver/DataServerClient.h"
 #include "persistence/save/SaveManager.h"
 #include "support/EngineTest.h"
 
@@ -159,6 +162,20 @@ TEST_F(ConfigurationTest, TheManagerLoadsEvenIfItWasReadBeforeItsModuleStarted) 
     EXPECT_FALSE(manager->GetBoolValue("UseMessageBox", true));
     manager->UseCustomConfigFile(false);
     EXPECT_TRUE(manager->GetBoolValue("UseMessageBox", false));
+}
+
+TEST_F(ConfigurationTest, ADefaultDocumentsMetadataComesFromItsModule) {
+    const Engine::Table framework = Metadata::CreateHashtable<DataServerClientModule::DataServerClientConfiguration>();
+    EXPECT_EQ(Engine::Json::Write(framework), R"({"Version":"1.0.0"})");
+
+    ExpectError("Unable to locate module name \"CarConfiguration\" in the type-to-module-name-map.");
+    EXPECT_EQ(Engine::Json::Write(Metadata::CreateHashtable<CarConfiguration>()), R"({"Version":"0"})");
+    try {
+        Metadata::CreateHashtable<Metadata>();
+        ADD_FAILURE();
+    } catch (const Engine::ArgumentException& error) {
+        EXPECT_STREQ(error.what(), "Metadata is not a subclass of DynamicConfiguration.");
+    }
 }
 
 }  // namespace
