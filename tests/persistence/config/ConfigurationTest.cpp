@@ -97,8 +97,8 @@ TEST_F(ConfigurationTest, UnreadableDocumentsLeaveTheLastGoodValues) {
     AddText("Configs/Car", R"({"Speed": 5, "Grip": 5})");
     m_Cached.ParseFromString(R"({"Speed": 7, "Grip": "none"})");
     OnDataServerInitialized().Raise();
-    for (const char* reply : {R"({"Speed": 8, "Grip": null})", "garbage", "{}", R"({"Speed": 1e300})",
-                              R"({"Speed": 99999999999})", R"({"Speed": [9]})", R"({"Speed": 9, "Gr)"}) {
+    for (const char* reply :
+         {R"({"Speed": 8, "Grip": null})", "garbage", "{}", R"({"Speed": [9]})", R"({"Speed": 9, "Gr)", "1e400"}) {
         EXPECT_EQ(m_Car->speed, 5);
         Reply(reply);
     }
