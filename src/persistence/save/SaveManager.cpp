@@ -4,6 +4,7 @@
 #include "core/patterns/ServiceLocator.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/Preferences.h"
+#include "engine/base/Exceptions.h"
 #include "engine/device/Application.h"
 #include "persistence/cloud/CloudSyncListener.h"
 #include "persistence/cloud/ICloudSaving.h"
@@ -59,6 +60,13 @@ void SaveManager::SetAllowPushCloudValues(bool allows) {
 }
 
 namespace {
+
+template <class T>
+constexpr const char* KindName() {
+    if constexpr (std::is_same_v<T, int>) return "an integer";
+    if constexpr (std::is_same_v<T, float>) return "a number";
+    return "text";
+}
 
 namespace Preferences = Engine::Preferences;
 namespace Module = TavixStudios::SaveManagerModule;
@@ -206,7 +214,17 @@ std::optional<T> SaveManager::TryLoadOverride(std::string_view key) const {
 
 template <class T>
 T SaveManager::ReadStored(std::string_view key, T defaultValue) const {
-    if (ContainsEncryptedKey(key)) return m_SecureSaveFile->Load(key, defaultValue);
+    if (ContainsEncryptedKey(key)) {
+        // An earlier version's file is accepted unsigned, so a value there may be of any kind.
+        try {
+            return m_SecureSaveFile->Load(key, defaultValue);
+        } catch (const Engine::Exception& error) {
+            Detavix::LogErrorFormat("SaveManager",
+                                    "The saved value of \"{0}\" cannot be read as {1}, so the default is used: {2}",
+                                    key, KindName<T>(), error.what());
+            return defaultValue;
+        }
+    }
     if (!m_SecureKeys.contains(key)) return Preferences::Get(key).AsOr<T>(defaultValue);
 
     const std::optional<std::string> text = EncryptedPlayerPrefs::GetValue(key);

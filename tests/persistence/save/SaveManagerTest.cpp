@@ -160,6 +160,18 @@ TEST_F(SaveManagerTest, AVersionOneFileIsUpgraded) {
     EXPECT_THAT(Files::ReadAllText(File()), testing::HasSubstr("\"Version\":2"));
 }
 
+TEST_F(SaveManagerTest, AValueThatCannotBeReadAsItsTypeGivesTheDefault) {
+    // An earlier version's file is taken unsigned, so its values may be anything.
+    Files::Write(File(), R"({"Signed":{"Version":1,"Data":{"COINS":"lots","GEMS":[1],"NAME":{"a":1},)"
+                         R"("BIG":1e300,"RATE":2.5,"MANY":99999999999}},"Signature":""})");
+    for (const char* key : {"COINS", "GEMS", "BIG"}) ExpectError(fmt::format("\"{}\" cannot be read", key));
+    EXPECT_EQ(Saves().Load("COINS", 4), 4);
+    EXPECT_EQ(Saves().Load("GEMS", 1.5f), 1.5f);
+    EXPECT_EQ(Saves().Load("BIG", 6), 6);
+    EXPECT_EQ(Saves().Load("RATE", 0), 2);
+    EXPECT_EQ(Saves().Load("MANY", 0.0f), 99999999999.0f);
+}
+
 TEST_F(SaveManagerTest, RegisteringMovesAValueByItsTypeAndNaNIsRefused) {
     Saves().Save("K", INT32_MAX);
     Saves().AddEncryptedKey("K");
