@@ -5,6 +5,7 @@
 #include "core/logging/Detavix.h"
 #include "core/project/ProjectMetadata.h"
 #include "engine/base/Exceptions.h"
+#include "engine/base/Format.h"
 #include "engine/base/TypeName.h"
 #include "persistence/config/DynamicConfiguration.h"
 
@@ -35,8 +36,8 @@ const std::map<std::string, std::string, std::less<>>& TYPE_TO_MODULE_NAME_MAP()
 
 Engine::Table Metadata::CreateHashtable(const std::type_info& type) {
     if (!Engine::DerivesFrom(type, typeid(DynamicConfiguration))) {
-        throw Engine::ArgumentException(fmt::format("{} is not a subclass of {}.", Engine::TypeName(type),
-                                                    Engine::TypeName<DynamicConfiguration>()));
+        throw Engine::ArgumentException(Engine::Format("{0} is not a subclass of {1}.", Engine::TypeName(type),
+                                                       Engine::TypeName<DynamicConfiguration>()));
     }
     std::optional<Tavix::Core::Metadata::ModuleMetadata> module;
     const std::string& name = Engine::TypeName(type);
