@@ -129,11 +129,11 @@ std::string SettingsConfiguration::GetMoreFaqUrl() const {
     return m_HelpConfiguration ? m_HelpConfiguration->HelpAndFaqUrl() : std::string();
 }
 
-std::string SettingsConfiguration::Credits() const {
+std::string SettingsConfiguration::GetCredits() const {
     return m_CreditsConfiguration ? m_CreditsConfiguration->Content() : std::string();
 }
 
-OrderedMap<std::string, std::string> SettingsConfiguration::HowToPlay() const {
+OrderedMap<std::string, std::string> SettingsConfiguration::GetHowToPlay() const {
     return m_HelpConfiguration ? m_HelpConfiguration->HowToPlay() : OrderedMap<std::string, std::string>();
 }
 

@@ -102,8 +102,10 @@ public:
     std::string GetUrl(eUrlType type) const;
     std::string GetMoreFaqUrl() const;
 
-    std::string Credits() const;
-    Engine::OrderedMap<std::string, std::string> HowToPlay() const;
+    std::string Credits() const { return GetCredits(); }
+    std::string GetCredits() const;
+    Engine::OrderedMap<std::string, std::string> HowToPlay() const { return GetHowToPlay(); }
+    Engine::OrderedMap<std::string, std::string> GetHowToPlay() const;
     std::string PrivacyPolicyTitle() const;
     std::string PrivacyPolicy() const;
     std::string UserAgreementTitle() const;

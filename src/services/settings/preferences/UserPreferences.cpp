@@ -36,7 +36,7 @@ UserPreferences::Events& UserPreferences::GetEvents() {
 }
 
 bool UserPreferences::AdvertisementsEnabled() {
-    return Load(kAdvertisementsKey, true).As<bool>();
+    return Load(kAdvertisementsKey, Defaults::ADVERTISEMENTS_ENABLED).As<bool>();
 }
 
 void UserPreferences::SetAdvertisementsEnabled(bool isEnabled) {
@@ -44,7 +44,7 @@ void UserPreferences::SetAdvertisementsEnabled(bool isEnabled) {
 }
 
 bool UserPreferences::MobileDataEnabled() {
-    return Load(GetKeys().MobileDataEnabledKey, false).As<bool>();
+    return Load(GetKeys().MobileDataEnabledKey, Defaults::MOBILE_DATA_ENABLED).As<bool>();
 }
 
 void UserPreferences::SetMobileDataEnabled(bool isEnabled) {
@@ -52,7 +52,7 @@ void UserPreferences::SetMobileDataEnabled(bool isEnabled) {
 }
 
 bool UserPreferences::MusicEnabled() {
-    return Load(GetKeys().MusicEnabledKey, true).As<bool>();
+    return Load(GetKeys().MusicEnabledKey, Defaults::MUSIC_ENABLED).As<bool>();
 }
 
 void UserPreferences::SetMusicEnabled(bool isEnabled, bool saveState) {
@@ -61,7 +61,7 @@ void UserPreferences::SetMusicEnabled(bool isEnabled, bool saveState) {
 }
 
 bool UserPreferences::SoundEffectsEnabled() {
-    return Load(GetKeys().SoundEffectsEnabledKey, true).As<bool>();
+    return Load(GetKeys().SoundEffectsEnabledKey, Defaults::SOUND_EFFECTS_ENABLED).As<bool>();
 }
 
 void UserPreferences::SetSoundEffectsEnabled(bool isEnabled, bool saveState) {
@@ -70,7 +70,7 @@ void UserPreferences::SetSoundEffectsEnabled(bool isEnabled, bool saveState) {
 }
 
 bool UserPreferences::VoiceoversEnabled() {
-    return Load(GetKeys().VoiceoversEnabledKey, true).As<bool>();
+    return Load(GetKeys().VoiceoversEnabledKey, Defaults::VOICEOVERS_ENABLED).As<bool>();
 }
 
 void UserPreferences::SetVoiceoversEnabled(bool isEnabled, bool saveState) {
@@ -89,10 +89,10 @@ void UserPreferences::Load() {
 }
 
 void UserPreferences::TransferLegacySettings() {
-    TransferValue("isCellDataEnabled", GetKeys().MobileDataEnabledKey, false);
-    TransferValue("isMusicOn", GetKeys().MusicEnabledKey, true);
-    TransferValue("isSFXOn", GetKeys().SoundEffectsEnabledKey, true);
-    TransferValue("isVOSFXOn", GetKeys().VoiceoversEnabledKey, true);
+    TransferValue(LegacyKeys::MOBILE_DATA_ENABLED, GetKeys().MobileDataEnabledKey, Defaults::MOBILE_DATA_ENABLED);
+    TransferValue(LegacyKeys::MUSIC_ENABLED, GetKeys().MusicEnabledKey, Defaults::MUSIC_ENABLED);
+    TransferValue(LegacyKeys::SOUND_EFFECTS_ENABLED, GetKeys().SoundEffectsEnabledKey, Defaults::SOUND_EFFECTS_ENABLED);
+    TransferValue(LegacyKeys::VOICEOVERS_ENABLED, GetKeys().VoiceoversEnabledKey, Defaults::VOICEOVERS_ENABLED);
 }
 
 void UserPreferences::Save(std::string_view key, const Value& value) {

@@ -15,6 +15,21 @@ public:
         std::string SoundEffectsEnabledKey = "SoundEffectsEnabled";
         std::string VoiceoversEnabledKey = "VoiceoversEnabled";
     };
+    struct Defaults {
+        static constexpr bool ADVERTISEMENTS_ENABLED = true;
+        static constexpr bool MOBILE_DATA_ENABLED = false;
+        static constexpr bool MUSIC_ENABLED = true;
+        static constexpr bool SOUND_EFFECTS_ENABLED = true;
+        static constexpr bool VOICEOVERS_ENABLED = true;
+    };
+    /// The keys of the earlier format. The advertisement one is never moved: its key has always been the same.
+    struct LegacyKeys {
+        static constexpr std::string_view MOBILE_DATA_ENABLED = "isCellDataEnabled";
+        static constexpr std::string_view MUSIC_ENABLED = "isMusicOn";
+        static constexpr std::string_view SOUND_EFFECTS_ENABLED = "isSFXOn";
+        static constexpr std::string_view VOICEOVERS_ENABLED = "isVOSFXOn";
+        static constexpr std::string_view ADVERTISEMENTS_ENABLED = "isAdvertisementEnabled";
+    };
     struct Events {
         Engine::Event<std::string_view, const Engine::Value&> PreferenceSaved;
         Engine::Event<std::string_view, const Engine::Value&> PreferenceLoaded;
@@ -25,6 +40,7 @@ public:
     static Events& GetEvents();
 
     static bool AdvertisementsEnabled();
+    static bool AreAdvertisementsEnabled() { return AdvertisementsEnabled(); }
     static void SetAdvertisementsEnabled(bool isEnabled);
     static bool MobileDataEnabled();
     static void SetMobileDataEnabled(bool isEnabled);

@@ -31,6 +31,7 @@ void RateThisAppView::Describe(Fields<RateThisAppView>& fields) {
     fields.Optional("m_StarsContainer", &RateThisAppView::m_StarsContainer);
     fields.Optional("m_Message", &RateThisAppView::m_Message);
     fields.Optional("NewPosition", &RateThisAppView::NewPosition);
+    fields.Optional("m_RemindLater", &RateThisAppView::m_RemindLater);
 }
 
 void RateThisAppView::Awake() {

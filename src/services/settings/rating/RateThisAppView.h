@@ -2,6 +2,7 @@
 
 #include "ui/flow/screens/View.h"
 #include "ui/flow/toolkit/TXUIImage.h"
+#include "ui/widgets/buttons/UIButton.h"
 
 /// The stars above the in-game rating question, in the style's colour. Hidden until a screen shows them.
 class RateThisAppPromptStars final : public Engine::Component, public ITXUIStylable {
@@ -30,4 +31,6 @@ private:
     Engine::Ref<Engine::GameObject> m_StarsContainer;
     Engine::Ref<Engine::GameObject> m_Message;
     Engine::Vector3 NewPosition{0.0f};
+    /// Authored for the screen's own use; nothing here wires it.
+    Engine::Ref<UIButton> m_RemindLater;
 };

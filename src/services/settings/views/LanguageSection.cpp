@@ -57,8 +57,13 @@ using Tavix::Localization::Services::ILocalizationService;
 ENGINE_CLASS(LanguageToggleButton, TXUIToggleButton);
 ENGINE_CLASS(LanguageSection, SettingsSection);
 
+// A language's own name is written in that language's font, whatever the current one is.
 void LanguageToggleButton::SetLocale(const Locale& locale) {
     m_Locale = locale;
+    const auto service = ILocalizationService::Find();
+    if (const auto* font = service ? service->GetFont(locale, GetFont()) : nullptr; font && font->GetFont()) {
+        SetFont(font->GetFont());
+    }
 }
 
 void LanguageToggleButton::SetLabel(const std::string& label) {
@@ -102,6 +107,11 @@ std::map<std::string, int> LanguageSection::GetLanguageOccurrences(const std::ve
     return occurrences;
 }
 
+void LanguageSection::Awake() {
+    SettingsSection::Awake();
+    m_Localization = ILocalizationService::Find();
+}
+
 void LanguageSection::OnEnable() {
     Rebuild();
     SettingsSection::OnEnable();
@@ -112,18 +122,16 @@ void LanguageSection::Initialize(const Ref<SettingsConfiguration>&) {
 }
 
 void LanguageSection::RegisterDelegates() {
-    if (const auto service = ILocalizationService::Find()) {
-        service->LocaleUpdated.Remove(this, &LanguageSection::OnLocaleUpdated);
-        service->LocaleUpdated.Add(this, &LanguageSection::OnLocaleUpdated);
+    if (m_Localization) {
+        m_Localization->LocaleUpdated.Remove(this, &LanguageSection::OnLocaleUpdated);
+        m_Localization->LocaleUpdated.Add(this, &LanguageSection::OnLocaleUpdated);
     }
     m_ToggleGroup->ActiveToggleChanged.Remove(this, &LanguageSection::OnActiveToggleChanged);
     m_ToggleGroup->ActiveToggleChanged.Add(this, &LanguageSection::OnActiveToggleChanged);
 }
 
 void LanguageSection::UnregisterDelegates() {
-    if (const auto service = ILocalizationService::Find()) {
-        service->LocaleUpdated.Remove(this, &LanguageSection::OnLocaleUpdated);
-    }
+    if (m_Localization) m_Localization->LocaleUpdated.Remove(this, &LanguageSection::OnLocaleUpdated);
     if (m_ToggleGroup) m_ToggleGroup->ActiveToggleChanged.Remove(this, &LanguageSection::OnActiveToggleChanged);
 }
 
@@ -135,15 +143,12 @@ void LanguageSection::Rebuild() {
     }
     m_Buttons.clear();
     CreateButtons();
-    if (const auto service = ILocalizationService::Find(); service && service->GetLocale()) {
-        SetActiveButton(m_Buttons, *service->GetLocale());
-    }
+    if (m_Localization && m_Localization->GetLocale()) SetActiveButton(m_Buttons, *m_Localization->GetLocale());
 }
 
 void LanguageSection::CreateButtons() {
-    const auto service = ILocalizationService::Find();
-    if (!service) return;
-    const std::vector<Locale>& locales = service->SupportedLocales();
+    if (!m_Localization) return;
+    const std::vector<Locale>& locales = m_Localization->SupportedLocales();
     const std::map<std::string, int> occurrences = GetLanguageOccurrences(locales);
     for (const Locale& locale : locales) {
         const bool isQualified = occurrences.at(locale.GetLanguage().GetTag()) > 1;

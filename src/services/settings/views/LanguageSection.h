@@ -47,6 +47,7 @@ public:
         const std::vector<Tavix::Localization::Locales::Locale>& locales);
 
 private:
+    void Awake() override;
     void OnEnable() override;
     void Initialize(const Engine::Ref<SettingsConfiguration>& configuration) override;
     void RegisterDelegates() override;
@@ -59,6 +60,7 @@ private:
     Engine::Ref<TXUIToggleGroup> m_ToggleGroup;
     Engine::Ref<Engine::GameObject> m_TogglePrefab;
     std::vector<Engine::Ref<LanguageToggleButton>> m_Buttons;
+    Engine::Ref<Tavix::Localization::Services::ILocalizationService> m_Localization;
 };
 
 }  // namespace TavixStudios::Settings::Views::Sections

@@ -1,5 +1,6 @@
 #include "services/settings/views/SettingsSections.h"
 
+#include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
@@ -126,7 +127,7 @@ bool AdvertisementsSection::IsSectionEnabled() const {
 
 void AdvertisementsSection::Awake() {
     SettingsSection::Awake();
-    m_AdvertisementsToggle->SetIsOnWithoutNotify(UserPreferences::AdvertisementsEnabled());
+    m_AdvertisementsToggle->SetIsOnWithoutNotify(UserPreferences::AreAdvertisementsEnabled());
 }
 
 void AdvertisementsSection::RegisterDelegates() {
@@ -162,7 +163,7 @@ void CreditsSection::OnDestroy() {
 }
 
 void CreditsSection::Initialize(const Ref<SettingsConfiguration>& configuration) {
-    m_Content = configuration->Credits();
+    m_Content = configuration->GetCredits();
 }
 
 void CreditsSection::OnOpenStarted() {
@@ -184,7 +185,7 @@ std::string HowToPlaySection::ToString(const OrderedMap<std::string, std::string
         const std::string question = text(questionKey);
         const std::string answer = text(answerKey);
         if (!question.empty() && !answer.empty()) {
-            for (const std::string& line : Strings::Split(question, '\n')) result += "<b>" + line + "</b>\n";
+            for (const std::string& line : Strings::Split(question, '\n')) result += Format("<b>{0}</b>\n", line);
             result += answer + "\n";
         }
         result += "\n";
@@ -208,7 +209,7 @@ void HowToPlaySection::Update() {
 }
 
 void HowToPlaySection::Initialize(const Ref<SettingsConfiguration>& configuration) {
-    m_Content = ToString(configuration->HowToPlay());
+    m_Content = ToString(configuration->GetHowToPlay());
 }
 
 void HowToPlaySection::RegisterDelegates() {
@@ -236,7 +237,7 @@ void HowToPlaySection::OnOpenStarted() {
 
 void HowToPlaySection::OnLocaleUpdated(const Tavix::Localization::Locales::Locale&) {
     if (!m_Configuration) return;
-    m_Content = ToString(m_Configuration->HowToPlay());
+    m_Content = ToString(m_Configuration->GetHowToPlay());
     m_ContentDisplay->SetContent(m_Content);
 }
 

@@ -114,6 +114,10 @@ Ref<Font> TXUIToggleButton::GetFont() const {
     return m_Text ? m_Text->GetFont() : nullptr;
 }
 
+void TXUIToggleButton::SetFont(Ref<Font> font) {
+    if (m_Text && font) m_Text->SetFont(font);
+}
+
 FontStyle TXUIToggleButton::GetLabelFontStyle() const {
     return m_Text ? m_Text->Style() : FontStyle::Normal;
 }

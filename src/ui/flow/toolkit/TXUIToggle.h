@@ -51,6 +51,7 @@ public:
     std::string GetText() const;
     void SetText(std::string_view text);
     Engine::Ref<Engine::Font> GetFont() const;
+    void SetFont(Engine::Ref<Engine::Font> font);
     Engine::FontStyle GetLabelFontStyle() const;
     void SetLabelFontStyle(Engine::FontStyle style);
     void SetStyle(Engine::Ref<TXUIStyleResource> style) override;
