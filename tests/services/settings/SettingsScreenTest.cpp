@@ -64,3 +64,124 @@ TEST_F(SettingsScreen, TheHowToPlayRowKeepsItsTextWhenOpenedAgain) {
 }
 
 }  // namespace
+
+#include "engine/canvas/Controls.h"
+#include "services/settings/views/SettingsNavigationLayout.h"
+
+namespace {
+
+using TavixStudios::TavixSettings::TavixSettingsNavigationLayout;
+
+/// A header with the way home above a list of two rows, and a footer that is hidden.
+constexpr const char* NAVIGATED_SCREEN = R"(
+name: Screen
+TXUIEventSystem: {usesInput: false}
+children:
+  Canvas:
+    CanvasRect: {}
+    Canvas: {renderMode: ScreenSpaceOverlay, referenceResolution: [540, 960]}
+    CanvasGroup: {}
+    CanvasElementEvents: {}
+    TavixSettingsNavigationLayout:
+      m_CanvasElementEvents: .
+      m_NavigationGroups: [./Header, ./List, ./Footer]
+      m_LeftNavigationSelectable: ./Header/Home
+    children:
+      Header:
+        CanvasRect: {anchoredPosition: [0, 400], sizeDelta: [540, 100]}
+        NavigationGroup: {}
+        children:
+          Home: {CanvasRect: {anchoredPosition: [-220, 0], sizeDelta: [80, 80]}, TXUIImage: {}, TXUIButton: {}}
+      List:
+        CanvasRect: {sizeDelta: [540, 400]}
+        NavigationGroup: {}
+        children:
+          Music: {CanvasRect: {anchoredPosition: [200, 100], sizeDelta: [100, 60]}, TXUIImage: {}, TXUIButton: {}}
+          Reset: {CanvasRect: {anchoredPosition: [200, -100], sizeDelta: [100, 60]}, TXUIImage: {}, TXUIButton: {}}
+      Footer:
+        active: false
+        CanvasRect: {anchoredPosition: [0, -400], sizeDelta: [540, 100]}
+        NavigationGroup: {}
+        children:
+          Hidden: {CanvasRect: {sizeDelta: [100, 60]}, TXUIImage: {}, TXUIButton: {}}
+)";
+
+TEST_F(SettingsScreen, KeysGoFromGroupToGroupAndTheRowsEdgesLeadHome) {
+    const auto screen = Make(NAVIGATED_SCREEN);
+    Step(2);
+    const auto links = [&](const std::string& path) {
+        const Navigation& navigation =
+            screen->GetTransform()->Find("Canvas/" + path)->GetComponent<Selectable>()->GetNavigation();
+        std::vector<std::string> names;
+        for (const Ref<Selectable>& link :
+             {navigation.selectOnUp, navigation.selectOnDown, navigation.selectOnLeft, navigation.selectOnRight}) {
+            names.push_back(link ? link->Name() : "-");
+        }
+        return names;
+    };
+    EXPECT_THAT(links("Header/Home"), testing::ElementsAre("-", "Music", "Home", "-"));
+    EXPECT_THAT(links("List/Music"), testing::ElementsAre("Home", "Reset", "Home", "-"));
+    // Below the list lies only the hidden footer, which takes no part.
+    EXPECT_THAT(links("List/Reset"), testing::ElementsAre("Music", "-", "Home", "-"));
+}
+
+}  // namespace
+
+#include "engine/canvas/CanvasRect.h"
+#include "platform/localization/service/ILocalizationService.h"
+#include "services/settings/legal/LegalLayout.h"
+
+namespace {
+
+/// A tall phone, 1080 by 2340 pixels.
+class PortraitNotice : public EngineTest {
+protected:
+    PortraitNotice()
+        : EngineTest([](Platform& platform) {
+              platform.screenWidth = 1080;
+              platform.screenHeight = 2340;
+          }) {}
+};
+
+TEST_F(PortraitNotice, TheNoticesPartsGrowWithTheScreenTheirContainerAndTheirParent) {
+    const auto tall = Make(R"(
+CanvasRect: {sizeDelta: [100, 100]}
+AspectRatioHeightScaler: {}
+)");
+    EXPECT_EQ(tall->GetComponent<CanvasRect>()->SizeDelta().x, 0.0f);
+    EXPECT_NEAR(tall->GetComponent<CanvasRect>()->SizeDelta().y, 216.7f, 0.1f);
+
+    const auto panel = Make(R"(
+CanvasRect: {sizeDelta: [300, 400]}
+children:
+  Share: {CanvasRect: {sizeDelta: [300, 10]}, RelativeHeightScaler: {m_ContainerRect: .., m_PercentOfContainer: 0.25}}
+  Whole: {CanvasRect: {sizeDelta: [300, 10]}, UIScaleToParent: {}}
+)");
+    const auto share = panel->GetTransform()->Find("Share")->GetComponent<CanvasRect>();
+    const auto whole = panel->GetTransform()->Find("Whole")->GetComponent<CanvasRect>();
+    share->SetSizeDelta({280, 10});
+    whole->SetSizeDelta({280, 10});
+    EXPECT_EQ(share->Size(), Vector2(280, 100));
+    EXPECT_EQ(whole->Size(), Vector2(280, 400));
+}
+
+TEST_F(PortraitNotice, ATextTakesTheSizesOfItsLanguageInThisOrientation) {
+    SaveManager::PrewarmInstance();
+    Resources::Load<Tavix::Initialization::ModuleInitializer<>>("Initialization/Modules/Localization")->Initialize();
+    const auto service = Tavix::Localization::Services::ILocalizationService::Find();
+    ASSERT_TRUE(service && service->GetLocale());
+    const std::string id = service->GetLocale()->ID();
+    const auto text = Make<CanvasLabel>(R"(
+children:
+  Text: {CanvasRect: {}, TXUIText: {fontSize: 30, bestFit: true, minSize: 10}}
+AdjustTextBasedOnLocale:
+  _textToAdjust: ./Text
+  _overrideData:
+    - {LocaleId: xx, Orientation: Portrait, FontSize: 50, MinTextSize: 5, MaxTextSize: 60}
+    - {LocaleId: )" + id + R"(, Orientation: Landscape, FontSize: 40, MinTextSize: 6, MaxTextSize: 60}
+    - {LocaleId: )" + id + R"(, Orientation: Portrait, FontSize: 44, MinTextSize: 20, MaxTextSize: 36}
+)");
+    EXPECT_EQ(text->FontSize(), 36.0f) << "the portrait entry of this language, capped by its largest size";
+}
+
+}  // namespace
