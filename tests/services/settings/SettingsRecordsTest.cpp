@@ -177,3 +177,47 @@ TEST_F(SettingsRecords, TheShippedRecordHasItsTextsAndKeepsTheLinksThatLeadNowhe
 }
 
 }  // namespace
+
+#include "engine/assets/Preferences.h"
+#include "media/audio/AudioManager.h"
+
+namespace {
+
+using Configurations::UserPreferences;
+
+TEST_F(SettingsRecords, PreferencesStartAtTheirDefaultsTakeOverTheEarlierKeysAndRaiseOnlyWhatTheyStored) {
+    SaveManager::PrewarmInstance();
+    const Ref<AudioManager> audio = AudioManager::Instance();
+    EXPECT_TRUE(UserPreferences::AreAdvertisementsEnabled());
+    EXPECT_FALSE(UserPreferences::MobileDataEnabled());
+    EXPECT_TRUE(UserPreferences::MusicEnabled() && UserPreferences::SoundEffectsEnabled() &&
+                UserPreferences::VoiceoversEnabled());
+
+    Preferences::SetInt("isMusicOn", 0);
+    UserPreferences::Save("SoundEffectsEnabled", true);
+    Preferences::SetInt("isSFXOn", 0);
+    Preferences::SetInt("isAdvertisementEnabled", 0);
+    UserPreferences::Load();
+    EXPECT_FALSE(Preferences::HasKey("isMusicOn"));
+    EXPECT_FALSE(UserPreferences::MusicEnabled());
+    EXPECT_TRUE(audio->IsMusicMuted());
+    EXPECT_FALSE(UserPreferences::SoundEffectsEnabled()) << "the earlier key wins";
+    EXPECT_TRUE(audio->IsSFXMuted());
+    EXPECT_TRUE(Preferences::HasKey("isAdvertisementEnabled"));
+    EXPECT_TRUE(UserPreferences::AdvertisementsEnabled());
+
+    UserPreferences::SetVoiceoversEnabled(false, false);
+    EXPECT_FALSE(audio->IsVOEnabled());
+    EXPECT_TRUE(UserPreferences::VoiceoversEnabled()) << "applied, not stored";
+
+    std::vector<std::string> saved;
+    UserPreferences::GetEvents().PreferenceSaved.Add(
+        audio.Get(), [&](std::string_view key, const Value&) { saved.emplace_back(key); });
+    ExpectError("Unable to save object of type");
+    UserPreferences::Save("Odd", List{1, 2});
+    UserPreferences::Save("Plain", 3);
+    EXPECT_FALSE(Preferences::HasKey("Odd"));
+    EXPECT_THAT(saved, testing::ElementsAre("Plain"));
+}
+
+}  // namespace
