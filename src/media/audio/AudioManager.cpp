@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "platform/localization/service/ILocalizationService.h"
 #include "services/advertising/front/AdvertisementHelper.h"
+#include "services/settings/preferences/UserPreferences.h"
 
 using namespace Engine;
 
@@ -157,6 +158,14 @@ void AudioManager::AddOnSFXStatusChanged(const Action<bool>& handler) {
 
 void AudioManager::SetDefaultMusicVolume(float volume) {
     if (volume >= 0.0f && volume <= 1.0f) m_MusicVolume = volume;
+}
+
+void AudioManager::Initialize() {
+    using TavixStudios::Settings::Configurations::UserPreferences;
+    m_IsMusicMuted = !UserPreferences::MusicEnabled();
+    m_IsSFXMuted = !UserPreferences::SoundEffectsEnabled();
+    m_IsVOEnabled = UserPreferences::VoiceoversEnabled();
+    m_UseLocalizedVO = true;
 }
 
 void AudioManager::SetSFXVolume(float volume) {

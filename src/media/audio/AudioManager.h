@@ -37,6 +37,9 @@ public:
     /// IsInstanceNull first.
     static Engine::Ref<AudioManager> Instance();
     static bool IsInstanceNull();
+    /// Takes the player's switches as the flags only: no source changes and no event is raised. The settings apply
+    /// the switches at load through MuteMusic, MuteSFX and EnableVO instead.
+    void Initialize();
 
     // ---- The whole ----
 

@@ -11,7 +11,9 @@
 #include "media/movie/NativeMoviePlayerComponents.h"
 #include "media/movie/NativeMoviePlayerView.h"
 #include "media/movie/NativeMoviePlayerWorker_Android.h"
+#include "presentation/cameras/CameraManager.h"
 #include "support/EngineTest.h"
+#include "ui/flow/screens/FlowManager.h"
 
 using namespace Engine;
 using TavixStudios::VideoResources::StreamingAssetsVideoResource;
@@ -229,6 +231,135 @@ TEST_F(NativeMovieTest, TheScaleTypeIsTheLastAtOrBelowTheDisplaysRatio) {
     view->PlayVideoResource(record, false);
     EXPECT_EQ(Worker::ScaleType(), NativeMoviePlayer::eScaleType::NONE) << "no entry fits: its own scale type";
     EXPECT_THAT(m_Calls, testing::Contains("SetScale([2])"));
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kMovieFlow = R"(
+<flow popupDepth="0" popupDepthOffset="-100" overlayOffset="1" loadingDepth="-900">
+  <action key="CLOSE"/>
+  <action key="PLAY_MOVIE" view="MOVIE" queue="true"/>
+  <action key="LEAVE_MOVIE" view="HOME"/>
+  <view key="HOME" name="Home" exitsOnBack="true"/>
+  <view key="MOVIE" name="NativeMoviePlayer"/>
+</flow>)";
+
+// The movie's screen with each kind of in-scene control: a full-screen skip area whose button sits under the anchor
+// of the screen's shape, a plain area without a button, and an action button.
+constexpr const char* kMovieScene = R"(
+children:
+  NativeMoviePlayer:
+    NativeMoviePlayerView: {}
+    children:
+      SkipArea:
+        BoxCollider: {}
+        NativeMoviePlayerSkipComponent:
+          m_Button: ./Skip
+          m_UseSkipButton: true
+          m_UseFullScreenTransparentButton: true
+          m_SkipTimer: 0.5
+          m_PortraitButtonAnchor: ./Portrait
+          m_LandscapeButtonAnchor: ./Landscape
+        children:
+          Portrait: {position: [200, 400, 0]}
+          Landscape: {position: [400, 200, 0]}
+          Skip: {position: [0, 0, 0], BoxCollider: {size: [100, 60, 0]}, NativeMoviePlayerSkipButton: {}}
+      StopArea: {BoxCollider: {}, NativeMoviePlayerComponent: {}}
+      ActionArea:
+        NativeMoviePlayerActionComponent: {m_Button: ./Action, m_ShowButtonAtStart: true}
+        children:
+          Action: {BoxCollider: {size: [100, 60, 0]}, UIButton: {}}
+)";
+
+class MovieScreenTest : public EngineTest {
+protected:
+    MovieScreenTest() {
+        AddText("XML/MovieTest", kMovieFlow);
+        AddContent("Scenes/Home", "children: {Home: {View: {}}}");
+        AddContent("Scenes/Movies/NativeMoviePlayer", kMovieScene);
+        CameraManager::Init();
+        m_Flow = FlowManager::Instance();
+        m_Flow->Launch("XML/MovieTest", "HOME");
+        Step(5);
+    }
+
+    void Open(const char* movie) {
+        m_Record->SetVideoFileName(movie);
+        m_Record->SetOnSkipOrCompleteAction("LEAVE_MOVIE");
+        NativeMoviePlayer::Play(m_Record, {});
+        Step(5);
+    }
+
+    Ref<NativeMoviePlayerView> Movie() const { return m_Flow->CurrentView().As<NativeMoviePlayerView>(); }
+    template <class T>
+    Ref<T> Part(const std::string& path) const {
+        return Movie()->GetTransform()->Find(path)->GetComponent<T>();
+    }
+    bool IsShown(const std::string& path) const {
+        return Movie()->GetTransform()->Find(path)->GetGameObject()->IsActiveSelf();
+    }
+
+    Ref<FlowManager> m_Flow;
+    Owned<StreamingAssetsVideoResource> m_Record = Create<StreamingAssetsVideoResource>();
+};
+
+TEST_F(MovieScreenTest, ASkipAreaShowsItsButtonFirstAndSkipsOnceItsTimeHasCome) {
+    Open("Intro");
+    ASSERT_TRUE(Movie());
+    const auto area = Part<NativeMoviePlayerSkipComponent>("SkipArea");
+    EXPECT_EQ(Part<Transform>("SkipArea/Portrait/Skip")->LocalPosition(), Vector3(0, 0, 0)) << "a portrait screen";
+    EXPECT_FALSE(IsShown("SkipArea/Portrait/Skip"));
+
+    EXPECT_TRUE(area->OnTapped(TouchEvent{}));
+    EXPECT_TRUE(IsShown("SkipArea/Portrait/Skip")) << "the first tap shows the button";
+    EXPECT_TRUE(area->OnTapped(TouchEvent{}));
+    Step(5);
+    EXPECT_TRUE(Movie()) << "too early to skip";
+
+    RunFor(0.5f);
+    EXPECT_TRUE(IsShown("SkipArea/Portrait/Skip")) << "a tap that comes too early leaves the button up";
+    EXPECT_TRUE(area->OnTapped(TouchEvent{}));
+    Step(5);
+    EXPECT_FALSE(Movie());
+    EXPECT_TRUE(NativeMoviePlayer::LastMovieSkipped());
+    EXPECT_EQ(m_Record->ViewCount(), 0);
+}
+
+TEST_F(MovieScreenTest, AnAreaWithoutAButtonStopsTheMovieAndLeadsOnWithoutCountingIt) {
+    Open("Intro");
+    EXPECT_TRUE(Part<NativeMoviePlayerComponent>("StopArea")->OnTapped(TouchEvent{}));
+    Step(5);
+    EXPECT_FALSE(Movie());
+    EXPECT_EQ(m_Record->ViewCount(), 0);
+    EXPECT_FALSE(NativeMoviePlayer::LastMovieSkipped()) << "a stop is neither a skip nor a completion";
+}
+
+TEST_F(MovieScreenTest, TheActionButtonGoesToWhoeverTookItOverAndHides) {
+    Open("Intro");
+    int fired = 0;
+    Tracked owner;
+    NativeMoviePlayerView::SetOnActionButtonFire({&owner, [&] { ++fired; }});
+    const auto area = Part<NativeMoviePlayerActionComponent>("ActionArea");
+    const auto button = Part<UIButton>("ActionArea/Action");
+    EXPECT_TRUE(IsShown("ActionArea/Action"));
+    area->OnNotify(button, UIButton::ButtonState::ButtonDown);
+    EXPECT_EQ(fired, 0);
+    area->OnNotify(button, UIButton::ButtonState::ButtonFire);
+    EXPECT_EQ(fired, 1);
+    EXPECT_FALSE(IsShown("ActionArea/Action"));
+    Step(5);
+    EXPECT_TRUE(Movie()) << "the action was taken over, so the movie's own action does not run";
+}
+
+// A launch must go on whatever became of the movie's file.
+TEST_F(MovieScreenTest, AMissingMovieLeadsOnAsIfSkipped) {
+    Open("NoSuchMovie");
+    EXPECT_TRUE(RunUntil([&] { return !Movie(); }, 1.0f));
+    EXPECT_EQ(m_Flow->CurrentView()->GetGameObject()->Name(), "Home");
+    EXPECT_TRUE(NativeMoviePlayer::LastMovieSkipped());
+    EXPECT_EQ(m_Record->ViewCount(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "media/video/TavixVideoPlayer.h"
 
+#include <fstream>
+
 #include "engine/assets/Preferences.h"
+#include "engine/assets/Resources.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/device/Application.h"
@@ -9,7 +12,9 @@
 #include "media/video/VideoLanguages.h"
 #include "media/video/VideoPlayerControls.h"
 #include "media/video/VideoPlayerView.h"
+#include "presentation/cameras/CameraManager.h"
 #include "support/EngineTest.h"
+#include "ui/flow/screens/FlowManager.h"
 
 using namespace Engine;
 using namespace TavixStudios::Videos;
@@ -364,6 +369,69 @@ TEST_F(VideoTargetsTest, AnAudioSourceFollowsThePlaybackWithoutRestarting) {
     EXPECT_NEAR(source->Time(), 10.0f, 0.01f);
     target->OnPlaybackStopped();
     EXPECT_FALSE(source->IsPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kStoryFlow = R"(
+<flow popupDepth="0" popupDepthOffset="-100" overlayOffset="1" loadingDepth="-900">
+  <action key="CLOSE"/>
+  <action key="PLAY_VIDEO" view="VIDEO_PLAYER" popup="true" queue="true"/>
+  <action key="GO_TO_STORY" view="STORY" popup="true"/>
+  <view key="HOME" name="Home" exitsOnBack="true"/>
+  <view key="VIDEO_PLAYER" name="VideoPlayer"/>
+  <view key="STORY" name="Story">
+    <action key="CLOSE_STORY" queue="true"/>
+  </view>
+</flow>)";
+
+class CompanionVideoViewTest : public EngineTest {
+protected:
+    CompanionVideoViewTest() {
+        AddText("XML/StoryTest", kStoryFlow);
+        AddContent("Scenes/Home", "children: {Home: {View: {}}}");
+        CameraManager::Init();
+        m_Flow = FlowManager::Instance();
+        m_Flow->SetOverlayPrefab(Resources::Load<GameObject>("Prefabs/Flow/Overlay"));
+        m_Flow->Launch("XML/StoryTest", "HOME");
+        Step(5);
+    }
+
+    /// The story screen, playing a video from that file.
+    void OpenStory(const std::string& file) {
+        AddContent("Videos/Story", "class: Videos::VideoResources::VideoResource\nm_Source: Url\nm_Url: \"" + file +
+                                       "\"\nm_UIControlsMask: 15\n");
+        AddContent("Scenes/Story", R"(
+children:
+  Story: {Views::VideoView: {m_Resource: Videos/Story, m_FlowActionOnClosed: CLOSE_STORY}}
+)");
+        m_Flow->TriggerAction("GO_TO_STORY");
+    }
+
+    Ref<FlowManager> m_Flow;
+};
+
+// The video view closes, and so does the screen that opened it, whether the video plays to its end or cannot play.
+TEST_F(CompanionVideoViewTest, AVideoThatCannotPlayLeadsOnLikeOneThatEnds) {
+    for (const bool isDamaged : {true, false}) {
+        const std::string file = DataFolder() + "/story.mp4";
+        {
+            std::ofstream out(file, std::ios::binary | std::ios::trunc);
+            std::ifstream in(Application::StreamingAssetsPath() + "/NativeMoviePlayer/TavixSplashScreen.mp4",
+                             std::ios::binary);
+            const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            out << (isDamaged ? std::string("not a movie at all") : whole);
+        }
+        OpenStory(file);
+        ASSERT_TRUE(
+            RunUntil([&] { return static_cast<bool>(m_Flow->CurrentView().As<Views::VideoPlayerView>()); }, 2.0f))
+            << isDamaged;
+        EXPECT_TRUE(RunUntil(
+            [&] { return m_Flow->CurrentView() && m_Flow->CurrentView()->GetGameObject()->Name() == "Home"; }, 4.0f))
+            << (isDamaged ? "damaged" : "whole");
+    }
 }
 
 }  // namespace

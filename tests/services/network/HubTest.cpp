@@ -1,6 +1,11 @@
+#include "engine/device/Application.h"
+#include "engine/render/Sprite.h"
+#include "engine/video/VideoPlayer.h"
+#include "media/video/TavixVideoPlayer.h"
 #include "services/network/hub/MoreTavix.h"
 #include "services/network/hub/TavixNetworkHub.h"
 #include "support/EngineTest.h"
+#include "ui/flow/toolkit/TXUIImage.h"
 
 using namespace TavixStudios::TavixNetwork;
 
@@ -33,6 +38,39 @@ TEST_F(HubStoreTest, AStorePageCarriesItsTrackingValuesEncoded) {
         "tavix.kite&x=1", {{"utm_campaign", "TN_VLK_T1_P00_Ico_Int_Launch"}, {"utm_source", "Hub Interstitial/?#"}});
     EXPECT_THAT(url, testing::EndsWith("store/tavix.kite%26x%3D1.html?utm_campaign=TN_VLK_T1_P00_Ico_Int_Launch"
                                        "&utm_source=Hub%20Interstitial%2F%3F%23"));
+}
+
+}  // namespace
+
+namespace {
+
+class HubVideoTest : public EngineTest {};
+
+TEST_F(HubVideoTest, ThePopupShowsThePictureThatThePlayerDrawsInto) {
+    const Engine::Ref<Engine::GameObject> media = Make(R"(
+CanvasRect: {sizeDelta: [510, 680]}
+TXUIImage: {color: "#ffffff"}
+VideoPlayer: {}
+RenderTextureVideoTarget: {}
+TavixVideoPlayer: {m_Player: ., m_VideoTarget: .}
+TavixNetworkVideoPlayer: {m_Player: ., m_Target: ., m_Surface: .}
+)");
+    auto record = std::make_shared<CachedAd>();
+    record->Video.VideoResource = Engine::Create<TavixStudios::Videos::VideoResources::VideoResource>();
+    record->Video.VideoResource->SetSource(Engine::VideoSource::Url);
+    record->Video.VideoResource->SetUrl(Engine::Application::StreamingAssetsPath() +
+                                        "/NativeMoviePlayer/TavixSplashScreen.mp4");
+    const auto popup = media->GetComponent<TavixNetworkVideoPlayer>();
+    popup->ShowVideoAd(record);
+    const auto player = media->GetComponent<Engine::VideoPlayer>();
+    ASSERT_TRUE(RunUntil([&] { return player->Frame() > 2; }));
+    Step();
+
+    // The target has made itself a picture of the video's size by now, which the player does not draw into.
+    EXPECT_NE(media->GetComponent<TavixStudios::Videos::Output::Video::RenderTextureVideoTarget>()->TargetTexture(),
+              player->TargetTexture());
+    EXPECT_EQ(media->GetComponent<TXUIImage>()->GetSprite()->GetTexture(), player->TargetTexture());
+    EXPECT_TRUE(popup->Player()->VideoPlaying());
 }
 
 }  // namespace

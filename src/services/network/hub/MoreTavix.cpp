@@ -356,7 +356,13 @@ void TavixNetworkVideoPlayer::Awake() {
 
 void TavixNetworkVideoPlayer::LateUpdate() {
     if (!m_Target || !m_Surface) return;
-    const Ref<Engine::Texture> texture = m_Target->TargetTexture();
+    // The surface shows what the engine's player draws into. The target swaps its own texture for one of the
+    // video's size at the first frame, and the player goes on with the texture that it was configured with.
+    Ref<Engine::Texture> texture = m_Target->TargetTexture();
+    if (m_Player) {
+        const Ref<Engine::VideoPlayer> player = m_Player->GetGameObject()->GetComponent<Engine::VideoPlayer>();
+        if (player && player->TargetTexture()) texture = player->TargetTexture();
+    }
     if (texture && m_ShownTexture != texture) {
         m_ShownTexture = texture;
         m_Surface->SetTexture(texture);
