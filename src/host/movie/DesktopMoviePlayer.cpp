@@ -113,6 +113,7 @@ void DesktopMoviePlayer::Play(const std::string& videoPath, const std::string& a
     m_IsPausedByUser = false;
     m_SkipDelayLeft = static_cast<float>(CurrentSettings().delayMilliseconds) / 1000.0f;
     m_Screen->GetGameObject()->SetActive(false);  // black until the first frame
+    m_Host = GameObject::Find(CurrentSettings().hostObjectName);
 
     // A separate sound replaces the movie's own, and the picture then keeps to the frame time.
     const std::string sound = InAssets(audioPath);
@@ -186,6 +187,12 @@ void DesktopMoviePlayer::Close() {
 
 void DesktopMoviePlayer::Update() {
     if (!m_IsShowing) return;
+    // The game has left the movie's screen by another way than the player's own buttons: the movie goes with it,
+    // unreported, where it would otherwise cover whatever comes next.
+    if (m_Host.GetHandle().WasOpened() && !m_Host) {
+        Close();
+        return;
+    }
     m_SkipDelayLeft -= Time::UnscaledDeltaTime();
     if (m_AreButtonsShown && m_ButtonsTimeLeft > 0) {
         m_ButtonsTimeLeft -= Time::UnscaledDeltaTime();

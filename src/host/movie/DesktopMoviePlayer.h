@@ -77,6 +77,7 @@ private:
     float m_ProgressWidth = 360.0f;
     float m_ButtonsShowFor = 3.0f;  // seconds that buttons which hide stay up after a tap
 
+    Engine::Ref<Engine::GameObject> m_Host;  // as found when the movie began
     Engine::Ref<Engine::VideoPlayer> m_Player;
     Engine::Ref<Engine::AudioSource> m_Sound;
     Engine::Owned<Engine::AudioClip> m_SoundClip;

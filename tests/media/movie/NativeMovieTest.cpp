@@ -334,6 +334,7 @@ TEST_F(MovieScreenTest, AnAreaWithoutAButtonStopsTheMovieAndLeadsOnWithoutCounti
     EXPECT_FALSE(Movie());
     EXPECT_EQ(m_Record->ViewCount(), 0);
     EXPECT_FALSE(NativeMoviePlayer::LastMovieSkipped()) << "a stop is neither a skip nor a completion";
+    EXPECT_FALSE(DesktopMoviePlayer::Instance()->IsShowing()) << "the movie left with its screen";
 }
 
 TEST_F(MovieScreenTest, TheActionButtonGoesToWhoeverTookItOverAndHides) {
