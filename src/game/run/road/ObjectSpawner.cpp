@@ -3,10 +3,15 @@
 #include "core/random/Root.h"
 #include "engine/assets/Fields.h"
 #include "game/foundation/loading/LoadingManager.h"
+#include "game/run/procedural/RoadSpawner.h"
 
 using namespace Engine;
 
 ENGINE_CLASS(ObjectSpawner, Component);
+
+void ObjectSpawner::Describe(Fields<ObjectSpawner>& fields) {
+    fields.Optional("m_RoadSpawner", &ObjectSpawner::m_RoadSpawner);
+}
 
 void ObjectSpawner::Awake() {
     SingletonComponent::Awake();
