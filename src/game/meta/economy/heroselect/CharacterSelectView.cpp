@@ -93,7 +93,7 @@ void CharacterSelectView::OnViewLoaded(const Table& parameters) {
 
     m_NavigateLeft->ButtonFiredResponse.Add(this, [this] { Navigate(-1); });
     m_NavigateRight->ButtonFiredResponse.Add(this, [this] { Navigate(1); });
-    m_StatDisplay->m_OnUpgradePurchased.Add([] { PlayMenuSound(eMenuSound::STAT_UPGRADE); });
+    m_ScrollItemController->RegisterObserver(this);
     m_AdCallbacks = std::make_unique<Common::AdvertisementCallbacks>();
     m_AdCallbacks->AddOnAdFailure({this, &CharacterSelectView::WatchedAdFailure});
     WorldWideEvents::EventManager::Instance()->CheckForTimeCheat();
@@ -107,7 +107,7 @@ void CharacterSelectView::OnViewOpened() {
     for (const eMenuSound sound : AUDIO_RESOURCES_REQUIRED) NavBar()->GetUIAudioController()->LoadClip(sound);
 
     const bool isLaunch = !std::exchange(AppState<Visits>().hasLaunched, true);
-    if (m_FTUXHandler->RefreshFTUX()) return;
+    if (m_FTUXHandler->RefreshFTUX() || m_FTUXHandler->HasShownNarrativePanelsThisLoop()) return;
     if (isLaunch) {
         OnLaunch();
     } else {
@@ -185,6 +185,10 @@ bool CharacterSelectView::ShowOpeningOffer() const {
     if (canOfferRefuel && (offers->ShowFasterFuelAd(true) || offers->ShowFasterFuelAd(false))) return true;
     return (GameStatistics::Instance()->FailedLastLoop() && offers->ShowCharacterUpsell(false)) ||
            offers->ShowFreeCrateUpsell() || offers->ShowBackupUpsell(false);
+}
+
+void CharacterSelectView::OnNotify(Ref<ISubject> subject, const Value& args) {
+    if (args == Value(BaseItemController::eNotifyState::ITEM_SNAPPED)) m_FTUXHandler->OnScrollerSnap();
 }
 
 void CharacterSelectView::OnFocusGain() {

@@ -32,6 +32,7 @@ public:
 
 private:
     void OnViewOpened() override;
+    void OnNotify(Engine::Ref<ISubject> subject, const Engine::Value& args) override;
     void OnFocusGain() override;
     void OnFocusLost() override;
     void StartFocusLosingSequence() override;

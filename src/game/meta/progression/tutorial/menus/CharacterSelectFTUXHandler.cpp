@@ -1,8 +1,10 @@
 #include "game/meta/progression/tutorial/menus/CharacterSelectFTUXHandler.h"
 
+#include "core/touch/TouchManager.h"
 #include "game/enemies/ladder/BossDataManager.h"
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
 #include "game/meta/economy/heroselect/EvolvePopup.h"
+#include "game/meta/economy/heroselect/MenuSounds.h"
 #include "game/meta/economy/heroselect/StatDisplay.h"
 #include "game/meta/progression/events/screen/EventButton.h"
 #include "game/meta/progression/offers/UpsellController.h"
@@ -15,6 +17,7 @@
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/flow/screens/FlowManagerUtility.h"
 #include "ui/widgets/buttons/UIButton.h"
+#include "ui/widgets/buttons/UIPanel.h"
 #include "ui/widgets/scrolling/ScrollItemController.h"
 
 using namespace Engine;
@@ -47,47 +50,108 @@ void CharacterSelectFTUXHandler::Describe(Fields<CharacterSelectFTUXHandler>& fi
     fields.Required("m_Scroller", &CharacterSelectFTUXHandler::m_Scroller);
     fields.Required("m_SettingsButton", &CharacterSelectFTUXHandler::m_SettingsButton);
     fields.Required("m_EventButton", &CharacterSelectFTUXHandler::m_EventButton);
+    fields.Optional("m_Arrows", &CharacterSelectFTUXHandler::m_Arrows);
 }
 
 void CharacterSelectFTUXHandler::Awake() {
     m_StatDisplay->m_OnUpgradePurchased.Add(this, &CharacterSelectFTUXHandler::OnUpgradePurchased);
     m_StatDisplay->m_OnUnlockSequenceDone.Add(this, &CharacterSelectFTUXHandler::OnUnlockSequenceDone);
-    m_StatDisplay->GetEvolvePopup()->EvolveButton()->ButtonFiredResponse.Add(m_Highlighter,
-                                                                             &Highlighter::ClearHighlights);
 }
 
 bool CharacterSelectFTUXHandler::RefreshFTUX() {
+    return SetFTUXState();
+}
+
+bool CharacterSelectFTUXHandler::SetFTUXState() {
     m_Highlighter->ClearHighlights();
+    SetArrowsShown(false);
     const auto tutorial = FTUXManager::Instance();
-    if (tutorial->CurrentPhase() == eFTUXStateId::THIRD_LOOP_STATE) LeadThroughFirstUpgrades();
+    if (tutorial->CurrentPhase() == eFTUXStateId::THIRD_LOOP_STATE) {
+        LeadThroughFirstUpgrades();
+        return false;
+    }
 
     const bool isStoryDue = !SaveManager::Instance()->FTUXHasSeenNarrative();
-    if (tutorial->CurrentPhase() < eFTUXStateId::FOURTH_LOOP_STATE) return false;
-    if (!isStoryDue && !tutorial->HasSecondCharacterToUnlock()) return false;
-    if (BossDataManager::Instance()->UpdateDifficultyLevel() < 2) return false;
-
+    const bool isSecondHeroDue = tutorial->CurrentPhase() >= eFTUXStateId::FOURTH_LOOP_STATE &&
+                                 (isStoryDue || tutorial->HasSecondCharacterToUnlock()) &&
+                                 BossDataManager::Instance()->UpdateDifficultyLevel() >= 2;
+    if (!isSecondHeroDue) {
+        SetArrowsShown(true);
+        return false;
+    }
+    SetBadgesShown(false);
     if (!isStoryDue) return StartForcedPurchaseCharacterFlow();
-    FlowManager::Instance()->TriggerAction(FlowManagerUtility::GO_TO_NARRATIVE_POPUP);
+    StartNarrative();
     return true;
 }
 
 void CharacterSelectFTUXHandler::LeadThroughFirstUpgrades() {
     const auto tutorial = FTUXManager::Instance();
+    m_HintGuide->StopAllHint();
+    if (!tutorial->HasCompletedSecondMission()) return PointAt(NavBar()->MissionButton()->GetTransform());
+    if (!tutorial->UpgradeMissionsCompleted()) PointAtNextUpgrade();
+    CheckForEvolveFTUX();
+}
+
+bool CharacterSelectFTUXHandler::CheckForEvolveFTUX() {
+    const auto tutorial = FTUXManager::Instance();
     const auto heroes = PlayerCarsDataManager::Instance();
     const eCars hero = tutorial->StartingCharacter();
-
-    if (!tutorial->HasCompletedSecondMission()) {
-        PointAt(NavBar()->MissionButton()->GetTransform());
-    } else if (!tutorial->UpgradeMissionsCompleted()) {
-        const bool isArmour = tutorial->BlasterUpgradeMissionCompleted();
-        if (heroes->CanUpgradeStat(hero, isArmour ? eStat::HEALTH : eStat::BLASTER)) {
-            PointAt(isArmour ? m_ArmourHighlightAnchor : m_BlasterHighlightAnchor);
+    if (tutorial->HasEvolvedCharacter() || !tutorial->UpgradeMissionsCompleted()) {
+        if (tutorial->UpgradeMissionsCompleted()) {
+            SetArrowsShown(true);
+        } else {
+            PointAtNextUpgrade();
         }
-    } else if (!tutorial->HasEvolvedCharacter() && heroes->CanEvolve(hero) &&
-               heroes->HasRequiredHardCurrency(hero, HardCurrency::eHardCurrencyPurchaseType::EVOLVE)) {
+        return false;
+    }
+    if (heroes->CanEvolve(hero) &&
+        heroes->HasRequiredHardCurrency(hero, HardCurrency::eHardCurrencyPurchaseType::EVOLVE)) {
         PointAt(m_EvolveHighlightAnchor);
         m_Highlighter->Highlight(m_StatDisplay->GetEvolvePopup()->GetTransform(), true, kEvolvePopupDepth);
+        const Ref<UIButton> evolve = m_StatDisplay->GetEvolvePopup()->EvolveButton();
+        evolve->ButtonFiredResponse.Remove(this, &CharacterSelectFTUXHandler::OnFTUXEvolveStarted);
+        evolve->ButtonFiredResponse.Add(this, &CharacterSelectFTUXHandler::OnFTUXEvolveStarted);
+        return true;
     }
+    m_Highlighter->ClearHighlights();
+    m_HintGuide->StopAllHint();
+    SetArrowsShown(true);
+    return false;
+}
+
+void CharacterSelectFTUXHandler::OnFTUXEvolveStarted() {
+    m_StatDisplay->GetEvolvePopup()->EvolveButton()->ButtonFiredResponse.Remove(
+        this, &CharacterSelectFTUXHandler::OnFTUXEvolveStarted);
+    SetArrowsShown(true);
+    m_Highlighter->ClearHighlights();
+    m_HintGuide->StopAllHint();
+    NavBar()->UpdateButtonStates();
+    if (!SaveManager::IsInstanceNull()) SaveManager::Instance()->Save();
+}
+
+/// The armour once the blaster is done, else the blaster; never an upgrade that cannot be paid for.
+void CharacterSelectFTUXHandler::PointAtNextUpgrade() {
+    const auto tutorial = FTUXManager::Instance();
+    const bool isArmour = tutorial->BlasterUpgradeMissionCompleted();
+    m_Highlighter->ClearHighlights();
+    if (PlayerCarsDataManager::Instance()->CanUpgradeStat(tutorial->StartingCharacter(),
+                                                          isArmour ? eStat::HEALTH : eStat::BLASTER)) {
+        PointAt(isArmour ? m_ArmourHighlightAnchor : m_BlasterHighlightAnchor);
+    }
+}
+
+void CharacterSelectFTUXHandler::StartNarrative() {
+    m_Highlighter->ClearHighlights();
+    NavBar()->Show(nullptr, true, false);
+    m_HasShownNarrativePanelsThisLoop = true;
+    FlowManager::Instance()->TriggerAction(FlowManagerUtility::GO_TO_NARRATIVE_POPUP);
+    OnNarrativeStarted();
+}
+
+void CharacterSelectFTUXHandler::OnNarrativeStarted() {
+    m_Highlighter->ClearHighlights();
+    m_HintGuide->StopAllHint();
 }
 
 bool CharacterSelectFTUXHandler::StartForcedPurchaseCharacterFlow() {
@@ -101,14 +165,28 @@ bool CharacterSelectFTUXHandler::StartForcedPurchaseCharacterFlow() {
            UpsellController::Instance()->ShowFTUXCharacterUpsell();
 }
 
-Routine CharacterSelectFTUXHandler::LeadToSecondHero() {
-    m_ForcingCharacterPurchase = true;
-    SetBadgesShown(false);
+void CharacterSelectFTUXHandler::ForceUnlockSecondCharacter() {
     m_Highlighter->SetOverlay(true);
+    m_ForcingCharacterPurchase = true;
     const eCars hero = FTUXManager::Instance()->ForcedPurchaseCharacter();
     m_Scroller->ScrollTo(kForcedScrollSpeed, m_HintGuide->GetCharacterScrollerIndex(hero, 0), false, false);
-    while (m_Scroller->IsScrolling()) co_await WaitForNextFrame();
+    TouchManager::Instance()->SetIsHandlingTouches(false);
+    // A carousel already resting on that hero does not move, and so never snaps.
+    if (!m_Scroller->IsScrolling()) OnScrollerSnap();
+}
+
+void CharacterSelectFTUXHandler::OnScrollerSnap() {
+    if (!std::exchange(m_ForcingCharacterPurchase, false)) return;
+    HighlightBuyButton();
+    TouchManager::Instance()->SetIsHandlingTouches(true);
+}
+
+void CharacterSelectFTUXHandler::HighlightBuyButton() {
+    m_Highlighter->ClearHighlights();
+    m_HintGuide->StopAllHint();
+    m_HintGuide->PlayHint(HintGuide::eHintButton::Action, true);
     PointAt(m_BuyButtonVisuals);
+    m_HintGuide->SetHint(FTUXManager::Instance()->StartingCharacter());
 }
 
 void CharacterSelectFTUXHandler::PointAt(Ref<Transform> target) {
@@ -116,6 +194,17 @@ void CharacterSelectFTUXHandler::PointAt(Ref<Transform> target) {
     m_Highlighter->ClearHighlights();
     m_Highlighter->Highlight(target);
     m_Highlighter->Highlight(m_SettingsButton);  // a parent must always be able to reach it
+}
+
+void CharacterSelectFTUXHandler::SetArrowsShown(bool areShown) {
+    for (const Ref<UIPanel>& arrow : m_Arrows) {
+        if (!arrow) continue;
+        if (areShown) {
+            arrow->Show(true, true, false);
+        } else {
+            arrow->Hide(true, true, false);
+        }
+    }
 }
 
 void CharacterSelectFTUXHandler::SetBadgesShown(bool areShown) {
@@ -129,15 +218,16 @@ void CharacterSelectFTUXHandler::SetBadgesShown(bool areShown) {
 }
 
 void CharacterSelectFTUXHandler::OnUpgradePurchased() {
-    if (FTUXManager::Instance()->CurrentPhase() != eFTUXStateId::THIRD_LOOP_STATE) return;
-    RefreshFTUX();
-    SaveManager::Instance()->Save();
+    PlayMenuSound(eMenuSound::STAT_UPGRADE);
+    if (FTUXManager::Instance()->HasEvolvedCharacter()) return;
+    CheckForEvolveFTUX();
+    if (!SaveManager::IsInstanceNull()) SaveManager::Instance()->Save();
 }
 
 void CharacterSelectFTUXHandler::OnUnlockSequenceDone() {
-    if (!std::exchange(m_ForcingCharacterPurchase, false)) return;
     SetBadgesShown(true);
     m_Highlighter->ClearHighlights();
+    m_HintGuide->StopAllHint();
 }
 
 }  // namespace TavixStudios::Velkar

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 class HintGuide;
 class ScrollItemController;
 class StatDisplay;
+class UIPanel;
 
 namespace TavixStudios::Velkar {
 
@@ -23,18 +26,29 @@ public:
 
     /// Works the next step out anew. True when that has opened a popup, so that no offer should.
     bool RefreshFTUX();
-    /// The offer of the second hero has been accepted.
-    void ForceUnlockSecondCharacter() { StartRoutine(LeadToSecondHero()); }
+    /// True when it pointed at the evolution.
+    bool CheckForEvolveFTUX();
+    /// The offer of the second hero has been accepted: the carousel runs to that hero, untouchable until it snaps.
+    void ForceUnlockSecondCharacter();
+    void OnScrollerSnap();
+    /// While set, the screen greets with no advertisement, rating question or offer.
+    bool HasShownNarrativePanelsThisLoop() const { return m_HasShownNarrativePanelsThisLoop; }
 
 private:
     void Awake() override;
+    bool SetFTUXState();
     void LeadThroughFirstUpgrades();
     bool StartForcedPurchaseCharacterFlow();
-    Engine::Routine LeadToSecondHero();
+    void StartNarrative();
+    void OnNarrativeStarted();
+    void HighlightBuyButton();
     void PointAt(Engine::Ref<Engine::Transform> target);
+    void PointAtNextUpgrade();
+    void SetArrowsShown(bool areShown);
     void SetBadgesShown(bool areShown);
     void OnUpgradePurchased();
     void OnUnlockSequenceDone();
+    void OnFTUXEvolveStarted();
 
     Engine::Ref<Highlighter> m_Highlighter;
     Engine::Ref<StatDisplay> m_StatDisplay;
@@ -46,7 +60,9 @@ private:
     Engine::Ref<ScrollItemController> m_Scroller;
     Engine::Ref<Engine::Transform> m_SettingsButton;
     Engine::Ref<Character::EventButton> m_EventButton;
+    std::vector<Engine::Ref<UIPanel>> m_Arrows;
     bool m_ForcingCharacterPurchase = false;
+    bool m_HasShownNarrativePanelsThisLoop = false;
 };
 
 }  // namespace TavixStudios::Velkar
