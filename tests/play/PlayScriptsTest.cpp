@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "debug/DebugTools.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -12,9 +14,15 @@ struct Outcome {
     std::string output;
 };
 
+/// The driver of the same kind as this program: one that keeps the debug tools, or one that drops them.
+fs::path Driver(const fs::path& build) {
+    const fs::path keeping = build / "bin/playtest-debug-tools";
+    return DebugTools::Enabled() && fs::exists(keeping) ? keeping : build / "bin/playtest";
+}
+
 Outcome RunScript(const std::string& name, bool takesShots) {
     const fs::path build = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-    std::string command = fmt::format("'{}/bin/playtest' '{}/play/{}.play'", build.string(), TESTS_FOLDER, name);
+    std::string command = fmt::format("'{}' '{}/play/{}.play'", Driver(build).string(), TESTS_FOLDER, name);
     if (takesShots) command += fmt::format(" --shots '{}/shots/{}'", build.string(), name);
 
     std::FILE* pipe = popen(command.c_str(), "r");
@@ -23,10 +31,11 @@ Outcome RunScript(const std::string& name, bool takesShots) {
     return {pclose(pipe), output};
 }
 
-std::vector<std::string> ScriptNames() {
+/// Those in a folder below play/ are named with it.
+std::vector<std::string> ScriptNames(const std::string& folder = "") {
     std::vector<std::string> names;
-    for (const auto& file : fs::directory_iterator(TESTS_FOLDER "/play")) {
-        if (file.path().extension() == ".play") names.push_back(file.path().stem());
+    for (const auto& file : fs::directory_iterator(fs::path(TESTS_FOLDER "/play") / folder)) {
+        if (file.path().extension() == ".play") names.push_back((fs::path(folder) / file.path().stem()).string());
     }
     std::ranges::sort(names);
     return names;
@@ -38,11 +47,24 @@ TEST_P(PlayScript, Passes) {
     EXPECT_EQ(RunScript(GetParam(), true).status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Play, PlayScript, testing::ValuesIn(ScriptNames()), [](const auto& script) {
+std::string TestName(const testing::TestParamInfo<std::string>& script) {
     std::string name = script.param;
     std::ranges::replace(name, '-', '_');
+    std::ranges::replace(name, '/', '_');
     return name;
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, PlayScript, testing::ValuesIn(ScriptNames()), TestName);
+
+/// Scripts that open the debug tools, which only a build that keeps them can pass.
+class DebugToolsPlayScript : public PlayScript {};
+
+TEST_P(DebugToolsPlayScript, Passes) {
+    if (!DebugTools::Enabled()) GTEST_SKIP() << "this build drops the debug tools";
+    EXPECT_EQ(RunScript(GetParam(), true).status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, DebugToolsPlayScript, testing::ValuesIn(ScriptNames("debug-tools")), TestName);
 
 TEST(PlayScripts, GiveTheSameStateWhetherOrNotAnythingIsDrawn) {
     const Outcome undrawn = RunScript("boot", false);

@@ -18,6 +18,11 @@ public:
     virtual void SetupUI() = 0;
     virtual void ClearUI() = 0;
     virtual void OnToggle(bool isOn) {}
+
+protected:
+    /// For a panel with a step of its own each frame.
+    struct Updating {};
+    explicit SubDashboard(Updating) {}
 };
 
 /// The developer overlay of a running game: a hidden button opens a canvas of panels, and a touch blocker keeps taps

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include "core/time/Timer.h"
+#include "debug/gui/DebugGUI.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/AppState.h"
 #include "engine/canvas/ImmediateGui.h"
@@ -93,7 +94,8 @@ bool Gizmo::DrawGizmos(const Ref<Camera>& camera) {
 }
 
 void Gizmo::DrawPass() {
-    DrawGizmos(Camera::Main());
+    // The debug overlays are the game's only view for debugging, so a shipped build draws no gizmo.
+    if (DebugGUI::IsGUIOn()) DrawGizmos(Camera::Main());
 }
 
 Vector2 Gizmo::ToScreen(const Camera& camera, Vector3 point) {

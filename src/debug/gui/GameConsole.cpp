@@ -107,7 +107,8 @@ void GameConsole::Close() {
 
 void GameConsole::DrawPass() {
     ConsoleState& state = Console();
-    if (!DisplayDebugButtons::DisplayDebugButton() || !state.showConsole) return;
+    // Two screens may each hold a console; the lines are shared, so only the newest draws them.
+    if (!DisplayDebugButtons::DisplayDebugButton() || !state.showConsole || Instance().Get() != this) return;
     if (!state.currentEventSystem) state.currentEventSystem = EventSystem::Current();
 
     const ImVec2 pointer = ImGui::GetIO().MousePos;

@@ -55,18 +55,25 @@ void GameSceneDebug::DrawPass() {
     ImGui::SetNextWindowPos({screen.x - kButtons[std::size(kButtons) - 1].fromRight, screen.y - 125});
     ImGui::SetNextWindowSize({kButtons[std::size(kButtons) - 1].fromRight - 150 + kButtonSize, kButtonSize});
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+    // Solid navy squares with a light edge, so that they read over the road.
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 2);
+    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.063f, 0.102f, 0.227f, 0.92f));
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0.12f, 0.2f, 0.42f, 0.95f));
+    ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(0.21f, 0.88f, 1.0f, 1.0f));
+    ImGui::PushStyleColor(ImGuiCol_Border, ImVec4(0.6f, 0.75f, 1.0f, 0.9f));
     constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
                                        ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings;
     std::optional<ePickup> pressed;
     if (ImGui::Begin("Pickups", nullptr, flags)) {
-        ImGui::SetWindowFontScale(0.8f);  // the longest name fits its square
+        ImGui::SetWindowFontScale(0.62f);  // the longest name fits its square
         for (const PickupButton& button : kButtons) {
             ImGui::SetCursorScreenPos({screen.x - button.fromRight, screen.y - 125});
             if (ImGui::Button(button.label, {kButtonSize, kButtonSize})) pressed = button.pickup;
         }
     }
     ImGui::End();
-    ImGui::PopStyleVar();
+    ImGui::PopStyleColor(4);
+    ImGui::PopStyleVar(2);
     if (pressed) DropPickup(*pressed);
 }
 

@@ -7,6 +7,7 @@
 #include "game/enemies/ladder/BossData.h"
 #include "game/enemies/ladder/BossDataManager.h"
 #include "game/meta/economy/currency/PlayerFunds.h"
+#include "game/meta/progression/offers/UpsellController.h"
 #include "game/player/boosts/BoostDataManager.h"
 #include "persistence/save/SaveManager.h"
 #include "ui/flow/screens/FlowManager.h"
@@ -71,10 +72,10 @@ void CharacterSelectDebugDashboard::SetupUI() {
         {m_ClearCloud, {this, &Self::ResetCloud}},
         {m_ResetCloudStatus, {this, &Self::ResetCloudStatus}},
         {m_ShowGameOverCrate, {this, &Self::ShowGameOverReward}},
-        // The fuel offer, the event's end and the story are not reachable from here.
+        // The faster-refuel offer has no screen in this game, so its button stays unbound.
         {m_ShowFuelUpsell, {}},
-        {m_EventEndPopup, {}},
-        {m_Narrative, {}},
+        {m_EventEndPopup, {this, &Self::ShowEventEndPopup}},
+        {m_Narrative, {this, &Self::ShowNarrative}},
     };
     for (const auto& [button, handler] : bindings) {
         if (button && handler) button->Click.Add(handler);
@@ -146,6 +147,30 @@ void CharacterSelectDebugDashboard::ResetCloudStatus() {
 
 void CharacterSelectDebugDashboard::ShowGameOverReward() {
     FlowManager::Instance()->TriggerAction(FlowManagerUtility::GO_TO_REWARD_VIEW);
+}
+
+void CharacterSelectDebugDashboard::ShowEventEndPopup() {
+    FlowManager::Instance()->TriggerAction(FlowManagerUtility::GO_TO_EVENT_END_POPUP);
+}
+
+void CharacterSelectDebugDashboard::ShowNarrative() {
+    FlowManager::Instance()->TriggerAction(FlowManagerUtility::GO_TO_NARRATIVE_POPUP);
+}
+
+void CharacterSelectDebugDashboard::ShowCharacterUpsell() {
+    TavixStudios::Velkar::UpsellController::Instance()->ShowCharacterUpsell(true);
+}
+
+void CharacterSelectDebugDashboard::ShowCharacterBackupUpsell() {
+    TavixStudios::Velkar::UpsellController::Instance()->ShowBackupUpsell(true);
+}
+
+void CharacterSelectDebugDashboard::ShowDailyReward() {
+    const Ref<TavixStudios::Velkar::UpsellController> upsells = TavixStudios::Velkar::UpsellController::Instance();
+    upsells->ShowTimeBasedReward();
+    if (!m_LastRewardTimeText) return;
+    const auto last = upsells->LastTimedRewardAppearance();
+    m_LastRewardTimeText->SetText(last ? last->ToString() : "");
 }
 
 void CharacterSelectDebugDashboard::Give(eCurrencies currency, int amount) {

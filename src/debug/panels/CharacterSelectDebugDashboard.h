@@ -26,6 +26,16 @@ public:
     void ResetCloudStatus();
     void ShowGameOverReward();
     void OnToggleGodMode(bool) {}
+    void ShowEventEndPopup();
+    void ShowNarrative();
+
+    // For controls authored to call them.
+    void ShowCharacterUpsell();
+    void ShowCharacterBackupUpsell();
+    /// Shows the timed reward and the time it last appeared.
+    void ShowDailyReward();
+    void RegisterCloudNotifications() {}
+    void UnregisterCloudNotifications() {}
 
     /// A negative amount larger than the balance leaves 0.
     static void GiveFuel(int amount) { Give(eCurrencies::FUEL, amount); }

@@ -12,6 +12,7 @@ class CarProgression;
 /// General cheats of a run: score, the tutorial, a clean slate and the car's speed.
 class CheatDebugDashboard final : public SubDashboard {
 public:
+    CheatDebugDashboard() : SubDashboard(Updating{}) {}
     static void Describe(Engine::Fields<CheatDebugDashboard>& fields);
 
     static constexpr const char* CHARACTER_LOCK_SAVE_KEY = "{0}_IsLocked";

@@ -13,6 +13,7 @@ class SegmentSpawner;
 /// The road's panel: names the segment just placed, and lists every loaded one once loading is done.
 class SegmentSpawnerDebugDashboard final : public SubDashboard {
 public:
+    SegmentSpawnerDebugDashboard() : SubDashboard(Updating{}) {}
     static void Describe(Engine::Fields<SegmentSpawnerDebugDashboard>& fields);
 
     static constexpr const char* NONE = "None";

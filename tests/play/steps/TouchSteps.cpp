@@ -4,6 +4,7 @@
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/device/Screen.h"
+#include "engine/input/InputFeed.h"
 #include "play/driver/Driver.h"
 #include "play/driver/Inspection.h"
 #include "services/settings/agegate/AgeGate.h"
@@ -116,5 +117,21 @@ PLAY_STEP("answer-gate") {
     for (char digit : answer) {
         driver.Release();
         driver.Tap(AwaitTouchable(driver, "Keypad/Key" + std::string(1, digit), kPatience));
+    }
+}
+
+/// fingers N: N fingers down together across the middle of the screen, and then lifted, last first.
+PLAY_STEP("fingers") {
+    driver.Release();
+    const int count = static_cast<int>(line.Number(0));
+    const auto at = [&](int finger) { return Vector2((finger + 1.0f) / (count + 1.0f), 0.5f) * Screen::Size(); };
+    // Fingers of their own, numbered past the driver's one.
+    for (int finger = 0; finger < count; ++finger) {
+        InputFeed::Current().FingerDown(100 + finger, at(finger));
+        driver.Frame();
+    }
+    for (int finger = count - 1; finger >= 0; --finger) {
+        InputFeed::Current().FingerUp(100 + finger, at(finger));
+        driver.Frame();
     }
 }
