@@ -127,8 +127,10 @@ void RunPass() {
     Vector2 pointer = Input::MousePosition();
     bool down = Input::GetMouseButton(0);
     if (Input::TouchCount() > 0) {
-        pointer = Input::Touches().front().position;
-        down = true;
+        // A finger lifted in this frame is still reported, where it lifted, so that a button under it is clicked.
+        const Touch& touch = Input::Touches().front();
+        pointer = touch.position;
+        down = touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;
     }
     io.MousePos = {pointer.x, screen.y - pointer.y};
     io.MouseDown[0] = down;
