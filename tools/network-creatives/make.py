@@ -44,12 +44,24 @@ def dino(c):  # Dino Dig Crew: a friendly dinosaur with a hard hat
 <path d="M75 -30 Q95 -20 112 -32" fill="none"/>
 <circle cx="-20" cy="40" r="10" fill="{c[1]}" stroke="none"/><circle cx="15" cy="55" r="8" fill="{c[1]}" stroke="none"/></g>'''
 
+def moon(c):  # Moon Garden: a sleepy moon over a sprouting flower pot
+    return f'''<g stroke="{INK}" stroke-width="8" stroke-linejoin="round" stroke-linecap="round">
+<path d="M-20 -115 A70 70 0 1 0 60 -20 A55 55 0 1 1 -20 -115 Z" fill="{c[1]}"/>
+<path d="M-2 -62 Q8 -56 18 -62" fill="none" stroke-width="6"/>
+<path d="M-70 40 L70 40 L55 120 L-55 120 Z" fill="{c[0]}"/>
+<rect x="-80" y="28" width="160" height="26" rx="10" fill="{c[2]}"/>
+<path d="M0 28 Q-5 -5 10 -30" fill="none" stroke="#2f9e5b" stroke-width="10"/>
+<path d="M4 -5 Q-40 -30 -55 5 Q-20 15 4 -5 Z M8 -18 Q45 -45 60 -12 Q30 0 8 -18 Z" fill="#3ddc84" stroke-width="6"/>
+<circle cx="14" cy="-36" r="13" fill="#ff8ad0" stroke-width="6"/></g>'''
+
 APPS = [
     # code, name line 1, line 2, colours (body, accent, detail), background (top, bottom), drawing
     ("BLB", "Bloop", "Bay", ("#ff8a3d", "#ffd23f", "#c2410c"), ("#35e0ff", "#1d4ed8"), fish),
     ("MRB", "Marble Run", "Builder", ("#ff3b7f", "#8b5cf6", "#14b8a6"), ("#ffd9a0", "#f97316"), marble),
     ("KTI", "Kite", "Island", ("#ff3b4e", "#ffd23f", "#ffffff"), ("#9be7ff", "#38bdf8"), kite),
     ("DDC", "Dino Dig", "Crew", ("#3ddc84", "#1f8f55", "#0f5132"), ("#fde68a", "#d97706"), dino),
+    # A game the maker is thinking of making: players vote on it.
+    ("MNG", "Moon", "Garden", ("#8b5cf6", "#ffd23f", "#c084fc"), ("#1e1b4b", "#4c1d95"), moon),
 ]
 
 def background(w, h, top, bottom, gid):

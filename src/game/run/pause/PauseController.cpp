@@ -1,5 +1,8 @@
 #include "game/run/pause/PauseController.h"
 
+#include "game/meta/progression/tutorial/FTUXManager.h"
+#include "services/network/button/TavixNetworkHubButton.h"
+
 #include "core/pausing/PauseManager.h"
 #include "game/foundation/configs/ConfigLoader.h"
 #include "game/foundation/loading/LoadingManager.h"
@@ -12,6 +15,7 @@
 #include "presentation/capture/PostProcessEffect.h"
 
 using namespace Engine;
+using TavixStudios::TavixNetwork::TavixNetworkHubButtonManager;
 
 ENGINE_CLASS(PauseController, Component);
 
@@ -61,6 +65,11 @@ void PauseController::Pause(ePauseType pauseType, bool showPauseMenu) {
     } else {
         m_PauseMenu->HideImmediate();
     }
+    if (pauseType == ePauseType::GAME_SCENE && showPauseMenu &&
+        TavixStudios::Velkar::FTUX::FTUXManager::Instance()->MoreAppsUnlocked() &&
+        !TavixNetworkHubButtonManager::IsInstanceNull()) {
+        TavixNetworkHubButtonManager::Instance()->ShowHubButton("InGame");
+    }
     OnPaused();
 }
 
@@ -79,6 +88,7 @@ void PauseController::Resume() {
 
 void PauseController::OnPauseMenuClosed() {
     m_IsPaused = false;
+    RemoveHubButton();
     PauseManager::Resumed().Remove(this, &PauseController::Remute);
     TimeScaler::Instance()->UnlockTimeScale();
     TimeScaler::Instance()->SetTargetTimeScale(1.0f);
@@ -122,7 +132,13 @@ void PauseController::OnApplicationPause(bool isPaused) {
     if (!isPaused) m_SkipDeltatimeFrame = true;
 }
 
+void PauseController::RemoveHubButton() {
+    if (!TavixNetworkHubButtonManager::IsInstanceNull())
+        TavixNetworkHubButtonManager::Instance()->RemoveTavixNetworkHubButton(true);
+}
+
 void PauseController::OnDestroy() {
+    RemoveHubButton();
     if (m_IsPaused && !AudioManager::IsInstanceNull()) HoldSoundEffects(false);
     if (const auto picture = PostProcessEffect::OfMainCamera()) picture->ReleaseCapture();
 }

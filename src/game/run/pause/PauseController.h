@@ -38,6 +38,7 @@ private:
     void OnTimeScalePaused();
     void OnPauseMenuClosed();
     void Remute();
+    static void RemoveHubButton();
 
     Engine::Ref<PauseMenu> m_PauseMenu;
 

@@ -1,5 +1,8 @@
 #include "services/network/hub/MoreTavix.h"
 
+#include "services/network/hub/TavixNetworkHubAgeGate.h"
+#include "services/settings/agegate/AgeGateTelemetry.h"
+
 #include <cmath>
 
 #include "engine/assets/Resources.h"
@@ -101,8 +104,18 @@ void UIIcon::OnDestroy() {
 }
 
 void UIIcon::OnTapped() {
+    const auto app = TavixNetworkCreativesConfiguration::GetAppMetadata(m_IconMetadata.AppAcronym);
+    if (m_IconMetadata.StoreKey.empty() && (!app || app->Url.empty())) return;
     UserActivity::AddToHubTelemery("cross_promo_type", Engine::EnumName(m_AssetType));
+    UserActivity::CreativesTapped(m_IconMetadata.AppAcronym, m_IconMetadata.AppAssetName);
     UserActivity::AddToHubTelemery("app_name", m_IconMetadata.AppAcronym);
+    AgeGateTelemetry::AddProperty(AgeGateTelemetry::CreativeName, m_IconMetadata.AppAssetName);
+    // A concept that the maker tests asks for a vote in place of its page.
+    if (app && app->CheckUserInterest && m_UserInterestSupported) {
+        TavixNetworkHubUserInterestService::PresentPopup(
+            m_IconMetadata.IconTexture, TavixNetworkHubUserInterestService::eLocation::Hub, m_AssetType);
+        return;
+    }
     ButtonTapped(m_IconMetadata);
 }
 
@@ -270,6 +283,7 @@ void MoreTavixHubIcons::CreateLayout(const std::shared_ptr<TavixNetwork::CachedA
         auto texture = TavixNetworkContentProvider::GetTextureForUri(iconName);
         if (!texture) continue;
         const Ref<UIIcon> icon = Engine::Instantiate(m_Template, m_IconsContainer ? m_IconsContainer : GetTransform());
+        icon->SetName(code);
         icon->ButtonTapped.Add(this, [this](const IconMetadata& tapped) { OnButtonClicked(tapped); });
         icon->SetupIcon(texture.Release(), app->StoreKey, app->AppNameLine1, app->AppNameLine2, app->Name, iconName,
                         position);

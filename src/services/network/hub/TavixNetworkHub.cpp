@@ -20,9 +20,12 @@
 #include "platform/native/Utils.h"
 #include "services/advertising/front/AdvertisementHelper.h"
 #include "services/advertising/wrappers/AdExtensions.h"
+#include "services/network/button/TavixNetworkHubButton.h"
 #include "services/network/core/TavixNetwork.h"
 #include "services/network/hub/MoreTavix.h"
+#include "services/network/hub/TavixNetworkHubAgeGate.h"
 #include "services/settings/agegate/AgeGateBuilder.h"
+#include "services/settings/agegate/AgeGateTelemetry.h"
 #include "telemetry/front/TavixTelemetry.h"
 #include "ui/flow/screens/FlowManager.h"
 
@@ -50,6 +53,7 @@ struct Hub : Engine::Tracked {
     bool isGateOpen = false;
     Engine::Event<> onGateSuccess;
     Engine::Event<> onGateClosed;
+    std::unique_ptr<TavixNetworkHubAgeGate> ageGate;
     bool suppressExitGate = false;
     // What the hub paused, and resumes.
     bool musicPausedByAd = false;
@@ -527,20 +531,19 @@ void TavixNetworkHubAdService::OnDownloadButtonFired(const std::shared_ptr<Cache
     const auto touches = TouchManager::IsInstanceNull() ? nullptr : TouchManager::Instance();
     if (cachedAd->AdEntry.ShowExitGate && !hub.suppressExitGate) {
         if (!hub.isGateOpen && cachedAd->TappedIcon.IconTexture) {
-            auto gate = AgeGateBuilder::Create();
-            gate->SetChallengeType(AgeGate::eChallengeType::EXIT_SHAPE_IMAGE);
-            gate->ChallengeParameters()["ICON"] = Engine::Value(cachedAd->TappedIcon.IconTexture);
-            gate->ChallengeParameters()["END_CARD_TEXT"] = cachedAd->App ? cachedAd->App->EndCardText : std::string();
-            gate->Closed.Add(&hub, [](AgeGate::eResult result) { AgeGateClosed(static_cast<int>(result)); });
+            UserActivity::AddToHubTelemery("app_name", cachedAd->TappedIcon.AppAcronym);
+            AgeGateTelemetry::AddProperty(AgeGateTelemetry::AppName, cachedAd->TappedIcon.AppAcronym);
+            hub.ageGate = std::make_unique<TavixNetworkHubAgeGate>();
             hub.isGateOpen = true;
             hub.current = cachedAd;
-            const bool opened = !FlowManager::IsInstanceNull() && FlowManager::Instance()->TriggerAction(
-                                                                      gate->FlowAction(), gate->CreateFlowParameters());
+            const bool opened = hub.ageGate->Show(
+                cachedAd, {&hub, [](AgeGate::eResult result) { AgeGateClosed(static_cast<int>(result)); }},
+                cachedAd->TappedIcon.IconTexture, cachedAd->App ? cachedAd->App->EndCardText : std::string());
             if (opened) {
                 if (touches) touches->SetIsHandlingTouches(false);
-                if (hub.moreTavix && hub.moreTavix->MoreTavixHub()) hub.moreTavix->MoreTavixHub()->SetHidden(true);
                 return;
             }
+            hub.ageGate.reset();
             hub.isGateOpen = false;
             hub.current.reset();
         }
@@ -559,7 +562,6 @@ void TavixNetworkHubAdService::OnDownloadButtonFired(const std::shared_ptr<Cache
 void TavixNetworkHubAdService::AgeGateClosed(int result) {
     Hub& hub = HubState();
     if (!TouchManager::IsInstanceNull()) TouchManager::Instance()->SetIsHandlingTouches(true);
-    if (hub.moreTavix && hub.moreTavix->MoreTavixHub()) hub.moreTavix->MoreTavixHub()->SetHidden(false);
     EnabledHubTouches();
     hub.isGateOpen = false;
     if (result == 0) {
@@ -656,8 +658,11 @@ void TavixNetworkHubAdService::OnHubButtonAdDismissed() {
     }
     if (hub.isGateOpen && !FlowManager::IsInstanceNull()) FlowManager::Instance()->TriggerAction("CLOSE");
     HubAdStatusUpdated()(HubStatus::AD_DISMISSED);
-    if (TavixNetworkHubWrapper::HubTrigger() == eHubTrigger::HUB_BUTTON_TAPPED)
+    if (TavixNetworkHubWrapper::HubTrigger() == eHubTrigger::HUB_BUTTON_TAPPED) {
         TavixNetworkHubWrapper::SetHubTrigger(eHubTrigger::NONE);
+        if (!TavixNetworkHubButtonManager::IsInstanceNull())
+            TavixNetworkHubButtonManager::Instance()->TavixNetworkHubButtonFinishedCallback();
+    }
     ClearHubButtonAdCache();
     Engine::Resources::UnloadUnusedAssets();
 }

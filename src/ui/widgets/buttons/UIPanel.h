@@ -22,6 +22,10 @@ public:
     virtual void Hide(bool playSFX = true, bool canPause = true, bool useUnscaledTime = false);
     virtual void Hide(float duration, bool playSFX, bool canPause, bool useUnscaledTime);
     virtual void HideImmediate(bool stopAnimation = true);
+    Engine::Vector3 HiddenPositionDiff() const { return m_HiddenPositionDiff; }
+    /// Where hiding moves it, from the shown place.
+    void SetHiddenPositionDiff(Engine::Vector3 difference) { m_HiddenPositionDiff = difference; }
+    void SetAnimationDuration(float seconds) { m_AnimationDuration = seconds; }
     /// Takes the present place as the shown one. Only the first call counts.
     virtual void Initialize();
 

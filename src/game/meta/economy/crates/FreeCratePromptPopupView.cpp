@@ -1,5 +1,7 @@
 #include "game/meta/economy/crates/FreeCratePromptPopupView.h"
 
+#include "services/network/button/TavixNetworkHubButton.h"
+
 #include "core/random/Root.h"
 #include "core/random/WeightedSelection.h"
 #include "game/enemies/ladder/BossDataManager.h"
@@ -76,6 +78,7 @@ void FreeCratePromptPopupView::WatchedAdFailure() {
 
 void FreeCratePromptPopupView::WatchedAdSuccess() {
     MissionsUtilities::WatchedRewardedAd();
+    TavixStudios::TavixNetwork::TavixNetworkHubButtonManager::Instance()->RemoveTavixNetworkHubButton(true);
     ScaleParent()->GetGameObject()->SetActive(false);
 
     const CrateConfig::WeightedRewardInfo crate = DrawCrate();

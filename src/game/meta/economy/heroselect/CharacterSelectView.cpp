@@ -1,5 +1,7 @@
 #include "game/meta/economy/heroselect/CharacterSelectView.h"
 
+#include "services/network/button/TavixNetworkHubButton.h"
+
 #include "game/meta/progression/tutorial/menus/Highlighter.h"
 #include "game/meta/progression/tutorial/menus/ServiceLocator.h"
 #include "services/settings/rating/RateThisAppManager.h"
@@ -107,12 +109,20 @@ void CharacterSelectView::OnViewOpened() {
     for (const eMenuSound sound : AUDIO_RESOURCES_REQUIRED) NavBar()->GetUIAudioController()->LoadClip(sound);
 
     const bool isLaunch = !std::exchange(AppState<Visits>().hasLaunched, true);
+    ShowHubButton();
     if (m_FTUXHandler->RefreshFTUX() || m_FTUXHandler->HasShownNarrativePanelsThisLoop()) return;
     if (isLaunch) {
         OnLaunch();
     } else {
         RunOpeningSequence();
     }
+}
+
+/// The maker network's floating button, once the manager has started.
+void CharacterSelectView::ShowHubButton() {
+    using TavixStudios::TavixNetwork::TavixNetworkHubButtonManager;
+    if (!TavixNetworkHubButtonManager::IsInstanceNull())
+        TavixNetworkHubButtonManager::Instance()->ShowHubButton("MainMenu");
 }
 
 void CharacterSelectView::OnLaunch() const {
@@ -203,7 +213,11 @@ void CharacterSelectView::OnFocusGain() {
     if (popup == "AGE_GATE" && highlighter)
         highlighter->SetState(TavixStudios::Velkar::Highlighter::HighlighterState::READY);
     if (popup == "NARRATIVE_POPUP" || popup == "FREE_HARD_CURRENCY_POPUP") m_FTUXHandler->RefreshFTUX();
-    if (popup == "EVENT_END_POPUP" && answer == "OK") flow->TriggerAction("GO_TO_EVENTS");
+    if (popup == "EVENT_END_POPUP" && answer == "OK") {
+        flow->TriggerAction("GO_TO_EVENTS");
+    } else {
+        ShowHubButton();
+    }
     if (popup == "UPSELL_CHARACTER_POPUP" && answer == "YES") OnCharacterOfferAccepted();
 }
 

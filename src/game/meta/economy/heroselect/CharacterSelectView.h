@@ -43,6 +43,7 @@ private:
     void SetMenusActive(bool isActive);
     void Navigate(int direction);
     void OnLaunch() const;
+    static void ShowHubButton();
     void RunOpeningSequence();
     bool ShowOpeningOffer() const;
     /// Between screens, at the few places the configuration allows one.

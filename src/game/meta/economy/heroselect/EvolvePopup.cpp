@@ -1,5 +1,7 @@
 #include "game/meta/economy/heroselect/EvolvePopup.h"
 
+#include "services/network/button/TavixNetworkHubButton.h"
+
 #include "engine/base/Format.h"
 #include "engine/physics/touch/Collider.h"
 #include "engine/render/Renderer.h"
@@ -108,6 +110,9 @@ bool EvolvePopup::IsOn() const {
 
 void EvolvePopup::Open() {
     FlowManager::Instance()->SetOnBackButtonPressed({this, [] {}});
+    using TavixStudios::TavixNetwork::TavixNetworkHubButtonManager;
+    if (!TavixNetworkHubButtonManager::IsInstanceNull())
+        TavixNetworkHubButtonManager::Instance()->RemoveTavixNetworkHubButton(true);
     SetPopupButtonsEnabled(true);
     SetArrowsEnabled(false);
     m_PopupAnchor->SetActive(true);
@@ -131,6 +136,9 @@ void EvolvePopup::Close() {
 
 void EvolvePopup::OnClosed() {
     ReleaseBackButton();
+    using TavixStudios::TavixNetwork::TavixNetworkHubButtonManager;
+    if (!TavixNetworkHubButtonManager::IsInstanceNull())
+        TavixNetworkHubButtonManager::Instance()->ShowHubButton("MainMenu");
     SetArrowsEnabled(true);
     m_PopupAnchor->SetActive(false);
 }

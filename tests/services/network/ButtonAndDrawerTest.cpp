@@ -1,0 +1,176 @@
+#include "persistence/save/SaveManager.h"
+#include "services/network/button/TavixNetworkHubButton.h"
+#include "services/network/button/TavixNetworkHubButtonVisuals.h"
+#include "services/network/core/TavixNetwork.h"
+#include "services/network/drawer/CrossPromo.h"
+#include "services/network/drawer/CrossPromoItem.h"
+#include "services/network/drawer/DrawerUserActivity.h"
+#include "support/EngineTest.h"
+
+using namespace TavixStudios::TavixNetwork;
+using namespace Tavix::CrossPromo;
+
+namespace {
+
+/// A profile and a creatives document that knows the apps that the documents below name.
+class NetworkDocumentsTest : public EngineTest {
+protected:
+    NetworkDocumentsTest() {
+        SaveManager::Instance()->Load();
+        m_Service.LoadProfile();
+        m_Service.Initialize("VLK");
+        m_Creatives = TavixStudios::Configurations::DynamicConfiguration::Create<TavixNetworkCreativesConfiguration>();
+        std::string apps;
+        for (const char* code : {"A", "B", "C", "D", "E", "F", "G", "H", "MRB"})
+            apps += std::string(apps.empty() ? "" : ",") + "\"" + code + "\": {\"IconURI\": [{\"URI\": \"" + code +
+                    "_icon.png\"}], \"StoreKey\": \"key." + code + "\"}";
+        m_Creatives->LoadFromJsonString("{\"Creatives\": {" + apps + "}}");
+    }
+    template <class T>
+    Engine::Owned<T> Read(const std::string& json) {
+        auto configuration = TavixStudios::Configurations::DynamicConfiguration::Create<T>();
+        configuration->LoadFromJsonString(json);
+        return configuration;
+    }
+    static void SetInstalled(const std::string& apps) {
+        TavixNetworkService::User()->UserTelemetry().ListOfInstalledApps = apps;
+    }
+
+    TavixNetworkService m_Service;
+    Engine::Owned<TavixNetworkCreativesConfiguration> m_Creatives;
+};
+
+TEST_F(NetworkDocumentsTest, TheButtonsAppsPutInstalledOnesLastOrDropThemAndAreCut) {
+    SetInstalled("B,D");
+    const struct {
+        const char* json;
+        std::vector<std::string> apps;
+    } cases[] = {
+        {R"({"Apps": ["A","B","C","D","E","F","G","H"]})", {"A", "C", "E", "F", "G", "H"}},
+        {R"({"Apps": ["A","B","C","D"]})", {"A", "C", "B", "D"}},
+        {R"({"Apps": ["A","B","C","D","E","F","G","H"], "MaxNbIconToShow": 3})", {"A", "C", "E"}},
+        {R"({"Apps": ["A","B","C","D"], "ReprioritizeInstalledApps": false})", {"A", "B", "C", "D"}},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(Read<TavixNetworkHubButtonConfiguration>(test.json)->Apps(), test.apps) << test.json;
+    }
+}
+
+TEST_F(NetworkDocumentsTest, AButtonLocationNeedsAnObjectAndReadsItsOffsetInvariantly) {
+    const auto bare = Read<TavixNetworkHubButtonConfiguration>(R"({"Apps": ["A"]})");
+    ASSERT_TRUE(bare->Locations());
+    EXPECT_TRUE(TavixNetworkHubButtonConfiguration::GetLocationEntries(bare->Locations()).empty());
+    EXPECT_EQ(bare->ComplexAnimations().front().Name, "Blurb_Wave");
+
+    const auto full = Read<TavixNetworkHubButtonConfiguration>(R"({"Apps": ["A"], "FetchFromServerInHours": 0,
+        "Locations": {"MainMenu": {"EnabledForPaidUser": true, "AppCycleTimeInSecs": "7", "ButtonOffsetPercentage": "2.5,-10",
+                                   "ButtonTypes": ["Simple", "Complex"]}, "InGame": 3}})");
+    const auto entries = TavixNetworkHubButtonConfiguration::GetLocationEntries(full->Locations());
+    ASSERT_EQ(entries.size(), 1u);
+    const auto& menu = entries.at("MainMenu");
+    EXPECT_TRUE(menu.EnabledForPaidUser);
+    EXPECT_FALSE(menu.EnabledForFreeUser);
+    EXPECT_EQ(menu.AppCycleTimeInSecs, 7);
+    EXPECT_EQ(menu.OffsetPercentage(), Engine::Vector2(2.5f, -10.0f));
+    EXPECT_EQ(full->FetchFromServerInHours(), 1);
+    EXPECT_THROW(TavixNetworkHubButtonConfiguration::GetLocationEntries(nullptr), Engine::ArgumentNull);
+    EXPECT_THROW(TavixNetworkHubButtonConfiguration::GetRemoteTextureUris(nullptr, "", ""), Engine::ArgumentNull);
+}
+
+TEST_F(NetworkDocumentsTest, TheDrawersRotationStartsWhereItWasSavedAndPinsItsApp) {
+    SaveManager::Instance()->Save(CrossPromoConfiguration::APP_POSITION_SAVE_KEY, 5);
+    const auto resumed =
+        Read<CrossPromoConfiguration>(R"({"CycleType": "ResumeCycle", "AppDetails": ["A","B","C","D","E","F","G"]})");
+    std::vector<std::string> order;
+    for (const auto& [code, app] : resumed->AppDetails()) order.push_back(code);
+    EXPECT_EQ(order, (std::vector<std::string>{"F", "G", "A", "B", "C", "D", "E"}));
+    resumed->SaveAppCycleSettings();
+    EXPECT_EQ(SaveManager::Instance()->Load(CrossPromoConfiguration::APP_POSITION_SAVE_KEY, 0), 6);
+
+    const auto orderOf = [this](const std::string& json) {
+        std::vector<std::string> codes;
+        for (const auto& [code, app] : Read<CrossPromoConfiguration>(json)->AppDetails()) codes.push_back(code);
+        return codes;
+    };
+    EXPECT_EQ(orderOf(R"({"AppDetails": ["MRB","A","B"]})"), (std::vector<std::string>{"A", "B", "MRB"}));
+    EXPECT_EQ(orderOf(R"({"AppDetails": ["MRB","A","B","C","D","E","F","G"]})"),
+              (std::vector<std::string>{"A", "B", "C", "D", "MRB", "E", "F", "G"}));
+    EXPECT_EQ(orderOf(R"({"AppDetails": ["A","B","NOPE","C","D","E"], "MaxNbIconToShow": 2})"),
+              (std::vector<std::string>{"A", "B"}));
+}
+
+TEST_F(NetworkDocumentsTest, TheDrawersStartRuleHidesClosesOrOpensByTheCount) {
+    const auto drawer = CrossPromoDrawer::Instance();
+    const auto controller = drawer->Controller();
+    ASSERT_TRUE(controller);
+    using State = CrossPromoController::eState;
+    const struct {
+        int count, closedUntil, hiddenUntil, frequency;
+        State before, after;
+    } cases[] = {
+        {1, 0, 2, 1, State::SHOW, State::HIDE_IMMEDIATE_WITHOUT_TRAY_BUTTON},
+        {2, 0, 2, 1, State::HIDE_WITH_TRAY_BUTTON, State::SHOW},
+        {2, 3, 1, 2, State::SHOW, State::HIDE_WITH_TRAY_BUTTON},
+        {3, 3, 1, 2, State::HIDE_WITH_TRAY_BUTTON, State::SHOW},
+        {5, 3, 1, 2, State::HIDE_WITH_TRAY_BUTTON, State::SHOW},
+        {4, 3, 1, 2, State::HIDE_WITH_TRAY_BUTTON, State::HIDE_WITH_TRAY_BUTTON},
+        {4, 0, 0, 0, State::HIDE_WITH_TRAY_BUTTON, State::HIDE_WITH_TRAY_BUTTON},
+    };
+    for (const auto& test : cases) {
+        controller->ChangeState(test.before);
+        controller->EvaluateStartState(true, test.count, test.closedUntil, test.hiddenUntil, test.frequency);
+        EXPECT_EQ(controller->CurrentState(), test.after) << test.count << " " << test.closedUntil;
+    }
+    controller->ChangeState(State::HIDE_WITH_TRAY_BUTTON);
+    controller->EvaluateStartState(false, 2, 0, 2, 1);
+    EXPECT_EQ(controller->CurrentState(), State::HIDE_WITH_TRAY_BUTTON);
+}
+
+TEST_F(NetworkDocumentsTest, TheDrawersCountersWrapBeforeTheLargestNumber) {
+    SaveManager::Instance()->Save("SomeCounter", 2147483646);
+    EXPECT_EQ(CrossPromoDrawer::IncrementAndSaveCounter("SomeCounter"), 0);
+    EXPECT_EQ(CrossPromoDrawer::IncrementAndSaveCounter("SomeCounter"), 1);
+}
+
+TEST_F(NetworkDocumentsTest, AnEnablingBeforeTheFirstReplyDisablesWithoutTouchingTheTray) {
+    // Offline no reply comes: the drawer has no visuals yet, and neither enabling nor disabling may reach them.
+    const auto drawer = CrossPromoDrawer::Instance();
+    drawer->Enable("LandingPage");
+    Step();
+    EXPECT_TRUE(CrossPromoDrawer::IsInstanceNull());
+}
+
+TEST_F(NetworkDocumentsTest, ALandingPageClosedWithoutTheTrayReportsItsDefaults) {
+    DrawerUserActivity::AddTelemetry(DrawerUserActivity::EntryPoint, "LandingPage");
+    DrawerUserActivity::AddTelemetry(DrawerUserActivity::ListIconsDisplayed, "A,B");
+    DrawerUserActivity::CloseTNLandingPage();
+    EXPECT_EQ(DrawerUserActivity::GetTelemetry(DrawerUserActivity::DrawerDisplayed), "");  // emptied after the summary
+
+    DrawerUserActivity::IconTapped("A", "A_icon.png");
+    DrawerUserActivity::IconTapped("B", "B_icon.png");
+    DrawerUserActivity::AddDrawerAppTappedPosition(1);
+    DrawerUserActivity::AddDrawerAppTappedPosition(2);
+    SetInstalled("AB");
+    DrawerUserActivity::AddTelemetry(DrawerUserActivity::AppName, "B");
+    DrawerUserActivity::OpenTNPromptDrawer();
+    EXPECT_EQ(DrawerUserActivity::GetTelemetry(DrawerUserActivity::AppCurrentlyInstalled), "true");
+    DrawerUserActivity::SetDrawerAppsTappedPosition();
+    EXPECT_EQ(DrawerUserActivity::GetTelemetry(DrawerUserActivity::POSITION_GAME_TAPPED), "1,2");
+}
+
+TEST(HubButtonTextures, ABicubicResizeToTheSameSizeKeepsAFlatPictureAndNeedsOne) {
+    Engine::Image flat(2, 2, {200, 100, 50, 255});
+    const Engine::Image same =
+        TavixStudios::TavixNetwork::Textures::BicubicTexture2DProcessor::SampleBicubic(&flat, {2.0f, 2.0f});
+    ASSERT_EQ(same.Width(), 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) EXPECT_EQ(same.GetPixel(x, y), flat.GetPixel(x, y));
+    Engine::Image wide(4, 2, {10, 20, 30, 255});
+    wide.SetPixel(3, 1, {250, 250, 250, 255});
+    Tavix::CrossPromo::Textures::BicubicTexture2DProcessor drawer;
+    drawer.SetSize({4.0f, 2.0f});
+    EXPECT_EQ(drawer.Process(&wide).Width(), 4);
+    EXPECT_THROW(drawer.Process(nullptr), Engine::ArgumentNull);
+}
+
+}  // namespace
