@@ -67,6 +67,10 @@ void LocalServices::SetDataFault(const std::string& fault) const {
     SetFault(m_Addresses.dataServer, fault);
 }
 
+void LocalServices::SetContentFault(const std::string& fault) const {
+    SetFault(m_Addresses.contentServer, fault);
+}
+
 void LocalServices::SetCloudFault(const std::string& fault) const {
     SetFault(m_Addresses.cloudServer, fault);
 }

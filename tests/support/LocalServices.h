@@ -18,6 +18,8 @@ public:
     /// Makes the data server (or the cloud server) misbehave: "tamper", "garbage", "error", "silence" or "none".
     void SetDataFault(const std::string& fault) const;
     void SetCloudFault(const std::string& fault) const;
+    /// The content server's fault touches every creative and store page it serves.
+    void SetContentFault(const std::string& fault) const;
 
 private:
     TemporaryFolder m_Folder;

@@ -24,7 +24,9 @@
 #include "AnalyticsServer.h"
 #include "CloudServer.h"
 #include "DataServer.h"
+#include "Faults.h"
 #include "Signer.h"
+#include "StorePages.h"
 #include "TimeServer.h"
 
 namespace {
@@ -133,7 +135,29 @@ int main(int argc, char** argv) try {
     CloudServer cloud(options.dataFolder / "cloud.json");
 
     const Listener dataListener([&](httplib::Server& server) { data.Mount(server); });
+    const StorePages store(options.served / "content" / "store");
+    Faults contentFaults;
     const Listener contentListener([&](httplib::Server& server) {
+        contentFaults.Mount(server);
+        // A fault of the content server touches every file and page it serves.
+        server.set_pre_routing_handler([&contentFaults](const httplib::Request& request, httplib::Response& response) {
+            if (request.path == "/control") return httplib::Server::HandlerResponse::Unhandled;
+            switch (contentFaults.Current()) {
+                case Fault::Silence: contentFaults.WaitWhileSilent(); break;
+                case Fault::ServerError:
+                    response.status = 500;
+                    response.set_content("Internal Server Error", "text/plain");
+                    return httplib::Server::HandlerResponse::Handled;
+                case Fault::Garbage:
+                case Fault::Tamper:
+                    response.set_content(std::string("\x89PNG\r\n\x01 not a picture \x02\x03", 24),
+                                         "application/octet-stream");
+                    return httplib::Server::HandlerResponse::Handled;
+                default: break;
+            }
+            return httplib::Server::HandlerResponse::Unhandled;
+        });
+        store.Mount(server);
         server.set_mount_point("/", (options.served / "content").string());
         server.Get("/", [](const httplib::Request&, httplib::Response& response) {
             response.set_content("content server", "text/plain");
@@ -157,6 +181,7 @@ int main(int argc, char** argv) try {
     int signal = 0;
     sigwait(&ending, &signal);
     data.GetFaults().Release();
+    contentFaults.Release();
     cloud.GetFaults().Release();
     std::error_code ignored;
     std::filesystem::remove(options.statePath, ignored);

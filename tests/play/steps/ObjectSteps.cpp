@@ -5,6 +5,7 @@
 #include "engine/assets/FieldBinding.h"
 #include "engine/scene/MethodCall.h"
 #include "engine/scene/SceneManager.h"
+#include "media/audio/AudioManager.h"
 #include "play/driver/Driver.h"
 #include "play/driver/Inspection.h"
 
@@ -43,6 +44,16 @@ PLAY_STEP("expect-sound") {
         throw StepFailed(fmt::format("'{}' has not played", line.Text(0)));
     }
     std::erase_if(driver.heardSounds, [&](const std::string& name) { return AnyHolds({name}, line.Text(0)); });
+}
+
+PLAY_STEP("expect-music") {
+    const bool paused = line.Text(0) == "paused";
+    const auto holds = [paused] {
+        return !AudioManager::IsInstanceNull() && AudioManager::Instance()->MusicPaused() == paused;
+    };
+    if (!driver.RunUntil(holds, line.NumberOr(1, kPatience))) {
+        throw StepFailed(fmt::format("the music is not {}", paused ? "paused" : "playing"));
+    }
 }
 
 PLAY_STEP("load-scene") {

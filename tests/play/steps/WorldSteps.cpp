@@ -59,6 +59,8 @@ PLAY_STEP("service-fault") {
     if (!driver.Services()) return;
     if (line.Text(0) == "cloud") {
         driver.Services()->SetCloudFault(line.Text(1));
+    } else if (line.Text(0) == "content") {
+        driver.Services()->SetContentFault(line.Text(1));
     } else {
         driver.Services()->SetDataFault(line.Text(1));
     }

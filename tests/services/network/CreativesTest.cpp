@@ -97,9 +97,20 @@ TEST_F(CreativesTest, AFailedDownloadStillEndsItsBatchAndEmptyBatchesDoNotHoldTh
 TEST_F(CreativesTest, NoAddressReachesAFileOutsideTheCreativesFolders) {
     const std::string server = services.Addresses().contentServer;
     for (const std::string path : {"../outside.png", "%2e%2e/%2e%2e/outside.png", "creatives/../../outside.png",
-                                   "save.dat", "DataServerClient/TavixNetwork.json", "Logs/a.txt", "creatives/.."}) {
+                                   "creatives/..", "creatives/%2E%2E/save.dat", "", "creatives/", "a/../.."}) {
         EXPECT_THROW(CachedDownloadRequest(server + path), Engine::ArgumentException) << path;
     }
+    // Addresses that name the game's own files only name files of the same name among the creatives.
+    const fs::path creatives = fs::path(DataFolder()) / "creatives";
+    for (const std::string path : {"save.dat", "DataServerClient/TavixNetwork.json", "Logs/a.txt", "Saves/x/../b.png",
+                                   "analytics-queue.json", "%2Fetc%2Fpasswd"}) {
+        const CachedDownloadRequest request(server + path);
+        EXPECT_THAT(request.LocalUri, testing::StartsWith(creatives.string() + "/")) << path;
+        EXPECT_TRUE(CachedDownloadRequest::IsInsideCacheFolders(request.LocalUri, DataFolder())) << path;
+    }
+    // No file of the device is copied in.
+    EXPECT_THROW(CachedDownloadRequest("file:///etc/passwd"), Engine::ArgumentException);
+    EXPECT_FALSE(CachedDownloadRequest::IsInsideCacheFolders(DataFolder() + "/save.dat", DataFolder()));
     const CachedDownloadRequest good(server + "creatives/a%20b.png?v=2");
     EXPECT_EQ(good.LocalUri, (fs::path(DataFolder()) / "creatives/a b.png").lexically_normal().string());
     // Two hosts, one path: one cache file.
@@ -128,10 +139,15 @@ TEST_F(CreativesTest, TheCleanUpWaitsForEveryUserAndKeepsWhatAnyOfThemNamed) {
     EXPECT_TRUE(fs::exists(CacheFile("Keep2.png")));
     EXPECT_TRUE(fs::exists(DataFolder() + "/save.dat"));
 
-    // A pattern without a folder would clean the data folder itself: it is refused.
-    TavixNetworkService::Configuration()->BaseURI = "{0}";
-    TavixNetworkContentProvider::QueueCachedAssetsCleanup(&first);
-    EXPECT_TRUE(fs::exists(DataFolder() + "/save.dat"));
+    // Patterns that name the data folder itself, or a folder of the saves, still clean only the creatives folder.
+    for (const char* pattern : {"{0}", "Saves/{0}", "../{0}", "https://cdn.example/prod/{0}"}) {
+        fs::create_directories(DataFolder() + "/Saves");
+        std::ofstream(DataFolder() + "/Saves/slot.dat") << "progress";
+        TavixNetworkService::Configuration()->BaseURI = pattern;
+        TavixNetworkContentProvider::QueueCachedAssetsCleanup(&first);
+        EXPECT_TRUE(fs::exists(DataFolder() + "/save.dat")) << pattern;
+        EXPECT_TRUE(fs::exists(DataFolder() + "/Saves/slot.dat")) << pattern;
+    }
     Tavix::Core::CoreServices::Set<ITavixNetworkService>(nullptr);
 }
 

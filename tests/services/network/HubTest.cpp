@@ -31,15 +31,6 @@ TEST(HubScreenShapes, SortScreensIntoTheBucketsOfThePopups) {
     }
 }
 
-class HubStoreTest : public EngineTest {};
-
-TEST_F(HubStoreTest, AStorePageCarriesItsTrackingValuesEncoded) {
-    const std::string url = TavixNetworkHubAdService::StorePageURL(
-        "tavix.kite&x=1", {{"utm_campaign", "TN_VLK_T1_P00_Ico_Int_Launch"}, {"utm_source", "Hub Interstitial/?#"}});
-    EXPECT_THAT(url, testing::EndsWith("store/tavix.kite%26x%3D1.html?utm_campaign=TN_VLK_T1_P00_Ico_Int_Launch"
-                                       "&utm_source=Hub%20Interstitial%2F%3F%23"));
-}
-
 }  // namespace
 
 namespace {

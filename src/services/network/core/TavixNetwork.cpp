@@ -15,7 +15,11 @@
 #include "persistence/save/SaveManager.h"
 #include "platform/device/Device.h"
 #include "platform/device/TavixInternetReachability.h"
+#include "services/advertising/front/AdvertisementHelper.h"
+#include "services/advertising/services/AdvertisementStatusHandler.h"
 #include "services/network/core/NetworkUtilities.h"
+#include "services/network/distribution/AppDistribution.h"
+#include "services/network/hub/TavixNetworkHub.h"
 #include "telemetry/attribution/SearchAdAttributionDetailsListener.h"
 #include "telemetry/front/TavixTelemetry.h"
 #include "telemetry/network/TavixNetworkTelemetry.h"
@@ -26,9 +30,13 @@ namespace {
 using JsonUtilities::JsonConvert::Deserialize;
 using JsonUtilities::JsonConvert::Serialize;
 
+constexpr const char* kTag = "TavixNetwork";
+
 struct Network {
     Engine::Owned<TavixNetworkConfiguration> configuration;
     std::shared_ptr<TavixNetworkUser> user;
+    std::unique_ptr<IAppDistributor> distributor;
+    bool hasPackageMap = false;  // a document was read
 };
 
 Network& State() {
@@ -97,7 +105,15 @@ TavixNetworkUser::TavixNetworkUser() {
         saves->Remove(SAVE_KEY);
         stored = fallback;
     }
-    m_UserTelemetry = Deserialize<TavixNetworkTracking>(stored);
+    try {
+        m_UserTelemetry = Deserialize<TavixNetworkTracking>(stored);
+    } catch (const std::exception& fault) {
+        // A damaged record would stop the network at every launch; it starts again from a new one instead.
+        Detavix::LogErrorFormat(kTag, "The stored profile \"{0}\" is not a record ({1}); a new one replaces it.",
+                                SAVE_KEY, fault.what());
+        m_UserTelemetry = TavixNetworkTracking::Created();
+        SaveTelemetry();
+    }
 }
 
 void TavixNetworkUser::InitializeUserTelemetry(const std::string& projectID) {
@@ -112,6 +128,10 @@ void TavixNetworkUser::InitializeUserTelemetry(const std::string& projectID) {
             SaveTelemetry();
         });
     }
+    Tavix::Advertisements::AdvertisementHelper::AdvertisementsReady().Add(this, [this] {
+        Tavix::Advertisements::AdvertisementStatusHandler::RegisterAdvertisementCallbacks(
+            {this, &TavixNetworkUser::OnAdSeenByUser});
+    });
     UpdateStartUpFields();
     TavixNetworkTelemetry::SetStoreExposed();
     SaveTelemetry();
@@ -159,6 +179,15 @@ void TavixNetworkUser::LogInitEvents() {
     });
 }
 
+void TavixNetworkUser::OnAdSeenByUser(Tavix::Advertisements::AdStatusListener& listener) {
+    using Status = Tavix::Advertisements::AdStatusListener::Status;
+    if (listener.GetStatus() != Status::AD_DISPLAYED || TavixNetworkHubWrapper::HubTrigger() != eHubTrigger::AUTOMATIC)
+        return;
+    ++m_UserTelemetry.TotalAdsSeen;
+    SetUserProperty("total_ads_seen", std::to_string(m_UserTelemetry.TotalAdsSeen));
+    SaveTelemetry();
+}
+
 void TavixNetworkUser::SaveTelemetry() const {
     SaveManager::Instance()->Save(SAVE_KEY, std::string_view(Serialize(m_UserTelemetry)));
 }
@@ -174,8 +203,12 @@ std::string TavixNetworkUser::PlayerTierByLocale() {
 // ---- The document
 
 std::map<std::string, std::string>& TavixNetworkConfiguration::PackageIdMap() {
-    static auto& packages = *new std::map<std::string, std::string>;
-    return packages;
+    static auto& none = *new std::map<std::string, std::string>;
+    if (!State().hasPackageMap) {
+        none.clear();
+        return none;
+    }
+    return TavixStudiosAndroidPackageIds::DEFAULT_PACKAGE_MAPPING();
 }
 
 std::string TavixNetworkConfiguration::ProjectID() const {
@@ -195,6 +228,7 @@ void TavixNetworkConfiguration::LoadFromJsonFile(const JsonUtilities::JSONFile& 
     ResumeLaunchInterval = document.GetValue("ResumeLaunchInterval", 3600.0);
     BaseAPIURL = text("BaseAPIProdURL", "");
     APIKey = text("ProdAPIKey", "");
+    State().hasPackageMap = true;
     if (const Engine::Table* packages = document.Values().Get("PackageIdMap").TryAs<Engine::Table>()) {
         for (const auto& [package, code] : *packages) {
             const std::string* name = code.TryAs<std::string>();
@@ -205,12 +239,19 @@ void TavixNetworkConfiguration::LoadFromJsonFile(const JsonUtilities::JSONFile& 
 
 // ---- The service
 
+TavixNetworkService::TavixNetworkService() = default;
+TavixNetworkService::~TavixNetworkService() = default;
+
 Engine::Ref<TavixNetworkConfiguration> TavixNetworkService::Configuration() {
     return State().configuration;
 }
 
 TavixNetworkUser* TavixNetworkService::User() {
     return State().user.get();
+}
+
+IAppDistributor* TavixNetworkService::Distributer() {
+    return State().distributor.get();
 }
 
 std::string TavixNetworkService::GetUserID() {
@@ -226,6 +267,8 @@ void TavixNetworkService::LoadProfile() {
     State().user = std::make_shared<TavixNetworkUser>();
     TavixNetworkUser& user = *State().user;
     user.UserTelemetry().TavixIDCreated = IsNewUUIDCreated();
+    m_QueryService = std::make_unique<AppsQueryService>();
+    user.UserTelemetry().ListOfInstalledApps = m_QueryService->GetListOfInstalledApps();
     user.SetTavixNetworkID(GetUserID());
 }
 
@@ -236,14 +279,28 @@ void TavixNetworkService::Initialize(const std::string& projectID) {
     user.BuildUserProperties();
     user.LogInitEvents();
     CreateConfig();
+    CreateAppDistributer();
     ApplicationPauseRelay::Init();
+}
+
+void TavixNetworkService::CreateAppDistributer() {
+    // The game is built for one store.
+    State().distributor = std::make_unique<GooglePlay>();
 }
 
 void TavixNetworkService::CreateConfig() {
     Network& state = State();
     if (state.configuration) return;
     state.configuration = Configurations::DynamicConfiguration::Create<TavixNetworkConfiguration>();
+    state.configuration->Updated.Add(this, &TavixNetworkService::OnConfigUpdated);
     state.configuration->Load();
+}
+
+void TavixNetworkService::OnConfigUpdated(Configurations::DynamicConfiguration&) {
+    TavixNetworkUser* user = User();
+    if (!user || !m_QueryService) return;
+    user->UserTelemetry().ListOfInstalledApps =
+        m_QueryService->QuerySchemeToAppAcronym(TavixNetworkConfiguration::PackageIdMap());
 }
 
 void TavixNetworkService::OnInternetStatusChanged(bool isReachable) {

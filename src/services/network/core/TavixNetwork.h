@@ -1,11 +1,16 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "core/initialization/ModuleInitializer.h"
 #include "engine/assets/Fields.h"
 #include "persistence/config/FilterableConfiguration.h"
+
+namespace Tavix::Advertisements {
+class AdStatusListener;
+}
 
 namespace TavixStudios::TavixNetwork {
 
@@ -59,6 +64,8 @@ public:
     void SetTavixNetworkID(std::string id) { m_TavixNetworkID = std::move(id); }
     static std::string PlayerTierByLocale();
     static std::string PlayerSpendingTier() { return "P00"; }
+    /// Counts an automatic promotion that has just been displayed.
+    void OnAdSeenByUser(Tavix::Advertisements::AdStatusListener& listener);
 
 private:
     void UpdateStartUpFields();
@@ -80,7 +87,8 @@ public:
     double ResumeLaunchInterval = 3600.0;
     std::string BaseAPIURL;
     std::string APIKey;
-    /// The built-in table of the maker's packages, which documents add to.
+    /// Package id to app code: empty until a document was read, then the built-in table of the maker's packages,
+    /// which each document's "PackageIdMap" adds to.
     static std::map<std::string, std::string>& PackageIdMap();
 
     std::string ProjectID() const;
@@ -89,6 +97,9 @@ public:
 private:
     void LoadFromJsonFile(const JsonUtilities::JSONFile& document) override;
 };
+
+class IAppDistributor;
+class AppsQueryService;
 
 class ITavixNetworkService {
 public:
@@ -101,8 +112,13 @@ public:
 /// The maker network: its document, the player's profile, and the start-up that reports them.
 class TavixNetworkService final : public Engine::Tracked, public ITavixNetworkService {
 public:
+    TavixNetworkService();
+    ~TavixNetworkService() override;
+
     static Engine::Ref<TavixNetworkConfiguration> Configuration();
     static TavixNetworkUser* User();
+    /// The store in which promotions open their apps' pages; null before Initialize.
+    static IAppDistributor* Distributer();
     static std::string GetUserID();
     static bool IsNewUUIDCreated();
 
@@ -111,8 +127,12 @@ public:
     void Initialize(const std::string& projectID) override;
 
 private:
-    static void CreateConfig();
+    void CreateConfig();
+    void CreateAppDistributer();
     void OnInternetStatusChanged(bool isReachable);
+    void OnConfigUpdated(Configurations::DynamicConfiguration& configuration);
+
+    std::unique_ptr<AppsQueryService> m_QueryService;
 };
 
 /// The request of the maker's API for the player's properties.

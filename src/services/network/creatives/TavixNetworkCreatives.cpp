@@ -66,11 +66,6 @@ Provider& ProviderState() {
 }
 
 /// Folders of the data path that the cache never writes into nor cleans.
-const std::set<std::string>& ReservedFolders() {
-    static const std::set<std::string> folders{"DataServerClient", "Logs", "Saves", "Prefs", "Preferences", "cloud"};
-    return folders;
-}
-
 std::string DataRoot() {
     return Engine::Application::PersistentDataPath();
 }
@@ -100,10 +95,14 @@ std::string PercentDecode(std::string_view text) {
 }
 
 /// The cache file of an address's path under the root, normalised; empty when it would leave the root.
+/// Every creative lives in the one folder "creatives" of the cache root, whatever the address's path: a path that
+/// begins with that folder's name keeps the rest, any other path is taken whole below it.
 std::string LocalPathUnder(const std::string& root, const std::string& remotePath) {
-    const fs::path base = fs::path(root).lexically_normal();
-    const fs::path joined = (base / fs::path(remotePath).relative_path()).lexically_normal();
-    return joined.string();
+    const fs::path folder = fs::path(root).lexically_normal() / CachedDownloadRequest::CREATIVES_FOLDER;
+    fs::path relative = fs::path(remotePath).relative_path();
+    if (!relative.empty() && *relative.begin() == CachedDownloadRequest::CREATIVES_FOLDER)
+        relative = relative.lexically_relative(CachedDownloadRequest::CREATIVES_FOLDER);
+    return (folder / relative).lexically_normal().string();
 }
 
 }  // namespace
@@ -283,8 +282,9 @@ ParsedUri ParsedUri::Parse(const std::string& uri) {
     if (schemeEnd == std::string::npos || schemeEnd == 0)
         throw Engine::ArgumentException("'" + uri + "' is not an absolute address.", "uriInfo");
     parsed.scheme = Engine::Strings::ToLower(uri.substr(0, schemeEnd));
-    if (parsed.scheme != "http" && parsed.scheme != "https" && parsed.scheme != "file")
-        throw Engine::ArgumentException("'" + uri + "' is not an http, https or file address.", "uriInfo");
+    // A file address would copy any file of the device into the cache.
+    if (parsed.scheme != "http" && parsed.scheme != "https")
+        throw Engine::ArgumentException("'" + uri + "' is not an http or https address.", "uriInfo");
     const std::size_t hostStart = schemeEnd + 3;
     std::size_t pathStart = uri.find_first_of("/?#", hostStart);
     if (pathStart == std::string::npos) pathStart = uri.size();
@@ -300,17 +300,12 @@ ParsedUri ParsedUri::Parse(const std::string& uri) {
 // ---- One download
 
 bool CachedDownloadRequest::IsInsideCacheFolders(const std::string& localPath, const std::string& root) {
-    const fs::path base = fs::path(root).lexically_normal();
+    const fs::path base = (fs::path(root) / CREATIVES_FOLDER).lexically_normal();
     const fs::path relative = fs::path(localPath).lexically_normal().lexically_relative(base);
-    if (relative.empty() || relative.is_absolute()) return false;
-    auto part = relative.begin();
-    if (*part == ".." || *part == ".") return false;
-    // A file directly in the data folder may be a save or the preferences.
-    if (std::distance(relative.begin(), relative.end()) < 2) return false;
+    if (relative.empty() || relative.is_absolute() || relative == ".") return false;
     for (const fs::path& piece : relative)
-        if (piece == "..") return false;
-    const std::string folder = part->string();
-    return !folder.empty() && folder.front() != '.' && !ReservedFolders().contains(folder);
+        if (piece == ".." || piece == ".") return false;
+    return true;
 }
 
 CachedDownloadRequest::CachedDownloadRequest(const std::string& uri, const std::string* cachePath) {

@@ -119,7 +119,7 @@ struct ParsedUri {
     std::string path;  // percent-decoded, starts with "/"
     std::string text;  // the canonical absolute form
 
-    /// Throws ArgumentException for a text that is not an absolute http(s) or file address.
+    /// Throws ArgumentException for a text that is not an absolute http(s) address.
     static ParsedUri Parse(const std::string& uri);
 };
 
@@ -150,8 +150,10 @@ public:
     Engine::Event<std::shared_ptr<CachedDownloadRequest>> Completed;
     Engine::Event<std::shared_ptr<CachedDownloadRequest>> Failed;
 
-    /// Whether a local file lies where the cache may write: below a folder of the data path that holds neither
-    /// saves, preferences, logs nor the data server's cache.
+    /// The cache's one folder under its root; nothing of the cache lies elsewhere.
+    static constexpr const char* CREATIVES_FOLDER = "creatives";
+
+    /// Whether a local file lies where the cache may read, write and delete: below the creatives folder of the root.
     static bool IsInsideCacheFolders(const std::string& localPath, const std::string& root);
 
 private:

@@ -22,6 +22,7 @@
 #include "services/advertising/wrappers/AdExtensions.h"
 #include "services/network/button/TavixNetworkHubButton.h"
 #include "services/network/core/TavixNetwork.h"
+#include "services/network/distribution/AppDistribution.h"
 #include "services/network/hub/MoreTavix.h"
 #include "services/network/hub/TavixNetworkHubAgeGate.h"
 #include "services/settings/agegate/AgeGateBuilder.h"
@@ -42,9 +43,8 @@ struct Hub : Engine::Tracked {
     bool exists = false;
     eHubTrigger trigger = eHubTrigger::NONE;
     Engine::Owned<TavixNetworkHubCampaignConfiguration> configuration;
-    Engine::Owned<TavixNetworkCreativesConfiguration> creatives;
     std::unique_ptr<TavixNetworkHubMoreTavixAdService> moreTavix;
-    std::map<std::string, std::string> storeParameters;
+    Engine::Table storeParameters;
     Engine::Event<> onInitialized;
     std::shared_ptr<CachedAd> interstitial;
     std::shared_ptr<CachedAd> hubButton;
@@ -80,21 +80,6 @@ Activity& ActivityState() {
 
 std::string JoinOr(const std::vector<std::string>& pieces, const char* fallback) {
     return pieces.empty() ? std::string(fallback) : Engine::Strings::Join(pieces, ",");
-}
-
-std::string PercentEncode(std::string_view text) {
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string encoded;
-    for (const unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            encoded += static_cast<char>(c);
-        } else {
-            encoded += '%';
-            encoded += hex[c >> 4];
-            encoded += hex[c & 15];
-        }
-    }
-    return encoded;
 }
 
 }  // namespace
@@ -332,20 +317,12 @@ TavixNetworkHubAdService::TavixNetworkHubAdService() {
             this, [this](Configurations::DynamicConfiguration& c) { OnServerResponseReceived(c); });
         hub.configuration->Load();
     }
-    // The apps' creatives come with their own document; whichever of the two arrives last starts the prefetch.
-    if (!hub.creatives) {
-        hub.creatives = Configurations::DynamicConfiguration::Create<TavixNetworkCreativesConfiguration>();
-        hub.creatives->ServerResponseReceived.Add(
-            this, [this](Configurations::DynamicConfiguration& c) { OnServerResponseReceived(c); });
-        hub.creatives->Load();
-    }
     hub.moreTavix = std::make_unique<TavixNetworkHubMoreTavixAdService>();
 }
 
 TavixNetworkHubAdService::~TavixNetworkHubAdService() {
     Hub& hub = HubState();
     if (hub.configuration) hub.configuration->ServerResponseReceived.RemoveAll(this);
-    if (hub.creatives) hub.creatives->ServerResponseReceived.RemoveAll(this);
     hub.moreTavix.reset();
     hub.exists = false;
 }
@@ -380,7 +357,7 @@ TavixNetworkHubMoreTavixAdService* TavixNetworkHubAdService::MoreTavixAdService(
 std::shared_ptr<CachedAd> TavixNetworkHubAdService::InterstitialRecord() {
     return HubState().interstitial;
 }
-const std::map<std::string, std::string>& TavixNetworkHubAdService::StoreParameters() {
+const Engine::Table& TavixNetworkHubAdService::StoreParameters() {
     return HubState().storeParameters;
 }
 
@@ -576,20 +553,6 @@ void TavixNetworkHubAdService::AgeGateClosed(int result) {
     }
 }
 
-std::string TavixNetworkHubAdService::StorePageURL(const std::string& storeKey,
-                                                   const std::map<std::string, std::string>& values) {
-    const std::string& server = Engine::Platform::Current().services.contentServer;
-    std::string url = (server.empty() ? std::string("https://store.tavixstudios.com/")
-                                      : Engine::Strings::TrimEnd(server, "/") + "/") +
-                      "store/" + PercentEncode(storeKey) + ".html";
-    char separator = '?';
-    for (const auto& [key, value] : values) {
-        url += separator + PercentEncode(key) + "=" + PercentEncode(value);
-        separator = '&';
-    }
-    return url;
-}
-
 void TavixNetworkHubAdService::OpenProductStorePage(const std::shared_ptr<CachedAd>& cachedAd, eStoreLoading loadType) {
     Hub& hub = HubState();
     if (!cachedAd) return;
@@ -597,7 +560,7 @@ void TavixNetworkHubAdService::OpenProductStorePage(const std::shared_ptr<Cached
     const std::string source = isPopup ? "HubInterstitial" : "Hub";
     const std::string shortForm = isPopup ? "Int" : "But";
     const std::string promotionType = UserActivity::GetValueForKey("cross_promo_type");
-    hub.storeParameters.clear();
+    hub.storeParameters.Clear();
     const auto configuration = TavixNetworkService::Configuration();
     std::string prefix = configuration ? configuration->CampaignTokenPrefix() : std::string("TN");
     const bool hasUrl = cachedAd->App && !cachedAd->App->Url.empty();
@@ -605,13 +568,21 @@ void TavixNetworkHubAdService::OpenProductStorePage(const std::shared_ptr<Cached
     const std::string token = Engine::Format(
         Engine::Culture::Invariant(), "{0}_{1}_{2}_{3}_{4}_{5}", prefix, TavixNetworkUser::PlayerTierByLocale(),
         TavixNetworkUser::PlayerSpendingTier(), promotionType, shortForm, cachedAd->AdEntry.EntryPoint);
-    hub.storeParameters = {{"utm_campaign", token}, {"utm_medium", promotionType}, {"utm_source", source}};
+    hub.storeParameters.Set("utm_campaign", token);
+    hub.storeParameters.Set("utm_medium", promotionType);
+    hub.storeParameters.Set("utm_source", source);
     if (loadType != eStoreLoading::PRELOAD_STORE) UserActivity::PromptStore(token);
     if (hasUrl) return OpenExternalURL(cachedAd->App->Url);
-    if (loadType == eStoreLoading::PRELOAD_STORE) return;
+    IAppDistributor* distributor = TavixNetworkService::Distributer();
     const std::string& storeKey = cachedAd->TappedIcon.StoreKey;
-    if (storeKey.empty()) return;
-    Tavix::NativeUtilities::Utils::OpenUrl(StorePageURL(storeKey, hub.storeParameters));
+    if (!distributor || storeKey.empty()) return;
+    switch (loadType) {
+        case eStoreLoading::PRELOAD_STORE: distributor->PreloadProductPage(&storeKey, &hub.storeParameters); return;
+        case eStoreLoading::OPEN_STORE: distributor->OpenProductPage(&storeKey, &hub.storeParameters); break;
+        case eStoreLoading::OPEN_PRELOADED_STORE:
+            distributor->OpenPreloadedProductPage(&storeKey, &hub.storeParameters);
+            break;
+    }
     hub.current.reset();
 }
 

@@ -173,8 +173,6 @@ public:
     static void EnabledHubTouches();
     static void DisableTouches();
     static bool MoreTavixHubIsShowing();
-    /// The store page of an app on the platform: an address with the tracking values, each percent-encoded.
-    static std::string StorePageURL(const std::string& storeKey, const std::map<std::string, std::string>& values);
 
     static Engine::Event<>& OnIntialized();
     static Engine::Event<HubStatus>& HubAdStatusUpdated();
@@ -185,7 +183,7 @@ public:
     static TavixNetworkHubCampaignConfiguration* Configuration();
     static TavixNetworkHubMoreTavixAdService* MoreTavixAdService();
     static std::shared_ptr<CachedAd> InterstitialRecord();
-    static const std::map<std::string, std::string>& StoreParameters();
+    static const Engine::Table& StoreParameters();
     /// Whether a hub service exists in this process.
     static bool Exists();
 

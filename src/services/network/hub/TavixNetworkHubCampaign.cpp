@@ -7,6 +7,8 @@
 #include "engine/base/Strings.h"
 #include "persistence/save/SaveManager.h"
 #include "services/network/core/TavixNetwork.h"
+#include "services/network/distribution/AppDistribution.h"
+#include "services/network/distribution/TavixNetworkDistribution.h"
 
 namespace TavixStudios::TavixNetwork {
 
@@ -86,20 +88,13 @@ bool LocationEntry::Serves(const std::string& location) const {
 
 // ---- The document
 
-bool TavixNetworkHubCampaignConfiguration::IsAppInstalled(const std::string& appCode) {
-    TavixNetworkUser* user = TavixNetworkService::User();
-    if (!user || appCode.empty()) return false;
-    for (const std::string& installed : Engine::Strings::Split(user->UserTelemetry().ListOfInstalledApps, ','))
-        if (Engine::Strings::Trim(installed) == appCode) return true;
-    return false;
-}
-
 std::vector<std::string> TavixNetworkHubCampaignConfiguration::FilterApps(
     const std::vector<std::string>& apps, const TavixNetworkHubCampaignConfiguration& configuration) {
     std::vector<std::string> kept;
     std::vector<std::string> installedAtEnd;
     for (const std::string& code : apps) {
-        if (IsAppInstalled(code)) {
+        if (!TavixNetworkDistributionUtility::IsAppAvailable(code)) continue;
+        if (AppFilter::IsAppInstalled(code)) {
             if (!configuration.m_ShowInstalledApps) continue;
             if (configuration.m_RePrioritizeInstalledApps) {
                 installedAtEnd.push_back(code);
@@ -127,6 +122,7 @@ void TavixNetworkHubCampaignConfiguration::LoadFromJsonFile(const JsonUtilities:
     std::vector<LocationEntry> campaigns;
     if (const auto* table = root.Get("Campaigns").TryAs<Engine::Table>()) {
         for (const auto& [name, value] : *table) {
+            if (!TavixNetworkDistributionUtility::IsAppAvailable(name)) continue;
             const auto* object = value.TryAs<Engine::Table>();
             if (!object) continue;
             LocationEntry entry = LocationEntry::FromHashtable(*object, *this);

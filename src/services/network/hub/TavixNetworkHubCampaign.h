@@ -68,8 +68,6 @@ public:
     LocationEntry* GetLocationByType(const std::string& type);
     static std::vector<std::string> FilterApps(const std::vector<std::string>& apps,
                                                const TavixNetworkHubCampaignConfiguration& configuration);
-    /// Whether the code is among the player's installed apps of the network profile.
-    static bool IsAppInstalled(const std::string& appCode);
 
     bool m_RePrioritizeInstalledApps = true;
     bool m_ShowInstalledApps = false;
