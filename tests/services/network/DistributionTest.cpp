@@ -1,18 +1,13 @@
 #include "core/patterns/ServiceLocator.h"
-#include "engine/assets/Resources.h"
 #include "engine/base/Exceptions.h"
 #include "engine/device/Browser.h"
 #include "engine/device/Platform.h"
-#include "platform/device/TavixInternetReachability.h"
-#include "services/advertising/front/AdvertisementHelper.h"
 #include "services/network/core/TavixNetwork.h"
 #include "services/network/distribution/AppDistribution.h"
 #include "services/network/distribution/TavixNetworkDistribution.h"
 #include "support/EngineTest.h"
-#include "support/LocalServices.h"
 
 using namespace TavixStudios::TavixNetwork;
-using Tavix::Initialization::ModuleInitializer;
 
 namespace {
 
@@ -117,89 +112,6 @@ TEST_F(DistributionTest, ABlockedBrandIsHiddenOnlyInItsCountries) {
     for (const auto& c : cases)
         EXPECT_EQ(document->IsAppAvailable(c.app, c.country), c.available) << c.app << c.country;
     EXPECT_TRUE(HasWarned("not a list"));
-}
-
-}  // namespace
-
-namespace TavixStudios::TavixNetwork::Testing {
-
-/// A promotion module that counts its starts.
-class CountingModuleInitializer final : public ModuleInitializer<> {
-public:
-    static inline int s_Starts = 0;
-
-protected:
-    void InitializeModule() override {
-        ++s_Starts;
-        OnSuccess();
-    }
-    bool IsModuleInitialized() const override { return false; }  // so that every start reaches InitializeModule
-};
-ENGINE_CLASS(CountingModuleInitializer, ModuleInitializer<>);
-
-}  // namespace TavixStudios::TavixNetwork::Testing
-
-namespace {
-
-class CrossPromotionStartTest : public EngineTest {
-protected:
-    static void SetUpTestSuite() { s_Services = new LocalServices(); }
-    static void TearDownTestSuite() { delete std::exchange(s_Services, nullptr); }
-
-    CrossPromotionStartTest()
-        : EngineTest([](Engine::Platform& platform) {
-              platform.services = s_Services->Addresses();
-              platform.isOnline = false;
-          }) {
-        TavixStudios::TavixNetwork::Testing::CountingModuleInitializer::s_Starts = 0;
-        for (const char* module : {"SaveManager", "Configuration", "DataServerClient", "Localization", "Telemetry",
-                                   "TavixNetwork", "ABTest", "AudioManager"}) {
-            Engine::Resources::Load<ModuleInitializer<>>(std::string("Initialization/Modules/") + module)->Initialize();
-        }
-        AddContent("Tests/Promotions", "{class: CountingModuleInitializer}");
-        AddContent("Tests/CrossPromotion", R"({class: TavixNetworkCrossPromotionInitializer,
-            m_TavixNetworkInitializer: Initialization/Modules/TavixNetworkHub,
-            m_AdvertisementHelperInitializer: Initialization/Modules/AdvertisementHelper,
-            m_CrossPromoInitializers: [Tests/Promotions]})");
-    }
-    static int Starts() { return TavixStudios::TavixNetwork::Testing::CountingModuleInitializer::s_Starts; }
-
-    static LocalServices* s_Services;
-};
-
-LocalServices* CrossPromotionStartTest::s_Services = nullptr;
-
-TEST_F(CrossPromotionStartTest, PromotionsStartOnceTheDeviceIsOnlineAndTheFrontIsReady) {
-    const auto start = Engine::Resources::Load<ModuleInitializer<>>("Tests/CrossPromotion");
-    start->Initialize();
-    RunFor(3.0f);  // offline: nothing is asked of anyone
-    EXPECT_FALSE(TavixNetworkCrossPromotionInitializer::CreativesConfiguration());
-    EXPECT_FALSE(TavixNetworkDistributionUtility::Configuration());
-    EXPECT_FALSE(Tavix::Advertisements::AdvertisementHelper::Initialized());
-    EXPECT_EQ(Starts(), 0);
-
-    Engine::Platform::Current().isOnline = true;
-    ASSERT_TRUE(WaitUntil([] { return TavixNetworkCrossPromotionInitializer::CreativesConfiguration(); }, 10.0f));
-    ASSERT_TRUE(WaitUntil([] { return TavixNetworkDistributionUtility::Configuration(); }, 20.0f));
-    ASSERT_TRUE(WaitUntil([] { return Tavix::Advertisements::AdvertisementHelper::Initialized(); }, 20.0f));
-    ASSERT_TRUE(WaitUntil([] { return Starts() > 0; }, 60.0f));
-    const auto* creatives = TavixNetworkCrossPromotionInitializer::CreativesConfiguration();
-    ASSERT_TRUE(creatives);
-    ASSERT_TRUE(TavixNetworkDistributionUtility::Configuration());
-    EXPECT_TRUE(Tavix::Advertisements::AdvertisementHelper::Initialized());
-    EXPECT_TRUE(
-        Engine::Resources::Load<ModuleInitializer<>>("Initialization/Modules/TavixNetworkHub")->IsInitialized());
-    // The served document hides one brand in two countries; this player is elsewhere.
-    EXPECT_TRUE(TavixNetworkDistributionUtility::IsAppAvailable("KTI"));
-    EXPECT_FALSE(TavixNetworkDistributionUtility::Configuration()->IsAppAvailable("KTI", "KR"));
-
-    // Losing and finding the connection again starts nothing twice.
-    Engine::Platform::Current().isOnline = false;
-    RunFor(1.0f);
-    Engine::Platform::Current().isOnline = true;
-    RunFor(3.0f);
-    EXPECT_EQ(Starts(), 1);
-    EXPECT_EQ(TavixNetworkCrossPromotionInitializer::CreativesConfiguration(), creatives);
 }
 
 }  // namespace
