@@ -13,6 +13,7 @@
 #include "platform/native/Utils.h"
 #include "services/network/button/TavixNetworkHubButtonVisuals.h"
 #include "services/network/core/TavixNetwork.h"
+#include "services/network/distribution/AppDistribution.h"
 #include "services/network/drawer/CrossPromo.h"
 #include "services/network/drawer/DrawerUserActivity.h"
 #include "services/network/hub/TavixNetworkHub.h"
@@ -162,7 +163,9 @@ void CrossPromoItem::OpenProductPage(eStoreLoading loadType) {
     if (loadType != eStoreLoading::PRELOAD_STORE) DrawerUserActivity::PromptStore(token);
     if (loadType == eStoreLoading::PRELOAD_STORE || m_StoreKey.empty()) return;
     DrawerUserActivity::OpenTNPromptDrawer();
-    NativeUtilities::Utils::OpenUrl(TavixNetworkHubAdService::StorePageURL(m_StoreKey, m_StoreParameters));
+    Engine::Table parameters;
+    for (const auto& [key, value] : m_StoreParameters) parameters.Set(key, value);
+    if (IAppDistributor* store = TavixNetworkService::Distributer()) store->OpenProductPage(&m_StoreKey, &parameters);
 }
 
 int CrossPromoItem::ScreenScale() {
