@@ -36,10 +36,12 @@ TEST_F(PreferencesTest, AnEntryOfTheWrongKindCostsOnlyItsOwnKey) {
     ExpectError("The preference \"list\"");
     ExpectError("The preference \"word\"");
     ExpectError("The preference \"null\"");
+    ExpectError("The preference \"far\"");
+    ExpectError("The preference \"farFloat\"");
     Preferences::SetInt("kept", 3);
     Preferences::Save();
     Files::Write(path, R"({"kept": 3, "huge": 99999999999, "list": [1], "word": {"float": "many"}, "null": null,
-                           "tiny": {"float": "1e-50"}, "text": "x"})");
+                           "far": -1e400, "farFloat": {"float": "1e400"}, "tiny": {"float": "1e-50"}, "text": "x"})");
     Restart();
     EXPECT_EQ(Preferences::GetInt("kept"), 3);
     EXPECT_EQ(Preferences::GetString("text"), "x");

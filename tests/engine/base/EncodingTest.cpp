@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/base/Crypto.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/Guid.h"
@@ -49,6 +51,12 @@ TEST(EncodingTest, DocumentsReadBackAndDeepOnesAreRefused) {
     const std::string json = R"({"z":1,"a":[0.5,null,"é"]})";
     EXPECT_EQ(Json::Write(Json::Parse(json)), json);
     EXPECT_THROW(Json::Parse(std::string(100'000, '[') + std::string(100'000, ']')), FormatException);
+    const double largest = std::numeric_limits<double>::max();
+    // One number out of range costs nothing else; a string that looks like one is left as it is.
+    EXPECT_EQ(Json::Write(Json::Parse(R"(["1e400 \"1e400", 1e400, -1E+400, 1e-400, 1e-0000000000400, 0.0001e312, )" +
+                                      std::string(400, '9') + R"(, 2])")),
+              Json::Write(List{"1e400 \"1e400", largest, -largest, 0.0, 0.0, 1e308, largest, 2}));
+    EXPECT_THROW(Json::Parse("[1e400e1]"), FormatException);
 
     const XmlNode root = XmlNode::Parse(XmlNode::Parse(R"(<a x:k="1"><b>one <i>&lt;two</i></b></a>)").ToDocument());
     EXPECT_EQ(root.Attribute("x:k"), "1");

@@ -7,6 +7,7 @@
 #include "engine/base/Value.h"
 
 /// JSON exactly by its standard. Whole numbers read as integers and the others as doubles; members keep their order.
+/// A number beyond the range of a double reads as the largest double of its sign.
 namespace Engine::Json {
 
 /// Throws FormatException, with the line and column, for malformed or absurdly nested text.
