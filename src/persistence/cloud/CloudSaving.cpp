@@ -180,6 +180,14 @@ TableKey* CloudSaving::Queued(std::string_view tableName) {
     return found == m_KeysToSend.end() ? nullptr : &*found;
 }
 
+const TableKey::KeyValue* CloudSaving::UnderWay(std::string_view tableName, std::string_view key) const {
+    for (auto record = m_SentKeys.rbegin(); record != m_SentKeys.rend(); ++record) {
+        if (record->TableName != tableName) continue;
+        if (const TableKey::KeyValue* entry = record->GetKeyValue(key)) return entry;
+    }
+    return nullptr;
+}
+
 void CloudSaving::LoadWildcardKeys() {
     const std::string registry = Saves()->Load(WILDCARD_KEYS_SAVE_KEY, "");
     for (const std::string& entry : Engine::Strings::Split(registry, '|', Engine::Strings::Empty::Remove)) {
@@ -241,7 +249,9 @@ void CloudSaving::DetectCloudKey(std::string_view key, const std::string& text) 
     if (!m_Initialized) return;
     for (TableKey& table : m_Tables) {
         if (TableKey::KeyValue* entry = table.GetKeyValue(key); entry && !entry->IsWildcard) {
-            if (!entry->ForceSend && !entry->Undeclared && entry->Value.ToString() == text) {
+            // A value under way is what the cloud will hold, so a return to the older one is a change again.
+            const TableKey::KeyValue* sent = UnderWay(table.TableName, key);
+            if (!entry->ForceSend && !entry->Undeclared && (sent ? sent->Value : entry->Value).ToString() == text) {
                 RemoveExistingRequest(key, table.TableName);
                 return;
             }
@@ -326,7 +336,8 @@ void CloudSaving::RemoveExistingRequest(std::string_view key, const std::string&
     TableKey* queued = Queued(tableName);
     if (!queued || !queued->ContainsKey(key)) return;
     m_CurrentBatchCount = std::max(0, m_CurrentBatchCount - 1);
-    Saves()->Save(IsSentKey(key), true);
+    // While the value is under way, only its answer tells that the cloud has it.
+    if (!UnderWay(tableName, key)) Saves()->Save(IsSentKey(key), true);
     std::erase_if(queued->SaveKeys, [key](const TableKey::KeyValue& entry) { return entry.KeyName == key; });
     if (queued->SaveKeys.empty()) std::erase_if(m_KeysToSend, [&](const TableKey& t) { return &t == queued; });
 }
@@ -566,15 +577,26 @@ void CloudSaving::ApplyCloudValues(TableKey reply) {
     TableKey* declared = Declared(reply.TableName);
     for (TableKey::KeyValue& entry : reply.SaveKeys) {
         if (!declared) break;
+        const bool isUntyped = entry.Type == "UNKNOWN";
         if (const TableKey::KeyValue* known = declared->GetKeyValue(entry.KeyName)) {
-            if (entry.Type == "UNKNOWN") entry.Type = known->Type;
+            if (isUntyped) entry.Type = known->Type;
         } else if (const TableKey::KeyValue* wildcard = declared->GetWildcardKeyValue(entry.KeyName)) {
             // A key that another device made from a pattern becomes one of this table here too.
-            if (entry.Type == "UNKNOWN") entry.Type = wildcard->Type;
+            if (isUntyped) entry.Type = wildcard->Type;
             entry.IsEncrypted = wildcard->IsEncrypted;
             entry.CancelRead = wildcard->CancelRead;
             const TableKey::KeyValue copy = *wildcard;
             SaveWildcardKey(*declared, copy, entry.KeyName, entry.Value);
+        }
+        // The request decodes only the texts that the server typed; these travelled as bytes too.
+        if (isUntyped && entry.Type == "STRING") {
+            const auto text = CloudRequest::DeserializeByteString(entry.Value.ToString());
+            if (text) {
+                entry.Value = *text;
+            } else {
+                Detavix::LogError(kTag, "-CloudSaving- The value of the key " + entry.KeyName + " is not Base64.");
+                entry.Type = "UNKNOWN";
+            }
         }
     }
     Detavix::Log(kTag, "-CloudSaving- Read received a table key with values: " + reply.ToString());

@@ -139,6 +139,8 @@ private:
     void OnUpdateFailed(const TableKey& sent, const CloudRequestError& error);
     TableKey* Declared(std::string_view tableName);
     TableKey* Queued(std::string_view tableName);
+    /// The last value of the key that was sent and is not yet answered, or null.
+    const TableKey::KeyValue* UnderWay(std::string_view tableName, std::string_view key) const;
 
     // Validation and the first read
     bool CanValidate() const;

@@ -117,6 +117,25 @@ TEST_F(CloudSavingTest, ALocalChangeBeforeTheFirstReadWinsAndIsUploaded) {
     EXPECT_EQ(Saves()->Load("HIGH_SCORE", 0), 700);
 }
 
+TEST_F(CloudSavingTest, AReturnToTheOldValueWhileTheNewOneIsUnderWayIsUploadedToo) {
+    Launch();
+    Saves()->Save("HIGH_SCORE", 500);
+    ASSERT_TRUE(WaitUntil([&] { return IsUploaded("HIGH_SCORE"); }));
+
+    services.SetCloudFault("silence");
+    Saves()->Save("HIGH_SCORE", 600);
+    ASSERT_TRUE(WaitUntil([&] { return m_Cloud->QueuedTables().empty(); }));
+    Saves()->Save("HIGH_SCORE", 500);
+    EXPECT_FALSE(m_Cloud->QueuedTables().empty()) << "600 is on its way, so 500 is a change";
+    services.SetCloudFault("none");
+    ASSERT_TRUE(WaitUntil([&] { return IsUploaded("HIGH_SCORE"); }));
+
+    MoveToASecondDevice();
+    Launch();
+    ASSERT_TRUE(WaitUntil([&] { return CloudSaving::IsReadComplete(); }));
+    EXPECT_EQ(Saves()->Load("HIGH_SCORE", 0), 500);
+}
+
 TEST_F(CloudSavingTest, AnUnconfirmedChangeIsSentAgainAtTheNextStart) {
     Launch();
     services.SetCloudFault("error");
