@@ -51,4 +51,24 @@ protected:
     std::string GetKey() const override { return std::string(PLATFORM_KEY); }
 };
 
+/// A named list from a document, such as {"Name": "Cars", "Entries": [...]}.
+class TitledList {
+public:
+    TitledList(std::optional<std::string> name, std::optional<Engine::List> entries)
+        : m_Name(std::move(name).value_or("")), m_Entries(std::move(entries).value_or(Engine::List())) {}
+    /// A name that is not a text reads as empty, and entries that are not a list as none.
+    explicit TitledList(const Engine::Table& table) : m_Name(table.Get("Name").AsOr<std::string>()) {
+        if (const Engine::List* entries = table.Get("Entries").TryAs<Engine::List>()) m_Entries = *entries;
+    }
+
+    const std::string& Name() const { return m_Name; }
+    void SetName(std::string name) { m_Name = std::move(name); }
+    const std::optional<Engine::List>& Entries() const { return m_Entries; }
+    void SetEntries(std::optional<Engine::List> entries) { m_Entries = std::move(entries); }
+
+private:
+    std::string m_Name;
+    std::optional<Engine::List> m_Entries;
+};
+
 }  // namespace TavixStudios::Configurations::JSON

@@ -19,6 +19,7 @@ using Configurations::eUrlType;
 using Configurations::SettingsConfiguration;
 using TavixStudios::Configurations::JSON::LocalizedUrl;
 using TavixStudios::Configurations::JSON::PlatformSpecificUrl;
+using TavixStudios::Configurations::JSON::TitledList;
 
 namespace {
 
@@ -51,6 +52,14 @@ TEST_F(SettingsRecords, UrlMapsPickTheExactKeyThenTheDefault) {
     EXPECT_EQ(store.GetUrl(), "y");
     store.Load(Json::Parse(R"({"IOS": "z"})").As<Table>());
     EXPECT_EQ(store.GetUrl(), "") << "a second table drops every entry of the first";
+
+    const TitledList misshapen(Json::Parse(R"({"Name": 3, "Entries": {}})").As<Table>());
+    EXPECT_EQ(misshapen.Name(), "");
+    EXPECT_FALSE(misshapen.Entries());
+    const TitledList cars(Json::Parse(R"({"Name": "Cars", "Entries": ["Red", 2]})").As<Table>());
+    EXPECT_EQ(cars.Name(), "Cars");
+    EXPECT_EQ(cars.Entries(), (List{"Red", 2}));
+    EXPECT_EQ(TitledList(std::nullopt, std::nullopt).Entries(), List());
 }
 
 TEST_F(SettingsRecords, CreditsFlattenDepthFirst) {
