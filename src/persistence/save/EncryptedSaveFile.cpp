@@ -1,6 +1,8 @@
 #include "persistence/save/EncryptedSaveFile.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 #include "engine/assets/Files.h"
 #include "engine/base/Crypto.h"
@@ -123,7 +125,9 @@ int EncryptedSaveFile::Load(std::string_view key, int defaultValue) const {
     const Engine::Value& value = m_Hashtable->Get(key);
     if (value.IsNumber()) {
         const double number = value.ToDouble();
-        return number == static_cast<double>(static_cast<int>(number)) ? static_cast<int>(number) : defaultValue;
+        const bool isWhole = std::trunc(number) == number && number >= std::numeric_limits<int>::min() &&
+                             number <= std::numeric_limits<int>::max();
+        return isWhole ? static_cast<int>(number) : defaultValue;
     }
     const std::string text = value.ToString();
     int parsed = 0;
