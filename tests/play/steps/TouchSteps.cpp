@@ -8,6 +8,9 @@
 #include "play/driver/Driver.h"
 #include "play/driver/Inspection.h"
 #include "services/settings/agegate/AgeGate.h"
+#include "services/settings/agegate/AgeGatePictureChallenges.h"
+#include "ui/flow/toolkit/TXUIButton.h"
+#include "ui/flow/toolkit/TXUIText.h"
 
 using namespace Engine;
 using namespace Play;
@@ -57,6 +60,26 @@ Vector2 AwaitTouchable(Driver& driver, const std::string& name, float seconds) {
     return *place;
 }
 
+/// The picture key that carries the answer, or one that does not; empty for a typed question.
+std::string PictureKey(const AgeGateChallenge& challenge, bool isRight) {
+    std::string answer;
+    const std::vector<Ref<TXUIButton>>* buttons = nullptr;
+    if (const auto* shape = dynamic_cast<const ShapeChallenge*>(&challenge)) {
+        answer = shape->Answer();
+        buttons = &shape->Buttons();
+    } else if (const auto* shirts = dynamic_cast<const ExitGateChallenge*>(&challenge)) {
+        answer = shirts->Answer();
+        buttons = &shirts->Buttons();
+    }
+    if (!buttons) return {};
+    for (const Ref<TXUIButton>& button : *buttons) {
+        if (button && button->Text() && (button->Text()->Value() == answer) == isRight) {
+            const Ref<Transform> key = button->GetTransform();
+            return key->Parent()->GetGameObject()->Name() + "/" + key->GetGameObject()->Name();
+        }
+    }
+    throw StepFailed(fmt::format("no key of the gate is {} (the answer is '{}')", isRight ? "right" : "wrong", answer));
+}
 }  // namespace
 
 PLAY_STEP("tap") {
@@ -92,28 +115,36 @@ PLAY_STEP("back") {
     driver.Back();
 }
 
-/// answer-gate right|wrong: types the parental gate's answer, or one that differs in its last digit, on its keys.
+/// answer-gate right|wrong [at-once]: types the parental gate's answer, or one that differs in its last digit, on its
+/// keys; on a picture question, taps the key with the asked picture or another one. It waits for the result message
+/// to end, unless told to tap at once.
 PLAY_STEP("answer-gate") {
+    const bool isAtOnce = line.TextOr(1, "") == "at-once";
     Ref<AgeGate> gate;
     const bool isFound = driver.RunUntil(
         [&] {
             for (const Ref<GameObject>& object : FindObjects("AgeGate/Canvas/Panel")) {
-                if ((gate = object->GetComponent<AgeGate>()) && gate->Challenge() && !gate->IsShowingMessage())
+                if ((gate = object->GetComponent<AgeGate>()) && gate->Challenge() &&
+                    (isAtOnce || !gate->IsShowingMessage()))
                     return true;
             }
             return false;
         },
         kPatience);
     if (!isFound) throw StepFailed("no parental gate waits for an answer");
+    if (line.Text(0) != "wrong" && line.Text(0) != "right") throw StepFailed("answer-gate takes 'right' or 'wrong'");
+    const bool isRight = line.Text(0) == "right";
+    if (const std::string key = PictureKey(*gate->Challenge(), isRight); !key.empty()) {
+        driver.Release();
+        driver.Tap(AwaitTouchable(driver, key, kPatience));
+        return;
+    }
     std::string answer;
     if (const auto* sequence = dynamic_cast<const SequenceChallenge*>(gate->Challenge())) answer = sequence->Answer();
     if (const auto* product = dynamic_cast<const MultiplicationChallenge*>(gate->Challenge()))
         answer = product->Answer();
     if (answer.empty()) throw StepFailed("the gate asks a question that has no typed answer");
-    if (line.Text(0) == "wrong")
-        answer.back() = static_cast<char>('0' + (answer.back() - '0' + 1) % 10);
-    else if (line.Text(0) != "right")
-        throw StepFailed("answer-gate takes 'right' or 'wrong'");
+    if (!isRight) answer.back() = static_cast<char>('0' + (answer.back() - '0' + 1) % 10);
     for (char digit : answer) {
         driver.Release();
         driver.Tap(AwaitTouchable(driver, "Keypad/Key" + std::string(1, digit), kPatience));

@@ -1,4 +1,5 @@
 #include "core/clock/ValidatedTime.h"
+#include "services/advertising/front/AdvertisementHelper.h"
 #include "services/network/core/TavixNetwork.h"
 #include "services/settings/agegate/AgeGateChallenge.h"
 #include "services/settings/agegate/AgeGateTelemetry.h"
@@ -55,6 +56,22 @@ TEST_F(AgeGateTelemetryTest, AnAppCountsAsInstalledOnlyByItsExactName) {
     AgeGateTelemetry::OpenExitGate();
     EXPECT_EQ(AgeGateTelemetry::GetProperty(AgeGateTelemetry::AppCurrentlyInstalled), "true");
     EXPECT_THAT(m_Events, testing::Contains("OpenExitGate"));
+}
+
+TEST_F(AgeGateTelemetryTest, OlderResultEventsNameTheResultAndTheMixedGateIsReportedOnce) {
+    TelemetryEvents::LogResult("AgeGateView", "SETTINGS", AgeGate::eChallengeType::AGE, AgeGate::eResult::CANCELLED, 1,
+                               "DRAWER");
+    TelemetryEvents::LogResult("Store", "", AgeGate::eChallengeType::AGE, AgeGate::eResult::SUCCESS, 0, "");
+    const std::string mixed = Tavix::Advertisements::AdvertisementHelper::IsUnderage() ? "UnderAge" : "OverAge";
+    EXPECT_THAT(m_Events, testing::ElementsAre("DRAWER.AgeGate.AGE.Closed", "AgeGate", "MixedGate." + mixed,
+                                               "MixedGate", "AgeGate.AGE.Success", "Store"));
+
+    AgeGateTelemetry::AddProperty(AgeGateTelemetry::EntryPoint, "Reward");
+    AgeGateTelemetry::OpenGate();
+    AgeGateTelemetry::CloseGate();
+    EXPECT_EQ(AgeGateTelemetry::GetProperty(AgeGateTelemetry::Duration), "0");
+    EXPECT_EQ(AgeGateTelemetry::GetProperty(AgeGateTelemetry::Attempts), "0");
+    EXPECT_THAT(m_Events, testing::IsSupersetOf({"OpenGate", "CloseGate"}));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ protected:
         const Ref<AgeGate> gate = Make<AgeGate>(fmt::format(R"(
 AgeGate: {{m_ChallengeType: {}, m_MessageDisplayDelayDuration: 1}}
 AgeGateKeypad: {{}}
-AgeGateLabels: {{m_UserInput: ./Input}}
+AgeGateLabels: {{m_UserInputText: ./Input}}
 children:
   Input: {{CanvasRect: {{}}, TXUIText: {{}}}}
 )",
@@ -37,7 +37,7 @@ children:
         return gate;
     }
     void Type(const Ref<AgeGate>& gate, std::string_view digits) {
-        for (char digit : digits) gate->Keypad()->Press(digit - '0');
+        for (char digit : digits) gate->OnButtonReleased(std::string(1, digit), "");
     }
     static std::string Answer(const Ref<AgeGate>& gate) {
         if (const auto* sequence = dynamic_cast<const SequenceChallenge*>(gate->Challenge())) return sequence->Answer();
@@ -172,7 +172,7 @@ TEST_F(AgeGates, AMaximumLengthStopsFurtherDigitsAndAHiddenMessageKeepsTheAnswer
 
     gate->SetShowResultMessage(false);
     gate->Keypad()->OkReleased();
-    EXPECT_EQ(gate->Labels()->UserInputText(), "007");
+    EXPECT_EQ(gate->Labels()->UserInput(), "007");
     RunFor(1.1f);
     EXPECT_THAT(results, testing::ElementsAre(AgeGate::eResult::SUCCESS));
 }

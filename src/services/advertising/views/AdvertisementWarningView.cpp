@@ -89,7 +89,11 @@ void AdvertisementWarningView::OnMessageBoxClosed(WarningViewAction viewAction) 
 void AdvertisementWarningView::ShowAdvertisementAgeGate() {
     const auto gate = AgeGateBuilder::Create();
     const ::AgeGate::eChallengeType challenge = AdvertisementHelper::GetChallengeType();
-    gate->SetChallengeType(challenge);
+    // The mixed-audience kind only picks the mixed-audience screen, whose three-digit keypad asks the age: as a
+    // kind of its own it would ask four digits there, which nobody could type.
+    gate->SetChallengeType(challenge == ::AgeGate::eChallengeType::CUSTOM_MIXED_AUDIENCE_GATE
+                               ? ::AgeGate::eChallengeType::AGE
+                               : challenge);
     gate->SetFlowAction(AdvertisementHelper::GetFlowAction());
     gate->SetFullScreenCloseButtonEnabled(AdvertisementHelper::FullScreenCloseButtonEnabled());
     gate->SetMaxAttempts(1);

@@ -7,7 +7,8 @@
 #include "engine/scene/Time.h"
 #include "services/advertising/front/AdvertisementHelper.h"
 #include "services/settings/agegate/AgeGateConfiguration.h"
-#include "services/settings/agegate/AgeGateView.h"
+#include "services/settings/agegate/AgeGatePictureChallenges.h"
+#include "services/settings/agegate/AgeGateViewUI.h"
 #include "ui/flow/toolkit/TXUIText.h"
 
 using namespace Engine;
@@ -35,8 +36,7 @@ AgeGate::eChallengeType AgeGate::GetChallengeType(std::string_view name) {
 void AgeGate::Describe(Fields<AgeGate>& fields) {
     fields.Optional("m_ChallengeType", &AgeGate::m_ChallengeType);
     fields.Optional("m_MessageDisplayDelayDuration", &AgeGate::m_MessageDisplayDelayDuration);
-    fields.Optional("m_Keypad", &AgeGate::m_Keypad);
-    fields.Optional("m_Labels", &AgeGate::m_Labels);
+    fields.Optional("m_AgeGateViewUI", &AgeGate::m_AgeGateViewUI);
 }
 
 std::unique_ptr<AgeGateChallenge> AgeGate::CreateChallenge(eChallengeType type) const {
@@ -56,17 +56,40 @@ std::unique_ptr<AgeGateChallenge> AgeGate::CreateChallenge(eChallengeType type) 
             return challenge;
         }
         case eChallengeType::MULTIPLICATION: return std::make_unique<MultiplicationChallenge>();
+        case eChallengeType::SHAPE: return std::make_unique<ShapeChallenge>(m_AgeGateViewUI);
+        case eChallengeType::SHAPE_IMAGE:
+            return std::make_unique<ShapeImageChallenge>(m_AgeGateViewUI, m_ChallengeParameters);
         case eChallengeType::ACCESS_CODE: return std::make_unique<AccessCodeChallenge>(5);
+        case eChallengeType::EXIT_GATE: return std::make_unique<ExitGateChallenge>(m_AgeGateViewUI, ExitGateImages());
+        case eChallengeType::EXIT_SHAPE_IMAGE: {
+            auto challenge =
+                std::make_unique<ExitGateImageChallenge>(m_AgeGateViewUI, ExitGateImages(), m_ChallengeParameters);
+            if (m_AgeGateViewUI)
+                m_AgeGateViewUI->SetShowExitGateESRBLogo(!m_Configuration || m_Configuration->ShowESRBLogoInExitGate());
+            return challenge;
+        }
         default: return std::make_unique<SequenceChallenge>(4);
     }
 }
 
+std::vector<std::string> AgeGate::ExitGateImages() const {
+    return m_Configuration ? m_Configuration->ExitGateImages() : AgeGateConfiguration::Defaults::EXIT_GATE_IMAGES();
+}
+
 void AgeGate::Awake() {
-    if (!m_Keypad) m_Keypad = GetComponentInChildren<AgeGateKeypad>(Search::IncludeInactive);
-    if (!m_Labels) m_Labels = GetComponentInChildren<AgeGateLabels>(Search::IncludeInactive);
+    m_Keypad = GetComponentInChildren<IAgeGateKeypad>(Search::IncludeInactive);
+    m_Labels = GetComponentInChildren<IAgeGateLabels>(Search::IncludeInactive);
+    AgeGateInitializer::ConfigurationUpdated().Remove(this, &AgeGate::OnConfigurationUpdated);
     AgeGateInitializer::ConfigurationUpdated().Add(this, &AgeGate::OnConfigurationUpdated);
+    // The configured kind is the gate's own until a request or its place names another.
     if ((m_Configuration = AgeGateInitializer::Configuration()))
         m_ChallengeType = m_Configuration->AgeGateChallengeType();
+}
+
+void AgeGate::SetKeypad(Ref<IAgeGateKeypad> keypad) {
+    UnregisterDelegates();
+    m_Keypad = std::move(keypad);
+    if (IsEnabled() && GetGameObject()->IsActiveInHierarchy()) RegisterDelegates();
 }
 
 void AgeGate::OnDestroy() {
@@ -86,17 +109,19 @@ void AgeGate::CheckOverrideLocation(const std::string& location) {
 void AgeGate::Start() {
     // The view may have chosen a kind before the first frame.
     if (!m_Challenge) SetChallengeType(m_ChallengeType);
-    m_IsStarted = true;
 }
 
-void AgeGate::OnEnable() {
+void AgeGate::RegisterDelegates() {
     if (!m_Keypad) return;
+    m_Keypad->ButtonReleased.Remove(this, &AgeGate::OnButtonReleased);
+    m_Keypad->OkReleased.Remove(this, &AgeGate::OnOkReleased);
+    m_Keypad->ResetInputReleased.Remove(this, &AgeGate::ClearUserInput);
     m_Keypad->ButtonReleased.Add(this, &AgeGate::OnButtonReleased);
     m_Keypad->OkReleased.Add(this, &AgeGate::OnOkReleased);
     m_Keypad->ResetInputReleased.Add(this, &AgeGate::ClearUserInput);
 }
 
-void AgeGate::OnDisable() {
+void AgeGate::UnregisterDelegates() {
     if (!m_Keypad) return;
     m_Keypad->ButtonReleased.Remove(this, &AgeGate::OnButtonReleased);
     m_Keypad->OkReleased.Remove(this, &AgeGate::OnOkReleased);
@@ -125,17 +150,19 @@ void AgeGate::InitializeChallenge() {
         if (m_Keypad) {
             m_Keypad->SetEnableOkButton(m_Challenge->EnableOkButton());
             m_Keypad->SetEnableResetInputButton(m_Challenge->EnableResetInputButton());
-            const auto texts = m_Keypad->DigitTexts();
+        }
+        if (m_AgeGateViewUI && m_AgeGateViewUI->Keypad()) {
+            const auto& texts = m_AgeGateViewUI->Keypad()->ButtonDigitTexts();
             for (std::size_t i = 0; i < texts.size(); ++i) {
                 if (texts[i])
                     texts[i]->SetLocalizationKey(std::string(KEYPAD_NUMBER_LOCALIZED_KEY) + std::to_string(i));
             }
         }
         if (m_Labels) {
-            m_Labels->SetChallengePromptText(m_Challenge->Prompt());
-            m_Labels->SetTitleText(m_Challenge->Title());
-            m_Labels->SetTopTitleText(m_Challenge->TopTitle());
-            m_Labels->SetMiddleTitleText(m_Challenge->MiddleTitle());
+            m_Labels->SetChallengePrompt(m_Challenge->Prompt());
+            m_Labels->SetTitle(m_Challenge->Title());
+            m_Labels->SetTopTitle(m_Challenge->TopTitle());
+            m_Labels->SetMiddleTitle(m_Challenge->MiddleTitle());
         }
     }
     ClearUserInput();
@@ -149,11 +176,17 @@ void AgeGate::SetKeypadInteractable(bool isInteractable) {
 void AgeGate::ClearUserInput() {
     m_UserInput.clear();
     m_LocalizedUserInput.clear();
-    if (m_Labels) m_Labels->SetUserInputText({});
+    if (m_Labels) m_Labels->SetUserInput({});
 }
 
 void AgeGate::ShowInput() {
-    if (m_Labels) m_Labels->SetUserInputText(m_LocalizedUserInput.empty() ? m_UserInput : m_LocalizedUserInput);
+    if (m_Labels) m_Labels->SetUserInput(m_LocalizedUserInput.empty() ? m_UserInput : m_LocalizedUserInput);
+}
+
+void AgeGate::AppendInput(const std::string& value, const std::string& localizedValue) {
+    m_UserInput += value;
+    m_LocalizedUserInput += localizedValue;
+    ShowInput();
 }
 
 void AgeGate::OnButtonReleased(const std::string& value, const std::string& localizedValue) {
@@ -161,9 +194,7 @@ void AgeGate::OnButtonReleased(const std::string& value, const std::string& loca
     if (m_Challenge && m_Challenge->MaxInputLength() >= 0 &&
         static_cast<int>(m_UserInput.size()) >= m_Challenge->MaxInputLength())
         return;
-    m_UserInput += value;
-    m_LocalizedUserInput += localizedValue;
-    ShowInput();
+    AppendInput(value, localizedValue);
     if (m_Challenge && m_Challenge->ChallengeOnButtonPress()) AttemptChallenge(m_UserInput);
 }
 
@@ -205,7 +236,7 @@ void AgeGate::DisplayMessage(std::string_view messageKey, std::function<void()> 
     if (m_ShowResultMessage) {
         m_UserInput.clear();
         m_LocalizedUserInput.clear();
-        if (m_Labels) m_Labels->SetUserInputText(AgeGateUtilities::GetLocalizedText(messageKey, messageKey));
+        if (m_Labels) m_Labels->SetUserInput(AgeGateUtilities::GetLocalizedText(messageKey, messageKey));
     }
     float duration = m_Challenge ? m_Challenge->MessageDisplayDelayDuration() : -1;
     if (duration == -1) duration = m_MessageDisplayDelayDuration;

@@ -13,8 +13,9 @@
 #include "services/settings/agegate/AgeGateChallenge.h"
 
 class AgeGateConfiguration;
-class AgeGateKeypad;
-class AgeGateLabels;
+class AgeGateViewUI;
+class IAgeGateKeypad;
+class IAgeGateLabels;
 
 /// The scene component that runs one challenge inside a gate view: it makes the question of the requested kind,
 /// collects the keypad's input, shows the result for a moment and then reports it or asks again.
@@ -40,6 +41,7 @@ public:
     enum class eResult { SUCCESS = 0, FAILED = 1, CANCELLED = 2 };
     friend ENGINE_ENUM(eResult, SUCCESS, FAILED, CANCELLED);
 
+    static constexpr std::string_view UNDERAGE_SAVE_KEY = "UNDERAGE";
     static constexpr std::string_view BIRTHYEAR_SAVE_KEY = "BIRTHYEAR";
     static constexpr std::string_view KEYPAD_NUMBER_LOCALIZED_KEY = "AGEGATE_DIGIT_";
     static constexpr eChallengeType DEFAULT_CHALLENGE_TYPE = eChallengeType::SEQUENCE;
@@ -53,7 +55,7 @@ public:
 
     /// Only the eight kinds that ask a question of their own, by their exact names; anything else is DEFAULT.
     static eChallengeType GetChallengeType(std::string_view name);
-    /// A new question of the kind; the kinds that need pictures, and any other, ask a sequence.
+    /// A new question of the kind; DEFAULT and the kinds without a question of their own ask a sequence.
     std::unique_ptr<AgeGateChallenge> CreateChallenge(eChallengeType type) const;
 
     eChallengeType ChallengeType() const { return m_ChallengeType; }
@@ -74,8 +76,12 @@ public:
     void SetChallengeParameters(std::shared_ptr<Engine::Table> parameters) {
         m_ChallengeParameters = std::move(parameters);
     }
-    Engine::Ref<AgeGateLabels> Labels() const { return m_Labels; }
-    Engine::Ref<AgeGateKeypad> Keypad() const { return m_Keypad; }
+    Engine::Ref<IAgeGateLabels> Labels() const { return m_Labels; }
+    void SetLabels(Engine::Ref<IAgeGateLabels> labels) { m_Labels = std::move(labels); }
+    Engine::Ref<IAgeGateKeypad> Keypad() const { return m_Keypad; }
+    void SetKeypad(Engine::Ref<IAgeGateKeypad> keypad);
+    /// The screen that the picture questions lay out; none in a gate of plain touch buttons.
+    Engine::Ref<AgeGateViewUI> ViewUI() const { return m_AgeGateViewUI; }
 
     /// A kind configured for the place replaces the current one.
     void CheckOverrideLocation(const std::string& location);
@@ -88,8 +94,9 @@ public:
     /// A key of the keypad: its raw value (a digit) and the face it showed.
     virtual void OnButtonReleased(const std::string& value, const std::string& localizedValue);
     /// Ticks the result message; the frame loop calls it, tests may too.
-    void UpdateTimers(float deltaTime);
+    virtual void UpdateTimers(float deltaTime);
     bool IsShowingMessage() const { return m_WaitAction != nullptr; }
+    Engine::Ref<AgeGateConfiguration> Configuration() const { return m_Configuration; }
 
     /// Raised once with SUCCESS or FAILED after the result message; never for a cancelled gate.
     Engine::Event<eResult> ResultReceived;
@@ -97,26 +104,32 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() override { RegisterDelegates(); }
+    void OnDisable() override { UnregisterDelegates(); }
     void Update() override;
     void OnDestroy() override;
 
+    virtual void RegisterDelegates();
+    virtual void UnregisterDelegates();
     virtual void OnChallengeFailed();
     virtual void OnChallengeRetry();
     virtual void OnChallengeSucceeded();
     void Backspace();
+    /// The typed answer on the label: its faces, or the raw values where it has none.
+    void ShowInput();
+    void AppendInput(const std::string& value, const std::string& localizedValue);
 
 private:
     void OnChallengeResponseReceived(AgeGateChallenge::eResponse response);
     void DisplayMessage(std::string_view messageKey, std::function<void()> action);
     void SignalResult() { ResultReceived(m_Result); }
-    void ShowInput();
     void OnOkReleased();
     void OnConfigurationUpdated(AgeGateConfiguration& configuration);
+    std::vector<std::string> ExitGateImages() const;
 
-    Engine::Ref<AgeGateLabels> m_Labels;
-    Engine::Ref<AgeGateKeypad> m_Keypad;
+    Engine::Ref<IAgeGateLabels> m_Labels;
+    Engine::Ref<IAgeGateKeypad> m_Keypad;
+    Engine::Ref<AgeGateViewUI> m_AgeGateViewUI;
     Engine::Ref<AgeGateConfiguration> m_Configuration;
     eChallengeType m_ChallengeType = DEFAULT_CHALLENGE_TYPE;
     float m_MessageDisplayDelayDuration = 1;
@@ -129,5 +142,4 @@ private:
     std::shared_ptr<Engine::Table> m_ChallengeParameters;
     float m_WaitTimeLeft = 0;
     std::function<void()> m_WaitAction;
-    bool m_IsStarted = false;
 };

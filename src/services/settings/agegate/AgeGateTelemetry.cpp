@@ -3,8 +3,13 @@
 #include <initializer_list>
 #include <map>
 
+#include "engine/assets/Fields.h"
 #include "engine/base/AppState.h"
+#include "engine/base/EnumNames.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/GameObject.h"
+#include "persistence/save/SaveManager.h"
+#include "services/advertising/front/AdvertisementHelper.h"
 #include "services/network/core/TavixNetwork.h"
 #include "telemetry/front/TavixTelemetry.h"
 
@@ -14,6 +19,7 @@ namespace {
 struct Tables {
     std::map<std::string, std::string, std::less<>> properties;
     Table event;
+    TavixStudios::TavixNetwork::DurationTracker gateDuration;
 };
 
 Tables& State() {
@@ -91,6 +97,84 @@ void AgeGateTelemetry::AttemptAgeGate() {
     Send(ATTEMPT_GATE_EVENT);
 }
 
+void AgeGateTelemetry::OpenGate() {
+    State().event = {};
+    State().gateDuration.Begin();
+    CopyAll({EntryPoint, EntryPointDetails, REWARD_GATE_LAYOUT, REWARD_GATE_TYPE, IS_REWARDED});
+    Send(OPEN_GATE_EVENT);
+}
+
+void AgeGateTelemetry::CloseGate() {
+    State().event = {};
+    AddProperty(Duration, std::to_string(static_cast<long long>(State().gateDuration.End())));
+    Default(Attempts, "0");
+    CopyAll({EntryPoint, EntryPointDetails, REWARD_GATE_LAYOUT, REWARD_GATE_TYPE, IS_REWARDED, Attempts, Duration,
+             CloseReason});
+    Send(CLOSE_GATE_EVENT);
+}
+
 void AgeGateTelemetry::ClearAgeGateTelemetry() {
     State().properties.clear();
+}
+
+// ---- result events of the older form
+
+ENGINE_CLASS(AgeGateEventSystemInitializer, Component);
+
+void TelemetryEvents::LogResult(const std::string& contextName, const std::string& location,
+                                AgeGate::eChallengeType challengeType, AgeGate::eResult result, int failedAttempts,
+                                const std::string& telemetryLocation) {
+    const auto name = [](AgeGate::eResult value) -> std::string_view {
+        switch (value) {
+            case AgeGate::eResult::SUCCESS: return ResultNames::SUCCESS;
+            case AgeGate::eResult::FAILED: return ResultNames::FAILED;
+            case AgeGate::eResult::CANCELLED: return ResultNames::CANCELED;
+        }
+        return {};
+    }(result);
+    if (!name.empty()) LogResultEvent(contextName, location, challengeType, name, failedAttempts, telemetryLocation);
+    if (challengeType != AgeGate::eChallengeType::AGE ||
+        SaveManager::Instance()->ContainsKey(MIXED_GATE_TELEMETRY_SENT))
+        return;
+    SaveManager::Instance()->Save(MIXED_GATE_TELEMETRY_SENT, true);
+    LogMixedGateEvents();
+}
+
+void TelemetryEvents::LogResultEvent(const std::string& contextName, const std::string& location,
+                                     AgeGate::eChallengeType challengeType, std::string_view result, int failedAttempts,
+                                     const std::string& telemetryLocation) {
+    const std::string recordName =
+        contextName.find(CONTEXT_NAME) != std::string::npos ? std::string(CONTEXT_NAME) : contextName;
+    Table parameters;
+    if (!location.empty()) parameters.Set(EventParameterKeys::LOCATION, location);
+    if (!result.empty()) parameters.Set(EventParameterKeys::RESULT, std::string(result));
+    parameters.Set(EventParameterKeys::FAILED_ATTEMPTS, std::to_string(failedAttempts));
+    parameters.Set(EventParameterKeys::CHALLENGE, EnumName(challengeType));
+    TavixTelemetry::LogEvent(fmt::format("{}AgeGate.{}.{}", telemetryLocation.empty() ? "" : telemetryLocation + ".",
+                                         EnumName(challengeType), result),
+                             parameters);
+    TavixTelemetry::LogEvent(recordName, parameters);
+}
+
+void TelemetryEvents::LogMixedGateEvents() {
+    const bool isUnderage = Tavix::Advertisements::AdvertisementHelper::IsUnderage();
+    Table parameters;
+    parameters.Set(EventParameterKeys::IS_UNDERAGE, isUnderage ? "True" : "False");
+    TavixTelemetry::LogEvent(fmt::format("{}.{}", EventParameterKeys::MIXED_GATE,
+                                         isUnderage ? ResultNames::UNDERAGE : ResultNames::OVERAGE));
+    TavixTelemetry::LogEvent(std::string(EventParameterKeys::MIXED_GATE), parameters);
+}
+
+void AgeGateEventSystemInitializer::Describe(Fields<AgeGateEventSystemInitializer>& fields) {
+    fields.Optional("m_EventSystem", &AgeGateEventSystemInitializer::m_EventSystem);
+    fields.Optional("m_DefaultFirstSelected", &AgeGateEventSystemInitializer::m_DefaultFirstSelected);
+    fields.Optional("m_ShapeGateFirstSelected", &AgeGateEventSystemInitializer::m_ShapeGateFirstSelected);
+}
+
+void AgeGateEventSystemInitializer::Initialize(AgeGate::eChallengeType challengeType) {
+    const Ref<GameObject> target =
+        challengeType == AgeGate::eChallengeType::SHAPE ? m_ShapeGateFirstSelected : m_DefaultFirstSelected;
+    if (!m_EventSystem) return;
+    m_EventSystem->SetFirstSelectedGameObject(target);
+    if (target) m_EventSystem->SetSelectedGameObject(target);
 }

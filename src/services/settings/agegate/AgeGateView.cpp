@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdint>
 
+#include "core/touch/TouchManager.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
@@ -19,151 +20,9 @@
 using namespace Engine;
 namespace Keys = AgeGateFlowParameterKeys;
 
-ENGINE_CLASS(AgeGateKeypad, Component);
-ENGINE_CLASS(AgeGateLabels, Component);
-ENGINE_CLASS(AgeGateViewUI, Component);
 ENGINE_CLASS(AgeGateView, TXUIView);
-
-namespace {
-void SetActive(const Ref<TXUIButton>& button, bool isActive) {
-    if (button) button->GetGameObject()->SetActive(isActive);
-}
-}  // namespace
-
-// ---- keypad
-
-void AgeGateKeypad::Describe(Fields<AgeGateKeypad>& fields) {
-    fields.Optional("m_NumberButtons", &AgeGateKeypad::m_NumberButtons);
-    fields.Optional("m_OkButton", &AgeGateKeypad::m_OkButton);
-    fields.Optional("m_ResetInputButton", &AgeGateKeypad::m_ResetInputButton);
-}
-
-void AgeGateKeypad::Awake() {
-    for (const Ref<TXUIButton>& button : m_NumberButtons) {
-        if (button) button->Released.Add(this, &AgeGateKeypad::OnKeyReleased);
-    }
-    if (m_OkButton) m_OkButton->Released.Add(this, &AgeGateKeypad::OnOkButtonReleased);
-    if (m_ResetInputButton) m_ResetInputButton->Released.Add(this, &AgeGateKeypad::OnResetButtonReleased);
-}
-
-void AgeGateKeypad::OnDestroy() {
-    for (const Ref<TXUIButton>& button : m_NumberButtons) {
-        if (button) button->Released.Remove(this, &AgeGateKeypad::OnKeyReleased);
-    }
-    if (m_OkButton) m_OkButton->Released.Remove(this, &AgeGateKeypad::OnOkButtonReleased);
-    if (m_ResetInputButton) m_ResetInputButton->Released.Remove(this, &AgeGateKeypad::OnResetButtonReleased);
-}
-
-std::vector<Ref<TXUIText>> AgeGateKeypad::DigitTexts() const {
-    std::vector<Ref<TXUIText>> texts;
-    for (const Ref<TXUIButton>& button : m_NumberButtons) texts.push_back(button ? button->Text() : nullptr);
-    return texts;
-}
-
-void AgeGateKeypad::OnKeyReleased(ITXUIButton& released) {
-    for (std::size_t digit = 0; digit < m_NumberButtons.size(); ++digit) {
-        if (m_NumberButtons[digit] && static_cast<ITXUIButton*>(m_NumberButtons[digit].Get()) == &released)
-            return Press(static_cast<int>(digit));
-    }
-}
-
-void AgeGateKeypad::Press(int digit) {
-    if (!m_IsInteractable || digit < 0 || digit > 9) return;
-    std::string face;
-    if (digit < static_cast<int>(m_NumberButtons.size()) && m_NumberButtons[digit] && m_NumberButtons[digit]->Text())
-        face = m_NumberButtons[digit]->Text()->Value();
-    ButtonReleased(std::to_string(digit), face);
-}
-
-void AgeGateKeypad::SetEnableOkButton(bool isEnabled) {
-    SetActive(m_OkButton, isEnabled);
-}
-
-void AgeGateKeypad::SetEnableResetInputButton(bool isEnabled) {
-    SetActive(m_ResetInputButton, isEnabled);
-}
-
-void AgeGateKeypad::SetInteractable(bool isInteractable) {
-    m_IsInteractable = isInteractable;
-    for (const Ref<TXUIButton>& button : m_NumberButtons) {
-        if (button) button->SetInteractable(isInteractable);
-    }
-    if (m_OkButton) m_OkButton->SetInteractable(isInteractable);
-    if (m_ResetInputButton) m_ResetInputButton->SetInteractable(isInteractable);
-}
-
-// ---- labels
-
-void AgeGateLabels::Describe(Fields<AgeGateLabels>& fields) {
-    fields.Optional("m_Title", &AgeGateLabels::m_Title);
-    fields.Optional("m_ChallengePrompt", &AgeGateLabels::m_ChallengePrompt);
-    fields.Optional("m_TopTitle", &AgeGateLabels::m_TopTitle);
-    fields.Optional("m_MiddleTitle", &AgeGateLabels::m_MiddleTitle);
-    fields.Optional("m_UserInput", &AgeGateLabels::m_UserInput);
-    fields.Optional("m_BottomTitle", &AgeGateLabels::m_BottomTitle);
-}
-
-void AgeGateLabels::Show(const Ref<TXUIText>& label, const std::string& text) {
-    if (!label) return;
-    label->GetGameObject()->SetActive(!text.empty());
-    label->SetValue(text.empty() ? text : AgeGateUtilities::GetLocalizedText(text, text));
-}
-
-void AgeGateLabels::SetUserInputText(const std::string& text) {
-    if (m_UserInput) m_UserInput->SetValue(text);
-}
-
-std::string AgeGateLabels::UserInputText() const {
-    return m_UserInput ? m_UserInput->Value() : std::string();
-}
-
-void AgeGateLabels::SetBottomTitleText(const std::string& text) {
-    if (m_BottomTitle) m_BottomTitle->SetValue(text);
-}
-
-void AgeGateLabels::SetBottomTitleActive(bool isActive) {
-    if (m_BottomTitle) m_BottomTitle->GetGameObject()->SetActive(isActive);
-}
-
-// ---- view parts
-
-void AgeGateViewUI::Describe(Fields<AgeGateViewUI>& fields) {
-    fields.Optional("m_CloseButton", &AgeGateViewUI::m_CloseButton);
-    fields.Optional("m_FullScreenCloseButton", &AgeGateViewUI::m_FullScreenCloseButton);
-    fields.Optional("m_ChallengePrompt", &AgeGateViewUI::m_ChallengePrompt);
-    fields.Optional("m_Title", &AgeGateViewUI::m_Title);
-    fields.Optional("m_LeavingAppDisclaimer", &AgeGateViewUI::m_LeavingAppDisclaimer);
-}
-
-void AgeGateViewUI::Awake() {
-    if (m_CloseButton) m_CloseButton->Released.Add(this, &AgeGateViewUI::OnCloseButtonReleased);
-    if (m_FullScreenCloseButton) m_FullScreenCloseButton->Released.Add(this, &AgeGateViewUI::OnCloseButtonReleased);
-}
-
-void AgeGateViewUI::OnDestroy() {
-    if (m_CloseButton) m_CloseButton->Released.Remove(this, &AgeGateViewUI::OnCloseButtonReleased);
-    if (m_FullScreenCloseButton) m_FullScreenCloseButton->Released.Remove(this, &AgeGateViewUI::OnCloseButtonReleased);
-}
-
-void AgeGateViewUI::ShowChallengeMessage(bool isShown) {
-    if (m_ChallengePrompt) m_ChallengePrompt->SetActive(isShown);
-}
-
-void AgeGateViewUI::ShowCloseButton(bool isShown) {
-    SetActive(m_CloseButton, isShown);
-}
-
-void AgeGateViewUI::FullScreenCloseButtonEnabled(bool isEnabled) {
-    if (m_FullScreenCloseButton) m_FullScreenCloseButton->SetInteractable(isEnabled);
-}
-
-void AgeGateViewUI::ShowLeavingAppDisclaimer(bool isShown) {
-    if (m_LeavingAppDisclaimer) m_LeavingAppDisclaimer->SetActive(isShown);
-}
-
-void AgeGateViewUI::ShowTitle(bool isShown) {
-    if (m_Title) m_Title->SetActive(isShown);
-}
+ENGINE_CLASS(QZAgeGateTXUIView, AgeGateView);
+ENGINE_CLASS(AgeGateNavigationLayout, NavigationLayout);
 
 // ---- view
 
@@ -173,7 +32,11 @@ void AgeGateView::Describe(Fields<AgeGateView>& fields) {
 
 void AgeGateView::Awake() {
     TXUIView::Awake();
-    m_UI = GetComponentInChildren<AgeGateViewUI>(Search::IncludeInactive);
+    m_UI = GetComponentInChildren<IAgeGateViewUI>(Search::IncludeInactive);
+    // One finger at a time while a grown-up answers, and no touch that began before the gate goes on under it.
+    m_InputMultitouchEnabledValue = Input::MultiTouchEnabled();
+    Input::SetMultiTouchEnabled(false);
+    if (!TouchManager::IsInstanceNull()) TouchManager::Instance()->CancelAllTouches();
 }
 
 AgeGate::eChallengeType AgeGateView::ParseChallengeType(const Value& value) {
@@ -194,23 +57,23 @@ void AgeGateView::SetChallengeType(AgeGate::eChallengeType type) {
 }
 
 void AgeGateView::SetChallengeMessageActive(bool isActive) {
-    if (m_UI) m_UI->ShowChallengeMessage(isActive);
+    if (m_UI) m_UI->SetShowChallengeMessage(isActive);
 }
 
 void AgeGateView::SetCloseButtonActive(bool isActive) {
-    if (m_UI) m_UI->ShowCloseButton(isActive);
+    if (m_UI) m_UI->SetShowCloseButton(isActive);
 }
 
 void AgeGateView::SetFullScreenCloseButtonEnabled(bool isEnabled) {
-    if (m_UI) m_UI->FullScreenCloseButtonEnabled(isEnabled);
+    if (m_UI) m_UI->SetFullScreenCloseButtonEnabled(isEnabled);
 }
 
 void AgeGateView::SetNoteMessageActive(bool isActive) {
-    if (m_UI) m_UI->ShowLeavingAppDisclaimer(isActive);
+    if (m_UI) m_UI->SetShowLeavingAppDisclaimer(isActive);
 }
 
 void AgeGateView::SetShowTitle(bool isShown) {
-    if (m_UI) m_UI->ShowTitle(isShown);
+    if (m_UI) m_UI->SetShowTitle(isShown);
 }
 
 void AgeGateView::OnViewLoaded(const Table& parameters) {
@@ -219,7 +82,6 @@ void AgeGateView::OnViewLoaded(const Table& parameters) {
     // the gate is open, and goes on where it was once it has closed.
     m_RandomState = Random::GetState();
     Random::InitState(static_cast<int>(static_cast<std::uint32_t>(DateTime::Now().Ticks())));
-    Input::SetMultiTouchEnabled(false);
 
     m_Opened = parameters.Get(Keys::OPENED_ACTION).AsOr<Action<>>(nullptr);
     m_Closed = parameters.Get(Keys::CLOSED_ACTION).AsOr<Action<AgeGate::eResult>>(nullptr);
@@ -244,10 +106,10 @@ void AgeGateView::OnViewLoaded(const Table& parameters) {
     if (m_AgeGate) {
         m_AgeGate->SetChallengeParameters(
             parameters.Get(Keys::CHALLENGE_PARAMETERS).AsOr<std::shared_ptr<Table>>(nullptr));
-        if (const Ref<AgeGateLabels> labels = m_AgeGate->Labels()) {
+        if (const Ref<IAgeGateLabels> labels = m_AgeGate->Labels()) {
             const auto note = parameters.Get(Keys::NOTE_MESSAGE).TryAs<std::string>();
-            labels->SetBottomTitleText(note ? AgeGateUtilities::GetLocalizedText(*note, "AGEGATE_LEAVING_APP")
-                                            : AgeGateUtilities::GetLocalizedText("AGEGATE_LEAVING_APP", ""));
+            labels->SetBottomTitle(note ? AgeGateUtilities::GetLocalizedText(*note, "AGEGATE_LEAVING_APP")
+                                        : AgeGateUtilities::GetLocalizedText("AGEGATE_LEAVING_APP", ""));
         }
     }
 
@@ -322,11 +184,46 @@ void AgeGateView::CloseView(const Table& parameters) {
     TXUIView::CloseView(parameters);
     LogClosed();
     const Action<AgeGate::eResult> closed = std::exchange(m_Closed, nullptr);
-    Input::SetMultiTouchEnabled(true);
     if (closed) closed(m_Result);
+    Input::SetMultiTouchEnabled(m_InputMultitouchEnabledValue);
 }
 
 void AgeGateView::OnViewClosed() {
     TXUIView::OnViewClosed();
     Random::SetState(m_RandomState);
+}
+
+// ---- companions
+
+void QZAgeGateTXUIView::Describe(Fields<QZAgeGateTXUIView>& fields) {
+    fields.Optional("m_OverrideStyle", &QZAgeGateTXUIView::m_OverrideStyle);
+}
+
+void QZAgeGateTXUIView::OnViewLoaded(const Table& parameters) {
+    AgeGateView::OnViewLoaded(parameters);
+    if (m_OverrideStyle) SetStyle(m_OverrideStyle);
+}
+
+void AgeGateNavigationLayout::Describe(Fields<AgeGateNavigationLayout>& fields) {
+    fields.Optional("m_NavigationGroups", &AgeGateNavigationLayout::m_NavigationGroups);
+    fields.Optional("m_CloseButton", &AgeGateNavigationLayout::m_CloseButton);
+}
+
+void AgeGateNavigationLayout::UpdateNavigationLinks() {
+    for (const Ref<NavigationGroup>& group : m_NavigationGroups) {
+        if (!group || !group->GetGameObject()->IsActiveInHierarchy()) continue;
+        group->UpdateNavigationLinks();
+        if (!m_CloseButton) continue;
+        const auto& selectables = group->Selectables();
+        Navigation close = m_CloseButton->GetNavigation();
+        close.mode = NavigationMode::Explicit;
+        close.selectOnDown = SelectableExtensions::FindNearestSelectable(m_CloseButton, selectables);
+        m_CloseButton->SetNavigation(close);
+        for (const Ref<Selectable>& selectable : selectables) {
+            if (!selectable || selectable == m_CloseButton || selectable->GetNavigation().selectOnUp) continue;
+            Navigation navigation = selectable->GetNavigation();
+            navigation.selectOnUp = m_CloseButton;
+            selectable->SetNavigation(navigation);
+        }
+    }
 }

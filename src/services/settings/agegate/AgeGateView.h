@@ -4,105 +4,9 @@
 #include <vector>
 
 #include "services/settings/agegate/AgeGate.h"
+#include "services/settings/agegate/AgeGateViewUI.h"
+#include "ui/flow/toolkit/Navigation.h"
 #include "ui/flow/toolkit/TXUIView.h"
-
-class ITXUIButton;
-class TXUIButton;
-class TXUIText;
-
-/// The gate's digit keys (key i shows the digit i in the player's script), and its OK and clear keys.
-class AgeGateKeypad final : public Engine::Component {
-public:
-    AgeGateKeypad() : Component(Passive{}) {}
-    static void Describe(Engine::Fields<AgeGateKeypad>& fields);
-
-    /// The labels of the digit keys, in digit order.
-    std::vector<Engine::Ref<TXUIText>> DigitTexts() const;
-    void SetEnableOkButton(bool isEnabled);
-    void SetEnableResetInputButton(bool isEnabled);
-    void SetInteractable(bool isInteractable);
-    bool IsInteractable() const { return m_IsInteractable; }
-
-    /// The digit, and the face the key shows.
-    Engine::Event<const std::string&, const std::string&> ButtonReleased;
-    Engine::Event<> OkReleased;
-    Engine::Event<> ResetInputReleased;
-
-    /// What a tap on the key does; public for tests that press keys without a screen.
-    void Press(int digit);
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-
-private:
-    void OnKeyReleased(ITXUIButton& button);
-    void OnOkButtonReleased(ITXUIButton&) { OkReleased(); }
-    void OnResetButtonReleased(ITXUIButton&) { ResetInputReleased(); }
-
-    std::vector<Engine::Ref<TXUIButton>> m_NumberButtons;
-    Engine::Ref<TXUIButton> m_OkButton;
-    Engine::Ref<TXUIButton> m_ResetInputButton;
-    bool m_IsInteractable = true;
-};
-
-/// The gate's texts: the title (what to do), the prompt (the question), what the player typed and the note at the
-/// bottom. An empty text hides its label.
-class AgeGateLabels final : public Engine::Component {
-public:
-    AgeGateLabels() : Component(Passive{}) {}
-    static void Describe(Engine::Fields<AgeGateLabels>& fields);
-
-    /// Keys or plain texts: a text with a translation shows the translation.
-    void SetTitleText(const std::string& text) { Show(m_Title, text); }
-    void SetChallengePromptText(const std::string& text) { Show(m_ChallengePrompt, text); }
-    void SetTopTitleText(const std::string& text) { Show(m_TopTitle, text); }
-    void SetMiddleTitleText(const std::string& text) { Show(m_MiddleTitle, text); }
-    void SetUserInputText(const std::string& text);
-    /// The note keeps whether it shows: the request decides that.
-    void SetBottomTitleText(const std::string& text);
-    void SetBottomTitleActive(bool isActive);
-    std::string UserInputText() const;
-
-private:
-    static void Show(const Engine::Ref<TXUIText>& label, const std::string& text);
-
-    Engine::Ref<TXUIText> m_Title;
-    Engine::Ref<TXUIText> m_ChallengePrompt;
-    Engine::Ref<TXUIText> m_TopTitle;
-    Engine::Ref<TXUIText> m_MiddleTitle;
-    Engine::Ref<TXUIText> m_UserInput;
-    Engine::Ref<TXUIText> m_BottomTitle;
-};
-
-/// The parts of the gate's screen that the request switches: close buttons, title, question and note.
-class AgeGateViewUI final : public Engine::Component {
-public:
-    AgeGateViewUI() : Component(Passive{}) {}
-    static void Describe(Engine::Fields<AgeGateViewUI>& fields);
-
-    void ShowChallengeMessage(bool isShown);
-    void ShowCloseButton(bool isShown);
-    void FullScreenCloseButtonEnabled(bool isEnabled);
-    void ShowLeavingAppDisclaimer(bool isShown);
-    void ShowTitle(bool isShown);
-
-    /// The close button or the dimmed background was tapped.
-    Engine::Event<> CloseReleased;
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-
-private:
-    void OnCloseButtonReleased(ITXUIButton&) { CloseReleased(); }
-
-    Engine::Ref<TXUIButton> m_CloseButton;
-    Engine::Ref<TXUIButton> m_FullScreenCloseButton;
-    Engine::Ref<Engine::GameObject> m_ChallengePrompt;
-    Engine::Ref<Engine::GameObject> m_Title;
-    Engine::Ref<Engine::GameObject> m_LeavingAppDisclaimer;
-};
 
 /// The gate popup: it applies the request's parameters to its gate, turns the gate's result into the flow actions
 /// "SUCCESS" or "CLOSE", and reports the result back to the request once the flow has closed it.
@@ -139,6 +43,8 @@ public:
 protected:
     void Awake() override;
     void OnViewClosed() override;
+    /// For the views that make their gate at run time.
+    void SetGate(Engine::Ref<AgeGate> gate) { m_AgeGate = std::move(gate); }
 
 private:
     void OnAgeGateResultReceived(AgeGate::eResult result);
@@ -148,7 +54,7 @@ private:
     void LogClosed();
 
     Engine::Ref<AgeGate> m_AgeGate;
-    Engine::Ref<AgeGateViewUI> m_UI;
+    Engine::Ref<IAgeGateViewUI> m_UI;
     Engine::Action<> m_Opened;
     Engine::Action<AgeGate::eResult> m_Closed;
     AgeGate::eResult m_Result = AgeGate::eResult::CANCELLED;
@@ -157,4 +63,27 @@ private:
     std::string m_FiringLocation;
     std::array<std::uint32_t, 4> m_RandomState{};
     bool m_IsSubscribed = false;
+    bool m_InputMultitouchEnabledValue = true;
+};
+
+/// The product's gate popup: its own style wins over the request's.
+class QZAgeGateTXUIView final : public AgeGateView {
+public:
+    static void Describe(Engine::Fields<QZAgeGateTXUIView>& fields);
+    void OnViewLoaded(const Engine::Table& parameters) override;
+
+private:
+    Engine::Ref<TXUIStyleResource> m_OverrideStyle;
+};
+
+/// Arrow keys on a gate: within each group of keys as they lie, up from the top row to the close button, and down from
+/// it to the nearest key.
+class AgeGateNavigationLayout final : public NavigationLayout {
+public:
+    static void Describe(Engine::Fields<AgeGateNavigationLayout>& fields);
+    void UpdateNavigationLinks() override;
+
+private:
+    std::vector<Engine::Ref<NavigationGroup>> m_NavigationGroups;
+    Engine::Ref<Engine::Selectable> m_CloseButton;
 };
