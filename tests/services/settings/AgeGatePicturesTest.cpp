@@ -143,8 +143,8 @@ TEST_F(AgeGatePictures, ShapeKeysShowDifferentShapesInDifferentShadesAndTheAsked
             EXPECT_EQ(shapes.size(), static_cast<std::size_t>(keys));
             EXPECT_EQ(shades.size(), 3u);
             EXPECT_THAT(Labels(challenge.Buttons()), testing::Contains(challenge.Answer()));
-            EXPECT_EQ(challenge.Title(),
-                      AgeGateUtilities::GetLocalizedText("AGEGATE_SHAPE_" + challenge.Answer(), "missing"));
+            EXPECT_EQ(challenge.Title(), AgeGateUtilities::GetLocalizedText("AGEGATE_SHAPE_" + challenge.Answer(),
+                                                                            "AGEGATE_SHAPE_" + challenge.Answer()));
         }
         for (const Ref<TXUIButton>& button : challenge.Buttons()) {
             const std::string label = button->Text()->Value();
@@ -193,7 +193,8 @@ TEST_F(AgeGatePictures, ShirtsComeFromTheConfiguredNamesOnceEachAndRepeatTheLast
     EXPECT_EQ(challenge->ImagesShown(), fmt::format("{},{},{},{}", labels[0], labels[1], labels[2], labels[3]));
     EXPECT_EQ(AgeGateTelemetry::GetProperty(AgeGateTelemetry::FirstAttemptCorrectAnswer), challenge->Answer());
     EXPECT_EQ(AgeGateTelemetry::GetProperty(AgeGateTelemetry::SecondAttemptImagesShown), "NoAttempt");
-    EXPECT_EQ(challenge->Title(), AgeGateUtilities::GetLocalizedText("AGEGATE_TSHIRT_" + challenge->Answer(), ""));
+    EXPECT_EQ(challenge->Title(), AgeGateUtilities::GetLocalizedText("AGEGATE_TSHIRT_" + challenge->Answer(),
+                                                                     "AGEGATE_TSHIRT_" + challenge->Answer()));
 
     const std::string wrong = challenge->Answer() == "SUN" ? "STAR" : "SUN";
     std::vector<Response> responses;
