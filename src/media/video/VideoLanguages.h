@@ -16,6 +16,10 @@ public:
 /// localization service, so its active language is always empty.
 class Languages {
 public:
+    /// The code lists themselves (VideoLanguageCodes.h), e.g. ISO6391::EN is "en" and ISO6392::GER is "ger".
+    struct ISO6391;
+    struct ISO6392;
+
     static std::vector<std::string> GetLangaugeFallbackIdentifiers();
     static std::string GetActiveLanguageCode();
     static std::string GetLocalizationManagerLanguageCode() { return {}; }

@@ -9,6 +9,7 @@
 #include "engine/device/Application.h"
 #include "engine/scene/GameObject.h"
 #include "media/video/ScalingMethods.h"
+#include "media/video/VideoLanguageCodes.h"
 #include "media/video/VideoLanguages.h"
 #include "media/video/VideoPlayerControls.h"
 #include "media/video/VideoPlayerView.h"
@@ -53,6 +54,25 @@ TEST(VideoLanguages, TheOldTableIgnoresCaseAndFallsBackToEnglish) {
     EXPECT_EQ(Languages::GetAudioTrackLanguageCode("zh"), "chi");
     EXPECT_EQ(Languages::GetAudioTrackLanguageCode("fi"), "");
     EXPECT_THAT(Languages::GetLangaugeFallbackIdentifiers(), ElementsAre("eng"));
+}
+
+TEST(VideoLanguages, TheOldTableMapsCodesOfTheTwoCodeLists) {
+    using Localization::Languages;
+    using One = Languages::ISO6391;
+    using Two = Languages::ISO6392;
+    const std::pair<std::string_view, std::string_view> rows[] = {
+        {One::AR, Two::ARA}, {One::DE, Two::GER}, {One::EN, Two::ENG}, {One::ES, Two::SPA}, {One::FR, Two::FRE},
+        {One::ID, Two::IND}, {One::IT, Two::ITA}, {One::JA, Two::JPN}, {One::KO, Two::KOR}, {One::MS, Two::MAY},
+        {One::NL, Two::DUT}, {One::PT, Two::POR}, {One::RU, Two::RUS}, {One::SV, Two::SWE}, {One::TH, Two::THA},
+        {One::TR, Two::TUR}, {One::ZH, Two::CHI},
+    };
+    for (const auto& [two, three] : rows) EXPECT_EQ(Languages::GetAudioTrackLanguageCode(std::string(two)), three);
+    // Both forms of a three-letter code are in the list, and the local-use range is one constant.
+    EXPECT_EQ(Two::GER, "ger");
+    EXPECT_EQ(Two::DEU, "deu");
+    EXPECT_EQ(Two::QAA_QTZ, "qaa-qtz");
+    EXPECT_EQ(One::FI, "fi");
+    EXPECT_EQ(Languages::GetAudioTrackLanguageCode(std::string(One::FI)), "");
 }
 
 class TavixVideoPlayerTest : public EngineTest {
