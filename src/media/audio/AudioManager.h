@@ -286,6 +286,7 @@ private:
         float TransitionTime = 0.0f;
         float DuckedTime = 0.0f;
         float DuckedVolume = 0.0f;
+        float VolumeChangePerSecond = 0.0f;
     };
 
     void Awake() override;

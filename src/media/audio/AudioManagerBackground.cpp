@@ -29,7 +29,8 @@ void AudioManager::DuckMusic(float duckedVolume, float duckingInterval, float vo
     CancelDucking();
     const float initialVolume = m_IsMusicMuted ? CurrentMusicVolume() : PlayingMusicAudioSource()->Volume();
     const float transitionTime = (initialVolume - duckedVolume) / volumeChangePerSecond;
-    sDuckingParams = {initialVolume, transitionTime, duckingInterval - 2.0f * transitionTime, duckedVolume};
+    sDuckingParams = {initialVolume, transitionTime, duckingInterval - 2.0f * transitionTime, duckedVolume,
+                      volumeChangePerSecond};
     m_DuckRoutine = StartRoutine(Duck(sDuckingParams));
 }
 
