@@ -196,6 +196,8 @@ TEST_F(CampaignTest, AppsAreFilteredPinnedAndCutAfterFiltering) {
     TavixNetworkService service;
     service.LoadProfile();
     service.Initialize("VLK");
+    // The filter asks the registered network service for the installed apps.
+    Tavix::Core::CoreServices::Set<ITavixNetworkService>(std::shared_ptr<TavixNetworkService>(&service, [](auto*) {}));
     TavixNetworkService::User()->UserTelemetry().ListOfInstalledApps = "B,D";
     const auto hidden = Read(R"({"Campaigns": {"One": {"Apps": ["A","B","C","D","E","F"], "MaxNbIconToShow": 3}}})");
     EXPECT_EQ(*hidden->Locations()[0].Apps, (std::vector<std::string>{"A", "C", "E"}));
@@ -206,6 +208,7 @@ TEST_F(CampaignTest, AppsAreFilteredPinnedAndCutAfterFiltering) {
     EXPECT_EQ(*pinned->Locations()[0].Apps, (std::vector<std::string>{"A", "C", "E", "F", "MRB", "G"}));
     EXPECT_EQ(*pinned->Locations()[1].Apps, (std::vector<std::string>{"A", "MRB"}));
     EXPECT_EQ(*pinned->Locations()[2].Apps, (std::vector<std::string>{"Default"}));
+    Tavix::Core::CoreServices::Set<ITavixNetworkService>(nullptr);
 }
 
 TEST_F(CampaignTest, CyclesAdvanceAsTheirKindSays) {
