@@ -40,11 +40,19 @@ std::string StorePages::Page(const std::string& id, const std::string& campaign,
                              const std::string& source) const {
     // The id names a file: nothing but a package name may reach the folder.
     if (!IsPackageName(id)) return {};
-    std::ifstream file(m_Folder / (id + ".html"), std::ios::binary);
-    if (!file) return {};
+    // Every app's page is the one frame, filled from the app's own "key=value" lines.
+    std::ifstream app(m_Folder / (id + ".app"), std::ios::binary);
+    std::ifstream frame(m_Folder / "page.html", std::ios::binary);
+    if (!app || !frame) return {};
     std::stringstream text;
-    text << file.rdbuf();
+    text << frame.rdbuf();
     std::string page = text.str();
+    for (std::string line; std::getline(app, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos || equals == 0) continue;
+        ReplaceAll(page, "{{" + line.substr(0, equals) + "}}", Escaped(line.substr(equals + 1)));
+    }
     ReplaceAll(page, "{{utm_campaign}}", Escaped(campaign));
     ReplaceAll(page, "{{utm_medium}}", Escaped(medium));
     ReplaceAll(page, "{{utm_source}}", Escaped(source));

@@ -10,8 +10,9 @@ class Server;
 namespace Services {
 
 /// The store, as far as the game's desktop build can reach one: GET /store/apps/details?id=PACKAGE&utm_campaign=...
-/// answers with the page content/served/content/store/PACKAGE.html, whose "{{utm_campaign}}", "{{utm_medium}}" and
-/// "{{utm_source}}" become the request's tracking values (HTML-escaped). An unknown or malformed id gets a 404 page.
+/// answers with the frame content/served/content/store/page.html filled from PACKAGE.app, whose "key=value" lines
+/// fill the frame's "{{key}}" places; "{{utm_campaign}}", "{{utm_medium}}" and "{{utm_source}}" become the
+/// request's tracking values. Every value is HTML-escaped. An unknown or malformed id gets a 404 page.
 class StorePages {
 public:
     explicit StorePages(std::filesystem::path folder) : m_Folder(std::move(folder)) {}

@@ -238,15 +238,15 @@ Owned<AssetBundle> WWW::assetBundle() const {
 }
 
 void WWW::audioClip() const {
-    throw NotImplemented();
+    throw NoSoundFromDownload();
 }
 
 void WWW::GetAudioClip(bool, bool) const {
-    throw NotImplemented();
+    throw NoSoundFromDownload();
 }
 
 void WWW::GetAudioClipCompressed(bool) const {
-    throw NotImplemented();
+    throw NoSoundFromDownload();
 }
 
 void WWW::LoadImageIntoTexture(Ref<Texture> texture) const {

@@ -21,7 +21,8 @@ class AsyncOperation;
 
 namespace Compatibility {
 
-ENGINE_EXCEPTION(NotImplemented, Engine::Exception, "The method or operation is not implemented.");
+ENGINE_EXCEPTION(NoSoundFromDownload, Engine::Exception,
+                 "A download gives no sound clip: sounds are loaded as assets.");
 
 enum class ThreadPriority { Low, BelowNormal, Normal, High };
 

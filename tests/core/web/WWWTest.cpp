@@ -162,7 +162,7 @@ TEST_F(WWWTest, GivesPicturesAndBundlesFromTheDownload) {
 
     ExpectError("The bundle could not be read");
     EXPECT_FALSE(picture.assetBundle());
-    EXPECT_THROW(picture.audioClip(), NotImplemented);
+    EXPECT_THROW(picture.audioClip(), NoSoundFromDownload);
     EXPECT_EQ(WWW::GetTextureFromURL(base + "/picture"), nullptr);
 }
 

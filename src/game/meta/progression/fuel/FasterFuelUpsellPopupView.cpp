@@ -5,6 +5,7 @@
 #include "game/meta/progression/fuel/FuelRewardObserver.h"
 #include "game/meta/progression/missions/model/MissionsUtilities.h"
 #include "game/meta/progression/offers/BaseUpsellPopupView.h"
+#include "game/meta/progression/offers/RewardedAdRequest.h"
 #include "game/meta/progression/profile/GameStatistics.h"
 #include "game/meta/progression/profile/PlayerProfile.h"
 #include "media/audio/AudioManager.h"
@@ -94,20 +95,8 @@ void FasterFuelUpsellPopupView::OnViewOpened() {
 }
 
 void FasterFuelUpsellPopupView::OnWatchAdFired() {
-    const auto profile = PlayerInsights::PlayerProfile::Instance();
-    profile->CurrentPlayerProfile.OnAdWatched();
-    profile->SaveProfile();
-    // The holder of a failed attempt goes first, so that it can answer no later advertisement.
-    m_AdCallbacks = std::make_unique<Common::AdvertisementCallbacks>();
-    m_AdCallbacks->AddOnAdRewardResult(
-        {this, [this](RewardResult result, const Tavix::Advertisements::AdRewardInfo&) { OnAdRewardResult(result); }});
-    // A promotion reports no reward of its own, so its success and failure stand for one.
-    m_AdCallbacks->AddOnAdSuccess({this, [this] { OnAdRewardResult(RewardResult::REWARD_SUCCESS); }});
-    m_AdCallbacks->AddOnAdFailure({this, [this] { OnAdRewardResult(RewardResult::REWARD_FAILED); }});
-    CharacterSelectView::ShouldShowErrorOnAdFail() = true;
-    AudioManager::Instance()->OnAdStarted();
-    Tavix::Advertisements::AdvertisementHelper::ShowAdvertisement(std::string(FlowManagerUtility::AD_FASTER_REFUEL),
-                                                                  1.0f, "", false);
+    RequestRewardedAd(this, FlowManagerUtility::AD_FASTER_REFUEL, m_AdCallbacks,
+                      {this, &FasterFuelUpsellPopupView::OnAdRewardResult});
 }
 
 void FasterFuelUpsellPopupView::OnAdRewardResult(RewardResult result) {

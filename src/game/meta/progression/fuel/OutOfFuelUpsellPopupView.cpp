@@ -4,6 +4,7 @@
 #include "game/meta/progression/fuel/FuelDataManager.h"
 #include "game/meta/progression/missions/model/MissionsUtilities.h"
 #include "game/meta/progression/offers/BaseUpsellPopupView.h"
+#include "game/meta/progression/offers/RewardedAdRequest.h"
 #include "game/meta/progression/offers/UpsellController.h"
 #include "game/meta/progression/profile/PlayerProfile.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
@@ -95,19 +96,8 @@ bool OutOfFuelUpsellPopupView::IsAdvertisementOffered() const {
 }
 
 void OutOfFuelUpsellPopupView::WatchAdPressed() {
-    const auto profile = PlayerInsights::PlayerProfile::Instance();
-    profile->CurrentPlayerProfile.OnAdWatched();
-    profile->SaveProfile();
-    m_AdCallbacks = std::make_unique<Common::AdvertisementCallbacks>();
-    m_AdCallbacks->AddOnAdRewardResult(
-        {this, [this](RewardResult result, const Tavix::Advertisements::AdRewardInfo&) { OnAdRewardResult(result); }});
-    // A promotion reports no reward of its own, so its success and failure stand for one.
-    m_AdCallbacks->AddOnAdSuccess({this, [this] { OnAdRewardResult(RewardResult::REWARD_SUCCESS); }});
-    m_AdCallbacks->AddOnAdFailure({this, [this] { OnAdRewardResult(RewardResult::REWARD_FAILED); }});
-    CharacterSelectView::ShouldShowErrorOnAdFail() = true;
-    AudioManager::Instance()->OnAdStarted();
-    Tavix::Advertisements::AdvertisementHelper::ShowAdvertisement(std::string(FlowManagerUtility::AD_OUT_OF_FUEL), 1.0f,
-                                                                  "", false);
+    RequestRewardedAd(this, FlowManagerUtility::AD_OUT_OF_FUEL, m_AdCallbacks,
+                      {this, &OutOfFuelUpsellPopupView::OnAdRewardResult});
 }
 
 void OutOfFuelUpsellPopupView::OnAdRewardResult(RewardResult result) {
