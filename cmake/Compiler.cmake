@@ -26,3 +26,18 @@ if(CCACHE)
       CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${CCACHE}")
   add_compile_options(-fpch-deps)
 endif()
+
+# A precompiled header embeds its checkout's paths, so no other checkout can reuse what a shared compiler cache holds
+# for the files that use it. With VELKAR_PRECOMPILE off, the same headers are included into every file instead: each
+# file compiles slower, but checkouts in different folders share the cache.
+option(VELKAR_PRECOMPILE "Precompile the headers that nearly every file includes" ON)
+function(velkar_precompile target)
+  if(VELKAR_PRECOMPILE)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+  else()
+    foreach(header IN LISTS ARGN)
+      string(REGEX REPLACE "^<(.*)>$" "\\1" header "${header}")
+      target_compile_options(${target} PRIVATE "SHELL:-include ${header}")
+    endforeach()
+  endif()
+endfunction()
