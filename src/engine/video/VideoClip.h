@@ -16,7 +16,7 @@ public:
 
     const std::string& File() const { return m_File; }
 
-    /// These read the file on first use. A damaged file reads as empty, and logs an error once.
+    /// These read the file on first use. A damaged file reads as empty, and logs an error each time it is read.
     double Length();
     int Width();
     int Height();
@@ -27,6 +27,9 @@ public:
     std::string GetAudioLanguage(int track);
     int GetAudioChannelCount(int track);
     int GetAudioSampleRate(int track);
+
+    /// Forgets what was read from the file; the next question reads it again.
+    void ReleaseUnusedMemory() override { m_Info.reset(); }
 
 private:
     const VideoStreamInfo& Info();

@@ -42,7 +42,7 @@ void VideoResource::Describe(Fields<VideoResource>& fields) {
     fields.Optional("m_GLClearOnClose", &VideoResource::m_GLClearOnClose);
     fields.Optional("m_ClearOnCloseColor", &VideoResource::m_ClearOnCloseColor);
     fields.Optional("m_AudioFileName", &VideoResource::m_AudioFileName);
-    fields.Optional("m_Volume", &VideoResource::m_Volume);
+    fields.Property("m_Volume", &VideoResource::Volume, &VideoResource::SetVolume);  // kept within 0..1
     fields.Optional("m_OnSkipOrCompleteAction", &VideoResource::m_OnSkipOrCompleteAction);
     fields.Optional("m_AreNativeControlsAlwaysVisible", &VideoResource::m_AreNativeControlsAlwaysVisible);
     fields.Optional("m_ShowNativeControlsAtStart", &VideoResource::m_ShowNativeControlsAtStart);

@@ -5,6 +5,8 @@
 #include "core/extensions/PlatformDirectoryResolver.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Preferences.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Exceptions.h"
 #include "engine/base/Format.h"
 #include "engine/device/Application.h"
 
@@ -161,6 +163,8 @@ Ref<VideoClip> AssetBundleVideoResource::GetVideoClip() {
 }
 
 void AssetBundleVideoResource::Unload() {
+    if (!m_VideoClip) return;
+    Resources::UnloadAsset(m_VideoClip);
     m_VideoClip = nullptr;
 }
 
@@ -179,6 +183,7 @@ Ref<AssetBundle> AssetBundleVideoResource::GetLoadedAssetBundle(const std::strin
 
 std::optional<std::string> AssetBundleVideoResource::GetAssetBundlePath(const std::string& relativePath) {
     using namespace TavixStudios::Core;
+    if (relativePath.empty()) throw ArgumentNull("relativePath");
     std::string path = relativePath;
     const std::string platform = PlatformDirectoryResolver::GetPlatformName(RuntimePlatform::LinuxPlayer);
     for (size_t at = path.find(kPlatformToken); at != std::string::npos; at = path.find(kPlatformToken, at)) {
@@ -195,6 +200,7 @@ std::optional<std::string> AssetBundleVideoResource::GetAssetBundlePath(const st
 
 // Off the phone, the packaged assets are plain files.
 bool AssetBundleVideoResource::FileExistsInStreamingAssets(const std::string& uri) {
+    if (uri.empty()) throw ArgumentNull("uri");
     std::error_code error;
     return std::filesystem::is_regular_file(uri, error);
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/assets/Resources.h"
 #include "engine/device/Application.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -184,6 +185,17 @@ TEST_F(VideoPlayerTest, ADamagedOrMissingFileGivesAnErrorAndNoFrames) {
         EXPECT_FALSE(m_Player->IsPrepared());
     }
     EXPECT_EQ(m_Started, 0);
+}
+
+TEST_F(VideoPlayerTest, AnUnloadedClipReadsItsFileAgain) {
+    const std::string path = WriteFile("swapped.mp4", 0, std::string(4096, 'x'));
+    ExpectError("swapped.mp4 cannot be read");
+    const Owned<VideoClip> clip = Create<VideoClip>(path);
+    EXPECT_EQ(clip->FrameCount(), 0) << "damaged";
+    WriteFile("swapped.mp4", std::filesystem::file_size(SplashFile()));
+    EXPECT_EQ(clip->FrameCount(), 0) << "what was read is kept";
+    Resources::UnloadAsset(clip);
+    EXPECT_EQ(clip->FrameCount(), 60);
 }
 
 TEST_F(VideoPlayerTest, ACutOffFileEndsEarlyOrReportsAnError) {

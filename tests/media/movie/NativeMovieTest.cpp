@@ -103,6 +103,14 @@ TEST_F(NativeMovieTest, ARecordCountsItsViewingsAndKeepsItsVolumeInRange) {
     EXPECT_EQ(record->Volume(), 1.0f);
     record->SetVolume(-0.2f);
     EXPECT_EQ(record->Volume(), 0.0f);
+
+    for (const auto& [authored, kept] : {std::pair{"1.5", 1.0f}, {"-0.2", 0.0f}, {"0.25", 0.25f}}) {
+        const std::string path = fmt::format("Movies/Volume{}", authored);
+        AddContent(path, fmt::format("class: StreamingAssetsVideoResource\nm_Volume: {}", authored));
+        const auto loaded = Resources::Load<StreamingAssetsVideoResource>(path);
+        EXPECT_EQ(loaded->Volume(), kept) << authored;
+        EXPECT_EQ(Clone(loaded)->Volume(), kept) << authored;
+    }
 }
 
 TEST_F(NativeMovieTest, ASoundIsFoundForTheLocaleFirstAndALaterExtensionWins) {

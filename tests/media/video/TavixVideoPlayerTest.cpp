@@ -344,6 +344,12 @@ TEST_F(AssetBundleVideoTest, FindsItsClipInABundleOnceAndReusesAnOpenBundle) {
     EXPECT_EQ(resource->Clip(), clip);
     EXPECT_EQ(resource->GetAudioLanguageIndex("eng"), VideoResource::ErrorCodes::INDEX_NOT_FOUND)
         << "its own clip stays empty";
+
+    resource->Unload();
+    ASSERT_TRUE(resource->Clip()) << "loaded again from the bundle it holds";
+    resource->Unload();
+    open->Unload();
+    EXPECT_FALSE(resource->Clip()) << "the clip is not kept past Unload";
     resource->Dispose();
 }
 
