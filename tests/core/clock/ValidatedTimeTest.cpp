@@ -1,5 +1,7 @@
 #include "core/clock/ValidatedTime.h"
 
+#include <chrono>
+
 #include <netinet/in.h>
 #include <unistd.h>
 
@@ -8,6 +10,7 @@
 #include "core/time/UpdateRunner.h"
 #include "persistence/save/SaveManager.h"
 #include "support/EngineTest.h"
+#include "support/LocalServices.h"
 
 using Engine::DateTime;
 
@@ -108,6 +111,39 @@ TEST_F(ValidatedTimeTest, FollowsTheDeviceUntilAServerTimeComesAndThenIgnoresIt)
 
     Clock().Advance(7 * 3600);
     EXPECT_FALSE(ValidatedTime::IsTrusted());
+}
+
+/// The game's own services, whose time server tells the real time.
+class ServedTimeTest : public EngineTest {
+protected:
+    static void SetUpTestSuite() { s_Services = new LocalServices(); }
+    static void TearDownTestSuite() { delete std::exchange(s_Services, nullptr); }
+
+    ServedTimeTest()
+        : EngineTest([](Engine::Platform& platform) {
+              platform.services = s_Services->Addresses();
+              platform.isOnline.reset();  // found out by trying the data server, as on the desktop
+          }) {}
+
+    static LocalServices* s_Services;
+};
+
+LocalServices* ServedTimeTest::s_Services = nullptr;
+
+TEST_F(ServedTimeTest, TheClockTakesTheServersTimeAndTrustsIt) {
+    Clock().SetUnixSeconds(0);  // so that only the server can bring the clock to the present
+    SaveManager::PrewarmInstance();
+    ValidatedTime::PrewarmInstance();
+    std::vector<bool> changes;
+    const auto owner = std::make_shared<int>();
+    ValidatedTime::TrustChanged().Add({owner, [&changes](bool isTrusted) { changes.push_back(isTrusted); }});
+    ASSERT_TRUE(WaitUntil([&] { return !changes.empty(); }));
+
+    EXPECT_EQ(changes, std::vector{true});
+    const double wallSeconds =
+        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    EXPECT_NEAR(ValidatedTime::UtcTime().ToUnixSeconds(), wallSeconds, 60.0);
+    EXPECT_TRUE(ValidatedTime::IsTrusted());
 }
 
 }  // namespace
