@@ -109,13 +109,16 @@ void CharacterSelectView::OnViewOpened() {
     for (const eMenuSound sound : AUDIO_RESOURCES_REQUIRED) NavBar()->GetUIAudioController()->LoadClip(sound);
 
     const bool isLaunch = !std::exchange(AppState<Visits>().hasLaunched, true);
-    ShowHubButton();
-    if (m_FTUXHandler->RefreshFTUX() || m_FTUXHandler->HasShownNarrativePanelsThisLoop()) return;
-    if (isLaunch) {
-        OnLaunch();
-    } else {
-        RunOpeningSequence();
+    if (!m_FTUXHandler->RefreshFTUX() && !m_FTUXHandler->HasShownNarrativePanelsThisLoop()) {
+        if (isLaunch) {
+            OnLaunch();
+        } else {
+            RunOpeningSequence();
+        }
     }
+    // After the greeting: the button's preload holds the advertisement queue, and the front refuses to offer
+    // anything while a request is being worked.
+    ShowHubButton();
 }
 
 /// The maker network's floating button, once the manager has started.
@@ -125,15 +128,25 @@ void CharacterSelectView::ShowHubButton() {
         TavixNetworkHubButtonManager::Instance()->ShowHubButton("MainMenu");
 }
 
-void CharacterSelectView::OnLaunch() const {
+void CharacterSelectView::OnLaunch() {
     const auto offers = UpsellController::Instance();
     if (AreOffersAllowed() && offers->ShowEventEnd()) return;
     if (offers->ShouldShowTimeBasedReward()) return;
+    // The promotions come up once the game is online and has their documents, which may be after this first
+    // showing: the gift is then offered as soon as they are ready, if the player is still here.
+    AdvertisementHelper::AdvertisementsReady().Add(this, &CharacterSelectView::OnAdvertisementsReady);
 
     ShouldShowErrorOnAdFail() = false;
     AudioManager::Instance()->OnAdStarted();
     AdvertisementHelper::PreloadAdvertisement("Launch", false);
     AdvertisementHelper::ShowAdvertisement("Launch", 0.0f, "", false);
+}
+
+void CharacterSelectView::OnAdvertisementsReady() {
+    AdvertisementHelper::AdvertisementsReady().Remove(this, &CharacterSelectView::OnAdvertisementsReady);
+    const Ref<FlowManager> flow = FlowManager::Instance();
+    if (flow->IsBusy() || flow->CurrentView() != Ref<View>(this)) return;
+    UpsellController::Instance()->ShouldShowTimeBasedReward();
 }
 
 /// At most one popup greets the player.
@@ -258,6 +271,7 @@ void CharacterSelectView::StartClosingSequence() {
 }
 
 void CharacterSelectView::OnViewClosed() {
+    AdvertisementHelper::AdvertisementsReady().Remove(this, &CharacterSelectView::OnAdvertisementsReady);
     m_AdCallbacks.reset();
     m_StatDisplay->ReturnCharacterPreview();
     CharacterContextLoader::Instance()->SetAnchorsEnable(false);

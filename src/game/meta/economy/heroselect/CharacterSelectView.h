@@ -42,7 +42,8 @@ private:
     Engine::Ref<NavBarUI> NavBar();
     void SetMenusActive(bool isActive);
     void Navigate(int direction);
-    void OnLaunch() const;
+    void OnLaunch();
+    void OnAdvertisementsReady();
     static void ShowHubButton();
     void RunOpeningSequence();
     bool ShowOpeningOffer() const;
