@@ -7,7 +7,9 @@
 
 #include "core/clock/InternetTime.h"
 #include "core/clock/NtpClient.h"
+#include "core/clock/ValidatedTimeDebugGUI.h"
 #include "core/time/UpdateRunner.h"
+#include "engine/device/Screen.h"
 #include "persistence/save/SaveManager.h"
 #include "support/EngineTest.h"
 #include "support/LocalServices.h"
@@ -144,6 +146,35 @@ TEST_F(ServedTimeTest, TheClockTakesTheServersTimeAndTrustsIt) {
         std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     EXPECT_NEAR(ValidatedTime::UtcTime().ToUnixSeconds(), wallSeconds, 60.0);
     EXPECT_TRUE(ValidatedTime::IsTrusted());
+}
+
+class ValidatedTimeOverlayTest : public EngineTest {
+protected:
+    ValidatedTimeOverlayTest()
+        : EngineTest([](Engine::Platform& platform) { platform.display = Engine::DisplayMode::Offscreen; }) {}
+
+    static bool Shows(bool (*isOfColour)(Engine::Color32)) {
+        return std::ranges::any_of(Engine::Screen::Capture().Pixels(), isOfColour);
+    }
+    static bool IsRed(Engine::Color32 pixel) { return pixel.r > 200 && pixel.g < 60 && pixel.b < 60; }
+    static bool IsGreen(Engine::Color32 pixel) { return pixel.g > 200 && pixel.r < 60 && pixel.b < 60; }
+};
+
+TEST_F(ValidatedTimeOverlayTest, ShowsTheClockInTheColourOfItsTrust) {
+    SaveManager::PrewarmInstance();
+    ValidatedTime::PrewarmInstance();
+    Make("ValidatedTimeDebugGUI: {}");
+    Step();
+    EXPECT_TRUE(Shows(&IsRed));
+    EXPECT_FALSE(Shows(&IsGreen));
+
+    // As an accepted server time leaves it.
+    SaveManager::Instance()->Save("UtcServerTime", ValidatedTime::UtcTime().ToString());
+    SaveManager::Instance()->Save("SecondsSinceServerResponse", "0");
+    ASSERT_TRUE(ValidatedTime::IsTrusted());
+    Step();
+    EXPECT_TRUE(Shows(&IsGreen));
+    EXPECT_FALSE(Shows(&IsRed));
 }
 
 }  // namespace
