@@ -1,3 +1,4 @@
+#include "game/player/health/DestructableHealthBar.h"
 #include "game/player/health/HealthComponent.h"
 #include "game/player/weapons/FiringComponent.h"
 #include "support/EngineTest.h"
@@ -28,6 +29,28 @@ TEST_F(CombatTest, HealthReportsWhatReallyChangedAndRunsOutOnce) {
 
     EXPECT_THAT(changes, ElementsAre(-20.0f, 0.0f, 20.0f, -100.0f));
     EXPECT_EQ(depletions, 1);
+}
+
+// A pooled bar that moves on to another entity answers only that one's hits, through one handler.
+TEST_F(CombatTest, APooledBarFollowsOnlyItsLatestHealth) {
+    const auto first = Make<HealthComponent>("HealthComponent: {}");
+    const auto second = Make<HealthComponent>("HealthComponent: {}");
+    first->Initialize(100.0f);
+    second->Initialize(100.0f);
+    const auto bar = Make<DestructableHealthBar>("extends: Prefabs/HealthBars/DestructableHealthBar");
+    const auto isShown = [&] { return bar->GetGameObject()->IsActiveSelf(); };
+
+    bar->Initialize(first);
+    EXPECT_FALSE(isShown());
+    bar->Initialize(second);
+    bar->Initialize(second);
+    EXPECT_EQ(second->OnHit.Count(), 1);
+    EXPECT_EQ(first->OnHit.Count(), 0);
+
+    first->Hit(10.0f);
+    EXPECT_FALSE(isShown());
+    second->Hit(10.0f);
+    EXPECT_TRUE(isShown());
 }
 
 TEST_F(CombatTest, TheEndOfADamageBoostUndoesExactlyWhatItDid) {

@@ -50,6 +50,12 @@ PLAY_STEP("expect-hero") {
     if (isSafe != (line.Text(0) == "safe")) throw StepFailed(isSafe ? "it cannot be hurt" : "it can be hurt");
 }
 
+// Whose body it collides with: the robot's or the car's.
+PLAY_STEP("expect-body") {
+    const bool isRobot = Hero().Collider() == Hero().GetContext()->RobotCollider();
+    if (isRobot != (line.Text(0) == "robot")) throw StepFailed(isRobot ? "it has the robot's" : "it has the car's");
+}
+
 PLAY_STEP("call-backup") {
     Hero().OnPlayerRevived(ParseEnum<eCars>(line.Text(0)));
 }
