@@ -4,6 +4,7 @@
 #include "game/foundation/pools/RoadObjectPool.h"
 #include "game/player/boosts/BoostController.h"
 #include "game/player/car/PlayerCar.h"
+#include "game/player/forms/RobotRunState.h"
 #include "game/player/health/HealthComponent.h"
 #include "game/player/pickups/PickupController.h"
 #include "play/driver/Driver.h"
@@ -110,5 +111,8 @@ PLAY_STEP("line-up") {
         if (line.Text(0) == "car") forms->GoToCar();
         if (line.Text(0) == "robot") forms->GoToRobot();
         if (line.Text(0) == "wreck") forms->GoToDeath();
+        if (line.Text(0) == "hit" && forms->IsIn(eCarStates::ROBOT_RUN)) {
+            forms->CurrentState().As<RobotRunState>()->TakeDamage();
+        }
     }
 }

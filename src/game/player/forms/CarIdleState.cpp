@@ -76,8 +76,8 @@ void CarIdleState::RemoveEngineSFX() {
     if (AudioManager::Instance()->IsLoopingSFXPlaying(key)) AudioManager::Instance()->RemoveLoopingSFX(key);
 }
 
+// Any blow, even one that the grace after a hit turns aside, drops the engine back to its lowest gear.
 void CarIdleState::OnPlayerHit(float damage) {
-    if (damage <= 0.0f) return;
     m_CurrentGearShiftingTime = 0.0f;
-    if (m_PlayerCar->Health()->CurrentHealth() > 0.0f) StartEngineSFX();
+    if (damage > 0.0f && m_PlayerCar->Health()->CurrentHealth() > 0.0f) StartEngineSFX();
 }

@@ -1,5 +1,6 @@
 #include "game/player/forms/TransitionState.h"
 
+#include "core/logging/Detavix.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/meta/economy/previews/CharacterData.h"
 #include "game/player/car/PlayerCar.h"
@@ -8,6 +9,12 @@
 #include "media/audio/AudioManager.h"
 
 using namespace Engine;
+
+namespace {
+
+constexpr std::string_view CAR_STATE_TAG = "CAR_STATE";
+
+}  // namespace
 
 ENGINE_CLASS(TransitionState, BaseCarState);
 ENGINE_CLASS(CarToRobotState, TransitionState);
@@ -24,7 +31,7 @@ void TransitionState::OnBegin() {
     m_PlayerCar->Health()->SetInvulnerable(true);
 
     m_PauseController = InGameServiceLocator::Find<PauseController>();
-    if (!m_PauseController) return Log::Warning("Pause controller reference missing!");
+    if (!m_PauseController) return Detavix::LogWarning(CAR_STATE_TAG, "Pause controller reference missing!");
     if (m_PauseController->IsPaused()) {
         m_PauseController->OnResume.Add(this, &TransitionState::BlockPausing);
     } else {
