@@ -7,6 +7,7 @@
 
 #include "core/clock/InternetTime.h"
 #include "core/clock/NtpClient.h"
+#include "core/clock/ValidatedTimeConfiguration.h"
 #include "core/clock/ValidatedTimeDebugGUI.h"
 #include "core/time/UpdateRunner.h"
 #include "engine/device/Screen.h"
@@ -146,6 +147,25 @@ TEST_F(ServedTimeTest, TheClockTakesTheServersTimeAndTrustsIt) {
         std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     EXPECT_NEAR(ValidatedTime::UtcTime().ToUnixSeconds(), wallSeconds, 60.0);
     EXPECT_TRUE(ValidatedTime::IsTrusted());
+}
+
+class ValidatedTimeConfigurationTest : public EngineTest {};
+
+TEST_F(ValidatedTimeConfigurationTest, AMarginObjectReplacesTheWholeDefault) {
+    using Engine::TimeSpan;
+    const std::tuple<const char*, TimeSpan, int> cases[] = {
+        {R"({"ErrorMargin": {"Hours": 1, "Minutes": 30}})", TimeSpan(0, 1, 30, 0), 300},
+        {R"({"ErrorMargin": {}, "RefreshInterval": 0})", TimeSpan(0, 0, 0, 0), 0},
+        {R"({"ErrorMargin": {"Days": 1, "Seconds": 5}, "RefreshInterval": 60})", TimeSpan(1, 0, 0, 5), 60},
+        {R"({"RefreshInterval": 120})", TimeSpan(0, 6, 0, 0), 120},
+    };
+    for (const auto& [json, margin, interval] : cases) {
+        const auto configuration =
+            TavixStudios::Configurations::DynamicConfiguration::Create<ValidatedTimeConfiguration>();
+        configuration->LoadFromJsonString(json);
+        EXPECT_EQ(configuration->ErrorMargin(), margin) << json;
+        EXPECT_EQ(configuration->RefreshInterval(), interval) << json;
+    }
 }
 
 class ValidatedTimeOverlayTest : public EngineTest {
