@@ -11,6 +11,7 @@ void ExecutionOrderController::Describe(Engine::Fields<ExecutionOrderController>
 }
 
 void ExecutionOrderController::AddBehaviors(const Behaviors& addedBehaviors) {
+    if (addedBehaviors.empty()) return;
     for (const Engine::Ref<Component>& behavior : addedBehaviors) {
         if (behavior && std::ranges::count(m_Behaviors, behavior) == 0) m_Behaviors.push_back(behavior);
     }

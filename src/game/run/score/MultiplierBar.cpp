@@ -16,7 +16,7 @@ void MultiplierBar::Describe(Fields<MultiplierBar>& fields) {
     fields.Optional("m_GlowRange", &MultiplierBar::m_GlowRange);
 }
 
-void MultiplierBar::Awake() {
+void MultiplierBar::OnAwake() {
     UpdateBarRatio(0.0f);
     m_Timer.m_OnUpdate.Add(this, [this] { UpdateBarRatio(Mathf::Lerp(m_StartRatio, m_TargetRatio, m_Timer.Ratio())); });
     m_Timer.m_OnDone.Add(this, [this] { UpdateBarRatio(m_TargetRatio); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/random/MinMax.h"
+#include "game/foundation/loop/IOrderableExecution.h"
 #include "game/foundation/time/VelkarTimer.h"
 
 namespace Engine {
@@ -10,7 +11,7 @@ class TavixSprite;
 
 /// Fills towards the next step of the score multiplier. Its sprites' shader reads the vertex colour: red is the fill,
 /// and green and blue are the bar's left and right edge in the world.
-class MultiplierBar final : public Engine::Component {
+class MultiplierBar final : public Engine::Component, public IOrderableExecution {
 public:
     static void Describe(Engine::Fields<MultiplierBar>& fields);
 
@@ -19,10 +20,10 @@ public:
     void OnMultiplierChanged(float ratio);
     void PlayMultiplierGainedAnimation();
 
-private:
-    void Awake() override;
-    void LateUpdate() override { m_Timer.Update(); }
+    void OnAwake() override;
+    void OnLateUpdate() override { m_Timer.Update(); }
 
+private:
     void UpdateBarRatio(float ratio);
 
     std::vector<Engine::Ref<TavixSprite>> m_BarSprites;
