@@ -9,6 +9,7 @@
 #include "core/states/Context.h"
 #include "core/time/DelayCall.h"
 #include "core/time/Timer.h"
+#include "engine/scene/Time.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -132,6 +133,31 @@ TEST_F(Patterns, ATimerMayBeRestartedByItsOwnDoneHandler) {
     for (int i = 0; i < 3; ++i) timer.Update();
     EXPECT_EQ(heard, "udu");
     EXPECT_FLOAT_EQ(timer.TimeLeft(), 8.75f);
+}
+
+TEST_F(Patterns, ATimerHoldsOnlyForWhatItFollows) {
+    Clock().SetFrameSeconds(0.25);
+    Step();
+    Timer scaled(1.0f), unscaled(1.0f, true), held(1.0f);
+    held.SetIsHandlingPauseManager(true);
+    for (Timer* timer : {&scaled, &unscaled, &held}) timer->Start();
+    const auto tick = [&] {
+        for (Timer* timer : {&scaled, &unscaled, &held}) timer->Update();
+    };
+
+    PauseManager::Instance()->Pause();
+    tick();
+    EXPECT_FLOAT_EQ(scaled.TimeLeft(), 0.75f);
+    EXPECT_FLOAT_EQ(held.TimeLeft(), 1.0f);
+    EXPECT_FALSE(held.IsPaused());
+    PauseManager::Instance()->Resume();
+
+    Engine::Time::SetScale(0.0f);
+    Step();
+    tick();
+    EXPECT_FLOAT_EQ(scaled.TimeLeft(), 0.75f);
+    EXPECT_FLOAT_EQ(held.TimeLeft(), 1.0f);
+    EXPECT_FLOAT_EQ(unscaled.TimeLeft(), 0.5f);
 }
 
 TEST_F(Patterns, DelayedCallsSurviveEachOthersFailuresAndCancellations) {
