@@ -2,12 +2,16 @@
 #include "engine/assets/Resources.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/colliders/BoxCollider2D.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "game/foundation/collision/CollisionMediator.h"
 #include "game/foundation/entities/ColliderData.h"
 #include "game/foundation/entities/GameEntityDestructible.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/foundation/pools/RoadObjectPool.h"
+#include "game/foundation/surfaces/GameEntityTilingUV.h"
 #include "game/player/health/HealthComponent.h"
 #include "game/player/projectiles/ProjectileComponent.h"
 #include "game/run/hazards/TeslaCoilLightning.h"
@@ -216,6 +220,47 @@ TEST_F(RoadEntitiesTest, AColliderIsRestoredFromItsSnapshot) {
     ColliderData(*original).UnboxData(*copy, true);
     EXPECT_EQ(copy->GetBounds(), original->GetBounds());
     EXPECT_TRUE(copy->IsTrigger());
+}
+
+// No shipped ground has more than one strip or an outline, so these are seen only here.
+TEST_F(RoadEntitiesTest, StripsLieSideBySideAndAnOutlineCastsAShadowThatItsDepthLengthens) {
+    AddContent("DynamicConfigs/TilingMaterialData", R"(class: TilingMaterialData
+TilingMaterialDataList:
+  - {UV_Key: Road, m_Width: 10, m_SelfOffset: 0.5, m_LeftOffset: 1, m_RightOffset: 2, m_ZDepth: 2}
+  - {UV_Key: WhiteLine, m_Width: 1, m_SelfOffset: 0.25, m_LeftOffset: 0.1, m_RightOffset: 0.2, m_ZDepth: 1}
+  - {UV_Key: Road, m_Width: 99})");
+    const Ref<Object> material = Resources::Load<Material>("Materials/Terrain/Canyon/Cliff_Shadow");
+    // Laid the other way, each strip meets its neighbour with its other side.
+    for (const auto& [isFlipped, middles] :
+         {std::pair{false, std::vector{0.5f, 4.65f, 9.7f}}, std::pair{true, std::vector{-0.5f, -5.55f, -9.7f}}}) {
+        const auto surface = Make<GameEntityTilingUV>(R"(
+GameEntityTilingUV:
+  m_ControlPoints: [[0, 0], [0, 5], [0, 15], [0, 20]]
+  m_UV_Key: [Road, WhiteLine, Road]
+  m_MaterialKeys: [M, M, M]
+  m_EdgeVertices: [[0, 0, 0], [0, 10, 2], [0, 20, 0]])");
+        surface->Data->Add(GameEntityTilingUV::ORDER_FLIPPED_KEY, isFlipped);
+        surface->LoadResources({{"M", material}});
+        surface->Initialize(nullptr);
+        for (int strip = 0; strip < 3; ++strip) surface->SetUVs(25.0f, strip);
+        EXPECT_FLOAT_EQ(surface->GetEndUVs(2), 45.0f);
+
+        // Each strip's middle: its own shift, after the previous one's far edge less the two overlaps. The table's
+        // first row for a type is the one that counts.
+        const auto holders = surface->GetComponentsInChildren<MeshRenderer>();
+        ASSERT_EQ(holders.size(), 4u);
+        for (size_t strip = 0; strip < middles.size(); ++strip) {
+            const Vector3 at = holders[strip]->GetTransform()->LocalPosition();
+            EXPECT_NEAR(at.x, middles[strip], 1e-4f) << strip;
+            EXPECT_EQ(at.z, strip == 1 ? 1.0f : 2.0f) << strip;
+        }
+        const std::span<const Vertex> shadow = holders[3]->GetMesh().Vertices();
+        // The texture starts 25 in, 5 into the outline's span of 20, so the outline's point at 10 stands at 5.
+        ASSERT_EQ(shadow.size(), 10u);
+        EXPECT_EQ(shadow[2].position, Vector3(0, 5, 2));
+        EXPECT_EQ(shadow[1].position - shadow[0].position, Vector3(4, -4, 0));
+        EXPECT_EQ(shadow[3].position - shadow[2].position, Vector3(8, -8, 0));
+    }
 }
 
 }  // namespace
