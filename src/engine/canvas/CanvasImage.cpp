@@ -4,6 +4,7 @@
 #include "engine/render/Batch.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -18,6 +19,31 @@ void CanvasImage::Describe(Fields<CanvasImage>& fields) {
     fields.Optional("fillCenter", &CanvasImage::m_FillCenter);
     fields.Optional("preserveAspect", &CanvasImage::m_PreserveAspect);
     fields.Optional("pixelsPerUnitMultiplier", &CanvasImage::m_PixelsPerUnitMultiplier);
+    fields.Optional("mask", &CanvasImage::m_Mask);
+}
+
+void CanvasImage::SetMask(Ref<Texture> mask) {
+    m_Mask = mask;
+    if (m_MaskedMaterial) m_MaskedMaterial->SetTexture(Material::MASK_TEXTURE, mask);
+}
+
+const Material& CanvasImage::MaskedMaterial() {
+    const Ref<Material> own = GetMaterial();
+    const Ref<Material> base = own && own->HasProperty(Material::MASK_TEXTURE) ? own : Material::Masked();
+    if (!m_MaskedMaterial || m_MaskedFrom != base) {
+        m_MaskedMaterial = Create<Material>();
+        m_MaskedMaterial->CopyFrom(*base);
+        m_MaskedMaterial->SetTexture(Material::MASK_TEXTURE, m_Mask);
+        m_MaskedFrom = base;
+    }
+    return *m_MaskedMaterial;
+}
+
+void CanvasImage::AddPiece(Batch& batch, const Rect& piece, const Rect& pieceUv, const Rect& area, Color color) const {
+    // The second coordinates say where on the drawn area a piece lies, for a mask over the whole image.
+    const Rect onArea{(piece.x - area.x) / area.width, (piece.y - area.y) / area.height, piece.width / area.width,
+                      piece.height / area.height};
+    batch.AddRect(GetTransform()->LocalToWorld(), piece, pieceUv, color, onArea);
 }
 
 void CanvasImage::SetFillAmount(float amount) {
@@ -43,9 +69,9 @@ void CanvasImage::Paint(Batch& batch, float alpha) {
     color.a *= alpha;
     if (color.a <= 0.0f) return;
     Rect area = rectangle->GetRect();
-    const Matrix4& matrix = GetTransform()->LocalToWorld();
+    if (area.width <= 0 || area.height <= 0) return;
     Texture* texture = m_Sprite ? m_Sprite->GetTexture().Get() : nullptr;
-    batch.Use(PaintMaterial(), texture);
+    batch.Use(m_Mask ? MaskedMaterial() : PaintMaterial(), texture);
     const Rect uv = m_Sprite ? m_Sprite->UVRect() : Rect{0, 0, 1, 1};
     if (m_PreserveAspect && m_Sprite && m_Type == ImageType::Simple) {
         const Vector2 native = NativeSize();
@@ -64,12 +90,12 @@ void CanvasImage::Paint(Batch& batch, float alpha) {
             part.height *= m_FillAmount;
             partUv.height *= m_FillAmount;
         }
-        if (part.width > 0 && part.height > 0) batch.AddRect(matrix, part, partUv, color);
+        if (part.width > 0 && part.height > 0) AddPiece(batch, part, partUv, area, color);
         return;
     }
     const Vector4 border = m_Sprite ? m_Sprite->Border() : Vector4(0.0f);
     if (m_Type != ImageType::Sliced || border == Vector4(0.0f)) {
-        batch.AddRect(matrix, area, uv, color);
+        AddPiece(batch, area, uv, area, color);
         return;
     }
     // Nine pieces: the borders keep their size, shrunk together where the rectangle is smaller than both.
@@ -92,7 +118,7 @@ void CanvasImage::Paint(Batch& batch, float alpha) {
             if (row == 1 && column == 1 && !m_FillCenter) continue;
             const Rect piece = Rect::MinMax(xs[column], ys[row], xs[column + 1], ys[row + 1]);
             if (piece.width <= 0 || piece.height <= 0) continue;
-            batch.AddRect(matrix, piece, Rect::MinMax(us[column], vs[row], us[column + 1], vs[row + 1]), color);
+            AddPiece(batch, piece, Rect::MinMax(us[column], vs[row], us[column + 1], vs[row + 1]), area, color);
         }
     }
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/canvas/Graphic.h"
+#include "engine/scene/Asset.h"
 
 namespace Engine {
 
 class Sprite;
+class Texture;
 
 enum class ImageType { Simple, Sliced, Filled };
 ENGINE_ENUM(ImageType, Simple, Sliced, Filled);
@@ -28,6 +30,11 @@ public:
     /// The sprite's size in pixels, or zero.
     Vector2 NativeSize() const;
     void SetNativeSize();
+    /// Cuts what it shows to the alpha of `mask`, stretched over the area it draws, whatever part of a texture its
+    /// sprite is. It then draws with its own copy of its material, when that one reads a mask, or of the engine's
+    /// masked one; none takes the mask off.
+    Ref<Texture> GetMask() const { return m_Mask; }
+    void SetMask(Ref<Texture> mask);
 
     void Paint(Batch& batch, float alpha) override;
 
@@ -35,7 +42,13 @@ protected:
     Ref<Material> DefaultMaterial() const override;
 
 private:
+    const Material& MaskedMaterial();
+    void AddPiece(Batch& batch, const Rect& piece, const Rect& pieceUv, const Rect& area, Color color) const;
+
     Ref<Sprite> m_Sprite;
+    Ref<Texture> m_Mask;
+    Owned<Material> m_MaskedMaterial;
+    Ref<Material> m_MaskedFrom;  // the material that m_MaskedMaterial copies
     ImageType m_Type = ImageType::Simple;
     FillMethod m_FillMethod = FillMethod::Horizontal;
     float m_FillAmount = 1;

@@ -43,11 +43,16 @@ void Batch::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Ver
 }
 
 void Batch::AddRect(const Matrix4& localToWorld, const Rect& area, const Rect& uv, Color color) {
+    AddRect(localToWorld, area, uv, color, Rect{});
+}
+
+void Batch::AddRect(const Matrix4& localToWorld, const Rect& area, const Rect& uv, Color color, const Rect& uv2) {
     const Vector3 origin = Matrices::MultiplyPoint(localToWorld, {area.x, area.y, 0});
     const Vector3 right = Vector3(localToWorld[0]) * area.width;
     const Vector3 up = Vector3(localToWorld[1]) * area.height;
-    AddQuad({origin, color, uv.Min()}, {origin + right, color, {uv.XMax(), uv.y}},
-            {origin + right + up, color, uv.Max()}, {origin + up, color, {uv.x, uv.YMax()}});
+    AddQuad({origin, color, uv.Min(), uv2.Min()}, {origin + right, color, {uv.XMax(), uv.y}, {uv2.XMax(), uv2.y}},
+            {origin + right + up, color, uv.Max(), uv2.Max()},
+            {origin + up, color, {uv.x, uv.YMax()}, {uv2.x, uv2.YMax()}});
 }
 
 void Batch::AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices) {

@@ -24,6 +24,8 @@ public:
     void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
     /// The rectangle `area` of a local space, showing the part `uv` of the texture.
     void AddRect(const Matrix4& localToWorld, const Rect& area, const Rect& uv, Color color);
+    /// The same, with second coordinates `uv2` over it.
+    void AddRect(const Matrix4& localToWorld, const Rect& area, const Rect& uv, Color color, const Rect& uv2);
     void AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices);
     void AddMesh(const Mesh& mesh, const Matrix4& localToWorld, Color tint = Color::White);
 

@@ -68,6 +68,11 @@ Ref<Material> Material::Default() {
     return BuiltIn(material, "Materials/Engine/Sprite");
 }
 
+Ref<Material> Material::Masked() {
+    static Ref<Material> material;
+    return BuiltIn(material, "Materials/Engine/Masked");
+}
+
 Material::Material(Ref<Shader> shader) : m_Shader(shader) {
     if (shader) SetName(shader->Name());
 }

@@ -17,6 +17,8 @@ class Material final : public Asset {
 public:
     static constexpr std::string_view MAIN_TEXTURE = "_MainTex";
     static constexpr std::string_view MAIN_COLOR = "_Color";
+    /// The texture whose alpha cuts what a masked material draws, read at v_UV2.
+    static constexpr std::string_view MASK_TEXTURE = "_SrcTex";
 
     /// A number, a colour or a vector.
     struct PropertyValue {
@@ -26,6 +28,8 @@ public:
     static void Describe(Fields<Material>& fields);
     /// Engine/Sprite with no texture: plain vertex colours, alpha blended. Shared by all, so not to be changed.
     static Ref<Material> Default();
+    /// Engine/Masked: like Default, cut by the mask texture. Shared too: draw with a copy.
+    static Ref<Material> Masked();
 
     Material() = default;
     explicit Material(Ref<Shader> shader);

@@ -62,7 +62,9 @@ children:
 
 class CanvasTest : public EngineTest {
 protected:
-    CanvasTest() { Journal().clear(); }
+    explicit CanvasTest(std::function<void(Platform&)> configure = nullptr) : EngineTest(std::move(configure)) {
+        Journal().clear();
+    }
 
     Ref<GameObject> MakeCanvas(const std::string& children) {
         root = Make(std::string(CANVAS) + children);
@@ -450,6 +452,65 @@ TEST_F(ImmediateGuiTest, APassRunsEachFrameWithNothingDrawnAndItsButtonsTakeTheM
     ImmediateGui::SetEnabled(false);
     Step(2);
     ImmediateGui::SetEnabled(true);
+}
+
+}  // namespace
+
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+constexpr Color32 BLACK{0, 0, 0}, RED{255, 0, 0};
+
+class CanvasDrawingTest : public CanvasTest {
+protected:
+    CanvasDrawingTest()
+        : CanvasTest([](Platform& platform) {
+              platform.display = DisplayMode::Offscreen;
+              platform.drawsEveryFrame = false;
+          }) {}
+};
+
+Owned<Texture> PointTexture(Image pixels) {
+    Owned<Texture> texture = Create<Texture>(std::move(pixels));
+    texture->SetFilterMode(FilterMode::Point);
+    return texture;
+}
+
+// The mask lies over the drawn image, not over the part of its texture that the sprite takes.
+TEST_F(CanvasDrawingTest, AMaskCutsTheImageWhereverItsSpriteLiesInItsTexture) {
+    MakeCanvas(R"(
+      Picture:
+        CanvasRect: {anchorMin: [0, 0], anchorMax: [1, 1]}
+        CanvasImage: {}
+)");
+    Image atlas(4, 1, Color32{0, 0, 255});
+    atlas.SetPixel(2, 0, RED);
+    atlas.SetPixel(3, 0, RED);
+    const Owned<Texture> texture = PointTexture(std::move(atlas));
+    const Owned<Sprite> sprite = Create<Sprite>(texture.Get(), Rect{2, 0, 2, 1});
+    Image half(2, 1, Color32{255, 255, 255, 255});
+    half.SetPixel(1, 0, {255, 255, 255, 0});
+    const Owned<Texture> mask = PointTexture(std::move(half));
+
+    const Ref<CanvasImage> picture = Get<CanvasImage>("Picture");
+    picture->SetSprite(sprite.Get());
+    picture->SetMask(mask.Get());
+    Image shot = Screen::Capture();
+    const int y = shot.Height() / 2;
+    EXPECT_EQ(shot.GetPixel(shot.Width() / 4, y), RED);
+    EXPECT_EQ(shot.GetPixel(shot.Width() * 3 / 4, y), BLACK);
+    // A material of its own that reads no mask gives way to the masked one; it stays the image's.
+    picture->SetMaterial(Material::Default());
+    shot = Screen::Capture();
+    EXPECT_EQ(shot.GetPixel(shot.Width() * 3 / 4, y), BLACK);
+    EXPECT_EQ(picture->GetMaterial(), Material::Default());
+
+    picture->SetMask(nullptr);
+    shot = Screen::Capture();
+    EXPECT_EQ(shot.GetPixel(shot.Width() * 3 / 4, y), RED);
 }
 
 }  // namespace

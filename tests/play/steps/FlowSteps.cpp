@@ -1,5 +1,11 @@
 // Waiting for screens, and opening them without touch.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/Resources.h"
 #include "engine/base/Format.h"
+#include "engine/render/Texture.h"
 #include "play/driver/Driver.h"
 #include "ui/flow/screens/FlowManager.h"
 
@@ -18,7 +24,28 @@ bool IsAtRest() {
     return !TopView().empty() && !FlowManager::Instance()->IsBusy();
 }
 
-Value ReadValue(const std::string& text) {
+constexpr std::string_view kTexturePrefix = "texture:";  // a packaged texture
+constexpr std::string_view kPicturePrefix = "picture:";  // a PNG file, beside the script
+constexpr std::string_view kChallengePrefix = "CHALLENGE.";
+
+Ref<Texture> ReadPicture(const Line& line, const std::string& file) {
+    const std::filesystem::path script = line.place.substr(0, line.place.rfind(':'));
+    std::ifstream stream(script.parent_path() / file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << stream.rdbuf();
+    Owned<Texture> texture = Create<Texture>();
+    if (!stream || !texture->LoadImage(bytes.str())) throw StepFailed(fmt::format("'{}' is no picture", file));
+    // The screen that is given it may keep it until the game ends.
+    return texture.Release();
+}
+
+Value ReadValue(const Line& line, const std::string& text) {
+    if (text.starts_with(kTexturePrefix)) {
+        const Ref<Texture> texture = Resources::Load<Texture>(text.substr(kTexturePrefix.size()));
+        if (!texture) throw StepFailed(fmt::format("'{}' names no texture", text));
+        return texture;
+    }
+    if (text.starts_with(kPicturePrefix)) return ReadPicture(line, text.substr(kPicturePrefix.size()));
     if (const auto number = TryParse<int>(text)) return *number;
     if (const auto number = TryParse<float>(text)) return *number;
     if (const auto flag = TryParse<bool>(text)) return *flag;
@@ -36,14 +63,24 @@ PLAY_STEP("expect-view") {
     if (TopView() != line.Text(0)) throw StepFailed(fmt::format("the view is '{}'", TopView()));
 }
 
+// trigger ACTION KEY=VALUE...: a KEY of CHALLENGE.NAME goes into the parental gate's own table of parameters.
 PLAY_STEP("trigger") {
     Table parameters;
+    std::shared_ptr<Table> challenge;
     for (size_t i = 1; i < line.Count(); ++i) {
         const std::string& pair = line.Text(i);
         const size_t equals = pair.find('=');
         if (equals == std::string::npos) throw StepFailed(fmt::format("'{}' is not KEY=VALUE", pair));
-        parameters.Set(pair.substr(0, equals), ReadValue(pair.substr(equals + 1)));
+        const std::string key = pair.substr(0, equals);
+        Value value = ReadValue(line, pair.substr(equals + 1));
+        if (!key.starts_with(kChallengePrefix)) {
+            parameters.Set(key, std::move(value));
+            continue;
+        }
+        if (!challenge) challenge = std::make_shared<Table>();
+        challenge->Set(key.substr(kChallengePrefix.size()), std::move(value));
     }
+    if (challenge) parameters.Set("CHALLENGE_PARAMETERS", challenge);
 
     if (!driver.RunUntil(&IsAtRest, kPatience)) throw StepFailed("the flow stays busy");
     if (!FlowManager::Instance()->TriggerAction(line.Text(0), parameters)) {

@@ -218,6 +218,9 @@ TEST_F(AgeGatePictures, TheExitGateShowsTheAppAndSaysWhatTheTapLeadsTo) {
         parameters->Set(AgeGateChallengeParameterKeys::APP_NAME, "Kites over the sea");
         parameters->Set(AgeGateChallengeParameterKeys::MESSAGE_DISPLAY_DELAY_DURATION, 0.5);
         if (isLink) parameters->Set(AgeGateChallengeParameterKeys::EXTERNAL_URL, true);
+        // A mask given with the picture cuts it; without one the image keeps what the scene gives it.
+        const Ref<Texture> mask = isLink ? nullptr : Resources::Load<Texture>("Sprites/Circle");
+        if (mask) parameters->Set(AgeGateChallengeParameterKeys::MASK_SHAPE_GATE, mask);
         gate->SetChallengeParameters(parameters);
         gate->SetChallengeType(Type::EXIT_SHAPE_IMAGE);
         const auto& challenge = dynamic_cast<const ExitGateChallenge&>(*gate->Challenge());
@@ -235,6 +238,7 @@ TEST_F(AgeGatePictures, TheExitGateShowsTheAppAndSaysWhatTheTapLeadsTo) {
         const Ref<TXUIImage> image = Child(gate, "Exit/Icon/Image")->GetComponent<TXUIImage>();
         EXPECT_TRUE(image->GetGameObject()->IsActiveSelf());
         EXPECT_EQ(image->IsEnabled(), !isLink);
+        EXPECT_EQ(image->GetMask(), mask);
         EXPECT_FALSE(Child(gate, "Note")->IsActiveSelf());
         EXPECT_EQ(AgeGateTelemetry::GetProperty(AgeGateTelemetry::GateType), "Images");
     }

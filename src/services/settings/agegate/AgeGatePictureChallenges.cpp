@@ -196,6 +196,7 @@ void ShapeImageChallenge::SetupImageUI() {
     SetEnabled(ui->TitleBackground(), false);
     if (m_Image && ui->AppImage()) {
         ui->AppImage()->SetTexture(m_Image);
+        if (m_Mask) ui->AppImage()->SetMask(m_Mask);
         ui->AppImage()->GetGameObject()->SetActive(true);
     }
     if (ui->Labels() && ui->Labels()->TitleText()) ui->Labels()->TitleText()->SetStyle(FontStyle::Bold);
@@ -353,6 +354,7 @@ void ExitGateImageChallenge::SetupImageUI() {
     SetEnabled(ui->TitleBackground(), false);
     if (m_Image && ui->ExitGateAppImage()) {
         ui->ExitGateAppImage()->SetTexture(m_Image);
+        if (m_Mask) ui->ExitGateAppImage()->SetMask(m_Mask);
         ui->ExitGateAppImage()->GetGameObject()->SetActive(true);
     }
     ui->SetShowLeavingAppDisclaimer(false);
