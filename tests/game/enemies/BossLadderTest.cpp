@@ -1,5 +1,6 @@
 #include "core/initialization/ModuleInitializer.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/Strings.h"
 #include "game/enemies/common/EnemyConfig.h"
 #include "game/enemies/flying/FlyingBossConfig.h"
 #include "game/enemies/ladder/BossConfig.h"
@@ -8,6 +9,7 @@
 #include "media/audio/AudioManager.h"
 #include "persistence/save/SaveManager.h"
 #include "platform/localization/Localization.h"
+#include "platform/localization/service/ILocalizationService.h"
 #include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
 #include "support/EngineTest.h"
 
@@ -92,6 +94,17 @@ TEST_F(BossLadderTest, EveryShippedBossHasItsTextsPortraitAndVoice) {
         TavixSpriteAtlasData::Load("BossPortraits")->ExpectSprite(boss->BossName() + "_Portrait");
         EXPECT_TRUE(AudioManager::FindSFX("ZUMO_VOC_" + boss->BossName()));
         EXPECT_EQ(boss->Phases().size(), boss->PhasesVisualType().size());
+    }
+}
+
+TEST_F(BossLadderTest, TheVillainsNameIsCalledInEveryLanguage) {
+    Engine::Resources::Load<Tavix::Initialization::ModuleInitializer<>>("Initialization/Modules/Localization")
+        ->Initialize();
+    const auto texts = Tavix::Localization::Services::ILocalizationService::Find();
+    for (const auto& locale : texts->SupportedLocales()) {
+        const std::string name = texts->GetText("DROSK_NAME_GRAVOK", locale, "");
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(AudioManager::FindSFX("ZUMO_VOC_" + Engine::Strings::Replace(name, " ", "")));
     }
 }
 

@@ -1,5 +1,11 @@
 // Setting boss fights up.
+#include "engine/scene/Layers.h"
+#include "engine/scene/SceneManager.h"
+#include "game/enemies/flying/FlyingBossEntity.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
+#include "game/player/health/HealthComponent.h"
+#include "game/player/projectiles/ProjectileComponent.h"
+#include "game/player/projectiles/ProjectileController.h"
 #include "game/run/road/WorldShifter.h"
 #include "game/run/score/ScoreController.h"
 #include "play/driver/Driver.h"
@@ -22,4 +28,24 @@ PLAY_STEP("shift-world") {
 PLAY_STEP("expect-on-screen") {
     const auto place = Play::PlaceOnScreen(*Play::RequireObject(line.Text(0)));
     if (!place) throw Play::StepFailed("no camera shows it");
+}
+
+PLAY_STEP("wreck-boss") {
+    const auto boss = Engine::FindObjectOfType<FlyingBossEntity>();
+    if (!boss) throw Play::StepFailed("there is no flying boss");
+    const auto health = boss->GetComponent<HealthComponent>();
+    health->SetLockInvulnerable(false);
+    health->SetInvulnerable(false);
+    health->Hit(health->CurrentHealth());
+}
+
+PLAY_STEP("expect-no-enemy-shots") {
+    const auto projectiles = InGameServiceLocator::Find<ProjectileController>();
+    if (!projectiles) throw Play::StepFailed("there is no run");
+    const int enemy = Engine::Layers::Find(ProjectileController::ENEMY_LAYER_NAME);
+    const auto isFlying = [enemy](const Engine::Ref<ProjectileComponent>& shot) {
+        return shot && !shot->IsSpent() && shot->GetGameObject()->Layer() == enemy;
+    };
+    const auto hasShot = [&] { return std::ranges::any_of(projectiles->Projectiles(), isFlying); };
+    if (driver.RunUntil(hasShot, line.Number(0))) throw Play::StepFailed("an enemy has fired");
 }

@@ -3,6 +3,8 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "game/enemies/flying/HeliFiringComponent.h"
 #include "game/foundation/entities/GameEntity.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/foundation/pools/RoadObjectPool.h"
@@ -127,6 +129,10 @@ PLAY_STEP("autopilot-until") {
         if (IsViewOnTop(goal)) return true;
         if (InGameServiceLocator::IsInstanceNull()) return false;
         if (meters) return Service<DistanceTracker>()->MetersMoved() >= *meters;
+        if (goal == "staggered-arc") {
+            return std::ranges::any_of(FindObjectsOfType<HeliFiringComponent>(),
+                                       [](const auto& gun) { return gun->IsFiringStaggeredArc(); });
+        }
         const auto mode = Service<GameModeContext>()->CurrentGameModeStateId();
         return (mode && EnumName(*mode) == goal) || AppState<Journey>().segment == goal ||
                AppState<Journey>().stretches.contains(goal);

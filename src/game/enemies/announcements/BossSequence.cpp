@@ -88,13 +88,14 @@ void BossSequence::OnSequenceComplete() {
     std::exchange(m_OnSequenceComplete, {}).Raise();
 }
 
-void BossSequence::Announce(std::string_view first, std::string_view second) {
+void BossSequence::Announce(std::string_view first, std::string_view second, bool secondNeedsFirst) {
     const auto opening = AudioManager::FindSFX(first);
-    if (!opening) return;
+    if (!opening && secondNeedsFirst) return;
     const auto audio = AudioManager::Instance();
-    audio->PlaySFX(opening);
+    if (opening) audio->PlaySFX(opening);
     if (second.empty()) return;
-    if (const auto closing = AudioManager::FindSFX(second)) audio->PlayDelayedSFX(closing, opening->Length(), 1.0f);
+    const float delay = opening ? opening->Length() : 0.0f;
+    if (const auto closing = AudioManager::FindSFX(second)) audio->PlayDelayedSFX(closing, delay, 1.0f);
 }
 
 std::string BossSequence::VoiceOf(std::string_view name) {

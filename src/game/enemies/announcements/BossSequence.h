@@ -38,8 +38,9 @@ protected:
     void BeginSequence(Engine::Action<> onSequenceComplete, float delay);
     virtual void OnSequenceComplete();
     void AdvanceTimeline();
-    /// Plays `first`, and `second` as soon as that is over. Without the first there is silence.
-    static void Announce(std::string_view first, std::string_view second);
+    /// Plays `first`, and `second` as soon as that is over. Without the first there is silence, unless the second
+    /// stands on its own.
+    static void Announce(std::string_view first, std::string_view second, bool secondNeedsFirst = true);
     /// The effect in which the announcer says the name.
     static std::string VoiceOf(std::string_view name);
 

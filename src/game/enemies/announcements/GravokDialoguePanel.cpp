@@ -2,7 +2,6 @@
 
 #include "engine/animation/timeline/TimelineDirector.h"
 #include "engine/audio/AudioClip.h"
-#include "game/enemies/ladder/BossDataManager.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "game/run/pause/PauseController.h"
@@ -98,7 +97,7 @@ void GravokDialoguePanel::PlaySequence(const std::string& localizedKey, bool isI
     m_FadingOverlay->SetUseClampAlpha(true);
     m_OnIntroSequenceStart();
 
-    m_SFXDelayCoroutine = StoppableCoroutine(this, Speak(sfxType, sfx));
+    m_SFXDelayCoroutine = StoppableCoroutine(this, Speak(name, sfxType, sfx));
     m_Text->UpdateText(name);
     if (m_TextOutline) m_TextOutline->Render();
 
@@ -110,10 +109,11 @@ void GravokDialoguePanel::PlaySequence(const std::string& localizedKey, bool isI
     BeginSequence(nullptr, 0.0f);
 }
 
-Routine GravokDialoguePanel::Speak(eSFXSequenceType sfxType, std::string sfx) {
+// The announcer says the name as the player reads it, so each spelling of it has its own call.
+Routine GravokDialoguePanel::Speak(std::string name, eSFXSequenceType sfxType, std::string sfx) {
     co_await WaitForSeconds(0.0f);
     if (sfxType == eSFXSequenceType::SINGLE) Announce(sfx, {});
-    if (sfxType == eSFXSequenceType::BOSS_PLUS_SFX) Announce(VoiceOf(BossDataManager::FTUX_BOSS_NAME_KEY), sfx);
+    if (sfxType == eSFXSequenceType::BOSS_PLUS_SFX) Announce(VoiceOf(name), sfx);
 }
 
 void GravokDialoguePanel::OnSequenceComplete() {

@@ -46,7 +46,7 @@ private:
 
     void Open(float depth, bool requiresTap);
     void PlaySequence(const std::string& localizedKey, bool isInGame, eSFXSequenceType sfxType, const std::string& sfx);
-    Engine::Routine Speak(eSFXSequenceType sfxType, std::string sfx);
+    Engine::Routine Speak(std::string name, eSFXSequenceType sfxType, std::string sfx);
     void BlockPausing();
     void ResumePausing();
 

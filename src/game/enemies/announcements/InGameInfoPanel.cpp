@@ -114,7 +114,8 @@ void InGameInfoPanel::BeginIntroductionSequence(const std::string& bossName, con
     Open(eAnimationStates::BOSS_INTRO, END_DELAY);
     m_ElecticityController->SetEnabled(false);
     ToggleBackgroundColorLerp(true);
-    Speak(delay, DEFEAT_SFX_KEY, VoiceOf(bossName));
+    // The name is said even where the word before it is missing.
+    Speak(delay, DEFEAT_SFX_KEY, VoiceOf(bossName), false);
     ShowIcon(InGameRenderTexture::eIconType::BOSS);
     ShowText(Strings::ToUpper(text));
     BossSequence::BeginSequence(onSequenceComplete, delay);
@@ -194,12 +195,13 @@ void InGameInfoPanel::ShowLocalizedText(const std::string& localizedKey, const s
     }
 }
 
-void InGameInfoPanel::Speak(float delay, std::string_view first, std::string_view second) {
+void InGameInfoPanel::Speak(float delay, std::string_view first, std::string_view second, bool secondNeedsFirst) {
     m_SFXDelayCoroutine.Stop();
-    m_SFXDelayCoroutine = StoppableCoroutine(this, SpeakAfter(delay, std::string(first), std::string(second)));
+    m_SFXDelayCoroutine =
+        StoppableCoroutine(this, SpeakAfter(delay, std::string(first), std::string(second), secondNeedsFirst));
 }
 
-Routine InGameInfoPanel::SpeakAfter(float delay, std::string first, std::string second) {
+Routine InGameInfoPanel::SpeakAfter(float delay, std::string first, std::string second, bool secondNeedsFirst) {
     co_await WaitForSeconds(delay);
-    Announce(first, second);
+    Announce(first, second, secondNeedsFirst);
 }

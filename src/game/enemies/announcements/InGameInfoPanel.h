@@ -68,8 +68,8 @@ private:
     void ShowIcon(InGameRenderTexture::eIconType icon);
     void ShowText(const std::string& text);
     void ShowLocalizedText(const std::string& localizedKey, const std::string& argument);
-    void Speak(float delay, std::string_view first, std::string_view second);
-    Engine::Routine SpeakAfter(float delay, std::string first, std::string second);
+    void Speak(float delay, std::string_view first, std::string_view second, bool secondNeedsFirst = true);
+    Engine::Routine SpeakAfter(float delay, std::string first, std::string second, bool secondNeedsFirst);
 
     Engine::Ref<BoundedText> m_Text;
     Engine::Ref<TextOutline> m_TextOutline;

@@ -40,6 +40,8 @@ public:
     void Attack(const sShot& shot, float duration);
     /// Drops what is left of a staggered arc.
     void CeaseFire();
+    /// Whether bullets of a staggered arc are still to leave.
+    bool IsFiringStaggeredArc() const { return !m_CurrentShotSequence.empty(); }
 
 private:
     void Awake() override;

@@ -125,7 +125,9 @@ void GameModeMultiTypeBossState::OnPlayerRevived(Ref<SegmentSpawner> segmentSpaw
 void GameModeMultiTypeBossState::RegisterBoss(Ref<GameEntity> bossEntity) {
     if (IsTutorial()) {
         FTUXManager::Instance()->SetHasReachedFTUXGravokInRun(true);
-        if (const auto scripted = bossEntity->GetComponentInChildren<BossFTUXOverride>(Search::IncludeInactive)) {
+        const auto scripted =
+            bossEntity ? bossEntity->GetComponentInChildren<BossFTUXOverride>(Search::IncludeInactive) : nullptr;
+        if (scripted) {
             scripted->Init();
             m_FTUXFightTimer.m_OnDone.Clear();
             m_FTUXFightTimer.m_OnDone.Add(scripted, &BossFTUXOverride::TriggerEndOfFight);
