@@ -1,7 +1,9 @@
 #include "core/events/GameEventDispatcher.h"
+#include "game/enemies/announcements/BossIntroSequenceHeli.h"
 #include "game/enemies/announcements/GravokDialoguePanel.h"
 #include "game/enemies/announcements/InGameInfoPanel.h"
 #include "game/enemies/common/RammerWarning.h"
+#include "game/foundation/loop/ExecutionOrderParent.h"
 #include "game/run/score/ScoreEvent.h"
 #include "support/EngineTest.h"
 #include "ui/flow/navigation/PersistentObjectManager.h"
@@ -52,6 +54,50 @@ TEST_F(BossAnnouncementsTest, ADestroyedBaseIsRememberedFromTheEndOfItsBanner) {
     EXPECT_TRUE(banner->HasActionFiredRecently(BASE_DESTROYED, 5.0f));
     RunFor(5.0f);
     EXPECT_FALSE(banner->HasActionFiredRecently(BASE_DESTROYED, 5.0f));
+}
+
+TEST_F(BossAnnouncementsTest, ARotorBannerSpinsItsRotorOnlyWhileItShows) {
+    const auto run = Make(R"(
+InGameServiceLocator: {m_Services: [./Physics:PhysicsUpdateController]}
+ExecutionOrderParent: {m_Behaviors: [./Physics:PhysicsUpdateController]}
+children:
+  Physics: {PhysicsUpdateController: {}}
+  Phases:
+    ExecutionOrderController#1: {m_FunctionType: AWAKE}
+    ExecutionOrderController#2: {m_FunctionType: START}
+    ExecutionOrderController#3: {m_FunctionType: UPDATE}
+    ExecutionOrderController#4: {m_FunctionType: LATE_UPDATE}
+    ExecutionOrderController#5: {m_FunctionType: FIXED_UPDATE}
+    ExecutionOrderController#6: {m_FunctionType: LATE_FIXED_UPDATE}
+  Banner:
+    TimelineDirector: {}
+    BossIntroSequenceHeli:
+      m_Timeline: .
+      m_Sequence: {"Rotor:scale": {0: 1, 3: 1}}
+      m_Text: ./Text
+      m_RobotSprite: ./Portrait
+      m_ElecticityController: ./Bolt
+      m_BaseIncomingLocalizedKey: BASE_DETECTED_TEXT
+      m_BaseDestroyedLocalizedKey: BASE_DESTROYED_TEXT
+      m_Rotor: ./Rotor
+    children:
+      Text: {extends: Prefabs/Interface/Label, with: {size: 50, width: 490}}
+      Portrait: {MeshRenderer: {mesh: Meshes/Quad, material: Materials/Run/IconSheet}}
+      Bolt: {extends: Prefabs/Effects/EdgeBolt, with: {x: 350, y: 78}}
+      Rotor: {}
+)");
+    const auto banner = run->GetComponentInChildren<BossIntroSequenceHeli>(Engine::Search::IncludeInactive);
+    const auto rotor = banner->GetTransform()->Find("Rotor");
+    const auto turned = [&] { return Engine::Mathf::DeltaAngle(0.0f, rotor->LocalAngle()); };
+    ExecutionOrderParent::SetIsGameSceneRunning(true);
+    Step(10);
+    EXPECT_EQ(turned(), 0.0f);
+
+    banner->BeginSequence("Whirrel", "BOSS_INCOMING_TEXT", nullptr, false, false);
+    Step(10);
+    EXPECT_NEAR(std::abs(turned()), 180.0f, 0.1f);
+    Step(10);
+    EXPECT_NEAR(turned(), 0.0f, 0.1f);
 }
 
 TEST_F(BossAnnouncementsTest, AMenuTauntWaitsForATapThatComesAfterItsHold) {

@@ -57,8 +57,9 @@ void InGameInfoPanel::OnValidate() {
 
 void InGameInfoPanel::Awake() {
     GameEventDispatcher::AddEventHandler<ScoreEvent>({this, &InGameInfoPanel::CheckForBaseDestroyed});
-    if (const auto services = InGameServiceLocator::Instance()) {
-        services->GetService<GameModeController>()->SegmentSpawned.Add(this, &InGameInfoPanel::OnSegmentSpawned);
+    const auto services = InGameServiceLocator::Instance();
+    if (const auto modes = services ? services->GetService<GameModeController>() : nullptr) {
+        modes->SegmentSpawned.Add(this, &InGameInfoPanel::OnSegmentSpawned);
     }
     BossSequence::Awake();
 }
