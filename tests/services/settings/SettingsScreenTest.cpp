@@ -2,10 +2,12 @@
 #include "engine/device/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "persistence/save/SaveManager.h"
+#include "platform/localization/service/ILocalizationService.h"
 #include "services/settings/buttoneffects/SettingsButtonEffects.h"
 #include "services/settings/views/LanguageSection.h"
 #include "services/settings/views/SettingsSections.h"
 #include "support/EngineTest.h"
+#include "ui/flow/toolkit/TXUIText.h"
 
 using namespace Engine;
 using TavixStudios::Settings::ButtonEffects::HelpAndFaqOpenUrlButtonEffect;
@@ -61,6 +63,43 @@ TEST_F(SettingsScreen, TheHowToPlayRowKeepsItsTextWhenOpenedAgain) {
     RunFor(1);
     expandable->Open();
     EXPECT_EQ(lines(), first);
+}
+
+constexpr const char* CREDITS_ROW = R"(
+layer: UI
+CanvasRect: {sizeDelta: [600, 116]}
+TXUIExpandableLayoutElement: {m_ClosedHeight: 116, m_OpenedHeight: 400}
+CreditsSection: {m_SectionId: CREDITS, m_SectionContainer: ., m_Expandable: ., m_ExpandableSection: ., m_ContentDisplay: ./Text}
+children:
+  Pool: {TXUITextPool: {m_FillCount: 0}}
+  Text: {CanvasRect: {}, TXUITextContent: {m_TextPool: ../Pool}}
+)";
+
+TEST_F(SettingsScreen, TheCreditsSpeakTheLanguageOfTheMomentAndKeepTheNamesOfWhatTheGameIsMadeWith) {
+    using Tavix::Localization::Locales::Locale;
+    using TavixStudios::Settings::Views::Sections::CreditsSection;
+    SaveManager::PrewarmInstance();
+    Resources::Load<Tavix::Initialization::ModuleInitializer<>>("Initialization/Modules/Localization")->Initialize();
+    auto& localization = *Tavix::Localization::Services::ILocalizationService::Find();
+    localization.SetLocale(*Locale::Parse("de"));
+    EXPECT_EQ(CreditsSection::Translated("CREDITS_MADE_WITH\n\nSDL2\nNO_SUCH_KEY\n"),
+              "Gemacht mit\n\nSDL2\nNO_SUCH_KEY\n");
+
+    const auto row = Make(CREDITS_ROW);
+    const auto settings = Create<SettingsConfiguration>();
+    settings->Load();
+    row->GetComponent<CreditsSection>()->SetConfiguration(settings);
+    const auto shown = [&] {
+        std::string text;
+        for (const auto& line : row->GetTransform()->Find("Text")->GetComponentsInChildren<TXUIText>())
+            text += line->Text() + "\n";
+        return text;
+    };
+    row->GetComponent<TXUIExpandableLayoutElement>()->Open();
+    EXPECT_THAT(shown(), testing::AllOf(testing::HasSubstr("Danke fürs Spielen!"), testing::HasSubstr("SDL2"),
+                                        testing::Not(testing::HasSubstr("CREDITS_"))));
+    localization.SetLocale(*Locale::Parse("fr"));
+    EXPECT_THAT(shown(), testing::HasSubstr("Merci d’avoir joué !"));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "services/settings/views/SettingsSections.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Material.h"
@@ -162,8 +165,46 @@ void CreditsSection::OnDestroy() {
     SettingsSection::OnDestroy();
 }
 
+std::string CreditsSection::Translated(const std::string& credits) {
+    const auto service = ILocalizationService::Find();
+    if (!service) return credits;
+    const auto isKey = [](std::string_view line) {
+        return !line.empty() && line.find('_') != std::string_view::npos &&
+               std::isupper(static_cast<unsigned char>(line.front())) && std::ranges::all_of(line, [](char c) {
+                   return std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) ||
+                          c == '_';
+               });
+    };
+    const std::vector<std::string> lines = Strings::Split(credits, '\n');
+    std::string result;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) result += '\n';
+        result += isKey(lines[i]) ? service->GetText(lines[i], lines[i]) : lines[i];
+    }
+    return result;
+}
+
 void CreditsSection::Initialize(const Ref<SettingsConfiguration>& configuration) {
-    m_Content = configuration->GetCredits();
+    m_Content = Translated(configuration->GetCredits());
+}
+
+void CreditsSection::RegisterDelegates() {
+    if (const auto service = ILocalizationService::Find()) {
+        service->LocaleUpdated.Remove(this, &CreditsSection::OnLocaleUpdated);
+        service->LocaleUpdated.Add(this, &CreditsSection::OnLocaleUpdated);
+    }
+}
+
+void CreditsSection::UnregisterDelegates() {
+    if (const auto service = ILocalizationService::Find()) {
+        service->LocaleUpdated.Remove(this, &CreditsSection::OnLocaleUpdated);
+    }
+}
+
+void CreditsSection::OnLocaleUpdated(const Tavix::Localization::Locales::Locale&) {
+    if (!m_Configuration) return;
+    m_Content = Translated(m_Configuration->GetCredits());
+    m_ContentDisplay->SetContent(m_Content);
 }
 
 void CreditsSection::OnOpenStarted() {

@@ -93,12 +93,17 @@ private:
 class CreditsSection final : public SettingsSection {
 public:
     static void Describe(Engine::Fields<CreditsSection>& fields);
+    /// Each line that is a string key, capitals and underscores, in the current language; names stay as they are.
+    static std::string Translated(const std::string& credits);
 
 private:
     void Awake() override;
     void OnDestroy() override;
     void Initialize(const Engine::Ref<SettingsConfiguration>& configuration) override;
+    void RegisterDelegates() override;
+    void UnregisterDelegates() override;
     void OnOpenStarted();
+    void OnLocaleUpdated(const Tavix::Localization::Locales::Locale& locale);
 
     Engine::Ref<TXUIExpandableLayoutElement> m_ExpandableSection;
     Engine::Ref<TXUITextContent> m_ContentDisplay;
