@@ -144,6 +144,7 @@ void FlyingBossEntity::InitFiring() {
 }
 
 void FlyingBossEntity::SetRampProfile(const std::string& profile) {
+    SetDefaultColorRampProfileName(profile);  // or the next placement would put the authored one back
     if (m_ColorRampInitializer) m_ColorRampInitializer->SetProfile(profile, false);
 }
 

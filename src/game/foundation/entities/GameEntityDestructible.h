@@ -44,6 +44,8 @@ protected:
     void ReleaseHealthBar();
     /// For a subclass whose sprites come and go: they are collected again at the next placement.
     void ForgetFlashSprites();
+    /// The colour-ramp profile that each placement applies.
+    void SetDefaultColorRampProfileName(std::string profile) { m_DefaultColorRampProfileName = std::move(profile); }
 
     Engine::Ref<HealthComponent> m_HealthComponent;
     Engine::Ref<Engine::Transform> m_HealthBarAnchor;
