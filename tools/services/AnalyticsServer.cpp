@@ -32,7 +32,10 @@ void AnalyticsServer::Mount(httplib::Server& server) {
             const std::lock_guard lock(m_Mutex);
             std::ofstream(m_Log, std::ios::app) << request.path << ' ' << request.body << '\n';
         }
-        response.set_content("{\"status\":\"ok\"}", "application/json");
+        // The query comes back as it was read, so that a caller can see how its values arrived.
+        nlohmann::json reply{{"status", "ok"}, {"query", nlohmann::json::object()}};
+        for (const auto& [name, value] : request.params) reply["query"][name].push_back(value);
+        response.set_content(reply.dump(), "application/json");
     });
 }
 

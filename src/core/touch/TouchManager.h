@@ -47,6 +47,7 @@ public:
     const std::vector<sTouchHit>& GetRaycastHitsList(int fingerId) const { return m_PreviousTouchHits.At(fingerId); }
     /// The touchable objects at the touch's position, in the order in which they would be offered it.
     std::vector<sTouchHit> HitTest(const TouchEvent& touch) const;
+    Engine::Ref<TouchHandler> HandlerOf(Engine::Ref<Engine::GameObject> object) const;
     /// For a camera whose texture covers the whole screen.
     static std::vector<Engine::RaycastHit> SimulateRenderTextureRaycastAll(const Engine::Camera& camera,
                                                                            Engine::Vector2 inputPosition);
@@ -59,7 +60,6 @@ private:
 
     TouchEvent ReadMouse();
     bool IsOnCamera(Engine::Vector2 position) const;
-    Engine::Ref<TouchHandler> HandlerOf(Engine::Ref<Engine::GameObject> object) const;
 
     void Handle(TouchEvent touch);
     void OfferToHandlers(const TouchEvent& touch);

@@ -1,4 +1,5 @@
 // The finger and the back key.
+#include "core/touch/TouchHandler.h"
 #include "core/touch/TouchManager.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/EventSystem.h"
@@ -36,9 +37,15 @@ std::string Obstacle(GameObject& object, Vector2 place) {
     touch.position = place * Screen::Size();
     const std::vector<sTouchHit> hits = TouchManager::Instance()->HitTest(touch);
     if (hits.empty()) return "nothing there takes touches";
-    const Ref<Transform> first = hits.front().m_ColliderTransform;
-    const bool isMeant = first->IsChildOf(object.GetTransform()) || object.GetTransform()->IsChildOf(first);
-    return isMeant ? "" : fmt::format("'{}' takes the touch", first->Path());
+    for (const sTouchHit& hit : hits) {
+        const Ref<Transform> at = hit.m_ColliderTransform;
+        if (at->IsChildOf(object.GetTransform()) || object.GetTransform()->IsChildOf(at)) return "";
+        // A handler that lets the finger on, such as a scrolling row over its buttons, keeps nothing from those behind.
+        const Ref<TouchHandler> handler = TouchManager::Instance()->HandlerOf(at->GetGameObject());
+        if (handler && !handler->m_swallowsTouches) continue;
+        return fmt::format("'{}' takes the touch", at->Path());
+    }
+    return fmt::format("'{}' takes the touch", hits.front().m_ColliderTransform->Path());
 }
 
 /// Waits until the object stands still where a touch reaches it.

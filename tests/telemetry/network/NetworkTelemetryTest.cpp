@@ -1,4 +1,5 @@
 #include "core/clock/ValidatedTime.h"
+#include "engine/base/formats/Json.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "persistence/json/JsonConvert.h"
@@ -168,6 +169,13 @@ TEST_F(UserPropertyRequestTest, PostsThePropertiesOrSaysWhyNot) {
     ASSERT_TRUE(reply.Is<Engine::Table>()) << reply.ToString();
     EXPECT_EQ(reply.As<Engine::Table>().Get("status").ToString(), "ok");
     EXPECT_EQ(properties.Get("is_dev").ToString(), "false");
+
+    // An id that holds the query's own marks arrives whole, and adds nothing to the query.
+    const Engine::Value escaped = Request(&properties, "a b&app=X#1");
+    ASSERT_TRUE(escaped.Is<Engine::Table>()) << escaped.ToString();
+    const Engine::Table& query = escaped.As<Engine::Table>().Get("query").As<Engine::Table>();
+    EXPECT_EQ(Engine::Json::Write(query.Get("id")), R"(["a b&app=X#1"])");
+    EXPECT_EQ(Engine::Json::Write(query.Get("app")), R"(["VLK"])");
 }
 
 TEST_F(UserPropertyRequestTest, PostsTheAttributionTokenUntilTheServerTakesIt) {

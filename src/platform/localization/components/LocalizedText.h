@@ -10,6 +10,7 @@ public:
 
     const std::string& Key() const { return m_LocalizedKey; }
     virtual void SetKey(const std::string& key);
+    void SetDefaultText(std::string text) { m_DefaultText = std::move(text); }
     virtual void RefreshText();
 
     void OnValidate() override;

@@ -8,6 +8,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/base/formats/Json.h"
+#include "engine/base/formats/Uri.h"
 #include "engine/device/DeviceIdentity.h"
 #include "engine/net/WebRequest.h"
 #include "persistence/json/JsonConvert.h"
@@ -328,7 +329,10 @@ void TavixNetworkAPI::RequestUserProperty(Engine::Table* userProperty, const std
     if (!configuration || configuration->BaseAPIURL.empty()) return refuse("url unassigned");
     if (configuration->APIKey.empty()) return refuse("apiKey unassigned");
 
-    const std::string url = Engine::Format("{0}?app={1}&id={2}", configuration->BaseAPIURL, appName, tavixID);
+    // Both values come from outside this build, and either could otherwise add to the query.
+    const std::string url =
+        Engine::Format("{0}?app={1}&id={2}", configuration->BaseAPIURL, Engine::Uri::EscapeDataString(appName),
+                       Engine::Uri::EscapeDataString(tavixID));
     const auto request = Engine::WebRequest::Post(url, body);
     request->SetHeader("x-api-key", configuration->APIKey);
     request->SetHeader("Content-Type", "application/json");

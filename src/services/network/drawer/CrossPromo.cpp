@@ -24,6 +24,10 @@
 #include "platform/device/HardwareManager.h"
 #include "platform/device/TavixInternetReachability.h"
 #include "platform/localization/components/LocalizedText.h"
+#include "platform/native/Utils.h"
+#include "services/network/core/TavixNetwork.h"
+#include "services/network/distribution/AppDistribution.h"
+#include "services/network/distribution/TavixNetworkDistribution.h"
 #include "services/network/drawer/CrossPromoItem.h"
 #include "services/network/drawer/DrawerUserActivity.h"
 #include "services/network/hub/TavixNetworkHubCampaign.h"
@@ -39,8 +43,10 @@
 
 namespace Tavix::CrossPromo {
 
+using TavixStudios::TavixNetwork::AppFilter;
 using TavixStudios::TavixNetwork::TavixNetworkContentProvider;
 using TavixStudios::TavixNetwork::TavixNetworkCreativesConfiguration;
+using TavixStudios::TavixNetwork::TavixNetworkDistributionUtility;
 using TavixStudios::TavixNetwork::TavixNetworkHubCycle;
 using TavixStudios::TavixNetwork::URIExtensions;
 
@@ -66,23 +72,6 @@ T Read(const Engine::Table& table, std::string_view key, T fallback) {
         Detavix::LogError(CrossPromoController::TAG, Engine::Format("\"{0}\" can't be read: {1}", key, error.what()));
         return fallback;
     }
-}
-
-std::vector<std::string> InstalledApps() {
-    std::vector<std::string> apps;
-    for (const std::string& app : Engine::Strings::Split(DrawerUserActivity::ListOfInstalledApps(), ','))
-        if (!Engine::Strings::Trim(app).empty()) apps.emplace_back(Engine::Strings::Trim(app));
-    return apps;
-}
-
-bool IsAppInstalled(const std::string& code) {
-    const auto apps = InstalledApps();
-    return std::find(apps.begin(), apps.end(), code) != apps.end();
-}
-
-/// Whether the distribution rules let the player's country see the app.
-bool IsAppAvailable(const std::string&) {
-    return true;
 }
 
 }  // namespace
@@ -180,8 +169,8 @@ void CrossPromoConfiguration::LoadFromJsonFile(const TavixStudios::JsonUtilities
     if (const auto* apps = root.Get("AppDetails").TryAs<Engine::List>()) {
         for (const Engine::Value& value : *apps) {
             const std::string code = value.ToString();
-            if (!m_ShowInstalledApps && IsAppInstalled(code)) continue;
-            if (!IsAppAvailable(code)) continue;
+            if (!m_ShowInstalledApps && AppFilter::IsAppInstalled(code)) continue;
+            if (!TavixNetworkDistributionUtility::IsAppAvailable(code)) continue;
             if (m_MaxNbIconInTray != 0 && m_AppDetails.Count() >= m_MaxNbIconInTray) continue;
             if (!TavixNetworkCreativesConfiguration::GetAppMetadata(code) || m_AppDetails.Contains(code)) continue;
             m_AppDetails.Add(code, std::make_shared<CrossPromoAppData>(code));
@@ -190,7 +179,8 @@ void CrossPromoConfiguration::LoadFromJsonFile(const TavixStudios::JsonUtilities
     if (m_AppDetails.Count() == 0) return;
     if (m_ReprioritizeInstalledApps) {
         Engine::OrderedMap<std::string, std::shared_ptr<CrossPromoAppData>> ordered, installed;
-        for (const auto& [code, app] : m_AppDetails) (IsAppInstalled(code) ? installed : ordered).Add(code, app);
+        for (const auto& [code, app] : m_AppDetails)
+            (AppFilter::IsAppInstalled(code) ? installed : ordered).Add(code, app);
         for (const auto& [code, app] : installed) ordered.Add(code, app);
         m_AppDetails = std::move(ordered);
     }
@@ -506,12 +496,14 @@ void CrossPromoController::StartScrolling() {
 
 Engine::Routine CrossPromoController::Accelerate() {
     const float target = m_ScrollSpeed;
-    float speed = 0.0f;
+    // An auto-scroll starts only while the row stands still, so it starts from rest and gains speed evenly.
+    const float start = 0.0f;
+    float speed = start;
     float elapsed = 0.0f;
     while (elapsed < SCROLL_ACCELERATION_TIME) {
         if (m_PauseScrolling || !m_CrossPromoUI || !m_CrossPromoUI->IsVisible()) co_return;
         const float delta = Engine::Time::DeltaTime();
-        speed += (target - speed) / SCROLL_ACCELERATION_TIME * delta;
+        speed += (target - start) / SCROLL_ACCELERATION_TIME * delta;
         elapsed += delta;
         m_ScrollItemController->ScrollLoop(std::abs(speed), target >= 0.0f);
         co_await Engine::WaitForNextFrame();
@@ -577,6 +569,7 @@ void CrossPromoController::OnInternetReachabilityChanged(bool reachable) {
             if (m_State == eState::SHOW) SendCloseTelemetry(eTelemetryCloseReason::automatic);
             ChangeState(eState::HIDE_WITHOUT_TRAY_BUTTON);
         }
+        Tavix::NativeUtilities::Utils::CloseStore();
         StopAllRoutines();
         return;
     }
@@ -604,7 +597,6 @@ void CrossPromoController::OnDownloadComplete() {
     const bool contentBefore = TrayHasContent();
     m_TrayHasContent = false;
     std::vector<std::string> displayed;
-    bool removed = false;
     const Engine::Ref<ScrollData> data = m_ScrollItemController ? m_ScrollItemController->GetScrollData() : nullptr;
     for (const auto& [code, app] : configuration->AppDetails()) {
         const auto* found = m_CrossPromoItems.Find(code);
@@ -622,24 +614,26 @@ void CrossPromoController::OnDownloadComplete() {
                 ? Engine::Owned<Engine::Texture>()
                 : TavixNetworkContentProvider::GetTextureForUri(configuration->HighlightImagePath());
         const bool hasIcon = static_cast<bool>(icon);
+        // The list entry above the item is what was made inactive, and what the row lists.
+        const Engine::Ref<Engine::GameObject> entry =
+            item->ParentScrollDataItem() ? item->ParentScrollDataItem()->GetGameObject() : item->GetGameObject();
         if (hasIcon) m_TrayHasContent = true;
-        if (configuration->HideTrayIfNoContent() && hasIcon) item->GetGameObject()->SetActive(true);
+        if (configuration->HideTrayIfNoContent() && hasIcon) entry->SetActive(true);
         if (item->Button()) item->Button()->SetEnabled(configuration->DisableAppButtonUntilLoaded() ? hasIcon : true);
         item->SetTextures(std::move(icon), std::move(mask), std::move(highlight));
         if (!hasIcon) {
             // Its app keeps its place in the map, so that it is not made again.
             if (item->ParentScrollDataItem()) item->ParentScrollDataItem()->SetEnabled(false);
             if (data) data->RefreshComponentList();
-            Engine::Destroy(item->ParentScrollDataItem() ? item->ParentScrollDataItem()->GetGameObject()
-                                                         : item->GetGameObject());
-            removed = true;
+            Engine::Destroy(entry);
             continue;
         }
         displayed.push_back(code);
     }
     DrawerUserActivity::AddTelemetry(DrawerUserActivity::NbIconsDisplayed, std::to_string(displayed.size()));
     DrawerUserActivity::AddTelemetry(DrawerUserActivity::ListIconsDisplayed, Engine::Strings::Join(displayed, ","));
-    if (removed && configuration->HideTrayIfNoContent() && data) data->RefreshComponentList();
+    // Items that were waiting for their icon were left out of the list while inactive: list them now.
+    if (configuration->HideTrayIfNoContent() && data) data->RefreshComponentList();
     m_CurrentNumberOfActiveItems = static_cast<int>(displayed.size());
     if (data) ResetRow();
 
@@ -923,6 +917,7 @@ void CrossPromoUI::UpdateAdvertisementText(const CrossPromoConfiguration& config
     } else {
         m_AdvertisementText->GetTransform()->SetLocalPosition(position);
     }
+    m_AdvertisementText->SetDefaultText(configuration.AdText());
     m_AdvertisementText->SetKey(configuration.AdTextLocalizationKey());
     m_AdvertisementText->RefreshText();
     if (m_AdvertisementTextBackground && text) {
@@ -1110,10 +1105,11 @@ void CrossPromoView::Describe(Engine::Fields<CrossPromoView>& fields) {
 }
 
 bool CrossPromoView::ShouldSkipLandingPage() const {
-    // Without the drawer, or before its document came, no tray can show on this page: it would be an empty stop.
+    // Without the drawer (offline, or before the promotions start) no tray can show on this page: it would be an
+    // empty stop.
     if (CrossPromoDrawer::IsInstanceNull()) return true;
     const auto drawer = CrossPromoDrawer::Instance();
-    if (!drawer->Configuration() || !drawer->Configuration()->DidReceiveServerResponse()) return true;
+    if (!drawer->Configuration()) return true;
     return drawer->Configuration()->SkipLandingPage() || drawer->ShouldSkipLocation(LOCATION);
 }
 
@@ -1140,7 +1136,9 @@ void CrossPromoView::OnViewLoaded(const Engine::Table& parameters) {
     m_FadeTimer = 0.0f;
     TavixTelemetry::StartTimedEvent(TIME_SPENT_EVENT);
     TavixTelemetry::LogEvent(IMPRESSIONS_EVENT);
-    if (!CrossPromoDrawer::IsInstanceNull()) {
+    // Enabled before its document's first reply the drawer has no tray yet and would be destroyed for this launch,
+    // so the page waits for that reply.
+    if (CrossPromoDrawer::Instance()->IsReady()) {
         CrossPromoDrawer::Instance()->Enable(LOCATION);
     } else {
         CrossPromoDrawer::ConfigurationUpdated().RemoveAll(this);
@@ -1184,8 +1182,9 @@ void CrossPromoView::OnViewClosed() {
 
 void CrossPromoView::OnApplicationPause(bool isPaused) {
     if (!isPaused) return;
-    // No store view of the platform's own opens over the game here: a link leaves for the browser.
-    DrawerUserActivity::AddTelemetry(DrawerUserActivity::CloseReason, "CloseApp");
+    const auto* distributor = TavixStudios::TavixNetwork::TavixNetworkService::Distributer();
+    DrawerUserActivity::AddTelemetry(DrawerUserActivity::CloseReason,
+                                     distributor && distributor->StoreViewActive() ? "PromptOpen" : "CloseApp");
     TriggerLandingPageNextAction();
 }
 

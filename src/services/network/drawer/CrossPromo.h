@@ -397,6 +397,8 @@ public:
     bool IsActive() const;
     CrossPromoController::eState CurrentState() const;
     bool IsVisible() const;
+    /// The document has had its first reply, and the tray its visuals.
+    bool IsReady() const { return static_cast<bool>(m_CrossPromoUI); }
     bool SuppressExitGate() const { return m_SuppressExitGateOnSuccess; }
     void SetSuppressExitGate(bool suppress) { m_SuppressExitGateOnSuccess = suppress; }
 
