@@ -72,8 +72,7 @@ void CharacterSelectDebugDashboard::SetupUI() {
         {m_ClearCloud, {this, &Self::ResetCloud}},
         {m_ResetCloudStatus, {this, &Self::ResetCloudStatus}},
         {m_ShowGameOverCrate, {this, &Self::ShowGameOverReward}},
-        // The faster-refuel offer has no screen in this game, so its button stays unbound.
-        {m_ShowFuelUpsell, {}},
+        {m_ShowFuelUpsell, {this, &Self::ShowFuelUpsell}},
         {m_EventEndPopup, {this, &Self::ShowEventEndPopup}},
         {m_Narrative, {this, &Self::ShowNarrative}},
     };
@@ -147,6 +146,10 @@ void CharacterSelectDebugDashboard::ResetCloudStatus() {
 
 void CharacterSelectDebugDashboard::ShowGameOverReward() {
     FlowManager::Instance()->TriggerAction(FlowManagerUtility::GO_TO_REWARD_VIEW);
+}
+
+void CharacterSelectDebugDashboard::ShowFuelUpsell() {
+    FlowManager::Instance()->TriggerAction(FlowManagerUtility::GO_TO_FASTER_FUEL_UPSELL_POPUP);
 }
 
 void CharacterSelectDebugDashboard::ShowEventEndPopup() {

@@ -26,6 +26,7 @@ public:
     void ResetCloudStatus();
     void ShowGameOverReward();
     void OnToggleGodMode(bool) {}
+    void ShowFuelUpsell();
     void ShowEventEndPopup();
     void ShowNarrative();
 

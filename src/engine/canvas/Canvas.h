@@ -24,6 +24,8 @@ public:
     static void Describe(Fields<Canvas>& fields);
 
     CanvasRenderMode RenderMode() const { return m_RenderMode; }
+    /// The outermost canvas above, or this one: a canvas inside another is drawn its way.
+    const Canvas& RootCanvas() const;
     void SetRenderMode(CanvasRenderMode mode);
     /// Where screen positions meet the canvas; the main camera when none is set. None over the screen.
     Ref<Camera> WorldCamera() const { return m_WorldCamera; }
@@ -54,8 +56,6 @@ private:
     void DrawTree(Batch& batch, const Ref<Transform>& transform, float alpha, std::optional<Rect> clip,
                   std::vector<Ref<Canvas>>& nested, const Canvas& owner);
     void DrawAll(Batch& batch);
-    /// The outermost canvas above, or this one.
-    const Canvas& RootCanvas() const;
 
     CanvasRenderMode m_RenderMode = CanvasRenderMode::WorldSpace;
     Ref<Camera> m_WorldCamera;

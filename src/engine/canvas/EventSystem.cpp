@@ -96,9 +96,10 @@ std::vector<Ref<Graphic>> EventSystem::RaycastAll(Vector2 screenPosition) const 
     std::vector<Ref<Graphic>> result;
     std::vector<Ref<Canvas>> canvases = Canvas::ActiveCanvases();
     // The last drawn is on top: by falling sorting order, overlays over the rest, then by the order of drawing.
+    // A canvas inside another is drawn the way of the outermost one.
     std::ranges::stable_sort(canvases, [](const Ref<Canvas>& a, const Ref<Canvas>& b) {
-        const bool aOverlay = a->RenderMode() == CanvasRenderMode::ScreenSpaceOverlay;
-        const bool bOverlay = b->RenderMode() == CanvasRenderMode::ScreenSpaceOverlay;
+        const bool aOverlay = a->RootCanvas().RenderMode() == CanvasRenderMode::ScreenSpaceOverlay;
+        const bool bOverlay = b->RootCanvas().RenderMode() == CanvasRenderMode::ScreenSpaceOverlay;
         if (aOverlay != bOverlay) return aOverlay;
         if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() > b->SortingOrder();
         // A canvas inside another lies over it.

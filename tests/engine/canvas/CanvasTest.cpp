@@ -302,6 +302,37 @@ TEST_F(CanvasTest, TogglesInAGroupKeepOneOn) {
     EXPECT_FALSE(b->IsOn());
 }
 
+// The list lies over what follows the dropdown, and over the panel that holds it.
+TEST_F(CanvasTest, ADropdownListTakesTheOptionThatIsTapped) {
+    MakeCanvas(R"(
+      Backing: {CanvasRect: {anchorMin: [0, 0], anchorMax: [1, 1]}, CanvasImage: {}, Button: {}}
+      Choice:
+        CanvasRect: {sizeDelta: [200, 60], anchoredPosition: [0, 300]}
+        CanvasImage: {}
+        Dropdown: {template: ./List, item: ./List/Item}
+        children:
+          List:
+            active: false
+            CanvasRect: {anchorMin: [0, 0], anchorMax: [1, 0], pivot: [0.5, 1], sizeDelta: [0, 0]}
+            CanvasImage: {}
+            VerticalLayoutGroup: {spacing: 4, childForceExpandHeight: false}
+            ContentSizeFitter: {verticalFit: PreferredSize}
+            children:
+              Item: {CanvasRect: {}, LayoutElement: {preferredHeight: 50}, CanvasImage: {}, Toggle: {}}
+)");
+    const Ref<Dropdown> dropdown = Get<Dropdown>("Choice");
+    dropdown->SetOptions({"A", "B", "C"});
+    system->PointerDown(0, CentreOf("Choice"));
+    system->PointerUp(0, CentreOf("Choice"));
+    Step(2);
+    ASSERT_TRUE(root->GetTransform()->Find("Canvas/Choice/Dropdown List/Item 2"));
+    system->PointerDown(0, CentreOf("Choice/Dropdown List/Item 2"));
+    system->PointerUp(0, CentreOf("Choice/Dropdown List/Item 2"));
+    Step(2);
+    EXPECT_EQ(dropdown->Value(), 2);
+    EXPECT_FALSE(root->GetTransform()->Find("Canvas/Choice/Dropdown List"));
+}
+
 TEST_F(CanvasTest, ASliderFollowsThePointerAndTheArrows) {
     MakeCanvas(R"(
       Slider:
