@@ -1,9 +1,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/touch/TouchManager.h"
 #include "engine/assets/Preferences.h"
 #include "engine/device/Application.h"
 #include "engine/device/NativeBridge.h"
+#include "engine/input/InputFeed.h"
 #include "engine/physics/touch/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "host/movie/DesktopMoviePlayer.h"
@@ -35,6 +37,28 @@ public:
 
     std::vector<std::string> reports;
 };
+
+/// Claims every finger that reaches it, and counts them.
+class TapCounter final : public Component, public ITappable {
+public:
+    bool OnTapped(const TouchEvent&) override {
+        ++taps;
+        return true;
+    }
+
+    int taps = 0;
+
+private:
+    void Awake() override {
+        m_Tappable = std::make_unique<TappableComponent>(*this);
+        m_Tappable->RegisterTouchComponent(TouchHandler::Priority::Lowest);
+    }
+    void OnDestroy() override { m_Tappable->UnregisterTouchComponent(); }
+
+    std::unique_ptr<TappableComponent> m_Tappable;
+};
+
+ENGINE_CLASS(TapCounter, Component);
 
 }  // namespace
 
@@ -250,8 +274,10 @@ constexpr const char* kMovieFlow = R"(
   <action key="CLOSE"/>
   <action key="PLAY_MOVIE" view="MOVIE" queue="true"/>
   <action key="LEAVE_MOVIE" view="HOME"/>
+  <action key="ASK" view="ASK" popup="true"/>
   <view key="HOME" name="Home" exitsOnBack="true"/>
   <view key="MOVIE" name="NativeMoviePlayer"/>
+  <view key="ASK" name="Ask"/>
 </flow>)";
 
 // The movie's screen with each kind of in-scene control: a full-screen skip area whose button sits under the anchor
@@ -360,6 +386,61 @@ TEST_F(MovieScreenTest, TheActionButtonGoesToWhoeverTookItOverAndHides) {
     EXPECT_FALSE(IsShown("ActionArea/Action"));
     Step(5);
     EXPECT_TRUE(Movie()) << "the action was taken over, so the movie's own action does not run";
+}
+
+// Real fingers, through the touch manager, on a screen with a skip area, its button and a handler beneath them.
+TEST_F(MovieScreenTest, FingersReachTheSkipAreaOnlyWhileTheMovieIsCurrentAndItsButtonSkipsInTime) {
+    AddContent("Scenes/Ask", "children: {Ask: {View: {}}}");
+    AddContent("Scenes/Movies/NativeMoviePlayer", R"(
+children:
+  NativeMoviePlayer:
+    NativeMoviePlayerView: {}
+    children:
+      SkipArea:
+        layer: UI
+        BoxCollider: {}
+        NativeMoviePlayerSkipComponent:
+          m_Button: ./Skip
+          m_SubjectsList: [./Skip]
+          m_TouchPriority: Medium
+          m_UseSkipButton: true
+          m_SkipTimer: 0.5
+        children:
+          Skip: {layer: UI, position: [0, 0, -1], BoxCollider: {size: [100, 60, 1]}, NativeMoviePlayerSkipButton: {m_TouchPriority: High}}
+      Beneath: {layer: UI, position: [0, 0, 1], BoxCollider: {size: [2000, 2000, 1]}, TapCounter: {}}
+)");
+    TouchManager::Instance()->AddCamera(CameraManager::Instance()->GUICamera());
+    const Vector2 centre = CameraManager::Instance()->GUICamera()->WorldToScreenPoint({0.0f, 0.0f, 0.0f});
+    const auto tap = [&] {
+        InputFeed::Current().FingerDown(0, centre);
+        Step();
+        InputFeed::Current().FingerUp(0, centre);
+        Step(3);
+    };
+    Open("Intro");
+    ASSERT_TRUE(Movie());
+    const Ref<TapCounter> beneath = Part<TapCounter>("Beneath");
+
+    m_Flow->TriggerAction("ASK");
+    Step(5);
+    ASSERT_FALSE(Movie()) << "the popup is current";
+    tap();
+    EXPECT_EQ(beneath->taps, 1) << "passed on";
+    m_Flow->TriggerAction("CLOSE");
+    Step(5);
+    ASSERT_TRUE(Movie());
+    EXPECT_FALSE(IsShown("SkipArea/Skip"));
+
+    tap();
+    EXPECT_TRUE(IsShown("SkipArea/Skip")) << "the area claims the finger and shows its button";
+    tap();
+    EXPECT_TRUE(Movie()) << "the button is pressed before the skip timer has run out";
+    EXPECT_TRUE(IsShown("SkipArea/Skip")) << "the button took the finger, not the area";
+    EXPECT_EQ(beneath->taps, 1) << "the movie's own handlers took both";
+    RunFor(0.5f);
+    tap();
+    EXPECT_FALSE(Movie());
+    EXPECT_TRUE(NativeMoviePlayer::LastMovieSkipped());
 }
 
 // A launch must go on whatever became of the movie's file.
