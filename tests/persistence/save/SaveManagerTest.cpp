@@ -6,6 +6,7 @@
 #include "engine/assets/Files.h"
 #include "engine/assets/Preferences.h"
 #include "engine/base/Strings.h"
+#include "engine/base/formats/Json.h"
 #include "persistence/PersistenceReports.h"
 #include "persistence/cloud/ICloudSaving.h"
 #include "persistence/save/SecureFileStore.h"
@@ -31,6 +32,13 @@ protected:
         Saves().AddEncryptedKey("COINS");
         Saves().Save("COINS", coins);
         Saves().Save();
+    }
+
+    /// An ordinary value as the preferences file holds it; the process keeps its own copy until it ends.
+    static int StoredPreference(const std::string& key) {
+        const std::string file = Engine::Preferences::FilePath();
+        if (!Files::Exists(file)) return 0;
+        return Engine::Json::Parse(Files::ReadAllText(file)).As<Engine::Table>().Get(key, 0);
     }
 
     /// Ends the store without the save of an orderly quit, as a crash would.
@@ -79,26 +87,41 @@ TEST_F(SaveManagerTest, GoingToTheBackgroundWritesTheFile) {
 
 TEST_F(SaveManagerTest, AFaultAtAnyStepOfASaveLeavesTheOldStateOrTheNew) {
     ExpectError("No space left on device");
-    constexpr int kSteps = 10;
-    for (int step = 0; step < kSteps; ++step) {
-        SaveCoins(1);
+    // A secure value and an ordinary one, each in its own file.
+    const auto save = [](int value) {
+        Saves().Save("STARS", value);
+        SaveCoins(value);
+    };
+    const auto expectOldOrNew = [](const std::string& when) {
+        EXPECT_THAT(Saves().Load("COINS", 0), testing::AnyOf(1, 2)) << when;
+        EXPECT_THAT(StoredPreference("STARS"), testing::AnyOf(1, 2)) << when;
+    };
+    // Every file operation of a save, and one past the last, where the save has ended.
+    int operations = 0;
+    save(1);
+    Files::SetFaultHook([&](Files::Step, const std::string&) { ++operations; });
+    save(2);
+    Files::SetFaultHook(nullptr);
+    ASSERT_GE(operations, 12) << "write, sync and rename of the file, its backup and the preferences";
+    for (int step = 0; step <= operations; ++step) {
+        save(1);
         FailStep(step);
-        SaveCoins(2);
+        save(2);
         Files::SetFaultHook(nullptr);
         Crash();
-        EXPECT_THAT(Saves().Load("COINS", 0), testing::AnyOf(1, 2)) << "failed at step " << step;
+        expectOldOrNew(fmt::format("failed at step {}", step));
 
-        SaveCoins(1);
-        const auto dieWhileSaving = [step] {
+        save(1);
+        const auto dieWhileSaving = [&save, step] {
             Files::SetFaultHook([left = step](Files::Step, const std::string&) mutable {
                 if (left-- == 0) _exit(0);
             });
-            SaveCoins(2);
+            save(2);
             _exit(0);
         };
         EXPECT_EXIT(dieWhileSaving(), testing::ExitedWithCode(0), "");
         Crash();
-        EXPECT_THAT(Saves().Load("COINS", 0), testing::AnyOf(1, 2)) << "killed at step " << step;
+        expectOldOrNew(fmt::format("killed at step {}", step));
     }
 }
 
@@ -123,6 +146,38 @@ TEST_F(SaveManagerTest, ABadFileFallsBackToTheBackupEvenOnAFullDisk) {
         accident();
         EXPECT_EQ(Saves().Load("COINS", 0), 50);
     }
+}
+
+TEST_F(SaveManagerTest, AFullDiskIsReportedAndTheOldSaveStays) {
+    ExpectError("No space left on device");
+    Saves().Save("STARS", 5);
+    SaveCoins(50);
+    const std::vector<std::string> files = {File(), Backup(), Engine::Preferences::FilePath()};
+    std::vector<std::string> before;
+    for (const std::string& file : files) before.push_back(Files::ReadAllBytes(file));
+    std::vector<std::string> reports;
+    PersistenceReports::Get().DebugLogged.Add(this, [&](const std::string&, const Engine::Table& parameters) {
+        reports.push_back(parameters.Get("eventType", "") + " " + parameters.Get("EXCEPTION", ""));
+    });
+
+    Files::SetFaultHook([](Files::Step step, const std::string&) {
+        if (step == Files::Step::Write) throw Engine::IOException("No space left on device");
+    });
+    Saves().Save("STARS", 6);
+    Saves().Save("COINS", 60);
+    Saves().Save();
+    Files::SetFaultHook(nullptr);
+    PersistenceReports::Get().DebugLogged.Clear();
+    ASSERT_FALSE(reports.empty());
+    EXPECT_THAT(reports.back(), testing::AllOf(testing::StartsWith("SAVE_FILE_WRITE_EXCEPTION"),
+                                               testing::HasSubstr("No space left on device")));
+    for (size_t i = 0; i < files.size(); ++i) {
+        EXPECT_EQ(Files::ReadAllBytes(files[i]), before[i]) << files[i];
+        EXPECT_FALSE(Files::Exists(files[i] + ".tmp")) << files[i];
+    }
+    Crash();
+    EXPECT_EQ(Saves().Load("COINS", 0), 50);
+    EXPECT_EQ(StoredPreference("STARS"), 5);
 }
 
 TEST_F(SaveManagerTest, WithoutAUsableFileSecureKeysLiveInTheEncryptedPreferences) {
