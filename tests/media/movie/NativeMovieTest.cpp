@@ -3,11 +3,13 @@
 
 #include "core/touch/TouchManager.h"
 #include "engine/assets/Preferences.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/device/Application.h"
 #include "engine/device/NativeBridge.h"
 #include "engine/input/InputFeed.h"
 #include "engine/physics/touch/BoxCollider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/video/VideoPlayer.h"
 #include "host/movie/DesktopMoviePlayer.h"
 #include "media/movie/MovieResources.h"
 #include "media/movie/NativeMoviePlayerComponents.h"
@@ -163,6 +165,20 @@ TEST_F(NativeMovieTest, ThePlayerReportsTheEndOfAMovieToItsHost) {
     RunFor(1.3f);
     EXPECT_THAT(host->reports, testing::ElementsAre("completed"));
     EXPECT_FALSE(DesktopMoviePlayer::Instance()->IsShowing());
+}
+
+TEST_F(NativeMovieTest, APictureKeepsInStepWithItsSeparateSound) {
+    MakeHost();
+    PlayThroughPlugin("NativeMoviePlayer/TavixSplashScreen.mp4", "NativeMoviePlayer/TavixSplashScreen.wav");
+    RunFor(1.2f);
+    const Ref<GameObject> object = DesktopMoviePlayer::Instance()->GetGameObject();
+    const Ref<VideoPlayer> picture = object->GetComponentInChildren<VideoPlayer>();
+    const Ref<AudioSource> sound = object->GetComponentInChildren<AudioSource>();
+    ASSERT_TRUE(picture && sound);
+    ASSERT_TRUE(sound->IsPlaying());
+    EXPECT_EQ(sound->Clip()->Name(), "TavixSplashScreen");
+    EXPECT_GT(picture->Time(), 1.0);
+    EXPECT_NEAR(picture->Time(), sound->Time(), 1.0 / 30.0) << "within a frame of the movie";
 }
 
 TEST_F(NativeMovieTest, AMissingOrDamagedMovieStillReportsAnEnd) {

@@ -33,7 +33,7 @@ protected:
     Engine::Ref<SaveManager> Saves() { return SaveManager::Instance(); }
 
     /// The modules in their order, with cloud saving switched on for this player.
-    void Launch(const std::function<void()>& beforeValidation = nullptr) {
+    void Launch(const std::function<void()>& beforeValidation = nullptr, bool mustValidate = true) {
         AddContent("CloudSaving/CloudSaveKeys", R"(
             class: CloudKeys
             m_TableKeys:
@@ -56,7 +56,9 @@ protected:
         Tavix::Core::CoreServices::Set<ICloudSaving>(m_Cloud);
         // The data server answers for the configuration a second later, and only then is the player validated.
         if (beforeValidation) beforeValidation();
-        ASSERT_TRUE(WaitUntil([&] { return m_Cloud->IsValidated(); }));
+        if (mustValidate) {
+            ASSERT_TRUE(WaitUntil([&] { return m_Cloud->IsValidated(); }));
+        }
     }
 
     bool IsUploaded(std::string_view key) {
@@ -98,6 +100,20 @@ TEST_F(CloudSavingTest, ASecondDeviceWithTheSameIdentityReceivesTheProgress) {
     EXPECT_TRUE(m_Cloud->QueuedTables().empty()) << "values from the cloud are not sent back";
 }
 
+TEST_F(CloudSavingTest, ANewAccountUploadsTheProgressFromBeforeCloudSaving) {
+    Saves()->Load();
+    Saves()->Save("HIGH_SCORE", 400);
+    Saves()->Save("NAME", "Ada");
+    Launch();
+    ASSERT_TRUE(WaitUntil([&] { return IsUploaded("HIGH_SCORE") && IsUploaded("NAME"); }));
+
+    MoveToASecondDevice();
+    Launch();
+    ASSERT_TRUE(WaitUntil([&] { return CloudSaving::IsReadComplete(); }));
+    EXPECT_EQ(Saves()->Load("HIGH_SCORE", 0), 400);
+    EXPECT_EQ(Saves()->Load("NAME", ""), "Ada");
+}
+
 TEST_F(CloudSavingTest, ALocalChangeBeforeTheFirstReadWinsAndIsUploaded) {
     Launch();
     Saves()->Save("HIGH_SCORE", 500);
@@ -115,6 +131,33 @@ TEST_F(CloudSavingTest, ALocalChangeBeforeTheFirstReadWinsAndIsUploaded) {
     Launch();
     ASSERT_TRUE(WaitUntil([&] { return CloudSaving::IsReadComplete(); }));
     EXPECT_EQ(Saves()->Load("HIGH_SCORE", 0), 700);
+}
+
+TEST_F(CloudSavingTest, AfterAServerErrorTheFirstReadUploadsTheDifferingLocalValues) {
+    Launch();
+    Saves()->Save("HIGH_SCORE", 500);
+    ASSERT_TRUE(WaitUntil([&] { return IsUploaded("HIGH_SCORE"); }));
+
+    // The second device has progress of its own from before cloud saving, and its validation meets a 500.
+    MoveToASecondDevice();
+    Saves()->Save("HIGH_SCORE", 300);
+    services.SetCloudFault("error");
+    Launch(nullptr, false);
+    ASSERT_TRUE(WaitUntil([&] { return Saves()->Load(CloudSaving::SEND_LOCAL_DATA_ON_LAUNCH_KEY, false); }));
+    EXPECT_FALSE(m_Cloud->IsValidated());
+
+    services.SetCloudFault("none");
+    m_Cloud.reset();
+    Restart();
+    Launch();
+    ASSERT_TRUE(WaitUntil([&] { return CloudSaving::IsReadComplete(); }));
+    EXPECT_EQ(Saves()->Load("HIGH_SCORE", 0), 300) << "the local value wins";
+    ASSERT_TRUE(WaitUntil([&] { return IsUploaded("HIGH_SCORE"); }));
+
+    MoveToASecondDevice();
+    Launch();
+    ASSERT_TRUE(WaitUntil([&] { return CloudSaving::IsReadComplete(); }));
+    EXPECT_EQ(Saves()->Load("HIGH_SCORE", 0), 300);
 }
 
 TEST_F(CloudSavingTest, AReturnToTheOldValueWhileTheNewOneIsUnderWayIsUploadedToo) {

@@ -103,6 +103,11 @@ TEST_F(DataServerClientTest, EveryBadReplyLeavesTheLastGoodValues) {
         const char* fault;
         eRequestError error;
     };
+    // The last good document, served and cached, before the server has a newer one that never arrives whole.
+    StartClient();
+    ASSERT_TRUE(WaitUntil([&] { return m_Probe->speed == 7; }));
+    const std::string cached = Engine::Files::ReadAllText(CacheFile());
+    std::ofstream(folder.Path() + "/Probe.json") << R"({"Speed": 8})";
     for (const Case& bad :
          {Case{"tamper", eRequestError::VERIFICATION_ERROR}, Case{"garbage", eRequestError::SERVER_ERROR},
           Case{"error", eRequestError::SERVER_ERROR}, Case{"silence", eRequestError::UNKNOWN}}) {
@@ -115,8 +120,8 @@ TEST_F(DataServerClientTest, EveryBadReplyLeavesTheLastGoodValues) {
         const auto answered = [&] { return !m_Probe->errors.empty(); };
         ASSERT_TRUE(bad.error == eRequestError::UNKNOWN ? RunUntil(answered, 12.0f) : WaitUntil(answered));
         EXPECT_EQ(m_Probe->errors.front(), bad.error);
-        EXPECT_EQ(m_Probe->speed, 1);
-        EXPECT_FALSE(Engine::Files::Exists(CacheFile()));
+        EXPECT_EQ(m_Probe->speed, 7);
+        EXPECT_EQ(Engine::Files::ReadAllText(CacheFile()), cached);
         services.SetDataFault("none");
     }
 }
