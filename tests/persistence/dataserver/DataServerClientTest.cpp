@@ -5,6 +5,7 @@
 #include "engine/assets/Files.h"
 #include "persistence/abtest/ABTest.h"
 #include "persistence/dataserver/DataServerClient.h"
+#include "persistence/dataserver/TypeExtensions.h"
 #include "persistence/save/SaveManager.h"
 #include "support/EngineTest.h"
 #include "support/LocalServices.h"
@@ -166,6 +167,28 @@ TEST(DataServerClientCacheTest, CountryAndRegionBecomeOneSafeFolderEach) {
     EXPECT_EQ(SafeFolderName("a/b"), "a%2Fb");
     EXPECT_EQ(SafeFolderName("Quebec"), "Quebec");
     EXPECT_EQ(SafeFolderName(""), "%00");
+}
+
+TEST(TypeExtensionsTest, SubclassesAreListedWithoutTheTypeAndAbstractOnesOnlyWhenAsked) {
+    using TavixStudios::Configurations::DynamicConfiguration;
+    using TavixStudios::Configurations::SwrveDynamicConfiguration;
+    using TavixStudios::DataServerClientModule::DataServerClientConfiguration;
+    using TavixStudios::DataServerClientModule::Extensions::TypeExtensions::GetSubclassTypes;
+    const auto lists = [](const std::vector<const std::type_info*>& types, const std::type_info& type) {
+        return std::ranges::any_of(types, [&](const std::type_info* each) { return *each == type; });
+    };
+    const auto concrete = GetSubclassTypes(typeid(DynamicConfiguration), false);
+    EXPECT_TRUE(lists(concrete, typeid(DataServerClientConfiguration)));
+    EXPECT_TRUE(lists(concrete, typeid(Tavix::ABTest::ABTestConfiguration)));
+    EXPECT_FALSE(lists(concrete, typeid(SwrveDynamicConfiguration))) << "abstract";
+    EXPECT_FALSE(lists(concrete, typeid(DynamicConfiguration))) << "the type itself";
+    EXPECT_FALSE(lists(concrete, typeid(DataServerClientSettings))) << "no configuration";
+
+    const auto all = GetSubclassTypes(typeid(DynamicConfiguration), true);
+    EXPECT_TRUE(lists(all, typeid(SwrveDynamicConfiguration)));
+    EXPECT_TRUE(lists(all, typeid(DataServerClientConfiguration)));
+    EXPECT_FALSE(lists(all, typeid(DynamicConfiguration)));
+    EXPECT_TRUE(GetSubclassTypes(typeid(DataServerClientConfiguration), true).empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/assets/fields/ClassInfo.h"
 
 #include "engine/assets/ISelfReading.h"
+#include "engine/assets/fields/KnownClasses.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/TypeName.h"
 #include "engine/scene/FrameLoop.h"
@@ -75,6 +76,15 @@ std::vector<const ClassInfo*> ClassInfo::Subclasses(const std::type_info& base) 
     for (const auto& [name, info] : ClassesByName()) {
         if (info->CanMake() && DerivesFrom(info->Type(), base)) found.push_back(info);
     }
+    return found;
+}
+
+std::vector<const ClassInfo*> KnownSubclasses(const std::type_info& base) {
+    std::vector<const ClassInfo*> found;
+    for (const auto& [type, info] : TheRegistry().byType) {
+        if (DerivesFrom(info.Type(), base)) found.push_back(&info);
+    }
+    std::ranges::sort(found, {}, &ClassInfo::Name);
     return found;
 }
 
