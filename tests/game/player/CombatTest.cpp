@@ -1,5 +1,7 @@
 #include "game/player/health/DestructableHealthBar.h"
 #include "game/player/health/HealthComponent.h"
+#include "game/player/projectiles/ProjectileComponent.h"
+#include "game/player/weapons/CharacterPreviewFiringComponent.h"
 #include "game/player/weapons/FiringComponent.h"
 #include "support/EngineTest.h"
 
@@ -9,6 +11,32 @@ using testing::ElementsAre;
 namespace {
 
 using CombatTest = EngineTest;
+
+// A gun with two muzzles beside its middle, which fires plain shots that need no run.
+class FiringTest : public EngineTest {
+protected:
+    Ref<BaseFiringComponent> MakeGun(const std::string& extra = "") {
+        return Make<CharacterPreviewFiringComponent>(R"(
+CharacterPreviewFiringComponent:
+  m_FiringLocations: [./Left, ./Right]
+  m_StartFiringData: {ProjectilePrefab: Prefabs/Projectiles/Bullet, Rows: 3, RowAngles: [0], GapBetweenBullets: 1,
+                      Speed: 10, Cooldown: 0.2})" + extra +
+                                                     R"(
+children:
+  Left: {position: [-1.5, 2]}
+  Right: {position: [1.5, 2]}
+)");
+    }
+};
+
+std::vector<Vector2> ShotPlaces(BaseFiringComponent& gun) {
+    std::vector<Vector2> places;
+    for (const auto& shot : gun.GetComponentsInChildren<ProjectileComponent>()) {
+        places.push_back(Vectors::XY(shot->GetTransform()->Position()));
+    }
+    std::ranges::sort(places, [](Vector2 a, Vector2 b) { return a.x < b.x; });
+    return places;
+}
 
 TEST_F(CombatTest, HealthReportsWhatReallyChangedAndRunsOutOnce) {
     const auto health = Make<HealthComponent>("HealthComponent: {}");
@@ -67,6 +95,51 @@ TEST_F(CombatTest, TheEndOfADamageBoostUndoesExactlyWhatItDid) {
     gun->SetToTriShotFiring();
     gun->EndBoostFiringDamage();
     EXPECT_THAT(gun->Data().RowAngles, ElementsAre(25.0f, 0.0f, -25.0f));
+}
+
+TEST_F(FiringTest, EveryMuzzleFiresItsRowsSideBySideOrTheyTakeTurns) {
+    const auto gun = MakeGun();
+    gun->Init();
+    EXPECT_TRUE(HasWarned("different counts of rows and angles"));
+    gun->ForceFire();
+    EXPECT_THAT(ShotPlaces(*gun), ElementsAre(Vector2(-2.5f, 2.0f), Vector2(-1.5f, 2.0f), Vector2(-0.5f, 2.0f),
+                                              Vector2(0.5f, 2.0f), Vector2(1.5f, 2.0f), Vector2(2.5f, 2.0f)));
+
+    const auto turns = MakeGun("\n  m_AlternateBetweenFiringPositions: true");
+    turns->Init();
+    turns->ForceFire();
+    EXPECT_EQ(ShotPlaces(*turns).front().x, -2.5f);
+    EXPECT_EQ(ShotPlaces(*turns).size(), 3);
+    turns->ForceFire();
+    EXPECT_EQ(ShotPlaces(*turns).back().x, 2.5f);
+}
+
+// The first shot comes a full cooldown after firing is allowed, and a late one starts where it would have been.
+TEST_F(FiringTest, AScheduledShotIsPlacedAsIfItHadLeftOnTime) {
+    const auto gun = MakeGun("\n  m_AlternateBetweenFiringPositions: true");
+    gun->Init(FiringComponent::FiringData("Prefabs/Projectiles/Bullet"));
+    gun->Data().Cooldown = 0.2f;
+    gun->Data().Speed = 10.0f;
+    gun->SetCanFire(true);
+    gun->FixedUpdateFiringComponent(0.17f);
+    EXPECT_TRUE(ShotPlaces(*gun).empty());
+    gun->FixedUpdateFiringComponent(0.05f);
+    ASSERT_EQ(ShotPlaces(*gun).size(), 1);
+    EXPECT_NEAR(ShotPlaces(*gun).front().y, 2.2f, 1e-4f);
+    gun->FixedUpdateFiringComponent(0.5f);  // however long the frame, one shot
+    EXPECT_EQ(ShotPlaces(*gun).size(), 2);
+}
+
+// A long gun reaches past a thin wall that its carrier stands against; the shot then starts in that wall.
+TEST_F(FiringTest, AShotThatWouldSkipAThinWallStartsInIt) {
+    Make("layer: Destructible\nposition: [0, 1.2]\nBoxCollider2D: {size: [8, 0.4]}");
+    const auto gun = MakeGun("\n  m_TrySpawnCastOnce: true\n  m_AlternateBetweenFiringPositions: true");
+    gun->Init(FiringComponent::FiringData("Prefabs/Projectiles/Bullet"));
+    gun->ForceFire();
+    ASSERT_EQ(ShotPlaces(*gun).size(), 1);
+    const auto shot = gun->GetComponentInChildren<ProjectileComponent>();
+    const float boxY = shot->Collider()->GetTransform()->Position().y + shot->Collider()->Offset().y;
+    EXPECT_NEAR(boxY, 1.2f, 1e-4f);
 }
 
 }  // namespace
