@@ -5,8 +5,10 @@
 #include "engine/base/Exceptions.h"
 #include "engine/base/Random.h"
 #include "engine/device/Application.h"
+#include "engine/device/NativeBridge.h"
 #include "engine/render/Image.h"
 #include "persistence/save/SaveManager.h"
+#include "platform/native/Utils.h"
 #include "services/network/core/TavixNetwork.h"
 #include "services/network/creatives/TavixNetworkCreatives.h"
 #include "services/network/hub/TavixNetworkHubCampaign.h"
@@ -92,6 +94,25 @@ TEST_F(CreativesTest, AFailedDownloadStillEndsItsBatchAndEmptyBatchesDoNotHoldTh
     ExpectError("No creative was downloaded from");
     EXPECT_FALSE(TavixNetworkContentProvider::GetTextureForRemoteURI(Address("Missing_icon.png")));
     EXPECT_THROW(TavixNetworkContentProvider::Download(nullptr, nullptr, false), Engine::ArgumentException);
+}
+
+TEST_F(CreativesTest, WithTheStorageFullNothingIsWrittenAndNoPictureIsGiven) {
+    int asked = 0;
+    Engine::NativeBridge::Override(
+        Tavix::NativeUtilities::Utils::JAVA_CLASS, "GetDeviceFreeSpace", [&asked](const Engine::List&) {
+            ++asked;
+            return Engine::Value(std::int64_t{TavixNetworkContentProvider::MIN_REQUIRED_SPACE});
+        });
+    int callbacks = 0;
+    for (const char* name : {"Red_icon.png", "Blue_icon.png"}) {
+        const std::vector<std::string> batch{Address(name)};
+        TavixNetworkContentProvider::Download(&batch, {owner, [&] { ++callbacks; }}, false);
+        ASSERT_TRUE(WaitUntil([&, expected = callbacks + 1] { return callbacks == expected; })) << name;
+        EXPECT_FALSE(fs::exists(CacheFile(name))) << name;
+        EXPECT_FALSE(TavixNetworkContentProvider::GetTextureForRemoteURI(Address(name))) << name;
+    }
+    EXPECT_EQ(TavixNetworkContentProvider::TextureCount(), 0);
+    EXPECT_EQ(asked, 1);  // once full, the storage is not asked again
 }
 
 TEST_F(CreativesTest, NoAddressReachesAFileOutsideTheCreativesFolders) {

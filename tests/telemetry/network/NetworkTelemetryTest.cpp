@@ -86,6 +86,23 @@ TEST_F(NetworkTelemetryTest, ARestoredRecordWithoutItsFlagCountsAReinstall) {
     EXPECT_EQ(record.NbDaysSinceInitialInstall, 228);  // to 15 January 2027
 }
 
+TEST_F(NetworkTelemetryTest, AStoredRecordIsReadLenientlyAndADamagedOneIsReplaced) {
+    // Names in any case; a missing flag reads as false, unlike in a record made from nothing.
+    SaveManager::Instance()->Save("TavixNetwork", std::string_view(R"({"totalnblaunch": 3, "Unheard": 1})"));
+    const TavixNetworkTracking& read = StartProfile().UserTelemetry();
+    EXPECT_EQ(read.TotalNbLaunch, 4);
+    EXPECT_FALSE(read.RewardedAdsEligible);
+
+    SaveManager::Instance()->Save("TavixNetwork", std::string_view("{\"TotalNbLaunch\": "));
+    ExpectError("is not a record");
+    const TavixNetworkTracking& replaced = StartProfile().UserTelemetry();
+    EXPECT_EQ(replaced.TotalNbLaunch, 1);
+    EXPECT_TRUE(replaced.RewardedAdsEligible);
+    const auto saved = TavixStudios::JsonUtilities::JsonConvert::Deserialize<TavixNetworkTracking>(
+        SaveManager::Instance()->Load("TavixNetwork", ""));
+    EXPECT_EQ(saved.TotalNbLaunch, 1);
+}
+
 TEST_F(NetworkTelemetryTest, DeviceFactsAndTiersReadAsTheNetworkNamesThem) {
     EXPECT_EQ(TavixNetworkTelemetry::RemainingStorage(500, 1000), "50%");
     EXPECT_EQ(TavixNetworkTelemetry::RemainingStorage(500, 0), "Unknown");

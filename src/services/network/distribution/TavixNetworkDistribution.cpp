@@ -117,6 +117,9 @@ TavixNetworkCreativesConfiguration* TavixNetworkCrossPromotionInitializer::Creat
 }
 
 void TavixNetworkCrossPromotionInitializer::InitializeModule() {
+    // The modules started below use the creatives' cache but start late, so the cache is not cleaned before they
+    // have all said what they use: this start-up counts as one more user until it has started them.
+    TavixNetworkContentProvider::RequiresCachedAssetCleanup();
     const auto reachability = TavixInternetReachability::Instance();
     if (reachability->IsInternetReachable()) OnReachabilityChanged(true);
     const Engine::Action<bool> onReachability{this, &TavixNetworkCrossPromotionInitializer::OnReachabilityChanged};
@@ -164,6 +167,8 @@ void TavixNetworkCrossPromotionInitializer::OnAdvertisementsReady() {
         {this, &TavixNetworkCrossPromotionInitializer::InitializeTavixNetwork});
     for (const auto& initializer : m_CrossPromoInitializers)
         if (initializer) initializer->Initialize();
+    const std::vector<std::string> none;
+    TavixNetworkContentProvider::QueueCachedAssetsCleanup(&none);
 }
 
 }  // namespace TavixStudios::TavixNetwork

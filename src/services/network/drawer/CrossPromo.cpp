@@ -294,7 +294,6 @@ CrossPromoConfiguration* CrossPromoController::Configuration() const {
 }
 
 void CrossPromoController::Init(const Engine::Ref<CrossPromoUI>& ui) {
-    TavixNetworkContentProvider::RequiresCachedAssetCleanup();
     m_CrossPromoUI = ui;
     if (ui) {
         ui->TrayScaleChange.RemoveAll(this);
@@ -309,6 +308,12 @@ void CrossPromoController::Init(const Engine::Ref<CrossPromoUI>& ui) {
         ui->HideButtonFired.Add(this, &CrossPromoController::OnHideButtonFired);
     }
     DownloadTextures(Configuration());
+}
+
+void CrossPromoController::Awake() {
+    // Announced as the drawer starts rather than at its first reply, so that no clean-up of the cache runs in
+    // between without the drawer's icons.
+    TavixNetworkContentProvider::RequiresCachedAssetCleanup();
 }
 
 void CrossPromoController::Start() {

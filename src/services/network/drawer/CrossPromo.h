@@ -242,6 +242,7 @@ public:
     void OnInternetReachabilityChanged(bool reachable);
 
 private:
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
