@@ -238,6 +238,8 @@ ExitGateChallenge::ExitGateChallenge(Ref<AgeGateViewUI> ui, std::vector<std::str
     : ExitGateChallenge(std::move(ui), std::move(configuredImages), OwnLayout{}) {
     if (!m_AgeGateUI) return;
     SetupExitGateLayout();
+    // No app to show: an empty frame would look like a picture that failed to load.
+    m_AgeGateUI->HideExitGateAppImage();
     StretchBackground(m_AgeGateUI);
     SetupButtons();
 }
@@ -356,6 +358,8 @@ void ExitGateImageChallenge::SetupImageUI() {
         ui->ExitGateAppImage()->SetTexture(m_Image);
         if (m_Mask) ui->ExitGateAppImage()->SetMask(m_Mask);
         ui->ExitGateAppImage()->GetGameObject()->SetActive(true);
+    } else {
+        ui->HideExitGateAppImage();
     }
     ui->SetShowLeavingAppDisclaimer(false);
 }
