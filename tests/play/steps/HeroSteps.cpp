@@ -24,7 +24,13 @@ PlayerCar& Hero() {
 }  // namespace
 
 PLAY_STEP("transform") {
-    line.Text(0) == "robot" ? Hero().GoToRobot() : Hero().GoToCar(true);
+    line.Text(0) == "robot" ? Hero().GoToRobot() : Hero().GoToCar(false);
+}
+
+// Whether the car is kept at the robot's pace, as it is while a destroyed base's banner plays.
+PLAY_STEP("expect-held-pace") {
+    const bool isHeld = Hero().MovementController()->IsHoldingSpeed();
+    if (isHeld != (line.Text(0) == "yes")) throw StepFailed(fmt::format("it is {}held", isHeld ? "" : "not "));
 }
 
 PLAY_STEP("wait-form") {
