@@ -109,6 +109,15 @@ TEST_F(AppInitializerTest, ADisabledLastModuleIsNotWaitedFor) {
     EXPECT_TRUE(HasWarned("Module is disabled."));
 }
 
+TEST_F(AppInitializerTest, WithoutAGameInitializerStartUpGoesOnAsIfItHadSucceeded) {
+    AddContent("Initialization/GameInitializer", "class: ProbeAction");  // no game initializer is found there
+    Boot("Screen");
+    Step(3);
+    EXPECT_THAT(Started(), ElementsAre("Action"));
+    EXPECT_TRUE(HasWarned("Missing GameInitializer (\"Resources/Initialization/GameInitializer\")."));
+    EXPECT_FALSE(IsScreenShown());
+}
+
 TEST_F(AppInitializerTest, AFailingGameLeavesTheScreenUpAndRunsNoAction) {
     AddContent("Initialization/GameInitializer", "{class: ProbeGame, m_HaltOnFailure: true}");
     ExpectError("the game is broken");
