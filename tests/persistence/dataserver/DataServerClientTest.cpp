@@ -85,6 +85,15 @@ TEST_F(DataServerClientTest, AServedDocumentReplacesTheDefaultIsCachedAndReadOnT
     ASSERT_TRUE(WaitUntil([&] { return m_Probe->DidReceiveServerResponse(); }));
     EXPECT_EQ(m_Probe->speed, 7);
     EXPECT_TRUE(m_Probe->errors.empty());
+
+    // Without a network the next start keeps to the cached copy.
+    std::ofstream(folder.Path() + "/Probe.json") << R"({"Speed": 8})";
+    Restart();
+    Engine::Platform::Current().isOnline = false;
+    Launch();
+    EXPECT_EQ(m_Probe->speed, 7);
+    StartClient();
+    EXPECT_FALSE(WaitUntil([&] { return m_Probe->speed != 7; }, 3.0f));
 }
 
 TEST_F(DataServerClientTest, AnEditedCacheFileIsNotRead) {
