@@ -225,9 +225,13 @@ void TavixNetworkConfiguration::LoadFromJsonFile(const JsonUtilities::JSONFile& 
     };
     Enabled = document.GetValue("Enabled", true);
     ProviderToken = text("ProviderToken", "100000");
-    BaseURI = text("BaseURI", "");
+    // A pattern without a scheme is a path on the platform's own content server.
+    BaseURI = text("BaseURI", "prod/{0}");
     ResumeLaunchInterval = document.GetValue("ResumeLaunchInterval", 3600.0);
-    BaseAPIURL = text("BaseAPIProdURL", "");
+    const auto settings = TavixNetworkInitializer::Settings();
+    BaseAPIURL = text("BaseAPIProdURL", settings && !settings->APIHost.empty()
+                                            ? settings->APIHost + "/live/v1/google-get-user-properties"
+                                            : std::string());
     APIKey = text("ProdAPIKey", "");
     State().hasPackageMap = true;
     if (const Engine::Table* packages = document.Values().Get("PackageIdMap").TryAs<Engine::Table>()) {
