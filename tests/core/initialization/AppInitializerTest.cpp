@@ -2,6 +2,9 @@
 
 #include "core/initialization/GameInitializer.h"
 #include "core/initialization/InitializationInitializer.h"
+#include "core/initialization/InitializationSceneLoader.h"
+#include "engine/assets/Preferences.h"
+#include "engine/scene/SceneManager.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -125,6 +128,33 @@ TEST_F(AppInitializerTest, AFailingGameLeavesTheScreenUpAndRunsNoAction) {
     Step(5);
     EXPECT_THAT(Started(), ElementsAre("Game"));
     EXPECT_TRUE(IsScreenShown());
+}
+
+class InitializationSceneLoaderTest : public EngineTest {
+protected:
+    /// The build indexes of the scenes that a call of the hook brings in.
+    std::vector<int> LoadedByHook() {
+        std::vector<int> loaded;
+        const auto owner = std::make_shared<int>();
+        SceneManager::SceneLoaded().Add({owner, [&loaded](Ref<Scene> scene, LoadSceneMode mode) {
+                                             if (mode == LoadSceneMode::Additive) loaded.push_back(scene->BuildIndex());
+                                         }});
+        InitializationSceneLoader::InitializeOnLoad();
+        Step();
+        return loaded;
+    }
+};
+
+TEST_F(InitializationSceneLoaderTest, AddsTheInitializationSceneUnlessSwitchedOffOrAlreadyThere) {
+    Preferences::SetInt("Initialization.SceneLoader.IsEnabled", 2);
+    EXPECT_FALSE(InitializationSceneLoader::IsEnabled());
+    EXPECT_THAT(LoadedByHook(), ElementsAre());
+
+    Preferences::DeleteKey("Initialization.SceneLoader.IsEnabled");
+    EXPECT_THAT(LoadedByHook(), ElementsAre(0));
+
+    SceneManager::SetActiveScene(SceneManager::LoadedScenes().back());
+    EXPECT_THAT(LoadedByHook(), ElementsAre());
 }
 
 }  // namespace
