@@ -1,3 +1,4 @@
+#include "engine/device/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -23,8 +24,11 @@ TEST_F(RunEffectsTest, HarderHitsNeverShakeLess) {
     config->LoadFromJsonString("{}");
     EXPECT_EQ(config->ShakeForPercent(10.0f), 0.0f);
 
-    config->LoadFromJsonString(R"({"PercentToShake": {"50": 3, "10": 1, "25.5": 2}})");
-    for (const auto& [percent, shake] : {std::pair{10.0f, 1.0f}, {11.0f, 2.0f}, {25.4f, 2.0f}, {60.0f, 3.0f}}) {
+    // Under a decimal comma as well, and a percentage written twice keeps its first shake.
+    Platform::Current().systemLocale = "de_DE";
+    config->LoadFromJsonString(R"({"PercentToShake": {"50": 3, "10": 1, "25.5": 2, "10.0": 9, "60": "hard"}})");
+    for (const auto& [percent, shake] :
+         {std::pair{10.0f, 1.0f}, {11.0f, 2.0f}, {25.4f, 2.0f}, {50.0f, 3.0f}, {55.0f, 0.4f}, {70.0f, 0.4f}}) {
         EXPECT_EQ(config->ShakeForPercent(percent), shake) << percent;
     }
 }

@@ -39,7 +39,8 @@ void CameraConfigs::LoadFromJsonFile(const JSONFile& document) {
     const Table* shakes = document.Values().Get("PercentToShake").TryAs<Table>();
     if (!shakes) return;
     for (const auto& [percent, shake] : *shakes) {
-        m_PercentToShake[TryParse<float>(percent).value_or(0.0f)] =
-            TryParse<float>(shake.ToString()).value_or(kUnreadableShake);
+        // A percentage written twice, as "10" and "10.0", keeps the shake it was first given.
+        m_PercentToShake.try_emplace(TryParse<float>(percent).value_or(0.0f),
+                                     TryParse<float>(shake.ToString()).value_or(kUnreadableShake));
     }
 }

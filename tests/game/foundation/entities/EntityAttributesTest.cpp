@@ -1,3 +1,4 @@
+#include "engine/device/Platform.h"
 #include "game/foundation/attributes/EntityAttributesDataManager.h"
 #include "support/EngineTest.h"
 
@@ -6,12 +7,14 @@ namespace {
 using EntityAttributesTest = EngineTest;
 
 TEST_F(EntityAttributesTest, ARowIsScaledByDifficultyAndThenOverriddenUpToTheBossLevel) {
+    Engine::Platform::Current().systemLocale = "de_DE";  // the document's numbers are not the device's
     AddText("Configs/EntityAttributes", R"({
         "EntityAttributes_GlobalScaling": {"Health": [2, 3, 4], "DamageAmountOnCollision": [2, 3]},
         "DifficultyRampsSecondsRequirements": [2, 5, 10],
         "Crate": {"Health": 10, "DamageAmountOnCollision": 3, "TurretBulletDamage": 6,
                   "CrateDrop": {"SoftCurrencyPickup": 2.5, "Nonsense": 1}},
-        "Wall": {"Health": 10, "ProgressionOverrides": {"1": {"Health": 7}, "2": {"Health": 9}}}})");
+        "Wall": {"Health": 10, "ProgressionOverrides": {"1": {"Health": 7}, "2": {"Health": 9}}},
+        "Sign": {"Health": "12.5", "NearMissRadius": "1.5"}})");
     const auto attributes = EntityAttributesDataManager::Instance();
 
     const EntityAttributesData crate = attributes->GetObjectAttribute("Crate", 0);
@@ -22,6 +25,8 @@ TEST_F(EntityAttributesTest, ARowIsScaledByDifficultyAndThenOverriddenUpToTheBos
     EXPECT_EQ(attributes->GetObjectAttribute("Crate", 5).Health, 20.0f);
     EXPECT_EQ(attributes->GetObjectAttribute("Wall", 0).Health, 7.0f);
     EXPECT_EQ(attributes->GetObjectAttribute("", 0).Health, -1.0f);
+    EXPECT_EQ(attributes->GetObjectAttribute("Sign", 0).Health, 18.75f);
+    EXPECT_EQ(attributes->GetObjectAttribute("Sign", 0).NearMissRadius, 1.5f);
 
     for (const auto& [seconds, ramp] : {std::pair{1.0f, 0}, {5.0f, 1}, {12.0f, 2}}) {
         EXPECT_EQ(attributes->DifficultyRampFor(seconds), ramp);
