@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "game/foundation/entities/GameEntity.h"
+#include "game/foundation/loading/AtlasReference.h"
 #include "game/foundation/loading/BundleHashGenerator.h"
 #include "game/foundation/loading/LoadingList.h"
 #include "game/foundation/loading/LoadingManager.h"
@@ -97,6 +98,33 @@ TEST_F(RunLoading, ATextureStaysUntilItsLastUserReturnsIt) {
     EXPECT_EQ(ReferenceCounter::Instance()->TextureCounts().size(), 1u);
     loader->ReturnTexture(kTexture);
     EXPECT_FALSE(loader->GetTexture(kTexture));
+}
+
+TEST_F(RunLoading, AnEntityTakesItsTexturesOnceEachTimeItShowsAndHoldsNoneAfterTheRun) {
+    const Ref<LoadingManager> loader = LoadingManager::Instance();
+    loader->LoadTexture(kTexture, eLoadingMode::FORCE_SYNC);
+    const Ref<Texture> texture = loader->GetTexture(kTexture);
+    loader->ReturnTexture(kTexture);
+    const auto material = Resources::Load<Material>(kMaterial);
+    material->SetMainTexture(nullptr);
+    // Two of its materials show the one texture.
+    const auto atlases = Make<AtlasReference>(
+        fmt::format("AtlasReference: {{m_MaterialReferences: [{{Material: {0}, TexturePath: {1}}}, "
+                    "{{Material: {0}, TexturePath: {1}}}]}}",
+                    kMaterial, kTexture));
+    const auto users = [&] { return ReferenceCounter::Instance()->TextureCounts().at(texture); };
+
+    atlases->LoadTextureReferences();
+    EXPECT_EQ(material->MainTexture(), texture);
+    EXPECT_EQ(users(), 3);
+    atlases->UnloadTextureReferences();
+    atlases->UnloadTextureReferences();
+    EXPECT_EQ(users(), 1);
+
+    atlases->LoadTextureReferences();
+    DestroyImmediate(loader->GetGameObject());
+    DestroyImmediate(atlases->GetGameObject());
+    EXPECT_EQ(users(), 3);
 }
 
 TEST_F(RunLoading, AFlaggedAssetThatIsUsedAgainIsKept) {

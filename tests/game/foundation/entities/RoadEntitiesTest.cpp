@@ -6,7 +6,9 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/Time.h"
 #include "game/foundation/collision/CollisionMediator.h"
+#include "game/foundation/collision/UIBulletBlocker.h"
 #include "game/foundation/entities/ColliderData.h"
 #include "game/foundation/entities/GameEntityDestructible.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
@@ -18,6 +20,7 @@
 #include "game/run/motion/OnRailMovement.h"
 #include "game/run/road/Segment.h"
 #include "game/run/score/ScoreEvent.h"
+#include "presentation/cameras/CameraManager.h"
 #include "presentation/sprites/TavixSprite.h"
 #include "support/EngineTest.h"
 
@@ -261,6 +264,58 @@ GameEntityTilingUV:
         EXPECT_EQ(shadow[1].position - shadow[0].position, Vector3(4, -4, 0));
         EXPECT_EQ(shadow[3].position - shadow[2].position, Vector3(8, -8, 0));
     }
+}
+
+TEST_F(RoadEntitiesTest, ASpeedZoneChangesTimeForTheHeroAloneUntilTheNextZone) {
+    struct Rammer final : ICollisionHandler {
+        eColliderType ColliderType() const override { return eColliderType::ENEMY_CAR; }
+        Ref<Collider2D> Collider() const override { return nullptr; }
+    };
+    const auto zones = Build(R"([{Triggers/SpeedZone: [0, 0],
+                                  data: {SPEED_MULTIPLIER_DATA_KEY: 0.5, SPEED_LERP_TIME_DATA_KEY: 0.25}},
+                                 {Triggers/SpeedZone: [0, 10]}])");
+    Rammer rammer;
+    Hero hero;
+    zones[0]->DoTriggerEnter(rammer);
+    RunFor(0.5f);
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    zones[0]->DoTriggerEnter(hero);
+    RunFor(0.3f);
+    EXPECT_EQ(Time::Scale(), 0.5f);
+
+    // A placement without settings takes the template's: back to 1 over 0.3 s.
+    zones[1]->DoTriggerEnter(hero);
+    RunFor(0.15f);
+    EXPECT_NEAR(Time::Scale(), 0.75f, 0.02f);
+    RunFor(0.2f);
+    EXPECT_EQ(Time::Scale(), 1.0f);
+}
+
+TEST_F(RoadEntitiesTest, AnInterfaceBlockerStopsOnlyTheHerosShotsBeneathItAndFollowsTheCamera) {
+    Make("{CollisionMediator: {}, CollisionRules: {}}");
+    const Ref<GameObject> badge = Make(R"(
+children:
+  Badge: {UIBulletBlocker: {m_MainCameraCollider: ../Beneath}}
+  Beneath: {layer: BulletBlocker, BoxCollider2D: {size: [6, 12], isTrigger: true}, UIBulletBlockerCollider: {m_Collider: .}})");
+    const Ref<UIBulletBlocker> blocker = badge->GetComponentInChildren<UIBulletBlocker>();
+    const Ref<Collider2D> beneath = badge->GetComponentInChildren<UIBulletBlockerCollider>()->Collider();
+    const Ref<CameraManager> cameras = CameraManager::Instance();
+    blocker->GetTransform()->SetPosition(cameras->GUICamera()->GetTransform()->Position());
+
+    // Shots start at the origin and fly up by 10, within the blocker once it is under the middle of the view.
+    const Ref<Transform> camera = cameras->MainCamera()->GetTransform();
+    camera->SetPosition({3, 1, camera->Position().z});
+    blocker->OnPhysicsUpdate();
+    EXPECT_NEAR(beneath->GetTransform()->Position().x, 3, 1e-3f);
+    camera->SetPosition({0, 5, camera->Position().z});
+    blocker->OnPhysicsUpdate();
+    EXPECT_NEAR(beneath->GetTransform()->Position().x, 0, 1e-3f);
+    EXPECT_NEAR(beneath->GetTransform()->Position().y, 5, 1e-3f);
+
+    EXPECT_TRUE(Fire("Prefabs/Projectiles/Bullet")->IsSpent());
+    EXPECT_TRUE(Fire("Prefabs/Projectiles/HeroMissile")->IsSpent());
+    EXPECT_FALSE(Fire("Prefabs/Projectiles/BossBullet")->IsSpent());
+    EXPECT_FALSE(Fire("Prefabs/Projectiles/HeroLaser")->IsSpent());
 }
 
 }  // namespace
