@@ -1,9 +1,12 @@
 #include "core/events/GameEventDispatcher.h"
+#include "engine/assets/Resources.h"
 #include "engine/physics/colliders/Collider2D.h"
+#include "game/foundation/pools/RoadObjectPool.h"
 #include "game/meta/progression/missions/model/MissionEvent.h"
 #include "game/meta/progression/missions/model/MissionsUtilities.h"
 #include "game/player/projectiles/LaserComponent.h"
 #include "game/player/projectiles/MissileComponent.h"
+#include "game/player/projectiles/ProjectileController.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -86,6 +89,61 @@ TEST_F(ProjectilesTest, EachStartOfADroneBeamCanCountANearMiss) {
         EXPECT_EQ(m_Missions.size(), start + 1);
     }
     EXPECT_THAT(m_Missions, testing::Each(MissionsUtilities::UNTOUCHABLE_DRONE_LASER));
+}
+
+class ShotsInFlight : public EngineTest {
+protected:
+    ShotsInFlight() {
+        m_Pools->Init();
+        for (const char* path : {kHeroShot, kEnemyShot}) {
+            m_Pools->CreateProjectilePool(path, Resources::Load<GameObject>(path), 2);
+        }
+    }
+
+    Ref<ProjectileComponent> Fire(const char* path) {
+        const auto shot = m_Pools->GetProjectile(path)->GetComponent<ProjectileComponent>();
+        shot->Init(0.5f, 10.0f, 1.0f, false);
+        m_Shots->Add(shot);
+        return shot;
+    }
+    bool IsFlying(const Ref<ProjectileComponent>& shot) const {
+        return std::ranges::find(m_Shots->Projectiles(), shot) != m_Shots->Projectiles().end();
+    }
+    void Pass() {
+        Step();
+        m_Shots->OnPhysicsUpdate();
+        m_Shots->OnLatePhysicsUpdate();
+    }
+
+    static constexpr const char* kHeroShot = "Prefabs/Projectiles/Bullet";
+    static constexpr const char* kEnemyShot = "Prefabs/Projectiles/BossBullet";
+    Ref<GameObject> m_Run = Make(R"(
+InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool, ./Shots:ProjectileController]}
+children:
+  Pools: {extends: Prefabs/Run/Pools}
+  Shots: {ProjectileController: {}}
+)");
+    Ref<RoadObjectPool> m_Pools = m_Run->GetComponentInChildren<RoadObjectPool>();
+    Ref<ProjectileController> m_Shots = m_Run->GetComponentInChildren<ProjectileController>();
+};
+
+// The revive clears the enemies' shots only; every shot goes back to its pool once its time is up.
+TEST_F(ShotsInFlight, EnemyShotsGoAloneAndTheRestWhenTheirTimeIsUp) {
+    const auto hero = Fire(kHeroShot);
+    const auto enemy = Fire(kEnemyShot);
+    m_Shots->RemoveAllEnnemyProjectiles();
+    Pass();
+    EXPECT_TRUE(IsFlying(hero));
+    EXPECT_FALSE(IsFlying(enemy));
+    EXPECT_FALSE(enemy->GetGameObject()->IsActiveSelf());
+
+    const float start = hero->GetTransform()->Position().y;
+    for (int frame = 0; frame < 20; ++frame) Pass();
+    EXPECT_GT(hero->GetTransform()->Position().y, start);
+    EXPECT_TRUE(IsFlying(hero));
+    for (int frame = 0; frame < 12; ++frame) Pass();
+    EXPECT_FALSE(IsFlying(hero));
+    EXPECT_EQ(m_Pools->GetProjectile(kHeroShot), hero->GetGameObject());
 }
 
 }  // namespace
