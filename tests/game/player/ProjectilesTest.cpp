@@ -50,6 +50,20 @@ TEST_F(ProjectilesTest, AReusedMissileTurnsAsHardAsANewOne) {
     EXPECT_FLOAT_EQ(flight(), first);
 }
 
+// The hero's missile flies straight until an enemy comes within its reach, and then turns to it.
+TEST_F(ProjectilesTest, AHeroMissileSearchesUntilAnEnemyIsNear) {
+    const auto enemy = Make<Collider2D>("layer: Enemy\nposition: [6, 20]\nCircleCollider2D: {radius: 0.5}");
+    const auto missile = Make<MissileComponent>("extends: Prefabs/Projectiles/HeroMissile");
+    Aim(*missile);
+    missile->Init(10.0f, 0.0f, 1.0f, false);
+    for (int step = 0; step < 10; ++step) missile->FixedUpdateProjectileComponent(kStep);
+    EXPECT_FLOAT_EQ(missile->GetTransform()->Angle(), 0.0f);
+
+    enemy->GetTransform()->SetPosition({6.0f, 6.0f, 0.0f});
+    for (int step = 0; step < 10; ++step) missile->FixedUpdateProjectileComponent(kStep);
+    EXPECT_LT(Mathf::DeltaAngle(0.0f, missile->GetTransform()->Angle()), -10.0f);
+}
+
 // Grazed and left behind, on every launch of the same pooled shot.
 TEST_F(ProjectilesTest, EachLaunchOfADroneMissileCanCountANearMiss) {
     const auto farAway = Make<Collider2D>("position: [0, 100]\nCircleCollider2D: {radius: 0.5}");
