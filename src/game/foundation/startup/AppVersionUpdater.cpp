@@ -8,10 +8,18 @@
 
 using namespace Engine;
 
-namespace {
+void AppVersionUpdater::TriggerVersionUpdate() {
+    const Ref<SaveManager> saves = SaveManager::Instance();
+    if (const std::optional<Version> saved = Version::TryParse(saves->CurrentAppVersion())) {
+        const Version running = Version::Parse(Application::Version());
+        if (*saved < running) UpdateToVersion1_3(*saved, running);
+    } else {
+        Log::Error("The saved version \"{}\" is no version number.", saves->CurrentAppVersion());
+    }
+    saves->SetCurrentAppVersion(Application::Version());
+}
 
-// The tutorial came with 1.3. Those who had played before are spared it.
-void UpdateToVersion1_3(const Version& currentVersion, const Version& applicationVersion) {
+void AppVersionUpdater::UpdateToVersion1_3(const Version& currentVersion, const Version& applicationVersion) {
     constexpr Version kFirstWithTutorial{1, 3};
     if (currentVersion >= kFirstWithTutorial || applicationVersion < kFirstWithTutorial) return;
 
@@ -19,16 +27,4 @@ void UpdateToVersion1_3(const Version& currentVersion, const Version& applicatio
     if (!SaveManager::Instance()->ContainsKey("FTUX_HAS_SEEN_BOSS_LEADERBOARD") && tutorial->ProgressExists()) {
         tutorial->SkipFTUX();
     }
-}
-
-}  // namespace
-
-void AppVersionUpdater::TriggerVersionUpdate() {
-    const Ref<SaveManager> saves = SaveManager::Instance();
-    if (const std::optional<Version> saved = Version::TryParse(saves->CurrentAppVersion())) {
-        UpdateToVersion1_3(*saved, Version::Parse(Application::Version()));
-    } else {
-        Log::Error("The saved version \"{}\" is no version number.", saves->CurrentAppVersion());
-    }
-    saves->SetCurrentAppVersion(Application::Version());
 }
