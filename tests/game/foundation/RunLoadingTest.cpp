@@ -142,6 +142,27 @@ TEST_F(RunLoading, AFlaggedAssetThatIsUsedAgainIsKept) {
     EXPECT_FALSE(loader->GetTexture(kTexture));
 }
 
+TEST_F(RunLoading, AForcedUnloadEmptiesThePoolsAndFreesTheTexturesEvenWhileTheyAreShown) {
+    const auto pools = Make<RoadObjectPool>(R"(
+InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool]}
+children:
+  Pools: {extends: Prefabs/Run/Pools})");
+    pools->Init();
+    AddContent("Tests/Cone", "GameEntity: {}");
+    pools->CreateEntityPool("Cone", Resources::Load<GameObject>("Tests/Cone"), 1);
+    const Ref<GameEntity> idle = pools->GetEntity("Cone");
+    pools->ReleaseEntity("Cone", idle);
+
+    ReferenceCounter::Instance()->SetUnloadAssetOnZero(false);
+    const Ref<LoadingManager> loader = LoadingManager::Instance();
+    loader->LoadTexture(kTexture, eLoadingMode::FORCE_SYNC);
+    ASSERT_TRUE(loader->GetTexture(kTexture));
+    loader->ForceUnload();
+    Step();
+    EXPECT_FALSE(idle);
+    EXPECT_FALSE(loader->GetTexture(kTexture));
+}
+
 TEST_F(RunLoading, MaterialsGetTheirTexturesBack) {
     const auto map = Create<MaterialTextureMap>();
     const auto material = Resources::Load<Material>(kMaterial);
