@@ -1,3 +1,4 @@
+#include "engine/device/Browser.h"
 #include "persistence/save/SaveManager.h"
 #include "services/network/button/TavixNetworkHubButton.h"
 #include "services/network/button/TavixNetworkHubButtonVisuals.h"
@@ -5,6 +6,7 @@
 #include "services/network/drawer/CrossPromo.h"
 #include "services/network/drawer/CrossPromoItem.h"
 #include "services/network/drawer/DrawerUserActivity.h"
+#include "services/settings/agegate/AgeGateTelemetry.h"
 #include "support/EngineTest.h"
 
 using namespace TavixStudios::TavixNetwork;
@@ -138,6 +140,32 @@ TEST_F(NetworkDocumentsTest, AnEnablingBeforeTheFirstReplyDisablesWithoutTouchin
     drawer->Enable("LandingPage");
     Step();
     EXPECT_TRUE(CrossPromoDrawer::IsInstanceNull());
+}
+
+TEST_F(NetworkDocumentsTest, ATapOnAGameToComeOnlyAsksTheVoteAndAnotherOpensItsPage) {
+    m_Creatives->LoadFromJsonString(R"({"Creatives": {
+        "V": {"IconURI": [{"URI": "V_icon.png"}], "StoreKey": "key.V", "CheckUserInterest": true},
+        "A": {"IconURI": [{"URI": "A_icon.png"}], "StoreKey": "key.A"}}})");
+    const auto drawer = CrossPromoDrawer::Instance();
+    const auto tap = [&](const std::string& code, bool gate) {
+        drawer->Configuration()->LoadFromJsonString(std::string(R"({"AppDetails": ["V", "A"], "ShowAgeGate": )") +
+                                                    (gate ? "true" : "false") + "}");
+        const auto item = Make<CrossPromoItem>("extends: Prefabs/CrossPromoScrollDataItem");
+        item->ParentScrollDataItem()->SetItemId(code);
+        item->SetStore("key." + code);  // as the controller does once the creatives are in
+        item->Button()->ButtonFiredResponse();
+    };
+    const std::size_t linksBefore = Engine::Browser::Opened().size();
+    tap("V", true);
+    // The vote takes the place of the page: no exit gate is asked for, and no page opens.
+    EXPECT_NE(AgeGateTelemetry::GetProperty(AgeGateTelemetry::EntryPoint), "Drawer");
+    EXPECT_EQ(Engine::Browser::Opened().size(), linksBefore);
+
+    tap("A", false);
+    ASSERT_EQ(Engine::Browser::Opened().size(), linksBefore + 1);
+    EXPECT_THAT(Engine::Browser::Opened().back(), testing::HasSubstr("key.A"));
+    EXPECT_THAT(Engine::Browser::Opened().back(), testing::HasSubstr("utm_medium=Ico"));
+    EXPECT_THAT(Engine::Browser::Opened().back(), testing::HasSubstr("utm_source=Drawer"));
 }
 
 TEST_F(NetworkDocumentsTest, ALandingPageClosedWithoutTheTrayReportsItsDefaults) {
