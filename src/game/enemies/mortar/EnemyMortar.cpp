@@ -79,7 +79,8 @@ void EnemyMortar::Initialize(int health, Ref<PlayerCar> playerCar, Ref<Enemy::En
     EnemyChaser::Initialize(health, playerCar, enemyConfig, random);
     m_State = eMortarState::INTRO;
     m_Enraged = false;
-    m_HitsPerDamageState = health / m_MortarAnimator->NumberOfStates();
+    const int states = m_MortarAnimator->NumberOfStates();
+    m_HitsPerDamageState = states > 0 ? health / states : 0;
     m_DamageFlash->InitFlash(true);
     m_MortarAnimator->Initialize();
 
@@ -110,7 +111,7 @@ void EnemyMortar::AttachVisual() {
 void EnemyMortar::SetUpHealthBar() {
     m_HealthBar = m_RoadObjectPool->GetHealthBar(HEALTH_BAR_KEY).As<DestructableHealthBar>();
     if (!m_HealthBar) return;
-    m_HealthBar->GetTransform()->SetParent(m_HealthBarAnchor);
+    m_HealthBar->GetTransform()->SetParent(m_HealthBarAnchor ? m_HealthBarAnchor : GetTransform());
     ResetLocalValues(*m_HealthBar->GetTransform());
     m_HealthBar->Initialize(m_HealthComponent);
     m_HealthBar->SetPoolKey(std::string(HEALTH_BAR_KEY));
@@ -188,6 +189,7 @@ void EnemyMortar::DropBack() {
 
 void EnemyMortar::DoTriggerEnter(ICollisionHandler& other) {
     if (other.ColliderType() != eColliderType::OBSTACLE || m_State != eMortarState::ATTACK) return;
+    if (m_InvulnerabilityTimer.IsStarted() || m_HealthComponent->CurrentHealth() <= 0.0f) return;
     m_HealthComponent->Hit(1.0f);
     if (m_HealthComponent->CurrentHealth() <= 0.0f) {
         Die();

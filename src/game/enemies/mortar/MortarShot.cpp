@@ -50,6 +50,10 @@ void MortarShot::Awake() {
     m_ShadowTimer.m_OnUpdate.Add(this, &MortarShot::UpdateShadow);
 }
 
+void MortarShot::OnDestroy() {
+    DelayCallUtilities::SafeCancel(m_DelayID);
+}
+
 Vector2 MortarShot::AimPosition() const {
     return Vectors::XY(m_CrosshairAnchor->Position());
 }

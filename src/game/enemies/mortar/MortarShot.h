@@ -34,6 +34,7 @@ public:
 
 private:
     void Awake() override;
+    void OnDestroy() override;
 
     void BeginAiming(float aimTime);
     void MoveCrosshair(Engine::Vector2 position);

@@ -76,6 +76,14 @@ void MortarShotController::Awake() {
     m_ShotIntervalTimer.m_OnDone.Add(this, &MortarShotController::StartShotBarrage);
 }
 
+// Its delayed missiles and turret calls would otherwise outlive it. Each shell cancels its own delayed start.
+void MortarShotController::OnDestroy() {
+    for (const int id : std::exchange(m_DelayCallIDs, {})) DelayCall::CancelWithID(id);
+    m_ActiveShots.clear();
+    m_OnShotLocked = nullptr;
+    if (m_PlayerCar && m_PlayerCar->Health()) m_PlayerCar->Health()->OnHealthDepleted.RemoveAll(this);
+}
+
 void MortarShotController::SetCraterPrefab(Ref<MortarCrater> prefab, Ref<ColorizeController> colorizer) {
     m_CraterPrefab = prefab;
     m_Colorizer = colorizer;

@@ -57,6 +57,7 @@ private:
     using Strategies = std::vector<std::unique_ptr<IAimingStrategy>>;
 
     void Awake() override;
+    void OnDestroy() override;
 
     void InitializeForDifficulty();
     void LoadPatternConfig();
