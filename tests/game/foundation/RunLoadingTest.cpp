@@ -63,6 +63,31 @@ TEST_F(RunLoading, SegmentsMustTouchAnEndOfTheWindowAfterTheirOverrides) {
     EXPECT_EQ(LoadedNames(config), (std::vector<std::string>{"Inside", "Spare"}));
 }
 
+TEST_F(RunLoading, SpacingSegmentsLoadWhateverTheirRatingAndADirectLoadKeepsThemOutOfEveryDeal) {
+    AddSegment("Low", 1, 3);
+    for (const char* name : {"Gap", "Pause"}) {
+        AddContent(fmt::format("Tests/{}", name),
+                   "{class: Segment, m_Type: DODGING_STATE, m_Biome: CITY, "
+                   "m_Difficulty: {Min: 10, Max: 12}}");
+    }
+    SegmentConfig::SegmentConfiguration config;
+    config.SegmentSpacingData = {{.GameModeType = "DODGING_STATE-CITY", .Segments = {"Tests/Gap", "Tests/Low"}},
+                                 {.GameModeType = "DODGING_STATE-CITY", .Segments = {"Tests/Pause"}}};
+    ExpectError("Error with Segment config. Segment Spacing list for DODGING_STATE-CITY contains 2 entries.");
+
+    // Queued segments keep their rating; those loaded at once can never be dealt by difficulty.
+    for (const auto& [isDirect, rating] : {std::pair{false, MinMaxInt{10, 12}}, {true, MinMaxInt{999, 999}}}) {
+        SegmentLibrary library;
+        library.LoadSegmentConfig(*m_List, config, {3, 7});
+        std::vector<std::string> names;
+        for (const Ref<Segment>& segment : library.AddSpacingSegments(isDirect)) names.push_back(segment->Name());
+        EXPECT_EQ(names, (std::vector<std::string>{"Gap", "Low", "Pause"}));
+        EXPECT_TRUE(library.AddRunSegments().empty());
+        EXPECT_EQ(library.GetSegment("Gap")->m_Difficulty.Min, rating.Min);
+        EXPECT_EQ(library.GetSegment("Pause")->m_Difficulty.Max, rating.Max);
+    }
+}
+
 TEST_F(RunLoading, CompletesOnceAfterLoadHasReturnedWhateverWasAskedFor) {
     for (const char* list : {"{}", "{prefabs: [Particles/Explosion, Particles/Explosion, Particles/Missing]}"}) {
         for (const bool isStaggered : {true, false}) {
