@@ -13,6 +13,7 @@
 #include "game/foundation/loading/ReferenceCounter.h"
 #include "game/foundation/loading/SegmentLibrary.h"
 #include "game/foundation/pools/RoadObjectPool.h"
+#include "game/meta/progression/tutorial/FTUXManager.h"
 #include "game/run/road/ObjectSpawner.h"
 #include "game/run/road/ObstacleSpawnerConfig.h"
 #include "support/EngineTest.h"
@@ -52,6 +53,10 @@ TEST_F(RunLoading, SegmentsMustTouchAnEndOfTheWindowAfterTheirOverrides) {
     AddSegment("High", 7, 9);
     AddSegment("Any", 0, 0);
     AddSegment("Spare", 20, 20);
+    // A lesson that is played once, and has been.
+    AddContent("Tests/Once", "{class: Segment, m_Type: DODGING_STATE, m_Biome: CITY, m_IsSingleSpawn: true}");
+    m_List->segments.push_back("Tests/Once");
+    TavixStudios::Velkar::FTUX::FTUXManager::Instance()->CompleteSingleSpawnSegment("Once");
     EXPECT_EQ(LoadedNames({}), (std::vector<std::string>{"Low", "High", "Any"}));
 
     SegmentConfig::SegmentConfiguration config;
