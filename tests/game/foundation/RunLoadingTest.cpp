@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/physics/colliders/BoxCollider2D.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "game/foundation/entities/GameEntity.h"
 #include "game/foundation/loading/AtlasReference.h"
@@ -16,6 +17,8 @@
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "game/run/road/ObjectSpawner.h"
 #include "game/run/road/ObstacleSpawnerConfig.h"
+#include "presentation/sprites/TavixSprite.h"
+#include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -191,6 +194,25 @@ children:
     Step();
     EXPECT_FALSE(idle);
     EXPECT_FALSE(loader->GetTexture(kTexture));
+}
+
+TEST_F(RunLoading, ASpriteTakesItsAtlasFromTheBundleAndMayShowItThroughItsOwnMaterial) {
+    const auto material = Resources::Load<Material>(kMaterial);
+    const auto sprite = Make<TavixSprite>(fmt::format(R"(
+TavixSprite: {{atlas: Shots, sprite: BulletHero}}
+BundleSpriteLoader:
+  {{m_Sprite: ., m_AtlasName: CharacterSelect_BraxorData, m_SpriteName: Braxor_Card, m_CustomMaterial: {}}})",
+                                                      kMaterial));
+    EXPECT_EQ(sprite->AtlasData()->Name(), "CharacterSelect_BraxorData");
+    EXPECT_EQ(sprite->CurrentSprite(), "Braxor_Card");
+    EXPECT_EQ(sprite->GetMeshRenderer()->SharedMaterial(), material);
+    EXPECT_EQ(material->MainTexture(), Resources::Load<Texture>("Atlases/Pages/CharacterSelect_Braxor_Page0"));
+
+    ExpectError("Get asset Nowhere failed!");
+    const auto stays = Make<TavixSprite>(R"(
+TavixSprite: {atlas: Shots, sprite: BulletHero}
+BundleSpriteLoader: {m_Sprite: ., m_AtlasName: Nowhere, m_SpriteName: Braxor_Card})");
+    EXPECT_EQ(stays->CurrentSprite(), "BulletHero");
 }
 
 TEST_F(RunLoading, MaterialsGetTheirTexturesBack) {
