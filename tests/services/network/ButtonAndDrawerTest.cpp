@@ -168,6 +168,33 @@ TEST_F(NetworkDocumentsTest, ATapOnAGameToComeOnlyAsksTheVoteAndAnotherOpensItsP
     EXPECT_THAT(Engine::Browser::Opened().back(), testing::HasSubstr("utm_source=Drawer"));
 }
 
+TEST_F(NetworkDocumentsTest, TheTraysTabsScaleWithTheScreensShapeAgainstItsTarget) {
+    const auto drawer = CrossPromoDrawer::Instance();
+    const auto ui = drawer->Controller()->GetComponent<CrossPromoUI>();
+    Step();  // the visuals take their authored sizes as they start
+    const auto tabs = ui->GetTransform()->Find("BottomAnchor/Root/TopButtons");
+    ASSERT_TRUE(tabs);
+    std::vector<float> scales;
+    ui->TrayScaleChange.Add(ui, [&scales](float scale) { scales.push_back(scale); });
+    const struct {
+        const char* document;
+        float scale;  // on the 540 x 960 screen of the tests
+    } cases[] = {{R"({"TrayScaler": 1, "TrayTargetAspectRatio": 1.777778})", 1.0f},
+                 {R"({"TrayScaler": 1, "TrayTargetAspectRatio": 1.333333})", 1.333333f},
+                 {R"({"TrayScaler": 0.5, "TrayTargetAspectRatio": 1.777778})", 0.5f}};
+    for (const auto& test : cases) {
+        drawer->Configuration()->LoadFromJsonString(test.document);
+        ui->UpdateTrayScale(*drawer->Configuration());
+        EXPECT_NEAR(tabs->LocalScale().x, test.scale, 1e-4f) << test.document;
+        EXPECT_NEAR(ui->InverseTrayScaler(), 1.0f / test.scale, 1e-4f) << test.document;
+    }
+    // A scaler of 0 turns scaling off: nothing changes, and no scale is announced.
+    drawer->Configuration()->LoadFromJsonString(R"({"TrayScaler": 0})");
+    ui->UpdateTrayScale(*drawer->Configuration());
+    EXPECT_NEAR(tabs->LocalScale().x, 0.5f, 1e-4f);
+    EXPECT_EQ(scales.size(), 3u);
+}
+
 TEST_F(NetworkDocumentsTest, ALandingPageClosedWithoutTheTrayReportsItsDefaults) {
     DrawerUserActivity::AddTelemetry(DrawerUserActivity::EntryPoint, "LandingPage");
     DrawerUserActivity::AddTelemetry(DrawerUserActivity::ListIconsDisplayed, "A,B");
