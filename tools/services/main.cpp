@@ -85,6 +85,8 @@ Options ReadOptions(int argc, char** argv) {
 class Listener {
 public:
     explicit Listener(const std::function<void(httplib::Server&)>& mount) {
+        // A silenced server holds every request it gets; enough workers stay free for its control requests.
+        m_Server.new_task_queue = [] { return new httplib::ThreadPool(REQUEST_WORKERS); };
         mount(m_Server);
         m_Port = m_Server.bind_to_any_port("127.0.0.1");
         if (m_Port <= 0) throw std::runtime_error("No loopback port could be opened.");
@@ -98,6 +100,7 @@ public:
     std::string Address() const { return fmt::format("http://127.0.0.1:{}/", m_Port); }
 
 private:
+    static constexpr size_t REQUEST_WORKERS = 64;
     httplib::Server m_Server;
     int m_Port = 0;
     std::thread m_Thread;

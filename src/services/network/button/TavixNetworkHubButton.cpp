@@ -33,6 +33,7 @@
 #include "services/network/button/TavixNetworkHubButtonVisuals.h"
 #include "services/network/core/TavixNetwork.h"
 #include "services/network/creatives/TavixNetworkCreatives.h"
+#include "services/network/distribution/TavixNetworkDistribution.h"
 #include "services/network/hub/TavixNetworkHub.h"
 #include "services/settings/agegate/AgeGateBuilder.h"
 #include "services/settings/preferences/UserPreferences.h"
@@ -105,11 +106,6 @@ std::vector<std::string> Texts(const Engine::Value& value) {
     if (const auto* list = value.TryAs<Engine::List>())
         for (const Engine::Value& item : *list) texts.push_back(item.ToString());
     return texts;
-}
-
-/// Whether the distribution rules let the player's country see the app.
-bool IsAppAvailable(const std::string&) {
-    return true;
 }
 
 std::string ShortCode(const std::string& app) {
@@ -193,7 +189,8 @@ void TavixNetworkHubButtonConfiguration::LoadFromJsonFile(const JsonUtilities::J
                 kept.insert(kept.end(), side.begin(), side.end());
             apps = std::move(kept);
         }
-        std::erase_if(apps, [](const std::string& app) { return !IsAppAvailable(ShortCode(app)); });
+        std::erase_if(apps,
+                      [](const std::string& app) { return !TavixNetworkDistributionUtility::IsAppAvailable(app); });
         if (m_MaxNbIconToShow != 0 && static_cast<int>(apps.size()) > m_MaxNbIconToShow)
             apps.resize(std::max(0, m_MaxNbIconToShow));
         m_Apps = std::move(apps);
