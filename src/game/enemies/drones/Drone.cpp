@@ -86,6 +86,10 @@ void Drone::Halt() {
     m_PhysicsSteps.Unregister();
 }
 
+bool Drone::IsHumming() const {
+    return !AudioManager::IsInstanceNull() && AudioManager::Instance()->IsLoopingSFXActivelyPlaying(HumTag());
+}
+
 std::string Drone::HumTag() const {
     return "Drone" + std::to_string(InstanceId());
 }

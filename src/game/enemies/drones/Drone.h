@@ -28,6 +28,8 @@ public:
     static void Describe(Engine::Fields<Drone>& fields);
 
     eDroneState State() const { return m_State; }
+    /// Its hum plays from the moment it sets off until it has flown away.
+    bool IsHumming() const;
 
     void LoadEntityData() override;
     void OnRemoved() override;
