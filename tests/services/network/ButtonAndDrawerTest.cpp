@@ -195,6 +195,22 @@ TEST_F(NetworkDocumentsTest, TheTraysTabsScaleWithTheScreensShapeAgainstItsTarge
     EXPECT_EQ(scales.size(), 3u);
 }
 
+TEST_F(NetworkDocumentsTest, TheTraysTimeOpenAddsUpInWholeSecondsOverItsOpenings) {
+    const auto ui = CrossPromoDrawer::Instance()->Controller()->GetComponent<CrossPromoUI>();
+    Step();
+    std::vector<int> opened;
+    ui->TrayOpened.Add(ui, [&opened] { opened.push_back(1); });
+    for (const float seconds : {3.4f, 2.2f}) {
+        ui->Show();
+        ui->Show();  // an open tray does not open again
+        RunFor(seconds);
+        ui->Hide(true, false, true);
+    }
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(DrawerUserActivity::GetTelemetry(DrawerUserActivity::Duration), "5");
+    EXPECT_EQ(DrawerUserActivity::GetTelemetry(DrawerUserActivity::DrawerDisplayed), "true");
+}
+
 TEST_F(NetworkDocumentsTest, ALandingPageClosedWithoutTheTrayReportsItsDefaults) {
     DrawerUserActivity::AddTelemetry(DrawerUserActivity::EntryPoint, "LandingPage");
     DrawerUserActivity::AddTelemetry(DrawerUserActivity::ListIconsDisplayed, "A,B");
