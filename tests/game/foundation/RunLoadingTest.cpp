@@ -114,6 +114,25 @@ TEST_F(RunLoading, CompletesOnceAfterLoadHasReturnedWhateverWasAskedFor) {
     }
 }
 
+TEST_F(RunLoading, AHandlerAddedAfterCompletionRunsOnceALaterAssetHasArrived) {
+    const auto loader = Make<LoadingManager>("LoadingManager: {m_LoadingList: {}, m_PriorityList: [GameObject]}");
+    loader->Load();
+    Step(3);
+    ASSERT_TRUE(loader->FinishedLoading());
+    int completions = 0;
+    loader->OnLoadingDone.Add(loader, [&] { ++completions; });
+    Step(3);
+    EXPECT_EQ(completions, 0);
+
+    loader->LoadTexture(kTexture, eLoadingMode::FORCE_ASYNC);
+    Step(5);
+    EXPECT_TRUE(loader->GetTexture(kTexture));
+    EXPECT_EQ(completions, 1);
+    loader->LoadTexture(kTexture, eLoadingMode::FORCE_ASYNC);
+    Step(3);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(RunLoading, PathsLoseTheirRootAndExtension) {
     EXPECT_EQ(LoadingManager::FormatPath("Assets/BundleSources/zarvo_resources/Materials/Road.mat"), "Materials/Road");
     EXPECT_EQ(LoadingManager::FormatPath("Prefabs/Pickups/Coin"), "Prefabs/Pickups/Coin");

@@ -126,10 +126,11 @@ void LoadingManager::Add(const std::string& path, eAssetType assetType) {
 }
 
 // Completion is decided here alone, so that it can never come from inside a request, with more still to be asked for.
+// Once it has come, an asset that arrives later (a texture of the run) calls whoever has subscribed since.
 void LoadingManager::Update() {
     if (!m_HasStarted) return;
     LoadStaggeredQueue();
-    CheckCompletion();
+    if (!m_LoadingCompleted || m_HasArrivals) CheckCompletion();
 }
 
 void LoadingManager::LoadStaggeredQueue() {
@@ -145,8 +146,9 @@ void LoadingManager::LoadStaggeredQueue() {
 }
 
 void LoadingManager::CheckCompletion() {
-    if (m_LoadingCompleted || !m_PendingRequests.empty() || !m_LoadingQueue.empty()) return;
+    if (!m_PendingRequests.empty() || !m_LoadingQueue.empty()) return;
 
+    m_HasArrivals = false;
     Detavix::LogFormat(DEBUG_LOADING_MANAGER_TAG, "Finished loading {0} assets.",
                        static_cast<int>(m_LoadedAssets.size()));
     m_LoadingCompleted = true;
@@ -156,7 +158,11 @@ void LoadingManager::CheckCompletion() {
 void LoadingManager::LoadAsync(const LoadingElement& element, eLoadingMode loadingMode) {
     const std::string path = FormatPath(element.path);
     const std::type_info* type = TypeOf(element.assetType);
-    if (!type || m_LoadedAssets.contains(path) || m_PendingRequests.contains(path)) return;
+    if (!type || m_PendingRequests.contains(path)) return;
+    if (m_LoadedAssets.contains(path)) {
+        m_HasArrivals = true;
+        return;
+    }
 
     if (loadingMode == eLoadingMode::FORCE_SYNC ||
         (loadingMode == eLoadingMode::DEFAULT && HardwareManager::Instance()->IsLowEndDevice())) {
@@ -169,6 +175,7 @@ void LoadingManager::LoadAsync(const LoadingElement& element, eLoadingMode loadi
 
 void LoadingManager::OnAssetLoaded(std::string objectPath, Ref<Object> asset) {
     m_PendingRequests.erase(objectPath);
+    m_HasArrivals = true;
     if (!asset || !m_LoadedAssets.emplace(objectPath, asset).second) {
         return Detavix::LogWarningFormat(DEBUG_LOADING_MANAGER_TAG, "Asset at path {0} is null.", objectPath);
     }

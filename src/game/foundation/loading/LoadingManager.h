@@ -78,7 +78,8 @@ public:
     void RemoveAsset(const std::string& key) { m_LoadedAssets.erase(key); }
     void ForceUnload();
 
-    /// Raised once. Whoever comes later reads FinishedLoading.
+    /// Raised once for each handler. Whoever comes later reads FinishedLoading: a handler added after completion runs
+    /// only once a later asset has arrived.
     Engine::Event<> OnLoadingDone;
 
 private:
@@ -109,6 +110,7 @@ private:
     std::map<std::string, Paths> m_GameEntitiesExtraResourceMap;
     bool m_HasStarted = false;
     bool m_LoadingCompleted = false;
+    bool m_HasArrivals = false;  ///< since the last completion check
     int m_AssetChunkSize = 10;
 
     Paths m_LoadedProjectiles;
