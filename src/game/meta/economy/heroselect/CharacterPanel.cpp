@@ -60,11 +60,17 @@ void CharacterPanel::UpdateLevelVisual(bool animate) {
     }
 
     const float size = Mathf::Lerp(1.0f, kLargestBadgeScale, static_cast<float>(level) / MAX_LEVEL);
-    m_EvolveLevelAnchor->SetLocalScale({size, size, 1.0f});
-    if (!animate) return;
+    const auto applySize = [this, size] { m_EvolveLevelAnchor->SetLocalScale({size, size, 1.0f}); };
+    applySize();
+    if (!animate) {
+        m_EvolveLevelAnchor->GetGameObject()->SetActive(!m_IsLocked);
+        return;
+    }
 
     RefreshLockedState();
-    Tweens::PunchScale(m_EvolveLevelAnchor, PUNCH_AMOUNT, PUNCH_SCALE_DURATION, PUNCH_VIBRATO, PUNCH_ELASTICITY);
+    // A punch cut short would leave the badge at some odd size.
+    Tweens::PunchScale(m_EvolveLevelAnchor, PUNCH_AMOUNT, PUNCH_SCALE_DURATION, PUNCH_VIBRATO, PUNCH_ELASTICITY)
+        .OnComplete({this, applySize});
 }
 
 void CharacterPanel::Unlock(Ref<TimelineDirector> director, Ref<TimelineAsset> sequence) {

@@ -21,6 +21,7 @@
 #include "game/meta/progression/profile/PlayerProfile.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "game/meta/progression/tutorial/menus/CharacterSelectFTUXHandler.h"
+#include "game/meta/progression/tutorial/menus/FTUXUIButton.h"
 #include "media/audio/AudioManager.h"
 #include "persistence/save/SaveManager.h"
 #include "platform/localization/service/ILocalizationService.h"
@@ -231,6 +232,7 @@ void CharacterSelectView::OnFocusGain() {
     } else {
         ShowHubButton();
     }
+    if (popup == "OUT_OF_FUEL_UPSELL_POPUP" && answer != "CANCEL") m_PlayButton->EnableFtuxAsset(true);  // refuelled
     if (popup == "UPSELL_CHARACTER_POPUP" && answer == "YES") OnCharacterOfferAccepted();
 }
 

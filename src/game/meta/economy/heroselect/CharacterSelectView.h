@@ -10,6 +10,7 @@ class StatDisplay;
 class UIButton;
 namespace TavixStudios::Velkar {
 class CharacterSelectFTUXHandler;
+class FTUXUIButton;
 namespace Common {
 class AdvertisementCallbacks;
 }
@@ -52,7 +53,7 @@ private:
     void WatchedAdFailure();
     void OnCharacterOfferAccepted();
 
-    Engine::Ref<UIButton> m_PlayButton;
+    Engine::Ref<TavixStudios::Velkar::FTUXUIButton> m_PlayButton;
     Engine::Ref<UIButton> m_SettingsButton;
     Engine::Ref<UIButton> m_NavigateRight;
     Engine::Ref<UIButton> m_NavigateLeft;

@@ -109,6 +109,7 @@ void HardCurrencyStoreButton::EndBuyAnimation() {
     if (!m_NavBarHardCurrencyCounter) return;
 
     m_NavBarHardCurrencyCounter->ForceAmount(PlayerFunds::GetAmount<HardCurrency>());
+    m_NavBarHardCurrencyCounter->SetAnimateCounter(true);
     m_NavBarHardCurrencyCounter->SetAnimateSpending(false);
     m_NavBarSoftCurrencyCounter->ForceAmount(PlayerFunds::GetAmount<SoftCurrency>());
     m_NavBarSoftCurrencyCounter->SetAnimateCounter(true);
