@@ -1,12 +1,15 @@
 // The hero in a run: its forms, its health and its steering.
 #include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/foundation/pools/RoadObjectPool.h"
+#include "game/player/boosts/Boost.h"
 #include "game/player/boosts/BoostController.h"
 #include "game/player/car/PlayerCar.h"
 #include "game/player/forms/RobotRunState.h"
 #include "game/player/health/HealthComponent.h"
 #include "game/player/pickups/PickupController.h"
+#include "media/audio/AudioManager.h"
 #include "play/driver/Driver.h"
 #include "presentation/cameras/CameraManager.h"
 
@@ -77,6 +80,17 @@ PLAY_STEP("drop") {
     pickup->GetTransform()->SetPosition(Hero().GetTransform()->Position() + Vectors::Up * 4.0f);
     pickup->SeedRandom(std::make_shared<SeededRandom::Random>(1));
     pickup->Initialize(nullptr);
+}
+
+// Waits until no power-up of the class (Laser, Shield...) keeps its looping sound.
+PLAY_STEP("expect-no-power-up-loop") {
+    const auto isSilent = [&] {
+        return std::ranges::none_of(FindObjectsOfType<Boost>(Search::IncludeInactive), [&](const Ref<Boost>& boost) {
+            return boost->ClassName() == line.Text(0) &&
+                   AudioManager::Instance()->IsLoopingSFXPlaying(boost->GetLoopingEffectKey());
+        });
+    };
+    if (!driver.RunUntil(isSilent, line.NumberOr(1, 1.0f))) throw StepFailed("its loop still plays");
 }
 
 // Waits until the power-up is on or off, for a second unless told otherwise.

@@ -61,9 +61,12 @@ protected:
     Clip m_LoopSFX;
     Clip m_EndSFX;
 
+public:
+    /// The tag of its looping sound, one per object.
+    std::string GetLoopingEffectKey() const;
+
 private:
     void OnBoostFinished();
-    std::string GetLoopingEffectKey() const;
 
     VelkarTimer m_DurationTimer;
     Engine::Ref<PlayerBoostVisual> m_PlayerVisual;

@@ -98,7 +98,10 @@ void BoostController::EndBoosts(eType types) {
         if (!Boost::Overlap(types, type) || !IsActive(type)) continue;
         m_ActiveBoosts.extract(type).mapped()->ForceEndBoost();
         SetEffect(type, false);
-        for (const auto& [otherType, other] : m_ActiveBoosts) other->OnOtherBoostEnded(type);
+        // One that ran out in this same update has stopped its sound already; a notice would start it again.
+        for (const auto& [otherType, other] : m_ActiveBoosts) {
+            if (!other->IsEffectDone()) other->OnOtherBoostEnded(type);
+        }
     }
 }
 
