@@ -168,9 +168,7 @@ void InterpolateValue::StartDurationInterpolation(float startValue, float target
 
 void InterpolateValue::StartSpeedInterpolation(float startValue, float targetValue, float speed,
                                                std::optional<EaseType> easeType) {
-    const float legs = easeType && IsPlateau(*easeType) ? 2.0f : 1.0f;
-    StartDurationInterpolation(startValue, targetValue, DurationAtSpeed((targetValue - startValue) * legs, speed),
-                               easeType);
+    StartDurationInterpolation(startValue, targetValue, DurationAtSpeed(targetValue - startValue, speed), easeType);
 }
 
 void InterpolateValue::StartPlateauDurationInterpolation(float startValue, float apex, float duration,
@@ -186,7 +184,11 @@ void InterpolateValue::StartPlateauDurationInterpolation(float startValue, float
 }
 
 void InterpolateValue::StartPlateauSpeedInterpolation(float startValue, float apex, float speed, EaseType easeType) {
-    StartSpeedInterpolation(startValue, apex, speed, easeType);
+    if (!IsPlateau(easeType)) {
+        StartSpeedInterpolation(startValue, apex, speed, easeType);
+        return;
+    }
+    StartPlateauDurationInterpolation(startValue, apex, DurationAtSpeed((apex - startValue) * 2.0f, speed), easeType);
 }
 
 void InterpolateValue::ModifyDurationInterpolation(float newTargetValue, float duration) {

@@ -1,5 +1,6 @@
 #include "core/colors/ColorExtensions.h"
 #include "core/colors/ColorRampResource.h"
+#include "core/colors/DynamicColorRamp.h"
 #include "core/colors/HSLColor.h"
 #include "support/EngineTest.h"
 
@@ -42,6 +43,28 @@ TEST_F(ColorsTest, ARampStopsOneStepShortOfItsEnd) {
     EXPECT_EQ(ramp->GetTexture(), texture);
     ramp->SetWidth(8);
     EXPECT_EQ(ramp->GetTexture()->Width(), 8);
+}
+
+TEST_F(ColorsTest, ARampGoesIntoACopyOfTheMaterialAndTheSourceComesBackWhenDisabled) {
+    AddContent("Ramp", "{class: ColorRampResource, m_Gradient: ['#000000', '#ffffff'], m_TextureWidth: 4}");
+    AddContent("Ramped", "{class: Material, shader: Shaders/Droma/FlashingColorRamp}");
+    const auto ramp = Make<DynamicColorRamp>(
+        "{MeshRenderer: {mesh: Meshes/Quad, material: Ramped}, DynamicColorRamp: {m_Resource: Ramp}}");
+    const auto renderer = ramp->GetComponent<Renderer>();
+    const Ref<Material> source = Resources::Load<Material>("Ramped");
+    ASSERT_NE(renderer->SharedMaterial(), source);
+    EXPECT_EQ(renderer->SharedMaterial()->GetTexture("_RampTex"),
+              Resources::Load<ColorRampResource>("Ramp")->GetTexture());
+    EXPECT_FALSE(source->GetTexture("_RampTex"));
+
+    ramp->SetEnabled(false);
+    EXPECT_EQ(renderer->SharedMaterial(), source);
+
+    // A material without the slot is copied and left as it was.
+    const auto plain = Make<DynamicColorRamp>(
+        "{MeshRenderer: {mesh: Meshes/Quad, material: Materials/Engine/Color}, DynamicColorRamp: {m_Resource: Ramp}}");
+    EXPECT_NE(plain->GetComponent<Renderer>()->SharedMaterial(), Resources::Load<Material>("Materials/Engine/Color"));
+    EXPECT_FALSE(plain->GetComponent<Renderer>()->SharedMaterial()->HasProperty("_RampTex"));
 }
 
 }  // namespace

@@ -30,8 +30,12 @@ TEST_F(InterpolationTest, EachReadIsAFrameAndRetargetingMakesNoJump) {
     value.ModifyDurationInterpolation(20.0f, 1.0f);
     EXPECT_FLOAT_EQ(value.GetDeltaValue(), 5.0f);
 
-    value.StartSpeedInterpolation(1.0f, 6.0f, 10.0f, EaseType::QuadPlateau);
+    // The plateau's own start spends the speed out and back; the plain one only on the way out.
+    value.StartPlateauSpeedInterpolation(1.0f, 6.0f, 10.0f, EaseType::QuadPlateau);
     for (const float expected : {4.75f, 6.0f, 4.75f, 1.0f, 1.0f}) EXPECT_NEAR(value.GetValue(), expected, 0.001f);
+    EXPECT_FALSE(value.IsInterpolating());
+    value.StartSpeedInterpolation(1.0f, 6.0f, 10.0f, EaseType::QuadPlateau);
+    for (const float expected : {6.0f, 1.0f}) EXPECT_NEAR(value.GetValue(), expected, 0.001f);
     EXPECT_FALSE(value.IsInterpolating());
 }
 
