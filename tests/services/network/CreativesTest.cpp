@@ -96,6 +96,19 @@ TEST_F(CreativesTest, AFailedDownloadStillEndsItsBatchAndEmptyBatchesDoNotHoldTh
     EXPECT_THROW(TavixNetworkContentProvider::Download(nullptr, nullptr, false), Engine::ArgumentException);
 }
 
+TEST_F(CreativesTest, AFileThatIsNoPictureGivesNoTexture) {
+    // What a broken server left in the cache: a screen must not take it for a picture and show a blank box.
+    fs::create_directories(fs::path(CacheFile("Blue_icon.png")).parent_path());
+    std::ofstream(CacheFile("Blue_icon.png"), std::ios::binary) << "\x89PNG\r\n not a picture";
+    int callbacks = 0;
+    const std::vector<std::string> batch{Address("Blue_icon.png")};
+    TavixNetworkContentProvider::Download(&batch, {owner, [&] { ++callbacks; }}, false);
+    ASSERT_TRUE(WaitUntil([&] { return callbacks > 0; }));
+    EXPECT_EQ(events, (std::vector<std::string>{"cached Blue_icon"}));
+    EXPECT_FALSE(TavixNetworkContentProvider::GetTextureForRemoteURI(Address("Blue_icon.png")));
+    ExpectError("is not a picture");
+}
+
 TEST_F(CreativesTest, WithTheStorageFullNothingIsWrittenAndNoPictureIsGiven) {
     int asked = 0;
     Engine::NativeBridge::Override(

@@ -797,6 +797,8 @@ void TavixNetworkHubButtonManager::OpenTavixNetworkHub() {
     if (!m_Configuration || !m_Configuration->UseButtonAgeGate()) return OpenHub();
     auto gate = AgeGateBuilder::Create();
     gate->SetFlowAction(GATE_ACTION);
+    // The hub stays inside the game: the gate's note that the game is left would be untrue here.
+    gate->SetShowLeavingAgeGate(false);
     gate->Closed.Add(this, [this](AgeGate::eResult result) { OnGateClosed(static_cast<int>(result)); });
     gate->ShowAgeGate();
 }

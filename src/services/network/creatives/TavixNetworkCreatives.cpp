@@ -542,7 +542,7 @@ Engine::Owned<Engine::Texture> TavixNetworkContentProvider::GetTextureForUri(con
     const std::string path = LocalPathFor(URIExtensions::BuildAssetURI(assetName));
     std::error_code error;
     if (path.empty() || !fs::is_regular_file(path, error)) return {};
-    return LoadTexture(&path);
+    return LoadPicture(path);
 }
 
 Engine::Owned<Engine::Texture> TavixNetworkContentProvider::GetTextureForRemoteURI(const std::string& uri) {
@@ -554,7 +554,14 @@ Engine::Owned<Engine::Texture> TavixNetworkContentProvider::GetTextureForRemoteU
     }
     std::error_code error;
     if (!fs::is_regular_file(path, error)) return {};
-    return LoadTexture(&path);
+    return LoadPicture(path);
+}
+
+Engine::Owned<Engine::Texture> TavixNetworkContentProvider::LoadPicture(const std::string& path) {
+    // A file that does not decode is no picture: callers leave it out as they do a missing one.
+    auto texture = LoadTexture(&path);
+    if (!texture || texture->Width() == 0 || texture->Height() == 0) return {};
+    return texture;
 }
 
 Engine::Owned<Engine::Texture> TavixNetworkContentProvider::LoadTexture(const std::string* filePath) {

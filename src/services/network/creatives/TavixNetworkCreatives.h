@@ -176,7 +176,7 @@ public:
     static void Download(const std::vector<std::string>* uris, Engine::Action<> callback, bool queueCleanup);
     static void RequiresCachedAssetCleanup();
     static void QueueCachedAssetsCleanup(const std::vector<std::string>* uris);
-    /// Null when nothing was recorded, or the file is missing.
+    /// Null when nothing was recorded, or the file is missing or no picture.
     static Engine::Owned<Engine::Texture> GetTextureForUri(const std::string& assetName);
     static Engine::Owned<Engine::Texture> GetTextureForRemoteURI(const std::string& uri);
     /// A texture, empty when the file is missing or no picture.
@@ -193,6 +193,7 @@ public:
     static void Reset();
 
 private:
+    static Engine::Owned<Engine::Texture> LoadPicture(const std::string& path);
     static void StartNextBatch();
     static void OnRequestCompleted(const Request& request);
     static void OnRequestFailed(const Request& request);
