@@ -1,5 +1,7 @@
 #include "core/random/Root.h"
+#include "engine/physics/colliders/BoxCollider2D.h"
 #include "engine/text/TextRenderer.h"
+#include "game/foundation/pools/RoadObjectPool.h"
 #include "game/meta/economy/counters/CurrencyCounter.h"
 #include "game/meta/economy/counters/ManualCurrencyUpdater.h"
 #include "game/meta/economy/crates/FreeCratePromptPopupView.h"
@@ -7,6 +9,7 @@
 #include "game/meta/economy/currency/PlayerFunds.h"
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
 #include "game/meta/economy/previews/BackupCharacterPanel.h"
+#include "game/meta/economy/previews/CharacterData.h"
 #include "game/meta/economy/previews/CharacterUI.h"
 #include "persistence/save/SaveManager.h"
 #include "support/EngineTest.h"
@@ -144,6 +147,31 @@ TEST_F(Economy, TheFreeCrateDrawAvoidsRepeatsAndMissingLevels) {
     EXPECT_EQ(afterLucky[0].Weight, 100);
     EXPECT_EQ(afterLucky[1].Weight, 50);
     EXPECT_TRUE(FreeCratePromptPopupView::GetDrawTable({}, 0, VisualType::NORMAL).empty());
+}
+
+// A hero whose car collider is of another shape must not leave the old one on the player.
+TEST_F(Economy, AColliderOfAnotherShapeIsGivenBack) {
+    const auto pools = Make<RoadObjectPool>(R"(
+InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool]}
+children:
+  Pools: {extends: Prefabs/Run/Pools})");
+    pools->Init();
+    AddContent("Tests/RoundHero", R"(
+extends: Characters/Common
+m_CarColliderData: {type: Circle, tag: Player, layer: 8, data: [[0, 0], [0, 0], [1.5, 0]]})");
+    const auto player = Make<Transform>("{}");
+
+    const auto boxy = Resources::Load<CharacterData>("Characters/Common");
+    const CharacterData::Colliders first = boxy->LoadColliders(player, {});
+    const Ref<Collider2D> box = first.at(CharacterData::CAR_COLLIDER_KEY);
+    EXPECT_EQ(boxy->LoadColliders(player, first), first);
+
+    const CharacterData::Colliders second =
+        Resources::Load<CharacterData>("Tests/RoundHero")->LoadColliders(player, first);
+    EXPECT_NE(second.at(CharacterData::CAR_COLLIDER_KEY), box);
+    EXPECT_EQ(second.at(CharacterData::ROBOT_COLLIDER_KEY), first.at(CharacterData::ROBOT_COLLIDER_KEY));
+    EXPECT_FALSE(box->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(pools->GetBoxCollider2D(), box);  // back in the pool
 }
 
 }  // namespace
