@@ -1,5 +1,13 @@
+#include <cstdlib>
+#include <ctime>
 #include "ProgressionTest.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Notifications.h"
+#include "engine/text/TextRenderer.h"
 #include "game/meta/progression/fuel/FuelDataManager.h"
+#include "game/meta/progression/fuel/FuelTimerUI.h"
 
 using TavixStudios::Velkar::Configs::FuelDataManager;
 
@@ -47,6 +55,44 @@ TEST_F(FuelRefill, BoostedMinutesCountMoreAndCarryOver) {
         EXPECT_EQ(PlayerFunds::GetAmount<Fuel>(), fuel);
     }
     EXPECT_FALSE(Refill().IsFasterRefillActive());
+}
+
+/// A device clock some hours away from the trusted one, while it lives.
+class TimeZone {
+public:
+    explicit TimeZone(const char* zone) : m_Previous(std::getenv("TZ") ? std::getenv("TZ") : "") {
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~TimeZone() {
+        m_Previous.empty() ? unsetenv("TZ") : setenv("TZ", m_Previous.c_str(), 1);
+        tzset();
+    }
+
+private:
+    std::string m_Previous;
+};
+
+TEST_F(FuelRefill, TheCountdownTakesABoostedAbsenceOffInOneStepWhateverTheDevicesTimeZone) {
+    const TimeZone aheadOfUtc("UTC-5");
+    PlayerFunds::SetAmount<Fuel>(1);
+    Refill().StartFasterRefuel(FuelRewardObserver::eTimerType::AD_TIMER_BOOST);
+    const auto timer = Engine::Instantiate(Engine::Resources::Load<FuelTimerUI>("Prefabs/Menus/FuelTimer"));
+    const auto text = timer->GetComponentInChildren<Engine::TextRenderer>();
+    const auto shownSeconds = [&] {
+        const std::string& shown = text->Text();
+        return std::stoi(shown.substr(0, 2)) * 60 + std::stoi(shown.substr(3, 2));
+    };
+    Step(2);
+    const int before = shownSeconds();
+    EXPECT_NEAR(before, 30 * 60, 1);
+
+    Engine::Notifications::ApplicationPaused(true);
+    PassMinutes(10);
+    EXPECT_EQ(shownSeconds(), before) << "a paused display is still";
+    Engine::Notifications::ApplicationPaused(false);
+    Step();
+    EXPECT_NEAR(shownSeconds(), before - 15 * 60, 1) << "ten minutes of a 50% boost are fifteen of refill";
 }
 
 }  // namespace

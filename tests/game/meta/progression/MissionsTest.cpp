@@ -48,6 +48,8 @@ TEST_F(Missions, CountAcrossLaunchesPayOnceAndRefillAfterTheCooldown) {
     const auto placed = Manager().Missions()[0];
     Manager().SkipTimer(0);
     EXPECT_EQ(Manager().Missions()[0], placed) << "a skip that comes too late changes nothing";
+    EXPECT_EQ(SaveManager::Instance()->Load("TIMER-1_COMPLETEDTIMESTAMP", "none"), "none");
+    EXPECT_EQ(SaveManager::Instance()->Load("TIMER-1_MISSIONINDEX", 99), 99);
 }
 
 TEST_F(Missions, ALaneMissionKeepsTheBestRunAndIsMetByBeatingItsGoal) {
@@ -62,6 +64,28 @@ TEST_F(Missions, ALaneMissionKeepsTheBestRunAndIsMetByBeatingItsGoal) {
             .Dispatch();
         EXPECT_EQ(First().CurrentProgress(), progress);
     }
+}
+
+TEST_F(Missions, AValueThatBeatsTheGoalMeetsItWhereAnIncrementPastItIsRefused) {
+    PutInFirstSlot("MissionMultiplier");
+    const int goal = First().NumericalObjectives();
+    ASSERT_GT(goal, 2);
+    const auto multiplier = [](int value) {
+        return MissionEvent(
+            {{MissionEvent::OBJECT_ID_KEY, "CURRENT_SCORE_MULTIPLIER"}, {MissionEvent::NEW_VALUE_KEY, value}});
+    };
+    const auto increment = [](int value) {
+        return MissionEvent::ForObject("CURRENT_SCORE_MULTIPLIER").With(MissionEvent::ADDED_VALUE_KEY, value);
+    };
+    for (auto [event, progress] : {std::pair{multiplier(goal - 1), goal - 1},
+                                   {multiplier(goal - 2), goal - 1},
+                                   {increment(2), goal - 1},
+                                   {multiplier(goal + 3), goal}}) {
+        event.Dispatch();
+        EXPECT_EQ(First().CurrentProgress(), progress);
+    }
+    EXPECT_TRUE(First().IsCompleted());
+    EXPECT_EQ(SaveManager::Instance()->Load("MissionMultiplier_PROGRESS", 0), goal);
 }
 
 TEST_F(Missions, SlotsAlwaysFillWithDifferentFamilies) {
