@@ -61,6 +61,20 @@ TEST_F(WorldEvents, StartOnlineCountHitsAndPayEachTierOnce) {
     EXPECT_EQ(Events().NumPendingRewards(), 0);
 }
 
+// The run view may be entered again before it has been left; each hit still counts once, and none once left.
+TEST_F(WorldEvents, ARunEnteredTwiceCountsEachHitOnce) {
+    GoOnline();
+    Events().OnNewEventRevealed();
+    Events().OnEnterGameScene(nullptr);
+    PlayRun(1);
+    EXPECT_EQ(Events().CurrentScore(), 1);
+
+    ScoreEvent hit(eScoreType::ENTITY_HIT, 1.0f);
+    hit.ObjectID = Events().GetCurrentTargets().at(0);
+    TavixStudios::Velkar::GameEvents::GameEventDispatcher::DispatchEvent(hit);
+    EXPECT_EQ(Events().CurrentScore(), 1);
+}
+
 TEST_F(WorldEvents, TheCalendarHasAnEventOnEveryDayButTheLast) {
     const auto calendar = Create<TavixStudios::Velkar::WorldWideEvents::EventDateConfig>();
     calendar->Load();

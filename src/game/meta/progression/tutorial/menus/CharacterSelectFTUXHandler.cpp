@@ -138,6 +138,8 @@ void CharacterSelectFTUXHandler::PointAtNextUpgrade() {
     if (PlayerCarsDataManager::Instance()->CanUpgradeStat(tutorial->StartingCharacter(),
                                                           isArmour ? eStat::HEALTH : eStat::BLASTER)) {
         PointAt(isArmour ? m_ArmourHighlightAnchor : m_BlasterHighlightAnchor);
+    } else {
+        m_Highlighter->Highlight(m_SettingsButton);
     }
 }
 
