@@ -1,5 +1,7 @@
 #include "engine/device/Browser.h"
 #include "persistence/save/SaveManager.h"
+#include "platform/device/TavixInternetReachability.h"
+#include "services/advertising/front/AdvertisementHelper.h"
 #include "services/network/button/TavixNetworkHubButton.h"
 #include "services/network/button/TavixNetworkHubButtonVisuals.h"
 #include "services/network/core/TavixNetwork.h"
@@ -227,6 +229,57 @@ TEST_F(NetworkDocumentsTest, ALandingPageClosedWithoutTheTrayReportsItsDefaults)
     EXPECT_EQ(DrawerUserActivity::GetTelemetry(DrawerUserActivity::AppCurrentlyInstalled), "true");
     DrawerUserActivity::SetDrawerAppsTappedPosition();
     EXPECT_EQ(DrawerUserActivity::GetTelemetry(DrawerUserActivity::POSITION_GAME_TAPPED), "1,2");
+}
+
+class HubButtonEffectTest : public EngineTest {};
+
+TEST_F(HubButtonEffectTest, TheShineSwitchesTheIconOnceAlsoWhenALongFrameStepsOverItsStretch) {
+    // The shine switches while its band crosses 1.1 to 1.2 of its 0 to 2 sweep; a slow frame can jump past that.
+    for (const double frame : {1.0 / 60.0, 0.2}) {
+        const auto shine = Make<TavixNetworkHubButtonUIShine>(R"(
+extends: Prefabs/TavixNetworkHubButton/Button
+with: {y: 0}
+children:
+  Container/Slide/Button:
+    TavixNetworkHubButton: {m_TavixNetworkHubButtonUIEffect: .}
+    TavixNetworkHubButtonUIShine: {m_Renderer: ./Size/Icon, m_ShiningTime: 0.5}
+)");
+        const auto button = shine->GetGameObject()->GetComponent<TavixNetworkHubButton>();
+        int switches = 0;
+        const auto owner = std::make_shared<int>();
+        button->Service().onHubButtonStatusChanged = {owner, [&](eTavixNetworkHubButtonStatus status) {
+                                                          if (status == eTavixNetworkHubButtonStatus::SWITCH_ICON)
+                                                              ++switches;
+                                                      }};
+        Clock().SetFrameSeconds(frame);
+        shine->StartEffect();
+        RunFor(1.0f);
+        EXPECT_GE(switches, 1) << frame;
+        if (frame > 0.1) {
+            EXPECT_EQ(switches, 1);
+        }
+        EXPECT_FLOAT_EQ(shine->ShineLerp(), 2.0f);
+    }
+}
+
+TEST_F(NetworkDocumentsTest, ATapWhosePreloadFailedOpensNoHubAtALaterPreload) {
+    TavixInternetReachability::Instance()->InternetIsReachableCallback("true");
+    const auto manager = TavixNetworkHubButtonManager::Instance();
+    manager->Initialize(false);
+    manager->ShowHubButton("MainMenu");
+    int taps = 0, openings = 0;
+    const auto owner = std::make_shared<int>();
+    manager->OnTavixNetworkHubButtonTapped.Add(owner, [&] { ++taps; });
+    manager->OnTavixNetworkHubButtonOpening.Add(owner, [&] { ++openings; });
+
+    // No promotions are running here, so the tap's preload fails at once. Neither another placement's preload nor a
+    // later one of this button's own may then open the hub unasked.
+    manager->OpenTavixNetworkHub();
+    auto& preloads = Tavix::Advertisements::AdvertisementHelper::OnPreloadResult();
+    preloads(true, "InGameHubButton");
+    preloads(true, "MainMenuHubButton");
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(openings, 0);
 }
 
 TEST(HubButtonTextures, ABicubicResizeToTheSameSizeKeepsAFlatPictureAndNeedsOne) {
