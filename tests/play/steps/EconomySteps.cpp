@@ -2,6 +2,7 @@
 #include "engine/text/TextRenderer.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/meta/economy/counters/CurrencyCounter.h"
+#include "game/meta/economy/counters/ManualCurrencyUpdater.h"
 #include "game/meta/economy/crates/CrateConfig.h"
 #include "game/meta/economy/currency/PlayerFunds.h"
 #include "game/player/car/PlayerCar.h"
@@ -52,4 +53,34 @@ PLAY_STEP("expect-run-stats") {
     const float damage = hero->CurrentCarStats().WeaponData.BlasterDPS;
     if (std::round(health) == line.Number(0) && std::round(damage) == line.Number(1)) return;
     throw StepFailed(fmt::format("the hero has {} health and does {} damage a second", health, damage));
+}
+
+namespace {
+
+// What the run has counted so far, which the game-over screen pays out.
+int RunFunds(eCurrencies currency) {
+    const auto counted = FindObjectOfType<ManualCurrencyUpdater>();
+    if (!counted) throw StepFailed("there is no run");
+    return counted->GetAmount(currency);
+}
+
+std::map<eCurrencies, int> g_NotedRunFunds;
+
+}  // namespace
+
+PLAY_STEP("note-run-funds") {
+    for (const eCurrencies currency : EnumValues<eCurrencies>()) g_NotedRunFunds[currency] = RunFunds(currency);
+}
+
+// Waits up to the seconds given (1 unless told) for the run to have counted at least so much more since the note;
+// with "exactly", also that no more has come in by then.
+PLAY_STEP("expect-run-funds-gain") {
+    const auto currency = ParseEnum<eCurrencies>(line.Text(0));
+    const int wanted = static_cast<int>(line.Number(1));
+    const bool isExact = line.Count() > 2 && line.Text(2) == "exactly";
+    const auto gain = [&] { return RunFunds(currency) - g_NotedRunFunds[currency]; };
+    driver.RunUntil([&] { return gain() >= wanted; }, line.NumberOr(isExact ? 3 : 2, 1.0f));
+    if (gain() < wanted || (isExact && gain() != wanted)) {
+        throw StepFailed(fmt::format("the run counted {} more", gain()));
+    }
 }

@@ -5,8 +5,10 @@ void DynamicHardCurrencyConfig::Tuning::Describe(Engine::Fields<Tuning>& fields)
     fields.Optional("CallForBackupHardCurrencyChance", &Tuning::BackupExtraHardCurrencyChance);
     fields.Optional("CallForBackupHardCurrencyAmount", &Tuning::BackupExtraHardCurrencyAmount);
     fields.Optional("StatUpgradeCount", &Tuning::StatUpgradeCount);
+    fields.Optional("CharacterPurchaseLoopCount", &Tuning::CharacterPurchaseLoopCount);
     fields.Optional("HardCurrencyPurchaseLoopCount", &Tuning::HardCurrencyPurchaseLoopCount);
     fields.Optional("AdWatchLoopCount", &Tuning::AdWatchLoopCount);
+    fields.Optional("MaxHoursSinceLastCrystal", &Tuning::MaxHoursSinceLastCrystal);
     fields.Optional("BasicWeights", &Tuning::BasicHardCurrencyWeights);
     fields.Optional("StatUpgradeWeights", &Tuning::MadeStatUpgradeCurrencyWeights);
     fields.Optional("PurchaseWeights", &Tuning::MadePurchaseCurrencyWeights);

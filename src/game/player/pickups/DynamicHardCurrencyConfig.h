@@ -15,8 +15,10 @@ public:
         float BackupExtraHardCurrencyChance = 0.75f;
         int BackupExtraHardCurrencyAmount = 1;
         int StatUpgradeCount = 3;
+        int CharacterPurchaseLoopCount = 5;  // kept with the document; no rule reads it
         int HardCurrencyPurchaseLoopCount = 5;
         int AdWatchLoopCount = 10;
+        float MaxHoursSinceLastCrystal = 5.0f;  // kept with the document; no rule reads it
         Weights BasicHardCurrencyWeights{{1, 15}, {2, 40}, {3, 30}, {4, 10}, {5, 5}};
         Weights MadeStatUpgradeCurrencyWeights{{2, 10}, {3, 50}, {4, 35}, {5, 10}};
         Weights MadePurchaseCurrencyWeights{{2, 10}, {3, 50}, {4, 35}, {5, 10}};
