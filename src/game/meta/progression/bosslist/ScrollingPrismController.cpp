@@ -68,8 +68,8 @@ void ScrollingPrismController::Clear() {
 
 void ScrollingPrismController::Restart() {
     InitializePrisms(false);
-    Tweens::Value(m_ScrollSpeed.y, m_InitialSpeed, RESET_SPEED_DURATION,
-                  {this, &ScrollingPrismController::UpdateSpeed});
+    Tweens::Value(m_ScrollSpeed.y, m_InitialSpeed, RESET_SPEED_DURATION, {this, &ScrollingPrismController::UpdateSpeed})
+        .SetEase(Ease::OutQuad);
 }
 
 void ScrollingPrismController::InitializePrisms(bool initialSpawn) {

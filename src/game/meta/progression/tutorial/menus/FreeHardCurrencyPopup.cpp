@@ -62,6 +62,10 @@ void FreeHardCurrencyPopup::OnViewOpened() {
 }
 
 void FreeHardCurrencyPopup::GiveHardCurrency() {
+    // One close only: a second would close the screen beneath.
+    m_CollectButton->SetEnabled(false);
+    m_OutOfBoundButton->SetEnabled(false);
+    FlowManager::Instance()->SetOnBackButtonPressed(nullptr);
     const auto saves = SaveManager::Instance();
     if (!saves->FTUXhasReceivedSecondCharCurrency()) {
         PlayerFunds::GiveCurrency<HardCurrency>("FreeHardCurrencyPopup", m_FreeHardCurrencyAmount);
