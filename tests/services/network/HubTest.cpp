@@ -64,4 +64,24 @@ TavixNetworkVideoPlayer: {m_Player: ., m_Target: ., m_Surface: .}
     EXPECT_TRUE(popup->Player()->VideoPlaying());
 }
 
+class HubTelemetryTest : public EngineTest {};
+
+TEST_F(HubTelemetryTest, TheCloseEventsListTheCreativesWithoutTheirFormat) {
+    struct Case {
+        std::vector<std::string> names;
+        std::string listed, format;
+    };
+    const std::vector<Case> cases{
+        {{"KTI_video_1280x720.mp4"}, "KTI_video", "1280x720.mp4"},
+        {{"KTI_image_large.png", "BLB_icon.png"}, "KTI_image", "large.png"},  // three parts are dropped
+        {{"a_png_x.png"}, "a_png", "x.png"},                                  // each is removed where it first occurs
+        {{"KTI_icon_.png"}, "KTI_icon__png", ""},                             // an empty format removes nothing
+    };
+    for (const Case& test : cases) {
+        UserActivity::AddToHubTelemery("creative_format", "");
+        EXPECT_EQ(UserActivity::RemoveCreativeFormat(test.names), test.listed) << test.names[0];
+        EXPECT_EQ(UserActivity::GetValueForKey("creative_format"), test.format) << test.names[0];
+    }
+}
+
 }  // namespace

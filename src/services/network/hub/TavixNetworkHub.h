@@ -98,9 +98,13 @@ public:
     static void SetCDNAnalytics(const CachedDownloadRequest* request);
     /// The facts of the current display, for tests.
     static const std::map<std::string, std::string>& HubTelemetry();
+    /// "name_video_1280x720.mp4" becomes "name_video"; the last format dropped is kept as "creative_format".
+    static std::string RemoveCreativeFormat(const std::vector<std::string>& names);
 
 private:
     static void LogWith(const char* eventName, const std::vector<std::string>& keys);
+    static void WriteDerivedFacts(bool removeFormat);
+    static void WriteCloseFacts();
     static void ClearDisplay();
 };
 
