@@ -9,6 +9,7 @@
 #include "game/player/forms/RobotRunState.h"
 #include "game/player/health/HealthComponent.h"
 #include "game/player/pickups/PickupController.h"
+#include "game/player/weapons/FiringComponent.h"
 #include "media/audio/AudioManager.h"
 #include "play/driver/Driver.h"
 #include "presentation/cameras/CameraManager.h"
@@ -91,6 +92,14 @@ PLAY_STEP("expect-no-power-up-loop") {
         });
     };
     if (!driver.RunUntil(isSilent, line.NumberOr(1, 1.0f))) throw StepFailed("its loop still plays");
+}
+
+// Waits until the hero's main gun may fire, or may not.
+PLAY_STEP("expect-main-gun") {
+    const Ref<Transform> gun = Hero().GetTransform()->Find("Guns/Blaster");
+    if (!gun) throw StepFailed("the hero has no main gun");
+    const auto holds = [&] { return gun->GetComponent<FiringComponent>()->CanFire() == (line.Text(0) == "on"); };
+    if (!driver.RunUntil(holds, line.NumberOr(1, 1.0f))) throw StepFailed("it is not");
 }
 
 // Waits until the power-up is on or off, for a second unless told otherwise.

@@ -148,6 +148,8 @@ void BoostController::StartLasers() {
         gun->ResetFiringData();
         gun->Data().Damage = m_CarStats.WeaponData.LaserDPS * kSecondsPerLaserHit / static_cast<float>(guns.size());
         gun->Data().MaxLifetime = m_LaserDuration;
+        // Beams that go out before the power-up does give the main gun back.
+        gun->OnLaserDone.Add(this, [this] { RestoreMainGun(); });
         gun->ForceFire();
     }
     RefreshGuns();
@@ -156,6 +158,10 @@ void BoostController::StartLasers() {
 void BoostController::EndLaser() {
     m_LeftLaserFiringComponent->KillLaser();
     m_RightLaserFiringComponent->KillLaser();
+    RestoreMainGun();
+}
+
+void BoostController::RestoreMainGun() {
     m_DefaultFiringComponent->SetCanFire(CanFire() && m_HealthComponent->CurrentHealth() > 0.0f);
 }
 

@@ -44,6 +44,7 @@ private:
     void SetHoming(bool isOn);
     void StartLasers();
     void EndLaser();
+    void RestoreMainGun();
     /// Brings the guns' rows and the beams' strength in line with the power-ups that are running.
     void RefreshGuns();
 
