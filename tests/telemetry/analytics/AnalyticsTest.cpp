@@ -150,4 +150,24 @@ TEST_F(AnalyticsTest, TheListsOfTheDocumentFilterEventsByName) {
     EXPECT_EQ(AnalyticsClient::Instance().QueuedCount(), 0u);
 }
 
+/// A build without the platform's services has nowhere to send to, whatever it is told to do.
+class AnalyticsDefaults : public EngineTest {
+protected:
+    AnalyticsDefaults()
+        : EngineTest([](Engine::Platform& platform) {
+              platform.services = {};
+              platform.isOnline = true;
+          }) {}
+};
+
+TEST_F(AnalyticsDefaults, WithoutTheLocalServiceNothingLeavesTheGame) {
+    AnalyticsClient& client = AnalyticsClient::Instance();
+    client.init("local");
+    client.logEvent("Run.Started");
+    EXPECT_EQ(client.Endpoint(), "");
+    client.Flush();
+    RunFor(AnalyticsClient::FLUSH_SECONDS * 2);
+    EXPECT_EQ(client.QueuedCount(), 1u);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "game/player/boosts/BoostDataManager.h"
 #include "media/audio/UIAudioController.h"
+#include "telemetry/game/Telemetry.h"
 #include "ui/flow/navigation/NotificationHint.h"
 #include "ui/flow/navigation/StoreAddButton.h"
 #include "ui/flow/screens/FlowManager.h"
@@ -63,6 +64,15 @@ void NavBarUI::Awake() {
     m_Bar.SetTimelines(m_ShowNavBarAnimation, m_HideNavBarAnimation);
     m_Counters.SetTimelines(m_ShowCurrencyCountersAnimation, m_HideCurrencyCountersAnimation);
     m_Events->GetGameObject()->SetActive(false);  // events are reached from hero select
+    m_CharacterSelect->ButtonFiredResponse.Add(this, &Telemetry::MainMenu_PlayTapped);
+    m_LeaderBoard->ButtonFiredResponse.Add(this, &Telemetry::MainMenu_BossTapped);
+    m_Missions->ButtonFiredResponse.Add(this, &Telemetry::MainMenu_MissionTapped);
+}
+
+void NavBarUI::OnDestroy() {
+    for (const Ref<UIButton>& button : {m_CharacterSelect, m_LeaderBoard, m_Missions}) {
+        if (button) button->ButtonFiredResponse.RemoveAll(this);
+    }
 }
 
 void NavBarUI::Start() {

@@ -58,6 +58,7 @@ private:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     void ShowVisuals(Engine::Action<> onShown, bool showCurrencyCounter);
     void SetSceneDepth();
