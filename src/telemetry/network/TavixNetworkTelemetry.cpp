@@ -19,6 +19,7 @@
 #include "platform/native/Utils.h"
 #include "services/network/core/NetworkUtilities.h"
 #include "services/network/core/TavixNetwork.h"
+#include "services/network/hub/MoreTavix.h"
 #include "telemetry/front/TavixTelemetry.h"
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/flow/screens/View.h"
@@ -228,6 +229,7 @@ void TavixNetworkTelemetry::SetHardwareInfoProperties() {
     // The desktop reports no battery.
     set("BATTERY_STATE", "Unknown");
     set("BATTERY_LEVEL", "NoBattery");
+    set("ASPECTRATIO", TavixStudios::TavixNetwork::TavixNetworkHardwareSettings::GetAspectRatio());
     set("VOLUME_SOURCE", GetAudioOutputEntry(Utils::GetDeviceAudioOutput()));
     set("VOLUME_LEVEL", std::to_string(static_cast<int>(Utils::GetDeviceVolume() * 100.0f)) + "%");
 }

@@ -6,6 +6,7 @@
 #include "persistence/save/SaveManager.h"
 #include "services/network/core/NetworkUtilities.h"
 #include "services/network/core/TavixNetwork.h"
+#include "services/network/hub/MoreTavix.h"
 #include "support/EngineTest.h"
 #include "support/LocalServices.h"
 #include "telemetry/front/TavixTelemetry.h"
@@ -71,6 +72,8 @@ TEST_F(NetworkTelemetryTest, AFirstLaunchCountsOneInstallAndReportsIt) {
     EXPECT_THAT(m_Events, testing::Contains("Launch"));
     EXPECT_EQ(TelemetryServiceManager::GetUserProperty("PROJECT_NAME"), "VLK");
     EXPECT_THAT(*TelemetryServiceManager::GetUserProperty("DEVICE_REMAINING_STORAGE"), testing::EndsWith("%"));
+    EXPECT_EQ(TelemetryServiceManager::GetUserProperty("DEVICE_ASPECTRATIO"),
+              TavixStudios::TavixNetwork::TavixNetworkHardwareSettings::GetAspectRatio());
 }
 
 TEST_F(NetworkTelemetryTest, ARestoredRecordWithoutItsFlagCountsAReinstall) {
