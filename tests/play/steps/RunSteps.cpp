@@ -8,6 +8,7 @@
 #include "game/foundation/entities/GameEntity.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/foundation/pools/RoadObjectPool.h"
+#include "game/meta/progression/missions/screen/NotificationPanel.h"
 #include "game/player/car/PlayerCar.h"
 #include "game/player/health/HealthComponent.h"
 #include "game/run/modes/GameModeContext.h"
@@ -129,6 +130,10 @@ PLAY_STEP("autopilot-until") {
         if (IsViewOnTop(goal)) return true;
         if (InGameServiceLocator::IsInstanceNull()) return false;
         if (meters) return Service<DistanceTracker>()->MetersMoved() >= *meters;
+        if (goal == "banner") {
+            return std::ranges::any_of(FindObjectsOfType<TavixStudios::Velkar::NotificationPanel>(),
+                                       [](const auto& banner) { return banner->IsShowing(); });
+        }
         if (goal == "staggered-arc") {
             return std::ranges::any_of(FindObjectsOfType<HeliFiringComponent>(),
                                        [](const auto& gun) { return gun->IsFiringStaggeredArc(); });

@@ -2,10 +2,12 @@
 
 #include "engine/animation/tween/Tweens.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/meta/progression/events/EventIcon.h"
 #include "game/meta/progression/missions/model/MissionsUtilities.h"
 #include "game/meta/progression/missions/slots/MissionDataManager.h"
 #include "media/audio/AudioManager.h"
+#include "presentation/capture/InGameRenderTexture.h"
 #include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
 #include "ui/widgets/text/BoundedText.h"
 
@@ -20,6 +22,8 @@ void NotificationPanel::Describe(Fields<NotificationPanel>& fields) {
     fields.Required("m_TitleText", &NotificationPanel::m_TitleText);
     fields.Required("m_PanelWidth", &NotificationPanel::m_PanelWidth);
     fields.Required("m_MissionIconParent", &NotificationPanel::m_MissionIconParent);
+    fields.Optional("m_MissionIconMeshFilter", &NotificationPanel::m_MissionIconMeshFilter);
+    fields.Optional("m_IconRender", &NotificationPanel::m_IconRender);
     fields.Required("m_EventIcon", &NotificationPanel::m_EventIcon);
     fields.Optional("m_OnShownSFX", &NotificationPanel::m_OnShownSFX);
 }
@@ -43,6 +47,13 @@ void NotificationPanel::ShowPanel(const INotifiable& notification) {
     m_MissionIconParent->SetActive(!isEvent && hasSlot);
     if (isEvent) {
         m_EventIcon->SetCurrentEvent();
+    } else if (m_MissionIconMeshFilter && m_IconRender) {
+        using eIconType = InGameRenderTexture::eIconType;
+        if (hasSlot) {
+            const auto icon = static_cast<eIconType>(static_cast<int>(eIconType::MISSION1) + notification.Index());
+            m_MissionIconMeshFilter->GetMesh().SetUVs(m_IconRender->GetIconUV(icon));
+            m_MissionIconMeshFilter->GetTransform()->SetLocalScale(m_IconRender->GetIconSize(icon));
+        }
     } else {
         MissionsUtilities::BuildIcon(notification.IconLayers(), m_MissionIconParent->GetTransform(),
                                      TavixSpriteAtlasData::Load(notification.AtlasName()));

@@ -8,8 +8,10 @@
 
 namespace Engine {
 class AudioClip;
-}
+class MeshRenderer;
+}  // namespace Engine
 class BoundedText;
+class InGameRenderTexture;
 
 namespace TavixStudios::Velkar {
 
@@ -27,6 +29,8 @@ public:
     static void Describe(Engine::Fields<NotificationPanel>& fields);
 
     void AddNotification(std::shared_ptr<const INotifiable> notification);
+    /// From the start of its slide in to the end of its slide out.
+    bool IsShowing() const { return m_PanelIsShowing; }
 
 private:
     void Update() override;
@@ -37,6 +41,9 @@ private:
     Engine::Ref<BoundedText> m_TitleText;
     float m_PanelWidth = 0;  // how far it slides
     Engine::Ref<Engine::GameObject> m_MissionIconParent;
+    // The quad that shows a mission's icon from the run's icon sheet; without them the icon is built from its layers.
+    Engine::Ref<Engine::MeshRenderer> m_MissionIconMeshFilter;
+    Engine::Ref<InGameRenderTexture> m_IconRender;
     Engine::Ref<WorldWideEvents::EventIcon> m_EventIcon;
     Engine::Ref<Engine::AudioClip> m_OnShownSFX;
     bool m_PanelIsShowing = false;
