@@ -251,15 +251,17 @@ void CharacterSelectView::OnCharacterOfferAccepted() {
     profile->CurrentPlayerProfile.PlayerDefeatCount = 0;
     profile->SaveProfile();
 
+    // While the tutorial still leads, it says what comes next; later the carousel turns to the hero just bought.
     const Ref<FTUXManager> tutorial = FTUXManager::Instance();
-    const std::optional<eCars> offered =
-        tutorial->HasSecondCharacterToUnlock()
-            ? tutorial->ForcedPurchaseCharacter()
-            : TryParseEnum<eCars>(SaveManager::Instance()->LastCharacterSelectUpSellCharacter());
-    if (!offered) return;  // the offer was an upgrade
-
-    const int index = m_ScrollItemController->GetScrollData().As<CharacterSelectScroller>()->IndexOf(*offered);
-    if (index >= 0) m_ScrollItemController->ScrollTo(kOfferScrollSpeed, index, false, false);
+    const std::string offer = SaveManager::Instance()->LastCharacterSelectUpSellCharacter();
+    if (offer.empty() || !tutorial->AreEventsUnlocked() || tutorial->HasSecondCharacterToUnlock()) {
+        m_FTUXHandler->CheckForEvolveFTUX();
+        return;
+    }
+    const std::optional<eCars> offered = TryParseEnum<eCars>(offer);  // none for an upgrade offer
+    const int index =
+        offered ? m_ScrollItemController->GetScrollData().As<CharacterSelectScroller>()->IndexOf(*offered) : -1;
+    m_ScrollItemController->ScrollTo(kOfferScrollSpeed, index, false, true);  // a carousel refuses -1
 }
 
 void CharacterSelectView::StartFocusLosingSequence() {

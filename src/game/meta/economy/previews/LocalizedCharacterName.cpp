@@ -19,7 +19,7 @@ std::string LocalizedCharacterName::GetLanguageCode() {
     const auto service = Tavix::Localization::Services::ILocalizationService::Find();
     if (!service || !service->GetLocale()) return {};
     const std::string code = Strings::ToUpper(service->GetLocale()->GetLanguage().GetTag());
-    return code == "ZH" ? "ZH_HANT" : code;
+    return code.find("ZH") != std::string::npos ? "ZH_HANT" : code;  // every Chinese script
 }
 
 std::string LocalizedCharacterName::AtlasPath(std::string_view languageCode) const {
