@@ -42,7 +42,8 @@ PLAY_STEP("effect") {
              const Ref<Transform> hero = GameObject::Find("Player/Hero")->GetTransform();
              const auto bolts =
                  Instantiate(Resources::Load<ElectricityDamageEffect>("Prefabs/Effects/DamageBolts"), hero);
-             bolts->GetTransform()->Translate({0.0f, 0.0f, -10.0f});
+             // Beside the hero, over the road, where they show best.
+             bolts->GetTransform()->Translate({2.5f, 0.0f, -0.5f});
              bolts->SetEnabled(true);
          }},
     };

@@ -21,6 +21,7 @@
 #include "play/driver/Driver.h"
 #include "play/driver/Screenshots.h"
 #include "presentation/cameras/CameraManager.h"
+#include "presentation/effects/road/SpeedLine.h"
 #include "ui/flow/screens/FlowManager.h"
 
 #include "engine/scene/runtime/Lifetimes.h"
@@ -137,6 +138,10 @@ PLAY_STEP("autopilot-until") {
         if (goal == "staggered-arc") {
             return std::ranges::any_of(FindObjectsOfType<HeliFiringComponent>(),
                                        [](const auto& gun) { return gun->IsFiringStaggeredArc(); });
+        }
+        if (goal == "speed-lines") {
+            return std::ranges::any_of(FindObjectsOfType<SpeedLine>(),
+                                       [](const auto& lines) { return lines->IsShowing(); });
         }
         const auto mode = Service<GameModeContext>()->CurrentGameModeStateId();
         return (mode && EnumName(*mode) == goal) || AppState<Journey>().segment == goal ||

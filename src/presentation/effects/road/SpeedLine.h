@@ -14,6 +14,7 @@ public:
     void Hide();
     /// Gathers each trail at its object.
     void ResetLines();
+    bool IsShowing() const { return m_IsShowing; }
 
 private:
     void LateUpdate() override;
