@@ -224,7 +224,9 @@ void TavixNetworkTelemetry::SetHardwareInfoProperties() {
     set("TOTAL_STORAGE", total > 0 ? Megabytes(total) : "Unknown");
     set("CURRENT_STORAGE", Megabytes(available));
     set("REMAINING_STORAGE", RemainingStorage(available, total));
-    const TimeSpan offset = ValidatedTime::LocalTime() - ValidatedTime::UtcTime();
+    // One reading of the clock: two would differ by the time between them, and show as a fraction of a second.
+    const DateTime utc = ValidatedTime::UtcTime();
+    const TimeSpan offset = utc.ToLocalTime() - utc;
     set("TIMEZONE", "UTC" + offset.ToString());
     // The desktop reports no battery.
     set("BATTERY_STATE", "Unknown");
