@@ -102,8 +102,11 @@ TEST_F(LocalizationServiceTest, TheFontsHaveEveryCharacterOfEveryString) {
         for (const auto& [key, text] : IO::JsonContentProvider().GetStrings(locale, "")) {
             for (const char32_t character : Engine::Strings::ToUtf32(text)) {
                 if (character == U'\u2420' || Engine::Strings::IsWhiteSpace(character)) continue;
-                EXPECT_TRUE(Engine::Font::Default()->HasCharacter(character))
-                    << fmt::format("U+{:04X} in {} ({})", static_cast<int>(character), key, locale.ID());
+                // Texts are set in the bold face or the regular one; each falls back to the same others.
+                for (const char* font : {"Fonts/Bold", "Fonts/Regular"}) {
+                    EXPECT_TRUE(Engine::Resources::Load<Engine::Font>(font)->HasCharacter(character)) << fmt::format(
+                        "{} lacks U+{:04X} in {} ({})", font, static_cast<int>(character), key, locale.ID());
+                }
             }
         }
     }
