@@ -135,6 +135,8 @@ CharacterData::Colliders CharacterData::LoadColliders(Ref<Transform> parent, Col
     RoadObjectPool& pool = *InGameServiceLocator::Instance()->GetService<RoadObjectPool>();
     FitCollider(loadedColliders[ROBOT_COLLIDER_KEY], m_RobotColliderData, pool, parent);
     FitCollider(loadedColliders[CAR_COLLIDER_KEY], m_CarColliderData, pool, parent);
-    FitCollider(loadedColliders[SHIELD_COLLIDER_KEY], m_ShieldColliderData, pool, parent);
+    ColliderData shield = m_ShieldColliderData;
+    shield.type = eColliderType::Circle;  // a shield is round whatever its document says
+    FitCollider(loadedColliders[SHIELD_COLLIDER_KEY], shield, pool, parent);
     return loadedColliders;
 }
