@@ -130,6 +130,21 @@ TimelineSteeredParticles: {m_ParticleSystem: .})");
     EXPECT_FALSE(steered->IsPlayingEffect());
 }
 
+TEST_F(TimelineEffectsTest, ASteeredSystemClearedBeforeAnyArrivalEndsOnce) {
+    using TavixStudios::Velkar::SteeredParticles;
+    const auto steered = Make<SteeredParticles>(R"(
+ParticleSystem: {duration: 0.1, emission: false, lifetime: 5}
+SteeredParticles: {m_ParticleSystem: .})");
+    int ends = 0;
+    steered->Initialize({}, false, {}, {steered, [&](auto, const List&) { ++ends; }});
+    steered->GetParticleSystem()->Emit(3);
+    Step();
+    steered->GetParticleSystem()->Clear();
+    RunFor(0.5f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(steered->IsPlayingEffect());
+}
+
 TEST_F(TimelineEffectsTest, KeyedSoundsAndSoundCuesAreHeardOnce) {
     Load("TimelineAudio: {m_AudioList: [~, Audio/SFX/Pickup_Coin]}",
          "m_SpecificIndex: {0: 1.9, 0.4: 5}, m_PlaySpecificOnNextUpdate: {0: true, 0.3: false, 0.4: true}, "
