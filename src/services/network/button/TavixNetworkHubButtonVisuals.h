@@ -6,6 +6,7 @@
 #include "engine/animation/tween/Tween.h"
 #include "engine/render/Image.h"
 #include "presentation/screenfit/ScaleByDeviceScreenSize.h"
+#include "services/network/core/TextureProcessors.h"
 #include "ui/widgets/buttons/UIPanel.h"
 
 namespace Engine {
@@ -200,29 +201,6 @@ private:
     Engine::Ref<Engine::Transform> m_TavixNetworkHubButtonContainer;
     Engine::Ref<Engine::Transform> m_TavixNetworkHubButtonTransform;
 };
-
-namespace Textures {
-
-class ITexture2DProcessor {
-public:
-    virtual ~ITexture2DProcessor() = default;
-    virtual Engine::Image Process(const Engine::Image* texture) = 0;
-};
-
-/// A smooth resize of a picture: a bicubic sample blended halfway with the nearest pixel.
-class BicubicTexture2DProcessor final : public ITexture2DProcessor {
-public:
-    Engine::Vector2 Size() const { return m_Size; }
-    void SetSize(Engine::Vector2 size) { m_Size = size; }
-    /// Throws ArgumentNullException "texture" for null.
-    Engine::Image Process(const Engine::Image* texture) override;
-    static Engine::Image SampleBicubic(const Engine::Image* texture, Engine::Vector2 size);
-
-private:
-    Engine::Vector2 m_Size{0.0f, 0.0f};
-};
-
-}  // namespace Textures
 
 /// The component of that type on the object, or null after an error in the log.
 template <class T>

@@ -206,9 +206,4 @@ void CrossPromoScrollData::RefreshComponentList() {
 CrossPromoImageData::CrossPromoImageData(eDownloadResult result, std::string url, std::string filename)
     : m_Result(result), m_Url(std::move(url)), m_Filename(std::move(filename)) {}
 
-Engine::Image Textures::BicubicTexture2DProcessor::Process(const Engine::Image* texture) {
-    if (!texture) throw Engine::ArgumentNull("texture");
-    return TavixStudios::TavixNetwork::Textures::BicubicTexture2DProcessor::SampleBicubic(texture, m_Size);
-}
-
 }  // namespace Tavix::CrossPromo

@@ -6,6 +6,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "services/network/core/NetworkUtilities.h"
+#include "services/network/core/TextureProcessors.h"
 #include "ui/widgets/scrolling/ScrollData.h"
 #include "ui/widgets/scrolling/ScrollDataItem.h"
 
@@ -105,26 +106,10 @@ private:
     bool m_IsQueued = false;
 };
 
+// The drawer resizes its icons as the hub button does.
 namespace Textures {
-
-class ITexture2DProcessor {
-public:
-    virtual ~ITexture2DProcessor() = default;
-    virtual Engine::Image Process(const Engine::Image* texture) = 0;
-};
-
-/// The drawer's smooth resize: the same sampling as the hub button's.
-class BicubicTexture2DProcessor final : public ITexture2DProcessor {
-public:
-    Engine::Vector2 Size() const { return m_Size; }
-    void SetSize(Engine::Vector2 size) { m_Size = size; }
-    /// Throws ArgumentNullException "texture" for null.
-    Engine::Image Process(const Engine::Image* texture) override;
-
-private:
-    Engine::Vector2 m_Size{0.0f, 0.0f};
-};
-
+using TavixStudios::TavixNetwork::Textures::BicubicTexture2DProcessor;
+using TavixStudios::TavixNetwork::Textures::ITexture2DProcessor;
 }  // namespace Textures
 
 }  // namespace Tavix::CrossPromo
