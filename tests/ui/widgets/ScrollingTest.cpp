@@ -119,6 +119,65 @@ TEST_P(Scrolling, OneSlideGoesOneEntryAndNeverAroundAnEnd) {
     EXPECT_NEAR(PlaceOf("b"), 0, 0.1);
 }
 
+TEST_P(Scrolling, APoolThatGrowsBackStillRecycles) {
+    MakeList("m_SnapItems: false");
+    const Ref<ScrollData> full = list->GetScrollData();
+    list->SetScrollData(Make<ScrollData>(R"(
+ScrollData: {}
+children:
+  x: {ScrollDataItem: {m_ItemId: x, m_ToBeDisplayed: ./Card}, children: {Card: {BoxCollider: {size: 150, enabled: false}}}}
+  y: {ScrollDataItem: {m_ItemId: y, m_ToBeDisplayed: ./Card}, children: {Card: {BoxCollider: {size: 150, enabled: false}}}})"));
+    EXPECT_EQ(list->ContainerCount(), 2);
+    list->SetScrollData(full);
+    ASSERT_EQ(list->ContainerCount(), 5);
+    ASSERT_EQ(list->ScrollItemReferenceIndex().size(), 5u);
+    for (int i = 0; i < 4; ++i) Drag(250, -250, 0.3f);
+    EXPECT_NEAR(PlaceOf("i"), 175, 0.1);
+}
+
+// A relayout leaves the containers where it put them until something moves them.
+TEST_P(Scrolling, AScrollAfterARelayoutStartsFromWhereTheListIs) {
+    MakeList("m_SnapItems: true, m_FirstItemAtBegin: false");
+    Drag(-240, 240, 0.5f);
+    list->SnapToItem("c");
+    EXPECT_NEAR(PlaceOf("c"), 0, 0.1);
+    list->ScrollTo(600, "d", true, false);
+    Step();
+    EXPECT_LT(std::abs(PlaceOf("c")), 600 * Clock().FrameSeconds() + 0.1f);
+    RunFor(1);
+    EXPECT_NEAR(PlaceOf("d"), 0, 0.1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Axes, Scrolling, testing::Bool());
+
+class ScrollDataEdits : public EngineTest {};
+
+TEST_F(ScrollDataEdits, AnEntryInsertedAgainMovesAndAnUnlistedNeighbourAppends) {
+    const auto data = Make<ScrollData>(R"(
+ScrollData: {}
+children:
+  b: {ScrollDataItem: {m_ItemId: b}}
+  a: {ScrollDataItem: {m_ItemId: a}}
+  c: {ScrollDataItem: {m_ItemId: c}})");
+    const auto order = [&] {
+        std::string ids;
+        for (const ScrollData::Item& item : data->ComponentList()) ids += item->ItemId();
+        return ids;
+    };
+    const auto entry = [&](std::string_view id) { return data->GetScrollDataItemItemByItemId(id); };
+    const auto stranger = Make<ScrollDataItem>("ScrollDataItem: {m_ItemId: z}");
+    EXPECT_EQ(order(), "abc");
+
+    data->InsertBefore(entry("c"), entry("a"));
+    EXPECT_EQ(order(), "cab");
+    data->InsertBefore(stranger, Make<ScrollDataItem>("ScrollDataItem: {m_ItemId: y}"));
+    EXPECT_EQ(order(), "cabz");
+    data->InsertAfter(entry("a"), nullptr);
+    EXPECT_EQ(order(), "acbz");
+    data->InsertBefore(entry("b"), nullptr);
+    EXPECT_EQ(order(), "aczb");
+    data->InsertAfter(entry("a"), entry("z"));
+    EXPECT_EQ(order(), "czab");
+}
 
 }  // namespace

@@ -2,12 +2,14 @@
 #include "engine/render/Material.h"
 #include "engine/text/DistanceFieldText.h"
 #include "engine/text/TextMesh.h"
+#include "platform/localization/components/LocalizedText.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/sprites/TavixSprite.h"
 #include "support/EngineTest.h"
 #include "ui/flow/text/BoundedTextPro.h"
 #include "ui/flow/text/LocalizedTextUtility.h"
 #include "ui/flow/text/TextLineBreakFormatter.h"
+#include "ui/widgets/buttons/AgeTextToggle.h"
 #include "ui/widgets/buttons/UIButton.h"
 #include "ui/widgets/buttons/UIDirectionalButton.h"
 #include "ui/widgets/buttons/UIPanel.h"
@@ -15,6 +17,7 @@
 #include "ui/widgets/buttons/UIToggleButton.h"
 #include "ui/widgets/effects/PulseAlpha.h"
 #include "ui/widgets/text/BoundedText.h"
+#include "ui/widgets/text/TextSizeCalculator.h"
 
 using namespace Engine;
 using Tavix::UIComponents::LocalizedTextUtility;
@@ -137,6 +140,32 @@ TEST_F(Widgets, ABoundedTextFitsItsBoxAtAnyScaleAndGrowsBack) {
         Step();
         EXPECT_EQ(mesh->CharacterSize(), 32.0f);
     }
+}
+
+// Tags take no room, whatever letters they hold, and one left open does not narrow the next text measured.
+TEST_F(Widgets, ATextIsMeasuredWithoutItsTags) {
+    const auto mesh = Make<TextMesh>("{extends: Prefabs/Interface/Label}");
+    const TextSizeCalculator calculator(mesh);
+    const float plain = calculator.GetTextWidth("xa x");
+    EXPECT_GT(plain, 0.0f);
+    EXPECT_FLOAT_EQ(calculator.GetTextWidth("<b>xa</b> <color=#aaaaaa>x</color>"), plain);
+    calculator.GetTextWidth("x <a");
+    EXPECT_FLOAT_EQ(calculator.GetTextWidth("xa x"), plain);
+}
+
+TEST_F(Widgets, AnOlderPlayersWordingIsTheAuthoredKeysHoweverOftenItIsToggled) {
+    const auto toggle = Make<AgeTextToggle>(R"(
+AgeTextToggle: {m_ToggleObject: ./Kids, m_ToggleText: ./Text}
+children:
+  Kids: {}
+  Text: {extends: Prefabs/Interface/Label, with: {key: CONFIRM_BUTTON_MSG, class: LocalizedText}})");
+    const auto text = toggle->GetTransform()->Find("Text")->GetComponent<LocalizedText>();
+    for (int i = 0; i < 2; ++i) toggle->Toggle(false);
+    EXPECT_EQ(text->Key(), "CONFIRM_BUTTON_MSG_14UP");
+    EXPECT_FALSE(toggle->GetTransform()->Find("Kids")->GetGameObject()->IsActiveSelf());
+    toggle->Toggle(true);
+    EXPECT_EQ(text->Key(), "CONFIRM_BUTTON_MSG");
+    EXPECT_TRUE(toggle->GetTransform()->Find("Kids")->GetGameObject()->IsActiveSelf());
 }
 
 TEST_F(Widgets, BoundedTextProHalvesUntilItFitsOrPassesTheMinimum) {

@@ -145,7 +145,7 @@ void ScrollItemController::ScrollBy(int entries) {
 
 void ScrollItemController::ScrollLoop(float velocity, bool upward) {
     if (m_ScrollBehaviour && m_IsLoopable)
-        m_ScrollBehaviour->ScrollLoop(velocity == 0.0f ? m_ScrollVelocity : velocity, upward);
+        m_ScrollBehaviour->ScrollLoop(velocity == 0.0f ? m_ScrollVelocity : std::abs(velocity), upward);
 }
 
 void ScrollItemController::StopScroll() {
