@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/run/road/WorldShifter.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/cameras/run/CameraConfigs.h"
 #include "presentation/cameras/shake/GameCameraShakeController.h"
@@ -9,6 +10,7 @@
 #include "presentation/effects/electricity/ElectricityBolt.h"
 #include "presentation/effects/electricity/ElectricityDamageEffect.h"
 #include "presentation/effects/electricity/PathFollower.h"
+#include "presentation/effects/road/SpeedLine.h"
 #include "presentation/effects/road/TireTracks.h"
 #include "presentation/transitions/CircleTransitionManager.h"
 #include "support/EngineTest.h"
@@ -120,6 +122,29 @@ TEST_F(RunEffectsTest, TireMarksAreCutWithoutAGapAndReused) {
     EXPECT_FLOAT_EQ(lines[0]->WidthCurve().Evaluate(0.5f), 1.0f);
 
     EXPECT_EQ(skid(1000).size(), 2u * TireTracks::MAX_SETS_OF_TRACKS);
+}
+
+TEST_F(RunEffectsTest, SpeedLinesMoveWithTheWorldOnceAShifterIsThere) {
+    const auto lines =
+        Make("{SpeedLine: {m_LineRenderers: [./Tip]}, children: {Tip: {position: [2, 3], LineRenderer: {}}}}")
+            ->GetComponent<SpeedLine>();
+    lines->Init();  // before the run's shifter exists
+    const auto run = Make(R"(
+InGameServiceLocator: {m_Services: [".:WorldShifter"]}
+WorldShifter: {m_TargetTransform: ./Hero}
+children: {Hero: {}})");
+    const auto shifter = run->GetComponent<WorldShifter>();
+    shifter->OnAwake();
+    lines->Init();
+    lines->Init();
+    lines->Show();
+
+    run->GetTransform()->Find("Hero")->SetPosition({0.0f, WorldShifter::DISTANCE_BEFORE_SHIFT, 0.0f});
+    shifter->OnLatePhysicsUpdate();
+    ASSERT_EQ(shifter->TimesWorldHasShifted(), 1);
+    const auto tip = lines->GetComponentInChildren<LineRenderer>();
+    EXPECT_EQ(tip->GetPosition(0), Vector3(2.0f, 3.0f - WorldShifter::DISTANCE_BEFORE_SHIFT, 0.0f));
+    EXPECT_EQ(tip->GetPosition(tip->PositionCount() - 1), tip->GetPosition(0));
 }
 
 TEST_F(RunEffectsTest, AFollowerKeepsItsOtherAxesAndAReflectionMirrorsAboutTheFloor) {

@@ -5,7 +5,9 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/AppState.h"
+#include "engine/base/Strings.h"
 #include "engine/device/Screen.h"
+#include "engine/device/SystemInfo.h"
 #include "engine/scene/SceneManager.h"
 #include "presentation/sprites/atlas/SpriteGeometry.h"
 #include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
@@ -16,6 +18,7 @@ namespace {
 
 struct SharedSpriteState {
     float customScreenScale = -1.0f;
+    std::optional<bool> isOriginalSmallPhone;  // the model does not change while the game runs
     std::unordered_map<std::string, Ref<Shader>> shaderMap;
 };
 
@@ -35,8 +38,14 @@ void TavixSprite::Describe(Fields<TavixSprite>& fields) {
 }
 
 float TavixSprite::ScreenScale() {
-    const float custom = AppState<SharedSpriteState>().customScreenScale;
-    return custom > 0.0f ? custom : Screen::Dpi() / DEFAULT_DPI;
+    SharedSpriteState& state = AppState<SharedSpriteState>();
+    if (state.customScreenScale > 0.0f) return state.customScreenScale;
+    // Its pixels are twice as dense, but its memory takes only the smallest pages.
+    if (!state.isOriginalSmallPhone) {
+        state.isOriginalSmallPhone =
+            Strings::IndexOf(SystemInfo::DeviceModel(), "iPhone4", StringComparison::OrdinalIgnoreCase) >= 0;
+    }
+    return *state.isOriginalSmallPhone ? DEFAULT_SCREEN_SCALE : Screen::Dpi() / DEFAULT_DPI;
 }
 
 void TavixSprite::SetScreenScale(float scale) {

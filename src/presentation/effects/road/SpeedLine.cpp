@@ -15,8 +15,11 @@ void SpeedLine::Describe(Fields<SpeedLine>& fields) {
 }
 
 void SpeedLine::Init() {
-    const auto shifter = InGameServiceLocator::Find<WorldShifter>();
-    if (shifter && !m_Initialized) shifter->OnWorldShifted.Add(this, &SpeedLine::OnWorldShifted);
+    // Once only, or a shift would move the trail twice. An Init before the run's shifter exists subscribes later.
+    if (const auto shifter = InGameServiceLocator::Find<WorldShifter>(); shifter && !m_IsFollowingShifts) {
+        shifter->OnWorldShifted.Add(this, &SpeedLine::OnWorldShifted);
+        m_IsFollowingShifts = true;
+    }
     m_Initialized = true;
     ResetLines();
 }

@@ -28,5 +28,6 @@ private:
 
     float m_CaptureDelta = 0.0f;
     bool m_Initialized = false;
+    bool m_IsFollowingShifts = false;
     bool m_IsShowing = false;
 };
