@@ -147,6 +147,11 @@ void SegmentSpawner::OnDestroy() {
     if (ReferenceCounter::IsInstanceNull() || LoadingManager::IsInstanceNull()) return;
 
     for (const auto& [path, count] : m_LoadedTextures) LoadingManager::Instance()->ReturnTexture(path);
+    for (const SegmentData& segment : m_ActiveSegmentDatas) {
+        for (const Ref<GameEntity>& entity : segment.GameEntities) {
+            if (entity && entity->IsInitialized()) entity->OnRemoved();
+        }
+    }
     LoadingManager::Instance()->ClearTextureReferences();
 }
 

@@ -124,6 +124,8 @@ void GameScene::Update() {
 
 void GameScene::OnDestroy() {
     View::OnDestroy();
+    // A boss victory leaves through the crate screen, which drops the run without closing it.
+    if (!WorldWideEvents::EventManager::IsInstanceNull()) LeaveEvents();
     if (!FlowManager::IsInstanceNull()) FlowManager::Instance()->SetOnBackButtonPressed(nullptr);
     if (!MissionDataManager::IsInstanceNull()) MissionDataManager::Instance()->SetCanFetchNewMissions(true);
     if (!TimeScaler::IsInstanceNull()) TimeScaler::Instance()->ResetTimeScale();
