@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include "BareSprites.h"
+#include "RunBench.h"
 #include "engine/device/Application.h"
 #include "engine/device/Window.h"
 #include "engine/render/Camera.h"
@@ -97,7 +98,10 @@ void CompareSprites(int count) {
 }  // namespace Bench
 
 int main() {
+    // The software renderer's threads, as on the machine whose figures the game must meet.
+    setenv("LP_NUM_THREADS", "8", 0);
     try {
+        if (!Bench::PlayRun(BENCH_FOLDER "/run.play")) return 1;
         for (const int count : {2000, 10000}) Bench::CompareSprites(count);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -149,6 +149,7 @@ void Gpu::Draw(std::span<const Vertex> vertices, std::span<const std::uint16_t> 
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
     glDrawRangeElements(GL_TRIANGLES, 0, vertices.size() - 1, indices.size(), GL_UNSIGNED_SHORT, nullptr);
+    ++s_DrawCallCount;
 }
 
 }  // namespace Engine

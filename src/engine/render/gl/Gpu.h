@@ -59,12 +59,15 @@ public:
     /// A null texture reads as white.
     void Bind(int unit, const GpuTexture* texture, Sampling sampling, bool repeats);
     void Draw(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices);
+    /// Every context's draw calls since the start, for measuring.
+    static std::uint64_t DrawCallCount() { return s_DrawCallCount; }
 
 private:
     PixelRect BindFramebuffer(GpuTexture* texture);
 
     static inline Gpu* s_Current = nullptr;
     static inline unsigned s_ContextCount = 0;
+    static inline std::uint64_t s_DrawCallCount = 0;
 
     unsigned m_VertexArray = 0;
     std::array<unsigned, 2> m_Buffers{};
