@@ -253,10 +253,11 @@ void GameOverContinuePopupView::OnAdSuccess() {
 }
 
 void GameOverContinuePopupView::OnAdFail() {
-    // Once it has failed, a late press on the way out counts for nothing more.
+    // An attempt fails once: a late press on the way out, or the late answer of an advertisement given up on, counts
+    // for nothing more.
+    if (!std::exchange(m_CurrentCharacter, std::nullopt)) return;
     StopAntiBlock();
     ++m_AdFailCount;
-    m_CurrentCharacter.reset();
     SaveManager::Instance()->SetTriedToShowRewardedAd(true);
     if (!m_IsFree) m_TimeoutTimer.Resume();
     CharacterSelectView::ReportAdFailure();

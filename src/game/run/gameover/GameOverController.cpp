@@ -191,6 +191,7 @@ void GameOverController::UpdateStatistics() {
     if (loops.LoopsSinceHardCurrencyPurchase() >= 0) {
         loops.SetLoopsSinceHardCurrencyPurchase(loops.LoopsSinceHardCurrencyPurchase() + 1);
     }
+    loops.SetLoopsSinceLastInAppPurchaseForStarterPack(loops.LoopsSinceLastInAppPurchaseForStarterPack() + 1);
     loops.SetLoopsSinceLastDoubleCurrency(loops.LoopsSinceLastDoubleCurrency() + 1);
     loops.SetLoopsSinceLastCharacterUpsell(loops.LoopsSinceLastCharacterUpsell() + 1);
     loops.SetLoopsSinceLastBackupUpsell(loops.LoopsSinceLastBackupUpsell() + 1);

@@ -112,7 +112,13 @@ void GameOverRewardPopupView::WatchedAdSuccess() {
             *amount = Mathf::ToInt(multiplier * static_cast<float>(*amount));
         }
     }
-    if (State() == eStateId::OPENED) StartRoutine(DoubleRewards());
+    m_HasPendingDoubleRewards = true;
+    StartPendingDoubleRewards();
+}
+
+void GameOverRewardPopupView::StartPendingDoubleRewards() {
+    if (State() != eStateId::OPENED || !std::exchange(m_HasPendingDoubleRewards, false)) return;
+    StartRoutine(DoubleRewards());
 }
 
 Routine GameOverRewardPopupView::DoubleRewards() {
@@ -144,11 +150,18 @@ Routine GameOverRewardPopupView::GiveRewardAndClose() {
     BaseUpsellPopupView::StartClosingSequence();
 }
 
+void GameOverRewardPopupView::OnViewOpened() {
+    BaseUpsellPopupView::OnViewOpened();
+    StartPendingDoubleRewards();
+}
+
 void GameOverRewardPopupView::OnFocusGain() {
     BaseUpsellPopupView::OnFocusGain();
     if (FlowManager::Instance()->LastActiveViewKey() == FlowManagerUtility::FAILED_AD) {
         FlowManager::Instance()->TriggerAction(FlowManagerUtility::CLOSE);
+        return;
     }
+    StartPendingDoubleRewards();
 }
 
 void GameOverRewardPopupView::OnViewClosed() {

@@ -28,6 +28,7 @@ public:
 
 private:
     void StartClosingSequence() override;
+    void OnViewOpened() override;
     void OnFocusGain() override;
     void OnViewClosed() override;
     void OnDestroy() override;
@@ -35,6 +36,8 @@ private:
     void WatchAdPressed();
     void SetButtonsActive(bool isActive);
     void ShowAmounts();
+    /// Once the popup is in front again, if the advertisement paid while it was not.
+    void StartPendingDoubleRewards();
     Engine::Routine DoubleRewards();
     Engine::Routine GiveRewardAndClose();
 
@@ -49,4 +52,5 @@ private:
 
     std::shared_ptr<GameOverData> m_InGameRunData;
     std::unique_ptr<TavixStudios::Velkar::Common::AdvertisementCallbacks> m_AdCallbacks;
+    bool m_HasPendingDoubleRewards = false;
 };

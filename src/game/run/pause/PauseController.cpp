@@ -75,7 +75,8 @@ void PauseController::Pause(ePauseType pauseType, bool showPauseMenu) {
 
 void PauseController::OnTimeScalePaused() {
     // The finger may be back already, and then nothing would release the picture.
-    if (!m_PauseMenu->IsClosing()) PostProcessEffect::OfMainCamera()->TakeCapture();
+    const auto picture = PostProcessEffect::OfMainCamera();
+    if (picture && !m_PauseMenu->IsClosing()) picture->TakeCapture();
 }
 
 void PauseController::Resume() {
@@ -83,7 +84,7 @@ void PauseController::Resume() {
     PauseManager::Resumed().Remove(this, &PauseController::Remute);
     m_DisablePauseOnResume = false;
     m_PauseMenu->Resume();
-    PostProcessEffect::OfMainCamera()->ReleaseCapture();
+    if (const auto picture = PostProcessEffect::OfMainCamera()) picture->ReleaseCapture();
 }
 
 void PauseController::OnPauseMenuClosed() {
@@ -138,6 +139,7 @@ void PauseController::RemoveHubButton() {
 }
 
 void PauseController::OnDestroy() {
+    PauseManager::Resumed().Remove(this, &PauseController::Remute);
     RemoveHubButton();
     if (m_IsPaused && !AudioManager::IsInstanceNull()) HoldSoundEffects(false);
     if (const auto picture = PostProcessEffect::OfMainCamera()) picture->ReleaseCapture();

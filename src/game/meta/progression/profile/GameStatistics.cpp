@@ -16,9 +16,9 @@ void GameStatistics::Counter::Set(int count) {
 
 void GameStatistics::Initialize() {
     // The counts since the last advertisement prompt and the last backup offer start again with each launch.
-    for (Counter* counter :
-         {&m_LoopsCompleted, &m_SinceAds, &m_SinceStatUpgrade, &m_SincePurchase, &m_UpgradesSinceSpawn,
-          &m_SinceDoubleCurrency, &m_SinceCharacterUpsell, &m_SinceCharacterUnlock, &m_AppLaunches}) {
+    for (Counter* counter : {&m_LoopsCompleted, &m_SinceAds, &m_SinceStatUpgrade, &m_SincePurchase,
+                             &m_UpgradesSinceSpawn, &m_SinceStarterPack, &m_SinceDoubleCurrency,
+                             &m_SinceCharacterUpsell, &m_SinceCharacterUnlock, &m_AppLaunches}) {
         counter->Load();
     }
     SetNumAppLaunches(NumAppLaunches() + 1);

@@ -25,6 +25,8 @@ public:
     void SetLoopsSinceStatUpgrade(int count) { m_SinceStatUpgrade.Set(count); }
     int LoopsSinceHardCurrencyPurchase() const { return m_SincePurchase.value; }
     void SetLoopsSinceHardCurrencyPurchase(int count) { m_SincePurchase.Set(count); }
+    int LoopsSinceLastInAppPurchaseForStarterPack() const { return m_SinceStarterPack.value; }
+    void SetLoopsSinceLastInAppPurchaseForStarterPack(int count) { m_SinceStarterPack.Set(count); }
     int LoopsSinceLastDoubleCurrency() const { return m_SinceDoubleCurrency.value; }
     void SetLoopsSinceLastDoubleCurrency(int count) { m_SinceDoubleCurrency.Set(count); }
     int LoopsSinceLastCharacterUpsell() const { return m_SinceCharacterUpsell.value; }
@@ -61,6 +63,7 @@ private:
     Counter m_UpgradesSinceSpawn{"STAT_UPGRADES_SINCE_LAST_SPAWN"};
     Counter m_SinceStatUpgrade{"GAME_LOOPS_SINCE_STAT_UPGRADE", DEFAULT_NON_ZERO_LOOP_COUNT};
     Counter m_SincePurchase{"GAME_LOOPS_SINCE_HC_PURCHASE", DEFAULT_NON_ZERO_LOOP_COUNT};
+    Counter m_SinceStarterPack{"GAME_LOOPS_SINCE_STARTER_PACK_PURCHASE"};
     Counter m_SinceDoubleCurrency{"GAME_LOOPS_SINCE_LAST_DOUBLE_CURRENCY"};
     Counter m_SinceCharacterUpsell{"GAME_LOOPS_SINCE_LAST_CHARACTER_UPSELL"};
     Counter m_SinceBackupUpsell{"GAME_LOOPS_SINCE_LAST_BACKUP_UPSELL"};
