@@ -127,3 +127,38 @@ layers:
       3: {{x: 140, y: -300, alpha: 0}}
 ''')
 print("written to", OUT)
+
+# The hub's header: the maker's banner with "More games" drawn in each language that the game ships. The content
+# server hands out one picture a language; the hub asks for the one of the player's language.
+HEADER_TEXTS = {"EN": "More games", "FR": "Plus de jeux", "DE": "Mehr Spiele", "ES": "Más juegos",
+                "RU": "Ещё игры", "ZH": "更多游戏"}
+
+def star(x, y, r, fill):
+    points = []
+    for i in range(10):
+        import math
+        radius = r if i % 2 == 0 else r * 0.45
+        angle = math.pi / 2 + i * math.pi / 5
+        points.append(f"{x + radius * math.cos(angle):.1f},{y - radius * math.sin(angle):.1f}")
+    return f'<polygon points="{" ".join(points)}" fill="{fill}" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'
+
+def header(text):
+    size = 60 if len(text) <= 10 else 52
+    return f'''<svg xmlns="http://www.w3.org/2000/svg" width="600" height="160" viewBox="0 0 600 160">
+<defs><linearGradient id="gold" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ffe873"/>
+<stop offset="0.55" stop-color="#ffc02a"/><stop offset="1" stop-color="#cf7a0e"/></linearGradient></defs>
+<g stroke="{INK}" stroke-width="8" stroke-linejoin="round">
+<path d="M8 58 L92 50 L92 130 L20 136 L44 96 Z" fill="#1b56c4"/>
+<path d="M592 58 L508 50 L508 130 L580 136 L556 96 Z" fill="#1b56c4"/>
+<path d="M70 16 L536 8 Q552 8 550 24 L536 132 Q534 148 518 148 L64 152 Q48 152 50 136 L56 30 Q58 16 70 16 Z"
+ fill="url(#gold)"/></g>
+<path d="M76 28 L528 20 L524 52 L72 60 Z" fill="#ffffff" opacity="0.3"/>
+<path d="M62 140 L520 136" stroke="#a85a08" stroke-width="6" stroke-linecap="round" opacity="0.6"/>
+{star(92, 26, 20, "#35e0ff")}{star(512, 138, 16, "#3ddc84")}{star(540, 26, 12, "#ffffff")}
+<text x="300" y="{82 + size * 0.36:.0f}" text-anchor="middle" font-family="Play, WenQuanYi Micro Hei" font-weight="bold"
+ font-size="{size}" fill="#ffffff" stroke="{INK}" stroke-width="10" stroke-linejoin="round" paint-order="stroke">{text}</text>
+</svg>'''
+
+for language, text in HEADER_TEXTS.items():
+    write(f"MoreTavixMagic_{language}.svg", header(text))
+print("headers written to", OUT)

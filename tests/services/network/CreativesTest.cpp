@@ -4,17 +4,23 @@
 #include "core/patterns/ServiceLocator.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/Random.h"
+#include "engine/canvas/CanvasRect.h"
 #include "engine/device/Application.h"
 #include "engine/device/NativeBridge.h"
 #include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
 #include "persistence/save/SaveManager.h"
 #include "platform/native/Utils.h"
 #include "services/network/core/TavixNetwork.h"
 #include "services/network/creatives/TavixNetworkCreatives.h"
+#include "services/network/hub/MoreTavix.h"
+#include "services/network/hub/TavixNetworkHub.h"
 #include "services/network/hub/TavixNetworkHubCampaign.h"
 #include "support/EngineTest.h"
 #include "support/LocalServices.h"
 #include "support/TemporaryFolder.h"
+#include "ui/flow/toolkit/TXUIImage.h"
+#include "ui/flow/toolkit/TXUIText.h"
 
 using namespace TavixStudios::TavixNetwork;
 namespace fs = std::filesystem;
@@ -26,6 +32,8 @@ struct ServedCreatives {
     static bool Fill(const std::string& served) {
         Engine::Image(4, 2, {255, 0, 0, 255}).SavePng(fs::path(served) / "content/creatives/Red_icon.png");
         Engine::Image(2, 2, {0, 0, 255, 255}).SavePng(fs::path(served) / "content/creatives/Blue_icon.png");
+        Engine::Image(6, 2, {255, 210, 63, 255})
+            .SavePng(fs::path(served) / "content/hub/Localization/MoreTavixBanner/MoreTavixMagic_EN.png");
         return true;
     }
     TemporaryFolder folder;
@@ -183,6 +191,59 @@ TEST_F(CreativesTest, TheCleanUpWaitsForEveryUserAndKeepsWhatAnyOfThemNamed) {
         EXPECT_TRUE(fs::exists(DataFolder() + "/Saves/slot.dat")) << pattern;
     }
     Tavix::Core::CoreServices::Set<ITavixNetworkService>(nullptr);
+}
+
+TEST_F(CreativesTest, TheHubsHeaderIsFetchedInThePlayersLanguageAndShownOnceItHasCome) {
+    const auto header = Make<UIMoreTavixHeader>(R"(
+UIMoreTavixHeader: {m_HeaderImage: ./Picture}
+children:
+  Picture: {CanvasRect: {}, TXUIImage: {enabled: false}}
+)");
+    const auto picture = header->GetGameObject()->GetComponentInChildren<TXUIImage>(Engine::Search::IncludeInactive);
+    // Before any request the header keeps what it was authored with.
+    header->SetLocalizedHeader();
+    EXPECT_FALSE(picture->IsEnabled());
+
+    // A hub path without a scheme lies on the platform's content server; with no language known it is English's.
+    TavixStudios::Configurations::DynamicConfiguration::Create<TavixNetworkCreativesConfiguration>()
+        ->LoadFromJsonString(R"({"HubUIAssetPath": "hub/", "Creatives": {}})");
+    EXPECT_EQ(LocalizedHeaderRequest::HeaderLanguage(), "EN");
+    LocalizedHeaderRequest request;
+    request.Init();
+    EXPECT_EQ(LocalizedHeaderRequest::HeaderRemoteURL(),
+              services.Addresses().contentServer + "hub/Localization/MoreTavixBanner/MoreTavixMagic_EN.png");
+    ASSERT_TRUE(WaitUntil([&] { return !events.empty(); }));
+    EXPECT_EQ(events, (std::vector<std::string>{"downloaded MoreTavixMagic_EN"}));
+    Step(2);
+    header->SetLocalizedHeader();
+    ASSERT_TRUE(picture->IsEnabled());
+    EXPECT_EQ(picture->GetSprite()->GetTexture()->Width(), 6);
+    header->ToggleUI(false);
+    EXPECT_FALSE(picture->GetGameObject()->IsActiveSelf());
+}
+
+class AdLabelTest : public EngineTest {};
+
+TEST_F(AdLabelTest, ThePlateWidensBySixUnitsForEachLetterOfTheWord) {
+    const auto label = Make<UILocalizedAdText>(R"(
+CanvasRect: {sizeDelta: [40, 20]}
+UILocalizedAdText: {m_AdText: ./Text, m_AdTextColorFill: ./Plate}
+children:
+  Plate: {CanvasRect: {anchorMin: [1, 0], anchorMax: [1, 1], pivot: [1, 0.5], sizeDelta: [10, 0]}}
+  Text: {CanvasRect: {}, TXUIText: {}}
+)");
+    const auto rect = label->GetTransform()->Find("Plate")->GetGameObject()->GetComponent<Engine::CanvasRect>();
+    const auto text = label->GetGameObject()->GetComponentInChildren<TXUIText>();
+    const float authored = rect->OffsetMin().x;
+    const float right = rect->OffsetMax().x;
+    // Letters, not bytes, count: the Russian and Chinese words are as wide as they read.
+    const std::pair<const char*, float> words[] = {{"Ad", 12}, {"Werbung", 42}, {"Реклама", 42}, {"广告", 12}, {"", 0}};
+    for (const auto& [word, widening] : words) {
+        text->SetValue(word);
+        label->UpdateAdText();
+        EXPECT_FLOAT_EQ(rect->OffsetMin().x, authored - widening) << word;
+        EXPECT_FLOAT_EQ(rect->OffsetMax().x, right) << word;
+    }
 }
 
 class CreativesDocumentTest : public EngineTest {};

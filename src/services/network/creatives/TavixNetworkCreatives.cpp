@@ -263,12 +263,14 @@ std::string URIExtensions::BuildAssetURI(const std::string& assetName) {
     const auto configuration = TavixNetworkService::Configuration();
     const std::string pattern = configuration ? configuration->BaseURI : std::string();
     if (pattern.empty()) return {};
-    const std::string formatted = Engine::Format(Engine::Culture::Invariant(), pattern, assetName);
-    if (formatted.find("://") != std::string::npos) return formatted;
-    // A pattern without a scheme names a path on the platform's own content server.
+    return OnContentServer(Engine::Format(Engine::Culture::Invariant(), pattern, assetName));
+}
+
+std::string URIExtensions::OnContentServer(const std::string& address) {
+    if (address.find("://") != std::string::npos) return address;
     const std::string& server = Engine::Platform::Current().services.contentServer;
     if (server.empty()) return {};
-    return Engine::Strings::TrimEnd(server, "/") + "/" + Engine::Strings::TrimStart(formatted, "/");
+    return Engine::Strings::TrimEnd(server, "/") + "/" + Engine::Strings::TrimStart(address, "/");
 }
 
 void URIExtensions::BuildAssetURI(const std::optional<ConfigURIs>& uris, std::vector<std::string>& into) {

@@ -110,6 +110,9 @@ public:
     static std::string BuildAssetURI(const std::string& assetName);
     /// Appends the address of every version.
     static void BuildAssetURI(const std::optional<ConfigURIs>& uris, std::vector<std::string>& into);
+    /// An address as it stands, or one without a scheme as a path on the platform's content server; empty when
+    /// there is no such server.
+    static std::string OnContentServer(const std::string& address);
 };
 
 /// The parts of an absolute address that the cache needs.

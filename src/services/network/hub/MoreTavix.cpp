@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/device/Screen.h"
@@ -35,6 +36,8 @@ using Engine::Ref;
 ENGINE_CLASS(UIIcon, Engine::Component);
 ENGINE_CLASS(UILogo, UIIcon);
 ENGINE_CLASS(UIContentContainer, Engine::Component);
+ENGINE_CLASS(UIMoreTavixHeader, Engine::Component);
+ENGINE_CLASS(UILocalizedAdText, Engine::Component);
 ENGINE_CLASS(MoreTavixView, Engine::Component);
 ENGINE_CLASS(MoreTavixHubIcons, MoreTavixView);
 ENGINE_CLASS(MoreTavixImagePopupView, MoreTavixView);
@@ -157,6 +160,42 @@ void UIContentContainer::Describe(Engine::Fields<UIContentContainer>& fields) {
 void UIContentContainer::AddHeight(float height) {
     for (const auto& rect : {m_PanelTransform, m_BlurbTransform})
         if (rect) rect->SetSizeDelta(rect->SizeDelta() + Engine::Vector2(0.0f, height));
+}
+
+void UIMoreTavixHeader::Describe(Engine::Fields<UIMoreTavixHeader>& fields) {
+    fields.Required("m_HeaderImage", &UIMoreTavixHeader::m_HeaderImage);
+}
+
+void UIMoreTavixHeader::ToggleUI(bool show) {
+    if (m_HeaderImage) m_HeaderImage->GetGameObject()->SetActive(show);
+}
+
+void UIMoreTavixHeader::SetLocalizedHeader() {
+    const std::string& url = LocalizedHeaderRequest::HeaderRemoteURL();
+    if (!m_HeaderImage || url.empty()) return;
+    Engine::Owned<Engine::Texture> texture = TavixNetworkContentProvider::GetTextureForRemoteURI(url);
+    if (!texture) return;
+    m_HeaderImage->SetTexture(texture);
+    m_HeaderImage->SetEnabled(true);
+    m_HeaderTexture = std::move(texture);
+}
+
+void UILocalizedAdText::Describe(Engine::Fields<UILocalizedAdText>& fields) {
+    fields.Required("m_AdText", &UILocalizedAdText::m_AdText);
+    fields.Required("m_AdTextColorFill", &UILocalizedAdText::m_AdTextColorFill);
+}
+
+void UILocalizedAdText::Awake() {
+    if (m_AdTextColorFill) m_RectLength = m_AdTextColorFill->OffsetMin().x;
+}
+
+void UILocalizedAdText::UpdateAdText() {
+    if (!m_AdText || !m_AdTextColorFill) return;
+    // Characters, not bytes: a Cyrillic or Chinese word is as wide per letter as a Latin one.
+    const float characters = static_cast<float>(Engine::Strings::CodePointCount(m_AdText->Value()));
+    const Engine::Vector2 offset = m_AdTextColorFill->OffsetMin();
+    m_AdTextColorFill->SetOffsetMin(
+        {m_RectLength - characters * REFERENCE_FILL_WIDTH * (1.0f / REFERENCE_STRING_LENGTH), offset.y});
 }
 
 // ---- Views
@@ -522,8 +561,9 @@ void TavixNetworkHubMoreTavix::Describe(Engine::Fields<TavixNetworkHubMoreTavix>
     fields.Optional("m_CanvasGroup", &TavixNetworkHubMoreTavix::m_CanvasGroup);
     fields.Optional("m_CloseButton", &TavixNetworkHubMoreTavix::m_CloseButton);
     fields.Optional("m_Camera", &TavixNetworkHubMoreTavix::m_Camera);
+    fields.Optional("m_UIMoreTavixHeader", &TavixNetworkHubMoreTavix::m_UIMoreTavixHeader);
     fields.Optional("m_BlurbHeader", &TavixNetworkHubMoreTavix::m_BlurbHeader);
-    fields.Optional("m_HeaderImage", &TavixNetworkHubMoreTavix::m_HeaderImage);
+    fields.Optional("m_UILocalizedAdText", &TavixNetworkHubMoreTavix::m_UILocalizedAdText);
 }
 
 void TavixNetworkHubMoreTavix::Awake() {
@@ -611,8 +651,8 @@ void TavixNetworkHubMoreTavix::Show(const std::shared_ptr<CachedAd>& record) {
         if (!view) continue;
         view->CreateLayout(record);
         camerasOff = camerasOff || view->ShouldTurnOffInGameCameras();
-        if (view->ShouldTurnOffTavixBranding() && m_BlurbHeader && m_HeaderImage) {
-            m_HeaderImage->SetEnabled(false);
+        if (view->ShouldTurnOffTavixBranding() && m_BlurbHeader && m_UIMoreTavixHeader) {
+            m_UIMoreTavixHeader->ToggleUI(false);
             m_BlurbHeader->SetActive(false);
         }
         if (!m_CloseButtonTimer.IsStarted() && view->CloseButtonTimer() >= 1.0f) {
@@ -630,11 +670,8 @@ void TavixNetworkHubMoreTavix::Show(const std::shared_ptr<CachedAd>& record) {
             m_DisabledCameras.push_back(camera);
         }
     }
-    if (m_HeaderImage && !TavixNetworkCreativesConfiguration::HubUIAssetPath().empty()) {
-        m_HeaderTexture =
-            TavixNetworkContentProvider::GetTextureForUri("Localization/MoreTavixBanner/MoreTavixMagic_EN.png");
-        if (m_HeaderTexture) m_HeaderImage->SetTexture(m_HeaderTexture);
-    }
+    if (m_UILocalizedAdText) m_UILocalizedAdText->UpdateAdText();
+    if (m_UIMoreTavixHeader) m_UIMoreTavixHeader->SetLocalizedHeader();
     OnAdDisplayed();
     if (!FlowManager::IsInstanceNull()) {
         const auto flow = FlowManager::Instance();

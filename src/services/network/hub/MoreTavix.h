@@ -102,6 +102,37 @@ private:
     Engine::Ref<Engine::CanvasRect> m_BlurbTransform;
 };
 
+/// The maker's header over the popup, as a picture in the player's language.
+class UIMoreTavixHeader final : public Engine::Component {
+public:
+    UIMoreTavixHeader() : Component(Passive{}) {}
+    static void Describe(Engine::Fields<UIMoreTavixHeader>& fields);
+    void ToggleUI(bool show);
+    /// Shows the downloaded picture; without one the header keeps what it was authored with.
+    void SetLocalizedHeader();
+
+private:
+    Engine::Ref<TXUIImage> m_HeaderImage;
+    Engine::Owned<Engine::Texture> m_HeaderTexture;
+};
+
+/// The "Ad" label, whose backing fill widens to the left with the length of its translation.
+class UILocalizedAdText final : public Engine::Component {
+public:
+    static constexpr float REFERENCE_STRING_LENGTH = 2.0f;
+    static constexpr float REFERENCE_FILL_WIDTH = 12.0f;
+
+    static void Describe(Engine::Fields<UILocalizedAdText>& fields);
+    void UpdateAdText();
+
+private:
+    void Awake() override;
+
+    Engine::Ref<TXUIText> m_AdText;
+    Engine::Ref<Engine::CanvasRect> m_AdTextColorFill;
+    float m_RectLength = 0.0f;
+};
+
 // ---- Views
 
 /// One section of the popup.
@@ -290,8 +321,9 @@ private:
     Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
     Engine::Ref<TXUIButton> m_CloseButton;
     Engine::Ref<Engine::Camera> m_Camera;
+    Engine::Ref<UIMoreTavixHeader> m_UIMoreTavixHeader;
     Engine::Ref<Engine::GameObject> m_BlurbHeader;
-    Engine::Ref<TXUIImage> m_HeaderImage;
+    Engine::Ref<UILocalizedAdText> m_UILocalizedAdText;
     std::vector<Engine::Ref<Engine::Camera>> m_DisabledCameras;
     Timer m_CloseButtonTimer{0.0f, true};
     Timer m_SkipTimeTracker{0.0f, true};
@@ -302,7 +334,6 @@ private:
     bool m_HasSavedBackButton = false;
     bool m_AudioManagerFocusChange = true;
     bool m_IsShowing = false;
-    Engine::Owned<Engine::Texture> m_HeaderTexture;
 };
 
 }  // namespace TavixStudios::TavixNetwork

@@ -18,6 +18,7 @@
 #include "media/video/VideoResource.h"
 #include "media/voiceover/VoiceoverManager.h"
 #include "platform/device/TavixInternetReachability.h"
+#include "platform/localization/service/ILocalizationService.h"
 #include "platform/native/Utils.h"
 #include "services/advertising/front/AdvertisementHelper.h"
 #include "services/advertising/wrappers/AdExtensions.h"
@@ -272,10 +273,54 @@ void UserActivity::CloseHub() {
     ActivityState().hubButtonPositions.clear();
 }
 
+// ---- The header picture
+
+namespace {
+std::string& HeaderUrl() {
+    static std::string url;
+    return url;
+}
+}  // namespace
+
+LocalizedHeaderRequest::~LocalizedHeaderRequest() {
+    if (const auto localization = Tavix::Localization::Services::ILocalizationService::Find())
+        localization->LocaleUpdated.RemoveAll(this);
+}
+
+void LocalizedHeaderRequest::Init() {
+    if (const auto localization = Tavix::Localization::Services::ILocalizationService::Find())
+        localization->LocaleUpdated.Add(this, [this](const auto&) { OnLocaleUpdated(); });
+    CacheHeader();
+}
+
+void LocalizedHeaderRequest::OnLocaleUpdated() {
+    CacheHeader();
+}
+
+std::string LocalizedHeaderRequest::HeaderLanguage() {
+    const auto localization = Tavix::Localization::Services::ILocalizationService::Find();
+    if (!localization || !localization->GetLocale()) return "EN";
+    return Engine::Strings::ToUpper(localization->GetLocale()->GetLanguage().GetTag());
+}
+
+void LocalizedHeaderRequest::CacheHeader() {
+    HeaderUrl() = URIExtensions::OnContentServer(
+        TavixNetworkCreativesConfiguration::HubUIAssetPath() +
+        Engine::Format(Engine::Culture::Invariant(), HEADER_FILE_NAME, HeaderLanguage()));
+    if (HeaderUrl().empty()) return;
+    const std::vector<std::string> uris{HeaderUrl()};
+    TavixNetworkContentProvider::Download(&uris, {}, false);
+}
+
+const std::string& LocalizedHeaderRequest::HeaderRemoteURL() {
+    return HeaderUrl();
+}
+
 // ---- The popup loader
 
 TavixNetworkHubMoreTavixAdService::TavixNetworkHubMoreTavixAdService() {
     LayoutConfiguration();
+    m_HeaderRequest.Init();
 }
 
 TavixNetworkHubMoreTavixAdService::~TavixNetworkHubMoreTavixAdService() {

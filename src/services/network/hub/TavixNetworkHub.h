@@ -115,6 +115,23 @@ public:
     std::string Key() const override { return std::string(CONFIG_FILENAME); }
 };
 
+/// Fetches the hub's header picture in the player's language, again at every change of language.
+class LocalizedHeaderRequest final : public Engine::Tracked {
+public:
+    static constexpr const char* HEADER_FILE_NAME = "Localization/MoreTavixBanner/MoreTavixMagic_{0}.png";
+
+    ~LocalizedHeaderRequest() override;
+    void Init();
+    void CacheHeader();
+    /// The header's address once a request has been made; empty before.
+    static const std::string& HeaderRemoteURL();
+    /// The current language's tag in upper case, or "EN" while no language is known.
+    static std::string HeaderLanguage();
+
+private:
+    void OnLocaleUpdated();
+};
+
 /// The popup object's owner: loads it for a record, shows it, and passes its events on.
 class TavixNetworkHubMoreTavixAdService final : public Engine::Tracked {
 public:
@@ -153,6 +170,7 @@ private:
     Engine::Ref<TavixNetworkHubMoreTavix> m_TavixNetworkHubMoreTavix;
     std::optional<eLayout> m_CachedLayout;
     StatusCallback m_Callback;
+    LocalizedHeaderRequest m_HeaderRequest;
 };
 
 /// The hub as the advertisement front's service: it loads a promotion for a placement and shows it.
