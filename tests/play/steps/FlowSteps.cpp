@@ -8,6 +8,7 @@
 #include "engine/render/Texture.h"
 #include "play/driver/Driver.h"
 #include "ui/flow/screens/FlowManager.h"
+#include "ui/flow/screens/ViewNode.h"
 
 using namespace Engine;
 using namespace Play;
@@ -87,4 +88,12 @@ PLAY_STEP("trigger") {
         throw StepFailed(fmt::format("the action was refused on '{}'; --verbose says why", TopView()));
     }
     driver.Frame();
+}
+
+// expect-default-action [ACTION]: what the current view's node does when asked for its default; none when not given.
+PLAY_STEP("expect-default-action") {
+    const ViewNode* node = FlowManager::Instance()->CurrentViewNode();
+    const std::string wanted = line.TextOr(0, "");
+    if (node && node->DefaultAction == wanted) return;
+    throw StepFailed(fmt::format("the default action is '{}'", node ? node->DefaultAction : "(no view)"));
 }

@@ -64,6 +64,10 @@ const ViewNode* FlowManager::CurrentViewNode() const {
     return CurrentView() ? m_Flow.views.GetOr(CurrentView()->Key()).get() : nullptr;
 }
 
+ViewNode* FlowManager::CurrentViewNode() {
+    return CurrentView() ? m_Flow.views.GetOr(CurrentView()->Key()).get() : nullptr;
+}
+
 void FlowManager::SetActiveScene(Ref<View> view) const {
     SceneManager::SetActiveScene(view->GetGameObject()->GetScene());
 }

@@ -50,8 +50,9 @@ public:
 
     bool IsBusy() const;
     Engine::Ref<View> CurrentView() const { return m_ViewStack.Peek(); }
-    /// Null without a view.
+    /// Null without a view. A screen may change its node's default action while it is open.
     const ViewNode* CurrentViewNode() const;
+    ViewNode* CurrentViewNode();
     /// Empty without a view.
     std::string CurrentViewKey() const;
     bool IsViewOnTheStack(std::string_view viewKey) const { return m_ViewStack.IndexOf(viewKey) >= 0; }

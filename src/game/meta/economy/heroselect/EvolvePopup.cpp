@@ -28,6 +28,7 @@ namespace {
 
 constexpr const char* EVOLVE_POPUP_LOOPING_SFX_KEY = "EvolvePopup";
 constexpr float LEVEL_INFO_MULTIPLIER_VALUE = 2.0f;
+constexpr int LEVEL_TEN = 10;
 
 }  // namespace
 
@@ -42,6 +43,7 @@ void EvolvePopup::Describe(Fields<EvolvePopup>& fields) {
     fields.Required("m_NavigateRight", &EvolvePopup::m_NavigateRight);
     fields.Required("m_NavigateLeft", &EvolvePopup::m_NavigateLeft);
     fields.Optional("m_LevelSprites", &EvolvePopup::m_LevelSprites);
+    fields.Optional("m_EvolveArrowLevelSprite", &EvolvePopup::m_EvolveArrowLevelSprite);
     fields.Required("m_ScrollTouchCollider", &EvolvePopup::m_ScrollTouchCollider);
     fields.Optional("m_UIPanels", &EvolvePopup::m_UIPanels);
     fields.Required("m_CurrentScoreMultiplierText", &EvolvePopup::m_CurrentScoreMultiplierText);
@@ -73,6 +75,10 @@ void EvolvePopup::TurnOn(int level) {
     m_ArrowAnchor->SetActive(true);
     for (const Ref<TavixSprite>& badge : m_LevelSprites)
         badge->SwitchSprite(Format(CarUtilities::FLAT_LEVEL_SPRITE_NAME, level));
+    if (level == LEVEL_TEN && m_EvolveArrowLevelSprite) {
+        m_EvolveArrowLevelSprite->GetTransform()->SetLocalPosition(m_LevelTenEvolveArrowPositionOffset);
+        m_EvolveArrowLevelSprite->GetTransform()->SetLocalScale(m_LevelTenEvolveArrowScaleChange);
+    }
     ShowMultipliers(level);
     for (const Ref<Renderer>& art : m_LevelInfoSprites)
         art->GetMaterial()->SetFloat("_Multiplier", LEVEL_INFO_MULTIPLIER_VALUE);

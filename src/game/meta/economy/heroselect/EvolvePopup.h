@@ -61,6 +61,7 @@ private:
     Engine::Ref<UIButton> m_NavigateRight;
     Engine::Ref<UIButton> m_NavigateLeft;
     std::vector<Engine::Ref<TavixSprite>> m_LevelSprites;
+    Engine::Ref<TavixSprite> m_EvolveArrowLevelSprite;
     Engine::Ref<Engine::Collider> m_ScrollTouchCollider;
     std::vector<Engine::Ref<UIPanel>> m_UIPanels;
     Engine::Ref<BoundedText> m_CurrentScoreMultiplierText;
@@ -75,4 +76,7 @@ private:
     Engine::Ref<MultiColorRampInitilizer> m_ColorRampInitializer;
     std::vector<Engine::Ref<Engine::Renderer>> m_LevelInfoSprites;
     std::string m_ColorRampProfile;
+    // The two-digit badge sits a little lower and smaller on the arrow.
+    Engine::Vector3 m_LevelTenEvolveArrowPositionOffset{-2.1f, -4.1f, -0.1f};
+    Engine::Vector3 m_LevelTenEvolveArrowScaleChange{0.8f, 0.8f, 1.0f};
 };

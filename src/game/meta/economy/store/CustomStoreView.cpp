@@ -11,6 +11,8 @@
 #include "ui/flow/navigation/PersistentObjectManager.h"
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/flow/screens/FlowManagerUtility.h"
+#include "ui/flow/screens/ViewNode.h"
+#include "ui/widgets/buttons/UIButton.h"
 #include "ui/widgets/scrolling/ScrollItemController.h"
 
 using namespace Engine;
@@ -69,12 +71,15 @@ void CustomStoreView::HandleViewLoaded() {
     m_ScrollItemController->SetScrollData(m_ScrollData);
     const bool hasCloseButton = GetParameter(SHOW_CLOSE_BUTTON_PARAM).AsOr(false);
     m_CloseButton->SetActive(hasCloseButton);
+    std::string defaultAction;
     if (hasCloseButton) {
         NavBar()->Hide();
+        if (const auto button = m_CloseButton->GetComponent<UIButton>()) defaultAction = button->m_ActionKey;
     } else {
         NavBar()->UpdateButtonStates();
         NavBar()->Show();
     }
+    if (ViewNode* node = FlowManager::Instance()->CurrentViewNode()) node->DefaultAction = defaultAction;
 
     for (const Ref<ScrollDataItem>& item : m_ScrollData->ComponentList()) {
         const auto row = StackingScrollDataItem::OffersOf(item);

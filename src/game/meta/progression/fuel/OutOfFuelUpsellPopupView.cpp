@@ -19,6 +19,7 @@
 #include "ui/flow/screens/FlowManagerUtility.h"
 #include "ui/widgets/buttons/UIButton.h"
 #include "ui/widgets/text/BoundedText.h"
+#include "ui/widgets/text/TextOutline.h"
 
 using namespace Engine;
 
@@ -46,7 +47,10 @@ private:
     Ref<UIButton> m_BuyWithHardCurrencyButton;
     Ref<UIButton> m_WatchAdButton;
     Ref<GameObject> m_FuelPile;
-    Ref<LocalizedText> m_QuestionText;
+    Ref<TextOutline> m_TextOutline;
+    Ref<LocalizedText> m_Title1Text;
+    Ref<LocalizedText> m_Title2Text;
+    Ref<GameObject> m_Title2Layout;
     std::unique_ptr<Common::AdvertisementCallbacks> m_AdCallbacks;
     Ref<BoundedText> m_CostText;
     Ref<BoundedText> m_AmountText;
@@ -64,13 +68,17 @@ void OutOfFuelUpsellPopupView::Describe(Fields<OutOfFuelUpsellPopupView>& fields
     fields.Required("m_AmountText", &OutOfFuelUpsellPopupView::m_AmountText);
     fields.Required("m_WatchAdButton", &OutOfFuelUpsellPopupView::m_WatchAdButton);
     fields.Required("m_FuelPile", &OutOfFuelUpsellPopupView::m_FuelPile);
-    fields.Required("m_QuestionText", &OutOfFuelUpsellPopupView::m_QuestionText);
+    fields.Optional("m_TextOutline", &OutOfFuelUpsellPopupView::m_TextOutline);
+    fields.Required("m_Title1Text", &OutOfFuelUpsellPopupView::m_Title1Text);
+    fields.Required("m_Title2Text", &OutOfFuelUpsellPopupView::m_Title2Text);
+    fields.Required("m_Title2Layout", &OutOfFuelUpsellPopupView::m_Title2Layout);
 }
 
 void OutOfFuelUpsellPopupView::OnViewLoaded(const Table& parameters) {
     BaseUpsellPopupView::OnViewLoaded(parameters);
     ShowOnlyCurrencyCounters(true);
     PlayerInsights::PlayerProfile::Instance()->CurrentPlayerProfile.OnAdPrompted(FlowManagerUtility::AD_OUT_OF_FUEL);
+    if (m_TextOutline) m_TextOutline->SetRenderOnUpdate(true);
 
     const Configs::FuelConfig& rules = Configs::FuelDataManager::Instance()->FuelConfig()->ActiveConfig;
     const bool isAdvertisement = IsAdvertisementOffered();
@@ -83,7 +91,10 @@ void OutOfFuelUpsellPopupView::OnViewLoaded(const Table& parameters) {
     m_WatchAdButton->GetGameObject()->SetActive(isAdvertisement);
     m_BuyWithHardCurrencyButton->ButtonFiredResponse.Add(this, &OutOfFuelUpsellPopupView::SpendHardCurrency);
     m_WatchAdButton->ButtonFiredResponse.Add(this, &OutOfFuelUpsellPopupView::WatchAdPressed);
-    if (isAdvertisement) m_QuestionText->SetKey("AD_FUEL_WATCHAD_GET");
+    // The gem offer asks its question on the ribbon; the advertisement's needs a line of its own.
+    m_Title2Layout->SetActive(isAdvertisement);
+    m_Title1Text->SetKey(isAdvertisement ? "AD_FUEL_EMPTY" : "UPSELL_FUEL_REFUELFULL");
+    if (isAdvertisement) m_Title2Text->SetKey("AD_FUEL_WATCHAD_GET");
 
     Telemetry::UpsellSeen(isAdvertisement ? "OutOfFuelAd" : "OutOfFuelPurchase");
     UserPropertyTracking::Instance()->UpsellSeen();

@@ -3,6 +3,7 @@
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/flow/screens/View.h"
 #include "ui/widgets/buttons/UIButton.h"
+#include "ui/widgets/text/TextOutline.h"
 
 using namespace Engine;
 
@@ -24,6 +25,7 @@ private:
 
     Ref<TimelineDirector> m_Director;
     Ref<UIButton> m_SkipButton;
+    std::vector<Ref<TextOutline>> m_Glows;
     float m_Time = 0.0f;
     bool m_IsWaitingForUserInput = false;
     bool m_IsDoingOutro = false;
@@ -34,11 +36,13 @@ ENGINE_CLASS(NarrativePopupView, View);
 void NarrativePopupView::Describe(Fields<NarrativePopupView>& fields) {
     fields.Required("m_Director", &NarrativePopupView::m_Director);
     fields.Required("m_SkipButton", &NarrativePopupView::m_SkipButton);
+    fields.Optional("m_Glows", &NarrativePopupView::m_Glows);
 }
 
 void NarrativePopupView::Awake() {
     View::Awake();
     m_SkipButton->ButtonFiredResponse.Add(this, &NarrativePopupView::Skip);
+    for (const Ref<TextOutline>& glow : m_Glows) glow->Initialize();
     m_Director->SetUpdateMode(DirectorUpdateMode::Manual);
     ShowAt(0.0f);
 }
