@@ -32,17 +32,23 @@ PLAY_STEP("expect-funds") {
 }
 
 // Each holds 2 fuel, 100 coins and 5 gems. A boss's also has a bonus of 30 coins and 1 gem, and a laser upgrade.
+// A look may name an event tier, counted from 1: EVENT:3.
 PLAY_STEP("give-crates") {
     std::vector<CrateConfig::sRewardInfo> rewards;
     std::vector<CrateConfig::VisualType> looks;
+    std::vector<int> tiers;
     for (size_t i = 0; i < line.Count(); ++i) {
-        looks.push_back(ParseEnum<CrateConfig::VisualType>(line.Text(i)));
+        const std::string& text = line.Text(i);
+        const size_t colon = text.find(':');
+        looks.push_back(ParseEnum<CrateConfig::VisualType>(text.substr(0, colon)));
+        tiers.push_back(colon == std::string::npos ? 0 : std::stoi(text.substr(colon + 1)) - 1);
         rewards.push_back(
             looks.back() == CrateConfig::VisualType::DROSK
                 ? CrateConfig::sRewardInfo{5, 100, 2, ePickup::LASER_PICKUP, CrateConfig::eCrateType::BOSS, 1, 30}
                 : CrateConfig::sRewardInfo{5, 100, 2});
     }
-    if (!FlowManager::Instance()->TriggerAction("FREE_CRATE", {{"RewardInfo", rewards}, {"CrateVisual", looks}})) {
+    if (!FlowManager::Instance()->TriggerAction(
+            "FREE_CRATE", {{"RewardInfo", rewards}, {"CrateVisual", looks}, {"CrateTier", tiers}})) {
         throw StepFailed("the flow refused the crates");
     }
 }

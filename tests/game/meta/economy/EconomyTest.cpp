@@ -1,6 +1,8 @@
 #include "core/random/Root.h"
 #include "engine/physics/colliders/BoxCollider2D.h"
 #include "engine/text/TextRenderer.h"
+#include "game/enemies/ladder/BossConfig.h"
+#include "game/foundation/configs/ConfigLoader.h"
 #include "game/foundation/pools/RoadObjectPool.h"
 #include "game/meta/economy/counters/CurrencyCounter.h"
 #include "game/meta/economy/counters/ManualCurrencyUpdater.h"
@@ -11,7 +13,10 @@
 #include "game/meta/economy/previews/BackupCharacterPanel.h"
 #include "game/meta/economy/previews/CharacterData.h"
 #include "game/meta/economy/previews/CharacterUI.h"
+#include "game/meta/progression/events/EventConfig.h"
 #include "persistence/save/SaveManager.h"
+#include "presentation/ramps/MultiColorRamp.h"
+#include "presentation/ramps/MultiColorRampInitilizer.h"
 #include "support/EngineTest.h"
 #include "ui/widgets/buttons/UIButton.h"
 
@@ -175,3 +180,28 @@ m_CarColliderData: {type: Circle, tag: Player, layer: 8, data: [[0, 0], [0, 0], 
 }
 
 }  // namespace
+
+// A boss or a tier without a profile would leave its crate in the grey it is drawn in.
+TEST_F(Economy, EveryBossAndEveryEventTierHasItsCrateColours) {
+    std::vector<std::string> profiles = {"Normal_Visual", "Small_Visual", "Lucky_Visual", "Drosk_Visual_"};
+    for (const auto& [boss, info] : ConfigLoader::Instance()->GetBossConfig()->Bosses)
+        profiles.push_back("Drosk_Visual_" + boss);
+    const auto events = Create<TavixStudios::Velkar::WorldWideEvents::EventConfig>();
+    events->Load();
+    size_t tiers = 0;
+    for (const auto& [id, event] : events->EventDatas()) tiers = std::max(tiers, event.Tiers.size());
+    ASSERT_GT(tiers, 0u);
+    for (size_t tier = 1; tier <= tiers; ++tier) profiles.push_back(fmt::format("Event_Tier_{}", tier));
+
+    for (const std::string& profile : profiles) {
+        const auto ramps = Make<MultiColorRampInitilizer>(
+            "{extends: Prefabs/Crates/CrateRamps, children: {Crate: {extends: Prefabs/Crates/VillainCrate}}}");
+        ramps->SetProfile(profile, true);
+        const auto find = [&](const std::string& path) {
+            return ramps->GetTransform()->Find("Crate/Box/" + path)->GetComponent<MultiColorRamp>()->RampName();
+        };
+        EXPECT_THAT(find("Body"), testing::Not(testing::AnyOf("", "No Color Ramp"))) << profile;
+        EXPECT_THAT(find("Body/BodyTrim"), testing::Not(testing::AnyOf("", "No Color Ramp"))) << profile;
+        EXPECT_EQ(find("Lid/Emblem"), "No Color Ramp") << profile;
+    }
+}

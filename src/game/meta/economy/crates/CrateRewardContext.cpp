@@ -55,7 +55,6 @@ void CrateRewardContext::Describe(Fields<CrateRewardContext>& fields) {
     fields.Optional("m_SkipButton", &CrateRewardContext::m_SkipButton);
     fields.Required("m_FreeCratePrefab", &CrateRewardContext::m_FreeCratePrefab);
     fields.Required("m_DroskCratePrefab", &CrateRewardContext::m_DroskCratePrefab);
-    fields.Optional("m_LookPrefabs", &CrateRewardContext::m_LookPrefabs);
 }
 
 void CrateRewardContext::Awake() {
@@ -91,12 +90,12 @@ void CrateRewardContext::StartRewardSequence(const sRewardInfo& rewardInfo, Visu
     ShowTitle();
 }
 
+// The looks differ only by their colours, so a crate without a ramp to paint it keeps the one it has.
 void CrateRewardContext::BuildCrate(int eventTier) {
+    if (!m_CrateColorRamp) return;
     const std::string look = EnumName(m_CrateVisual);
-    Ref<GameObject> prefab = m_CrateVisual == VisualType::DROSK ? m_DroskCratePrefab : m_FreeCratePrefab;
-    if (m_LookPrefabs.contains(look)) prefab = m_LookPrefabs.at(look);
     if (m_Crate) Destroy(m_Crate);
-    m_Crate = Instantiate(prefab, m_CrateAnchor);
+    m_Crate = Instantiate(m_CrateVisual == VisualType::DROSK ? m_DroskCratePrefab : m_FreeCratePrefab, m_CrateAnchor);
 
     for (const Ref<State>& state : m_States) {
         const Ref<TimelineDirector> director = state.As<CrateRewardState>()->Timeline();
@@ -106,7 +105,7 @@ void CrateRewardContext::BuildCrate(int eventTier) {
         if (track) director->Bind(*track, m_Crate->GetTransform());
     }
     if (m_CrateFade) m_CrateFade->FindAllSpritesInChildren();
-    if (m_CrateColorRamp) m_CrateColorRamp->SetProfile(ColorProfile(eventTier), true);
+    m_CrateColorRamp->SetProfile(ColorProfile(eventTier), true);
 }
 
 std::string CrateRewardContext::ColorProfile(int eventTier) const {

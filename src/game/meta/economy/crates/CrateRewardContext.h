@@ -69,8 +69,6 @@ private:
     Engine::Ref<UIButton> m_SkipButton;
     Engine::Ref<Engine::GameObject> m_FreeCratePrefab;
     Engine::Ref<Engine::GameObject> m_DroskCratePrefab;
-    std::map<std::string, Engine::Ref<Engine::GameObject>>
-        m_LookPrefabs;  // by VisualType name, for looks with art of their own
 
     Engine::Ref<Engine::GameObject> m_Crate;
     sRewardInfo m_RewardInfo;

@@ -7,6 +7,7 @@
 #include "engine/text/TextRenderer.h"
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
 #include "game/meta/economy/previews/CharacterAtlas.h"
+#include "game/meta/progression/tutorial/menus/FTUXUIButton.h"
 #include "platform/localization/Localization.h"
 #include "presentation/capture/WorldSpaceMask.h"
 #include "presentation/ramps/MultiColorRamp.h"
@@ -41,6 +42,7 @@ void BackupCharacterPanel::Describe(Fields<BackupCharacterPanel>& fields) {
     fields.Required("m_PanelTextBox", &BackupCharacterPanel::m_PanelTextBox);
     fields.Required("m_EvolveLevel", &BackupCharacterPanel::m_EvolveLevel);
     fields.Required("m_EvolveNumber", &BackupCharacterPanel::m_EvolveNumber);
+    fields.Optional("m_FTUXMultiRampHighlight", &BackupCharacterPanel::m_FTUXMultiRampHighlight);
     fields.Required("m_HardCurrencyIcon", &BackupCharacterPanel::m_HardCurrencyIcon);
     fields.Required("m_WatchAdIcon", &BackupCharacterPanel::m_WatchAdIcon);
     fields.Required("m_CurrentBlasterLevel", &BackupCharacterPanel::m_CurrentBlasterLevel);
@@ -108,6 +110,15 @@ void BackupCharacterPanel::ShowPrice(bool isUnlocked, int currencyCost) {
     m_CurrencyCost->SetText(std::to_string(currencyCost));
     m_HardCurrencyIcon->SetActive(costsGems);
     m_WatchAdIcon->SetActive(isUnlocked && !isFree && !costsGems);
+    ShowTutorialGlow(isFree);
+}
+
+// A free card is the tutorial's: its button glows, in the pressed box's colour.
+void BackupCharacterPanel::ShowTutorialGlow(bool isFree) {
+    const auto button = m_SelectButton.As<TavixStudios::Velkar::FTUXUIButton>();
+    if (!button) return;
+    button->EnableFtuxAsset(isFree);
+    if (isFree && m_FTUXMultiRampHighlight) m_FTUXMultiRampHighlight->SetRamp("CharacterBox_GreenPress");
 }
 
 void BackupCharacterPanel::ShowBox(bool isPressed) {

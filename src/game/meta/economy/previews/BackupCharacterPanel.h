@@ -36,6 +36,7 @@ private:
     void ShowPortrait(bool isUnlocked);
     void ShowPrice(bool isUnlocked, int currencyCost);
     void ShowBox(bool isPressed);
+    void ShowTutorialGlow(bool isFree);
     void ShowDifficulty();
     Engine::Ref<Engine::Material> FontMaterial(CarUtilities::eCharacterDifficulty difficulty) const;
 
@@ -49,6 +50,7 @@ private:
     Engine::Ref<BoundedText> m_PanelTextBox;
     Engine::Ref<MultiColorRampInitilizer> m_EvolveLevel;
     Engine::Ref<TavixSprite> m_EvolveNumber;
+    Engine::Ref<MultiColorRamp> m_FTUXMultiRampHighlight;
     Engine::Ref<Engine::GameObject> m_HardCurrencyIcon;
     Engine::Ref<Engine::GameObject> m_WatchAdIcon;
     Engine::Ref<Engine::TextRenderer> m_CurrentBlasterLevel;
