@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/base/Math.h"
 #include "ui/flow/screens/View.h"
 
 class BoostTab;
 class BoundedText;
+class ScaleToAspectRatio;
 class TavixSprite;
 
 /// The screen on which power-ups are upgraded between runs.
@@ -11,15 +13,32 @@ class BoostsView final : public View {
 public:
     static constexpr const char* SELECTED_BOOST_KEY = "SELECTED_BOOST_KEY";
 
+    /// The room between the tabs on one shape of screen, beyond where they are authored.
+    struct sLayoutInfo {
+        static void Describe(Engine::Fields<sLayoutInfo>& fields);
+
+        bool IsValid() const { return ScreenSize != Engine::Vector2(0.0f); }
+
+        Engine::Vector2 ScreenSize{0.0f};
+        float ColumPadding = 0.0f;
+        float RowPadding = 0.0f;
+    };
+
     static void Describe(Engine::Fields<BoostsView>& fields);
+
+    /// How far each of `tabCount` tabs moves: the first half make the left column, top down, and the rest the right.
+    static std::vector<Engine::Vector3> TabOffsets(int tabCount, const sLayoutInfo& layout);
 
     void OnViewLoaded(const Engine::Table& parameters) override;
     void RefreshButtons();
 
 private:
     void OnViewOpened() override;
+    void LayOutTabs();
 
     std::vector<Engine::Ref<BoostTab>> m_BoostTabs;
+    Engine::Ref<ScaleToAspectRatio> m_LayoutTemplate;
+    std::vector<sLayoutInfo> m_LayoutInfos;
 };
 
 /// Explains the power-up given as SELECTED_BOOST_KEY.
