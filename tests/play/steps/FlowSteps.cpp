@@ -3,8 +3,11 @@
 #include <fstream>
 #include <sstream>
 
+#include <fmt/ranges.h>
+
 #include "engine/assets/Resources.h"
 #include "engine/base/Format.h"
+
 #include "engine/render/Texture.h"
 #include "play/driver/Driver.h"
 #include "ui/flow/screens/FlowManager.h"
@@ -62,6 +65,50 @@ PLAY_STEP("wait-view") {
 
 PLAY_STEP("expect-view") {
     if (TopView() != line.Text(0)) throw StepFailed(fmt::format("the view is '{}'", TopView()));
+}
+
+// expect-stack KEY...: these views are stacked, bottom first, and no others.
+PLAY_STEP("expect-stack") {
+    const Ref<FlowManager> flow = FlowManager::Instance();
+    std::vector<std::string> wanted;
+    for (size_t i = 0; i < line.Count(); ++i) wanted.push_back(line.Text(i));
+    if (flow->StackedViewKeys() != wanted) {
+        throw StepFailed(fmt::format("the views are [{}]", fmt::join(flow->StackedViewKeys(), ", ")));
+    }
+}
+
+namespace {
+
+/// Every line that the game has logged since the last expect-log found its text.
+struct LogRecord {
+    LogRecord() {
+        Log::AddListener([this](LogLevel, std::string_view message) { lines.emplace_back(message); });
+    }
+    std::vector<std::string> lines;
+};
+
+LogRecord& Logged() {
+    static LogRecord record;
+    return record;
+}
+
+const LogRecord& kStartRecording = Logged();
+
+}  // namespace
+
+// expect-log TEXT [SECONDS]: a line containing TEXT is logged, now or within that time; the lines up to it are done.
+PLAY_STEP("expect-log") {
+    std::vector<std::string>& lines = Logged().lines;
+    const auto found = [&] {
+        const auto logged = std::ranges::find_if(
+            lines, [&](const std::string& each) { return each.find(line.Text(0)) != std::string::npos; });
+        if (logged == lines.end()) return false;
+        lines.erase(lines.begin(), logged + 1);
+        return true;
+    };
+    if (!driver.RunUntil(found, line.NumberOr(1, 5.0f))) {
+        throw StepFailed(fmt::format("no line '{}' was logged", line.Text(0)));
+    }
 }
 
 // trigger ACTION KEY=VALUE...: a KEY of CHALLENGE.NAME goes into the parental gate's own table of parameters.

@@ -94,6 +94,25 @@ PLAY_STEP("tap") {
     driver.Tap(AwaitTouchable(driver, line.Text(0), line.NumberOr(1, kPatience)));
 }
 
+// Two taps in quick succession, as an impatient finger gives them; the second does not wait for anything.
+PLAY_STEP("double-tap") {
+    driver.Release();
+    const Vector2 place = AwaitTouchable(driver, line.Text(0), line.NumberOr(1, kPatience));
+    driver.Tap(place);
+    driver.Tap(place);
+}
+
+// The object is on the screen, but a touch at its place would reach something else, such as a popup over it.
+PLAY_STEP("expect-covered") {
+    const std::vector<Ref<GameObject>> objects = FindObjects(line.Text(0));
+    if (objects.empty()) throw StepFailed(fmt::format("'{}' is not there", line.Text(0)));
+    for (const Ref<GameObject>& object : objects) {
+        const std::optional<Vector2> place = PlaceOnScreen(*object);
+        if (!place) throw StepFailed(fmt::format("'{}' is not on the screen", line.Text(0)));
+        if (Obstacle(*object, *place).empty()) throw StepFailed(fmt::format("'{}' can be touched", line.Text(0)));
+    }
+}
+
 PLAY_STEP("tap-at") {
     driver.Tap({line.Number(0), line.Number(1)});
 }

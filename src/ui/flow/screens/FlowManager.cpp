@@ -210,7 +210,9 @@ void FlowManager::QueueIfAllowed(std::string_view actionKey, Change change) {
     if (!change.action && CurrentViewNode()) change.action = CurrentViewNode()->GetAction(actionKey);
     if (!change.action) change.action = m_Flow.flowActions.GetOr(actionKey);
 
-    if (change.action && change.action->Queue) m_QueuedActions.push_back({std::move(change), viewKey});
+    if (!change.action || !change.action->Queue) return;
+    Log::Info("Queued the action {} until the flow is free", actionKey);
+    m_QueuedActions.push_back({std::move(change), viewKey});
 }
 
 void FlowManager::CheckQueue() {
@@ -219,6 +221,7 @@ void FlowManager::CheckQueue() {
         for (const QueuedAction& queued : std::exchange(m_QueuedActions, {})) {
             const Change& change = queued.change;
             if (queued.viewKey.empty() || m_ViewStack.IsOnTop(queued.viewKey)) {
+                Log::Info("Replaying the queued action {}", change.action->Key);
                 TriggerAction(change.action->Key, change.parameters, change.onViewDisplayed, change.loadingMode);
             } else {
                 m_QueuedActions.push_back(queued);

@@ -56,6 +56,7 @@ public:
     /// Empty without a view.
     std::string CurrentViewKey() const;
     bool IsViewOnTheStack(std::string_view viewKey) const { return m_ViewStack.IndexOf(viewKey) >= 0; }
+    std::vector<std::string> StackedViewKeys() const { return m_ViewStack.Keys(); }
     /// The view that was on top when the latest display began.
     const std::string& LastActiveViewKey() const { return m_LastActiveViewKey; }
     const std::string& LastUsedActionKey() const { return m_LastUsedActionKey; }

@@ -28,6 +28,12 @@ bool ViewStack::WantsOverlay() const {
     return std::ranges::any_of(m_Entries, &Entry::wantsOverlay);
 }
 
+std::vector<std::string> ViewStack::Keys() const {
+    std::vector<std::string> keys;
+    for (const Entry& entry : m_Entries) keys.push_back(entry.key);
+    return keys;
+}
+
 std::vector<Ref<View>> ViewStack::ViewsClosedBy(const ActionNode& action) const {
     std::vector<Ref<View>> views;
     for (int index = 0; index < Count(); ++index) {

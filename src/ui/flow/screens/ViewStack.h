@@ -19,6 +19,8 @@ public:
     bool IsOnTop(std::string_view viewKey) const { return Count() > 0 && m_Entries.back().key == viewKey; }
     bool Contains(Engine::Ref<View> view) const;
     bool WantsOverlay() const;
+    /// Bottom first.
+    std::vector<std::string> Keys() const;
 
     /// Those that the action asks to close, bottom first.
     std::vector<Engine::Ref<View>> ViewsClosedBy(const ActionNode& action) const;
