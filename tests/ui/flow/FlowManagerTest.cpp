@@ -1,15 +1,20 @@
 #include "ui/flow/screens/FlowManager.h"
 
+#include "core/initialization/ModuleInitializer.h"
 #include "core/touch/TouchManager.h"
+#include "engine/device/NativeBridge.h"
 #include "engine/input/InputFeed.h"
 #include "engine/render/Camera.h"
+#include "platform/native/Utils.h"
 #include "presentation/cameras/CameraManager.h"
 #include "support/EngineTest.h"
 #include "ui/flow/loading/VelkarLoadingScreen.h"
 #include "ui/flow/navigation/NavBarUI.h"
 #include "ui/flow/navigation/PersistentObjectManager.h"
+#include "ui/flow/screens/FlowManagerUtility.h"
 #include "ui/flow/screens/View.h"
 #include "ui/flow/screens/ViewComponent.h"
+#include "ui/widgets/text/BoundedText.h"
 
 using namespace Engine;
 using TavixStudios::Velkar::AppLauncher::VelkarLoadingScreen;
@@ -197,6 +202,20 @@ TEST_F(Flow, TheLoadingScreenWaitsForTheRoadWheneverThatIsReported) {
     EXPECT_TRUE(RunUntil([&] { return !flow->IsBusy(); }, 1.0f));
 }
 
+TEST_F(Flow, ALoadingScreenWithoutHintsKeepsItsTextAndLetsTheRunOpen) {
+    AddText("Configs/Loading", R"({"MinLoadingTime": 0.5, "TextVisibilityTime": 0.1, "HintsWhitelist": []})");
+    Go("RUN");
+    const Ref<VelkarLoadingScreen> screen = flow->GetLoadingScreen().As<VelkarLoadingScreen>();
+    const Ref<GameObject> hint = GameObject::Find("Hint");
+    ASSERT_TRUE(hint);
+    const std::string before = hint->GetComponent<BoundedText>()->CurrentText();
+    RunFor(0.5f);
+    EXPECT_EQ(hint->GetComponent<BoundedText>()->CurrentText(), before);
+    screen->OnFirstSegmentSpawned();
+    EXPECT_TRUE(RunUntil([&] { return !flow->IsBusy(); }, 2.0f));
+    EXPECT_EQ(gSteps.back(), "open GAME_SCENE");
+}
+
 TEST_F(Flow, EveryKindOfLoadingScreenLetsTheFlowThrough) {
     const char* screens[] = {
         "{AnimatedLoadingScreen: {}, ClipPlayer: {controller: {Start: {scale: {0: 0, 0.2: 1}}, "
@@ -248,6 +267,32 @@ TEST_F(Flow, TheNavigationBarCallsBackOnceAndReturnsFromAPopup) {
     bar->ResetToPreviousState();
     EXPECT_EQ(bar->GetTransform()->Position().z, -50.0f);
     EXPECT_FALSE(bar->IsNavBarVisible());
+}
+
+}  // namespace
+
+namespace {
+
+class FlowHelpers : public EngineTest {};
+
+TEST_F(FlowHelpers, TheNoInternetPopupIsThePlatformsOwnWithTheGamesTexts) {
+    List sent;
+    NativeBridge::Override(Tavix::NativeUtilities::Utils::POPUP_JAVA_CLASS, "ShowPopup",
+                           [&sent](const List& arguments) {
+                               sent = arguments;
+                               return Value();
+                           });
+    Resources::Load<Tavix::Initialization::ModuleInitializer<>>("Initialization/Modules/Localization")->Initialize();
+    FlowManagerUtility::ShowNoWifiPopup();
+    ASSERT_EQ(sent.size(), 7u);
+    EXPECT_EQ(sent[0].ToString(), "No connection");
+    EXPECT_EQ(sent[2].ToString(), "OK");
+    EXPECT_TRUE(sent[6].ToBool());
+
+    // A key without a text shows as it stands.
+    FlowManagerUtility::ShowNativePopup("NO_SUCH_TITLE", "NO_INTERNET_POPUP_MSG");
+    EXPECT_EQ(sent[0].ToString(), "NO_SUCH_TITLE");
+    EXPECT_NE(sent[1].ToString(), "NO_INTERNET_POPUP_MSG");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/flow/screens/FlowManagerUtility.h"
 
+#include "platform/native/Utils.h"
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/flow/text/LocalizedTextUtility.h"
 
@@ -22,6 +23,20 @@ void FlowManagerUtility::ShowYesNoMessageBox(std::string_view message, std::stri
 
 void FlowManagerUtility::ShowResetPopup() {
     ShowYesNoMessageBox(LocalizedTextUtility::GetLocalizedText(RESET_GAME_MSG_KEY, ""), RESET_POPUP_KEY);
+}
+
+void FlowManagerUtility::ShowNoWifiPopup() {
+    ShowNativePopup(NO_INTERNET_POPUP_TITLE_KEY, NO_INTERNET_POPUP_MSG_KEY);
+}
+
+void FlowManagerUtility::ShowNativePopup(std::string_view titleKey, std::string_view messageKey,
+                                         std::string_view buttonKey) {
+    const auto text = [](std::string_view key) { return LocalizedTextUtility::GetLocalizedText(key, ""); };
+    std::string title = text(titleKey);
+    std::string message = text(messageKey);
+    if (title.empty()) title = titleKey;
+    if (message.empty()) message = messageKey;
+    Tavix::NativeUtilities::Utils::ShowNativePopup(title, message, text(buttonKey), {}, nullptr, true);
 }
 
 void FlowManagerUtility::ReturnToCharacterSelect() {

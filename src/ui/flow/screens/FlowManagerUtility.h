@@ -6,6 +6,7 @@
 class FlowManagerUtility {
 public:
     // Strings.
+    static constexpr std::string_view CONFIRM_BUTTON_MSG_KEY = "CONFIRM_BUTTON_MSG";
     static constexpr std::string_view NO_INTERNET_POPUP_TITLE_KEY = "NO_INTERNET_POPUP_TITLE";
     static constexpr std::string_view NO_INTERNET_POPUP_MSG_KEY = "NO_INTERNET_POPUP_MSG";
     static constexpr std::string_view RESET_GAME_MSG_KEY = "Reset_PopUp";
@@ -96,5 +97,9 @@ public:
     static void ShowYesNoMessageBox(std::string_view message, std::string_view actionKey,
                                     Engine::Table parameters = {});
     static void ShowResetPopup();
+    static void ShowNoWifiPopup();
+    /// The platform's own popup with one button. A title or message without a text shows its key.
+    static void ShowNativePopup(std::string_view titleKey, std::string_view messageKey,
+                                std::string_view buttonKey = CONFIRM_BUTTON_MSG_KEY);
     static void ReturnToCharacterSelect();
 };
