@@ -70,6 +70,8 @@ void NavBarUI::Awake() {
 }
 
 void NavBarUI::OnDestroy() {
+    PlayerFunds::RemoveValueChanged<SoftCurrency>({this, &NavBarUI::RefreshBoostsNotification});
+    PlayerFunds::RemoveValueChanged<HardCurrency>({this, &NavBarUI::RefreshBoostsNotification});
     for (const Ref<UIButton>& button : {m_CharacterSelect, m_LeaderBoard, m_Missions}) {
         if (button) button->ButtonFiredResponse.RemoveAll(this);
     }
