@@ -2,6 +2,7 @@
 
 #include "engine/canvas/EventSystem.h"
 #include "engine/input/InputFeed.h"
+#include "platform/device/TavixInternetReachability.h"
 #include "presentation/cameras/CameraManager.h"
 #include "support/EngineTest.h"
 #include "ui/flow/dialogs/DialogBuilder.h"
@@ -19,7 +20,9 @@ constexpr const char* kFlow = R"(
 <flow popupDepth="0" popupDepthOffset="-100" overlayOffset="1" loadingDepth="-900">
   <action key="CLOSE"/>
   <action key="GO_TO_DIALOG_PROMPT" view="DIALOG_PROMPT" popup="true"/>
+  <action key="AWAY" view="AWAY"/>
   <view key="HOME" name="Home" exitsOnBack="true"/>
+  <view key="AWAY" name="Away"/>
   <view key="DIALOG_PROMPT" name="Prompt"/>
 </flow>)";
 
@@ -61,6 +64,7 @@ protected:
     DialogPrompt() {
         AddText("XML/Test", kFlow);
         AddContent("Scenes/Home", "children: {Home: {View: {}}}");
+        AddContent("Scenes/Away", "children: {Away: {View: {}}}");
         AddContent("Scenes/Prompt", kPrompt);
         CameraManager::Init();
         flow = FlowManager::Instance();
@@ -122,6 +126,32 @@ TEST_F(DialogPrompt, AHandMadeDictionaryWithoutASizeCountsAsUnsetAndWithoutButto
     EXPECT_FALSE(IsShown("Buttons"));
     EXPECT_FALSE(IsShown("Close"));
     EXPECT_FALSE(IsShown("Title"));
+}
+
+TEST_F(DialogPrompt, AWatchingDialogTellsOfALostConnectionAndLetsGoOfItWhenTakenAwayUnclosed) {
+    const auto dialog = DialogBuilder::Create();
+    dialog->SetMessageText("Buy the crate?");
+    dialog->SetConfirmButtonText("Buy");
+    dialog->SetIsInternetEnabled(true);
+    dialog->ShowDialog();
+    Step(10);
+    ASSERT_TRUE(Prompt());
+    const auto reachability = TavixInternetReachability::Instance();
+    reachability->InternetIsReachableCallback("true");
+    reachability->InternetIsReachableCallback("false");
+    EXPECT_EQ(Part<TXUIText>("Message")->Text(), "\n\nBuy the crate?");  // without texts, the notice is empty
+    EXPECT_FALSE(Part<TXUIButton>("Buttons/Confirm")->IsInteractable());
+    reachability->InternetIsReachableCallback("true");
+    EXPECT_EQ(Part<TXUIText>("Message")->Text(), "Buy the crate?");
+    EXPECT_TRUE(Part<TXUIButton>("Buttons/Confirm")->IsInteractable());
+
+    // A plain action over the two views takes the dialog away without its closing steps.
+    flow->TriggerAction("AWAY");
+    Step(10);
+    ASSERT_EQ(flow->CurrentViewKey(), "AWAY");
+    EXPECT_TRUE(FindObjectsOfType<DialogPromptView>(Search::IncludeInactive).empty());
+    reachability->InternetIsReachableCallback("false");
+    reachability->InternetIsReachableCallback("true");
 }
 
 TEST_F(DialogPrompt, TheArrowsAndEnterWorkTheButtons) {
