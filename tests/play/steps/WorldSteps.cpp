@@ -1,4 +1,6 @@
 // Time, and the world around the game.
+#include <cstdio>
+
 #include "play/driver/Driver.h"
 #include "play/driver/Screenshots.h"
 
@@ -24,6 +26,15 @@ PLAY_STEP("network") {
 
 PLAY_STEP("locale") {
     driver.NextPlatform().systemLocale = line.Text(0);
+}
+
+// screen WxH: the screen's size in pixels from the next launch, as a device of another shape has it.
+PLAY_STEP("screen") {
+    int width = 0, height = 0;
+    if (std::sscanf(line.Text(0).c_str(), "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0)
+        throw StepFailed(fmt::format("'{}' is not WxH", line.Text(0)));
+    driver.NextPlatform().screenWidth = width;
+    driver.NextPlatform().screenHeight = height;
 }
 
 PLAY_STEP("background") {
