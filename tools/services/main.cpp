@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -188,7 +189,10 @@ int main(int argc, char** argv) try {
     cloud.GetFaults().Release();
     std::error_code ignored;
     std::filesystem::remove(options.statePath, ignored);
-    return 0;
+    // Every request has written what it keeps by now. Waiting for the listeners' threads could hang on a connection
+    // that a killed client left open, and whoever started us is waiting for the process to end.
+    std::fflush(nullptr);
+    std::_Exit(0);
 } catch (const std::exception& failure) {
     std::fprintf(stderr, "services: %s\n", failure.what());
     return 1;
