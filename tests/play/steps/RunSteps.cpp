@@ -97,7 +97,12 @@ void Lay(Ref<Segment> segment) {
 
 PLAY_STEP("drive-segments") {
     std::vector<Ref<Segment>> segments = Resources::LoadAll<Segment>(line.Text(0));
-    std::erase_if(segments, [](Ref<Segment> segment) { return segment->m_TransitionType != eTransitionState::MAIN; });
+    const std::string phase = line.TextOr(1, "MAIN");
+    if (phase != "all") {
+        const auto kept = TryParseEnum<eTransitionState>(phase);
+        if (!kept) throw StepFailed(fmt::format("'{}' is no phase", phase));
+        std::erase_if(segments, [&](Ref<Segment> segment) { return segment->m_TransitionType != *kept; });
+    }
     std::ranges::for_each(segments, Lay);
 
     for (const Ref<Segment>& segment : segments) {

@@ -12,9 +12,10 @@ void GameEntityCameraChangeTrigger::Describe(Engine::Fields<GameEntityCameraChan
 }
 
 void GameEntityCameraChangeTrigger::OnPlayerEnter() {
-    const eGameModeStateId mode =
-        InGameServiceLocator::Find<GameModeContext>()->CurrentGameModeState()->GameModeStateId();
-    if (m_GameMode == eCameraType::CAR && !IsCar(mode)) return;
-    if (m_GameMode == eCameraType::ROBOT && !IsRobot(mode)) return;
+    // Once the boss has fallen no mode is current, and the hero drives on over what was laid.
+    const auto mode = InGameServiceLocator::Find<GameModeContext>()->CurrentGameModeStateId();
+    if (!mode) return;
+    if (m_GameMode == eCameraType::CAR && !IsCar(*mode)) return;
+    if (m_GameMode == eCameraType::ROBOT && !IsRobot(*mode)) return;
     InGameServiceLocator::Find<CamerasController>()->SwitchCamera(m_GameMode);
 }

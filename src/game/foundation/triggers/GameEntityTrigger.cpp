@@ -68,11 +68,12 @@ void GameEntityTrigger::SetState(ICollisionHandler& other) {
     if (other.ColliderType() != eColliderType::PLAYER_CAR || !player) return;
     if (!player->GetContext()->NeedsTransformation(m_StateToTriggerTo)) return;
 
-    const GameModeState& mode = *InGameServiceLocator::Find<GameModeContext>()->CurrentGameModeState();
+    // Once the boss has fallen no mode is current, and the hero keeps its form over what was laid.
+    const Ref<GameModeState> mode = InGameServiceLocator::Find<GameModeContext>()->CurrentGameModeState();
     const bool isOnboarding = !FTUXManager::Instance()->HasFinishedSpecialSegments();
     if (m_StateToTriggerTo == eCarStates::CAR_TO_ROBOT) {
-        if (isOnboarding || WantsRobot(mode)) player->GoToRobot();
-    } else if (isOnboarding || WantsCar(mode)) {
+        if (isOnboarding || (mode && WantsRobot(*mode))) player->GoToRobot();
+    } else if (isOnboarding || (mode && WantsCar(*mode))) {
         player->GoToCar(false);
     }
 }

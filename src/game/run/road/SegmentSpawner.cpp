@@ -240,8 +240,8 @@ Ref<Segment> SegmentSpawner::SelectSegment(const SegmentList& availableSegments)
 
 void SegmentSpawner::SpawnSegment(Ref<Segment> segment) {
     if (!segment) return Detavix::LogError(SEGMENT_SPAWNER_TAG, "No segment available to spawn!");
-    if (segment->m_IsSingleSpawn)
-        m_GameModeContext->CurrentGameModeState()->AddSingleSpawnSegmentToSeen(segment->Name());
+    const Ref<GameModeState> mode = m_GameModeContext->CurrentGameModeState();
+    if (segment->m_IsSingleSpawn && mode) mode->AddSingleSpawnSegmentToSeen(segment->Name());
 
     const Ref<GameObject> root = m_RoadObjectPool->GetRootGameObject();
     root->SetName(segment->Name());
