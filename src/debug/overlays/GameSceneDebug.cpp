@@ -1,5 +1,6 @@
 #include "debug/overlays/GameSceneDebug.h"
 
+#include <fmt/core.h>
 #include <imgui.h>
 
 #include "debug/gui/DebugGUI.h"
@@ -11,6 +12,7 @@
 #include "game/player/car/PlayerCar.h"
 #include "game/player/pickups/Pickup.h"
 #include "game/player/pickups/PickupController.h"
+#include "game/run/road/WorldShifter.h"
 #include "presentation/ramps/ColorizeController.h"
 
 using namespace Engine;
@@ -75,6 +77,27 @@ void GameSceneDebug::DrawPass() {
     ImGui::PopStyleColor(4);
     ImGui::PopStyleVar(2);
     if (pressed) DropPickup(*pressed);
+    DrawWorldShifterData(screen.y);
+}
+
+void GameSceneDebug::DrawWorldShifterData(float screenHeight) {
+    const Ref<WorldShifter> shifter = InGameServiceLocator::Find<WorldShifter>();
+    if (!shifter) return;
+    // 300 pixels below the middle of a 1920-pixel screen, and as low on any other; sized to its text.
+    ImGui::SetNextWindowPos({0, screenHeight * (0.5f + 300.0f / 1920.0f)});
+    constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
+                                       ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                                       ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_AlwaysAutoResize;
+    if (ImGui::Begin("World Shifter", nullptr, flags)) {
+        ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(1.0f, 0.0f, 0.0f, 1.0f));
+        ImGui::TextUnformatted(fmt::format("World Shifter Data:\nTimes world has shifted: {}\nTime since last world "
+                                           "shift: {}\nDistance until the next shift: {}\n",
+                                           shifter->TimesWorldHasShifted(), shifter->TimeOfLastShiftInSeconds(),
+                                           shifter->DistanceUntilNextShift())
+                                   .c_str());
+        ImGui::PopStyleColor();
+    }
+    ImGui::End();
 }
 
 bool GameSceneDebug::DropPickup(ePickup kind) {

@@ -7,7 +7,8 @@ class ColorizeController;
 class PlayerCar;
 class RoadObjectPool;
 
-/// A row of buttons in the run's corner that drop a power-up on the car, while the debug overlays are on.
+/// A row of buttons in the run's corner that drop a power-up on the car, and the world shifter's figures, while the
+/// debug overlays are on.
 class GameSceneDebug final : public Engine::Component {
 public:
     GameSceneDebug() : Component(Passive{}) {}
@@ -20,6 +21,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void DrawPass();
+    /// Down the left side: how often and how long ago the world shifted, and how far the next shift is.
+    void DrawWorldShifterData(float screenHeight);
 
     Engine::Ref<PlayerCar> m_PlayerCar;
     Engine::Ref<RoadObjectPool> m_RoadObjectPool;

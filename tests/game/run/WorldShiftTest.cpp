@@ -52,6 +52,19 @@ TEST_F(RunWorldShift, ComesAtTheLimitAndPassesOverWhatIsGone) {
     EXPECT_EQ(m_Shifter->ShiftedTransform()->Position().y, -5000.0f);
 }
 
+TEST_F(RunWorldShift, EachGroundQuadShowsItsOwnPartOfTheSpriteMap) {
+    const auto expectCorners = [&](std::string_view quad, Vector2 min, Vector2 max) {
+        const Vector2 texel(1.0f / 854.0f, 1.0f / 680.0f);
+        for (const Vertex& vertex : At(quad)->GetComponent<MeshRenderer>()->GetMesh().Vertices()) {
+            EXPECT_EQ(vertex.uv2, min * texel) << quad;
+            EXPECT_EQ(vertex.uv3, max * texel) << quad;
+        }
+    };
+    expectCorners("Ground/Left", {2, 106}, {202, 306});
+    expectCorners("Ground/Right", {2, 106}, {202, 306});
+    expectCorners("Ground/Road", {2, 2}, {852, 102});
+}
+
 TEST_F(RunWorldShift, TheCityGroundCoversWhatIsSeenOfTheCity) {
     AddContent("Segments/Avenue", "{class: Segment, m_Type: DODGING_STATE, m_Biome: CITY, m_UnitLengthCount: 8}");
     const Ref<GameObject> placed = GameObject::Create();

@@ -31,6 +31,10 @@ void WorldShifter::OnLatePhysicsUpdate() {
     if (Input::GetKey(KeyCode::LeftControl) && Input::GetKeyDown(KeyCode::S)) TriggerSoftShift();
 }
 
+float WorldShifter::DistanceUntilNextShift() const {
+    return DISTANCE_BEFORE_SHIFT - std::abs(m_TargetTransform->Position().y);
+}
+
 void WorldShifter::HandleWorldShift(float minDistance) {
     const float y = m_TargetTransform->Position().y;
     if (std::abs(y) < minDistance) return;

@@ -25,6 +25,7 @@ public:
 
     int TimesWorldHasShifted() const { return m_TimesWorldHasShifted; }
     float TimeOfLastShiftInSeconds() const { return m_TimeOfLastShiftInSeconds; }
+    float DistanceUntilNextShift() const;
 
     /// Whoever stores a world position adds the shift to it.
     Engine::Event<Engine::Vector3> OnWorldShifted;

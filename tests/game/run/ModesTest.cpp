@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/Resources.h"
+#include "game/run/modes/GameModeContext.h"
+#include "game/run/modes/GameModeDistanceState.h"
+#include "game/run/road/Segment.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+
+namespace {
+
+using enum eTransitionState;
+
+class RunModes : public EngineTest {
+protected:
+    RunModes() {
+        for (const char* name : {"Segments/Ways/A", "Segments/Ways/B", "Segments/Ways/C", "Segments/Ways/Loot"}) {
+            AddContent(name, "{class: Segment, m_Type: EMPTY_STATE, m_Biome: DIRT, m_Difficulty: {Min: 0, Max: 0}}");
+        }
+        m_Context = Make<GameModeContext>(R"(
+InGameServiceLocator: {}
+GameModeContext:
+  m_TransitionSegments: {CITY: {DIRT: [Segments/Ways/A, Segments/Ways/B, Segments/Ways/C]}}
+children:
+  Empty: {GameModeEmptyState: {m_GameModeStateId: EMPTY_STATE, m_SegmentUnitsToTravel: 0}}
+  Robot: {GameModeRobotState: {m_GameModeStateId: ROBOT_STATE, m_SegmentUnitsToTravel: 2, m_BonusSegments: [Segments/Ways/Loot]}}
+)");
+        m_Context->LoadSegmentsForDifficulty();
+        m_Context->StateComplete.Add(m_Context, [this](eGameModeStateId, eBiomeId) { ++m_Completions; });
+    }
+
+    Ref<GameModeState> Mode() const { return m_Context->CurrentGameModeState(); }
+    Ref<Segment> Way(std::string_view name) const {
+        return Resources::Load<Segment>("Segments/Ways/" + std::string(name));
+    }
+
+    Ref<GameModeContext> m_Context;
+    int m_Completions = 0;
+};
+
+TEST_F(RunModes, APhaseOffersItsSegmentsAsABagAndAnEmptyModeEndsOnItsSecondUpdate) {
+    m_Context->SetCurrentState(eGameModeStateId::EMPTY_STATE, eBiomeId::CITY, eBiomeId::DIRT);
+    EXPECT_EQ(Mode()->TransitionState(), BIOME_TRANSITON);
+    EXPECT_EQ(m_Context->DistanceRemaining(), -1.0f);
+
+    const SegmentList all{Way("A"), Way("B"), Way("C")};
+    EXPECT_EQ(m_Context->GetActiveSegmentList(), all);
+    EXPECT_EQ(m_Context->GetActiveSegmentList(), all);
+    m_Context->OnSegmentSpawned(1, Way("B"));
+    EXPECT_EQ(m_Context->GetActiveSegmentList(), (SegmentList{Way("A"), Way("C")}));
+    m_Context->OnSegmentSpawned(1, Way("A"));
+    m_Context->OnSegmentSpawned(1, Way("C"));
+    EXPECT_EQ(m_Context->GetActiveSegmentList(), all);
+
+    // The transition has had its segment: the empty entry is passed over on the way to the main phase.
+    Mode()->UpdateState();
+    EXPECT_EQ(Mode()->TransitionState(), MAIN);
+    Mode()->UpdateState();
+    EXPECT_EQ(Mode()->TransitionState(), COMPLETE);
+    EXPECT_EQ(m_Completions, 0);
+    Mode()->UpdateState();
+    EXPECT_EQ(m_Completions, 1);
+}
+
+TEST_F(RunModes, WithoutAWayFromTheOldBiomeAModeBeginsInItsMainPhase) {
+    m_Context->SetCurrentState(eGameModeStateId::ROBOT_STATE, eBiomeId::CITY, eBiomeId::BASE, 3);
+    EXPECT_EQ(Mode()->TransitionState(), MAIN);
+    EXPECT_EQ(m_Context->DistanceRemaining(), 3.0f);
+    Mode()->ForceEndState();
+    EXPECT_EQ(Mode()->TransitionState(), BONUS);
+}
+
+TEST_F(RunModes, TheRobotTakesOneBonusSegmentBeforeItsExit) {
+    m_Context->SetCurrentState(eGameModeStateId::ROBOT_STATE, eBiomeId::BASE, eBiomeId::BASE);
+    EXPECT_EQ(Mode()->TransitionState(), MAIN);
+    m_Context->OnSegmentSpawned(1, Way("A"));
+    EXPECT_EQ(m_Context->DistanceRemaining(), 1.0f);
+    Mode()->UpdateState();
+    EXPECT_EQ(Mode()->TransitionState(), MAIN);
+
+    m_Context->OnSegmentSpawned(1, Way("B"));
+    Mode()->UpdateState();
+    EXPECT_EQ(Mode()->TransitionState(), BONUS);
+    EXPECT_EQ(m_Context->GetActiveSegmentList(), SegmentList{Way("Loot")});
+    Mode()->UpdateState();
+    EXPECT_EQ(Mode()->TransitionState(), BONUS);
+
+    // No exit segment is loaded, so the exit passes at once.
+    m_Context->OnSegmentSpawned(1, Way("Loot"));
+    Mode()->UpdateState();
+    EXPECT_EQ(Mode()->TransitionState(), COMPLETE);
+}
+
+}  // namespace
