@@ -1,9 +1,11 @@
 #include "telemetry/game/Telemetry.h"
 
+#include "engine/scene/SceneManager.h"
 #include "platform/device/HardwareManager.h"
 #include "services/settings/preferences/UserPreferences.h"
 #include "support/EngineTest.h"
 #include "telemetry/front/TavixTelemetry.h"
+#include "telemetry/front/TavixTelemetryWrapper.h"
 #include "telemetry/sinks/TelemetryServiceManager.h"
 
 using namespace Engine;
@@ -70,6 +72,35 @@ TEST_F(TelemetryFront, PropertiesTellTheDaysAwayAndThePlayersSwitches) {
     const auto sink = StartSink();
     EXPECT_EQ(sink->properties["NB_DAYS_SINCE_LAST_LOGIN"], "3");
     EXPECT_EQ(sink->properties["IS_MUSIC_ENABLED"], "False");
+}
+
+TEST_F(TelemetryFront, TheSceneComponentReportsThroughTheFrontAndOutlivesScenes) {
+    const auto sink = StartSink();
+    const auto wrapper = TavixTelemetryWrapper::Instance();
+    ASSERT_TRUE(wrapper);
+    EXPECT_EQ(wrapper->GetGameObject()->Name(), "TavixTelemetryWrapper");
+    EXPECT_EQ(TavixTelemetryWrapper::Instance(), wrapper);
+
+    wrapper->LogEvent("Run..Wrapped", Table{{"n", "1"}}, true);
+    wrapper->StartContext(std::make_shared<TelemetryContext>("Main", true));
+    wrapper->StartContext(std::make_shared<TelemetryContext>("Settings", true));
+    EXPECT_EQ(wrapper->GetFullContext(), "Main.Settings.");
+    EXPECT_EQ(wrapper->GetCurrentContext()->ContextName(), "Settings");
+    wrapper->EndContext();
+    EXPECT_EQ(wrapper->GetFullContext(), "Main.");
+    wrapper->ClearContext();
+    EXPECT_EQ(wrapper->GetFullContext(), "");
+    wrapper->SetUserProperty("wrapped", "yes");
+    EXPECT_THAT(sink->events, testing::ElementsAre("Run.UNKNOWN.Wrapped{n: 1}"));
+    EXPECT_EQ(sink->properties["WRAPPED"], "yes");
+    EXPECT_EQ(wrapper->GetTelemetryEventsFilePath(), TavixTelemetry::GetTelemetryEventsFilePath());
+    EXPECT_EQ(wrapper->GetTotalEventCurrentSession(), 0);
+
+    AddContent("Scenes/Other", "children: {}");
+    SceneManager::LoadSceneNow("Other");
+    Step();
+    EXPECT_TRUE(wrapper);
+    EXPECT_EQ(TavixTelemetryWrapper::Instance(), wrapper);
 }
 
 TEST(HardwareLocale, IsNormalized) {

@@ -1,5 +1,7 @@
 #include "telemetry/front/TavixTelemetry.h"
 
+#include <set>
+
 #include "engine/assets/Files.h"
 #include "engine/base/Strings.h"
 #include "engine/device/Application.h"
@@ -24,6 +26,7 @@ constexpr std::string_view UNKNOWN = "UNKNOWN";
 
 struct Front {
     Table m_TelemetryEventNames;
+    std::set<std::string> m_TelemetryEventCurrentSession;
     Owned<TavixTelemetryWrapperConfiguration> m_Configuration;
     std::vector<std::shared_ptr<TelemetryContext>> m_ContextStack;
     std::vector<sQueuedEvent> m_QueuedEvents;  // kept for the sinks below, until the last of them exists
@@ -173,6 +176,10 @@ std::string TavixTelemetry::GetTelemetryEventsFilePath() {
 
 int TavixTelemetry::GetTotalEventCounts() {
     return State().m_TelemetryEventNames.Count();
+}
+
+int TavixTelemetry::GetTotalEventCurrentSession() {
+    return static_cast<int>(State().m_TelemetryEventCurrentSession.size());
 }
 
 void TavixTelemetry::SetUserProperty(std::string_view key, std::string value) {

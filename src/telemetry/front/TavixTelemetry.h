@@ -34,6 +34,8 @@ public:
 
     static std::string GetTelemetryEventsFilePath();
     static int GetTotalEventCounts();
+    /// Distinct event names of this session. Nothing counts them yet, so it is 0.
+    static int GetTotalEventCurrentSession();
 
     static void SetUserProperty(std::string_view key, std::string value);
     static void SetUserProperty(std::string_view key, Engine::Callback<std::string()> evaluator);
@@ -41,4 +43,10 @@ public:
     static void UpdateUserProperties();
     static void AddUserProperty(const std::string& key, const TelemetryParameters& parameters);
     static void AppendUserProperty(const std::string& key, const TelemetryParameters& parameters);
+
+    /// Kept for callers of the older front: user properties go through SetUserProperty, and the sinks start with
+    /// the telemetry module, so these do nothing.
+    static void LogUserProperty(const std::string& name, const std::string& value) {}
+    static void LogUserProperty(const std::string& name, const TelemetryParameters& parameters) {}
+    static void InitializeServices() {}
 };

@@ -130,11 +130,22 @@ TEST_F(AnalyticsTest, EventsOfTheStartUpArriveInOrderOnceTheServersDocumentStart
     EXPECT_LT(std::ranges::find(names, "Run.Ended"), std::ranges::find(names, "Run.Again"));
     EXPECT_EQ(std::ranges::count(names, "Hidden"), 0);
     bool hasInstallDate = false;
-    for (const json& entry : Stored()) {
+    // A property set before the client started reaches the service before the events that waited with it, since a
+    // new sink is given every property before the buffered events are replayed to it.
+    std::optional<size_t> levelAt, startedAt;
+    const json stored = Stored();
+    for (size_t i = 0; i < stored.size(); ++i) {
+        const json& entry = stored[i];
         if (entry["type"] == "identify" && entry["user_properties"].contains("$setOnce"))
             hasInstallDate = entry["user_properties"]["$setOnce"].contains("INSTALL_DATE");
+        if (entry["type"] == "identify" && !levelAt &&
+            entry["user_properties"].value("$set", json::object()).value("LEVEL", "") == "3")
+            levelAt = i;
+        if (entry["type"] == "event" && entry["name"] == "Run.Started" && !startedAt) startedAt = i;
     }
     EXPECT_TRUE(hasInstallDate);
+    ASSERT_TRUE(levelAt && startedAt);
+    EXPECT_LT(*levelAt, *startedAt);
 }
 
 TEST_F(AnalyticsTest, TheListsOfTheDocumentFilterEventsByName) {

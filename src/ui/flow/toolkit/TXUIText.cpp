@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
+#include "platform/localization/Localization.h"
 #include "platform/localization/service/ILocalizationService.h"
 #include "ui/flow/text/TextLineBreakFormatter.h"
 #include "ui/flow/toolkit/CanvasUtilities.h"
@@ -46,6 +47,11 @@ void TXUIText::Awake() {
     CanvasLabel::Awake();
     m_FontStyle = GetFontStyle();
     m_DefaultValue = Text();
+}
+
+void TXUIText::OnValidate() {
+    CanvasLabel::OnValidate();
+    Tavix::Localization::ValidateKey(m_LocalizationKey);
 }
 
 void TXUIText::OnEnable() {

@@ -27,6 +27,8 @@ public:
     Engine::FontStyle Style() const { return GetFontStyle(); }
     void SetStyle(Engine::FontStyle style);
     void UpdateLocalization();
+    /// A key that no string table has would show the authored text in every language.
+    void OnValidate() override;
 
 private:
     void Awake() override;
