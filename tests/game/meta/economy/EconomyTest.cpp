@@ -114,6 +114,19 @@ TEST_F(Economy, ABackupCardCanBeSetUpAgain) {
     EXPECT_EQ(chosen, std::vector{eCars::GARVEL});
 }
 
+TEST_F(Economy, OnlyAFreeCardGlowsForTheTutorial) {
+    const auto card =
+        Instantiate(Resources::Load<BackupCharacterPanel>("Prefabs/CharacterSelect/BackupCharacterPanel"));
+    const auto glow = card->GetTransform()->Find("Select/Glow");
+    PlayerCarsDataManager::Instance()->UnlockCar(eCars::GARVEL, false);
+    Step();
+    card->Initialize(eCars::GARVEL, {}, BackupCharacterPanel::eContinueType::FREE, 0);
+    EXPECT_TRUE(glow->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(glow->GetComponent<MultiColorRamp>()->RampName(), "CharacterBox_GreenPress");
+    card->Initialize(eCars::GARVEL, {}, BackupCharacterPanel::eContinueType::HARD_CURRENCY, 5);
+    EXPECT_FALSE(glow->GetGameObject()->IsActiveSelf());
+}
+
 TEST_F(Economy, AGrantBuildsOnWhatTheSavesHoldNow) {
     PlayerFunds::SetAmount<SoftCurrency>(10);
     SaveManager::Instance()->Save("SOFT_CURRENCY_COUNT.SoftCurrency", 500.0f);
