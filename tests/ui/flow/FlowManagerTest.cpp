@@ -58,12 +58,14 @@ constexpr const char* kFlow = R"(
   <action key="SWAP" view="TELL" popup="true" unstackPreviousPopup="true"/>
   <action key="RUN" view="GAME_SCENE" loading="true" reload="true"/>
   <action key="TO_NOWHERE" view="NOWHERE" popup="true"/>
+  <action key="TO_COVERED" view="COVERED"/>
   <view key="TELL" name="Tell" base="ASK"/>
   <view key="HOME" name="Home"/>
   <view key="SHOP" name="Shop"><parameter key="B" type="int">3</parameter><parameter key="C" type="float">1,5</parameter></view>
   <view key="ASK" name="Ask" defaultAction="CLOSE"/>
   <view key="GAME_SCENE" name="Run"/>
   <view key="NOWHERE" name="Empty"/>
+  <view key="COVERED" name="Covered"/>
 </flow>)";
 
 class Flow : public EngineTest {
@@ -71,6 +73,9 @@ protected:
     Flow() {
         AddText("XML/Test", kFlow);
         AddContent("Scenes/Empty", "children: {Nothing: {}}");
+        AddContent("Scenes/Covered",
+                   "children: {Covered: {HideVisualsView: {m_VisualsToHide: ./Visuals}, "
+                   "children: {Visuals: {position: [0, 50]}}}}");
         for (const std::string name : {"Home", "Shop", "Ask", "Tell", "Run"}) {
             const std::string button =
                 name == "Home" ? "{extends: Prefabs/Interface/Button, with: {action: ASK}}" : "{}";
@@ -185,6 +190,45 @@ TEST_F(Flow, ARedirectIsFollowedOnlyToADefinedView) {
         Go("ASK", {{"REDIRECT_TO_VIEW", wanted}});
         Go("CLOSE");
         EXPECT_EQ(flow->CurrentViewKey(), reached);
+    }
+}
+
+TEST_F(Flow, ACoveredScreenMovesItsVisualsAwayAndBackToWhereTheyWoke) {
+    Go("TO_COVERED");
+    const Ref<Transform> visuals = GameObject::Find("Visuals")->GetTransform();
+    for (int i = 0; i < 2; ++i) {
+        Go("ASK");
+        EXPECT_EQ(visuals->LocalPosition(), Vector3(0, 4050, 0));
+        Go("CLOSE");
+        EXPECT_EQ(visuals->LocalPosition(), Vector3(0, 50, 0));
+    }
+}
+
+TEST_F(Flow, ADelayIndicatorRunsFromTheDisplayTowardsItsViewUntilOneLeavesIt) {
+    const Ref<GameObject> indicator = Make(R"(
+children:
+  Screen: {extends: Prefabs/Flow/LoadingScreen}
+  Hider:
+    CountryCodeGetterDelay:
+      m_AnimatorObject: ../Screen/Animator
+      m_OnStartActionKey: SHOP
+      m_OnStartActivationTime: TO
+      m_OnStopActionKey: SHOP
+      m_OnStopActivationTime: FROM
+      m_ForceStopKeys: [GAME_SCENE]
+)");
+    const Ref<GameObject> animator = indicator->GetTransform()->Find("Screen/Animator")->GetGameObject();
+    animator->SetActive(false);
+    // Any display that leaves the shop ends it, a popup over it too; the run's key stops it whatever comes.
+    const std::pair<const char*, bool> walk[] = {{"TO_SHOP", true},  {"ASK", false},    {"CLOSE", false},
+                                                 {"TO_HOME", false}, {"TO_SHOP", true}, {"RUN", false}};
+    for (const auto& [action, isShown] : walk) {
+        Go(action);
+        if (std::string_view(action) == "RUN") {
+            flow->GetLoadingScreen().As<VelkarLoadingScreen>()->OnFirstSegmentSpawned();
+            RunFor(2.0f);
+        }
+        EXPECT_EQ(animator->IsActiveSelf(), isShown) << action;
     }
 }
 
