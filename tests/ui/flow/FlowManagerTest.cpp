@@ -340,3 +340,18 @@ TEST_F(FlowHelpers, TheNoInternetPopupIsThePlatformsOwnWithTheGamesTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+class SceneChange : public EngineTest {};
+
+TEST_F(SceneChange, AChangerReplacesEveryRunningSceneWithItsOwn) {
+    AddContent("Scenes/Elsewhere", "children: {Marker: {}}");
+    const Ref<GameObject> changer = Make("SceneChanger: {m_SceneName: Elsewhere}");
+    EXPECT_TRUE(changer);
+    Step(3);
+    EXPECT_TRUE(GameObject::Find("Marker"));
+    EXPECT_FALSE(changer);
+}
+
+}  // namespace
