@@ -76,17 +76,22 @@ children:
     Ref<ScrollItemController> list;
 };
 
-TEST_P(Scrolling, FollowsTheFingerRecyclesAndStopsAtItsEnds) {
+TEST_P(Scrolling, FollowsTheFingerRecyclesAndStopsAtItsEndsAlikeAtAnyFrameRate) {
     MakeList("m_SnapItems: false");
-    Drag(-175, -175, 0.1f);
-    EXPECT_EQ(list->GetComponent<TapRecorder>()->taps, "a");
-    Drag(-100, 100, 0.3f);
-    EXPECT_NEAR(PlaceOf("a"), -175, 0.1);
-    Drag(100, -20, 0.3f);
-    EXPECT_NEAR(PlaceOf("b"), -95, 0.1);
-    for (int i = 0; i < 4; ++i) Drag(250, -250, 0.3f);
-    EXPECT_NEAR(PlaceOf("i"), 175, 0.1);
-    EXPECT_EQ(list->GetComponent<TapRecorder>()->taps, "a");
+    std::string taps;
+    for (const double rate : {30.0, 60.0, 144.0}) {
+        Clock().SetFrameSeconds(1 / rate);
+        list->SnapToItem("a");
+        Drag(-175, -175, 0.1f);
+        EXPECT_EQ(list->GetComponent<TapRecorder>()->taps, taps += "a") << rate;
+        Drag(-100, 100, 0.3f);
+        EXPECT_NEAR(PlaceOf("a"), -175, 0.1) << rate;
+        Drag(100, -20, 0.3f);
+        EXPECT_NEAR(PlaceOf("b"), -95, 0.1) << rate;
+        for (int i = 0; i < 4; ++i) Drag(250, -250, 0.3f);
+        EXPECT_NEAR(PlaceOf("i"), 175, 0.1) << rate;
+        EXPECT_EQ(list->GetComponent<TapRecorder>()->taps, taps) << rate;
+    }
 }
 
 TEST_P(Scrolling, ALoopCoastsAndSnapsAlikeAtAnyFrameRate) {
@@ -106,6 +111,20 @@ TEST_P(Scrolling, ALoopCoastsAndSnapsAlikeAtAnyFrameRate) {
     list->Scroll360Momentum();
     RunFor(2);
     EXPECT_EQ(Selected(), "b");
+}
+
+TEST_P(Scrolling, AFlickComesToRestAtOnePlaceAtAnyFrameRate) {
+    MakeList("m_ScrollBehaviourType: MOMENTUM, m_SnapItems: false, m_FirstItemAtBegin: false, m_Decceleration: 200");
+    std::vector<float> rests;
+    for (const double rate : {30.0, 60.0, 144.0}) {
+        Clock().SetFrameSeconds(1 / rate);
+        list->SnapToItem("e");
+        Drag(0, 100, 0.5f);
+        rests.push_back(PlaceOf("e"));
+    }
+    EXPECT_GT(rests[0], 110);
+    EXPECT_NEAR(rests[1], rests[0], 0.1);
+    EXPECT_NEAR(rests[2], rests[0], 0.1);
 }
 
 TEST_P(Scrolling, OneSlideGoesOneEntryAndNeverAroundAnEnd) {

@@ -29,6 +29,18 @@ void MomentumScrollBehaviour::Scroll360() {
     m_IsScrolling360 = true;
 }
 
+// While coasting, the step is the distance that an even deceleration covers in the frame, and no more than it takes
+// to stop, so that a flick comes to rest at the same place whatever the frame rate.
+float MomentumScrollBehaviour::Displacement() const {
+    const float decceleration = m_ScrollItemController->Decceleration();
+    if (!m_IsScrollingMomentum || decceleration <= 0.0f) return ScrollBehaviour::Displacement();
+    const float speed = std::abs(m_CurrentVelocity);
+    const float seconds = Time::DeltaTime();
+    const float step = speed > decceleration * seconds ? speed * seconds - 0.5f * decceleration * seconds * seconds
+                                                       : speed * speed / (2.0f * decceleration);
+    return m_ScrollDirectionModifier * step;
+}
+
 void MomentumScrollBehaviour::CheckScrollEnd() {
     m_IsScrollingMomentum ? Deccelerate() : ScrollBehaviour::CheckScrollEnd();
 }
@@ -36,8 +48,7 @@ void MomentumScrollBehaviour::CheckScrollEnd() {
 void MomentumScrollBehaviour::Deccelerate() {
     m_ScrollItemController->FindSelectedComponent();
     const float decceleration = m_ScrollItemController->Decceleration();
-    m_RemainingDistanceToAutoScroll =
-        std::max(0.0f, m_RemainingDistanceToAutoScroll - m_CurrentVelocity * Time::DeltaTime());
+    m_RemainingDistanceToAutoScroll = std::max(0.0f, m_RemainingDistanceToAutoScroll - std::abs(Displacement()));
     if (m_IsScrolling360) m_CurrentVelocity = std::sqrt(2.0f * m_RemainingDistanceToAutoScroll * decceleration);
     m_CurrentVelocity = std::max(0.0f, m_CurrentVelocity - decceleration * Time::DeltaTime());
     if (m_CurrentVelocity > 0.0f) return;

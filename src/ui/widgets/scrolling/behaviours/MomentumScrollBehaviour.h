@@ -18,6 +18,7 @@ public:
     void ResetScrollState() override;
 
 protected:
+    float Displacement() const override;
     void CheckScrollEnd() override;
 
 private:
