@@ -1,5 +1,7 @@
 #include "ui/widgets/buttons/UIDirectionalButton.h"
 
+#include "engine/base/EnumNames.h"
+#include "engine/base/Log.h"
 #include "engine/physics/touch/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "presentation/cameras/CameraManager.h"
@@ -42,6 +44,7 @@ bool UIDirectionalButton::OnTouchBegan(const TouchEvent& touch) {
 
 void UIDirectionalButton::OnTouchMoved(const TouchEvent& touch) {
     const eDirection direction = DirectionAt(touch.position);
+    Log::Info("Dir: {}", EnumName(direction));
     if (direction == m_CurrentDirection) return;
 
     for (const auto& [side, button] : {std::pair(eDirection::LEFT, m_ButtonLeft), {eDirection::RIGHT, m_ButtonRight}}) {

@@ -13,6 +13,7 @@
 #include "game/meta/economy/previews/BackupCharacterPanel.h"
 #include "game/meta/economy/previews/CharacterData.h"
 #include "game/meta/economy/previews/CharacterUI.h"
+#include "game/meta/economy/store/StoreScrollData.h"
 #include "game/meta/progression/events/EventConfig.h"
 #include "persistence/save/SaveManager.h"
 #include "presentation/ramps/MultiColorRamp.h"
@@ -190,6 +191,30 @@ m_CarColliderData: {type: Circle, tag: Player, layer: 8, data: [[0, 0], [0, 0], 
     EXPECT_EQ(second.at(CharacterData::ROBOT_COLLIDER_KEY), first.at(CharacterData::ROBOT_COLLIDER_KEY));
     EXPECT_FALSE(box->GetGameObject()->IsActiveSelf());
     EXPECT_EQ(pools->GetBoxCollider2D(), box);  // back in the pool
+}
+
+// The shipped order is by rising price: the header first, then the rows by their cheapest offer, each row's offers
+// trading places so that the cheaper is on the left.
+TEST_F(Economy, TheStoreListsItsHeaderThenItsRowsCheapestFirst) {
+    const auto store = Make<StoreScrollData>(R"(
+StoreScrollData: {m_SoftCurrencyItems: [./Dear, ./SECTION_SOFT_CURRENCY, ./Cheap]}
+children:
+  SECTION_SOFT_CURRENCY: {ScrollDataItem: {m_ItemId: SECTION_SOFT_CURRENCY}}
+  Dear:
+    StackingScrollDataItem: {m_ItemId: Dear, m_SubItems: [./CoinPack6, ./CoinPack3]}
+    children:
+      CoinPack6: {extends: Prefabs/Store/CoinPack, position: [-178, 0]}
+      CoinPack3: {extends: Prefabs/Store/CoinPack, position: [178, 0]}
+  Cheap:
+    StackingScrollDataItem: {m_ItemId: Cheap, m_SubItems: [./CoinPack2, ./CoinPack1]}
+    children:
+      CoinPack2: {extends: Prefabs/Store/CoinPack, position: [-178, 0]}
+      CoinPack1: {extends: Prefabs/Store/CoinPack, position: [178, 0]})");
+    std::string order;
+    for (const ScrollData::Item& item : store->ComponentList()) order += item->ItemId() + " ";
+    EXPECT_EQ(order, "SECTION_SOFT_CURRENCY Cheap Dear ");
+    for (const char* cheaper : {"Dear/CoinPack3", "Cheap/CoinPack1"})
+        EXPECT_EQ(store->GetTransform()->Find(cheaper)->LocalPosition().x, -178.0f) << cheaper;
 }
 
 }  // namespace
