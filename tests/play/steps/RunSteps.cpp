@@ -1,9 +1,13 @@
 // Playing the run.
 #include <set>
 
+#include <fmt/ranges.h>
+
 #include "engine/assets/Resources.h"
+#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
 #include "game/enemies/flying/HeliFiringComponent.h"
 #include "game/foundation/entities/GameEntity.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
@@ -16,11 +20,14 @@
 #include "game/run/progress/DistanceTracker.h"
 #include "game/run/road/Segment.h"
 #include "game/run/road/SegmentSpawner.h"
+#include "game/run/road/WorldShifter.h"
 #include "game/run/score/ScoreController.h"
 #include "play/driver/Autopilot.h"
 #include "play/driver/Driver.h"
 #include "play/driver/Screenshots.h"
 #include "presentation/cameras/CameraManager.h"
+#include "presentation/cameras/run/CamerasController.h"
+#include "presentation/cameras/shake/GameCameraShakeController.h"
 #include "presentation/effects/road/SpeedLine.h"
 #include "ui/flow/screens/FlowManager.h"
 
@@ -127,6 +134,55 @@ PLAY_STEP("drive-segments") {
 
 PLAY_STEP("autopilot") {
     Fly(driver, line.Number(0), [] { return false; });
+}
+
+PLAY_STEP("watch-cameras") {
+    // A jump is a move of the unshaken view, across the road or along it from the hero, or a change of its height, of
+    // more than this share of its height in one frame.
+    constexpr float JUMP = 0.02f;
+    const float seconds = line.Number(0);
+    const bool shifts = line.Count() > 1 && line.Text(1) == "shift";
+    std::vector<std::string> met;
+    std::optional<Vector3> last;  // the view's place across the road and ahead of the hero, and its height
+    float largestMove = 0.0f;
+    float largestZoom = 0.0f;
+    float largestShake = 0.0f;
+    float elapsed = 0.0f;
+    bool hasShifted = false;
+    Fly(driver, seconds, [&] {
+        if (InGameServiceLocator::IsInstanceNull()) return false;
+        elapsed += Time::UnscaledDeltaTime();
+        if (shifts && !hasShifted && elapsed >= seconds / 2.0f) {
+            hasShifted = true;
+            Service<WorldShifter>()->TriggerSoftShift();
+        }
+        const auto cameras = Service<CamerasController>();
+        const std::string camera(EnumName(cameras->CurrentGameCamera().m_CameraType));
+        if (met.empty() || !met.back().starts_with(camera + " ")) {
+            met.push_back(fmt::format("{} ({:.1f} s)", camera, elapsed));
+        }
+        const Ref<Camera> view = CameraManager::Instance()->MainCamera();
+        const float height = 2.0f * view->OrthographicSize();
+        const Vector2 shake = cameras->GetCameraShakeController()->ShakeOffset() * view->OrthographicSize();
+        largestShake = std::max(largestShake, glm::length(shake) / height);
+        const Vector2 place = Vectors::XY(view->GetTransform()->Position()) - shake;
+        const Vector3 now(place.x, place.y - Service<PlayerCar>()->GetTransform()->Position().y, height);
+        if (last) {
+            largestMove = std::max(largestMove, glm::distance(Vectors::XY(now), Vectors::XY(*last)) / height);
+            largestZoom = std::max(largestZoom, std::abs(now.z - last->z) / last->z);
+        }
+        last = now;
+        return false;
+    });
+    Log::Info(
+        "Cameras: {}. In one frame the view moved at most {:.4f} of its height and its height changed at most "
+        "{:.2f}%; the shake moved it up to {:.4f} of its height.",
+        fmt::join(met, " > "), largestMove, largestZoom * 100.0f, largestShake);
+    if (shifts && !hasShifted) throw StepFailed("the run ended before the world was shifted");
+    if (largestMove > JUMP || largestZoom > JUMP) {
+        throw StepFailed(fmt::format("the view jumped: {:.4f} of its height, or its height by {:.2f}%", largestMove,
+                                     largestZoom * 100.0f));
+    }
 }
 
 PLAY_STEP("autopilot-until") {
