@@ -40,6 +40,18 @@ children:
     }
 }
 
+TEST_F(ColorRampTest, ATurretWearsTheRampOfItsDifficulty) {
+    const auto visual = Make("extends: Prefabs/TurretVisuals/Turret_Double_Blaster");
+    const auto head = visual->GetComponentInChildren<MultiColorRamp>();
+    const std::pair<int, const char*> cases[] = {{0, "No Color Ramp"}, {5, "Gunmetal"}, {8, "Red"}};
+    for (const auto& [difficulty, ramp] : cases) {
+        visual->GetComponent<TavixStudios::Velkar::Common::ProgressionColorRamp>()->UpdateProgressionVisuals(
+            difficulty);
+        EXPECT_EQ(head->RampName(), ramp) << difficulty;
+    }
+    EXPECT_EQ(head->GetComponent<TavixSprite>()->GetColor(), (Color{0, 0, -1, 1}));
+}
+
 TEST_F(ColorRampTest, ApplyingARampLeavesThePagesMaterialAlone) {
     const auto sprite = Make<TavixSprite>(
         "{TavixSprite: {atlas: Test}, ApplyColorOnRenderers: {m_TargetObject: ., m_RampName: Gold, "
