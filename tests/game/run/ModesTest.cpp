@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "game/run/modes/GameModeContext.h"
 #include "game/run/modes/GameModeDistanceState.h"
+#include "game/run/progress/BaseProgression.h"
 #include "game/run/road/Segment.h"
 #include "support/EngineTest.h"
 
@@ -90,6 +91,26 @@ TEST_F(RunModes, TheRobotTakesOneBonusSegmentBeforeItsExit) {
     m_Context->OnSegmentSpawned(1, Way("Loot"));
     Mode()->UpdateState();
     EXPECT_EQ(Mode()->TransitionState(), COMPLETE);
+}
+
+}  // namespace
+
+namespace {
+
+// The robot's track runs over "RobotMaxDistanceProgression" segment units of the shipped document, 30, and climbs
+// "DifficultyLevels", 4, levels.
+TEST_F(EngineTest, RunProgressionTracksClimbTheirLevelsByTruncation) {
+    const auto linear = Make<RobotProgression>("RobotProgression: {m_DifficultyCurve: {0: 0, 1: 1}}");
+    linear->AddDistance(30 * 25 / 2);
+    EXPECT_EQ(linear->Difficulty(), 2);
+    linear->AddDistance(30 * 25 / 2 - 1);
+    EXPECT_EQ(linear->Difficulty(), 3);
+    linear->AddDistance(1);
+    EXPECT_EQ(linear->Difficulty(), 4);
+
+    const auto shy = Make<RobotProgression>("RobotProgression: {m_DifficultyCurve: {0: 0, 1: 0.999}}");
+    shy->AddDistance(30 * 25);
+    EXPECT_EQ(shy->Difficulty(), 3);
 }
 
 }  // namespace
