@@ -29,6 +29,7 @@
 #include "persistence/save/SaveManager.h"
 #include "platform/device/HardwareManager.h"
 #include "platform/localization/Localization.h"
+#include "platform/localization/service/ILocalizationService.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/cameras/run/CamerasController.h"
 #include "presentation/capture/PostProcessEffect.h"
@@ -258,7 +259,7 @@ void GameScene::ContinueWithBackup() {
 }
 
 void GameScene::ShowQuitGameMessage() {
-    if (!m_PauseController->IsPaused()) return;
+    if (!m_PauseController->IsPaused() || !Tavix::Localization::Services::ILocalizationService::Find()) return;
 
     std::string message = Tavix::Localization::GetText("CONFIRMATION_QUIT_01");
     if (!FTUX::FTUXManager::Instance()->IsFirstLoop())
