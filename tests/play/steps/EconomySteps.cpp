@@ -7,6 +7,8 @@
 #include "game/meta/economy/currency/PlayerFunds.h"
 #include "game/player/car/PlayerCar.h"
 #include "game/player/health/HealthComponent.h"
+#include "game/player/pickups/CurrencyPickup.h"
+#include "game/player/pickups/ObjectClusterPickup.h"
 #include "play/driver/Driver.h"
 #include "ui/flow/navigation/NavBarUI.h"
 #include "ui/flow/navigation/PersistentObjectManager.h"
@@ -73,6 +75,31 @@ int RunFunds(eCurrencies currency) {
 std::map<eCurrencies, int> g_NotedRunFunds;
 
 }  // namespace
+
+// Right after a cluster has scattered its pickups: waits until the run has counted exactly what the scattered
+// pickups show, in the seconds given (3 unless told), and no more.
+PLAY_STEP("expect-scattered-paid") {
+    std::map<eCurrencies, int> shown;
+    int scattered = 0;
+    for (const Ref<FountainEffect>& fountain : FindObjectsOfType<FountainEffect>()) {
+        if (const auto pickup = fountain->GetGameObject()->GetComponent<CurrencyPickup>()) {
+            shown[pickup->Currency()] += pickup->GivenAmount();
+            ++scattered;
+        }
+    }
+    if (scattered == 0) throw StepFailed("no currency is being scattered");
+    const auto isPaid = [&] {
+        return std::ranges::all_of(
+            shown, [](const auto& each) { return RunFunds(each.first) - g_NotedRunFunds[each.first] >= each.second; });
+    };
+    driver.RunUntil(isPaid, line.NumberOr(0, 3.0f));
+    for (const auto& [currency, amount] : shown) {
+        const int gain = RunFunds(currency) - g_NotedRunFunds[currency];
+        if (gain != amount)
+            throw StepFailed(fmt::format("{} pickups showed {} {}, and the run counted {}", scattered, amount,
+                                         EnumName(currency), gain));
+    }
+}
 
 PLAY_STEP("note-run-funds") {
     for (const eCurrencies currency : EnumValues<eCurrencies>()) g_NotedRunFunds[currency] = RunFunds(currency);

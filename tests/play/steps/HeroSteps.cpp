@@ -1,4 +1,7 @@
 // The hero in a run: its forms, its health and its steering.
+#include <fmt/ranges.h>
+
+#include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
@@ -18,6 +21,9 @@ using namespace Engine;
 using namespace Play;
 
 namespace {
+
+// The pickups off the segments when the last entity was laid; a collected one stays in the list for a while.
+std::vector<Ref<Pickup>> g_PickupsBeforeEntity;
 
 PlayerCar& Hero() {
     const Ref<PlayerCar> hero = InGameServiceLocator::Find<PlayerCar>();
@@ -81,6 +87,45 @@ PLAY_STEP("drop") {
     pickup->GetTransform()->SetPosition(Hero().GetTransform()->Position() + Vectors::Up * 4.0f);
     pickup->SeedRandom(std::make_shared<SeededRandom::Random>(1));
     pickup->Initialize(nullptr);
+}
+
+// Lays a road entity, such as a crate, just ahead, as a segment would place it; its attribute row is its name.
+PLAY_STEP("drop-entity") {
+    const std::string path = line.Text(0);
+    const Ref<GameObject> original = Resources::Load<GameObject>(path);
+    if (!original) throw StepFailed(fmt::format("there is no template '{}'", path));
+    const auto pool = InGameServiceLocator::Find<RoadObjectPool>();
+    g_PickupsBeforeEntity = InGameServiceLocator::Find<PickupController>()->NotInSegmentPickups;
+    pool->CreateEntityPool(path, original, 1);
+    const Ref<GameEntity> entity = pool->GetEntity(path);
+    if (!entity) throw StepFailed("its pool gave no entity");
+    auto data = std::make_shared<GameEntityData>();
+    data->m_ID = path;
+    data->m_AttributeID = original->Name();
+    entity->Data = data;
+    entity->GetTransform()->SetPosition(Hero().GetTransform()->Position() + Vectors::Up * 6.0f);
+    entity->LoadEntityData();
+    entity->SeedRandom(std::make_shared<SeededRandom::Random>(1));
+    entity->Initialize(nullptr);
+}
+
+// Waits until the entity laid last has dropped a pickup of that kind.
+PLAY_STEP("expect-drop") {
+    const auto kind = ParseEnum<ePickup>(line.Text(0));
+    const auto pickups = InGameServiceLocator::Find<PickupController>();
+    const auto dropped = [&] {
+        std::vector<Ref<Pickup>> added;
+        for (const Ref<Pickup>& pickup : pickups->NotInSegmentPickups)
+            if (pickup && std::ranges::count(g_PickupsBeforeEntity, pickup) == 0) added.push_back(pickup);
+        return added;
+    };
+    const auto isDropped = [&] {
+        return std::ranges::any_of(dropped(), [&](const Ref<Pickup>& pickup) { return pickup->PickupType() == kind; });
+    };
+    if (driver.RunUntil(isDropped, line.NumberOr(1, 2.0f))) return;
+    std::vector<std::string> seen;
+    for (const Ref<Pickup>& pickup : dropped()) seen.push_back(EnumName(pickup->PickupType()));
+    throw StepFailed(fmt::format("it dropped [{}]", fmt::join(seen, ", ")));
 }
 
 // Waits until no power-up of the class (Laser, Shield...) keeps its looping sound.
