@@ -55,11 +55,14 @@ public:
             FrameLoop::At(phase).RemoveAll(this);
         }
         if (m_Frames.empty()) throw Play::StepFailed("no frame was measured");
-        fmt::print("{}logic_p99_ms {:.2f}\n{}frame_p99_ms {:.2f}\n", prefix, Percentile(m_Logic, 0.99), prefix,
-                   Percentile(m_Frames, 0.99));
-        if (!prefix.empty()) return;
-        fmt::print("draw_calls_max {:.0f}\nallocations_per_frame {:.0f}\nframes {}\n", std::ranges::max(m_DrawCalls),
-                   Percentile(m_Allocations, 0.5), m_Frames.size());
+        const auto print = [&](std::string_view name, double value, int decimals) {
+            fmt::print("{}{} {:.{}f}\n", prefix, name, value, decimals);
+        };
+        print("logic_p99_ms", Percentile(m_Logic, 0.99), 2);
+        print("frame_p99_ms", Percentile(m_Frames, 0.99), 2);
+        print("draw_calls_max", std::ranges::max(m_DrawCalls), 0);
+        print("allocations_per_frame", Percentile(m_Allocations, 0.5), 0);
+        print("frames", static_cast<double>(m_Frames.size()), 0);
     }
 
 private:
