@@ -13,6 +13,7 @@
 #include "presentation/effects/road/SpeedLine.h"
 #include "presentation/effects/road/TireTracks.h"
 #include "presentation/transitions/CircleTransitionManager.h"
+#include "presentation/transitions/ClipLine.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -72,6 +73,30 @@ TEST_F(RunEffectsTest, ARevealLastsAsLongAsTheHideBeforeIt) {
     EXPECT_TRUE(circle->InTransition());
     RunFor(0.2f);
     EXPECT_TRUE(circle->ScreenShowing());
+}
+
+TEST_F(RunEffectsTest, AClipLineTellsItsShaderTheLineAndTheSidesOnceAllThreeAreGiven) {
+    const auto clipped = [&](const std::string& fade) {
+        const auto root = Make(R"(
+ClipLine: {m_ClipShader: Shaders/Effects/ClipLine, m_Renderer: ./Picture, m_LineStart: ./Start, m_LineEnd: ./End,
+           m_LeftClip: ./Left, m_RightClip: ./Right, m_MaxFade: 0.5, m_SetShaderOnAwake: true)" +
+                               fade + R"(}
+children:
+  Picture: {MeshRenderer: {mesh: Meshes/Quad, material: Materials/Engine/Additive}}
+  Start: {position: [-1, 2]}
+  End: {position: [3, 4]}
+  Left: {position: [-5, 0]}
+  Right: {position: [5, 0]}
+  Fade: {position: [4, 0]})");
+        Step();
+        return root->GetTransform()->Find("Picture")->GetComponent<MeshRenderer>()->GetMaterial();
+    };
+    const auto whole = clipped("");
+    EXPECT_EQ(whole->GetShader()->Name(), "Effects/ClipLine");
+    EXPECT_EQ(whole->GetVector("_LineStart"), Vector4(-1, 2, 0, 0));
+    EXPECT_EQ(whole->GetVector("_LineEnd"), Vector4(3, 4, 0, 0));
+    EXPECT_EQ(whole->GetVector("_ClipWidth"), ClipLine::DEFAULT_CLIP_FADE_VECTOR);
+    EXPECT_EQ(clipped(", m_FadeStart: ./Fade")->GetVector("_ClipWidth"), Vector4(-5, 5, 4, 0.5f));
 }
 
 TEST_F(RunEffectsTest, ABoltHasAPointForEachWholeSpacing) {
