@@ -1,6 +1,7 @@
 #include "ui/flow/toolkit/CanvasUtilities.h"
 
 #include "engine/animation/tween/Tweens.h"
+#include "engine/base/AppState.h"
 #include "engine/canvas/CanvasImage.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
@@ -171,9 +172,12 @@ void SafeAreaPadding::ApplyPadding(const Ref<CanvasRect>& rect) {
 
 namespace ScreenUtility {
 namespace {
+/// Once per launch: a new launch may have a screen of another shape.
+struct Measured {
+    Vector2 size{-1.0f};
+};
 Vector2& Cache() {
-    static Vector2 cache{-1.0f};
-    return cache;
+    return AppState<Measured>().size;
 }
 void Measure() {
     Vector2& cache = Cache();
