@@ -45,6 +45,14 @@ private:
 };
 ENGINE_CLASS(NotingView, View);
 
+/// Notes the focus steps that its view forwards.
+class NotingComponent final : public ViewComponent {
+public:
+    void LoseFocus(const Table&) override { gSteps.push_back("part lose"); }
+    void GainFocus(const Table&) override { gSteps.push_back("part gain"); }
+};
+ENGINE_CLASS(NotingComponent, ViewComponent);
+
 constexpr const char* kFlow = R"(
 <flow popupDepth="0" popupDepthOffset="-100" overlayOffset="1" loadingDepth="-900">
   <action key="CLOSE"/>
@@ -59,6 +67,7 @@ constexpr const char* kFlow = R"(
   <action key="RUN" view="GAME_SCENE" loading="true" reload="true"/>
   <action key="TO_NOWHERE" view="NOWHERE" popup="true"/>
   <action key="TO_COVERED" view="COVERED"/>
+  <action key="TO_PARTED" view="PARTED"/>
   <view key="TELL" name="Tell" base="ASK"/>
   <view key="HOME" name="Home"/>
   <view key="SHOP" name="Shop"><parameter key="B" type="int">3</parameter><parameter key="C" type="float">1,5</parameter></view>
@@ -66,6 +75,7 @@ constexpr const char* kFlow = R"(
   <view key="GAME_SCENE" name="Run"/>
   <view key="NOWHERE" name="Empty"/>
   <view key="COVERED" name="Covered"/>
+  <view key="PARTED" name="Parted"/>
 </flow>)";
 
 class Flow : public EngineTest {
@@ -73,6 +83,7 @@ protected:
     Flow() {
         AddText("XML/Test", kFlow);
         AddContent("Scenes/Empty", "children: {Nothing: {}}");
+        AddContent("Scenes/Parted", "children: {Parted: {NotingView: {}, children: {Part: {NotingComponent: {}}}}}");
         AddContent("Scenes/Covered",
                    "children: {Covered: {HideVisualsView: {m_VisualsToHide: ./Visuals}, "
                    "children: {Visuals: {position: [0, 50]}}}}");
@@ -159,6 +170,22 @@ TEST_F(Flow, ADoubleTapOpensOnePopupWhichBlocksTheButtonUntilTheBackKeyClosesIt)
     TapMiddle();
     Step(5);
     EXPECT_EQ(flow->CurrentViewKey(), "ASK");
+}
+
+TEST_F(Flow, AViewForwardsNothingToAComponentThatWasDestroyed) {
+    Go("TO_PARTED");
+    gSteps.clear();
+    Go("ASK");
+    Go("CLOSE");
+    EXPECT_EQ(std::exchange(gSteps, {}), (std::vector<std::string>{"lose PARTED", "part lose", "open ASK", "close ASK",
+                                                                   "gain PARTED", "part gain"}));
+
+    Destroy(GameObject::Find("Part")->GetComponent<NotingComponent>());
+    Step();
+    Go("ASK");
+    Go("CLOSE");
+    EXPECT_EQ(gSteps, (std::vector<std::string>{"lose PARTED", "open ASK", "close ASK", "gain PARTED"}));
+    EXPECT_EQ(flow->CurrentViewKey(), "PARTED");
 }
 
 TEST_F(Flow, WhileBusyItDropsOrQueues) {
