@@ -43,6 +43,16 @@ TEST_F(LocaleTest, PartsGainTheirNamesAndOtherCodes) {
     EXPECT_EQ(Locale::Parse("es-419")->GetRegion().Name, "Latin America");
 }
 
+TEST_F(LocaleTest, ADamagedCodeTableLeavesThePartsUnnamed) {
+    AddText("Configs/Localization/ISO-3166", R"(["not", "an object"])");
+    ExpectError("The code table Configs/Localization/ISO-3166 is not a JSON object.");
+    const std::optional<Locale> locale = Locale::Parse("fr-CA");
+    ASSERT_TRUE(locale);
+    EXPECT_EQ(locale->ID(), "fr-CA");
+    EXPECT_EQ(locale->GetLanguage().Name, "French");
+    EXPECT_EQ(locale->GetRegion().Name, "");  // the UN table has areas, not Canada
+}
+
 TEST_F(LocaleTest, TranslatesOlderIdentifiers) {
     EXPECT_EQ(Locales::LegacyLocaleUtility::GetProperLanguageString("pt_br_x"), "pt-BR");
     EXPECT_EQ(Locales::LegacyLocaleUtility::GetProperLanguageString("ES_LA"), "es-419");

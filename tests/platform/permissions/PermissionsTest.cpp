@@ -1,9 +1,13 @@
 #include "engine/device/NativeBridge.h"
+#include "engine/physics/touch/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 #include "host/native/NativePopups.h"
 #include "persistence/save/SaveManager.h"
 #include "platform/permissions/Permissions.h"
+#include "presentation/cameras/CameraManager.h"
 #include "support/EngineTest.h"
 
 using namespace Tavix::Permissions;
@@ -27,6 +31,54 @@ protected:
     }
     const Host::NativePopups::Popup& Popup() { return Host::NativePopups::Waiting().front(); }
 };
+
+TEST_F(PermissionsTest, TheGuideFramesTheSystemsDialogAndAsksForTheCameraUntilItIsAnswered) {
+    std::vector<std::string> requests;
+    Engine::NativeBridge::Override(Permissions::JAVA_CLASS, "RequestPermission", [&requests](const List& arguments) {
+        requests.push_back(arguments.at(0).ToString() + " " + arguments.at(1).ToString() + " " +
+                           arguments.at(2).ToString());
+        return Value();
+    });
+    const auto camera = CameraManager::Instance()->GUICamera();
+    const auto guide = Make<PermissionsGuide>(R"(
+PermissionsGuide: {m_Arrow: ./Arrow, m_TopText: ./Top, m_LeftText: ./Left, m_RightText: ./Right, m_BottomText: ./Bottom}
+children:
+  Top: {position: [9, 9, 4], BoxCollider: {}}
+  Left: {position: [9, 9, 4], BoxCollider: {}}
+  Right: {position: [9, 9, 4], BoxCollider: {}}
+  Bottom: {position: [9, 9, 4], BoxCollider: {}}
+  Arrow: {position: [0, 0, 3]}
+)");
+    const Engine::Vector3 low = camera->ViewportToWorldPoint({0, 0, 0});
+    const Engine::Vector3 high = camera->ViewportToWorldPoint({1, 1, 0});
+    const Engine::Bounds popup = Permissions::NativePopupBounds();
+    const auto box = [&](const char* name) {
+        return guide->GetTransform()->Find(name)->GetGameObject()->GetComponent<Engine::BoxCollider>();
+    };
+    // The four texts fill the screen around the dialog, each at its own depth.
+    EXPECT_NEAR(box("Top")->GetTransform()->Position().y, (high.y + popup.Max().y) / 2, 0.01f);
+    EXPECT_NEAR(box("Top")->Size().y, high.y - popup.Max().y, 0.01f);
+    EXPECT_NEAR(box("Bottom")->Size().y, popup.Min().y - low.y, 0.01f);
+    EXPECT_NEAR(box("Left")->GetTransform()->Position().x, (low.x + popup.Min().x) / 2, 0.01f);
+    EXPECT_NEAR(box("Right")->Size().x, high.x - popup.Max().x, 0.01f);
+    EXPECT_NEAR(box("Right")->Size().y, popup.Size().y, 0.01f);
+    EXPECT_FLOAT_EQ(box("Left")->GetTransform()->Position().z, 4.0f);
+    // The arrow stands below and left of the dialog's button and points at it.
+    const Engine::Bounds button = Permissions::NativeOkButtonBounds();
+    const auto arrow = guide->GetTransform()->Find("Arrow");
+    EXPECT_NEAR(arrow->Position().x, button.Min().x - 20, 0.01f);
+    EXPECT_NEAR(arrow->Position().y, button.Min().y - 40, 0.01f);
+    const Engine::Vector3 towards =
+        glm::normalize(button.center - Engine::Vector3(arrow->Position().x, arrow->Position().y, 0.0f));
+    EXPECT_NEAR(glm::dot(arrow->Up(), towards), 1.0f, 0.001f);
+    // Without a screen flow it asks at once: the desktop has no camera to grant.
+    EXPECT_THAT(requests, testing::ElementsAre(testing::MatchesRegex("0 " + guide->GetGameObject()->Name() +
+                                                                     ".* OnPermissionsComplete")));
+
+    Engine::NativeBridge::Override(Permissions::JAVA_CLASS, "CheckPermission", [](const List&) { return Value(true); });
+    guide->OnViewLoaded({});
+    EXPECT_EQ(requests.size(), 1u);  // granted already: nothing more is asked
+}
 
 TEST_F(PermissionsTest, TheDesktopGrantsStorageAndKeepsTheGamesOwnStatus) {
     EXPECT_EQ(Permissions::GetDeviceStatus(eMediaType::STORAGE), eStatusType::GRANTED);

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/base/Log.h"
 #include "engine/base/formats/Json.h"
 
 namespace Tavix::Localization::Locales {
@@ -58,9 +59,18 @@ std::vector<Part> Parse(std::string_view resourcePath, std::optional<Part> (*rea
     const auto file = Engine::Resources::Load<Engine::TextAsset>(resourcePath);
     if (!file) return parts;
 
-    const Value root = Engine::Json::Parse(file->Text());
-    for (const Value& item : Member(root.As<Table>(), "Items").AsOr<Engine::List>()) {
-        if (std::optional<Part> part = read(item.As<Table>())) parts.push_back(std::move(*part));
+    // A table that does not read gives nothing, as a missing one does: locales then keep the codes they were built
+    // with, and have no names.
+    const std::optional<Value> root = Engine::Json::TryParse(file->Text());
+    const Table* table = root ? root->TryAs<Table>() : nullptr;
+    if (!table) {
+        Engine::Log::Error("The code table {} is not a JSON object.", resourcePath);
+        return parts;
+    }
+    for (const Value& item : Member(*table, "Items").AsOr<Engine::List>()) {
+        const Table* entry = item.TryAs<Table>();
+        if (!entry) continue;
+        if (std::optional<Part> part = read(*entry)) parts.push_back(std::move(*part));
     }
     return parts;
 }
