@@ -110,6 +110,20 @@ TEST_F(ScrollableViews, AFlickCarriesOnAtMostThreeHundredAndStopsWithinThreeQuar
     EXPECT_NEAR(Top() - released, 112.5f, 8.0f);
 }
 
+// However the frames fall, a flick goes on for exactly the distance that an even slowing down from its speed covers.
+TEST_F(ScrollableViews, AFlickCoastsAsFarAtAnyFrameRate) {
+    for (const double rate : {30.0, 60.0, 144.0}) {
+        Clock().SetFrameSeconds(1 / rate);
+        m_View->SnapTopOrLeft();
+        Drag(-150.0f, 300.0f, 0.5f);
+        const float speed = m_View->DragSpeed();
+        ASSERT_GT(speed, 250.0f) << rate;
+        const float rest = Top() + speed * speed / (2.0f * ScrollableView::kDeceleration);
+        RunFor(1.0f);
+        EXPECT_NEAR(Top(), rest, 0.01f) << rate;
+    }
+}
+
 TEST_F(ScrollableViews, NeverLeavesTheWindowAndTellsEveryMove) {
     Drag(0.0f, -200.0f, 0.5f);  // past its top: snapped back on the same move
     EXPECT_FLOAT_EQ(Top(), 200.0f);

@@ -192,12 +192,16 @@ void ScrollableView::Update() {
     if (m_IsAutoMoving) {
         const float step = kDeceleration * Time::DeltaTime();
         const float speed = m_DragSpeed >= 0.0f ? m_DragSpeed - step : m_DragSpeed + step;
+        // Each frame covers what the even slowing covers in it, so a flick rests at one place at any frame rate.
         if ((speed < 0.0f) != (m_DragSpeed < 0.0f)) {
+            const float rest = m_DragSpeed * std::abs(m_DragSpeed) / (2.0f * kDeceleration);
             m_IsAutoMoving = false;
             m_DragSpeed = 0.0f;
+            MoveWithDelta(rest);
         } else {
+            const float average = (m_DragSpeed + speed) / 2.0f;
             m_DragSpeed = speed;
-            MoveWithDelta(Time::DeltaTime() * speed);
+            MoveWithDelta(Time::DeltaTime() * average);
         }
     }
     if (GetTransform()->Position() != m_LastPosition) Refresh();
