@@ -1,7 +1,10 @@
 #include "presentation/cameras/CameraManager.h"
 
 #include "core/touch/TouchManager.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Exceptions.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "presentation/screenfit/ScaleToAspectRatio.h"
 #include "support/EngineTest.h"
 
@@ -66,10 +69,18 @@ TEST_F(CameraManagerTest, ObjectsFollowTheSizeAndShapeOfTheView) {
         "{m_ScreenSizeLowerThan: 9, m_ScaleRatio: 2}, {m_ScreenSizeLowerThan: 99, m_ScaleRatio: 4}]}");
     EXPECT_EQ(banded->LocalScale(), Vector3(2, 2, 1));
 
+    // A flat quad on the road takes the shape of its picture, here one a little taller than wide.
+    const auto quad = place(
+        "scale: [4, 1, 4], MeshRenderer: {mesh: Meshes/Quad, material: Materials/Engine/Additive}, "
+        "ScaleToRatio: {}");
+    quad->GetComponent<MeshRenderer>()->SharedMaterial()->SetMainTexture(
+        Resources::Load<Texture>("Textures/Masks/BackupWindow"));
+
     const auto cover = place("ScaleFillCamera: {}");
     Step();
     EXPECT_FLOAT_EQ(cover->LocalScale().y, 2200);
     EXPECT_EQ(cover->Position(), Vector3(0, 0, -25));
+    EXPECT_EQ(quad->LocalScale(), Vector3(4.0f * 196 / 200, 1, 4));
 }
 
 }  // namespace
