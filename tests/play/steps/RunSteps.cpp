@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include "engine/assets/Resources.h"
+#include "engine/assets/loading/ResourceStore.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
@@ -44,8 +45,13 @@ struct Journey {
     std::string segment;
 };
 
+/// What lives between runs: every object, and of them the assets loaded from files.
 struct Census {
-    std::optional<size_t> first;
+    struct Counts {
+        size_t objects = 0;
+        size_t assets = 0;
+    };
+    std::optional<Counts> first;
 };
 
 template <class T>
@@ -229,8 +235,19 @@ PLAY_STEP("invulnerable") {
 
 PLAY_STEP("expect-no-leak") {
     constexpr size_t kFirstUses = 20;  // a later run may be the first to load a sound, or a piece of music
-    const size_t count = AppState<Lifetimes>().ObjectCount();
-    std::optional<size_t>& first = AppState<Census>().first;
-    if (!first) first = count;
-    if (count > *first + kFirstUses) throw StepFailed(fmt::format("there were {} objects, and are {}", *first, count));
+    const auto& loaded = AppState<ResourceStore>().LoadedAssets();
+    const Census::Counts now{AppState<Lifetimes>().ObjectCount(),
+                             static_cast<size_t>(std::ranges::count_if(loaded, [](const Ref<Asset>& asset) { return static_cast<bool>(asset); }))};
+    const size_t pools = FindObjectsOfType<RoadObjectPool>(Search::IncludeInactive).size();
+    std::optional<Census::Counts>& first = AppState<Census>().first;
+    if (!first) first = now;
+    Log::Info("objects {} (first {}), assets {} (first {}), road pools {}", now.objects, first->objects, now.assets,
+              first->assets, pools);
+    if (pools > 0) throw StepFailed(fmt::format("{} road pools outlived their run", pools));
+    if (now.objects > first->objects + kFirstUses) {
+        throw StepFailed(fmt::format("there were {} objects, and are {}", first->objects, now.objects));
+    }
+    if (now.assets > first->assets + kFirstUses) {
+        throw StepFailed(fmt::format("there were {} assets, and are {}", first->assets, now.assets));
+    }
 }
