@@ -3,6 +3,8 @@
 #include "engine/base/Format.h"
 #include "game/meta/progression/events/EventIcon.h"
 #include "game/meta/progression/events/EventManager.h"
+#include "game/run/pause/PauseMenu.h"
+#include "platform/localization/components/LocalizedText.h"
 #include "ui/widgets/text/BoundedText.h"
 
 using namespace Engine;
@@ -12,6 +14,7 @@ ENGINE_CLASS(PauseEventPanel, Component);
 
 void PauseEventPanel::Describe(Fields<PauseEventPanel>& fields) {
     fields.Required("m_EventLayout", &PauseEventPanel::m_EventLayout);
+    fields.Optional("m_EventsTitle", &PauseEventPanel::m_EventsTitle);
     fields.Required("m_TimeLeftText", &PauseEventPanel::m_TimeLeftText);
     fields.Required("m_Description1Text", &PauseEventPanel::m_Description1Text);
     fields.Required("m_Description2Text", &PauseEventPanel::m_Description2Text);
@@ -50,6 +53,7 @@ void PauseEventPanel::AssignTitles() {
     m_EventLayout->SetActive(hasTierLeft);
     m_NextEventLayout->SetActive(!hasTierLeft);
     if (hasTierLeft) {
+        if (m_EventsTitle) m_EventsTitle->SetKey(std::string(PauseMenu::TITLE_EVENTS));
         m_TimeLeftText->UpdateText(EventManager::FormatTime(static_cast<float>(events->TimeLeft().TotalSeconds())));
         return;
     }

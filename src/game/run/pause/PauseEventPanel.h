@@ -4,6 +4,7 @@ namespace TavixStudios::Velkar::WorldWideEvents {
 class EventIcon;
 }
 class BoundedText;
+class LocalizedText;
 
 /// The pause menu's view of the world-wide event, or of the wait for the next one.
 class PauseEventPanel final : public Engine::Component {
@@ -20,6 +21,7 @@ private:
     void AssignTitles();
 
     Engine::Ref<Engine::GameObject> m_EventLayout;
+    Engine::Ref<LocalizedText> m_EventsTitle;
     Engine::Ref<BoundedText> m_TimeLeftText;
     Engine::Ref<BoundedText> m_Description1Text;
     Engine::Ref<BoundedText> m_Description2Text;

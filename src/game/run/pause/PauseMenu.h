@@ -20,6 +20,7 @@ public:
 
     static constexpr float ONE_ANIMATION_FRAME_DURATION = 1.0f / 15.0f;
     static constexpr float TIME_FOR_LONG_OUTRO = 1.0f;
+    static constexpr std::string_view TITLE_EVENTS = "TITLE_EVENTS";
 
     static void Describe(Engine::Fields<PauseMenu>& fields);
 
