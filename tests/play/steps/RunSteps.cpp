@@ -237,7 +237,8 @@ PLAY_STEP("expect-no-leak") {
     constexpr size_t kFirstUses = 20;  // a later run may be the first to load a sound, or a piece of music
     const auto& loaded = AppState<ResourceStore>().LoadedAssets();
     const Census::Counts now{AppState<Lifetimes>().ObjectCount(),
-                             static_cast<size_t>(std::ranges::count_if(loaded, [](const Ref<Asset>& asset) { return static_cast<bool>(asset); }))};
+                             static_cast<size_t>(std::ranges::count_if(
+                                 loaded, [](const Ref<Asset>& asset) { return static_cast<bool>(asset); }))};
     const size_t pools = FindObjectsOfType<RoadObjectPool>(Search::IncludeInactive).size();
     std::optional<Census::Counts>& first = AppState<Census>().first;
     if (!first) first = now;
