@@ -164,6 +164,25 @@ TEST_F(RoadEntitiesTest, AWallIsBuiltToItsWidthAndLosesItsCentreWhileFlashing) {
     EXPECT_EQ(wall->GetTransform()->ChildCount(), children - 3);
 }
 
+TEST_F(RoadEntitiesTest, TrafficAvoidsTheLookOfTheLastFiveCarsAndTakesItsShape) {
+    std::string layout = "[";
+    for (int i = 0; i < 7; ++i) layout += fmt::format("{{Traffic/CivilianCar: [0, {}]}},", i * 10);
+    const auto cars = Build(layout + "]");
+    std::vector<std::string> looks;
+    for (const auto& car : cars) {
+        for (const Ref<Transform>& look : car->GetTransform()->Children()) {
+            if (look->GetGameObject()->IsActiveSelf() && look->Find("Whole")) looks.push_back(look->Name());
+        }
+    }
+    ASSERT_EQ(looks.size(), 7u);
+    // Every car starts from the same draw: each takes the next look that is not among the last five, and the seventh
+    // finds the first one's look free again.
+    EXPECT_EQ(std::set(looks.begin(), looks.begin() + 6).size(), 6u);
+    EXPECT_EQ(looks[6], looks[0]);
+    const auto vanIndex = std::ranges::find(looks, "Van") - looks.begin();
+    EXPECT_FLOAT_EQ(cars[vanIndex]->GetComponent<BoxCollider2D>()->Size().x, 1.2f);
+}
+
 TEST_F(RoadEntitiesTest, APlateOpensItsWallAfterItsOwnHoldTimeAndLosesProgressMeanwhile) {
     const auto built = Build(R"([{RobotMode/BarrierWall: [0, 20], as: gate},
         {RobotMode/PressurePlate: [0, 0], links: [gate], data: {TIMER_HOLD_SECONDS: 2, PROGRESS_DECAY_ACTIVE: true}}])");
