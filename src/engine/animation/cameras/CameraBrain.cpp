@@ -32,7 +32,9 @@ void CameraBrain::OnDisable() {
 void CameraBrain::Advance() {
     const Vector3 worldUp = m_WorldUpOverride ? m_WorldUpOverride->Up() : Vectors::Up;
     Ref<VirtualCamera> best;
-    for (const auto& camera : VirtualCamera::AllEnabled()) {
+    const std::vector<Ref<VirtualCamera>>& cameras = VirtualCamera::AllEnabled();
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        const Ref<VirtualCamera> camera = cameras[i];
         camera->UpdateCameraState(worldUp, Time::DeltaTime());
         if (!best || camera->Priority() >= best->Priority()) best = camera;
     }

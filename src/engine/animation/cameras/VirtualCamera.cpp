@@ -23,7 +23,7 @@ void VirtualCamera::Describe(Fields<VirtualCamera>& fields) {
     fields.Optional("orthographicSize", &VirtualCamera::m_OrthographicSize);
 }
 
-std::vector<Ref<VirtualCamera>> VirtualCamera::AllEnabled() {
+const std::vector<Ref<VirtualCamera>>& VirtualCamera::AllEnabled() {
     return AppState<EnabledCameras>().list;
 }
 
@@ -47,10 +47,13 @@ void VirtualCamera::UpdateCameraState(Vector3 worldUp, float deltaTime) {
         state.rawPosition = framing->Frame(m_Follow->Position(), worldUp, m_OrthographicSize, deltaTime);
         GetTransform()->SetPosition(state.rawPosition);
     }
-    const auto extensions = GetComponents<CameraExtension>();
+    // By index, so that a frame gathers no list of them.
+    const GameObject& object = *GetGameObject();
     for (const CameraStage stage : {CameraStage::Body, CameraStage::Aim}) {
-        for (const auto& extension : extensions) {
-            if (extension->IsEnabled()) extension->PostPipelineStageCallback(*this, stage, state, deltaTime);
+        for (size_t i = 0; i < object.ComponentCount(); ++i) {
+            const Ref<CameraExtension> extension = object.ComponentAt(i).As<CameraExtension>();
+            if (extension && extension->IsEnabled())
+                extension->PostPipelineStageCallback(*this, stage, state, deltaTime);
         }
     }
     m_State = state;

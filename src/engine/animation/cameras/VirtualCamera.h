@@ -16,7 +16,8 @@ public:
     static void Describe(Fields<VirtualCamera>& fields);
 
     /// The enabled ones, in the order of their enabling.
-    static std::vector<Ref<VirtualCamera>> AllEnabled();
+    /// Enabling and disabling change it: walk it by index.
+    static const std::vector<Ref<VirtualCamera>>& AllEnabled();
 
     /// The highest is shown; of equals, the one enabled last.
     int Priority() const { return m_Priority; }

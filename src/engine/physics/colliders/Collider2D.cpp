@@ -20,7 +20,10 @@ Ref<Rigidbody2D> Collider2D::AttachedRigidbody() const {
 
 Bounds Collider2D::GetBounds() const {
     const Vector3 position = GetTransform()->Position();
-    const std::vector<ConvexPiece> pieces = WorldPieces();
+    // Asked for often, so the list keeps its memory from one call to the next.
+    thread_local std::vector<ConvexPiece> pieces;
+    pieces.clear();
+    AppendPieces(GetTransform()->LocalToWorld(), pieces);
     if (!IsActiveAndEnabled() || pieces.empty()) return {position, Vectors::Zero};
 
     const Extent2D extent = ExtentOf(pieces);
