@@ -40,16 +40,24 @@ children:
     }
 }
 
-TEST_F(ColorRampTest, ATurretWearsTheRampOfItsDifficulty) {
-    const auto visual = Make("extends: Prefabs/TurretVisuals/Turret_Double_Blaster");
-    const auto head = visual->GetComponentInChildren<MultiColorRamp>();
-    const std::pair<int, const char*> cases[] = {{0, "No Color Ramp"}, {5, "Gunmetal"}, {8, "Red"}};
-    for (const auto& [difficulty, ramp] : cases) {
-        visual->GetComponent<TavixStudios::Velkar::Common::ProgressionColorRamp>()->UpdateProgressionVisuals(
-            difficulty);
-        EXPECT_EQ(head->RampName(), ramp) << difficulty;
+TEST_F(ColorRampTest, EnemiesWearTheRampOfTheirDifficultyButTheirShadowsDoNot) {
+    for (const char* enemy :
+         {"Prefabs/TurretVisuals/Turret_Double_Blaster", "Prefabs/GameEntities/Enemies/Drones/PeltaDrone"}) {
+        const auto root = Make(fmt::format("extends: {}", enemy));
+        const auto body = root->GetComponentInChildren<MultiColorRamp>(Search::IncludeInactive);
+        const std::pair<int, const char*> cases[] = {{0, "No Color Ramp"}, {5, "Gunmetal"}, {8, "Red"}};
+        for (const auto& [difficulty, ramp] : cases) {
+            root->GetComponent<TavixStudios::Velkar::Common::ProgressionColorRamp>()->UpdateProgressionVisuals(
+                difficulty);
+            EXPECT_EQ(body->RampName(), ramp) << enemy << " " << difficulty;
+        }
+        EXPECT_EQ(body->GetComponent<TavixSprite>()->GetColor(), (Color{0, 0, -1, 1})) << enemy;
+        for (const auto& sprite : root->GetComponentsInChildren<MultiColorRamp>(Search::IncludeInactive)) {
+            if (sprite->Name().find("Shadow") != std::string::npos) {
+                EXPECT_EQ(sprite->RampName(), "No Color Ramp");
+            }
+        }
     }
-    EXPECT_EQ(head->GetComponent<TavixSprite>()->GetColor(), (Color{0, 0, -1, 1}));
 }
 
 TEST_F(ColorRampTest, ApplyingARampLeavesThePagesMaterialAlone) {
