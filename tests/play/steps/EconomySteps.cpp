@@ -77,8 +77,10 @@ std::map<eCurrencies, int> g_NotedRunFunds;
 }  // namespace
 
 // Right after a cluster has scattered its pickups: waits until the run has counted exactly what the scattered
-// pickups show, in the seconds given (3 unless told), and no more.
+// pickups show, in the seconds given (3 unless told), and no more; with "at-least", more may come in, as while a
+// magnet also draws the road's coins.
 PLAY_STEP("expect-scattered-paid") {
+    const bool isAtLeast = line.Count() > 0 && line.Text(0) == "at-least";
     std::map<eCurrencies, int> shown;
     int scattered = 0;
     for (const Ref<FountainEffect>& fountain : FindObjectsOfType<FountainEffect>()) {
@@ -92,10 +94,10 @@ PLAY_STEP("expect-scattered-paid") {
         return std::ranges::all_of(
             shown, [](const auto& each) { return RunFunds(each.first) - g_NotedRunFunds[each.first] >= each.second; });
     };
-    driver.RunUntil(isPaid, line.NumberOr(0, 3.0f));
+    driver.RunUntil(isPaid, line.NumberOr(isAtLeast ? 1 : 0, 3.0f));
     for (const auto& [currency, amount] : shown) {
         const int gain = RunFunds(currency) - g_NotedRunFunds[currency];
-        if (gain != amount)
+        if (gain < amount || (!isAtLeast && gain != amount))
             throw StepFailed(fmt::format("{} pickups showed {} {}, and the run counted {}", scattered, amount,
                                          EnumName(currency), gain));
     }
