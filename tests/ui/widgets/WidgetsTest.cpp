@@ -2,6 +2,7 @@
 #include "engine/render/Material.h"
 #include "engine/text/DistanceFieldText.h"
 #include "engine/text/TextMesh.h"
+#include "platform/device/TavixInternetReachability.h"
 #include "platform/localization/components/LocalizedText.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/sprites/TavixSprite.h"
@@ -10,19 +11,29 @@
 #include "ui/flow/text/LocalizedTextUtility.h"
 #include "ui/flow/text/TextLineBreakFormatter.h"
 #include "ui/widgets/buttons/AgeTextToggle.h"
+#include "ui/widgets/buttons/ToggleInternet.h"
 #include "ui/widgets/buttons/UIButton.h"
 #include "ui/widgets/buttons/UIDirectionalButton.h"
 #include "ui/widgets/buttons/UIPanel.h"
 #include "ui/widgets/buttons/UISlider.h"
 #include "ui/widgets/buttons/UIToggleButton.h"
 #include "ui/widgets/effects/PulseAlpha.h"
+#include "ui/widgets/effects/PulseTextColor.h"
+#include "ui/widgets/scrolling/ScrollItemAssetManager.h"
 #include "ui/widgets/text/BoundedText.h"
+#include "ui/widgets/text/DataInfoTextView.h"
+#include "ui/widgets/text/TextComponentBoundedText.h"
 #include "ui/widgets/text/TextSizeCalculator.h"
 
 using namespace Engine;
 using Tavix::UIComponents::LocalizedTextUtility;
 
 namespace {
+
+class CoinsView final : public DataInfoTextView {
+    std::string FormatData(int data) const override { return std::to_string(data) + " coins"; }
+};
+ENGINE_CLASS(CoinsView, DataInfoTextView);
 
 class Widgets : public EngineTest {
 protected:
@@ -256,6 +267,109 @@ children:
     RunFor(2.7f);
     EXPECT_EQ(root->GetComponent<TavixSprite>()->Alpha(), 0.0f);
     EXPECT_EQ(lamp->GetFloat("_ShineLocation"), 1.5f);
+}
+
+// What no shipped screen places, but a screen may: pins, a delayed colour pulse, a breathing panel.
+TEST_F(Widgets, LocksPulsesAndBreathsHoldToTheirSettings) {
+    const Ref<GameObject> root = Make(R"(
+children:
+  Anchor: {position: [5, 6, 0]}
+  Pinned: {LockPositionToAnchor: {m_Anchor: ../Anchor}}
+  Held: {LockWorldPosition: {m_InitialPosition: [1, 2, 3]}}
+  Label: {TextMesh: {text: Go}, PulseTextColor: {m_PlayOnAwake: true, m_StartDelay: 0.5, m_LerpToColor: "#ff0000"}}
+  Panel: {scale: [2, 3, 1], BackPanelHover: {m_FrequencyWidth: 0, m_HeightScalingMagnitude: 0.5, m_FrequencyHeight: 1}})");
+    const Ref<Material> label = Child(root, "Label")->GetComponent<Renderer>()->GetMaterial();
+    const Color base = label->GetColor();
+    Child(root, "Anchor")->SetPosition({7, 8, 0});
+    Child(root, "Held")->SetPosition({0, 0, 0});
+    RunFor(0.4f);
+    EXPECT_EQ(Child(root, "Pinned")->Position(), Vector3(7, 8, 0));
+    EXPECT_EQ(Child(root, "Held")->Position(), Vector3(1, 2, 3));
+    EXPECT_FALSE(Child(root, "Label")->GetComponent<PulseTextColor>()->IsEnabled());
+    EXPECT_EQ(label->GetColor(), base);
+    RunFor(0.3f);
+    EXPECT_TRUE(Child(root, "Label")->GetComponent<PulseTextColor>()->IsEnabled());
+    EXPECT_NE(label->GetColor(), base);
+
+    float lowest = 10;
+    float highest = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        Step();
+        EXPECT_EQ(Child(root, "Panel")->LocalScale().x, 2.0f);
+        lowest = std::min(lowest, Child(root, "Panel")->LocalScale().y);
+        highest = std::max(highest, Child(root, "Panel")->LocalScale().y);
+    }
+    EXPECT_NEAR(lowest, 2.5f, 0.01f);
+    EXPECT_NEAR(highest, 3.5f, 0.01f);
+}
+
+TEST_F(Widgets, ViewsAndTextsShowWhatTheyAreGiven) {
+    const Ref<GameObject> root = Make(R"(
+children:
+  Coins: {TextMesh: {}, CoinsView: {m_TextMesh: .}}
+  Plain: {DistanceFieldText: {size: [100, 50]}, TextComponentBoundedText: {m_TextComponent: .}}
+  Assets: {ScrollItemAssetManager: {m_ResourceFolder: Prefabs/Interface}})");
+    const Ref<CoinsView> coins = Child(root, "Coins")->GetComponent<CoinsView>();
+    coins->UpdateView(42);
+    EXPECT_EQ(Child(root, "Coins")->GetComponent<TextMesh>()->Text(), "42 coins");
+    coins->UpdateView(std::string("none"));
+    EXPECT_EQ(Child(root, "Coins")->GetComponent<TextMesh>()->Text(), "none");
+
+    const Ref<TextComponentBoundedText> plain = Child(root, "Plain")->GetComponent<TextComponentBoundedText>();
+    int refreshed = 0;
+    plain->OnTextRefreshed.Add(root, [&] { ++refreshed; });
+    plain->UpdateText("Hello");
+    EXPECT_EQ(Child(root, "Plain")->GetComponent<DistanceFieldText>()->Text(), "Hello");
+    EXPECT_EQ(refreshed, 0);
+
+    const Ref<ScrollItemAssetManager> assets = ScrollItemAssetManager::Instance();
+    ASSERT_EQ(assets, Child(root, "Assets")->GetComponent<ScrollItemAssetManager>());
+    const Ref<GameObject> made = assets->LoadDropItem("Label");
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(made->GetComponent<TextMesh>());
+    EXPECT_FALSE(assets->LoadDropItem("NoSuchThing"));
+    EXPECT_TRUE(assets->IsUnlocked("Label"));
+}
+
+TEST_F(Widgets, AnOnlineBadgeShowsOnlyWhileTheInternetIsReachable) {
+    const auto reachability = TavixInternetReachability::Instance();
+    const Ref<GameObject> badge = Make("ToggleInternet: {}");
+    EXPECT_FALSE(badge->IsActiveSelf());
+    reachability->InternetIsReachableCallback("true");
+    EXPECT_TRUE(badge->IsActiveSelf());
+    reachability->InternetIsReachableCallback("false");
+    EXPECT_FALSE(badge->IsActiveSelf());
+}
+
+// Halfway to the focus distance, an item's colours are halfway to the far colour; a copied material spares the asset.
+TEST_F(Widgets, ItemFadesGoByTheirDistanceFromTheCentre) {
+    const Ref<GameObject> root = Make(R"(
+children:
+  Centre: {}
+  Item:
+    position: [100, 0, 0]
+    RendererFade: {m_CenterPoint: ../Centre, m_FocusDistance: 200, m_EndColor: "#000000", m_CopyMaterial: true,
+                   m_Renderers: [./A, ./B]}
+    TextFade: {m_CenterPoint: ../Centre, m_FocusDistance: 200, m_EndColor: "#00000000", m_AutoLoadAssetsFromChildren: true}
+    children:
+      A: {MeshRenderer: {mesh: Meshes/Quad, material: Materials/Engine/Sprite}}
+      B: {MeshRenderer: {mesh: Meshes/Quad, material: Materials/Engine/Sprite}}
+      Label: {TextMesh: {text: Far, color: "#ffffff"}})");
+    const Ref<Material> asset = Resources::Load<Material>("Materials/Engine/Sprite");
+    const Color original = asset->GetColor();
+    Step();
+    const Ref<Transform> item = Child(root, "Item");
+    const Ref<Renderer> a = item->Find("A")->GetGameObject()->GetComponent<Renderer>();
+    const Ref<Renderer> b = item->Find("B")->GetGameObject()->GetComponent<Renderer>();
+    EXPECT_EQ(a->SharedMaterial(), b->SharedMaterial());
+    EXPECT_NE(a->SharedMaterial(), asset);
+    EXPECT_EQ(asset->GetColor(), original);
+    EXPECT_NEAR(a->SharedMaterial()->GetColor().r, 0.5f, 0.01f);
+    EXPECT_NEAR(item->Find("Label")->GetGameObject()->GetComponent<TextMesh>()->GetColor().a, 0.5f, 0.01f);
+
+    item->SetPosition({-300, 0, 0});
+    Step();
+    EXPECT_NEAR(a->SharedMaterial()->GetColor().r, 0.0f, 0.01f);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "engine/device/Screen.h"
 #include "engine/render/Image.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/text/TextMesh.h"
 #include "support/EngineTest.h"
+#include "ui/widgets/text/BlurredTextColorChanger.h"
 #include "ui/widgets/text/TextOutline.h"
 
 using namespace Engine;
@@ -39,6 +42,23 @@ children:
     EXPECT_GT(CountGlowingPixels(), 1000);
     text->GetComponentInChildren<TextOutline>()->Render();
     EXPECT_EQ(CountGlowingPixels(), 0);
+}
+
+TEST_F(TextOutlineTest, AColourChangerKeepsTheGlowInTheTextsColourUntilItIsStopped) {
+    const auto text = Make<TextMesh>(R"(
+TextMesh: {text: GO, characterSize: 80}
+BlurredTextColorChanger: {m_TextMesh: ., m_TextOutline: ./Glow}
+children: {Glow: {extends: Prefabs/Widgets/TextGlow}})");
+    const auto glow = text->GetTransform()->Find("Glow/Quad")->GetGameObject()->GetComponent<Renderer>();
+    text->SetColor(Color::Red);
+    Step();
+    EXPECT_TRUE(glow->IsEnabled());  // rendered once when it woke
+    EXPECT_EQ(glow->SharedMaterial()->GetColor(), Color::Red);
+
+    text->GetComponent<BlurredTextColorChanger>()->SetContinueUpdating(false);
+    text->SetColor(Color::Green);
+    Step();
+    EXPECT_EQ(glow->SharedMaterial()->GetColor(), Color::Red);
 }
 
 }  // namespace
