@@ -233,6 +233,17 @@ PLAY_STEP("invulnerable") {
     health->SetLockInvulnerable(true);
 }
 
+// The run has scored at least that much: in all, by one kind of event, or the multiplier it stands at.
+PLAY_STEP("expect-score") {
+    const Ref<ScoreController> score = Service<ScoreController>();
+    const std::string& what = line.Text(0);
+    const int wanted = static_cast<int>(line.Number(1));
+    const int actual = what == "total"        ? score->Score()
+                       : what == "multiplier" ? score->Multiplier()
+                                              : score->ScoreTotalPerType().at(ParseEnum<eScoreType>(what));
+    if (actual < wanted) throw StepFailed(fmt::format("{} is {}", what, actual));
+}
+
 PLAY_STEP("expect-no-leak") {
     constexpr size_t kFirstUses = 20;  // a later run may be the first to load a sound, or a piece of music
     const auto& loaded = AppState<ResourceStore>().LoadedAssets();
