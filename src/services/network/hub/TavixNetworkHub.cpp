@@ -276,9 +276,12 @@ void UserActivity::CloseHub() {
 // ---- The header picture
 
 namespace {
+struct HeaderRequestState {
+    std::string m_HeaderUrl;
+};
+
 std::string& HeaderUrl() {
-    static std::string url;
-    return url;
+    return Engine::AppState<HeaderRequestState>().m_HeaderUrl;
 }
 }  // namespace
 
