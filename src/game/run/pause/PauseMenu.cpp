@@ -42,6 +42,7 @@ void PauseMenu::Describe(Fields<PauseMenu>& fields) {
     fields.Required("m_ContinueLayout", &PauseMenu::m_ContinueLayout);
     fields.Required("m_ContinuePortrait", &PauseMenu::m_ContinuePortrait);
     fields.Required("m_ContinueTitleText", &PauseMenu::m_ContinueTitleText);
+    fields.Optional("m_MissionPanelCenterOffset", &PauseMenu::m_MissionPanelCenterOffset);
 }
 
 void PauseMenu::Pause(std::optional<int> scoreToBoss, ePauseType pauseType) {
@@ -84,6 +85,12 @@ void PauseMenu::ShowPanels() {
     m_HomeButton->SetActive(!tutorial->IsFirstLoop());
     m_MissionPanel->SetShown(!isBare);
     m_EventPanel->SetShown(!isBare && tutorial->AreEventsUnlocked());
+
+    // Without the event panel the missions move up into its place.
+    const Ref<Transform> missions = m_MissionPanel->GetTransform();
+    if (!m_MissionPanelInitialPosition) m_MissionPanelInitialPosition = missions->LocalPosition();
+    missions->SetLocalPosition(tutorial->AreEventsUnlocked() ? *m_MissionPanelInitialPosition
+                                                             : m_MissionPanelCenterOffset);
 }
 
 void PauseMenu::ShowBackupHero() {

@@ -66,7 +66,11 @@ private:
     Engine::Ref<TavixSprite> m_ContinuePortrait;
     Engine::Ref<BoundedText> m_ContinueTitleText;
 
+    /// Where the missions stand when there is no event panel above them.
+    Engine::Vector3 m_MissionPanelCenterOffset{0.0f, 250.0f, 0.0f};
+
     ePauseType m_PauseType = ePauseType::LOADING;
+    std::optional<Engine::Vector3> m_MissionPanelInitialPosition;
     float m_TimeInPauseMenu = 0.0f;
     bool m_HasSeenEmptyPauseUI = false;
     bool m_IsClosing = false;
