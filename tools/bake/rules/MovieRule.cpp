@@ -338,7 +338,11 @@ std::string Encode(const Workspace& workspace, const Path& source, const Movie& 
             const SvgFile file(workspace.content / source, FrameSvg(movie, frame / double(movie.rate)));
             const SvgElement root{&file, file.Root()};
             try {
-                batch[index] = Rasterize(Flattener::Flatten(library, root).text, movie.width, movie.height);
+                // Kept by what it shows, so that a changed picture redraws only the frames it appears in.
+                const std::string flat = Flattener::Flatten(library, root).text;
+                batch[index] = Image::FromPng(workspace.cache.Remember(
+                    fmt::format("movie frame {} {}x{} {}", kVersion, movie.width, movie.height, flat),
+                    [&] { return Rasterize(flat, movie.width, movie.height).ToPng(); }));
             } catch (const std::invalid_argument& fault) {
                 throw BakeError(workspace.content / source, fmt::format("frame {}: {}", frame, fault.what()));
             }
