@@ -6,6 +6,7 @@
 #include "engine/base/Strings.h"
 #include "engine/render/Material.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "platform/localization/Localization.h"
 #include "services/network/drawer/DrawerUserActivity.h"
 #include "services/network/hub/MoreTavix.h"
 #include "services/settings/agegate/AgeGateBuilder.h"
@@ -142,15 +143,16 @@ void TavixNetworkHubUserInterestView::OnNoButtonReleased(ITXUIButton&) {
 }
 
 Engine::Routine TavixNetworkHubUserInterestView::ShowUpVotePopup() {
-    return Vote(LIKE_TEXT, "like", true);
+    return Vote(LIKE_TEXT_KEY, LIKE_TEXT, "like", true);
 }
 
 Engine::Routine TavixNetworkHubUserInterestView::ShowDownVotePopup() {
-    return Vote(DISLIKE_TEXT, "dislike", false);
+    return Vote(DISLIKE_TEXT_KEY, DISLIKE_TEXT, "dislike", false);
 }
 
-Engine::Routine TavixNetworkHubUserInterestView::Vote(const char* text, const char* response, bool celebrate) {
-    if (m_PayOffText) m_PayOffText->SetText(text);
+Engine::Routine TavixNetworkHubUserInterestView::Vote(const char* key, const char* text, const char* response,
+                                                      bool celebrate) {
+    if (m_PayOffText) m_PayOffText->SetText(Tavix::Localization::GetText(key, text));
     LogTelemetry(response);
     if (m_Payoff) m_Payoff->SetActive(true);
     if (celebrate && m_ParticleSystem) m_ParticleSystem->Play();

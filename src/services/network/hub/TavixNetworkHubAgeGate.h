@@ -62,6 +62,9 @@ public:
     static constexpr float WAIT_TIME_TO_CLOSE = 2.5f;
     static constexpr const char* LIKE_TEXT = "You're awesome, thanks for the feedback!";
     static constexpr const char* DISLIKE_TEXT = "Your feedback is much appreciated!";
+    // The thanks in the player's language; the texts above where a string table lacks them.
+    static constexpr const char* LIKE_TEXT_KEY = "USER_INTEREST_LIKED";
+    static constexpr const char* DISLIKE_TEXT_KEY = "USER_INTEREST_DISLIKED";
 
     struct PopUpAsset {
         Engine::Ref<Engine::Texture> Image;
@@ -86,7 +89,7 @@ protected:
 private:
     Engine::Routine ShowUpVotePopup();
     Engine::Routine ShowDownVotePopup();
-    Engine::Routine Vote(const char* text, const char* response, bool celebrate);
+    Engine::Routine Vote(const char* key, const char* text, const char* response, bool celebrate);
 
     Engine::Ref<TXUIButton> m_YesButton;
     Engine::Ref<TXUIButton> m_NoButton;
