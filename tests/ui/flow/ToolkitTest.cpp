@@ -158,6 +158,41 @@ TEST_F(Toolkit, StylesPickColoursByRoleAndMasksByPlatform) {
     EXPECT_EQ(ResolveStyleMask(masks, eStyleMask::Default), eStyleMask::Text);
 }
 
+TEST_F(Toolkit, AStyleDerivesItsSchemeFromAFewColoursIn32BitSteps) {
+    // Red primary, white neutral: a lightened or darkened red and a tenth of the way to black fall between two steps.
+    AddContent("UI/Styles/Derived", R"(
+class: TXUIStyleResource
+m_PrimaryColor: "#ff0000"
+m_NeutralColor: "#ffffff"
+m_DisabledColor: "#7f7f7f"
+m_ToggleSwitchActiveColor: "#00ff00"
+m_ToggleSwitchInactiveColor: "#0000ff"
+m_ButtonColors: {colorMultiplier: 2, fadeDuration: 0.3}
+)");
+    const Ref<TXUIStyleResource> style = Resources::Load<TXUIStyleResource>("UI/Styles/Derived");
+    const auto bytes = [](Color color) { return Color32::From(color); };
+    style->GenerateColorSchemeFromPrimaryColor();
+    EXPECT_EQ(style->TextColor(), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(bytes(style->ButtonColors().pressedColor), (Color32{229, 229, 229, 255}));
+    EXPECT_EQ(style->ButtonColors().colorMultiplier, 2);
+    EXPECT_EQ(style->ButtonColors().fadeDuration, 0.3f);
+    EXPECT_EQ(bytes(style->ButtonTextColors().highlightedColor), (Color32{255, 63, 63, 255}));
+    EXPECT_EQ(bytes(style->ButtonTextColors().disabledColor), (Color32{63, 63, 63, 255}));
+    EXPECT_EQ(bytes(style->ToggleButtonColors().pressedColor), (Color32{255, 127, 127, 255}));
+    EXPECT_EQ(bytes(style->ToggleButtonTextColors().normalColor), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(bytes(style->ToggleSwitchColors().highlightedColor), (Color32{0, 127, 0, 255}));
+    EXPECT_EQ(bytes(style->ToggleSwitchColors().disabledColor), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(style->GrayscaleColors().m_OutlineColor, (Color32{127, 0, 0, 255}));
+    EXPECT_EQ(style->BackgroundColor(), (Color32{255, 0, 0, 255}));
+
+    style->InitializeAppleTVColors();
+    EXPECT_EQ(bytes(style->ButtonColors().highlightedColor), (Color32{223, 0, 0, 255}));
+    EXPECT_EQ(bytes(style->ButtonTextColors().pressedColor), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(bytes(style->ToggleButtonTextColors().normalColor), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(bytes(style->ToggleSwitchColors().highlightedColor), (Color32{0, 0, 127, 255}));
+    EXPECT_EQ(bytes(style->ToggleSwitchColors().pressedColor), (Color32{0, 127, 0, 255}));
+}
+
 TEST_F(Toolkit, AButtonWhoseMaskIsOnlyTextKeepsItsColoursUnderAStyle) {
     MakeScreen(R"(
       Button: {CanvasRect: {}, TXUIImage: {}, TXUIButton: {m_DefaultStyleMask: Text, colors: {normalColor: "#ff0000"}}, ButtonStyler: {m_Button: .}}
@@ -203,6 +238,55 @@ TEST_F(Toolkit, ASwitchChangedBeforeItsFirstFramePlacesTheKnobTwiceBeforeItAnima
     EXPECT_EQ(knobX(), on);
     RunFor(1.1f);
     EXPECT_EQ(knobX(), off);
+}
+
+TEST_F(Toolkit, ASwitchWithOnlyOneAnchorIsPlacedOnItAndOtherwiseStays) {
+    screen = Make(std::string(SCREEN).replace(std::string(SCREEN).find("$(system)"), 9, "TXUIEventSystem") + R"(
+      Switch:
+        CanvasRect: {sizeDelta: [140, 60]}
+        TXUIImage: {}
+        TXUIToggleSwitch: {m_StateIndicator: ./Knob, m_OnPositionAnchor: ./On}
+        children:
+          On: {CanvasRect: {anchoredPosition: [40, 0], sizeDelta: [0, 0]}}
+          Knob: {CanvasRect: {anchoredPosition: [-10, 0], sizeDelta: [50, 50]}}
+)");
+    const Ref<TXUIToggleSwitch> toggle = Get<TXUIToggleSwitch>("Switch");
+    const Ref<CanvasRect> knob = Get<CanvasRect>("Switch/Knob");
+    EXPECT_EQ(knob->AnchoredPosition(), Vector2(-10, 0));  // off, and no off-anchor
+    toggle->SetIsOn(true);                                 // before the first frame, so placed at once
+    EXPECT_EQ(knob->AnchoredPosition(), Vector2(40, 0));
+}
+
+TEST_F(Toolkit, AToggleButtonKeepsItsOwnColoursUntilItsViewStylesItAndLooksPressedWhileOn) {
+    MakeScreen(R"(
+      Toggle:
+        CanvasRect: {sizeDelta: [200, 100]}
+        TXUIImage: {}
+        TXUIToggleButton: {m_Style: UI/Styles/DefaultStyle, colors: {normalColor: "#ff0000", highlightedColor: "#0000ff",
+                           selectedColor: "#0000ff", pressedColor: "#00ff00", fadeDuration: 0.1}}
+)");
+    const Ref<TXUIToggleButton> toggle = Get<TXUIToggleButton>("Toggle");
+    const Ref<TXUIImage> image = Get<TXUIImage>("Toggle");
+    RunFor(0.2f);
+    EXPECT_EQ(image->Tint(), Color::Red);  // its own block, not the style's
+    toggle->SetIsOn(true);
+    RunFor(0.2f);
+    EXPECT_EQ(image->Tint(), Color::Green);
+    PointerEventData pointer;
+    toggle->OnPointerEnter(pointer);
+    RunFor(0.2f);
+    EXPECT_EQ(image->Tint(), Color::Blue);
+    toggle->OnPointerExit(pointer);
+    RunFor(0.2f);
+    EXPECT_EQ(image->Tint(), Color::Green);
+    toggle->OnSelect();
+    toggle->OnDeselect();  // at once
+    EXPECT_EQ(image->Tint(), Color::Green);
+
+    const Ref<TXUIStyleResource> style = Resources::Load<TXUIStyleResource>("UI/Styles/DefaultStyle");
+    toggle->SetStyle(style);
+    RunFor(0.2f);
+    EXPECT_EQ(image->Tint(), style->ToggleButtonColors().pressedColor);
 }
 
 TEST_F(Toolkit, AGroupReportsEachChangeOfItsActiveToggleOnce) {

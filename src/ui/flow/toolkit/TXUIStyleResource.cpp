@@ -113,8 +113,15 @@ void TXUIStyleResource::BuildGrayscaleMaterial() {
 }
 
 namespace {
+// The derivations work in 32-bit colours, and come back to them by truncation like every colour of a style.
 Color32 Lerp32(Color32 a, Color32 b, float t) {
-    return Color32::From(Color::Lerp(Color(a), Color(b), t));
+    return TruncateToColor32(Color::Lerp(Color(a), Color(b), t));
+}
+Color32 Darken(Color32 color, float amount) {
+    return TruncateToColor32(ColorExtensions::Darken(Color(color), amount));
+}
+Color32 Lighten(Color32 color, float amount) {
+    return TruncateToColor32(ColorExtensions::Lighten(Color(color), amount));
 }
 Color ToColor(Color32 color) {
     return color;
@@ -128,7 +135,6 @@ void SetBlock(ColorBlock& block, Color32 normal, Color32 highlighted, Color32 pr
 }  // namespace
 
 void TXUIStyleResource::GenerateColorSchemeFromPrimaryColor() {
-    using ColorExtensions::Darken, ColorExtensions::Lighten;
     const Color32 P = m_PrimaryColor, N = m_NeutralColor, D = m_DisabledColor, black{0, 0, 0, 255};
     const Color32 A = m_ToggleSwitchActiveColor, I = m_ToggleSwitchInactiveColor;
     m_TextColor = TXUIExtensions::Invert(N, false);
@@ -143,7 +149,6 @@ void TXUIStyleResource::GenerateColorSchemeFromPrimaryColor() {
 }
 
 void TXUIStyleResource::InitializeAppleTVColors() {
-    using ColorExtensions::Darken;
     const Color32 P = m_PrimaryColor, N = m_NeutralColor, D = m_DisabledColor, black{0, 0, 0, 255};
     const Color32 A = m_ToggleSwitchActiveColor, I = m_ToggleSwitchInactiveColor;
     const float f = m_DarkeningFactor;

@@ -242,7 +242,10 @@ void TXUIToggleSwitch::Start() {
 
 void TXUIToggleSwitch::PlaceAtOnce() {
     if (!m_StateIndicator) return;
-    ApplyRatio(IsOn() ? 1.0f : 0.0f);
+    // Only the anchor of the current state is needed; without it the knob stays where it is.
+    if (const Ref<CanvasRect>& anchor = IsOn() ? m_OnPositionAnchor : m_OffPositionAnchor) {
+        m_StateIndicator->SetAnchoredPosition(anchor->AnchoredPosition());
+    }
     UpdateBackgroundColor();
 }
 
