@@ -66,10 +66,15 @@ TEST_P(DebugToolsPlayScript, Passes) {
 
 INSTANTIATE_TEST_SUITE_P(Play, DebugToolsPlayScript, testing::ValuesIn(ScriptNames("debug-tools")), TestName);
 
+// Each shot prints a hash of the state: objects, particles, trails, sounds, movies, texts and saved values.
 TEST(PlayScripts, GiveTheSameStateWhetherOrNotAnythingIsDrawn) {
-    const Outcome undrawn = RunScript("boot", false);
-    ASSERT_EQ(undrawn.status, 0);
-    EXPECT_EQ(undrawn.output, RunScript("boot", true).output);
+    // The menus; a run's effects, whose cameras draw through image hooks; every control; the movies and their sound.
+    for (const std::string name : {"boot", "effects", "toolkit", "movies"}) {
+        SCOPED_TRACE(name);
+        const Outcome undrawn = RunScript(name, false);
+        ASSERT_EQ(undrawn.status, 0);
+        EXPECT_EQ(undrawn.output, RunScript(name, true).output);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "play/driver/Inspection.h"
 
 #include "engine/assets/Preferences.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/Canvas.h"
@@ -10,8 +11,11 @@
 #include "engine/physics/colliders/Collider2D.h"
 #include "engine/physics/touch/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/particles/TrailRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/TextRenderer.h"
+#include "engine/video/VideoPlayer.h"
 #include "play/driver/Script.h"
 
 namespace Play {
@@ -117,6 +121,23 @@ std::string HashOfState() {
     for (const Ref<Transform>& transform : FindObjectsOfType<Transform>()) {
         const Vector3 at = transform->Position();
         state += fmt::format("{} {} {} {}\n", transform->Name(), at.x, at.y, at.z);
+    }
+    // What moves without a transform of its own: particles, trails, sounds and movies.
+    for (const Ref<ParticleSystem>& system : FindObjectsOfType<ParticleSystem>()) {
+        Vector3 sum;
+        for (const Particle& particle : system->Particles()) sum += particle.position;
+        state += fmt::format("{} {} {} {} {}\n", system->Name(), system->ParticleCount(), sum.x, sum.y, sum.z);
+    }
+    for (const Ref<TrailRenderer>& trail : FindObjectsOfType<TrailRenderer>()) {
+        state += fmt::format("{} {}\n", trail->Name(), trail->PositionCount());
+    }
+    for (const Ref<AudioSource>& source : FindObjectsOfType<AudioSource>()) {
+        const Ref<AudioClip> clip = source->Clip();
+        state += fmt::format("{} {} {} {}\n", source->Name(), clip ? clip->Name() : "", source->IsPlaying(),
+                             source->TimeSamples());
+    }
+    for (const Ref<VideoPlayer>& player : FindObjectsOfType<VideoPlayer>()) {
+        state += fmt::format("{} {} {}\n", player->Name(), player->Frame(), player->Time());
     }
     for (const std::string& text : VisibleTexts()) state += text;
     for (const std::string& key : Preferences::Keys()) state += key;

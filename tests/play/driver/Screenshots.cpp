@@ -1,6 +1,9 @@
 #include "play/driver/Screenshots.h"
 
+#include <cstdio>
+
 #include "engine/device/Screen.h"
+#include "play/driver/Inspection.h"
 
 namespace Play {
 
@@ -10,7 +13,9 @@ namespace {
 
 constexpr int kPicturesInARow = 6;
 
+/// Names the picture with a hash of the state it shows, which is the same whether or not anything is drawn.
 void Save(Driver& driver, const Image& image, const std::string& name) {
+    std::printf("%s %s\n", name.c_str(), HashOfState().c_str());
     if (!driver.GetOptions().shotsFolder.empty()) image.SavePng(driver.GetOptions().shotsFolder + "/" + name + ".png");
 }
 

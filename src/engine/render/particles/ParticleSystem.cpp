@@ -1,6 +1,7 @@
 #include "engine/render/particles/ParticleSystem.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/base/AppState.h"
 #include "engine/render/particles/Teleport.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
@@ -23,7 +24,17 @@ namespace {
 constexpr float PREWARM_STEP = 0.1f;
 constexpr float SHORTEST_LOOP = 0.01f;
 
+struct ParticleSeeds {
+    std::uint32_t last = 0;
+};
+
 }  // namespace
+
+// Counted among particle systems alone: drawing makes textures and materials of its own, so a seed taken from the
+// object count would change with whether anything is drawn.
+std::uint32_t ParticleSystem::NextSeed() {
+    return ++AppState<ParticleSeeds>().last;
+}
 
 void ParticleSystem::Describe(Fields<ParticleSystem>& fields) {
     fields.Optional("duration", &ParticleSettings::duration);

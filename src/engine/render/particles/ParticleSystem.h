@@ -63,8 +63,9 @@ private:
     bool HasEmissionLeft() const;
     Matrix4 EmitterToSpace() const;
     Matrix4 SpaceToWorld() const;
+    static std::uint32_t NextSeed();
 
-    ParticleSwarm m_Swarm{Settings(), static_cast<std::uint32_t>(InstanceId())};
+    ParticleSwarm m_Swarm{Settings(), NextSeed()};
     ParticlePainter m_Painter{Settings()};
     State m_State = State::Stopped;
     bool m_IsEmitting = false;
