@@ -187,6 +187,15 @@ TEST_F(Physics2DTest, HandlersMayDisableOrDestroyEitherPartner) {
     EXPECT_THAT(second.heard->Take(), IsEmpty());
     shot.heard->Take();
 
+    shot.heard->onEnter = nullptr;
+    first.heard->onEnter = [](Collider2D& other) { other.SetEnabled(false); };
+    shot.box->SetEnabled(true);
+    Simulate(2);
+    EXPECT_THAT(first.heard->Take(), ElementsAre("enter shot", "exit shot"));
+    EXPECT_THAT(second.heard->Take(), IsEmpty());
+    EXPECT_THAT(shot.heard->Take(), ElementsAre("enter first", "exit first"));
+    EXPECT_FALSE(shot.box->IsEnabled());
+
     shot.heard->onEnter = [](Collider2D& other) { DestroyImmediate(other.GetGameObject()); };
     shot.box->SetEnabled(true);
     first.heard->onEnter = [&](Collider2D&) { DestroyImmediate(first.object); };
