@@ -1,6 +1,11 @@
 // Prints one "name value" a line. Times are milliseconds a frame.
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <string_view>
+
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <GLES3/gl3.h>
 
@@ -11,6 +16,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Transform.h"
+
+extern char** environ;
 
 namespace Bench {
 namespace {
@@ -97,14 +104,32 @@ void CompareSprites(int count) {
 }  // namespace
 }  // namespace Bench
 
-int main() {
+// The sprites are measured in a process of their own: what the run leaves behind would be measured with them.
+int MeasureSpritesApart(const char* program) {
+    const char* arguments[] = {program, "--sprites", nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, const_cast<char* const*>(arguments), environ) != 0) {
+        fmt::print(stderr, "The sprite benchmark could not be started.\n");
+        return 1;
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+int main(int argc, char** argv) {
     // The software renderer's threads, as on the machine whose figures the game must meet.
     setenv("LP_NUM_THREADS", "8", 0);
     try {
+        if (argc > 1 && std::string_view(argv[1]) == "--sprites") {
+            for (const int count : {2000, 10000}) Bench::CompareSprites(count);
+            return 0;
+        }
         if (!Bench::PlayRun(BENCH_FOLDER "/run.play")) return 1;
-        for (const int count : {2000, 10000}) Bench::CompareSprites(count);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;
     }
+    std::fflush(stdout);
+    return MeasureSpritesApart(argv[0]);
 }
