@@ -1,5 +1,7 @@
 #include "services/settings/views/LanguageSection.h"
 
+#include "engine/canvas/CanvasRect.h"
+#include "engine/canvas/Layout.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "media/voiceover/VoiceoverManager.h"
@@ -143,7 +145,25 @@ void LanguageSection::Rebuild() {
     }
     m_Buttons.clear();
     CreateButtons();
+    FitButtons();
     if (m_Localization && m_Localization->GetLocale()) SetActiveButton(m_Buttons, *m_Localization->GetLocale());
+}
+
+// The row is authored tall enough for the languages it was drawn with; each further line of buttons makes it taller,
+// so that no language is cut off by the row's mask.
+void LanguageSection::FitButtons() {
+    const auto grid = m_ToggleGroup->GetComponent<GridLayoutGroup>();
+    const auto area = m_ToggleGroup->GetComponent<CanvasRect>();
+    const auto body = area ? area->GetTransform()->Parent() : nullptr;
+    const auto bodyRect = body ? body->GetComponent<CanvasRect>() : nullptr;
+    if (!m_Expandable || !grid || !bodyRect || grid->Constraint() != GridConstraint::FixedColumnCount) return;
+    if (m_AuthoredOpenedHeight < 0) m_AuthoredOpenedHeight = m_Expandable->OpenedHeight();
+    const int columns = std::max(grid->ConstraintCount(), 1);
+    const int lines = (static_cast<int>(m_Buttons.size()) + columns - 1) / columns;
+    const float needed = grid->Padding().top + grid->Padding().bottom + lines * grid->CellSize().y +
+                         std::max(lines - 1, 0) * grid->Spacing().y;
+    const float available = m_AuthoredOpenedHeight + area->SizeDelta().y + bodyRect->SizeDelta().y;
+    m_Expandable->SetOpenedHeight(m_AuthoredOpenedHeight + std::max(needed - available, 0.0f));
 }
 
 void LanguageSection::CreateButtons() {

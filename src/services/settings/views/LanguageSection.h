@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -54,12 +55,14 @@ private:
     void UnregisterDelegates() override;
     void Rebuild();
     void CreateButtons();
+    void FitButtons();
     void OnActiveToggleChanged(Engine::Ref<TXUIToggle> toggle);
     void OnLocaleUpdated(const Tavix::Localization::Locales::Locale& locale);
 
     Engine::Ref<TXUIToggleGroup> m_ToggleGroup;
     Engine::Ref<Engine::GameObject> m_TogglePrefab;
     std::vector<Engine::Ref<LanguageToggleButton>> m_Buttons;
+    float m_AuthoredOpenedHeight = -1;
     Engine::Ref<Tavix::Localization::Services::ILocalizationService> m_Localization;
 };
 

@@ -101,6 +101,11 @@ void TXUIExpandableLayoutElement::CompleteClose() {
     Closed.Raise();
 }
 
+void TXUIExpandableLayoutElement::SetOpenedHeight(float height) {
+    m_OpenedHeight = height;
+    UpdateConstraints();
+}
+
 void TXUIExpandableLayoutElement::UpdateConstraints() {
     const bool wasOpen = IsOpen();
     SetPreferredHeight(-1);

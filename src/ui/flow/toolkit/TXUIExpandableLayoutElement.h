@@ -32,6 +32,8 @@ public:
     void Open();
     void Close();
     void UpdateConstraints();
+    float OpenedHeight() const { return m_OpenedHeight; }
+    void SetOpenedHeight(float height);
     bool IsOpen() const;
     bool IsClosed() const;
     static Engine::Vector2 GetMaxPreferredSize(const std::vector<Engine::Ref<Engine::CanvasRect>>& rects,
