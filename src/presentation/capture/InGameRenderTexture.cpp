@@ -42,6 +42,11 @@ Vector2 InGameRenderTexture::SheetSize() const {
     return Vector2Int(sheet->Width(), sheet->Height());
 }
 
+Ref<RenderTexture> InGameRenderTexture::Texture() {
+    TakeCapture();
+    return m_CaptureCamera->TargetTexture();
+}
+
 Vector2 InGameRenderTexture::TextureSize() {
     TakeCapture();
     return SheetSize();

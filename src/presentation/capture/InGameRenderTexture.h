@@ -2,7 +2,8 @@
 
 namespace Engine {
 class Camera;
-}
+class RenderTexture;
+}  // namespace Engine
 class TavixSprite;
 class TavixSpriteAtlasData;
 
@@ -20,6 +21,8 @@ public:
 
     InGameRenderTexture() : Component(Passive{}) {}
 
+    /// The sheet, drawn.
+    Engine::Ref<Engine::RenderTexture> Texture();
     /// In pixels.
     Engine::Vector2 TextureSize();
     /// All zero for an icon that this run lacks.

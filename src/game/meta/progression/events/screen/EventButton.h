@@ -4,7 +4,9 @@
 #include "game/foundation/time/VelkarTimer.h"
 
 class BoundedText;
+class LocalizedText;
 class NotificationHint;
+class PulseAlpha;
 class UIButton;
 
 namespace TavixStudios::Velkar::WorldWideEvents {
@@ -13,39 +15,58 @@ class EventIcon;
 
 namespace TavixStudios::Velkar::Character {
 
-/// Hero select's way to the events screen, with the event's icon, a countdown and a badge. It slides in from the right,
-/// and stays away until events are unlocked.
+/// Hero select's way to the events screen, with the event's icon, a countdown and a badge. It slides in from beyond
+/// the screen's edge, and stays away until events are unlocked.
 class EventButton final : public Engine::Component {
 public:
+    static constexpr std::string_view EVENT_TAB_KEY = "TAB_EVENTS";
+    static constexpr Engine::Vector3 EVENT_BUTTON_ELEMENTS_PRESSED_Y_OFFSET{0.0f, -17.0f, 0.0f};
+    static constexpr float NO_EVENT_REFRESH_TIME = 30.0f;
+    static constexpr float EVENT_OFFSCREEN_ANIM_DURATION = 0.5f;
+
     static void Describe(Engine::Fields<EventButton>& fields);
+
+    /// Events are unlocked and their screen has never been seen.
+    static bool ShowFirstNotification();
 
     void ShowEventNotifications() { RefreshEventsNotification(); }
     void HideEventNotifications(bool immediate);
     void UpdateButtonState();
     void SetEventButtonState(bool show);
+    void RefreshEventsNotification();
 
 private:
-    static bool ShowFirstNotification();
-
     void Awake() override;
-    void Start() override;
     void Update() override;
-    void RefreshEventsNotification();
+    void OnDestroy() override;
+
+    void Init();
     void SetEventIcon();
     void InitEventTimer();
+    void InitializeTimerVisuals(float timeleft);
     void UpdateTimeLeft();
-    void OnReachabilityChanged(bool isReachable) { RefreshEventsNotification(); }
+    void InitPosition();
     void OnEventsButtonFire();
+    void SendTappedTelemetry();
+    void OnEventButtonDown();
+    void OnEventButtonUp();
 
     Engine::Ref<UIButton> m_Button;
     Engine::Ref<NotificationHint> m_EventNotification;
     Engine::Ref<BoundedText> m_TimeLeftText;
+    Engine::Ref<LocalizedText> m_NoEventText;
     Engine::Ref<WorldWideEvents::EventIcon> m_EventIcon;
     Engine::Ref<Engine::GameObject> m_NoInternetEventStateVisuals;  // whenever there is no event to show
-    Engine::Ref<Engine::GameObject> m_Glow;
+    Engine::Ref<Engine::Transform> m_EventPressedMovingAnchor;
+    Engine::Ref<PulseAlpha> m_Glow;
+    // Hero select sits at the right edge, so the button waits beyond it.
+    float m_OffscreenXOffset = 300.0f;
+
     VelkarTimer m_EventExpiryTimer{0.0f, false};
     VelkarTimer m_TimeLeftTimer{0.0f, false};
+    Engine::Vector3 m_MovingAnchorCachedLocalPosition;
     float m_EventButtonLocalStartX = 0.0f;
+    bool m_IsGlowing = false;
 };
 
 }  // namespace TavixStudios::Velkar::Character
