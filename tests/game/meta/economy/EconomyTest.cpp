@@ -53,6 +53,7 @@ TEST_F(Economy, EveryHeroCanBeBoughtAllTheWayUpAndGrowsAtEachStep) {
     PlayerFunds::SetAmount<HardCurrency>(100'000);
     for (const eCars hero : EnumValues<eCars>()) {
         SCOPED_TRACE(EnumName(hero));
+        EXPECT_NO_THROW(CarUtilities::ColorRampName(hero));  // hero select colours its title by it
         const float promisedHealth = heroes->GetCarStats(hero).HealthData.Health;
         heroes->UnlockCar(hero, false);
         EXPECT_EQ(heroes->GetCarStats(hero).HealthData.Health, promisedHealth);
