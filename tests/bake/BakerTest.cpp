@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 #include "bake/art/Image.h"
 #include "bake/rules/AllRules.h"
 #include "bake/sound/Signal.h"
@@ -172,6 +174,68 @@ TEST_F(BakerTest, RefusesSoundsThatAreWrongOrWouldClip) {
     Write("a.sounds", "");
     Write("b.abc", "X:1\nT:Odd\n% loop: 3 bars\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\nCDEF | CDE | CDEF |\n");
     EXPECT_THAT(Run().errors, ElementsAre(HasSubstr("b.abc: Warning")));
+}
+
+/// The frames of a movie as ffmpeg reads them, in rows of red, green and blue bytes.
+std::vector<std::string> MovieFrames(const Path& movie, int width, int height) {
+    const std::string command = "ffmpeg -v error -nostdin -i '" + movie.string() + "' -f rawvideo -pix_fmt rgb24 -";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::vector<std::string> frames;
+    for (std::string frame(size_t(width) * height * 3, '\0');
+         pipe && std::fread(frame.data(), 1, frame.size(), pipe) == frame.size();)
+        frames.push_back(frame);
+    if (pipe) pclose(pipe);
+    return frames;
+}
+
+TEST_F(BakerTest, AMovieIsJoinedFromItsSecondsAndFollowsItsPictures) {
+    Write("Audio/Shared.instruments", "tone(pitch, gain) = synth 0.5 sine $pitch vol $gain");
+    const auto kit = [&](const char* colour) {
+        Write("Art/Kit/s.svg", Sheet(fmt::format(R"(<symbol id="Block" viewBox="0 0 10 10">
+            <rect width="10" height="10" fill="{}"/></symbol>)",
+                                                 colour),
+                                     "ui"));
+    };
+    kit("#00ff00");
+    // A red block slides through the first second; the kit's block shows at half from the third, turned.
+    Write("Movies/M.movie", R"movie(size: [64, 48]
+rate: 10
+length: 2.5
+background: "#000000"
+sound: "tone(440, 0.5)"
+layers:
+  - svg: <rect x="-8" y="-8" width="16" height="16" fill="#ff0000"/>
+    keys: {0: {x: -20}, 1: {x: 20}}
+  - use: "Kit#Block"
+    size: [20, 20]
+    keys: {0: {alpha: 0, rotate: 45}, 1.9: {alpha: 0}, 2: {alpha: 0.5}}
+)movie");
+    ASSERT_THAT(Run().errors, IsEmpty());
+
+    const auto colour = [](const std::string& frame, int x, int y) {
+        const size_t at = (size_t(y) * 64 + x) * 3;
+        return std::vector<int>{uint8_t(frame[at]), uint8_t(frame[at + 1]), uint8_t(frame[at + 2])};
+    };
+    const auto near = [](std::vector<int> expected) {
+        return Pointwise(testing::Truly([](const std::tuple<int, int>& pair) {
+                             return std::abs(std::get<0>(pair) - std::get<1>(pair)) <= 24;
+                         }),
+                         expected);
+    };
+    const std::vector<std::string> before = MovieFrames(m_Root / "assets/Movies/M.mp4", 64, 48);
+    ASSERT_EQ(before.size(), 25u) << "three seconds joined, the last a half";
+    EXPECT_THAT(colour(before[0], 12, 24), near({255, 0, 0}));
+    EXPECT_THAT(colour(before[0], 32, 24), near({0, 0, 0}));
+    EXPECT_THAT(colour(before[5], 32, 24), near({255, 0, 0}));
+    EXPECT_THAT(colour(before[22], 52, 24), near({255, 0, 0}));
+    EXPECT_THAT(colour(before[22], 32, 24), near({0, 128, 0}));
+
+    kit("#0000ff");
+    ASSERT_THAT(Run().errors, IsEmpty());
+    const std::vector<std::string> after = MovieFrames(m_Root / "assets/Movies/M.mp4", 64, 48);
+    ASSERT_EQ(after.size(), 25u);
+    EXPECT_THAT(colour(after[22], 32, 24), near({0, 0, 128})) << "the changed picture shows";
+    for (size_t frame = 0; frame < 20; ++frame) EXPECT_EQ(after[frame], before[frame]) << frame;
 }
 
 TEST_F(BakerTest, AFaultyStringNamesItsPlace) {

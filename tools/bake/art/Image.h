@@ -34,6 +34,9 @@ public:
     int Height() const { return m_Height; }
     Pixel& At(int x, int y) { return m_Pixels[size_t(y) * m_Width + x]; }
     Pixel At(int x, int y) const { return m_Pixels[size_t(y) * m_Width + x]; }
+    /// A row's pixels, which the next rows follow.
+    Pixel* Row(int y) { return &m_Pixels[size_t(y) * m_Width]; }
+    const Pixel* Row(int y) const { return &m_Pixels[size_t(y) * m_Width]; }
 
     /// The smallest rectangle around all that shows, grown by `margin` within the image. One pixel if nothing shows.
     PixelRect VisibleBounds(int margin) const;

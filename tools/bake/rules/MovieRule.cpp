@@ -8,7 +8,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <regex>
+#include <span>
 #include <sstream>
 
 #include "bake/art/ArtLibrary.h"
@@ -24,7 +26,7 @@ namespace Bake {
 namespace {
 
 // Raise it with any change that makes a movie look or sound different.
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 constexpr const char* kInstruments = "Audio/Shared.instruments";
 
 enum class Ease { Linear, In, Out, InOut, Back };
@@ -38,6 +40,7 @@ struct Key {
 struct Layer {
     std::string markup;  // SVG drawn at the layer's origin
     std::vector<Key> keys;
+    float width = 0, height = 0;  // of a picture that keeps within them, around the origin; 0 when not known
 };
 
 struct Movie {
@@ -110,6 +113,8 @@ Movie ReadMovie(const std::string& text) {
                 const float width = entry["size"][0].as<float>();
                 const float height = entry["size"][1].as<float>();
                 use += fmt::format(R"( x="{}" y="{}" width="{}" height="{}")", -width / 2, -height / 2, width, height);
+                layer.width = width;
+                layer.height = height;
             }
             layer.markup = use + "/>";
         } else {
@@ -156,23 +161,183 @@ double ValueAt(const Layer& layer, const std::string& name, double time, double 
     return from + (after->values.at(name) - from) * Apply(after->ease, t);
 }
 
-std::string FrameSvg(const Movie& movie, double time) {
-    std::string svg = fmt::format(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" data-space="ui" viewBox="{} {} {} {}" width="{}" height="{}">)",
-        -movie.width / 2, -movie.height / 2, movie.width, movie.height, movie.width, movie.height);
-    svg += fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="{}"/>)", -movie.width / 2, -movie.height / 2,
-                       movie.width, movie.height, movie.background);
-    for (const Layer& layer : movie.layers) {
-        const double alpha = std::clamp(ValueAt(layer, "alpha", time, 1.0), 0.0, 1.0);
-        const double scale = ValueAt(layer, "scale", time, 1.0);
-        if (alpha <= 0.001 || std::abs(scale) < 1e-4) continue;
-        svg += fmt::format(
-            R"svg(<g transform="translate({:.2f} {:.2f}) rotate({:.2f}) scale({:.4f})" opacity="{:.3f}">)svg",
-            ValueAt(layer, "x", time, 0.0), ValueAt(layer, "y", time, 0.0), ValueAt(layer, "rotate", time, 0.0), scale,
-            alpha);
-        svg += layer.markup + "</g>";
+/// A layer drawn once, without its place: plain SVG that stands on its own, placed by wrapping it.
+struct FlatLayer {
+    std::string body;  // what lies inside the root element
+    std::string digest;
+};
+
+/// What a frame lays over its background: a layer drawn in one place, or one tile of a layer that only moves.
+struct Piece {
+    const FlatLayer* layer = nullptr;
+    std::string transform;  // of a layer drawn in place; empty for a tile
+    PixelRect area;    // what is drawn, in pixels of the frame for a layer in place, of the layer's plane for a tile
+    int x = 0, y = 0;  // where the area's top left lands in the frame
+    double alpha = 1.0;
+
+    /// What is drawn, for the bake cache; the same drawing is one piece in any frame.
+    std::string Recipe(const Movie& movie) const {
+        return fmt::format("movie piece {} {}x{} {} {} {} {} {} {}", kVersion, movie.width, movie.height, layer->digest,
+                           transform, area.x, area.y, area.width, area.height);
     }
-    return svg + "</svg>";
+};
+
+using Frame = std::vector<Piece>;
+
+FlatLayer FlattenLayer(const ArtLibrary& library, const Path& location, const Movie& movie, const std::string& markup) {
+    const SvgFile file(location, fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" data-space="ui" )"
+                                             R"(viewBox="{} {} {} {}" width="{}" height="{}">{}</svg>)",
+                                             -movie.width / 2, -movie.height / 2, movie.width, movie.height,
+                                             movie.width, movie.height, markup));
+    const std::string flat = Flattener::Flatten(library, {&file, file.Root()}).text;
+    const size_t open = flat.find('>');
+    const size_t close = flat.rfind("</svg>");
+    if (!flat.starts_with("<svg") || open == std::string::npos || close == std::string::npos || close < open)
+        throw std::logic_error("a flattened drawing is not one svg element");
+    std::string body = flat.substr(open + 1, close - open - 1);
+    std::string digest = Digest(body);
+    return {std::move(body), std::move(digest)};
+}
+
+/// Shading and outlines reach this far beyond a picture's box, or a tile's edge, in pixels.
+constexpr int kMargin = 24;
+
+/// The pixels of the frame that a layer of known size covers in a place, or none.
+PixelRect AreaOf(const Movie& movie, const Layer& layer, double x, double y, double rotate, double scale) {
+    if (layer.width <= 0 || layer.height <= 0) return {0, 0, movie.width, movie.height};
+    const double turn = rotate * std::numbers::pi / 180;
+    const double halfWidth = (std::abs(std::cos(turn)) * layer.width + std::abs(std::sin(turn)) * layer.height) / 2;
+    const double halfHeight = (std::abs(std::sin(turn)) * layer.width + std::abs(std::cos(turn)) * layer.height) / 2;
+    const double middleX = x + movie.width / 2.0;
+    const double middleY = y + movie.height / 2.0;
+    const int left = std::max(0, static_cast<int>(std::floor(middleX - std::abs(scale) * halfWidth)) - kMargin);
+    const int top = std::max(0, static_cast<int>(std::floor(middleY - std::abs(scale) * halfHeight)) - kMargin);
+    const int right =
+        std::min(movie.width, static_cast<int>(std::ceil(middleX + std::abs(scale) * halfWidth)) + kMargin);
+    const int bottom =
+        std::min(movie.height, static_cast<int>(std::ceil(middleY + std::abs(scale) * halfHeight)) + kMargin);
+    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
+/// The pieces of each frame, the background first. A layer that is only moved is drawn in tiles and moved by whole
+/// pixels, so that its drawings serve every frame it moves through.
+std::vector<Frame> PlaceFrames(const Movie& movie, const std::vector<FlatLayer>& layers) {
+    const FlatLayer& background = layers.back();
+    const int count = static_cast<int>(std::lround(movie.length * movie.rate));
+    std::vector<Frame> frames(static_cast<size_t>(count));
+    for (int frame = 0; frame < count; ++frame) {
+        const double time = frame / double(movie.rate);
+        Frame& pieces = frames[static_cast<size_t>(frame)];
+        pieces.push_back({.layer = &background, .transform = "none", .area = {0, 0, movie.width, movie.height}});
+        for (size_t index = 0; index < movie.layers.size(); ++index) {
+            const Layer& layer = movie.layers[index];
+            const double alpha = std::clamp(ValueAt(layer, "alpha", time, 1.0), 0.0, 1.0);
+            const double scale = ValueAt(layer, "scale", time, 1.0);
+            if (alpha <= 0.001 || std::abs(scale) < 1e-4) continue;
+            const double x = ValueAt(layer, "x", time, 0.0);
+            const double y = ValueAt(layer, "y", time, 0.0);
+            const double rotate = ValueAt(layer, "rotate", time, 0.0);
+            const std::string turn = fmt::format("rotate({:.2f}) scale({:.4f})", rotate, scale);
+            if (turn != "rotate(0.00) scale(1.0000)" && turn != "rotate(-0.00) scale(1.0000)") {
+                const PixelRect area = AreaOf(movie, layer, x, y, rotate, scale);
+                if (area.width == 0 || area.height == 0) continue;
+                pieces.push_back({.layer = &layers[index],
+                                  .transform = fmt::format("translate({:.2f} {:.2f}) {}", x, y, turn),
+                                  .area = area,
+                                  .x = area.x,
+                                  .y = area.y,
+                                  .alpha = alpha});
+                continue;
+            }
+            // The tiles that cover the frame, counted from the layer's origin at the frame's top left.
+            const int left = static_cast<int>(std::lround(x));
+            const int top = static_cast<int>(std::lround(y));
+            const auto first = [](int shift, int size) { return static_cast<int>(std::floor(-shift / double(size))); };
+            const auto last = [](int shift, int size) {
+                return static_cast<int>(std::floor((size - 1 - shift) / double(size)));
+            };
+            for (int row = first(top, movie.height); row <= last(top, movie.height); ++row) {
+                for (int column = first(left, movie.width); column <= last(left, movie.width); ++column) {
+                    pieces.push_back({.layer = &layers[index],
+                                      .area = {column * movie.width, row * movie.height, movie.width, movie.height},
+                                      .x = left + column * movie.width,
+                                      .y = top + row * movie.height,
+                                      .alpha = alpha});
+                }
+            }
+        }
+    }
+    return frames;
+}
+
+/// The drawing of a piece, cut to what shows, with the place of its top left from the piece's.
+struct Drawing {
+    int x = 0, y = 0;
+    Image image;
+};
+
+std::string Draw(const Movie& movie, const Piece& piece) {
+    // A tile is drawn larger and cut down, so that shading near its edge sees what lies beyond.
+    const int margin = piece.transform.empty() ? kMargin : 0;
+    const PixelRect& area = piece.area;
+    const int width = area.width + 2 * margin;
+    const int height = area.height + 2 * margin;
+    std::string svg = fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" width="{}" height="{}" )"
+        R"(preserveAspectRatio="none">)",
+        area.x - movie.width / 2 - margin, area.y - movie.height / 2 - margin, width, height, width, height);
+    if (piece.transform.empty() || piece.transform == "none") {
+        svg += piece.layer->body;
+    } else {
+        svg += fmt::format(R"svg(<g transform="{}">{}</g>)svg", piece.transform, piece.layer->body);
+    }
+    const Image full = Rasterize(svg + "</svg>", width, height);
+    PixelRect shown = full.VisibleBounds(0);
+    const int right = std::min(shown.x + shown.width, width - margin);
+    const int bottom = std::min(shown.y + shown.height, height - margin);
+    shown.x = std::max(shown.x, margin);
+    shown.y = std::max(shown.y, margin);
+    shown.width = std::max(right - shown.x, 1);
+    shown.height = std::max(bottom - shown.y, 1);
+    Image cut(shown.width, shown.height);
+    cut.Paste(full, shown, 0, 0, 0, Edge::Clamp);
+    return fmt::format("{} {}\n", shown.x - margin, shown.y - margin) + cut.ToPng();
+}
+
+Drawing ReadDrawing(const std::string& bytes) {
+    Drawing drawing;
+    const size_t end = bytes.find('\n');
+    if (end == std::string::npos || std::sscanf(bytes.c_str(), "%d %d", &drawing.x, &drawing.y) != 2)
+        throw std::runtime_error("a kept movie drawing is damaged; delete the bake cache");
+    drawing.image = Image::FromPng(std::string_view(bytes).substr(end + 1));
+    return drawing;
+}
+
+/// Lays `drawing` at (x, y) over the opaque `frame`, `alpha` of it showing.
+void Lay(Image& frame, const Drawing& drawing, int x, int y, double alpha) {
+    const int share = static_cast<int>(std::lround(alpha * 256));
+    const int left = x + drawing.x;
+    const int top = y + drawing.y;
+    const Image& image = drawing.image;
+    const int firstColumn = std::max(0, -left);
+    const int endColumn = std::min(image.Width(), frame.Width() - left);
+    if (firstColumn >= endColumn) return;
+    for (int row = std::max(0, -top); row < image.Height() && top + row < frame.Height(); ++row) {
+        const Pixel* over = image.Row(row) + firstColumn;
+        Pixel* under = frame.Row(top + row) + left + firstColumn;
+        for (int column = firstColumn; column < endColumn; ++column, ++over, ++under) {
+            const int cover = over->a * share >> 8;
+            if (cover == 0) continue;
+            if (cover == 255) {
+                *under = {over->r, over->g, over->b, 255};
+                continue;
+            }
+            const auto mix = [cover](int top, int bottom) {
+                return static_cast<uint8_t>((top * cover + bottom * (255 - cover) + 127) / 255);
+            };
+            *under = {mix(over->r, under->r), mix(over->g, under->g), mix(over->b, under->b), 255};
+        }
+    }
 }
 
 /// The atlases that the layers name, whose files the movie depends on.
@@ -207,63 +372,14 @@ private:
     Path m_Path;
 };
 
-/// Runs ffmpeg, which reads the frames from a pipe.
-class Encoder {
+/// Runs ffmpeg, which reads raw frames from a pipe when it is told to.
+class Ffmpeg {
 public:
-    Encoder(const Movie& movie, const Path& sound, const Path& output, const Path& log) {
+    Ffmpeg(const std::vector<std::string>& options, const Path& log) : m_Log(log) {
         int ends[2];
         if (pipe(ends) != 0) throw std::runtime_error("cannot open a pipe");
-        const std::vector<std::string> command = {"ffmpeg",
-                                                  "-hide_banner",
-                                                  "-loglevel",
-                                                  "error",
-                                                  "-nostdin",
-                                                  "-y",
-                                                  "-f",
-                                                  "rawvideo",
-                                                  "-pix_fmt",
-                                                  "rgba",
-                                                  "-s",
-                                                  fmt::format("{}x{}", movie.width, movie.height),
-                                                  "-r",
-                                                  std::to_string(movie.rate),
-                                                  "-i",
-                                                  "pipe:0",
-                                                  "-i",
-                                                  sound.string(),
-                                                  "-map",
-                                                  "0:v",
-                                                  "-map",
-                                                  "1:a",
-                                                  "-c:v",
-                                                  "libx264",
-                                                  "-preset",
-                                                  "medium",
-                                                  "-crf",
-                                                  "21",
-                                                  "-pix_fmt",
-                                                  "yuv420p",
-                                                  "-threads",
-                                                  "1",
-                                                  "-g",
-                                                  std::to_string(movie.rate),
-                                                  "-c:a",
-                                                  "aac",
-                                                  "-b:a",
-                                                  "128k",
-                                                  "-ar",
-                                                  "44100",
-                                                  "-metadata:s:a:0",
-                                                  "language=eng",
-                                                  "-t",
-                                                  fmt::format("{:.3f}", movie.length),
-                                                  "-fflags",
-                                                  "+bitexact",
-                                                  "-flags",
-                                                  "+bitexact",
-                                                  "-movflags",
-                                                  "+faststart",
-                                                  output.string()};
+        std::vector<std::string> command = {"ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin", "-y"};
+        command.insert(command.end(), options.begin(), options.end());
         std::vector<char*> arguments;
         for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
         arguments.push_back(nullptr);
@@ -283,74 +399,188 @@ public:
         m_Input = ends[1];
     }
 
-    ~Encoder() {
+    ~Ffmpeg() {
         if (m_Input >= 0) close(m_Input);
         if (m_Child > 0) waitpid(m_Child, nullptr, 0);
     }
 
+    /// The frame's pixels go as they are, as red, green, blue and alpha bytes.
     void Write(const Image& frame) {
-        std::vector<std::uint8_t> bytes(size_t(frame.Width()) * frame.Height() * 4);
-        size_t at = 0;
-        for (int y = 0; y < frame.Height(); ++y) {
-            for (int x = 0; x < frame.Width(); ++x) {
-                const Pixel pixel = frame.At(x, y);
-                bytes[at++] = pixel.r;
-                bytes[at++] = pixel.g;
-                bytes[at++] = pixel.b;
-                bytes[at++] = 255;
-            }
-        }
-        for (size_t written = 0; written < bytes.size();) {
-            const ssize_t done = write(m_Input, bytes.data() + written, bytes.size() - written);
-            if (done <= 0) throw std::runtime_error("ffmpeg stopped reading frames");
+        static_assert(sizeof(Pixel) == 4);
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(frame.Row(0));
+        const size_t size = size_t(frame.Width()) * frame.Height() * sizeof(Pixel);
+        for (size_t written = 0; written < size;) {
+            const ssize_t done = write(m_Input, bytes + written, size - written);
+            if (done <= 0) throw std::runtime_error("ffmpeg stopped reading frames: " + ReadFile(m_Log));
             written += size_t(done);
         }
     }
 
-    void Finish(const Path& log) {
+    void Finish() {
         close(m_Input);
         m_Input = -1;
         int status = 0;
         waitpid(m_Child, &status, 0);
         m_Child = 0;
-        if (status != 0) throw std::runtime_error("ffmpeg failed: " + ReadFile(log));
+        if (status != 0) throw std::runtime_error("ffmpeg failed: " + ReadFile(m_Log));
     }
 
 private:
+    Path m_Log;
     pid_t m_Child = 0;
     int m_Input = -1;
 };
 
+/// Every second of a movie starts with a key frame and is encoded on its own, so that seconds kept from an earlier
+/// bake join those encoded now.
+const std::vector<std::string>& VideoOptions() {
+    static const std::vector<std::string> options = {
+        "-c:v",     "libx264", "-preset", "medium",    "-crf",   "21",        "-pix_fmt", "yuv420p",
+        "-threads", "1",       "-fflags", "+bitexact", "-flags", "+bitexact", "-f",       "mp4"};
+    return options;
+}
+
+std::string FrameKey(const Movie& movie, const Frame& frame) {
+    std::string key;
+    for (const Piece& piece : frame)
+        key += fmt::format("{} {} {} {:.3f}\n", Digest(piece.Recipe(movie)), piece.x, piece.y, piece.alpha);
+    return key;
+}
+
+/// Draws the frames that are not yet drawn, lays them and encodes them.
+std::string EncodeSecond(const Workspace& workspace, const Path& source, const Movie& movie,
+                         std::span<const Frame> frames) {
+    std::map<std::string, const Piece*> distinct;
+    for (const Frame& frame : frames) {
+        for (const Piece& piece : frame) distinct.emplace(piece.Recipe(movie), &piece);
+    }
+    std::vector<std::pair<std::string, const Piece*>> pieces(distinct.begin(), distinct.end());
+    std::vector<Drawing> drawings(pieces.size());
+    ParallelFor(pieces.size(), [&](size_t index) {
+        const auto& [recipe, piece] = pieces[index];
+        try {
+            drawings[index] = ReadDrawing(workspace.cache.Remember(recipe, [&] { return Draw(movie, *piece); }));
+        } catch (const std::invalid_argument& fault) {
+            throw BakeError(workspace.content / source, fmt::format("a layer cannot be drawn: {}", fault.what()));
+        }
+    });
+    std::map<std::string, const Drawing*> drawingsByRecipe;
+    for (size_t index = 0; index < pieces.size(); ++index) drawingsByRecipe[pieces[index].first] = &drawings[index];
+    std::vector<std::vector<const Drawing*>> laid;
+    for (const Frame& frame : frames) {
+        laid.emplace_back();
+        for (const Piece& piece : frame) laid.back().push_back(drawingsByRecipe.at(piece.Recipe(movie)));
+    }
+
+    const ScratchFolder scratch;
+    const Path output = scratch.Get() / "second.mp4";
+    std::vector<std::string> options = {"-f",       "rawvideo",
+                                        "-pix_fmt", "rgba",
+                                        "-s",       fmt::format("{}x{}", movie.width, movie.height),
+                                        "-r",       std::to_string(movie.rate),
+                                        "-i",       "pipe:0",
+                                        "-g",       std::to_string(movie.rate)};
+    options.insert(options.end(), VideoOptions().begin(), VideoOptions().end());
+    options.push_back(output.string());
+    Ffmpeg encoder(options, scratch.Get() / "log");
+    Image image(movie.width, movie.height);
+    for (size_t index = 0; index < frames.size(); ++index) {
+        for (size_t piece = 0; piece < frames[index].size(); ++piece) {
+            const Piece& each = frames[index][piece];
+            Lay(image, *laid[index][piece], each.x, each.y, each.alpha);
+        }
+        encoder.Write(image);
+    }
+    encoder.Finish();
+    return ReadFile(output);
+}
+
+/// Joins the seconds and gives them their sound.
+std::string Join(const Movie& movie, const std::vector<std::string>& seconds, const std::string& sound) {
+    const ScratchFolder scratch;
+    std::string list;
+    for (size_t index = 0; index < seconds.size(); ++index) {
+        const Path second = scratch.Get() / fmt::format("{}.mp4", index);
+        WriteFile(second, seconds[index]);
+        list += fmt::format("file '{}'\n", second.string());
+    }
+    WriteFile(scratch.Get() / "seconds.txt", list);
+    WriteFile(scratch.Get() / "sound.wav", sound);
+    const Path output = scratch.Get() / "movie.mp4";
+    Ffmpeg joiner({"-f",
+                   "concat",
+                   "-safe",
+                   "0",
+                   "-i",
+                   (scratch.Get() / "seconds.txt").string(),
+                   "-i",
+                   (scratch.Get() / "sound.wav").string(),
+                   "-map",
+                   "0:v",
+                   "-map",
+                   "1:a",
+                   "-c:v",
+                   "copy",
+                   "-c:a",
+                   "aac",
+                   "-b:a",
+                   "128k",
+                   "-ar",
+                   "44100",
+                   "-metadata:s:a:0",
+                   "language=eng",
+                   "-t",
+                   fmt::format("{:.3f}", movie.length),
+                   "-fflags",
+                   "+bitexact",
+                   "-flags",
+                   "+bitexact",
+                   "-movflags",
+                   "+faststart",
+                   output.string()},
+                  scratch.Get() / "log");
+    joiner.Finish();
+    return ReadFile(output);
+}
+
 std::string Encode(const Workspace& workspace, const Path& source, const Movie& movie, const std::string& sound) {
     const ArtLibrary library(workspace.content);
-    const ScratchFolder scratch;
-    const Path soundFile = scratch.Get() / "sound.wav";
-    const Path output = scratch.Get() / "movie.mp4";
-    const Path log = scratch.Get() / "log";
-    WriteFile(soundFile, sound);
-    Encoder encoder(movie, soundFile, output, log);
-    const int frames = static_cast<int>(std::lround(movie.length * movie.rate));
-    // Drawn a second's worth at a time on the idle cores, and written in order.
-    for (int first = 0; first < frames; first += movie.rate) {
-        std::vector<Image> batch(static_cast<size_t>(std::min(movie.rate, frames - first)));
-        ParallelFor(batch.size(), [&](size_t index) {
-            const int frame = first + static_cast<int>(index);
-            const SvgFile file(workspace.content / source, FrameSvg(movie, frame / double(movie.rate)));
-            const SvgElement root{&file, file.Root()};
-            try {
-                // Kept by what it shows, so that a changed picture redraws only the frames it appears in.
-                const std::string flat = Flattener::Flatten(library, root).text;
-                batch[index] = Image::FromPng(workspace.cache.Remember(
-                    fmt::format("movie frame {} {}x{} {}", kVersion, movie.width, movie.height, flat),
-                    [&] { return Rasterize(flat, movie.width, movie.height).ToPng(); }));
-            } catch (const std::invalid_argument& fault) {
-                throw BakeError(workspace.content / source, fmt::format("frame {}: {}", frame, fault.what()));
-            }
-        });
-        for (const Image& image : batch) encoder.Write(image);
+    std::vector<FlatLayer> layers;
+    try {
+        for (const Layer& layer : movie.layers)
+            layers.push_back(FlattenLayer(library, workspace.content / source, movie, layer.markup));
+        layers.push_back(
+            FlattenLayer(library, workspace.content / source, movie,
+                         fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="{}"/>)", -movie.width / 2,
+                                     -movie.height / 2, movie.width, movie.height, Escape(movie.background))));
+    } catch (const std::invalid_argument& fault) {
+        throw BakeError(workspace.content / source, fault.what());
     }
-    encoder.Finish(log);
-    return ReadFile(output);
+    const std::vector<Frame> frames = PlaceFrames(movie, layers);
+
+    // A second is kept by what its frames show, so a changed picture re-encodes only the seconds it appears in.
+    const size_t count = (frames.size() + size_t(movie.rate) - 1) / size_t(movie.rate);
+    std::vector<std::string> recipes(count);
+    for (size_t second = 0; second < count; ++second) {
+        recipes[second] = fmt::format("movie second {} {}x{} {} {}\n", kVersion, movie.width, movie.height, movie.rate,
+                                      fmt::join(VideoOptions(), " "));
+        for (size_t frame = second * size_t(movie.rate); frame < std::min(frames.size(), (second + 1) * movie.rate);
+             ++frame)
+            recipes[second] += FrameKey(movie, frames[frame]);
+    }
+    std::string recipe = fmt::format("movie {} {:.3f}\n{}\n", kVersion, movie.length, Digest(sound));
+    for (const std::string& second : recipes) recipe += Digest(second) + "\n";
+    return workspace.cache.Remember(recipe, [&] {
+        std::vector<std::string> seconds(count);
+        ParallelFor(count, [&](size_t second) {
+            const size_t first = second * size_t(movie.rate);
+            const std::span<const Frame> shown(frames.data() + first,
+                                               std::min(frames.size() - first, size_t(movie.rate)));
+            seconds[second] = workspace.cache.Remember(recipes[second],
+                                                       [&] { return EncodeSecond(workspace, source, movie, shown); });
+        });
+        return Join(movie, seconds, sound);
+    });
 }
 
 }  // namespace
@@ -393,11 +623,7 @@ Products MovieRule::BakeFile(const Workspace& workspace, const Path& source) con
             return studio.Encode(studio.Record(*recipe), "wav");
         });
 
-    std::string fingerprint = fmt::format("movie {}\n{}\n", kVersion, text);
-    for (const Path& read : products.alsoRead) fingerprint += ReadFile(workspace.content / read);
-    fingerprint += sound;
-    products.files[source.parent_path() / (source.stem().string() + ".mp4")] =
-        workspace.cache.Remember(fingerprint, [&] { return Encode(workspace, source, movie, sound); });
+    products.files[source.parent_path() / (source.stem().string() + ".mp4")] = Encode(workspace, source, movie, sound);
     products.files[source.parent_path() / (source.stem().string() + ".wav")] = sound;
     return products;
 }
