@@ -23,9 +23,11 @@ struct Line {
     std::string place;  // "file:line"
     std::string step;
     std::vector<std::string> arguments;
+    std::vector<Line> block;  // the lines between a `repeat` and its `end`
 };
 
-/// The script's lines, with those of the files that it includes in their places.
+/// The script's lines, with those of the files that it includes in their places, and each `repeat` holding the lines
+/// up to its `end`.
 std::vector<Line> ReadScript(const std::string& file);
 
 }  // namespace Play

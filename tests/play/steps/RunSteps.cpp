@@ -196,6 +196,10 @@ PLAY_STEP("autopilot-until") {
     const std::optional<float> meters = TryParse<float>(goal);
     const auto isReached = [&] {
         if (IsViewOnTop(goal)) return true;
+        if (goal == "run-over") {
+            return !FlowManager::Instance()->IsBusy() && !IsViewOnTop("GAME_SCENE") &&
+                   !FlowManager::Instance()->CurrentViewKey().empty();
+        }
         if (InGameServiceLocator::IsInstanceNull()) return false;
         if (meters) return Service<DistanceTracker>()->MetersMoved() >= *meters;
         if (goal == "banner") {
@@ -218,7 +222,7 @@ PLAY_STEP("autopilot-until") {
         throw StepFailed(fmt::format("it got as far as '{}', and the view is '{}'", AppState<Journey>().segment,
                                      FlowManager::Instance()->CurrentViewKey()));
     }
-    if (IsViewOnTop(goal) && driver.IsFingerDown()) driver.Release();
+    if ((IsViewOnTop(goal) || goal == "run-over") && driver.IsFingerDown()) driver.Release();
 }
 
 PLAY_STEP("expect-driven") {

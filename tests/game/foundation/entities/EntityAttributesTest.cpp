@@ -15,6 +15,9 @@ TEST_F(EntityAttributesTest, ARowIsScaledByDifficultyAndThenOverriddenUpToTheBos
                   "CrateDrop": {"SoftCurrencyPickup": 2.5, "Nonsense": 1}},
         "Wall": {"Health": 10, "ProgressionOverrides": {"1": {"Health": 7}, "2": {"Health": 9}}},
         "Sign": {"Health": "12.5", "NearMissRadius": "1.5"}})");
+    // The game's own multipliers, whatever its content makes them, are left out.
+    AddText("Configs/GlobalDifficulty", R"({"ObjectHealthMultiplier": 1, "ObjectDamageMultiplier": 1,
+        "BossHealtMultiplier": 1, "BossDamageMultiplier": 1})");
     const auto attributes = EntityAttributesDataManager::Instance();
 
     const EntityAttributesData crate = attributes->GetObjectAttribute("Crate", 0);
