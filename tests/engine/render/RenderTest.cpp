@@ -255,6 +255,13 @@ MeshRenderer:
     EXPECT_EQ(texture->WrapMode(), TextureWrapMode::Clamp);
 }
 
+TEST_F(DrawingTest, ASpriteIsTintedByItsRendererAndItsMaterialAlike) {
+    AddCamera();
+    const Ref<MeshRenderer> square = AddSquare({}, 10, Color(1, 1, 0, 1));
+    square->GetMaterial()->SetColor(Color::Magenta);
+    EXPECT_EQ(At(Screen::Capture(), 0, 0), RED);
+}
+
 TEST_F(DrawingTest, EveryVariantOfEveryShaderCompiles) {
     for (const Ref<Shader>& shader : Resources::LoadAll<Shader>("Shaders")) {
         if (shader->ResourcePath().find("/Include/") != std::string::npos) continue;

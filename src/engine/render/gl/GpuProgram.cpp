@@ -2,13 +2,16 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/Material.h"
 #include "engine/render/gl/Gpu.h"
 
 namespace Engine {
 namespace {
 
 // The linker drops whatever a fragment stage leaves unread, so one vertex stage costs every shader only what it uses.
-constexpr const char* VERTEX_STAGE = R"(#version 300 es
+// A shader with a material colour gets the vertex colour already tinted by it, as v_TintedColor: multiplied once a
+// corner rather than once a pixel, which the software renderer feels.
+constexpr const char* VERTEX_STAGE = R"(
 layout(location = 0) in vec3 a_Position;
 layout(location = 1) in vec4 a_Color;
 layout(location = 2) in vec2 a_UV;
@@ -19,6 +22,10 @@ uniform vec4 u_Tiling;
 out vec4 v_Color;
 out vec2 v_UV, v_MeshUV, v_UV2, v_UV3, v_Viewport;
 out vec3 v_World;
+#ifdef MATERIAL_COLOR
+uniform vec4 _Color;
+out vec4 v_TintedColor;
+#endif
 void main() {
     vec2 projected = (u_ViewProjection * vec4(a_Position, 1.0)).xy;
     gl_Position = vec4(projected, 0.0, 1.0);
@@ -29,10 +36,13 @@ void main() {
     v_UV3 = a_UV3;
     v_Viewport = projected * 0.5 + 0.5;
     v_World = a_Position;
+#ifdef MATERIAL_COLOR
+    v_TintedColor = a_Color * _Color;
+#endif
 })";
 
 // The bias keeps a texture sharp: a smaller copy is taken only where smoothing would start to skip texels.
-constexpr const char* FRAGMENT_HEAD = R"(#version 300 es
+constexpr const char* FRAGMENT_HEAD = R"(
 precision highp float;
 precision highp sampler2D;
 #define texture(image, uv) texture(image, uv, -0.75)
@@ -40,6 +50,9 @@ uniform float u_Time;
 in vec4 v_Color;
 in vec2 v_UV, v_MeshUV, v_UV2, v_UV3, v_Viewport;
 in vec3 v_World;
+#ifdef MATERIAL_COLOR
+in vec4 v_TintedColor;
+#endif
 out vec4 o_Color;
 )";
 
@@ -56,11 +69,15 @@ std::string ReadLog(GLuint object, decltype(glGetShaderInfoLog)* getLog) {
 
 GpuProgram::GpuProgram(const ShaderSource& source, unsigned keywordMask)
     : m_Context(Gpu::ContextId()), m_Program(glCreateProgram()) {
-    std::string fragment = FRAGMENT_HEAD;
+    const ShaderProperty* const color = source.FindProperty(Material::MAIN_COLOR);
+    const std::string head = color && color->kind == ShaderProperty::Kind::Vector4
+                                 ? "#version 300 es\n#define MATERIAL_COLOR\n"
+                                 : "#version 300 es\n";
+    std::string fragment = head + FRAGMENT_HEAD;
     for (std::size_t i = 0; i < source.keywords.size(); ++i) {
         if (keywordMask >> i & 1) fragment += fmt::format("#define {}\n", source.keywords[i]);
     }
-    Attach(GL_VERTEX_SHADER, VERTEX_STAGE);
+    Attach(GL_VERTEX_SHADER, head + VERTEX_STAGE);
     Attach(GL_FRAGMENT_SHADER, fragment + "#line 1\n" + source.code + FRAGMENT_TAIL);
     if (!m_Error.empty()) return;
 
