@@ -1,7 +1,11 @@
 #include "game/meta/progression/events/screen/TierVisual.h"
 
 #include "engine/base/Format.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Layers.h"
+#include "presentation/ramps/MultiColorRampInitilizer.h"
 #include "ui/widgets/layout/ProgressBar.h"
+#include "ui/widgets/scrolling/ScrollDataItem.h"
 #include "ui/widgets/text/BoundedText.h"
 
 using namespace Engine;
@@ -11,21 +15,57 @@ namespace TavixStudios::Velkar::WorldWideEvents {
 ENGINE_CLASS(TierVisual, Component);
 
 void TierVisual::Describe(Fields<TierVisual>& fields) {
-    fields.Required("m_NumberText", &TierVisual::m_NumberText);
-    fields.Required("m_RequirementDescriptionText", &TierVisual::m_RequirementDescriptionText);
-    fields.Required("m_RequirementProgressText", &TierVisual::m_RequirementProgressText);
-    fields.Required("m_ProgressBar", &TierVisual::m_ProgressBar);
-    fields.Required("m_Crate", &TierVisual::m_Crate);
-    fields.Required("m_Looks", &TierVisual::m_Looks);
+    fields.Optional("m_RequirementDescriptionText", &TierVisual::m_RequirementDescriptionText);
+    fields.Optional("m_RequirementProgressText", &TierVisual::m_RequirementProgressText);
+    fields.Required("m_ScrollDataItem", &TierVisual::m_ScrollDataItem);
+    fields.Optional("m_Crate", &TierVisual::m_Crate);
+    fields.Required("m_RampInitializer", &TierVisual::m_RampInitializer);
+    fields.Optional("m_NumberText", &TierVisual::m_NumberText);
+    fields.Optional("m_ProgressBar", &TierVisual::m_ProgressBar);
 }
 
-void TierVisual::Show(int tier, eState state, int progress, int requirement, const std::string& requirementFormat) {
-    for (size_t look = 0; look < m_Looks.size(); ++look) m_Looks[look]->SetActive(look == static_cast<size_t>(state));
-    m_Crate->GetGameObject()->SetActive(state != eState::COLLECTED);
-    m_NumberText->UpdateText(std::to_string(tier + 1));
-    m_RequirementDescriptionText->UpdateText(Format(requirementFormat, requirement));
-    m_RequirementProgressText->UpdateText(fmt::format("{}/{}", progress, requirement));
-    m_ProgressBar->SetRatio(static_cast<float>(progress) / static_cast<float>(std::max(1, requirement)));
+// The card is built from interface parts, and is drawn into the list's texture instead.
+void TierVisual::Awake() {
+    const int layer = Layers::Find(LIST_LAYER);
+    for (const Ref<Transform>& part : GetComponentsInChildren<Transform>(Search::IncludeInactive)) {
+        part->GetGameObject()->SetLayer(layer);
+    }
+}
+
+void TierVisual::SetRamp(int tier) {
+    m_RampInitializer->SetProfile(Format(EVENT_RAMP_PROFILE_FORMAT, tier), false);
+}
+
+void TierVisual::SetCrateLayer() {
+    SetCrateRenderersLayer(CRATE_FLYING_LAYER);
+}
+
+void TierVisual::ResetCratePosition() {
+    if (!m_Crate) return;
+    m_Crate->SetLocalPosition(Vectors::Zero);
+    m_Crate->SetLocalScale(Vectors::One);
+    SetCrateRenderersLayer(LIST_LAYER);
+}
+
+void TierVisual::SetCrateRenderersLayer(std::string_view layer) {
+    if (!m_Crate) return;
+    const int index = Layers::Find(layer);
+    for (const Ref<Renderer>& renderer : m_Crate->GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
+        renderer->GetGameObject()->SetLayer(index);
+    }
+}
+
+void TierVisual::ShowProgress(int tier, int progress, int requirement, const std::string& requirementFormat) {
+    if (m_RequirementDescriptionText) {
+        m_RequirementDescriptionText->UpdateText(requirementFormat.empty() ? ""
+                                                                           : Format(requirementFormat, requirement));
+    }
+    if (m_RequirementProgressText) m_RequirementProgressText->UpdateText(Format("{0}/{1}", progress, requirement));
+    if (m_NumberText) m_NumberText->UpdateText(std::to_string(tier));
+    if (m_ProgressBar) {
+        m_ProgressBar->SetRatio(static_cast<float>(std::max(progress, 0)) /
+                                static_cast<float>(std::max(1, requirement)));
+    }
 }
 
 }  // namespace TavixStudios::Velkar::WorldWideEvents
