@@ -43,7 +43,6 @@ void EventButton::Describe(Fields<EventButton>& fields) {
     fields.Required("m_NoInternetEventStateVisuals", &EventButton::m_NoInternetEventStateVisuals);
     fields.Required("m_EventPressedMovingAnchor", &EventButton::m_EventPressedMovingAnchor);
     fields.Required("m_Glow", &EventButton::m_Glow);
-    fields.Optional("m_OffscreenXOffset", &EventButton::m_OffscreenXOffset);
 }
 
 bool EventButton::ShowFirstNotification() {
@@ -100,7 +99,7 @@ void EventButton::SetEventButtonState(bool show) {
     if (!m_Button) return;
     SetEventIcon();
     m_Button->SetEnabled(show);
-    const float x = m_EventButtonLocalStartX + (show ? 0.0f : m_OffscreenXOffset);
+    const float x = m_EventButtonLocalStartX + (show ? 0.0f : EVENT_OFFSCREEN_X_OFFSET);
     Tweens::LocalMoveX(m_Button->GetTransform(), x, EVENT_OFFSCREEN_ANIM_DURATION).SetEase(Ease::InOutBounce);
 }
 
@@ -174,7 +173,7 @@ void EventButton::UpdateTimeLeft() {
 void EventButton::InitPosition() {
     const Ref<Transform> button = m_Button->GetTransform();
     m_EventButtonLocalStartX = button->LocalPosition().x;
-    button->SetLocalPosition(button->LocalPosition() + Vector3(m_OffscreenXOffset, 0.0f, 0.0f));
+    button->SetLocalPosition(button->LocalPosition() + Vector3(EVENT_OFFSCREEN_X_OFFSET, 0.0f, 0.0f));
     m_MovingAnchorCachedLocalPosition = m_EventPressedMovingAnchor->LocalPosition();
 }
 

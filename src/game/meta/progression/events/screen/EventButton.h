@@ -22,6 +22,8 @@ public:
     static constexpr std::string_view EVENT_TAB_KEY = "TAB_EVENTS";
     static constexpr Engine::Vector3 EVENT_BUTTON_ELEMENTS_PRESSED_Y_OFFSET{0.0f, -17.0f, 0.0f};
     static constexpr float NO_EVENT_REFRESH_TIME = 30.0f;
+    /// Hero select has the button at its right edge, so it waits beyond that edge.
+    static constexpr float EVENT_OFFSCREEN_X_OFFSET = 300.0f;
     static constexpr float EVENT_OFFSCREEN_ANIM_DURATION = 0.5f;
 
     static void Describe(Engine::Fields<EventButton>& fields);
@@ -59,9 +61,6 @@ private:
     Engine::Ref<Engine::GameObject> m_NoInternetEventStateVisuals;  // whenever there is no event to show
     Engine::Ref<Engine::Transform> m_EventPressedMovingAnchor;
     Engine::Ref<PulseAlpha> m_Glow;
-    // Hero select sits at the right edge, so the button waits beyond it.
-    float m_OffscreenXOffset = 300.0f;
-
     VelkarTimer m_EventExpiryTimer{0.0f, false};
     VelkarTimer m_TimeLeftTimer{0.0f, false};
     Engine::Vector3 m_MovingAnchorCachedLocalPosition;

@@ -63,20 +63,10 @@ int TrackIndex(const std::string& name, std::string_view marker) {
 
 ENGINE_CLASS(EventsView, View);
 
-const OrderedMap<std::string, std::string>& EventsView::ViewToActionKey() {
-    static const OrderedMap<std::string, std::string> map{
-        {"CHARACTER_SELECT", "GO_TO_CHARACTER_SELECT"},
-        {"MISSIONS", "GO_TO_MISSIONS"},
-        {"EVENTS", "GO_TO_EVENTS"},
-        {"BOOSTS", "GO_TO_BOOSTS"},
-        {"BOSS_LEADERBOARD", "GO_TO_BOSS_LEADERBOARD"},
-        {"STORE", "GO_TO_STORE"},
-    };
-    return map;
-}
-
 std::string EventsView::ActionBackTo(std::string_view previousView) {
-    return ViewToActionKey().GetOr(std::string(previousView), "GO_TO_CHARACTER_SELECT");
+    const auto found =
+        std::ranges::find(VIEW_TO_ACTION_KEY, previousView, &std::pair<std::string_view, std::string_view>::first);
+    return std::string(found == VIEW_TO_ACTION_KEY.end() ? "GO_TO_CHARACTER_SELECT" : found->second);
 }
 
 void EventsView::Describe(Fields<EventsView>& fields) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/base/OrderedMap.h"
+#include <array>
+
 #include "game/foundation/time/VelkarTimer.h"
 #include "ui/flow/screens/View.h"
 
@@ -34,7 +35,14 @@ public:
     static constexpr float SCROLL_SPEED = 1000.0f;
 
     /// From the view the screen was opened from to the action that returns there.
-    static const Engine::OrderedMap<std::string, std::string>& ViewToActionKey();
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> VIEW_TO_ACTION_KEY{{
+        {"CHARACTER_SELECT", "GO_TO_CHARACTER_SELECT"},
+        {"MISSIONS", "GO_TO_MISSIONS"},
+        {"EVENTS", "GO_TO_EVENTS"},
+        {"BOOSTS", "GO_TO_BOOSTS"},
+        {"BOSS_LEADERBOARD", "GO_TO_BOSS_LEADERBOARD"},
+        {"STORE", "GO_TO_STORE"},
+    }};
     /// Hero select for a view that has no entry.
     static std::string ActionBackTo(std::string_view previousView);
 
