@@ -1,11 +1,18 @@
 #include "ProgressionTest.h"
+#include "core/touch/TouchManager.h"
+#include "engine/scene/SceneManager.h"
 #include "game/meta/progression/events/DeviceTimeValidator.h"
 #include "game/meta/progression/events/EventManager.h"
+#include "game/meta/progression/events/screen/EventsView.h"
+#include "game/meta/progression/events/screen/TierVisual.h"
 #include "game/run/score/ScoreEvent.h"
 #include "platform/device/TavixInternetReachability.h"
+#include "ui/flow/loading/LoadingScreen.h"
+#include "ui/flow/screens/FlowManager.h"
+#include "ui/widgets/text/BoundedText.h"
 
 using namespace Engine;
-using TavixStudios::Velkar::WorldWideEvents::EventManager;
+using namespace TavixStudios::Velkar::WorldWideEvents;
 
 namespace {
 
@@ -103,6 +110,87 @@ TEST_F(WorldEvents, AMovedClockIsNoticedOnceWithoutTheNetwork) {
     validator->ValidateDeviceTime();
     validator->ValidateDeviceTime();
     EXPECT_EQ(reports, 1);
+}
+
+// The events screen in its own scene, opened by a flow of its own. The crate screen is a stand-in that only counts.
+class EventsScreen : public WorldEvents {
+protected:
+    /// Opens the screen from a home screen and lets it play whatever it plays on opening.
+    void Open() {
+        AddContent("Scenes/EventsHome", "children: {EventsHome: {View: {}}}");
+        AddContent("Scenes/EventsCrates", "children: {EventsCrates: {View: {}}}");
+        AddText("XML/EventsTest", R"(<flow popupDepth="0" popupDepthOffset="-100" overlayOffset="1" loadingDepth="-900">
+  <action key="GO_TO_EVENTS" view="EVENTS"/><action key="GO_TO_CHARACTER_SELECT" view="HOME"/>
+  <action key="FREE_CRATE" view="CRATES" popup="true"/>
+  <view key="HOME" name="EventsHome"/><view key="EVENTS" name="Events"/><view key="CRATES" name="EventsCrates"/>
+</flow>)");
+        const auto flow = FlowManager::Instance();
+        flow->SetOverlayPrefab(Resources::Load<GameObject>("Prefabs/Flow/Overlay"));
+        flow->SetLoadingScreenPrefab(Resources::Load<LoadingScreen>("Prefabs/Flow/LoadingScreen"));
+        flow->Launch("XML/EventsTest", "HOME");
+        RunFor(1.0f);
+        flow->TriggerAction("GO_TO_EVENTS");
+        RunFor(5.0f);
+    }
+
+    static std::string ViewKey() { return FlowManager::Instance()->CurrentViewKey(); }
+
+    /// The progress texts of the cards that the list shows.
+    static std::vector<std::string> ListedProgress() {
+        std::vector<std::string> texts;
+        for (const Ref<TierVisual>& card : FindObjectsOfType<TierVisual>()) {
+            texts.push_back(card->RequirementProgressText()->CurrentText());
+        }
+        return texts;
+    }
+};
+
+// An ended event that has since left the calendar counts crates that it cannot give. The screen shows no cards for
+// it, opens no crate screen, and still hands over to the next event with touches back on.
+TEST_F(EventsScreen, AnEndedEventThatIsNoLongerKnownGivesNothingAndHandsOver) {
+    const auto saves = SaveManager::Instance();
+    saves->Save("EVENTS_PrevInstanceID", 999);
+    saves->Save("EVENTS_PlayerPrevTier", 2);
+    saves->Save("EVENTS_PreviousLastCollectedTier", 0);
+    GoOnline();
+    ASSERT_TRUE(Events().HasPreviousEvent());
+    ASSERT_EQ(Events().NumPendingRewards(), 2);
+
+    Open();
+    EXPECT_EQ(ViewKey(), "EVENTS");
+    EXPECT_FALSE(Events().HasPreviousEvent());
+    EXPECT_TRUE(TouchManager::Instance()->IsHandlingTouches());
+}
+
+// Only the current event's score is kept. The year's last day has no event, so the manager's score there is -1;
+// the ended event's unfinished tier shows none, while its crate flies and the crate screen opens with it.
+TEST_F(EventsScreen, TheUnfinishedTierOfAnEndedEventShowsNoScore) {
+    Clock().SetUnixSeconds(DateTime(2027, 12, 29, 12).ToUnixSeconds());
+    GoOnline();
+    Events().OnNewEventRevealed();
+    PlayRun(1000);
+    ASSERT_EQ(Events().CurrentTier(), 1);
+    PassMinutes(2 * 24 * 60);
+    Events().RefreshCurrentEventState();
+    ASSERT_TRUE(Events().HasPreviousEvent());
+    ASSERT_EQ(Events().CurrentScore(), -1);
+
+    Open();
+    EXPECT_EQ(ViewKey(), "CRATES");
+    const std::vector<std::string> progress = ListedProgress();
+    EXPECT_EQ(progress.size(), Events().GetPreviousTierScoreRequirements().size());
+    for (const std::string& text : progress) EXPECT_FALSE(text.starts_with("-")) << text;
+    const int requirement = Events().GetPreviousTierScoreRequirements().at(1);
+    EXPECT_EQ(std::ranges::count(progress, fmt::format("0/{}", requirement)), 1);
+}
+
+TEST(EventsScreenClosing, LeadsBackToTheViewItWasOpenedFromOrElseToHeroSelect) {
+    for (const auto& [from, action] : {std::pair{"MISSIONS", "GO_TO_MISSIONS"},
+                                       {"BOSS_LEADERBOARD", "GO_TO_BOSS_LEADERBOARD"},
+                                       {"FREE_CRATE", "GO_TO_CHARACTER_SELECT"},
+                                       {"", "GO_TO_CHARACTER_SELECT"}}) {
+        EXPECT_EQ(EventsView::ActionBackTo(from), action) << from;
+    }
 }
 
 }  // namespace
