@@ -86,6 +86,8 @@ TEST_F(BakerTest, ABrokenSourceIsNamedWithItsLineUntilItIsMended) {
         {"Art/A/a.svg", Sheet(symbol + "<rect fill='var(--gone)'/></symbol>"), "a.svg:3: --gone is not set"},
         {"Art/A/a.svg", Sheet(symbol + "<use href='#S'/></symbol>"), "uses itself"},
         {"Art/A/a.svg", Sheet(symbol + "</symbol>", "sky"), "a.svg:1: data-space"},
+        {"a.movie", "length: 2\nrate: thirty", "a.movie: yaml-cpp: error at line 2"},
+        {"a.movie", "rate: 0", "a.movie: rate and length must be above 0"},
     };
     for (const auto& each : cases) {
         Write(each.file, each.text);

@@ -41,6 +41,7 @@ struct Layer {
     std::string markup;  // SVG drawn at the layer's origin
     std::vector<Key> keys;
     float width = 0, height = 0;  // of a picture that keeps within them, around the origin; 0 when not known
+    int line = 1;                 // where it begins in the movie's file
 };
 
 struct Movie {
@@ -92,6 +93,13 @@ std::string Escape(const std::string& text) {
     return escaped;
 }
 
+/// The value at `key`, or `fallback` where there is none; a value of the wrong kind is an error.
+template <class T>
+T ReadOr(const YAML::Node& map, const char* key, T fallback) {
+    const YAML::Node value = map[key];
+    return value ? value.as<T>() : fallback;
+}
+
 Movie ReadMovie(const std::string& text) {
     const YAML::Node root = YAML::Load(text);
     Movie movie;
@@ -101,12 +109,14 @@ Movie ReadMovie(const std::string& text) {
     }
     if (movie.width % 2 || movie.height % 2 || movie.width <= 0 || movie.height <= 0)
         throw std::runtime_error("size must be two even numbers");
-    movie.rate = root["rate"].as<int>(movie.rate);
-    movie.length = root["length"].as<double>(movie.length);
-    movie.background = root["background"].as<std::string>(movie.background);
-    movie.sound = root["sound"].as<std::string>("");
+    movie.rate = ReadOr(root, "rate", movie.rate);
+    movie.length = ReadOr(root, "length", movie.length);
+    if (movie.rate <= 0 || !(movie.length > 0)) throw std::runtime_error("rate and length must be above 0");
+    movie.background = ReadOr(root, "background", movie.background);
+    movie.sound = ReadOr(root, "sound", std::string());
     for (const YAML::Node& entry : root["layers"]) {
         Layer layer;
+        layer.line = entry.Mark().line + 1;
         if (entry["use"]) {
             std::string use = fmt::format(R"(<use href="{}")", Escape(entry["use"].as<std::string>()));
             if (entry["size"]) {
@@ -184,11 +194,14 @@ struct Piece {
 
 using Frame = std::vector<Piece>;
 
-FlatLayer FlattenLayer(const ArtLibrary& library, const Path& location, const Movie& movie, const std::string& markup) {
-    const SvgFile file(location, fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" data-space="ui" )"
-                                             R"(viewBox="{} {} {} {}" width="{}" height="{}">{}</svg>)",
-                                             -movie.width / 2, -movie.height / 2, movie.width, movie.height,
-                                             movie.width, movie.height, markup));
+/// `line` is where the markup begins in the movie's file, which errors name.
+FlatLayer FlattenLayer(const ArtLibrary& library, const Path& location, const Movie& movie, const std::string& markup,
+                       int line) {
+    const SvgFile file(
+        location, fmt::format(R"({}<svg xmlns="http://www.w3.org/2000/svg" data-space="ui" )"
+                              R"(viewBox="{} {} {} {}" width="{}" height="{}">{}</svg>)",
+                              std::string(size_t(std::max(line - 1, 0)), '\n'), -movie.width / 2, -movie.height / 2,
+                              movie.width, movie.height, movie.width, movie.height, markup));
     const std::string flat = Flattener::Flatten(library, {&file, file.Root()}).text;
     const size_t open = flat.find('>');
     const size_t close = flat.rfind("</svg>");
@@ -548,11 +561,12 @@ std::string Encode(const Workspace& workspace, const Path& source, const Movie& 
     std::vector<FlatLayer> layers;
     try {
         for (const Layer& layer : movie.layers)
-            layers.push_back(FlattenLayer(library, workspace.content / source, movie, layer.markup));
+            layers.push_back(FlattenLayer(library, workspace.content / source, movie, layer.markup, layer.line));
         layers.push_back(
             FlattenLayer(library, workspace.content / source, movie,
                          fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="{}"/>)", -movie.width / 2,
-                                     -movie.height / 2, movie.width, movie.height, Escape(movie.background))));
+                                     -movie.height / 2, movie.width, movie.height, Escape(movie.background)),
+                         1));
     } catch (const std::invalid_argument& fault) {
         throw BakeError(workspace.content / source, fault.what());
     }
