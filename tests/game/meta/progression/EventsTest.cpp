@@ -184,6 +184,25 @@ TEST_F(EventsScreen, TheUnfinishedTierOfAnEndedEventShowsNoScore) {
     EXPECT_EQ(std::ranges::count(progress, fmt::format("0/{}", requirement)), 1);
 }
 
+// The countdown runs out while the screen is open: the ended event is stamped, hidden and replaced where it stands,
+// here by the year's last day, which has none, and touches come back.
+TEST_F(EventsScreen, AnEventThatEndsWhileShownIsHandedOverInPlace) {
+    Clock().SetUnixSeconds(DateTime(2027, 12, 30, 23, 59, 50).ToUnixSeconds());
+    GoOnline();
+    Events().OnNewEventRevealed();
+    ASSERT_TRUE(Events().HasCurrentEvent());
+
+    Open();
+    ASSERT_EQ(ViewKey(), "EVENTS");
+    EXPECT_TRUE(Events().HasCurrentEvent());
+    RunFor(10.0f);
+    EXPECT_EQ(ViewKey(), "EVENTS");
+    EXPECT_FALSE(Events().HasPreviousEvent());
+    EXPECT_FALSE(Events().HasCurrentEvent());
+    EXPECT_TRUE(ListedProgress().empty());
+    EXPECT_TRUE(TouchManager::Instance()->IsHandlingTouches());
+}
+
 TEST(EventsScreenClosing, LeadsBackToTheViewItWasOpenedFromOrElseToHeroSelect) {
     for (const auto& [from, action] : {std::pair{"MISSIONS", "GO_TO_MISSIONS"},
                                        {"BOSS_LEADERBOARD", "GO_TO_BOSS_LEADERBOARD"},

@@ -35,6 +35,7 @@ constexpr std::string_view SHOW_TRACK_MARKER = "ShowScrollItem";
 constexpr std::string_view FLYING_CRATE_TRACK_MARKER = "FlyingCrate";
 constexpr std::string_view NO_EVENT_MSG_KEY = "EVENT_NONE";
 constexpr std::string_view NEXT_EVENT_TIME_MSG_KEY = "EVENT_NEXT_IN";
+constexpr float RECHECK_SECONDS = 0.25f;
 
 void SetTouchHandling(bool isHandling) {
     TouchManager::Instance()->SetIsHandlingTouches(isHandling);
@@ -158,6 +159,7 @@ void EventsView::InitializeVisuals() {
     m_TimeLeftTimer.m_OnUpdate.Remove(this, &EventsView::UpdateTimeLeft);
     m_TimeLeftTimer.m_OnDone.Remove(this, &EventsView::OnCurrentEventExpired);
     if (!events->HasCurrentEvent() && !events->HasPreviousEvent()) {
+        DeactivateCards();  // those of an event that has just been handed over
         if (TavixInternetReachability::Instance()->IsInternetReachable()) {
             InitializeNoEventVisuals();
         } else {
@@ -219,10 +221,7 @@ void EventsView::PlaceList() {
 void EventsView::InitializeCratesVisuals(int minTier, int maxTier, const std::vector<int>& scoreRequirements,
                                          const std::string& requirementDescriptionFormat) {
     m_CurrentTierIndex = maxTier;
-    for (const auto* list : {&m_InactiveTierVisuals, &m_CompletedTierVisuals, &m_CollectedTierVisuals}) {
-        for (const Ref<TierVisual>& card : *list) SetActive(card, false);
-    }
-    SetActive(m_CurrentTierVisual, false);
+    DeactivateCards();
 
     // An ended event's own score is not kept, so its unfinished tier shows none.
     const int currentScore =
@@ -263,6 +262,13 @@ void EventsView::InitializeCratesVisuals(int minTier, int maxTier, const std::ve
         m_Scroller->GetScrollData()->ComponentList().push_back(card->GetScrollDataItem());
         card->ShowProgress(number, progress, requirement, requirementDescriptionFormat);
     }
+}
+
+void EventsView::DeactivateCards() {
+    for (const auto* list : {&m_InactiveTierVisuals, &m_CompletedTierVisuals, &m_CollectedTierVisuals}) {
+        for (const Ref<TierVisual>& card : *list) SetActive(card, false);
+    }
+    SetActive(m_CurrentTierVisual, false);
 }
 
 void EventsView::InitializeRenderTexture() {
@@ -461,8 +467,14 @@ void EventsView::UpdateTimeLeft() {
 void EventsView::OnCurrentEventExpired() {
     // Under the crate popup it waits: regaining the focus starts the countdown again, and it ends at once.
     if (State() != eStateId::OPENED) return;
+    const auto events = EventManager::Instance();
+    if (events->HasCurrentEvent()) {
+        // The countdown counts frames and may end a moment before the trusted clock does: it waits for the rest.
+        m_TimeLeftTimer.Start(std::max(static_cast<float>(events->TimeLeft().TotalSeconds()), RECHECK_SECONDS));
+        return;
+    }
     m_TimeLeftTimer.m_OnDone.Remove(this, &EventsView::OnCurrentEventExpired);
-    EventManager::Instance()->RefreshCurrentEventState();
+    events->RefreshCurrentEventState();
     ScrollToCurrentItem();
 }
 

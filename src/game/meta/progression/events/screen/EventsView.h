@@ -61,6 +61,7 @@ private:
     void InitializeVisuals();
     void InitializeCratesVisuals(int minTier, int maxTier, const std::vector<int>& scoreRequirements,
                                  const std::string& requirementDescriptionFormat);
+    void DeactivateCards();
     void InitializeRenderTexture();
     void InitializeNoEventVisuals();
     void InitializeNoInternetVisuals();
