@@ -20,10 +20,11 @@ fs::path Driver(const fs::path& build) {
     return DebugTools::Enabled() && fs::exists(keeping) ? keeping : build / "bin/playtest";
 }
 
-Outcome RunScript(const std::string& name, bool takesShots) {
+Outcome RunScript(const std::string& name, bool takesShots, const std::string& options = "") {
     const fs::path build = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
     std::string command = fmt::format("'{}' '{}/play/{}.play'", Driver(build).string(), TESTS_FOLDER, name);
     if (takesShots) command += fmt::format(" --shots '{}/shots/{}'", build.string(), name);
+    command += " " + options;
 
     std::FILE* pipe = popen(command.c_str(), "r");
     std::string output;
@@ -74,6 +75,16 @@ TEST(PlayScripts, GiveTheSameStateWhetherOrNotAnythingIsDrawn) {
         const Outcome undrawn = RunScript(name, false);
         ASSERT_EQ(undrawn.status, 0);
         EXPECT_EQ(undrawn.output, RunScript(name, true).output);
+    }
+}
+
+// A few of the seeds that tools/scripts/break-served.sh plays over all documents: a price beyond any integer, a table
+// for a number, the road's own document of another shape, a creative with bytes flipped.
+TEST(PlayScripts, ReachARunAndHeroSelectWithABrokenDocument) {
+    for (const int seed : {13, 23, 46, 65}) {
+        SCOPED_TRACE(seed);
+        const Outcome outcome = RunScript("manual/broken-document", false, fmt::format("--break-served {}", seed));
+        EXPECT_EQ(outcome.status, 0) << outcome.output;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/assets/Files.h"
 #include "engine/base/AppState.h"
 #include "engine/base/Log.h"
 #include "engine/device/Application.h"
@@ -192,7 +193,12 @@ void AnalyticsClient::Save() const {
     }
     json kept = json::array();
     for (const json& entry : m_Queue) kept.push_back(entry);
-    std::ofstream(QueuePath(), std::ios::trunc) << json{{"next", m_NextSequence}, {"queue", kept}}.dump();
+    // In one step, so that a game killed while writing still finds the queue of the write before.
+    try {
+        Engine::Files::Write(QueuePath().string(), json{{"next", m_NextSequence}, {"queue", kept}}.dump());
+    } catch (const std::exception& failure) {
+        Engine::Log::Error("The analytics entries could not be kept for the next launch: {}", failure.what());
+    }
 }
 
 void AnalyticsClient::Restore() {

@@ -36,7 +36,7 @@ Driver::Driver(Options options) : m_Options(std::move(options)), m_Platform(Plat
     m_Platform.display = m_Options.shotsFolder.empty() ? DisplayMode::None : DisplayMode::Offscreen;
     m_Platform.drawsEveryFrame = false;
     if (!m_Options.isOffline) {
-        m_Services = std::make_unique<LocalServices>();
+        m_Services = std::make_unique<LocalServices>(m_Options.servedFolder);
         m_Platform.services = m_Services->Addresses();
         // The time server tells the real time, which a virtual clock does not follow.
         m_Platform.services.timeHost.clear();
@@ -74,6 +74,7 @@ void Driver::Frame() {
         m_Application->Start({&App::RunHooksBeforeFirstScene, &App::RunHooksAfterFirstScene});
     }
     m_Application->Step();
+    ++m_FramesEnded;
     FailOnErrors();
 }
 
@@ -125,6 +126,21 @@ void Driver::Back() {
         InputFeed::Current().Key(KeyCode::Escape, isDown);
         Frame();
     }
+}
+
+void Driver::Background(double seconds) {
+    Release();
+    Frame();
+    Application::SetFocused(false);
+    Application::SetPaused(true);
+    Clock().Advance(seconds);
+    Application::SetPaused(false);
+    Application::SetFocused(true);
+    Frame();
+}
+
+void Driver::SetOnline(bool isOnline) {
+    m_Platform.isOnline = Platform::Current().isOnline = isOnline && !m_Options.isOffline;
 }
 
 void Driver::FailOnErrors() const {

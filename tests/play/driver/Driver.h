@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 
 #include "engine/device/Application.h"
@@ -11,7 +12,8 @@ namespace Play {
 
 struct Options {
     std::string dataFolder;
-    std::string shotsFolder;  // empty: nothing is drawn
+    std::string shotsFolder;   // empty: nothing is drawn
+    std::string servedFolder;  // empty: content/served
     std::uint32_t seed = 1;
     Engine::Vector2Int size{540, 960};
     bool isOffline = false;
@@ -57,6 +59,13 @@ public:
     void Tap(Engine::Vector2 position);
     void Back();
 
+    /// The game goes to the background for that long, with the finger lifted, and comes back.
+    void Background(double seconds);
+    /// Whether the game sees the internet, now and at the next launch. Never online when the script runs offline.
+    void SetOnline(bool isOnline);
+    /// Frames that have ended since the driver began; another thread may read it to tell a frame that never ends.
+    long FramesEnded() const { return m_FramesEnded.load(); }
+
     /// The clips that have begun to play since this was last cleared.
     std::vector<std::string> heardSounds;
     /// Raised before each launch's first scene, for steps that listen to the game.
@@ -73,6 +82,7 @@ private:
     bool m_HasStarted = false;
     bool m_IsFingerDown = false;
     Engine::Vector2 m_Finger;
+    std::atomic<long> m_FramesEnded = 0;
 };
 
 }  // namespace Play

@@ -4,12 +4,15 @@
 #include "engine/base/Format.h"
 #include "play/driver/Driver.h"
 #include "play/driver/Screenshots.h"
+#include "support/DocumentMutator.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "playtest SCRIPT [--data DIR] [--seed N] [--size WxH] [--shots DIR] [--offline] [--verbose]";
+    "playtest SCRIPT [--data DIR] [--seed N] [--size WxH] [--shots DIR] [--offline] [--verbose] [--break-served N]";
+
+std::optional<std::uint32_t> breakSeed;
 
 Play::Options ReadOptions(const Play::Line& words) {
     Play::Options options;
@@ -26,6 +29,8 @@ Play::Options ReadOptions(const Play::Line& words) {
             std::filesystem::create_directories(options.shotsFolder);
         } else if (option == "--seed") {
             options.seed = Engine::Parse<std::uint32_t>(words.Text(++i));
+        } else if (option == "--break-served") {
+            breakSeed = Engine::Parse<std::uint32_t>(words.Text(++i));
         } else if (option != "--size" ||
                    std::sscanf(words.Text(++i).c_str(), "%dx%d", &options.size.x, &options.size.y) != 2) {
             throw Play::StepFailed(kUsage);
@@ -42,9 +47,20 @@ int main(int argc, char** argv) try {
     const TemporaryFolder freshData;
     Play::Options options = ReadOptions({"", "playtest", {argv + 1, argv + argc}});
     if (options.dataFolder.empty()) options.dataFolder = freshData.Path();
+    // The game must log what is wrong with a broken document and go on without it: errors are expected, exceptions
+    // are not.
+    const TemporaryFolder brokenServed;
+    if (breakSeed) {
+        options.servedFolder = brokenServed.Path();
+        const std::string change =
+            DocumentMutator(*breakSeed)
+                .BreakOneServed(CONTENT_FOLDER "/served", CONTENT_FOLDER "/Configs", options.servedFolder);
+        std::printf("broken %s\n", change.c_str());
+    }
 
     const std::vector<Play::Line> script = Play::ReadScript(argv[1]);
     Play::Driver driver(std::move(options));
+    if (breakSeed) driver.Errors().AllowAllButExceptions();
     for (const Play::Line& line : script) {
         try {
             driver.Perform(line);
@@ -56,6 +72,7 @@ int main(int argc, char** argv) try {
         }
     }
     std::printf("%s\n", driver.Finish().c_str());
+    for (const std::string& error : driver.Errors().All()) std::printf("logged: %s\n", error.c_str());
     return 0;
 } catch (const std::exception& failure) {
     std::fprintf(stderr, "%s\n", failure.what());

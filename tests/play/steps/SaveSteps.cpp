@@ -1,5 +1,10 @@
 // Saved progress. "secure:KEY" names a key of the signed save file that the game has not declared yet.
+#include <cstdio>
+
 #include "engine/base/Format.h"
+#include "game/enemies/ladder/BossDataManager.h"
+#include "game/meta/economy/currency/PlayerFunds.h"
+#include "game/meta/economy/heroes/PlayerCarsDataManager.h"
 #include "persistence/save/SaveManager.h"
 #include "play/driver/Driver.h"
 
@@ -56,4 +61,20 @@ PLAY_STEP("expect-save") {
     if (const auto number = TryParse<float>(line.Text(2), NumberStyle::Float))
         return Expect(key, line.Text(1), *number);
     Expect(key, line.Text(1), line.Text(2));
+}
+
+// Writes everything to the disk, and then prints what the player has gained, for a harness that compares it with what
+// a later launch finds: "progress launches=N runs=N bosses=N heroes=N levels=N coins=N gems=N".
+PLAY_STEP("note-progress") {
+    driver.Frame();
+    const Ref<SaveManager> saves = SaveManager::Instance();
+    saves->Save();
+    const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
+    int levels = 0;
+    for (const eCars car : heroes->GetAllUnlockedCars()) levels += heroes->StatLevelSum(car);
+    std::printf("progress launches=%d runs=%d bosses=%d heroes=%d levels=%d coins=%d gems=%d\n",
+                saves->Load("NUM_APP_LAUNCHES", 0), saves->Load("GAME_LOOPS_COMPLETED", 0),
+                saves->Load(BossDataManager::LAST_DEFEATED_BOSS_INDEX_KEY, -1), heroes->NumberOfCharactersUnlocked(),
+                levels, PlayerFunds::GetAmount<SoftCurrency>(), PlayerFunds::GetAmount<HardCurrency>());
+    std::fflush(stdout);
 }

@@ -20,8 +20,7 @@ PLAY_STEP("clock") {
 }
 
 PLAY_STEP("network") {
-    driver.NextPlatform().isOnline = Platform::Current().isOnline =
-        line.Text(0) == "on" && !driver.GetOptions().isOffline;
+    driver.SetOnline(line.Text(0) == "on");
 }
 
 PLAY_STEP("locale") {
@@ -38,14 +37,7 @@ PLAY_STEP("screen") {
 }
 
 PLAY_STEP("background") {
-    driver.Release();
-    driver.Frame();
-    Application::SetFocused(false);
-    Application::SetPaused(true);
-    driver.Clock().Advance(line.Number(0));
-    Application::SetPaused(false);
-    Application::SetFocused(true);
-    driver.Frame();
+    driver.Background(line.Number(0));
 }
 
 PLAY_STEP("restart") {
