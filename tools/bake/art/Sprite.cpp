@@ -59,16 +59,22 @@ Sprite Describe(SvgElement symbol) {
     return sprite;
 }
 
-void Draw(const ArtLibrary& library, const Cache& cache, Sprite& sprite) try {
+void Flatten(const ArtLibrary& library, Sprite& sprite) try {
     const pugi::xml_node densityHolder = Holder(sprite.source, "data-density");
     const float pixelsPerUnit = sprite.space.pixels * densityHolder.attribute("data-density").as_float(1);
-    const int width = ToPixels(sprite.source, sprite.box.width * pixelsPerUnit);
-    const int height = ToPixels(sprite.source, sprite.box.height * pixelsPerUnit);
+    sprite.width = ToPixels(sprite.source, sprite.box.width * pixelsPerUnit);
+    sprite.height = ToPixels(sprite.source, sprite.box.height * pixelsPerUnit);
 
     FlatSvg flat = Flattener::Flatten(library, sprite.source);
     sprite.sources = std::move(flat.sources);
-    sprite.image = Image::FromPng(cache.Remember(fmt::format("sprite 1 {}x{} {}", width, height, flat.text), [&] {
-        Image image = Rasterize(flat.text, width, height);
+    sprite.drawing = std::move(flat.text);
+} catch (const std::invalid_argument& fault) {
+    sprite.source.Fail(fault.what());
+}
+
+void Draw(const Cache& cache, Sprite& sprite) try {
+    sprite.image = Image::FromPng(cache.Remember(ImageRecipe(sprite), [&] {
+        Image image = Rasterize(sprite.drawing, sprite.width, sprite.height);
         image.BleedColours();
         return image.ToPng();
     }));
@@ -78,8 +84,11 @@ void Draw(const ArtLibrary& library, const Cache& cache, Sprite& sprite) try {
 
 }  // namespace
 
-std::vector<Sprite> DrawSprites(const ArtLibrary& library, const std::vector<const SvgFile*>& sheets,
-                                const Cache& cache) {
+std::string ImageRecipe(const Sprite& sprite) {
+    return fmt::format("sprite 1 {}x{} {}", sprite.width, sprite.height, sprite.drawing);
+}
+
+std::vector<Sprite> FlattenSprites(const ArtLibrary& library, const std::vector<const SvgFile*>& sheets) {
     std::vector<Sprite> sprites;
     std::map<std::string, const SvgFile*> sheetsByName;
     for (const SvgFile* sheet : sheets) {
@@ -90,7 +99,18 @@ std::vector<Sprite> DrawSprites(const ArtLibrary& library, const std::vector<con
             sheet->Fail(symbol, fmt::format("'{}' is also in {}", sprite.name, first->second->Location().string()));
         }
     }
-    ParallelFor(sprites.size(), [&](size_t i) { Draw(library, cache, sprites[i]); });
+    ParallelFor(sprites.size(), [&](size_t i) { Flatten(library, sprites[i]); });
+    return sprites;
+}
+
+void DrawImages(std::vector<Sprite>& sprites, const Cache& cache) {
+    ParallelFor(sprites.size(), [&](size_t i) { Draw(cache, sprites[i]); });
+}
+
+std::vector<Sprite> DrawSprites(const ArtLibrary& library, const std::vector<const SvgFile*>& sheets,
+                                const Cache& cache) {
+    std::vector<Sprite> sprites = FlattenSprites(library, sheets);
+    DrawImages(sprites, cache);
     return sprites;
 }
 

@@ -37,11 +37,23 @@ struct Sprite {
     /// The resource path of its own texture; empty for a sprite of the atlas.
     std::string texture;
 
+    /// Its flattened SVG and its size in pixels, which the image is drawn from.
+    std::string drawing;
+    int width = 0, height = 0;
     /// The whole view box.
     Image image;
     /// The other files that it drew on.
     std::set<Path> sources;
 };
+
+/// What a sprite's image is kept by in the bake cache: the same recipe draws the same image.
+std::string ImageRecipe(const Sprite& sprite);
+
+/// Describes and flattens the sprites of `sheets`, in their order, without drawing them.
+std::vector<Sprite> FlattenSprites(const ArtLibrary& library, const std::vector<const SvgFile*>& sheets);
+
+/// Draws the images of flattened sprites, or takes them from the cache.
+void DrawImages(std::vector<Sprite>& sprites, const Cache& cache);
 
 /// Draws the sprites of `sheets`, in their order.
 std::vector<Sprite> DrawSprites(const ArtLibrary& library, const std::vector<const SvgFile*>& sheets,

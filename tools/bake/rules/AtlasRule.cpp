@@ -29,34 +29,78 @@ std::string ShaderOf(const std::vector<const SvgFile*>& sheets) {
     return "TavixSprite/UnlitBlend";
 }
 
-Products BakeAtlas(const Workspace& workspace, const ArtLibrary& library, const Path& folder) {
-    Products products;
+/// Files by path, one after another, each as its path, its size and its bytes.
+std::string Pack(const std::map<Path, std::string>& files) {
+    std::string packed;
+    for (const auto& [path, bytes] : files) packed += fmt::format("{}\n{}\n", path.string(), bytes.size()) + bytes;
+    return packed;
+}
+
+std::map<Path, std::string> Unpack(const std::string& packed) {
+    std::map<Path, std::string> files;
+    for (size_t at = 0; at < packed.size();) {
+        const size_t pathEnd = packed.find('\n', at);
+        const size_t sizeEnd = pathEnd == std::string::npos ? pathEnd : packed.find('\n', pathEnd + 1);
+        if (sizeEnd == std::string::npos) throw std::runtime_error("a kept atlas is damaged; delete the bake cache");
+        const size_t size = std::stoul(packed.substr(pathEnd + 1, sizeEnd - pathEnd - 1));
+        if (sizeEnd + 1 + size > packed.size())
+            throw std::runtime_error("a kept atlas is damaged; delete the bake cache");
+        files[packed.substr(at, pathEnd - at)] = packed.substr(sizeEnd + 1, size);
+        at = sizeEnd + 1 + size;
+    }
+    return files;
+}
+
+std::map<Path, std::string> DrawAtlas(const Workspace& workspace, const Path& folder,
+                                      const std::vector<const SvgFile*>& sheets, std::vector<Sprite> all) {
+    DrawImages(all, workspace.cache);
+    std::map<Path, std::string> files;
     std::vector<Sprite> sprites;
-    const std::vector<const SvgFile*> sheets = library.FilesAt(workspace.content / folder);
-    for (Sprite& sprite : DrawSprites(library, sheets, workspace.cache)) {
-        for (const Path& source : sprite.sources)
-            products.alsoRead.insert(source.lexically_relative(workspace.content));
+    for (Sprite& sprite : all) {
         if (sprite.texture.empty()) {
             sprites.push_back(std::move(sprite));
         } else {
-            products.files[sprite.texture + ".png"] = sprite.image.ToPng();
+            files[sprite.texture + ".png"] = sprite.image.ToPng();
         }
     }
-    if (sprites.empty()) return products;
+    if (sprites.empty()) return files;
 
     const std::string name = folder.filename();
     const PackedAtlas atlas = PackAtlas(sprites);
     for (size_t page = 0; page < atlas.pages.size(); ++page) {
-        products.files[PageTexturePath(name, page) + ".png"] = atlas.pages[page].ToPng();
-        products.files[PageMaterialPath(name, page) + ".node"] =
-            DescribePageMaterial(name, page, ShaderOf(sheets)).Encode();
+        files[PageTexturePath(name, page) + ".png"] = atlas.pages[page].ToPng();
+        files[PageMaterialPath(name, page) + ".node"] = DescribePageMaterial(name, page, ShaderOf(sheets)).Encode();
     }
     const std::string record = DescribeAtlas(name, sprites, atlas).Encode();
-    products.files[AtlasPath(name) + ".node"] = record;
+    files[AtlasPath(name) + ".node"] = record;
     for (const SvgFile* sheet : sheets) {
         const std::string alias = sheet->ResourcePath(sheet->Root(), "data-resource");
-        if (!alias.empty()) products.files[alias + ".node"] = record;
+        if (!alias.empty()) files[alias + ".node"] = record;
     }
+    return files;
+}
+
+Products BakeAtlas(const Workspace& workspace, const ArtLibrary& library, const Path& folder) {
+    Products products;
+    const std::vector<const SvgFile*> sheets = library.FilesAt(workspace.content / folder);
+    std::vector<Sprite> sprites = FlattenSprites(library, sheets);
+
+    // Kept by the sheets and by what their sprites draw, so that a change to a shared piece that an atlas does not
+    // use, or uses unchanged, costs it no drawing or packing. The baker itself is part of the recipe, for its packing.
+    static const std::string baker = [] {
+        std::error_code missing;
+        return fmt::format("{} {}", std::filesystem::file_size("/proc/self/exe", missing),
+                           std::filesystem::last_write_time("/proc/self/exe", missing).time_since_epoch().count());
+    }();
+    std::string recipe = fmt::format("atlas 1 {} {}\n", baker, folder.string());
+    for (const SvgFile* sheet : sheets) recipe += ReadFile(sheet->Location());
+    for (const Sprite& sprite : sprites) {
+        recipe += Digest(ImageRecipe(sprite)) + "\n";
+        for (const Path& source : sprite.sources)
+            products.alsoRead.insert(source.lexically_relative(workspace.content));
+    }
+    products.files = Unpack(workspace.cache.Remember(
+        recipe, [&] { return Pack(DrawAtlas(workspace, folder, sheets, std::move(sprites))); }));
     return products;
 }
 
