@@ -1,13 +1,17 @@
 #include "ProgressionTest.h"
 #include "core/touch/TouchManager.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/text/TextMesh.h"
 #include "game/meta/progression/events/DeviceTimeValidator.h"
 #include "game/meta/progression/events/EventManager.h"
+#include "game/meta/progression/events/screen/EventButton.h"
 #include "game/meta/progression/events/screen/EventsView.h"
 #include "game/meta/progression/events/screen/TierVisual.h"
+#include "game/meta/progression/tutorial/FTUXManager.h"
 #include "game/run/score/ScoreEvent.h"
 #include "platform/device/TavixInternetReachability.h"
 #include "ui/flow/loading/LoadingScreen.h"
+#include "ui/flow/navigation/NotificationHint.h"
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/widgets/text/BoundedText.h"
 
@@ -201,6 +205,75 @@ TEST_F(EventsScreen, AnEventThatEndsWhileShownIsHandedOverInPlace) {
     EXPECT_FALSE(Events().HasCurrentEvent());
     EXPECT_TRUE(ListedProgress().empty());
     EXPECT_TRUE(TouchManager::Instance()->IsHandlingTouches());
+}
+
+// Hero select's event button on its own, and a flow of two plain screens, the second of them keyed as the events
+// screen.
+class EventButtonBadge : public WorldEvents {
+protected:
+    EventButtonBadge() { TavixStudios::Velkar::FTUX::FTUXManager::Instance()->SetHasSeenEventScreen(true); }
+
+    void LaunchFlow() {
+        AddContent("Scenes/BadgeHome", "children: {BadgeHome: {View: {}}}");
+        AddContent("Scenes/BadgeEvents", "children: {BadgeEvents: {View: {}}}");
+        AddText("XML/BadgeTest", R"(<flow popupDepth="0" popupDepthOffset="-100" overlayOffset="1" loadingDepth="-900">
+  <action key="TO_HOME" view="HOME"/><action key="TO_EVENTS" view="EVENTS"/>
+  <view key="HOME" name="BadgeHome"/><view key="EVENTS" name="BadgeEvents"/>
+</flow>)");
+        const auto flow = FlowManager::Instance();
+        flow->SetOverlayPrefab(Resources::Load<GameObject>("Prefabs/Flow/Overlay"));
+        flow->SetLoadingScreenPrefab(Resources::Load<LoadingScreen>("Prefabs/Flow/LoadingScreen"));
+        flow->Launch("XML/BadgeTest", "HOME");
+        RunFor(1.0f);
+    }
+
+    /// The count that the badge shows, or nothing while it is hidden.
+    std::string Badge() {
+        if (!m_Button)
+            m_Button = Make<TavixStudios::Velkar::Character::EventButton>("extends: Prefabs/Events/EventButton");
+        m_Button->ShowEventNotifications();
+        RunFor(0.5f);
+        const auto badge = m_Button->GetComponentInChildren<NotificationHint>(Search::IncludeInactive);
+        return badge->GetGameObject()->IsActiveSelf() ? badge->GetComponentInChildren<TextMesh>()->Text() : "";
+    }
+
+    static void SetOnline(bool isOnline) {
+        TavixInternetReachability::Instance()->InternetIsReachableCallback(isOnline ? "true" : "false");
+    }
+
+    Ref<TavixStudios::Velkar::Character::EventButton> m_Button;
+};
+
+TEST_F(EventButtonBadge, CountsPendingCratesAboveAWaitingNewEvent) {
+    GoOnline();
+    PlayRun(1000);
+    PlayRun(1000);
+    ASSERT_TRUE(Events().HasNewEvent());
+    EXPECT_EQ(Badge(), "2");
+}
+
+TEST_F(EventButtonBadge, ShowsANewEventOnlyWhileOnline) {
+    GoOnline();
+    ASSERT_TRUE(Events().HasNewEvent());
+    EXPECT_EQ(Badge(), "1");
+    SetOnline(false);
+    EXPECT_EQ(Badge(), "");
+}
+
+TEST_F(EventButtonBadge, ShowsAnEndedEventOfflineButNotWhileTheEventsScreenIsShown) {
+    LaunchFlow();
+    GoOnline();
+    Events().OnNewEventRevealed();
+    PassMinutes(8 * 24 * 60);
+    Events().RefreshCurrentEventState();
+    ASSERT_TRUE(Events().HasPreviousEvent());
+    SetOnline(false);
+    EXPECT_EQ(Badge(), "1");
+
+    FlowManager::Instance()->TriggerAction("TO_EVENTS");
+    RunFor(1.0f);
+    ASSERT_EQ(FlowManager::Instance()->CurrentViewKey(), "EVENTS");
+    EXPECT_EQ(Badge(), "");
 }
 
 TEST(EventsScreenClosing, LeadsBackToTheViewItWasOpenedFromOrElseToHeroSelect) {
