@@ -19,18 +19,26 @@ if(VELKAR_SANITIZE)
   add_link_options(-fsanitize=${VELKAR_SANITIZE})
 endif()
 
-# Paths are made relative to the checkout, so that checkouts in different folders share one cache.
-find_program(CCACHE ccache)
-if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-      CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${CCACHE}")
-  add_compile_options(-fpch-deps)
-endif()
-
 # A precompiled header embeds its checkout's paths, so no other checkout can reuse what a shared compiler cache holds
 # for the files that use it. With VELKAR_PRECOMPILE off, the same headers are included into every file instead: each
 # file compiles slower, but checkouts in different folders share the cache.
 option(VELKAR_PRECOMPILE "Precompile the headers that nearly every file includes" ON)
+
+# Paths are made relative to the checkout, so that checkouts in different folders share one cache. Not with
+# precompiled headers: a header precompiled in another checkout would carry that checkout's files as its
+# dependencies, and once that checkout is gone every file that uses it would be rebuilt at each build.
+find_program(CCACHE ccache)
+if(CCACHE)
+  if(VELKAR_PRECOMPILE)
+    set(velkar_share_across_checkouts)
+  else()
+    set(velkar_share_across_checkouts CCACHE_NOHASHDIR=1)
+  endif()
+  set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" ${velkar_share_across_checkouts} CCACHE_DEPEND=1
+      CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${CCACHE}")
+  add_compile_options(-fpch-deps)
+endif()
+
 function(velkar_precompile target)
   if(VELKAR_PRECOMPILE)
     target_precompile_headers(${target} PRIVATE ${ARGN})
