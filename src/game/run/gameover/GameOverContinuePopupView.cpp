@@ -3,7 +3,8 @@
 #include "game/meta/progression/tutorial/run/ContinueFTUXHandler.h"
 
 #include "engine/animation/timeline/TimelineDirector.h"
-#include "engine/animation/tween/Tweens.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/text/TextMesh.h"
 #include "game/meta/economy/currency/PlayerFunds.h"
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
@@ -24,7 +25,6 @@
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/flow/screens/FlowManagerUtility.h"
 #include "ui/widgets/buttons/UIButton.h"
-#include "ui/widgets/layout/ProgressBar.h"
 
 using namespace Engine;
 using TavixStudios::Velkar::PlayerInsights::PlayerProfile;
@@ -34,6 +34,7 @@ ENGINE_CLASS(GameOverContinuePopupView, View);
 namespace {
 
 constexpr float kSkippedCountdownSpeed = 10.0f;
+constexpr Vector4 kWholeBar{-2000.0f, 2000.0f, 0.0f, 0.0f};
 
 bool IsUnlocked(eCars hero) {
     return PlayerCarsDataManager::Instance()->HasUnlockedCharacter(hero);
@@ -50,12 +51,18 @@ void GameOverContinuePopupView::Describe(Fields<GameOverContinuePopupView>& fiel
     using Self = GameOverContinuePopupView;
     fields.Required("m_SkipTimerButton", &Self::m_SkipTimerButton);
     fields.Required("m_TimerParent", &Self::m_TimerParent);
+    fields.Required("m_CountdownCursor", &Self::m_CountdownCursor);
+    fields.Required("m_CountdownStart", &Self::m_CountdownStart);
+    fields.Required("m_CountdownEnd", &Self::m_CountdownEnd);
     fields.Required("m_CountdownFill", &Self::m_CountdownFill);
     fields.Required("m_CountdownText", &Self::m_CountdownText);
     fields.Required("m_IntroAnimation", &Self::m_IntroAnimation);
     fields.Required("m_OutroAnimation", &Self::m_OutroAnimation);
+    fields.Required("m_TimerOutroAnimation", &Self::m_TimerOutroAnimation);
     fields.Required("m_HaveMoreValkinsText", &Self::m_HaveMoreValkinsText);
     fields.Required("m_CallForBackupText", &Self::m_CallForBackupText);
+    fields.Required("m_UpsellPanel", &Self::m_UpsellPanel);
+    fields.Required("m_Scaler", &Self::m_Scaler);
     fields.Required("m_CharacterPanels", &Self::m_CharacterPanels);
     fields.Required("m_FreeContinueText", &Self::m_FreeContinueText);
     fields.Required("m_FreeContinueHint", &Self::m_FreeContinueHint);
@@ -95,12 +102,17 @@ void GameOverContinuePopupView::OnViewLoaded(const Table& parameters) {
     if (hasBackup) SaveBackupOffers(PlayerProfile::Instance()->CurrentPlayerProfile.CallForBackUpGiven + 1);
     m_CallForBackupText->SetActive(hasBackup);
     m_HaveMoreValkinsText->SetActive(!hasBackup);
+    m_UpsellPanel->SetActive(false);
     m_FreeContinueText->SetActive(m_IsFree);
     m_TimerParent->SetActive(!m_IsFree);
     m_HardCurrencyCounter->SetActive(!m_IsFree);
     m_FreeContinueHint->SetActive(false);
+    if (const Ref<Material> fill = m_CountdownFill->GetMaterial()) fill->SetVector(CLIP_SHADER_KEY, kWholeBar);
+    // Without a hero to call, a skip first tells where more come from; with not even a locked one, that shows at once.
+    m_ShowUpsellOnSkip = !hasBackup;
     SetAvailablePortraits();
     SetButtonsActive(false);
+    if (m_ShowUpsellOnSkip) m_Scaler->SetLocalPosition(m_Scaler->LocalPosition() + NO_AVAILABLE_BACKUP_PANEL_OFFSET);
 
     const float duration = static_cast<float>(GameOverDataManager::Instance()->Data().ContinueCountdownDuration);
     m_TimeoutTimer.SetStartTime(hasBackup ? duration : duration / 2.0f);
@@ -111,7 +123,7 @@ void GameOverContinuePopupView::OnViewLoaded(const Table& parameters) {
     m_AntiBlockButton->ButtonFiredResponse.Add(this, &GameOverContinuePopupView::OnAdFail);
     m_AdTimer.m_OnDone.Add(this, &GameOverContinuePopupView::EnableAntiBlockButton);
     TavixInternetReachability::Instance()->RegisterCallback({this, &GameOverContinuePopupView::OnInternetChanged});
-    ShowTimeLeft();
+    m_CountdownText->SetText(FormatTime(m_TimeoutTimer.TimeLeft()));
 }
 
 /// The strongest fresh hero, then other fresh ones, then locked ones to look forward to.
@@ -162,6 +174,11 @@ void GameOverContinuePopupView::SetAvailablePortraits() {
             if (!m_FreePanel) m_FreePanel = panel.GetTransform();
         }
     }
+    if (heroes.empty()) {
+        m_ShowUpsellOnSkip = false;
+        m_HaveMoreValkinsText->SetActive(false);
+        m_UpsellPanel->SetActive(true);
+    }
 }
 
 void GameOverContinuePopupView::SetButtonsActive(bool isActive) {
@@ -183,20 +200,44 @@ Routine GameOverContinuePopupView::StartCountdown() {
 }
 
 void GameOverContinuePopupView::Update() {
+    AdjustTimeoutAndVisual();
     m_AdTimer.Update();
-    // A countdown that ran out during a change of screen would lose its action.
-    if (!m_TimeoutTimer.IsStarted() || FlowManager::Instance()->IsBusy()) return;
-    m_TimeoutTimer.Update();
-    ShowTimeLeft();
+    if (m_WaitingForOutroAnimation && !m_OutroAnimation->IsPlaying()) ShowUpsellPanel();
 }
 
-void GameOverContinuePopupView::ShowTimeLeft() {
+/// The bar shrinks from its start towards its end behind the cursor.
+void GameOverContinuePopupView::AdjustTimeoutAndVisual() {
+    // A countdown that ran out during a change of screen would lose its action.
+    if (m_IsFree || !m_TimeoutTimer.IsStarted() || m_TimeoutTimer.IsPaused() || FlowManager::Instance()->IsBusy()) {
+        return;
+    }
+    m_TimeoutTimer.Update();
     m_CountdownText->SetText(FormatTime(m_TimeoutTimer.TimeLeft()));
-    m_CountdownFill->SetRatio(1.0f - m_TimeoutTimer.Ratio());
+    const Vector3 cursor = glm::mix(m_CountdownStart->Position(), m_CountdownEnd->Position(), m_TimeoutTimer.Ratio());
+    m_CountdownCursor->SetPosition({cursor.x, cursor.y, m_CountdownCursor->Position().z});
+    if (const Ref<Material> fill = m_CountdownFill->GetMaterial()) {
+        const Vector4 clip = fill->GetVector(CLIP_SHADER_KEY);
+        fill->SetVector(CLIP_SHADER_KEY, {m_CountdownEnd->Position().x, cursor.x, clip.z, clip.w});
+    }
 }
 
 void GameOverContinuePopupView::SkipTimerClicked() {
-    m_TimeoutTimer.SetLocalScale(kSkippedCountdownSpeed);
+    m_SkipTimerButton->ButtonFiredResponse.Remove(this, &GameOverContinuePopupView::SkipTimerClicked);
+    if (!m_ShowUpsellOnSkip) return m_TimeoutTimer.SetLocalScale(kSkippedCountdownSpeed);
+    m_WaitingForOutroAnimation = true;
+    m_OutroAnimation->Play();
+    m_ShowUpsellOnSkip = false;
+}
+
+/// Once the cards of locked heroes have gone, the popup comes back with the panel that says where more heroes are.
+void GameOverContinuePopupView::ShowUpsellPanel() {
+    m_HaveMoreValkinsText->SetActive(false);
+    for (const Ref<BackupCharacterPanel>& panel : m_CharacterPanels) panel->GetGameObject()->SetActive(false);
+    m_UpsellPanel->SetActive(true);
+    m_Scaler->SetLocalPosition(m_Scaler->LocalPosition() - NO_AVAILABLE_BACKUP_PANEL_OFFSET);
+    m_SkipTimerButton->ButtonFiredResponse.Add(this, &GameOverContinuePopupView::SkipTimerClicked);
+    m_WaitingForOutroAnimation = false;
+    m_IntroAnimation->Play();
 }
 
 void GameOverContinuePopupView::OnHeroClicked(eCars hero) {
@@ -208,7 +249,9 @@ void GameOverContinuePopupView::OnHeroClicked(eCars hero) {
     } else if (PlayerFunds::GetAmount<HardCurrency>() >= HardCurrencyCost()) {
         PlayerFunds::SpendCurrency<HardCurrency>(GAME_OVER_CONTINUE_LOCATION, HardCurrencyCost());
     } else {
-        return PointOutMissingGems();
+        // The store opens over the popup, which waits with the run's takings beneath it and counts on when it is back.
+        m_TimeoutTimer.Pause();
+        return TavixStudios::Velkar::UpsellController::Instance()->ShowGemPacksUpsell(HardCurrencyCost());
     }
     GameOverController::SetCharacterCalledForBackup(hero);
     SaveBackupOffers(0);
@@ -281,6 +324,8 @@ void GameOverContinuePopupView::StopAntiBlock() {
 
 void GameOverContinuePopupView::OnInternetChanged(bool) {
     if (m_CurrentCharacter) return;  // the advertisement in progress decides
+    // Cards of locked heroes ask for nothing, and the upsell panel may already stand in their place.
+    if (m_InGameRunData->AvailableCallForBackupCharacters.empty()) return;
     SetAvailablePortraits();
 }
 
@@ -297,14 +342,6 @@ void GameOverContinuePopupView::OnDestroy() {
     TavixInternetReachability::Instance()->UnRegisterCallback({this, &GameOverContinuePopupView::OnInternetChanged});
     ClearAdCallbacks();
     View::OnDestroy();
-}
-
-// The store sells no gems, and leaving for it would cost the run's takings.
-void GameOverContinuePopupView::PointOutMissingGems() const {
-    AudioManager::Instance()->PlayUISFX("UI_NotEnough");
-    Tweens::PunchScale(m_HardCurrencyCounter->GetTransform(), {0.35f, 0.35f, 0.0f}, 0.5f)
-        .SetUnscaled()
-        .SetUpdate(TweenUpdate::Normal);
 }
 
 Routine GameOverContinuePopupView::Continue() {
@@ -328,7 +365,9 @@ void GameOverContinuePopupView::StartClosingSequence() {
 }
 
 Routine GameOverContinuePopupView::Close() {
+    TavixInternetReachability::Instance()->UnRegisterCallback({this, &GameOverContinuePopupView::OnInternetChanged});
+    m_TimerOutroAnimation->Play();
     m_OutroAnimation->Play();
-    co_await WaitForRealSeconds(m_OutroAnimation->Duration());
+    co_await WaitForRealSeconds(std::max(m_TimerOutroAnimation->Duration(), m_OutroAnimation->Duration()));
     View::StartClosingSequence();
 }

@@ -10,6 +10,7 @@
 #include "ui/flow/screens/View.h"
 
 namespace Engine {
+class Renderer;
 class TextMesh;
 class TimelineDirector;
 }  // namespace Engine
@@ -17,7 +18,6 @@ class BackupCharacterPanel;
 namespace TavixStudios::Velkar {
 class ContinueFTUXHandler;
 }
-class ProgressBar;
 class UIButton;
 namespace TavixStudios::Velkar::Common {
 class AdvertisementCallbacks;
@@ -30,6 +30,8 @@ public:
     /// After this many failed advertisements the cards ask for gems.
     static constexpr int MAX_AD_FAIL_COUNT = 2;
     static constexpr float ANTI_BLOCK_DELAY = 5.0f;  // seconds, real time
+    /// The fill's material shows the bar between these two x, in the world.
+    static constexpr std::string_view CLIP_SHADER_KEY = "_ClipMinMax";
 
     static void Describe(Engine::Fields<GameOverContinuePopupView>& fields);
 
@@ -54,9 +56,10 @@ private:
     std::vector<eCars> ChooseHeroes();
     void SetAvailablePortraits();
     void SetButtonsActive(bool isActive);
-    void ShowTimeLeft();
+    void AdjustTimeoutAndVisual();
     Engine::Routine StartCountdown();
     void SkipTimerClicked();
+    void ShowUpsellPanel();
     void OnHeroClicked(eCars hero);
     void WatchAdClicked(eCars hero);
     void OnAdSuccess();
@@ -65,18 +68,23 @@ private:
     void StopAntiBlock();
     void OnInternetChanged(bool isConnected);
     void ClearAdCallbacks();
-    void PointOutMissingGems() const;
     Engine::Routine Continue();
     Engine::Routine Close();
 
     Engine::Ref<UIButton> m_SkipTimerButton;
     Engine::Ref<Engine::GameObject> m_TimerParent;
-    Engine::Ref<ProgressBar> m_CountdownFill;
+    Engine::Ref<Engine::Transform> m_CountdownCursor;
+    Engine::Ref<Engine::Transform> m_CountdownStart;
+    Engine::Ref<Engine::Transform> m_CountdownEnd;
+    Engine::Ref<Engine::Renderer> m_CountdownFill;  // its own material clips it
     Engine::Ref<Engine::TextMesh> m_CountdownText;
     Engine::Ref<Engine::TimelineDirector> m_IntroAnimation;
     Engine::Ref<Engine::TimelineDirector> m_OutroAnimation;
+    Engine::Ref<Engine::TimelineDirector> m_TimerOutroAnimation;
     Engine::Ref<Engine::GameObject> m_HaveMoreValkinsText;
     Engine::Ref<Engine::GameObject> m_CallForBackupText;
+    Engine::Ref<Engine::GameObject> m_UpsellPanel;  // when no hero can come
+    Engine::Ref<Engine::Transform> m_Scaler;        // the root of the layout
     std::vector<Engine::Ref<BackupCharacterPanel>> m_CharacterPanels;
     Engine::Ref<Engine::GameObject> m_FreeContinueText;
     Engine::Ref<Engine::GameObject> m_FreeContinueHint;
@@ -89,6 +97,10 @@ private:
     std::shared_ptr<GameOverData> m_InGameRunData;
     std::shared_ptr<SeededRandom::Random> m_Random;
     VelkarTimer m_TimeoutTimer{0.0f, false};
+    /// Where the layout stands lower while the popup waits to show the upsell panel.
+    Engine::Vector3 NO_AVAILABLE_BACKUP_PANEL_OFFSET{0.0f, -40.0f, 0.0f};
+    bool m_ShowUpsellOnSkip = false;
+    bool m_WaitingForOutroAnimation = false;
     bool m_UsedFreeContinue = false;
     bool m_IsFree = false;
     bool m_IsAdContinue = false;

@@ -30,6 +30,8 @@ using namespace TavixStudios::Velkar;
 
 ENGINE_CLASS(GameOverPopupView, View);
 
+const std::unordered_map<eCars, Vector3> GameOverPopupView::PORTRAIT_OFFSET{{eCars::KESTROW, {-37.0f, 52.0f, 0.0f}}};
+
 void GameOverPopupView::Describe(Fields<GameOverPopupView>& fields) {
     fields.Required("m_Score", &GameOverPopupView::m_Score);
     fields.Required("m_DistanceText", &GameOverPopupView::m_DistanceText);
@@ -69,8 +71,12 @@ void GameOverPopupView::OnViewLoaded(const Table& parameters) {
     profile->SaveProfile();
 
     const std::vector<eCars>& fallen = m_InGameRunData->PreviouslyKOdCharacters;
-    m_KOdCharacterPortrait->SwitchCollectionAndSprite(LoadCharacterAtlas(fallen.empty() ? eCars() : fallen.front()),
-                                                      kPortraitSpriteIndex);
+    const eCars hero = fallen.empty() ? eCars() : fallen.front();
+    m_KOdCharacterPortrait->SwitchCollectionAndSprite(LoadCharacterAtlas(hero), kPortraitSpriteIndex);
+    if (const auto offset = PORTRAIT_OFFSET.find(hero); offset != PORTRAIT_OFFSET.end()) {
+        const Ref<Transform> frame = m_KOdCharacterPortrait->GetTransform()->Parent();
+        frame->SetLocalPosition(frame->LocalPosition() + offset->second);
+    }
     SetSummaryText();
     SetBossText();
 }

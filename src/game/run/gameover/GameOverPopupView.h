@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "game/foundation/time/VelkarTimer.h"
 #include "game/run/gameover/GameOverData.h"
 #include "ui/flow/screens/View.h"
@@ -25,6 +27,8 @@ public:
     static constexpr std::string_view FIRST_LOOP_LOCALIZED_KEY = "PAYOFF_FTUX_GRAVOK";
     static constexpr float GO_TO_NEXT_SCENE_DELAY = 3.0f;
     static constexpr float FASTER_END_SCENE_SPEED = 3.0f;
+    /// How far the fallen hero's portrait frame moves for a hero whose picture does not sit on its centre.
+    static const std::unordered_map<eCars, Engine::Vector3> PORTRAIT_OFFSET;
 
     static void Describe(Engine::Fields<GameOverPopupView>& fields);
 

@@ -19,7 +19,9 @@ void StoreAddButton::Awake() {
 
 void StoreAddButton::GoToStore() {
     const Ref<FlowManager> flow = FlowManager::Instance();
-    if (flow->CurrentViewKey() == FlowManagerUtility::STORE_VIEW) return;
+    // Already in a store; the one over a run would otherwise give way to a store that ends the run.
+    const std::string view = flow->CurrentViewKey();
+    if (view == FlowManagerUtility::STORE_VIEW || view == FlowManagerUtility::RUN_STORE_VIEW) return;
 
     Table parameters;
     if (!m_StoreSectionItemName.empty()) parameters.Add("SCROLL_TO_SECTION", m_StoreSectionItemName);

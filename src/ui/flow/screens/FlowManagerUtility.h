@@ -26,6 +26,8 @@ public:
     // Views, actions and their parameters.
     static constexpr std::string_view GAME_SCENE = "GAME_SCENE";
     static constexpr std::string_view STORE_VIEW = "STORE";
+    /// The store opened over a lost run, which waits beneath it.
+    static constexpr std::string_view RUN_STORE_VIEW = "RUN_STORE";
     static constexpr std::string_view GO_TO_CHARACTER_SELECT = "GO_TO_CHARACTER_SELECT";
     static constexpr std::string_view CHARACTER_SELECT = "CHARACTER_SELECT";
     static constexpr std::string_view GO_TO_MISSIONS = "GO_TO_MISSIONS";
