@@ -90,4 +90,22 @@ TEST_F(PauseTest, ABlockThatComesDuringAPauseLetsOneTouchResume) {
     EXPECT_TRUE(m_Pause->IsPaused());
 }
 
+TEST_F(PauseTest, TheFirstLoopsFirstMenuShowsNeitherMissionsNorDistanceUntilItHasClosedOnce) {
+    const Ref<Transform> menu = m_Pause->GetTransform()->Find("Menu");
+    const auto isShown = [&](const char* path) { return menu->Find(path)->GetGameObject()->IsActiveInHierarchy(); };
+
+    m_Pause->Pause(ePauseType::GAME_SCENE, true);
+    Step();
+    EXPECT_FALSE(isShown("Bottom/Slide/Distance"));
+    EXPECT_FALSE(isShown("Top/Slide/Missions"));
+    EXPECT_TRUE(isShown("Bottom/Slide/Hint"));
+
+    m_Pause->Resume();
+    Step(60);
+    m_Pause->Pause(ePauseType::GAME_SCENE, true);
+    Step();
+    EXPECT_TRUE(isShown("Bottom/Slide/Distance"));
+    EXPECT_TRUE(isShown("Top/Slide/Missions"));
+}
+
 }  // namespace

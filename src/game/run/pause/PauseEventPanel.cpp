@@ -20,6 +20,8 @@ void PauseEventPanel::Describe(Fields<PauseEventPanel>& fields) {
     fields.Required("m_Description2Text", &PauseEventPanel::m_Description2Text);
     fields.Required("m_NextTierText", &PauseEventPanel::m_NextTierText);
     fields.Required("m_EventIcon", &PauseEventPanel::m_EventIcon);
+    fields.Required("m_EventGlow", &PauseEventPanel::m_EventGlow);
+    fields.Required("m_EventCompletedGlow", &PauseEventPanel::m_EventCompletedGlow);
     fields.Required("m_EventCheckmark", &PauseEventPanel::m_EventCheckmark);
     fields.Required("m_NextEventLayout", &PauseEventPanel::m_NextEventLayout);
     fields.Required("m_NewEventInTitle", &PauseEventPanel::m_NewEventInTitle);
@@ -41,6 +43,8 @@ void PauseEventPanel::UpdateEventProgress() {
     const bool isTierCompleted = goal >= 1 && score == goal;
     m_NextTierText->UpdateText(score >= 0 && goal >= 0 && !isTierCompleted ? Format("{0}/{1}", score, goal) : "");
     m_EventCheckmark->SetActive(isTierCompleted);
+    m_EventCompletedGlow->SetActive(isTierCompleted);
+    m_EventGlow->SetActive(!isTierCompleted);
     m_Description1Text->UpdateText(events->CurrentEventName());
     m_Description2Text->UpdateText(Format(events->CurrentRequirementDescription(), goal));
     m_EventIcon->SetCurrentEvent();

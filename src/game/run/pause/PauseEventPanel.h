@@ -27,6 +27,8 @@ private:
     Engine::Ref<BoundedText> m_Description2Text;
     Engine::Ref<BoundedText> m_NextTierText;
     Engine::Ref<TavixStudios::Velkar::WorldWideEvents::EventIcon> m_EventIcon;
+    Engine::Ref<Engine::GameObject> m_EventGlow;
+    Engine::Ref<Engine::GameObject> m_EventCompletedGlow;  // in the event glow's place once the tier is done
     Engine::Ref<Engine::GameObject> m_EventCheckmark;
     Engine::Ref<Engine::GameObject> m_NextEventLayout;
     Engine::Ref<Engine::GameObject> m_NewEventInTitle;

@@ -7,10 +7,12 @@ class TimelineDirector;
 }
 class BoundedText;
 class LocalizedText;
+class MenuFrame;
 class PauseEventPanel;
 class PauseMissionPanel;
 class PulseAlpha;
 class TavixSprite;
+class TextOutline;
 
 /// What shows while the finger is up: the way to the boss, the missions, the event, and the hint to hold again.
 /// After a continue it presents the backup hero instead.
@@ -38,13 +40,23 @@ public:
 private:
     using Director = Engine::Ref<Engine::TimelineDirector>;
 
-    void Update() override { m_TimeInPauseMenu += Engine::Time::UnscaledDeltaTime(); }
+    void Start() override;
+    void Update() override;
 
+    void InitializePauseMenu(std::optional<int> scoreToBoss);
+    void InitializeGameScenePause();
+    void InitializeContinueLayout();
+    void OnIntroAnimationDone();
+    void OnOutroAnimationDone();
     void ShowBoss(std::optional<int> scoreToBoss);
+    void ShowDistance();
     void ShowPanels();
     void ShowBackupHero();
     void SetPulsing(bool isPulsing);
+    void SetEnergyBallsRunning(bool isRunning);
+    void RenderGlows();
     void Play(Director animation);
+    Engine::Routine AfterIntro(float seconds);
     Engine::Routine CloseAfter(float seconds);
 
     Director m_IntroFromLoadingDirector;
@@ -53,8 +65,12 @@ private:
     Director m_LongOutroDirector;
     Director m_IntroFromContinue;
     Director m_OutroFromContinue;
+    Engine::Ref<BoundedText> m_CurrentDistanceText;
     std::vector<Engine::Ref<LocalizedText>> m_HoldPlayTexts;
+    std::vector<Engine::Ref<TextOutline>> m_PauseMenuGlows;
     std::vector<Engine::Ref<PulseAlpha>> m_AlphaPulses;
+    std::vector<Engine::Ref<MenuFrame>> m_EnergyBalls;  // sparks running round the panels
+    std::vector<Engine::Ref<Engine::GameObject>> m_BossScoreUIPanels;
     Engine::Ref<Engine::GameObject> m_HomeButton;
     Engine::Ref<PauseMissionPanel> m_MissionPanel;
     Engine::Ref<PauseEventPanel> m_EventPanel;
