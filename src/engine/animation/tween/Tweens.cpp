@@ -212,6 +212,12 @@ void ManualUpdate(float deltaTime, float unscaledDeltaTime) {
     Runner().Advance(TweenUpdate::Manual, deltaTime, unscaledDeltaTime);
 }
 
+void MoveUpdate(TweenUpdate from, TweenUpdate to) {
+    Runner().ForEach([=](TweenState& tween) {
+        if (tween.update == from) tween.update = to;
+    });
+}
+
 void PauseAll() {
     Runner().ForEach([](TweenState& tween) { tween.isPaused = true; });
 }

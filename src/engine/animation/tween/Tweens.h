@@ -51,6 +51,8 @@ void SetDefaultUpdate(TweenUpdate update);
 TweenUpdate DefaultUpdate();
 /// Advances the Manual tweens.
 void ManualUpdate(float deltaTime, float unscaledDeltaTime);
+/// Hands the running tweens of one update kind to another, as when the stepping that drove them ends.
+void MoveUpdate(TweenUpdate from, TweenUpdate to);
 
 void PauseAll();
 void PlayAll();

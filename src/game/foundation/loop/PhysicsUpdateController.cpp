@@ -20,6 +20,9 @@ void SetAutomaticStepping(bool isAutomatic) {
     Engine::Physics2D::SetAutoSimulation(isAutomatic);
     Engine::Physics2D::SetAutoSyncTransforms(isAutomatic);
     Engine::Tweens::SetDefaultUpdate(isAutomatic ? Engine::TweenUpdate::Normal : Engine::TweenUpdate::Manual);
+    // The run's own tweens go with its objects. Those still running belong to the menus that loaded beside it, and
+    // nothing steps manual tweens once the run has gone.
+    if (isAutomatic) Engine::Tweens::MoveUpdate(Engine::TweenUpdate::Manual, Engine::TweenUpdate::Normal);
 }
 
 }  // namespace

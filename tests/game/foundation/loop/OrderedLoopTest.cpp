@@ -139,4 +139,15 @@ TEST_F(OrderedLoopTest, AnOldRunLeavesANewerOneItsServicesAndItsPhysics) {
     EXPECT_EQ(Engine::Tweens::DefaultUpdate(), Engine::TweenUpdate::Normal);
 }
 
+// The menus load while the run is still there, so their first tweens are made for the run's stepping.
+TEST_F(OrderedLoopTest, TweensMadeBesideARunMoveOnOnceItHasGone) {
+    const Ref<Engine::GameObject> menu = Make("{}");
+    float value = 0.0f;
+    Engine::Tweens::Value(0, 1, 0.1f, {menu, [&](float each) { value = each; }});
+    Engine::DestroyImmediate(m_Run);
+    Clock().SetFrameSeconds(0.05);
+    Step(3);
+    EXPECT_EQ(value, 1.0f);
+}
+
 }  // namespace
