@@ -22,8 +22,8 @@ public:
     static constexpr std::string_view EVENT_TAB_KEY = "TAB_EVENTS";
     static constexpr Engine::Vector3 EVENT_BUTTON_ELEMENTS_PRESSED_Y_OFFSET{0.0f, -17.0f, 0.0f};
     static constexpr float NO_EVENT_REFRESH_TIME = 30.0f;
-    /// Hero select has the button at its right edge, so it waits beyond that edge.
-    static constexpr float EVENT_OFFSCREEN_X_OFFSET = 300.0f;
+    /// Hero select has the button at its left edge, so it waits beyond that edge.
+    static constexpr float EVENT_OFFSCREEN_X_OFFSET = -300.0f;
     static constexpr float EVENT_OFFSCREEN_ANIM_DURATION = 0.5f;
 
     static void Describe(Engine::Fields<EventButton>& fields);

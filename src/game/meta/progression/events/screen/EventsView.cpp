@@ -313,7 +313,7 @@ void EventsView::InitializeNoEventVisuals() {
     SetActive(m_NoEventPanel, true);
     const int seconds = EventManager::Instance()->GetSecondsToNextEvent();
     if (seconds < 1) {
-        m_TimeLeftText->UpdateText("");
+        HideTimeLeft();
         SetActive(m_TimeLeftDescription, false);
         SetActive(m_Title, false);
     } else {
@@ -331,12 +331,18 @@ void EventsView::InitializeNoEventVisuals() {
     ShowEventTexts(false);
 }
 
+// The countdown's plate and clock belong to its text, and an empty plate would look broken.
+void EventsView::HideTimeLeft() {
+    m_TimeLeftText->UpdateText("");
+    m_TimeLeftText->GetGameObject()->SetActive(false);
+}
+
 void EventsView::InitializeNoInternetVisuals() {
     SetActive(m_EventPanel, false);
     SetActive(m_NoEventPanel, true);
     SetActive(m_NoEventText, true);
     m_NoEventText->SetKey(std::string(NO_INTERNET_MSG_KEY));
-    m_TimeLeftText->UpdateText("");
+    HideTimeLeft();
     SetActive(m_TimeLeftDescription, false);
     SetActive(m_Title, false);
     ShowEventTexts(false);

@@ -65,6 +65,7 @@ private:
     void InitializeRenderTexture();
     void InitializeNoEventVisuals();
     void InitializeNoInternetVisuals();
+    void HideTimeLeft();
     void ShowEventTexts(bool show);
     void PlaceList();
     void ScrollToCurrentItem();
