@@ -85,28 +85,65 @@ void Refuel(Driver& driver, const Line& line) {
         throw StepFailed("the tank did not refill while the game lay aside");
 }
 
-/// A hero on offer is bought when the balance pays for it, and else turned down.
+/// The evolution that a hero has, or would start at once bought.
+int Evolution(eCars car) {
+    const auto heroes = PlayerCarsDataManager::Instance();
+    return heroes->HasUnlockedCharacter(car) ? heroes->CurrentEvolutionLevel(car)
+                                             : heroes->GetCarData(car).StartLevel - 1;
+}
+
+/// The hero of one's own with the highest evolution, and of those the most upgraded.
+eCars StrongestHero() {
+    const auto heroes = PlayerCarsDataManager::Instance();
+    std::vector<eCars> owned = heroes->GetAllUnlockedCars();
+    return *std::ranges::max_element(owned, {}, [&](eCars car) {
+        return std::pair{heroes->CurrentEvolutionLevel(car), heroes->StatLevelSum(car)};
+    });
+}
+
+/// Turns the carousel until that hero is in view.
+void TurnTo(Driver& driver, const Line& line, eCars car) {
+    const auto heroes = PlayerCarsDataManager::Instance();
+    const int count = static_cast<int>(EnumValues<eCars>().size());
+    for (int turn = 0; heroes->PreviouslySelectedCharacter() != car; ++turn) {
+        if (turn == 2 * count) throw StepFailed(fmt::format("the carousel never showed {}", EnumName(car)));
+        // Those after the one in view lie ahead; past the last it turns the other way.
+        const bool isAhead = turn < count && car > heroes->PreviouslySelectedCharacter();
+        Tap(driver, line, isAhead ? "Content/Next" : "Content/Previous");
+        driver.RunFor(0.6f);
+    }
+}
+
+/// Buys the hero in view; the balance has been checked.
+void BuyHeroInView(Driver& driver, const Line& line) {
+    const auto heroes = PlayerCarsDataManager::Instance();
+    const eCars car = heroes->PreviouslySelectedCharacter();
+    Tap(driver, line, "Locked//Buy");
+    if (!driver.RunUntil([&] { return heroes->HasUnlockedCharacter(car); }, 5.0f))
+        throw StepFailed(fmt::format("{} was not bought", EnumName(car)));
+    driver.RunFor(5.0f);
+    AwaitHeroSelect(driver, line);
+}
+
+bool CanPay(eCars car) {
+    const CharacterPrice price = CharacterPurchasingDataManager::Instance()->GetPurchasingPriceForCharacter(car);
+    return !price.Currency || PlayerFunds::GetAmount(*price.Currency) >= price.Amount;
+}
+
+/// A hero on offer is shown, and bought when it starts above the strongest of one's own and the balance pays for it;
+/// else the carousel goes back to that one.
 void AnswerHeroOffer(Driver& driver, const Line& line) {
     const auto heroes = PlayerCarsDataManager::Instance();
+    const eCars strongest = StrongestHero();
     Tap(driver, line, "Frame/Accept");
     AwaitHeroSelect(driver, line);
     driver.RunFor(2.0f);
     const eCars car = heroes->PreviouslySelectedCharacter();
     if (heroes->HasUnlockedCharacter(car)) return;
-    const CharacterPrice price = CharacterPurchasingDataManager::Instance()->GetPurchasingPriceForCharacter(car);
-    if (!price.Currency || PlayerFunds::GetAmount(*price.Currency) < price.Amount) {
-        // Back to a hero of one's own.
-        for (int turn = 0; !heroes->HasUnlockedCharacter(heroes->PreviouslySelectedCharacter()); ++turn) {
-            if (turn == static_cast<int>(EnumValues<eCars>().size())) throw StepFailed("no hero of one's own is shown");
-            Tap(driver, line, "Content/Previous");
-            driver.RunFor(0.6f);
-        }
-        return;
-    }
-    Tap(driver, line, "Locked//Buy");
-    if (!driver.RunUntil([&] { return heroes->HasUnlockedCharacter(car); }, 5.0f))
-        throw StepFailed(fmt::format("{} was not bought", EnumName(car)));
-    driver.RunFor(5.0f);
+    // The tutorial's second hero is bought whatever it brings.
+    const bool isTutorial = heroes->NumberOfCharactersUnlocked() == 1;
+    if (CanPay(car) && (isTutorial || Evolution(car) > Evolution(strongest))) return BuyHeroInView(driver, line);
+    TurnTo(driver, line, strongest);
 }
 
 /// From a run's end back to hero select, tapping through what comes on the way as a player would.
@@ -159,18 +196,13 @@ void ReturnToHeroSelect(Driver& driver, const Line& line) {
     throw StepFailed(fmt::format("the way back from the run ended on '{}'", TopView()));
 }
 
-/// The locked hero that starts at the highest evolution above the one in view, when the balance pays for it.
+/// The locked hero that starts at the highest evolution above the strongest of one's own, when it can be paid.
 std::optional<eCars> StrongerHero() {
-    const auto heroes = PlayerCarsDataManager::Instance();
-    const int evolution = heroes->CurrentEvolutionLevel(heroes->PreviouslySelectedCharacter());
+    const int evolution = Evolution(StrongestHero());
     std::optional<eCars> best;
     for (const eCars car : EnumValues<eCars>()) {
-        const CharacterPrice price = CharacterPurchasingDataManager::Instance()->GetPurchasingPriceForCharacter(car);
-        if (heroes->HasUnlockedCharacter(car) || !price.Currency ||
-            PlayerFunds::GetAmount(*price.Currency) < price.Amount)
-            continue;
-        const int start = heroes->GetCarData(car).StartLevel - 1;
-        if (start > evolution && (!best || start > heroes->GetCarData(*best).StartLevel - 1)) best = car;
+        if (PlayerCarsDataManager::Instance()->HasUnlockedCharacter(car) || !CanPay(car)) continue;
+        if (Evolution(car) > evolution && (!best || Evolution(car) > Evolution(*best))) best = car;
     }
     return best;
 }
@@ -179,18 +211,8 @@ std::optional<eCars> StrongerHero() {
 void BuyStrongerHero(Driver& driver, const Line& line) {
     const std::optional<eCars> car = StrongerHero();
     if (!car) return;
-    const auto heroes = PlayerCarsDataManager::Instance();
-    for (int turn = 0; heroes->PreviouslySelectedCharacter() != *car; ++turn) {
-        if (turn == static_cast<int>(EnumValues<eCars>().size()))
-            throw StepFailed(fmt::format("the carousel never showed {}", EnumName(*car)));
-        Tap(driver, line, "Content/Next");
-        driver.RunFor(0.6f);
-    }
-    Tap(driver, line, "Locked//Buy");
-    if (!driver.RunUntil([&] { return heroes->HasUnlockedCharacter(*car); }, 5.0f))
-        throw StepFailed(fmt::format("{} was not bought", EnumName(*car)));
-    driver.RunFor(5.0f);
-    AwaitHeroSelect(driver, line);
+    TurnTo(driver, line, *car);
+    BuyHeroInView(driver, line);
 }
 
 /// On the power-up screen, the least upgraded of those that coins can pay for, one after another.
@@ -245,12 +267,19 @@ PLAY_STEP("repeat") {
     }
 }
 
-// campaign-run: from hero select, one run played by the autopilot to its end, and back to hero select through what
-// follows; a tank too empty for the run is left to refill first. Prints a line of what the run brought.
+// campaign-run [MOST]: from hero select, one run played by the autopilot to its end, and back to hero select through
+// what follows; a tank too empty for the run is left to refill first. Prints a line of what the run brought. Fails when
+// the boss ahead has already had MOST runs.
 PLAY_STEP("campaign-run") {
     AwaitHeroSelect(driver, line);
     Refuel(driver, line);
     const auto boss = BossDataManager::Instance()->GetActiveBoss();
+    const std::vector<Outcome>& runs = TheCampaign().runs;
+    const auto tries =
+        std::ranges::count_if(runs, [&](const Outcome& run) { return boss && run.boss == boss->BossName(); });
+    if (line.Count() > 0 && tries >= line.Number(0)) {
+        throw StepFailed(fmt::format("{} has not been beaten in {} runs", boss->BossName(), tries));
+    }
     const int defeatedBefore = SaveManager::Instance()->Load(BossDataManager::LAST_DEFEATED_BOSS_INDEX_KEY, -1);
     const int coins = PlayerFunds::GetAmount(eCurrencies::SOFT_CURRENCY);
     const int gems = PlayerFunds::GetAmount(eCurrencies::HARD_CURRENCY);
@@ -260,13 +289,15 @@ PLAY_STEP("campaign-run") {
     Tap(driver, line, "PlayGroup/Play");
     Outcome outcome;
     outcome.boss = boss ? boss->BossName() : "-";
+    Perform(driver, line, "wait-view", {"GAME_SCENE", "30"});
     for (;;) {
-        Perform(driver, line, "wait-view", {"GAME_SCENE", "30"});
         Perform(driver, line, "autopilot-until", {"run-over", std::to_string(kLongestRun)});
         if (const auto score = InGameServiceLocator::Find<ScoreController>()) outcome.score = score->Score();
         // The one free call for backup is taken; those that cost gems are not.
         if (!IsAt("GAME_OVER_CONTINUE") || SaveManager::Instance()->FTUXHasUsedFreeContinue()) break;
+        driver.RunFor(1.5f);
         Tap(driver, line, "First/Select");
+        if (!driver.RunUntil([] { return IsAt("GAME_SCENE"); }, 10.0f)) break;
     }
     outcome.isMet = boss && outcome.score >= boss->Points();
     ReturnToHeroSelect(driver, line);
@@ -294,6 +325,8 @@ PLAY_STEP("campaign-run") {
 PLAY_STEP("spend") {
     AwaitHeroSelect(driver, line);
     const auto heroes = PlayerCarsDataManager::Instance();
+    BuyStrongerHero(driver, line);
+    TurnTo(driver, line, StrongestHero());
     for (int purchase = 0; purchase < 100; ++purchase) {
         const eCars hero = heroes->PreviouslySelectedCharacter();
         const int gems = PlayerFunds::GetAmount(eCurrencies::HARD_CURRENCY);
@@ -320,7 +353,6 @@ PLAY_STEP("spend") {
         if (!driver.RunUntil([&] { return heroes->StatLevel(hero, *cheaper) > level; }, 5.0f))
             throw StepFailed(fmt::format("{} was not upgraded", EnumName(*cheaper)));
     }
-    BuyStrongerHero(driver, line);
     const eCars hero = heroes->PreviouslySelectedCharacter();
     if (heroes->HasMaxedCharacter(hero) || heroes->CanEvolve(hero)) BuyPowerUps(driver, line);
 }
