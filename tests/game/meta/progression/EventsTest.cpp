@@ -126,6 +126,7 @@ protected:
         AddText("XML/EventsTest", R"(<flow popupDepth="0" popupDepthOffset="-100" overlayOffset="1" loadingDepth="-900">
   <action key="GO_TO_EVENTS" view="EVENTS"/><action key="GO_TO_CHARACTER_SELECT" view="HOME"/>
   <action key="FREE_CRATE" view="CRATES" popup="true"/>
+  <action key="CLOSE"/>
   <view key="HOME" name="EventsHome"/><view key="EVENTS" name="Events"/><view key="CRATES" name="EventsCrates"/>
 </flow>)");
         const auto flow = FlowManager::Instance();
@@ -203,6 +204,31 @@ TEST_F(EventsScreen, AnEventThatEndsWhileShownIsHandedOverInPlace) {
     EXPECT_EQ(ViewKey(), "EVENTS");
     EXPECT_FALSE(Events().HasPreviousEvent());
     EXPECT_FALSE(Events().HasCurrentEvent());
+    EXPECT_TRUE(ListedProgress().empty());
+    EXPECT_TRUE(TouchManager::Instance()->IsHandlingTouches());
+}
+
+// The event runs out while its crate is being opened: once the crate screen closes, the ended event is stamped,
+// hidden and replaced as if it had ended in view, rather than the screen showing that there is no event.
+TEST_F(EventsScreen, AnEventThatEndsUnderTheCrateScreenEndsOnceItCloses) {
+    Clock().SetUnixSeconds(DateTime(2027, 12, 30, 23, 59, 30).ToUnixSeconds());
+    GoOnline();
+    Events().OnNewEventRevealed();
+    PlayRun(1000);
+    ASSERT_EQ(Events().NumPendingRewards(), 1);
+
+    Open();
+    ASSERT_EQ(ViewKey(), "CRATES");
+    RunFor(40.0f);
+    ASSERT_FALSE(Events().HasCurrentEvent());
+    Events().OnCratesAwarded();
+    FlowManager::Instance()->TriggerAction("CLOSE");
+    RunFor(0.5f);
+    EXPECT_EQ(ViewKey(), "EVENTS");
+    EXPECT_TRUE(Events().HasPreviousEvent());
+    EXPECT_FALSE(TouchManager::Instance()->IsHandlingTouches());
+    RunFor(10.0f);
+    EXPECT_FALSE(Events().HasPreviousEvent());
     EXPECT_TRUE(ListedProgress().empty());
     EXPECT_TRUE(TouchManager::Instance()->IsHandlingTouches());
 }

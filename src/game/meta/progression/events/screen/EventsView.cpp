@@ -123,14 +123,18 @@ void EventsView::OnFocusGain() {
     View::OnFocusGain();
     // The crate popup had the back key to itself.
     FlowManager::Instance()->SetOnBackButtonPressed({this, &EventsView::CloseEventsWindow});
-    if (EventManager::Instance()->HasPreviousEvent()) {
+    const auto events = EventManager::Instance();
+    if (events->HasPreviousEvent()) {
         SetTouchHandling(false);
         DelayCall::ByOneFrame({this, [this] { StartHidePreviousEventTimeline(); }});
-    } else {
-        ClearList();
-        InitializeVisuals();
-        SetTouchHandling(true);
+        return;
     }
+    // The event ran out under the popup: it becomes the previous one, whose end is played here as it would have been.
+    if (std::exchange(m_HasExpiredUnseen, false)) events->RefreshCurrentEventState();
+    ClearList();
+    InitializeVisuals();
+    if (events->HasPreviousEvent()) return ScrollToCurrentItem();
+    SetTouchHandling(true);
 }
 
 void EventsView::Update() {
@@ -471,9 +475,12 @@ void EventsView::UpdateTimeLeft() {
 }
 
 void EventsView::OnCurrentEventExpired() {
-    // Under the crate popup it waits: regaining the focus starts the countdown again, and it ends at once.
-    if (State() != eStateId::OPENED) return;
+    // Under the crate popup it waits for the focus to come back.
     const auto events = EventManager::Instance();
+    if (State() != eStateId::OPENED) {
+        m_HasExpiredUnseen = true;
+        return;
+    }
     if (events->HasCurrentEvent()) {
         // The countdown counts frames and may end a moment before the trusted clock does: it waits for the rest.
         m_TimeLeftTimer.Start(std::max(static_cast<float>(events->TimeLeft().TotalSeconds()), RECHECK_SECONDS));
