@@ -26,14 +26,21 @@ for round in $(seq "$kills"); do
     "$driver" tests/play/manual/kill-play.play --data "$folder/data" --seed "$round" --verbose \
         >"$folder/round-$round.log" 2>&1 &
     pid=$!
-    # During the launch, or after a random number of the careless player's actions (some three minutes of play at
-    # most), however fast the machine is; and then a moment later, so as to fall anywhere within the action.
-    actions=$((RANDOM % 220 - 20))
-    while [ "$actions" -gt 0 ] && kill -0 "$pid" 2>/dev/null &&
-        [ "$(grep -c '^Monkey: ' "$folder/round-$round.log")" -lt "$actions" ]; do
+    # The moment is chosen by what the careless player is doing, however fast the machine is: the launch, a run, hero
+    # select (upgrades), the store and the offers (purchases), a trip to the background or a restart (saving), or
+    # anything. It waits for one to four of the player's actions there, at most a minute, and then a moment more.
+    moments=('' 'on \[GAME_SCENE' 'on \[CHARACTER_SELECT' 'on \[(STORE|BOOSTS|FREE_CRATE|[A-Z_]*(UPSELL|OFFER))'
+        ': (background|restart)' '^Monkey: ')
+    moment=${moments[RANDOM % ${#moments[@]}]}
+    count=$((1 + RANDOM % 4))
+    for _ in $(seq 1200); do
+        [ -z "$moment" ] || ! kill -0 "$pid" 2>/dev/null && break
+        [ "$(grep -cE "$moment" "$folder/round-$round.log")" -ge "$count" ] && break
         sleep 0.05
     done
-    sleep "$(awk -v r=$RANDOM 'BEGIN { printf "%.2f", r / 32768 * 0.5 }')"
+    window=0.3
+    [ -z "$moment" ] && window=3
+    sleep "$(awk -v r=$RANDOM -v window=$window 'BEGIN { printf "%.2f", r / 32768 * window }')"
     kill -KILL "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     noted=$(grep '^progress ' "$folder/round-$round.log" | tail -n 1)

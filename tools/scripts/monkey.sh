@@ -9,7 +9,7 @@ cd "$(dirname "$0")/../.."
 export MONKEY_DRIVER=build/bin/playtest MONKEY_PRELOAD=
 if [ "${1:-}" = --asan ]; then
     shift
-    cmake --build build-asan --target playtest >/dev/null || exit 1
+    cmake --build build-asan -j3 --target playtest >/dev/null || exit 1
     ln -sfn ../build/assets build-asan/assets
     # As .ci/run does: the libraries stay loaded, so that the leak check sees only the game's own leaks.
     printf 'int dlclose(void* handle) { return 0; }' | cc -shared -fPIC -x c - -o build-asan/keep-loaded.so

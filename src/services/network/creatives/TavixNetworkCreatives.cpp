@@ -5,6 +5,7 @@
 
 #include "core/patterns/ServiceLocator.h"
 #include "core/time/UpdateRunner.h"
+#include "engine/assets/Files.h"
 #include "engine/base/AppState.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/Format.h"
@@ -514,11 +515,12 @@ void TavixNetworkContentProvider::CheckBatch(const Request& last) {
                 Engine::Log::Error("Can't save {}", request->LocalUri);
                 continue;
             }
-            std::error_code error;
-            fs::create_directories(fs::path(request->LocalUri).parent_path(), error);
-            std::ofstream file(request->LocalUri, std::ios::binary | std::ios::trunc);
-            file.write(request->DownloadedBytes.data(), static_cast<std::streamsize>(request->DownloadedBytes.size()));
-            if (!file.flush()) Engine::Log::Error("Can't save {}", request->LocalUri);
+            // In one step: a creative cut short by a game killed while writing would stay broken at every launch.
+            try {
+                Engine::Files::Write(request->LocalUri, request->DownloadedBytes);
+            } catch (const std::exception& failure) {
+                Engine::Log::Error("Can't save {}: {}", request->LocalUri, failure.what());
+            }
         }
     }
     state.completedDownloads.clear();
