@@ -162,6 +162,8 @@ void GameOverContinuePopupView::SetAvailablePortraits() {
     m_WatchAdText->SetActive(m_IsAdContinue);
     m_HardCurrencyCounter->SetActive(!m_IsFree && !m_IsAdContinue);
     const auto kind = m_IsFree ? FREE : m_IsAdContinue ? AD : HARD_CURRENCY;
+    // The hand and the spotlight of the first, free continue both go to the last card of an unlocked hero.
+    m_FreePanel = nullptr;
     for (size_t i = 0; i < m_CharacterPanels.size(); ++i) {
         BackupCharacterPanel& panel = *m_CharacterPanels[i];
         panel.GetGameObject()->SetActive(i < heroes.size());
@@ -171,7 +173,7 @@ void GameOverContinuePopupView::SetAvailablePortraits() {
                          kind == HARD_CURRENCY ? HardCurrencyCost() : 0);
         if (IsUnlocked(heroes[i])) {
             m_FreeContinueHint->GetTransform()->SetParent(panel.HintAnchor(), Keep::Local);
-            if (!m_FreePanel) m_FreePanel = panel.GetTransform();
+            m_FreePanel = panel.GetTransform();
         }
     }
     if (heroes.empty()) {
