@@ -21,10 +21,11 @@ public:
 
     void Add(std::shared_ptr<NetworkJob> job) { m_Started.push_back(std::move(job)); }
     void SetWaitsForReplies(bool waits) { m_WaitsForReplies = waits; }
+    void SetRepliesMayBeHeld(bool held) { m_RepliesMayBeHeld = held; }
 
 private:
     void Update() {
-        if (m_WaitsForReplies) WaitForStarted();
+        if (m_WaitsForReplies) WaitForReplies();
         std::ranges::move(m_Started, std::back_inserter(m_Running));
         m_Started.clear();
 
@@ -35,11 +36,22 @@ private:
         });
     }
 
-    void WaitForStarted() {
-        const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
-        for (std::size_t i = 0; i < m_Started.size(); ++i) {
-            while (!m_Started[i]->Poll() && std::chrono::steady_clock::now() < deadline) {
-                std::this_thread::sleep_for(POLL_INTERVAL);
+    // A reply that is late by the machine's load, not by the server's will, must not land a frame later: so nothing is
+    // given up on by the clock on the wall, unless a server may be holding its replies back. The transfers' own limits
+    // still end a job whose server has gone.
+    void WaitForReplies() {
+        if (m_RepliesMayBeHeld) {
+            const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+            for (const std::shared_ptr<NetworkJob>& job : m_Started) {
+                while (!job->Poll() && std::chrono::steady_clock::now() < deadline)
+                    std::this_thread::sleep_for(POLL_INTERVAL);
+            }
+            return;
+        }
+        // Those given up on while replies were held have theirs in the first frame after.
+        for (const auto* jobs : {&m_Running, &m_Started}) {
+            for (const std::shared_ptr<NetworkJob>& job : *jobs) {
+                while (!job->Poll()) std::this_thread::sleep_for(POLL_INTERVAL);
             }
         }
     }
@@ -48,6 +60,7 @@ private:
     std::vector<std::shared_ptr<NetworkJob>> m_Started;
     std::vector<std::shared_ptr<NetworkJob>> m_Running;
     bool m_WaitsForReplies = false;
+    bool m_RepliesMayBeHeld = false;
 };
 
 }  // namespace
@@ -58,6 +71,10 @@ void Network::Start(std::shared_ptr<NetworkJob> job) {
 
 void Network::SetWaitsForReplies(bool waits) {
     AppState<JobList>().SetWaitsForReplies(waits);
+}
+
+void Network::SetRepliesMayBeHeld(bool held) {
+    AppState<JobList>().SetRepliesMayBeHeld(held);
 }
 
 }  // namespace Engine

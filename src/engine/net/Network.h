@@ -22,8 +22,10 @@ public:
     static void Start(std::shared_ptr<NetworkJob> job);
 
     /// For virtual clocks, which outrun any server: each frame stands still until the jobs begun before it have their
-    /// answers, so that these always arrive in the same frame. A job that takes seconds is not waited for again.
+    /// answers, so that these always arrive in the same frame, however busy the machine.
     static void SetWaitsForReplies(bool waits);
+    /// While a server may hold its replies back on purpose, a job that takes seconds is not waited for again.
+    static void SetRepliesMayBeHeld(bool held);
 };
 
 }  // namespace Engine

@@ -350,8 +350,11 @@ void VideoPlayer::SetTime(double seconds) {
     if (!m_Decoding || m_State == State::Preparing) {
         m_PendingSeek = seconds;
         if (m_Decoding) {
+            // Frames the decoder made before it sees the seek must not count as the first one.
             const std::scoped_lock lock(m_Decoding->mutex);
             m_Decoding->seekTo = seconds;
+            m_Decoding->hasEnded = false;
+            ++m_Decoding->generation;
         }
         m_Clock = seconds;
         return;
@@ -361,6 +364,8 @@ void VideoPlayer::SetTime(double seconds) {
     {
         const std::scoped_lock lock(m_Decoding->mutex);
         m_Decoding->seekTo = seconds;
+        // An end the decoder found before the seek is not this generation's, whenever the decoder takes the seek up.
+        m_Decoding->hasEnded = false;
         ++m_Decoding->generation;
     }
     m_Decoding->changed.notify_all();
@@ -431,8 +436,12 @@ void VideoPlayer::TakeDecoderReports() {
         if (m_State == State::Preparing) {
             // Prepared means the first frame is there too.
             auto isReady = [&] {
+                const auto isCurrent = [&](const Decoding::Frame& frame) {
+                    return frame.generation == m_Decoding->generation;
+                };
                 return !m_Decoding->error.empty() ||
-                       (m_Decoding->isOpen && (!m_Decoding->frames.empty() || m_Decoding->hasEnded));
+                       (m_Decoding->isOpen &&
+                        (std::ranges::any_of(m_Decoding->frames, isCurrent) || m_Decoding->hasEnded));
             };
             if (IsClockVirtual()) m_Decoding->changed.wait(lock, isReady);
             if (!isReady()) return;

@@ -71,6 +71,11 @@ protected:
         m_Server->Get("/escape",
                       [](const Request&, Response& response) { response.set_redirect("file:///etc/passwd"); });
         m_Server->Get("/silent", [this](const Request&, Response&) { m_Released.wait(); });
+        // Longer than a frame is ever kept waiting for a server that may be holding its reply back.
+        m_Server->Get("/late", [](const Request&, Response& response) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(3500));
+            response.set_content("late", "text/plain");
+        });
         m_Server->set_keep_alive_max_count(1);
 
         const int port = m_Server->bind_to_any_port("127.0.0.1");
@@ -151,6 +156,22 @@ TEST_F(WebRequestTest, CallbacksMayQueueRequestsAndGoWithTheirOwner) {
     ASSERT_TRUE(WaitUntil([&] { return second != nullptr; }));
     EXPECT_FALSE(second->IsDone());
     EXPECT_TRUE(Await(second)->IsSuccess());
+}
+
+TEST_F(WebRequestTest, AWaitingFrameHasEvenALateReplyButNotOneThatIsHeld) {
+    const std::string base = "http://" + Serve();
+    Network::SetWaitsForReplies(true);
+    const auto late = WebRequest::Get(base + "/late")->Send();
+    Step();
+    EXPECT_EQ(late->Body(), "late");
+
+    Network::SetRepliesMayBeHeld(true);
+    const auto held = WebRequest::Get(base + "/silent")->Send();
+    Step();
+    EXPECT_FALSE(held->IsDone());
+    held->Abort();
+    Step();
+    EXPECT_EQ(held->Error(), "Request aborted");
 }
 
 TEST_F(WebRequestTest, AnUnknownCertificatePassesOnlyWhereItIsPinned) {

@@ -64,7 +64,30 @@ void Driver::Prepare() {
     m_Application = std::make_unique<Application>(m_Platform);
     Window::Open();
     Network::SetWaitsForReplies(true);
+    TellNetworkOfSilence();
     Audio::ClipStarted().Add(this, [this](Ref<AudioClip> clip) { heardSounds.push_back(clip->Name()); });
+}
+
+void Driver::SetServiceFault(const std::string& service, const std::string& fault) {
+    if (!m_Services) return;
+    if (service == "cloud") {
+        m_Services->SetCloudFault(fault);
+    } else if (service == "content") {
+        m_Services->SetContentFault(fault);
+    } else {
+        m_Services->SetDataFault(fault);
+    }
+    if (fault == "silence") {
+        m_SilencedServices.insert(service);
+    } else {
+        m_SilencedServices.erase(service);
+    }
+    if (m_Application) TellNetworkOfSilence();
+}
+
+// Only a silenced service keeps the game waiting for ever; every other reply is waited for, however late it comes.
+void Driver::TellNetworkOfSilence() const {
+    Network::SetRepliesMayBeHeld(!m_SilencedServices.empty());
 }
 
 void Driver::Frame() {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <set>
 
 #include "engine/device/Application.h"
 #include "play/driver/Script.h"
@@ -63,6 +64,8 @@ public:
     void Background(double seconds);
     /// Whether the game sees the internet, now and at the next launch. Never online when the script runs offline.
     void SetOnline(bool isOnline);
+    /// Makes one of the local services ("cloud", "content" or "data") misbehave; "none" puts it right.
+    void SetServiceFault(const std::string& service, const std::string& fault);
     /// Frames that have ended since the driver began; another thread may read it to tell a frame that never ends.
     long FramesEnded() const { return m_FramesEnded.load(); }
 
@@ -73,10 +76,12 @@ public:
 
 private:
     void FailOnErrors() const;
+    void TellNetworkOfSilence() const;
 
     Options m_Options;
     ErrorWatch m_Errors;
     std::unique_ptr<LocalServices> m_Services;
+    std::set<std::string> m_SilencedServices;
     Engine::Platform m_Platform;
     std::unique_ptr<Engine::Application> m_Application;
     bool m_HasStarted = false;

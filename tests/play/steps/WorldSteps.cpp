@@ -59,12 +59,5 @@ PLAY_STEP("strip") {
 }
 
 PLAY_STEP("service-fault") {
-    if (!driver.Services()) return;
-    if (line.Text(0) == "cloud") {
-        driver.Services()->SetCloudFault(line.Text(1));
-    } else if (line.Text(0) == "content") {
-        driver.Services()->SetContentFault(line.Text(1));
-    } else {
-        driver.Services()->SetDataFault(line.Text(1));
-    }
+    driver.SetServiceFault(line.Text(0), line.Text(1));
 }
