@@ -4,14 +4,18 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <fstream>
+#include <optional>
 
 #include <GLES3/gl3.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "Allocations.h"
 #include "engine/base/Log.h"
 #include "engine/render/gl/Gpu.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Time.h"
 #include "game/foundation/loading/LoadingManager.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/run/road/SegmentSpawner.h"
@@ -28,6 +32,15 @@ const Clock::time_point kProgramStart = Clock::now();
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// What the process has in memory now.
+double ResidentMib() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 /// The share `p` of the values lie at or below it.
@@ -94,8 +107,57 @@ private:
     std::vector<double> m_Allocations;
 };
 
+/// Over a long stretch of play: how much the memory grows after the first minute, and whether frames slow down.
+/// Times a frame from its input to its end, as the recorder above does.
+class GrowthRecorder final : public Tracked {
+public:
+    void Begin() {
+        m_Start = Time::RealtimeSinceStartup();
+        FrameLoop::At(FramePhase::Input).Add(this, [this] { m_Begin = Clock::now(); });
+        FrameLoop::At(FramePhase::Present).Add(this, [this] { OnFrameEnded(); });
+    }
+
+    void End() {
+        for (const FramePhase phase : {FramePhase::Input, FramePhase::Present}) FrameLoop::At(phase).RemoveAll(this);
+        const double elapsed = Time::RealtimeSinceStartup() - m_Start;
+        if (!m_RssAfterFirstMinute || elapsed < 2 * MINUTE) throw Play::StepFailed("less than two minutes were played");
+        std::vector<double> start;
+        std::vector<double> end;
+        for (const auto& [at, ms] : m_Frames) {
+            if (at < MINUTE) start.push_back(ms);
+            if (at >= elapsed - MINUTE) end.push_back(ms);
+        }
+        const double startMs = Percentile(start, 0.5);
+        const double endMs = Percentile(end, 0.5);
+        fmt::print("played_minutes {:.0f}\n", elapsed / MINUTE);
+        fmt::print("rss_growth_mib {:.1f}\n", ResidentMib() - *m_RssAfterFirstMinute);
+        fmt::print("frame_p50_ms_start {:.2f}\nframe_p50_ms_end {:.2f}\n", startMs, endMs);
+        fmt::print("frame_growth_ratio {:.3f}\n", endMs / startMs);
+    }
+
+private:
+    static constexpr double MINUTE = 60.0;
+
+    void OnFrameEnded() {
+        glFinish();
+        const double at = Time::RealtimeSinceStartup() - m_Start;
+        m_Frames.emplace_back(at, std::chrono::duration<double, std::milli>(Clock::now() - m_Begin).count());
+        if (!m_RssAfterFirstMinute && at >= MINUTE) m_RssAfterFirstMinute = ResidentMib();
+    }
+
+    double m_Start = 0.0;
+    Clock::time_point m_Begin;
+    std::optional<double> m_RssAfterFirstMinute;
+    std::vector<std::pair<double, double>> m_Frames;  // seconds of play since the start, and milliseconds
+};
+
 std::unique_ptr<FrameRecorder>& Recorder() {
     static std::unique_ptr<FrameRecorder> recorder;
+    return recorder;
+}
+
+std::unique_ptr<GrowthRecorder>& Growth() {
+    static std::unique_ptr<GrowthRecorder> recorder;
     return recorder;
 }
 
@@ -136,6 +198,17 @@ PLAY_STEP("bench-end") {
     if (!Recorder()) throw Play::StepFailed("no bench-begin came first");
     Recorder()->End(line.TextOr(0, ""));
     Recorder().reset();
+}
+
+PLAY_STEP("bench-growth-begin") {
+    Growth() = std::make_unique<GrowthRecorder>();
+    Growth()->Begin();
+}
+
+PLAY_STEP("bench-growth-end") {
+    if (!Growth()) throw Play::StepFailed("no bench-growth-begin came first");
+    Growth()->End();
+    Growth().reset();
 }
 
 PLAY_STEP("bench-memory") {

@@ -128,6 +128,7 @@ int main(int argc, char** argv) {
             for (const int count : {2000, 10000}) Bench::CompareSprites(count);
             return 0;
         }
+        if (argc > 1 && std::string_view(argv[1]) == "--long") return Bench::PlayRun(BENCH_FOLDER "/long.play") ? 0 : 1;
         if (!Bench::PlayRun(BENCH_FOLDER "/run.play")) return 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

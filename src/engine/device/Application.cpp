@@ -1,5 +1,6 @@
 #include "engine/device/Application.h"
 
+#include <malloc.h>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -52,6 +53,11 @@ void Flush() {
 }  // namespace
 
 Application::Application(Platform platform) {
+    // Pictures are decoded into blocks of megabytes on worker threads and freed once they are on the GPU. Left alone,
+    // the allocator raises its threshold for mapping a block apart to the largest one freed, after which such blocks
+    // come from the heaps and their pages stay with the process: some 200 MB in a run. A fixed threshold returns
+    // every block of a megabyte or more when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     Detail::DestroyAppStates();
     Platform::Current() = std::move(platform);
     std::error_code error;

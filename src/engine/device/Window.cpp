@@ -165,7 +165,9 @@ void Window::BeginFrame() {
 }
 
 void Window::Present() {
-    if (!m_IsOnDesktop) return;
+    // An offscreen frame is handed on as a swap hands one on. Otherwise a software renderer keeps gathering the
+    // commands of every frame since the last read, with their memory: 2 GB in a minute of play at 540 x 960.
+    if (!m_IsOnDesktop) return m_Gpu ? m_Gpu->Flush() : void();
     if (!m_IsMinimized) SDL_GL_SwapWindow(m_Window);
     Pace();
 }

@@ -117,6 +117,10 @@ void Gpu::ClearScreen() {
     glEnable(GL_SCISSOR_TEST);
 }
 
+void Gpu::Flush() {
+    glFlush();
+}
+
 Image Gpu::Read(GpuTexture* texture) {
     const PixelRect area = BindFramebuffer(texture);
     Image image(area.width, area.height);

@@ -54,6 +54,8 @@ public:
     /// Blacks out the screen and the bars around it.
     void ClearScreen();
     Image Read(GpuTexture* texture);
+    /// Hands what was drawn so far to the driver, as a swap would.
+    void Flush();
 
     void SetBlend(BlendMode mode);
     /// A null texture reads as white.
