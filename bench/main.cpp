@@ -49,8 +49,7 @@ Image SoftDisc() {
     return image;
 }
 
-// The sprites share their quad, as the bare loop's share their picture.
-void BuildScene(int count, Ref<Material> material, Ref<Mesh> quad) {
+void BuildScene(int count, Ref<Material> material) {
     const Ref<Camera> camera = GameObject::Create("Camera")->AddComponent<Camera>();
     camera->SetOrthographicSize(SCREEN_SIZE.y / 2);
     camera->GetTransform()->SetPosition({SCREEN_SIZE / 2.0f, -10});
@@ -59,7 +58,7 @@ void BuildScene(int count, Ref<Material> material, Ref<Mesh> quad) {
         sprite->AddComponent<Mover>()->motion = SpriteMotion(i);
         const Ref<MeshRenderer> renderer = sprite->AddComponent<MeshRenderer>();
         renderer->SetSharedMaterial(material);
-        renderer->SetSharedMesh(quad);
+        renderer->GetMesh().SetQuad({-SPRITE_SIDE / 2, -SPRITE_SIDE / 2, SPRITE_SIDE, SPRITE_SIDE});
     }
 }
 
@@ -88,9 +87,7 @@ void CompareSprites(int count) {
     const Owned<Texture> texture = Create<Texture>(SoftDisc());
     const Owned<Material> material = Create<Material>(Shader::Find("Engine/Sprite"));
     material->SetMainTexture(texture);
-    const Owned<Mesh> quad = Create<Mesh>();
-    quad->SetQuad({-SPRITE_SIDE / 2, -SPRITE_SIDE / 2, SPRITE_SIDE, SPRITE_SIDE});
-    BuildScene(count, material, quad);
+    BuildScene(count, material);
     BareSprites bare(count, texture->Pixels());
 
     // The two take turns, so that whatever else the machine is doing slows both alike.
