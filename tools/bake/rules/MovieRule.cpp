@@ -390,7 +390,9 @@ class Ffmpeg {
 public:
     Ffmpeg(const std::vector<std::string>& options, const Path& log) : m_Log(log) {
         int ends[2];
-        if (pipe(ends) != 0) throw std::runtime_error("cannot open a pipe");
+        // Closed on exec: an encoder started meanwhile on another thread must not hold this pipe open, or this one
+        // would never see the end of its frames.
+        if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot open a pipe");
         std::vector<std::string> command = {"ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin", "-y"};
         command.insert(command.end(), options.begin(), options.end());
         std::vector<char*> arguments;
