@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/logging/Detavix.h"
 #include "core/tables/ConversionUtility.h"
 #include "core/tables/EnumExtensions.h"
+#include "engine/base/Format.h"
 
 namespace TavixStudios::Extensions::HashtableExtensions {
 
@@ -36,6 +38,19 @@ T GetValue(const Engine::Table& table, std::string_view key, T defaultValue = {}
 
 inline std::string GetValue(const Engine::Table& table, std::string_view key, const char* defaultValue) {
     return GetValue<std::string>(table, key, defaultValue);
+}
+
+/// The read of a document that one bad member must not spoil: with the invariant culture, and a member that does not
+/// convert keeps the default, with an error under the tag.
+template <class T>
+T GetValueOrKeep(const Engine::Table& table, std::string_view key, T defaultValue, std::string_view tag) {
+    try {
+        return GetValue<T>(table, key, Engine::Culture::Invariant(), defaultValue);
+    } catch (const std::exception& error) {
+        Detavix::LogError(
+            tag, Engine::Format("\"{0}\" can't be read ({1}); it keeps {2}.", key, error.what(), defaultValue));
+        return defaultValue;
+    }
 }
 
 template <class Converter>

@@ -13,6 +13,8 @@ public:
     /// Makes one where there is none.
     static Engine::Ref<TavixInternetReachability> Instance();
     static bool IsInstanceNull();
+    /// Reachable as last reported; false while there is none, which this does not make.
+    static bool IsOnline() { return !IsInstanceNull() && Instance()->IsInternetReachable(); }
 
     TavixInternetReachability() : Component(Passive{}) {}
 

@@ -71,26 +71,15 @@ ButtonState& State() {
     return Engine::AppState<ButtonState>();
 }
 
-bool IsOnline() {
-    return !TavixInternetReachability::IsInstanceNull() && TavixInternetReachability::Instance()->IsInternetReachable();
-}
-
 std::string CurrentViewName() {
     if (FlowManager::IsInstanceNull()) return {};
     const Engine::Ref<View> view = FlowManager::Instance()->CurrentView();
     return view ? view->Name() : std::string();
 }
 
-/// A typed member with the invariant culture; a member that does not convert keeps the default, with an error.
 template <class T>
 T Read(const Engine::Table& table, std::string_view key, T fallback) {
-    try {
-        return Extensions::HashtableExtensions::GetValue<T>(table, key, Engine::Culture::Invariant(), fallback);
-    } catch (const std::exception& error) {
-        Detavix::LogError(TAG,
-                          Engine::Format("\"{0}\" can't be read ({1}); it keeps {2}.", key, error.what(), fallback));
-        return fallback;
-    }
+    return Extensions::HashtableExtensions::GetValueOrKeep<T>(table, key, fallback, TAG);
 }
 
 bool ReadFlag(const Engine::Table& table, std::string_view key, bool fallback) {
@@ -382,7 +371,7 @@ void TavixNetworkHubButton::ShowButton() {
 }
 
 void TavixNetworkHubButton::Show() {
-    if (!IsOnline() || m_IsAnimating || !m_Button || !m_Button->IsEnabled()) return;
+    if (!TavixInternetReachability::IsOnline() || m_IsAnimating || !m_Button || !m_Button->IsEnabled()) return;
     StartAnimation();
     const auto manager = TavixNetworkHubButtonManager::Instance();
     manager->LogDisplay();
@@ -549,7 +538,7 @@ void TavixNetworkHubButtonManager::Initialize(bool useUnscaledTime) {
         m_Configuration->OverridesApplied.Add(this, [this] { OnOverridesApplied(); });
     }
     m_Configuration->Load();
-    if (State().initialized || !IsOnline()) return;
+    if (State().initialized || !TavixInternetReachability::IsOnline()) return;
 
     m_StatusHandler = {this, [this](AdStatusListener& listener) { OnAdStatus(listener); }};
     Tavix::Advertisements::AdvertisementStatusHandler::RegisterAdvertisementCallbacks(m_StatusHandler);
@@ -730,7 +719,7 @@ void TavixNetworkHubButtonManager::ShowTavixNetworkHubButton(const std::string& 
     m_ParentObject = parentObject;
     m_ViewLocation = CurrentViewName();
     m_PrefabPathCache = path;
-    if (!PassesShowTest(m_LocationEntry) || !IsOnline()) return;
+    if (!PassesShowTest(m_LocationEntry) || !TavixInternetReachability::IsOnline()) return;
     if (!m_TavixNetworkHubButton && !CreateTavixNetworkHubButton()) {
         Engine::Log::Error("Failed to create TavixNetworkHubButton button prefab ({}).", path);
         return;
@@ -793,7 +782,7 @@ bool TavixNetworkHubButtonManager::IsTavixNetworkHubButtonVisible() const {
 void TavixNetworkHubButtonManager::OpenTavixNetworkHub() {
     TavixTelemetry::LogEvent(BUTTON_TAPPED_EVENT, LocationParameter());
     OnTavixNetworkHubButtonTapped();
-    if (!IsOnline()) return;
+    if (!TavixInternetReachability::IsOnline()) return;
     if (!m_Configuration || !m_Configuration->UseButtonAgeGate()) return OpenHub();
     auto gate = AgeGateBuilder::Create();
     gate->SetFlowAction(GATE_ACTION);

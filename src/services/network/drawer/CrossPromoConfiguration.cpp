@@ -25,16 +25,10 @@ using TavixStudios::TavixNetwork::URIExtensions;
 
 namespace {
 
-/// A member of the document with its default; a value that does not convert keeps the default, with an error.
 template <class T>
 T Read(const Engine::Table& table, std::string_view key, T fallback) {
-    try {
-        return TavixStudios::Extensions::HashtableExtensions::GetValue<T>(table, key, Engine::Culture::Invariant(),
-                                                                          fallback);
-    } catch (const std::exception& error) {
-        Detavix::LogError(CrossPromoController::TAG, Engine::Format("\"{0}\" can't be read: {1}", key, error.what()));
-        return fallback;
-    }
+    return TavixStudios::Extensions::HashtableExtensions::GetValueOrKeep<T>(table, key, fallback,
+                                                                            CrossPromoController::TAG);
 }
 
 }  // namespace

@@ -26,14 +26,6 @@ namespace Tavix::CrossPromo {
 
 using TavixStudios::TavixNetwork::TavixNetworkContentProvider;
 
-namespace {
-
-bool IsOnline() {
-    return !TavixInternetReachability::IsInstanceNull() && TavixInternetReachability::Instance()->IsInternetReachable();
-}
-
-}  // namespace
-
 ENGINE_CLASS(CrossPromoController, Engine::Component);
 
 void CrossPromoController::Describe(Engine::Fields<CrossPromoController>& fields) {
@@ -133,7 +125,7 @@ void CrossPromoController::Enable(const std::string& name, CrossPromoConfigurati
     if (m_CrossPromoUI) m_CrossPromoUI->SetToAnchor(location->m_TrayOrientation);
     if (!location->TrayIsAvailable()) return;
     ++location->m_CurrentCountTrayWasAvailable;
-    if (!IsOnline()) return;
+    if (!TavixInternetReachability::IsOnline()) return;
     m_PauseAutoOpen = false;
     const int count =
         SaveManager::Instance()->Load(location->m_FrequencyCountType == CrossPromoLocation::FrequencyType::GAME_LOOPS

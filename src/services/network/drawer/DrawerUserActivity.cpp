@@ -48,7 +48,7 @@ void DrawerUserActivity::AddProperty(const std::string& key) {
 
 void DrawerUserActivity::AddConnectionInfo() {
     using Reachability = TavixInternetReachability;
-    const bool online = !Reachability::IsInstanceNull() && Reachability::Instance()->IsInternetReachable();
+    const bool online = Reachability::IsOnline();
     const bool cellular = online && Reachability::Instance()->NetworkReachability() ==
                                         Reachability::eNetworkReachability::ReachableViaCarrierDataNetwork;
     AddTelemetry(ConnectionStatus, online ? ONLINE : OFFLINE);

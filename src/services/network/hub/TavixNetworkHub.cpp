@@ -642,8 +642,7 @@ void TavixNetworkHubAdHandler::OnAdStatusReceived(HubStatus status) {
             break;
         case HubStatus::AD_DISMISSED: {
             UnPauseAudio();
-            const bool online = !TavixInternetReachability::IsInstanceNull() &&
-                                TavixInternetReachability::Instance()->IsInternetReachable();
+            const bool online = TavixInternetReachability::IsOnline();
             UserActivity::AddToHubTelemery("connection_status", online ? "online" : "offline");
             const bool wifi =
                 online && TavixInternetReachability::Instance()->NetworkReachability() ==
