@@ -60,9 +60,13 @@ std::string Driver::Finish() {
 }
 
 void Driver::Prepare() {
+    PrepareState();
+    Window::Open();
+}
+
+void Driver::PrepareState() {
     if (m_Application) return;
     m_Application = std::make_unique<Application>(m_Platform);
-    Window::Open();
     Network::SetWaitsForReplies(true);
     TellNetworkOfSilence();
     Audio::ClipStarted().Add(this, [this](Ref<AudioClip> clip) { heardSounds.push_back(clip->Name()); });
@@ -91,8 +95,11 @@ void Driver::TellNetworkOfSilence() const {
 }
 
 void Driver::Frame() {
-    Prepare();
-    if (!std::exchange(m_HasStarted, true)) {
+    if (!m_HasStarted) {
+        // A launch begins from what is on disk: the state that saved values were set up in goes first.
+        Quit();
+        Prepare();
+        m_HasStarted = true;
         Launching();
         m_Application->Start({&App::RunHooksBeforeFirstScene, &App::RunHooksAfterFirstScene});
     }

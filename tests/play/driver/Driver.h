@@ -48,7 +48,8 @@ public:
     bool RunUntil(const std::function<bool()>& condition, float seconds);
     /// The game's state exists from here on, though it has not started yet: the place to set saved values up.
     void Prepare();
-    bool HasStarted() const { return m_HasStarted; }
+    /// The same without the window, which a launch opens: enough to read and write saved values.
+    void PrepareState();
     void Quit();
 
     /// One finger. Positions are fractions of the screen, y up.

@@ -16,7 +16,7 @@ namespace {
 constexpr std::string_view kSecurePrefix = "secure:";
 
 std::string OpenKey(Driver& driver, std::string_view key) {
-    driver.Prepare();
+    driver.PrepareState();
     if (!key.starts_with(kSecurePrefix)) return std::string(key);
     key.remove_prefix(kSecurePrefix.size());
     SaveManager::Instance()->AddEncryptedKey(key);
@@ -52,7 +52,6 @@ PLAY_STEP("set-save") {
     } else {
         SaveManager::Instance()->Save(key, std::string_view(line.Text(1)));
     }
-    if (!driver.HasStarted()) driver.Quit();  // so that the launch finds it on disk
 }
 
 PLAY_STEP("expect-save") {
