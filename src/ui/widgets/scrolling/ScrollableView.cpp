@@ -75,32 +75,22 @@ float ScrollableView::GetScrollingObjectBottomOrRight() const {
 }
 
 void ScrollableView::SnapTopOrLeft() {
-    if (!m_BoxCollider) return;
-    m_IsAutoMoving = false;
-    const Ref<Transform> moved = m_ScrollingObject->GetTransform();
-    const Vector3 own = GetTransform()->Position();
-    const Vector3 position = moved->Position();
-    moved->SetPosition(
-        m_IsVertical
-            ? Vector3(own.x, GetScrollViewTopOrLeft() - m_ScrollingObjectBoundCenter.y - m_ScrollingObjectHalfSize.y,
-                      position.z)
-            : Vector3(GetScrollViewTopOrLeft() - m_ScrollingObjectBoundCenter.x + m_ScrollingObjectHalfSize.x, own.y,
-                      position.z));
+    SnapTo(GetScrollViewTopOrLeft(), m_IsVertical ? 1.0f : -1.0f);
 }
 
 void ScrollableView::SnapBottomOrRight() {
+    SnapTo(GetScrollViewBottomOrRight(), m_IsVertical ? -1.0f : 1.0f);
+}
+
+void ScrollableView::SnapTo(float edge, float side) {
     if (!m_BoxCollider) return;
     m_IsAutoMoving = false;
     const Ref<Transform> moved = m_ScrollingObject->GetTransform();
     const Vector3 own = GetTransform()->Position();
-    const Vector3 position = moved->Position();
-    moved->SetPosition(
-        m_IsVertical
-            ? Vector3(own.x,
-                      GetScrollViewBottomOrRight() - m_ScrollingObjectBoundCenter.y + m_ScrollingObjectHalfSize.y,
-                      position.z)
-            : Vector3(GetScrollViewBottomOrRight() - m_ScrollingObjectBoundCenter.x - m_ScrollingObjectHalfSize.x,
-                      own.y, position.z));
+    const int axis = m_IsVertical ? 1 : 0;
+    Vector3 position(own.x, own.y, moved->Position().z);
+    position[axis] = edge - m_ScrollingObjectBoundCenter[axis] - side * m_ScrollingObjectHalfSize[axis];
+    moved->SetPosition(position);
 }
 
 void ScrollableView::MoveWithDelta(float delta) {

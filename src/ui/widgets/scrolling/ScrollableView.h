@@ -60,6 +60,9 @@ protected:
 
 private:
     void RefreshClipping();
+    /// Moves the scrolling object along the axis until its side (1 the top or right, -1 the bottom or left) meets
+    /// the edge; the other axis follows the view.
+    void SnapTo(float edge, float side);
     /// The finger's place in the world, along the axis.
     float AxisPositionOf(const TouchEvent& touch) const;
     float WindowExtent() const;
