@@ -26,10 +26,10 @@ protected:
 };
 
 TEST_F(CarContextTest, EveryHeroTransformsBothWaysAndFalls) {
-    for (int hero = 0; hero <= static_cast<int>(eCars::GARVEL); ++hero) {
-        SCOPED_TRACE(EnumName(eCars(hero)));
+    for (const eCars hero : EnumValues<eCars>()) {
+        SCOPED_TRACE(EnumName(hero));
         completions = 0;
-        forms->Initialize(eCars(hero));
+        forms->Initialize(hero);
         forms->SnapToForm(true);
 
         forms->GoToCar(Count());

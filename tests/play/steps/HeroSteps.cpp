@@ -172,7 +172,7 @@ PLAY_STEP("expect-hero-at") {
 PLAY_STEP("line-up") {
     if (!GameObject::Find("LineUp")) {
         const Ref<Transform> stage = GameObject::Create("LineUp")->GetTransform();
-        for (int hero = 0; hero <= static_cast<int>(eCars::GARVEL); ++hero) {
+        for (int hero = 0; hero < static_cast<int>(EnumValues<eCars>().size()); ++hero) {
             const auto forms = Instantiate(Resources::Load<CarContext>("Prefabs/Player/Forms"), stage);
             forms->GetGameObject()->SetLayer(Layers::Find("UI"));
             forms->GetTransform()->SetPosition({(hero % 3 - 1) * 240, 460 - hero / 3 * 310, -500});
