@@ -3,6 +3,7 @@
 #include "engine/assets/loading/ResourceStore.h"
 #include "engine/base/AppState.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/video/VideoDecoder.h"
 
 namespace Engine {
 
@@ -32,7 +33,10 @@ std::string Resources::FileOf(std::string_view path, std::string_view extension)
 }
 
 std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
-    return AsyncOperation::NextFrame([] { AppState<ResourceStore>().ReleaseUnusedMemory(); });
+    return AsyncOperation::NextFrame([] {
+        AppState<ResourceStore>().ReleaseUnusedMemory();
+        ReleaseIdleVideoModule();
+    });
 }
 
 void Resources::UnloadAsset(Ref<Asset> asset) {

@@ -9,35 +9,90 @@
 namespace Engine {
 namespace {
 
-// The module lies beside the program. Loading it costs tens of milliseconds and megabytes, so it waits for a video.
-OpenVideoDecoderFunction LoadModule() {
-    static std::once_flag loaded;
-    static OpenVideoDecoderFunction open = nullptr;
-    static std::string failure;
-    std::call_once(loaded, [] {
-        std::error_code error;
-        const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-        const std::filesystem::path module = program.parent_path() / VIDEO_MODULE_FILE;
-        void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            failure = fmt::format("the video module does not load ({})", dlerror());
-            return;
-        }
-        open = reinterpret_cast<OpenVideoDecoderFunction>(dlsym(handle, OPEN_VIDEO_DECODER_SYMBOL));
-        if (!open) failure = "the video module has no entry point";
-    });
-    if (!open) throw std::runtime_error(failure);
+/// The decoding module, which lies beside the program. Loading it costs tens of milliseconds, and its libraries some
+/// twenty megabytes, so it waits for a video and goes when memory is given back while no decoder is open.
+struct Module {
+    std::mutex mutex;
+    void* handle = nullptr;
+    OpenVideoDecoderFunction open = nullptr;
+    int openDecoders = 0;
+};
+
+Module& TheModule() {
+    static Module module;
+    return module;
+}
+
+/// Loads the module, under its lock.
+OpenVideoDecoderFunction Load(Module& module) {
+    if (module.open) return module.open;
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path file = program.parent_path() / VIDEO_MODULE_FILE;
+    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) throw std::runtime_error(fmt::format("the video module does not load ({})", dlerror()));
+    const auto open = reinterpret_cast<OpenVideoDecoderFunction>(dlsym(handle, OPEN_VIDEO_DECODER_SYMBOL));
+    if (!open) {
+        dlclose(handle);
+        throw std::runtime_error("the video module has no entry point");
+    }
+    module.handle = handle;
+    module.open = open;
     return open;
 }
+
+/// A decoder made by the module, which keeps the module loaded until it is gone.
+class ModuleDecoder final : public VideoDecoder {
+public:
+    explicit ModuleDecoder(VideoDecoder* decoder) : m_Decoder(decoder) {}
+
+    ~ModuleDecoder() override {
+        m_Decoder.reset();  // its code is in the module
+        Module& module = TheModule();
+        const std::scoped_lock lock(module.mutex);
+        --module.openDecoders;
+    }
+
+    const VideoStreamInfo& Info() const override { return m_Decoder->Info(); }
+    bool Next(DecodedVideoFrame& frame) override { return m_Decoder->Next(frame); }
+    void Seek(double seconds) override { m_Decoder->Seek(seconds); }
+    std::vector<float> DecodeAudio(int track, int rate, int channels) override {
+        return m_Decoder->DecodeAudio(track, rate, channels);
+    }
+
+private:
+    std::unique_ptr<VideoDecoder> m_Decoder;
+};
 
 }  // namespace
 
 std::unique_ptr<VideoDecoder> OpenVideoDecoder(const std::string& file) {
-    const OpenVideoDecoderFunction open = LoadModule();
+    Module& module = TheModule();
+    OpenVideoDecoderFunction open = nullptr;
+    {
+        const std::scoped_lock lock(module.mutex);
+        open = Load(module);
+        ++module.openDecoders;  // from here the module stays, while the file is opened outside the lock
+    }
     std::string error;
-    std::unique_ptr<VideoDecoder> decoder(open(file.c_str(), &error));
-    if (!decoder) throw std::runtime_error(error.empty() ? "it cannot be read" : error);
-    return decoder;
+    VideoDecoder* decoder = open(file.c_str(), &error);
+    if (!decoder) {
+        {
+            const std::scoped_lock lock(module.mutex);
+            --module.openDecoders;
+        }
+        throw std::runtime_error(error.empty() ? "it cannot be read" : error);
+    }
+    return std::make_unique<ModuleDecoder>(decoder);
+}
+
+bool ReleaseIdleVideoModule() {
+    Module& module = TheModule();
+    const std::scoped_lock lock(module.mutex);
+    if (!module.handle || module.openDecoders > 0) return false;
+    dlclose(std::exchange(module.handle, nullptr));
+    module.open = nullptr;
+    return true;
 }
 
 }  // namespace Engine

@@ -45,12 +45,15 @@ public:
     virtual std::vector<float> DecodeAudio(int track, int rate, int channels) = 0;
 };
 
-/// The entry point of the decoding module, which is loaded only when a first video is prepared.
+/// The entry point of the decoding module, which is loaded only while videos are prepared.
 using OpenVideoDecoderFunction = VideoDecoder* (*)(const char* file, std::string* error);
 inline constexpr const char* OPEN_VIDEO_DECODER_SYMBOL = "EngineOpenVideoDecoder";
 inline constexpr const char* VIDEO_MODULE_FILE = "libengine-video.so";
 
-/// Loads the module on first use. Throws std::runtime_error when the file cannot be read or the module is missing.
+/// Loads the module when it is not loaded. Throws std::runtime_error when the file cannot be read or the module is
+/// missing.
 std::unique_ptr<VideoDecoder> OpenVideoDecoder(const std::string& file);
+/// Unloads the module unless a decoder is open. True when it was loaded and now is not.
+bool ReleaseIdleVideoModule();
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/video/VideoDecoder.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -17,6 +18,14 @@ namespace {
 /// The maker's card: 2 seconds, 60 frames of 540 × 960, one English sound track.
 std::string SplashFile() {
     return Application::StreamingAssetsPath() + "/NativeMoviePlayer/TavixSplashScreen.mp4";
+}
+
+bool IsVideoModuleMapped() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (line.ends_with(VIDEO_MODULE_FILE)) return true;
+    }
+    return false;
 }
 
 class VideoPlayerTest : public EngineTest {
@@ -130,6 +139,31 @@ TEST_F(VideoPlayerTest, GivesTheSameFramesOnEachRun) {
     EXPECT_EQ(frames(), first);
     EXPECT_EQ(first[0], 0);
     EXPECT_NEAR(static_cast<double>(first.back()), 49 * 30.0 / 60.0, 1.0);
+}
+
+TEST_F(VideoPlayerTest, TheDecodingModuleStaysWhileAVideoIsOpenAndComesBackForTheNext) {
+    const auto giveBackMemory = [this] {
+        Resources::UnloadUnusedAssets();
+        Step();
+    };
+    m_Player->Play();
+    RunFor(0.5f);
+    giveBackMemory();
+    EXPECT_TRUE(IsVideoModuleMapped()) << "playing";
+    RunFor(2.0f);
+    ASSERT_EQ(m_Loops, 1);
+    giveBackMemory();
+    EXPECT_TRUE(IsVideoModuleMapped()) << "ended, and still open to be played again";
+
+    m_Player->Stop();
+    giveBackMemory();
+    EXPECT_FALSE(IsVideoModuleMapped());
+    EXPECT_FALSE(ReleaseIdleVideoModule()) << "already gone";
+
+    m_Player->Play();
+    RunFor(1.0f);
+    EXPECT_GT(KiteBrightness(), 3 * 0xa0);
+    EXPECT_TRUE(m_Errors.empty());
 }
 
 TEST_F(VideoPlayerTest, SeeksOnGameTime) {
