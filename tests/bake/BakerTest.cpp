@@ -199,7 +199,11 @@ TEST_F(BakerTest, AMovieIsJoinedFromItsSecondsAndFollowsItsPictures) {
                                      "ui"));
     };
     kit("#00ff00");
-    // A red block slides through the first second; the kit's block shows at half from the third, turned.
+    Write("Art/Kit/t.svg", Sheet(R"(<symbol id="Dot" viewBox="0 0 10 10"><rect width="10" height="10" fill="#ffff00"/>
+        </symbol>)",
+                                 "ui"));
+    // A red block slides through the first second, and the kit's dot above it; the kit's block shows at half from the
+    // third, turned.
     Write("Movies/M.movie", R"movie(size: [64, 48]
 rate: 10
 length: 2.5
@@ -208,6 +212,9 @@ sound: "tone(440, 0.5)"
 layers:
   - svg: <rect x="-8" y="-8" width="16" height="16" fill="#ff0000"/>
     keys: {0: {x: -20}, 1: {x: 20}}
+  - use: "Kit#Dot"
+    size: [10, 10]
+    keys: {0: {x: -20, y: -15}, 1: {x: 20}}
   - use: "Kit#Block"
     size: [20, 20]
     keys: {0: {alpha: 0, rotate: 45}, 1.9: {alpha: 0}, 2: {alpha: 0.5}}
@@ -229,6 +236,10 @@ layers:
     EXPECT_THAT(colour(before[0], 12, 24), near({255, 0, 0}));
     EXPECT_THAT(colour(before[0], 32, 24), near({0, 0, 0}));
     EXPECT_THAT(colour(before[5], 32, 24), near({255, 0, 0}));
+    EXPECT_THAT(colour(before[0], 12, 9), near({255, 255, 0}));
+    EXPECT_THAT(colour(before[5], 32, 9), near({255, 255, 0}));
+    EXPECT_THAT(colour(before[5], 12, 9), near({0, 0, 0}));
+    EXPECT_THAT(colour(before[22], 52, 9), near({255, 255, 0}));
     EXPECT_THAT(colour(before[22], 52, 24), near({255, 0, 0}));
     EXPECT_THAT(colour(before[22], 32, 24), near({0, 128, 0}));
 

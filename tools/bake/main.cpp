@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <string>
 #include <vector>
@@ -63,6 +64,10 @@ int WritePicture(const Workspace& workspace, const Arguments& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    // Drawings and frames are blocks of megabytes, made and freed by the thousand on every thread. Kept by the
+    // allocator once freed, they serve the next ones, instead of being mapped anew and cleared by the system each time.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     const Arguments arguments(argv + 1, argv + argc);
     if (arguments.empty()) return BakeContent(FindWorkspace());
     if (arguments.size() >= 3 && arguments[0] == "--sheet") return WriteContactSheet(FindWorkspace(), arguments);

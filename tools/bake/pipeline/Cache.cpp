@@ -20,13 +20,27 @@ Path Cache::DefaultFolder() {
     return std::filesystem::temp_directory_path() / "velkar/bake";
 }
 
-std::string Cache::Remember(std::string_view recipe, const std::function<std::string()>& make) const {
+Path Cache::EntryOf(std::string_view recipe) const {
     const std::string key = Digest(recipe);
-    const Path entry = m_Folder / key.substr(0, 2) / key.substr(2);
+    return m_Folder / key.substr(0, 2) / key.substr(2);
+}
 
+std::optional<std::string> Cache::Find(std::string_view recipe) const {
+    const Path entry = EntryOf(recipe);
     std::error_code missing;
-    if (std::filesystem::file_size(entry, missing) > 0 && !missing) return ReadFile(entry);
+    if (std::filesystem::file_size(entry, missing) == 0 || missing) return std::nullopt;
+    try {
+        return ReadFile(entry);
+    } catch (const std::exception&) {
+        // Deleted meanwhile.
+        return std::nullopt;
+    }
+}
 
+std::string Cache::Remember(std::string_view recipe, const std::function<std::string()>& make) const {
+    if (std::optional<std::string> kept = Find(recipe)) return *std::move(kept);
+
+    const Path entry = EntryOf(recipe);
     std::string result = make();
     try {
         WriteFile(entry, result);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,7 +25,12 @@ public:
     /// the result depends on: the sources' text, and a version to raise whenever `make` changes.
     std::string Remember(std::string_view recipe, const std::function<std::string()>& make) const;
 
+    /// What was kept for this recipe, if anything.
+    std::optional<std::string> Find(std::string_view recipe) const;
+
 private:
+    Path EntryOf(std::string_view recipe) const;
+
     Path m_Folder;
 };
 

@@ -1,5 +1,7 @@
 #include "bake/pipeline/Parallel.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -9,8 +11,19 @@
 
 namespace Bake {
 
+namespace {
+
+/// The cores that this process may run on, which may be fewer than the machine has.
+std::ptrdiff_t CoresToRunOn() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof(cores), &cores) == 0) return std::max(CPU_COUNT(&cores), 1);
+    return std::max(std::thread::hardware_concurrency(), 1u);
+}
+
+}  // namespace
+
 void ParallelFor(size_t count, const std::function<void(size_t)>& work) {
-    static std::counting_semaphore<> idleCores(std::max(std::thread::hardware_concurrency(), 1u) - 1);
+    static std::counting_semaphore<> idleCores(CoresToRunOn() - 1);
 
     std::vector<std::exception_ptr> failures(count);
     std::atomic<size_t> next = 0;

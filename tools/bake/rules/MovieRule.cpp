@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -26,7 +27,7 @@ namespace Bake {
 namespace {
 
 // Raise it with any change that makes a movie look or sound different.
-constexpr int kVersion = 2;
+constexpr int kVersion = 3;
 constexpr const char* kInstruments = "Audio/Shared.instruments";
 
 enum class Ease { Linear, In, Out, InOut, Back };
@@ -232,8 +233,18 @@ PixelRect AreaOf(const Movie& movie, const Layer& layer, double x, double y, dou
     return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 
+/// The pixels that a layer of known size covers in its own place, at the middle of the frame, whether or not the
+/// frame holds them all.
+PixelRect BoxOf(const Movie& movie, const Layer& layer) {
+    const int left = static_cast<int>(std::floor((movie.width - layer.width) / 2.0)) - kMargin;
+    const int top = static_cast<int>(std::floor((movie.height - layer.height) / 2.0)) - kMargin;
+    const int right = static_cast<int>(std::ceil((movie.width + layer.width) / 2.0)) + kMargin;
+    const int bottom = static_cast<int>(std::ceil((movie.height + layer.height) / 2.0)) + kMargin;
+    return {left, top, right - left, bottom - top};
+}
+
 /// The pieces of each frame, the background first. A layer that is only moved is drawn in tiles and moved by whole
-/// pixels, so that its drawings serve every frame it moves through.
+/// pixels, so that its drawings serve every frame it moves through: in its box when its size is known, else in tiles.
 std::vector<Frame> PlaceFrames(const Movie& movie, const std::vector<FlatLayer>& layers) {
     const FlatLayer& background = layers.back();
     const int count = static_cast<int>(std::lround(movie.length * movie.rate));
@@ -262,9 +273,20 @@ std::vector<Frame> PlaceFrames(const Movie& movie, const std::vector<FlatLayer>&
                                   .alpha = alpha});
                 continue;
             }
-            // The tiles that cover the frame, counted from the layer's origin at the frame's top left.
             const int left = static_cast<int>(std::lround(x));
             const int top = static_cast<int>(std::lround(y));
+            if (layer.width > 0 && layer.height > 0) {
+                // A picture of known size is drawn once in its box, wherever it is moved.
+                const PixelRect box = BoxOf(movie, layer);
+                pieces.push_back({.layer = &layers[index],
+                                  .transform = "none",
+                                  .area = box,
+                                  .x = left + box.x,
+                                  .y = top + box.y,
+                                  .alpha = alpha});
+                continue;
+            }
+            // The tiles that cover the frame, counted from the layer's origin at the frame's top left.
             const auto first = [](int shift, int size) { return static_cast<int>(std::floor(-shift / double(size))); };
             const auto last = [](int shift, int size) {
                 return static_cast<int>(std::floor((size - 1 - shift) / double(size)));
@@ -287,6 +309,7 @@ std::vector<Frame> PlaceFrames(const Movie& movie, const std::vector<FlatLayer>&
 struct Drawing {
     int x = 0, y = 0;
     Image image;
+    bool isOpaque = false;  // every pixel covers what lies under it
 };
 
 std::string Draw(const Movie& movie, const Piece& piece) {
@@ -323,6 +346,9 @@ Drawing ReadDrawing(const std::string& bytes) {
     if (end == std::string::npos || std::sscanf(bytes.c_str(), "%d %d", &drawing.x, &drawing.y) != 2)
         throw std::runtime_error("a kept movie drawing is damaged; delete the bake cache");
     drawing.image = Image::FromPng(std::string_view(bytes).substr(end + 1));
+    const Pixel* pixels = drawing.image.Row(0);
+    drawing.isOpaque = std::all_of(pixels, pixels + size_t(drawing.image.Width()) * drawing.image.Height(),
+                                   [](const Pixel& pixel) { return pixel.a == 255; });
     return drawing;
 }
 
@@ -338,6 +364,11 @@ void Lay(Image& frame, const Drawing& drawing, int x, int y, double alpha) {
     for (int row = std::max(0, -top); row < image.Height() && top + row < frame.Height(); ++row) {
         const Pixel* over = image.Row(row) + firstColumn;
         Pixel* under = frame.Row(top + row) + left + firstColumn;
+        if (drawing.isOpaque && share == 256) {
+            // The road and the background, which cover the whole frame.
+            std::copy(over, over + (endColumn - firstColumn), under);
+            continue;
+        }
         for (int column = firstColumn; column < endColumn; ++column, ++over, ++under) {
             const int cover = over->a * share >> 8;
             if (cover == 0) continue;
@@ -450,7 +481,7 @@ private:
 /// bake join those encoded now.
 const std::vector<std::string>& VideoOptions() {
     static const std::vector<std::string> options = {
-        "-c:v",     "libx264", "-preset", "medium",    "-crf",   "21",        "-pix_fmt", "yuv420p",
+        "-c:v",     "libx264", "-preset", "veryfast",  "-crf",   "21",        "-pix_fmt", "yuv420p",
         "-threads", "1",       "-fflags", "+bitexact", "-flags", "+bitexact", "-f",       "mp4"};
     return options;
 }
@@ -462,13 +493,11 @@ std::string FrameKey(const Movie& movie, const Frame& frame) {
     return key;
 }
 
-/// Draws the frames that are not yet drawn, lays them and encodes them.
-std::string EncodeSecond(const Workspace& workspace, const Path& source, const Movie& movie,
-                         std::span<const Frame> frames) {
-    std::map<std::string, const Piece*> distinct;
-    for (const Frame& frame : frames) {
-        for (const Piece& piece : frame) distinct.emplace(piece.Recipe(movie), &piece);
-    }
+using Drawings = std::map<std::string, Drawing>;
+
+/// Draws the pieces that no earlier bake kept, all at once so that every idle core takes some, and reads the others.
+Drawings DrawPieces(const Workspace& workspace, const Path& source, const Movie& movie,
+                    const std::map<std::string, const Piece*>& distinct) {
     std::vector<std::pair<std::string, const Piece*>> pieces(distinct.begin(), distinct.end());
     std::vector<Drawing> drawings(pieces.size());
     ParallelFor(pieces.size(), [&](size_t index) {
@@ -479,14 +508,14 @@ std::string EncodeSecond(const Workspace& workspace, const Path& source, const M
             throw BakeError(workspace.content / source, fmt::format("a layer cannot be drawn: {}", fault.what()));
         }
     });
-    std::map<std::string, const Drawing*> drawingsByRecipe;
-    for (size_t index = 0; index < pieces.size(); ++index) drawingsByRecipe[pieces[index].first] = &drawings[index];
-    std::vector<std::vector<const Drawing*>> laid;
-    for (const Frame& frame : frames) {
-        laid.emplace_back();
-        for (const Piece& piece : frame) laid.back().push_back(drawingsByRecipe.at(piece.Recipe(movie)));
-    }
+    Drawings byRecipe;
+    for (size_t index = 0; index < pieces.size(); ++index)
+        byRecipe.emplace(std::move(pieces[index].first), std::move(drawings[index]));
+    return byRecipe;
+}
 
+/// Lays the drawn pieces of each frame and encodes them.
+std::string EncodeSecond(const Movie& movie, std::span<const Frame> frames, const Drawings& drawings) {
     const ScratchFolder scratch;
     const Path output = scratch.Get() / "second.mp4";
     std::vector<std::string> options = {"-f",       "rawvideo",
@@ -499,18 +528,29 @@ std::string EncodeSecond(const Workspace& workspace, const Path& source, const M
     options.push_back(output.string());
     Ffmpeg encoder(options, scratch.Get() / "log");
     Image image(movie.width, movie.height);
-    for (size_t index = 0; index < frames.size(); ++index) {
-        for (size_t piece = 0; piece < frames[index].size(); ++piece) {
-            const Piece& each = frames[index][piece];
-            Lay(image, *laid[index][piece], each.x, each.y, each.alpha);
-        }
+    for (const Frame& frame : frames) {
+        for (const Piece& piece : frame) Lay(image, drawings.at(piece.Recipe(movie)), piece.x, piece.y, piece.alpha);
         encoder.Write(image);
     }
     encoder.Finish();
     return ReadFile(output);
 }
 
-/// Joins the seconds and gives them their sound.
+/// The sound as a movie carries it, kept apart, so that a changed picture does not encode it again.
+std::string EncodeSound(const Workspace& workspace, const std::string& sound) {
+    return workspace.cache.Remember(fmt::format("movie sound {}\n{}", kVersion, Digest(sound)), [&] {
+        const ScratchFolder scratch;
+        WriteFile(scratch.Get() / "sound.wav", sound);
+        const Path output = scratch.Get() / "sound.m4a";
+        Ffmpeg encoder({"-i", (scratch.Get() / "sound.wav").string(), "-c:a", "aac", "-b:a", "128k", "-ar", "44100",
+                        "-fflags", "+bitexact", "-flags", "+bitexact", "-f", "mp4", output.string()},
+                       scratch.Get() / "log");
+        encoder.Finish();
+        return ReadFile(output);
+    });
+}
+
+/// Joins the seconds and gives them their sound, as `EncodeSound` made it.
 std::string Join(const Movie& movie, const std::vector<std::string>& seconds, const std::string& sound) {
     const ScratchFolder scratch;
     std::string list;
@@ -520,7 +560,7 @@ std::string Join(const Movie& movie, const std::vector<std::string>& seconds, co
         list += fmt::format("file '{}'\n", second.string());
     }
     WriteFile(scratch.Get() / "seconds.txt", list);
-    WriteFile(scratch.Get() / "sound.wav", sound);
+    WriteFile(scratch.Get() / "sound.m4a", sound);
     const Path output = scratch.Get() / "movie.mp4";
     Ffmpeg joiner({"-f",
                    "concat",
@@ -529,19 +569,13 @@ std::string Join(const Movie& movie, const std::vector<std::string>& seconds, co
                    "-i",
                    (scratch.Get() / "seconds.txt").string(),
                    "-i",
-                   (scratch.Get() / "sound.wav").string(),
+                   (scratch.Get() / "sound.m4a").string(),
                    "-map",
                    "0:v",
                    "-map",
                    "1:a",
-                   "-c:v",
+                   "-c",
                    "copy",
-                   "-c:a",
-                   "aac",
-                   "-b:a",
-                   "128k",
-                   "-ar",
-                   "44100",
                    "-metadata:s:a:0",
                    "language=eng",
                    "-t",
@@ -574,7 +608,9 @@ std::string Encode(const Workspace& workspace, const Path& source, const Movie& 
     }
     const std::vector<Frame> frames = PlaceFrames(movie, layers);
 
-    // A second is kept by what its frames show, so a changed picture re-encodes only the seconds it appears in.
+    // A second is kept by what its frames show, so a changed picture re-encodes only the seconds it appears in. The
+    // pieces of those seconds are drawn before any is encoded, so that a second that shows many drawings new to it
+    // does not draw them alone while the others wait.
     const size_t count = (frames.size() + size_t(movie.rate) - 1) / size_t(movie.rate);
     std::vector<std::string> recipes(count);
     for (size_t second = 0; second < count; ++second) {
@@ -587,15 +623,30 @@ std::string Encode(const Workspace& workspace, const Path& source, const Movie& 
     std::string recipe = fmt::format("movie {} {:.3f}\n{}\n", kVersion, movie.length, Digest(sound));
     for (const std::string& second : recipes) recipe += Digest(second) + "\n";
     return workspace.cache.Remember(recipe, [&] {
-        std::vector<std::string> seconds(count);
-        ParallelFor(count, [&](size_t second) {
+        const auto shown = [&](size_t second) {
             const size_t first = second * size_t(movie.rate);
-            const std::span<const Frame> shown(frames.data() + first,
-                                               std::min(frames.size() - first, size_t(movie.rate)));
-            seconds[second] = workspace.cache.Remember(recipes[second],
-                                                       [&] { return EncodeSecond(workspace, source, movie, shown); });
+            return std::span<const Frame>(frames.data() + first, std::min(frames.size() - first, size_t(movie.rate)));
+        };
+        std::vector<std::string> seconds(count);
+        std::vector<size_t> missing;
+        std::map<std::string, const Piece*> pieces;
+        for (size_t second = 0; second < count; ++second) {
+            if (std::optional<std::string> kept = workspace.cache.Find(recipes[second])) {
+                seconds[second] = *std::move(kept);
+                continue;
+            }
+            missing.push_back(second);
+            for (const Frame& frame : shown(second)) {
+                for (const Piece& piece : frame) pieces.emplace(piece.Recipe(movie), &piece);
+            }
+        }
+        const Drawings drawings = DrawPieces(workspace, source, movie, pieces);
+        ParallelFor(missing.size(), [&](size_t index) {
+            const size_t second = missing[index];
+            seconds[second] =
+                workspace.cache.Remember(recipes[second], [&] { return EncodeSecond(movie, shown(second), drawings); });
         });
-        return Join(movie, seconds, sound);
+        return Join(movie, seconds, EncodeSound(workspace, sound));
     });
 }
 
