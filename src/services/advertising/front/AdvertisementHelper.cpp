@@ -21,6 +21,7 @@
 #include "telemetry/front/TavixTelemetry.h"
 #include "telemetry/network/TavixNetworkTelemetry.h"
 #include "ui/flow/screens/FlowManager.h"
+#include "ui/flow/screens/FlowManagerUtility.h"
 #include "ui/flow/screens/View.h"
 
 using namespace Engine;
@@ -81,13 +82,6 @@ bool IsInternetReachable() {
     return TavixInternetReachability::Instance()->IsInternetReachable();
 }
 
-/// The object name of the view on top, empty without one.
-std::string CurrentViewName() {
-    if (FlowManager::IsInstanceNull()) return "";
-    const Ref<View> view = FlowManager::Instance()->CurrentView();
-    return view ? view->Name() : "";
-}
-
 void ProcessQueue();
 void DisplayAd(const AdRequest& request);
 void PreloadAd(const AdRequest& request);
@@ -97,7 +91,7 @@ void ShowAdvertisementFinished();
 
 void Enqueue(Advertisement ad, RequestType type) {
     AdRequest request(std::move(ad), type);
-    const std::string view = CurrentViewName();
+    const std::string view = FlowManagerUtility::CurrentViewName();
     if (!view.empty()) request.SetViewLocation(view);
     AdRequestQueue::Add(std::move(request));
     ProcessQueue();
@@ -219,7 +213,7 @@ void DisplayAd(const AdRequest& request) {
     if (!AdvertisementHelper::IsAdvertisementEnabled()) return Fail();
     if (Contains(state.m_Configuration->ListOfDisabledLocations(), location) || !IsInternetReachable()) return Fail();
 
-    state.m_ViewLocation = CurrentViewName();
+    state.m_ViewLocation = FlowManagerUtility::CurrentViewName();
     // A request made on another screen than the one now shown is dropped.
     const bool isSameView = !state.m_ViewLocation.empty() && state.m_ViewLocation == request.ViewLocation();
     FillServiceList();
@@ -239,7 +233,7 @@ void AdResultCallback(bool success);
 
 void ShowAd(bool ignoreTimers) {
     FrontState& state = State();
-    const std::string view = CurrentViewName();
+    const std::string view = FlowManagerUtility::CurrentViewName();
     if (view.empty() || view != state.m_ViewLocation || state.m_ListOfAdServices.empty()) return Fail();
     const std::string key = Strings::ToUpper(state.m_ListOfAdServices.front());
     state.m_ListOfAdServices.pop_front();

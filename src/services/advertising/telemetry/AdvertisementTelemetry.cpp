@@ -6,6 +6,7 @@
 #include "services/advertising/front/AdvertisementHelper.h"
 #include "telemetry/front/TavixTelemetry.h"
 #include "ui/flow/screens/FlowManager.h"
+#include "ui/flow/screens/FlowManagerUtility.h"
 #include "ui/flow/screens/View.h"
 
 namespace Tavix::Advertisements {
@@ -30,12 +31,6 @@ std::pair<int*, const char*> Counter(AdType type) {
         case AdType::HubButton: return {&counts.hubButton, "HUB_BUTTON_WATCHED_COUNT"};
         default: return {nullptr, nullptr};
     }
-}
-
-std::string CurrentViewName() {
-    if (FlowManager::IsInstanceNull()) return "";
-    const Engine::Ref<View> view = FlowManager::Instance()->CurrentView();
-    return view ? view->Name() : "";
 }
 
 std::string OrUnknown(std::string text) {
@@ -65,7 +60,7 @@ TelemetryEvent AdvertisementTelemetry::GetTelemetryEvent(const AdTelemetryData& 
         std::string name = data.EventName() + "." + adType + "." + location + "." + service;
         if (!secondary.empty()) name += "." + secondary;
         TelemetryEvent event(name);
-        event.AddParameter("view", CurrentViewName());
+        event.AddParameter("view", FlowManagerUtility::CurrentViewName());
         event.AddParameter("custom", "True");
         return event;
     }
@@ -77,7 +72,7 @@ TelemetryEvent AdvertisementTelemetry::GetTelemetryEvent(const AdTelemetryData& 
         service = secondary;
     }
     TelemetryEvent event(data.EventName());
-    event.AddParameter("view", CurrentViewName());
+    event.AddParameter("view", FlowManagerUtility::CurrentViewName());
     event.AddParameter("custom", "True");
     if (!mediation.empty()) event.AddParameter("mediationService", mediation);
     event.AddParameter("ad_type", adType);

@@ -39,6 +39,7 @@
 #include "services/settings/preferences/UserPreferences.h"
 #include "telemetry/front/TavixTelemetry.h"
 #include "ui/flow/screens/FlowManager.h"
+#include "ui/flow/screens/FlowManagerUtility.h"
 #include "ui/flow/screens/View.h"
 
 namespace TavixStudios::TavixNetwork {
@@ -69,12 +70,6 @@ struct ButtonState {
 
 ButtonState& State() {
     return Engine::AppState<ButtonState>();
-}
-
-std::string CurrentViewName() {
-    if (FlowManager::IsInstanceNull()) return {};
-    const Engine::Ref<View> view = FlowManager::Instance()->CurrentView();
-    return view ? view->Name() : std::string();
 }
 
 }  // namespace
@@ -495,7 +490,8 @@ void TavixNetworkHubButtonManager::OnPreloadResult(bool success, const std::stri
 }
 
 void TavixNetworkHubButtonManager::ShowFromCache() {
-    if (m_LocationCache.empty() || m_ViewLocation.empty() || CurrentViewName() != m_ViewLocation) return;
+    if (m_LocationCache.empty() || m_ViewLocation.empty() || FlowManagerUtility::CurrentViewName() != m_ViewLocation)
+        return;
     ShowTavixNetworkHubButton(m_LocationCache, m_PrefabPathCache, m_ParentObject);
 }
 
@@ -558,7 +554,7 @@ void TavixNetworkHubButtonManager::ShowTavixNetworkHubButton(const std::string& 
         return;
     }
     m_ParentObject = parentObject;
-    m_ViewLocation = CurrentViewName();
+    m_ViewLocation = FlowManagerUtility::CurrentViewName();
     m_PrefabPathCache = path;
     if (!PassesShowTest(m_LocationEntry) || !TavixInternetReachability::IsOnline()) return;
     if (!m_TavixNetworkHubButton && !CreateTavixNetworkHubButton()) {
@@ -660,7 +656,7 @@ void TavixNetworkHubButtonManager::TavixNetworkHubButtonFinishedCallback() {
 }
 
 void TavixNetworkHubButtonManager::OnTappedTimerDone() {
-    if (!FlowManager::IsInstanceNull() && CurrentViewName() == m_ViewLocation)
+    if (!FlowManager::IsInstanceNull() && FlowManagerUtility::CurrentViewName() == m_ViewLocation)
         ShowTavixNetworkHubButton(m_LocationCache, m_PrefabPathCache, m_ParentObject);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/native/Utils.h"
 #include "ui/flow/screens/FlowManager.h"
+#include "ui/flow/screens/View.h"
 #include "ui/flow/text/LocalizedTextUtility.h"
 
 using namespace Engine;
@@ -42,4 +43,10 @@ void FlowManagerUtility::ShowNativePopup(std::string_view titleKey, std::string_
 void FlowManagerUtility::ReturnToCharacterSelect() {
     FlowManager::Instance()->SetOnBackButtonPressed(nullptr);
     FlowManager::Instance()->TriggerAction(GO_TO_CHARACTER_SELECT);
+}
+
+std::string FlowManagerUtility::CurrentViewName() {
+    if (FlowManager::IsInstanceNull()) return {};
+    const Ref<View> view = FlowManager::Instance()->CurrentView();
+    return view ? view->Name() : std::string();
 }

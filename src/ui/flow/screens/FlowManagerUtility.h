@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/base/Value.h"
 
 /// The keys that the game's screens share, and the boxes that any of them may open.
@@ -104,4 +106,6 @@ public:
     static void ShowNativePopup(std::string_view titleKey, std::string_view messageKey,
                                 std::string_view buttonKey = CONFIRM_BUTTON_MSG_KEY);
     static void ReturnToCharacterSelect();
+    /// The object name of the view on top; empty without a flow or a view.
+    static std::string CurrentViewName();
 };
