@@ -19,7 +19,7 @@
 #include "platform/native/Utils.h"
 #include "services/network/core/NetworkUtilities.h"
 #include "services/network/core/TavixNetwork.h"
-#include "services/network/hub/MoreTavix.h"
+#include "services/network/hub/TavixNetworkHubMoreTavix.h"
 #include "telemetry/front/TavixTelemetry.h"
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/flow/screens/View.h"

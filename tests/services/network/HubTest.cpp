@@ -2,8 +2,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/video/VideoPlayer.h"
 #include "media/video/TavixVideoPlayer.h"
-#include "services/network/hub/MoreTavix.h"
 #include "services/network/hub/TavixNetworkHub.h"
+#include "services/network/hub/TavixNetworkHubMoreTavix.h"
 #include "support/EngineTest.h"
 #include "ui/flow/toolkit/TXUIImage.h"
 

@@ -6,7 +6,7 @@
 #include "persistence/save/SaveManager.h"
 #include "services/network/core/NetworkUtilities.h"
 #include "services/network/core/TavixNetwork.h"
-#include "services/network/hub/MoreTavix.h"
+#include "services/network/hub/TavixNetworkHubMoreTavix.h"
 #include "support/EngineTest.h"
 #include "support/LocalServices.h"
 #include "telemetry/front/TavixTelemetry.h"

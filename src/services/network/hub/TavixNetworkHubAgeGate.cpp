@@ -8,7 +8,7 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "platform/localization/Localization.h"
 #include "services/network/drawer/DrawerUserActivity.h"
-#include "services/network/hub/MoreTavix.h"
+#include "services/network/hub/TavixNetworkHubMoreTavix.h"
 #include "services/settings/agegate/AgeGateBuilder.h"
 #include "services/settings/agegate/AgeGateTelemetry.h"
 #include "ui/flow/screens/FlowManager.h"
