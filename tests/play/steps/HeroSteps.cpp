@@ -103,9 +103,12 @@ PLAY_STEP("drop-entity") {
     data->m_ID = path;
     data->m_AttributeID = original->Name();
     entity->Data = data;
-    entity->GetTransform()->SetPosition(Hero().GetTransform()->Position() + Vectors::Up * 6.0f);
+    // Seeded before it is moved ahead of the hero: an entity's numbers depend on where it stands, and the hero's
+    // place on the screen's shape.
+    entity->GetTransform()->SetPosition(Vector3(0.0f));
     entity->LoadEntityData();
-    entity->SeedRandom(std::make_shared<SeededRandom::Random>(1));
+    entity->SeedRandom(std::make_shared<SeededRandom::Random>(static_cast<int>(line.NumberOr(1, 1.0f))));
+    entity->GetTransform()->SetPosition(Hero().GetTransform()->Position() + Vectors::Up * 6.0f);
     entity->Initialize(nullptr);
 }
 
@@ -159,11 +162,16 @@ PLAY_STEP("expect-health") {
     if (std::abs(ratio - line.Number(0)) > 0.01f) throw StepFailed(fmt::format("it is {}", ratio));
 }
 
-// In screen fractions; the y may be left out.
+// In screen fractions; the y may be left out. With "ahead", the y is the finger's, which a robot runs ahead of by a
+// reach that is the same on any screen, and so a share of the screen that is not.
 PLAY_STEP("expect-hero-at") {
     const Vector3 place =
         CameraManager::Instance()->MainCamera()->WorldToViewportPoint(Hero().GetTransform()->Position());
-    if (glm::distance(Vectors::XY(place), Vector2(line.Number(0), line.NumberOr(1, place.y))) > 0.03f) {
+    const bool ahead = line.Count() > 2 && line.Text(2) == "ahead";
+    const float lead = ahead ? place.y - line.Number(1) : 0.0f;
+    const bool leads = !ahead || (lead > 0.01f && lead < 0.1f);
+    if (!leads ||
+        glm::distance(Vectors::XY(place), Vector2(line.Number(0), line.NumberOr(1, place.y) + lead)) > 0.03f) {
         throw StepFailed(fmt::format("it is at {:.3f} {:.3f}", place.x, place.y));
     }
 }
