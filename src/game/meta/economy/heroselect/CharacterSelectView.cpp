@@ -159,9 +159,13 @@ void CharacterSelectView::RunOpeningSequence() {
     const bool isBackFromRun = hasCompletedLoop && flow->LastActiveViewKey() == "GAME_SCENE" &&
                                flow->LastUsedActionKey() == "GO_TO_CHARACTER_SELECT";
     const auto offers = UpsellController::Instance();
-    const bool hasOpenedPopup = !m_ShowedRateThisApp && (offers->ShowEventEnd() || offers->ShouldShowTimeBasedReward());
+    // While the menus' lessons lead the player, events are still locked and no promotion comes between the lessons.
+    const bool hasOpenedPopup =
+        !m_ShowedRateThisApp && ((AreOffersAllowed() && offers->ShowEventEnd()) || offers->ShouldShowTimeBasedReward());
     const bool hasShownOffer = isBackFromRun && !m_ShowedRateThisApp && !hasOpenedPopup && ShowOpeningOffer();
-    if (!m_ShowedRateThisApp && !hasOpenedPopup && !hasShownOffer) ShowInterstitial(hasCompletedLoop);
+    if (!m_ShowedRateThisApp && !hasOpenedPopup && !hasShownOffer && AreOffersAllowed()) {
+        ShowInterstitial(hasCompletedLoop);
+    }
     GameStatistics::Instance()->SetHasCompletedLoop(false);
 }
 
