@@ -69,6 +69,7 @@ TEST_F(DebugTools, TheDashboardGoesAsItWakesUnlessTheBuildKeepsIt) {
     const Ref<GameObject> dashboard = Make(DASHBOARD);
     const Ref<Canvas> canvas = dashboard->GetComponentInChildren<Canvas>(Search::IncludeInactive);
     if (!::DebugTools::Enabled()) {
+        EXPECT_FALSE(canvas->GetGameObject()->IsActiveInHierarchy()) << "the frame that made it draws none of it";
         Step();
         EXPECT_FALSE(dashboard) << "a shipped build keeps no dashboard";
         EXPECT_FALSE(canvas);

@@ -23,6 +23,8 @@ void DebugDashboard::Awake() {
     if (DebugTools::Enabled()) {
         SetupUI();
     } else {
+        // Put away at once: it goes only at the frame's end, and the frame that loads a screen is drawn before that.
+        GetGameObject()->SetActive(false);
         Destroy(GetGameObject());
     }
 }
