@@ -251,6 +251,19 @@ layers:
     for (size_t frame = 0; frame < 20; ++frame) EXPECT_EQ(after[frame], before[frame]) << frame;
 }
 
+TEST_F(BakerTest, AnEncoderThatStopsIsReportedRatherThanEndingTheBake) {
+    // An encoder that refuses its frames at once, as one missing a codec does.
+    WriteFile(m_Root / "bin/ffmpeg", "#!/bin/sh\necho no encoder >&2\nexit 1\n");
+    std::filesystem::permissions(m_Root / "bin/ffmpeg", std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", (m_Root / "bin").string().append(":").append(path).c_str(), 1);
+    Write("Audio/Shared.instruments", "tone(pitch, gain) = synth 0.5 sine $pitch vol $gain");
+    Write("Movies/M.movie", "size: [256, 256]\nrate: 10\nlength: 1\nsound: \"tone(440, 0.5)\"\nlayers: []\n");
+    const BakeReport report = Run();
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_THAT(report.errors, ElementsAre(HasSubstr("no encoder")));
+}
+
 TEST_F(BakerTest, AFaultyStringNamesItsPlace) {
     Write("Configs/Localization.json", R"({"SupportedLocales": ["en", "fr"]})");
     Write("Strings/A.yaml", "GO: {en: Go, fr: Va}");

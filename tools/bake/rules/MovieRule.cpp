@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <mutex>
 #include <numbers>
 #include <regex>
 #include <span>
@@ -435,7 +437,19 @@ public:
         posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
         posix_spawn_file_actions_addclose(&actions, ends[1]);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int error = posix_spawnp(&m_Child, "ffmpeg", &actions, nullptr, arguments.data(), environ);
+        // An encoder that stops early must fail the write with the reason in its log, not end the baker with a
+        // signal; the encoder itself keeps the signal's usual meaning.
+        static std::once_flag quietPipes;
+        std::call_once(quietPipes, [] { std::signal(SIGPIPE, SIG_IGN); });
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t usual;
+        sigemptyset(&usual);
+        sigaddset(&usual, SIGPIPE);
+        posix_spawnattr_setsigdefault(&attributes, &usual);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+        const int error = posix_spawnp(&m_Child, "ffmpeg", &actions, &attributes, arguments.data(), environ);
+        posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
         close(ends[0]);
         if (error != 0) {
