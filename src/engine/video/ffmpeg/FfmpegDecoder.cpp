@@ -1,4 +1,4 @@
-// The decoding module: the only code that links the FFmpeg libraries, loaded by OpenVideoDecoder on first use.
+// The decoding module: the only code that links the FFmpeg libraries, loaded by OpenVideoDecoder as a video is opened.
 #include <cstring>
 #include <stdexcept>
 
