@@ -1,16 +1,76 @@
 #include "engine/render/Image.h"
 
+#include <csetjmp>
 #include <fstream>
 
+#include <png.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
 
 #include "engine/base/Exceptions.h"
+#include "engine/render/HalvedDecode.h"
 
 namespace Engine {
 namespace {
 
 constexpr int CHANNELS = 4;
+
+Color32 MeanOf(Color32 a, Color32 b, Color32 c, Color32 d) {
+    const auto mean = [&](std::uint8_t Color32::*channel) {
+        return static_cast<std::uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
+    };
+    return {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+}
+
+/// The rows of a PNG file, from the top, as straight-alpha RGBA.
+class PngRows {
+public:
+    explicit PngRows(std::string_view bytes) : m_Bytes(bytes) {
+        m_Png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, &Fail, &Ignore);
+        if (m_Png) m_Info = png_create_info_struct(m_Png);
+    }
+    PngRows(const PngRows&) = delete;
+    ~PngRows() { png_destroy_read_struct(&m_Png, &m_Info, nullptr); }
+
+    /// False for a damaged or interlaced file.
+    bool Open(int& width, int& height) {
+        if (!m_Info || setjmp(png_jmpbuf(m_Png))) return false;
+        png_set_read_fn(m_Png, this, &Read);
+        png_read_info(m_Png, m_Info);
+        if (png_get_interlace_type(m_Png, m_Info) != PNG_INTERLACE_NONE) return false;
+        png_set_expand(m_Png);
+        png_set_strip_16(m_Png);
+        png_set_gray_to_rgb(m_Png);
+        png_set_add_alpha(m_Png, 0xff, PNG_FILLER_AFTER);
+        png_read_update_info(m_Png, m_Info);
+        width = static_cast<int>(png_get_image_width(m_Png, m_Info));
+        height = static_cast<int>(png_get_image_height(m_Png, m_Info));
+        return png_get_rowbytes(m_Png, m_Info) == std::size_t(width) * CHANNELS;
+    }
+
+    /// False when the file is damaged.
+    bool ReadRow(Color32* row) {
+        if (setjmp(png_jmpbuf(m_Png))) return false;
+        png_read_row(m_Png, reinterpret_cast<png_bytep>(row), nullptr);
+        return true;
+    }
+
+private:
+    // A damaged file is told by the result alone.
+    static void Fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+    static void Ignore(png_structp, png_const_charp) {}
+
+    static void Read(png_structp png, png_bytep target, png_size_t size) {
+        auto& self = *static_cast<PngRows*>(png_get_io_ptr(png));
+        if (size > self.m_Bytes.size()) png_error(png, "The picture ends early.");
+        std::copy_n(self.m_Bytes.data(), size, target);
+        self.m_Bytes.remove_prefix(size);
+    }
+
+    std::string_view m_Bytes;
+    png_structp m_Png = nullptr;
+    png_infop m_Info = nullptr;
+};
 
 }  // namespace
 
@@ -36,6 +96,36 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
         std::copy_n(topRow + (height - 1 - y) * width, width, image.m_Pixels.begin() + y * width);
     }
     return image;
+}
+
+std::optional<Image> DecodeHalved(std::string_view bytes) {
+    PngRows png(bytes);
+    int width = 0;
+    int height = 0;
+    if (!bytes.starts_with("\x89PNG") || !png.Open(width, height) || std::max(width, height) > Image::MAX_SIDE ||
+        std::min(width, height) < 2) {
+        std::optional<Image> whole = Image::Decode(bytes);
+        return whole ? std::optional(whole->Halved()) : std::nullopt;
+    }
+    // Row for row what Halved does, from the top: each row of the half is the mean of two neighbouring rows, and
+    // the middle row of an odd height is skipped.
+    Image half(width / 2, height / 2);
+    std::vector<Color32> pair(std::size_t(width) * 2);
+    int next = 0;  // the file's next row, from the top
+    for (int y = half.Height() - 1; y >= 0; --y) {
+        const int upper = height - 2 - (y * 2 + (height % 2 && y * 2 >= half.Height()));
+        for (; next < upper; ++next) {
+            if (!png.ReadRow(pair.data())) return std::nullopt;
+        }
+        if (!png.ReadRow(pair.data()) || !png.ReadRow(pair.data() + width)) return std::nullopt;
+        next += 2;
+        Color32* target = half.Pixels().data() + std::size_t(y) * half.Width();
+        for (int x = 0; x < half.Width(); ++x) {
+            const int column = x * 2 + (width % 2 && x * 2 >= half.Width());
+            *target++ = MeanOf(pair[column], pair[column + 1], pair[width + column], pair[width + column + 1]);
+        }
+    }
+    return half;
 }
 
 std::string Image::EncodePng() const {
@@ -74,12 +164,8 @@ Image Image::Halved() const {
         const int row = y * 2 + (m_Height % 2 && y * 2 >= half.m_Height);
         for (int x = 0; x < half.m_Width; ++x) {
             const int column = x * 2 + (m_Width % 2 && x * 2 >= half.m_Width);
-            const Color32 a = GetPixel(column, row), b = GetPixel(column + 1, row);
-            const Color32 c = GetPixel(column, row + 1), d = GetPixel(column + 1, row + 1);
-            const auto mean = [&](std::uint8_t Color32::*channel) {
-                return static_cast<std::uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
-            };
-            *target++ = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+            *target++ = MeanOf(GetPixel(column, row), GetPixel(column + 1, row), GetPixel(column, row + 1),
+                               GetPixel(column + 1, row + 1));
         }
     }
     return half;

@@ -19,11 +19,13 @@ bool Has(const std::vector<std::string>& names, std::string_view name) {
     return std::ranges::find(names, name) != names.end();
 }
 
-Sampling SamplingOf(Texture& texture, std::string_view property) {
-    if (texture.GetFilterMode() == FilterMode::Point) return Sampling::Point;
+void BindTexture(Gpu& gpu, int unit, Texture& texture, std::string_view property, bool repeats) {
+    const bool isPoint = texture.GetFilterMode() == FilterMode::Point;
     // The other textures are ramps and masks, looked up by values that jump from pixel to pixel.
-    const bool isReduced = property == Material::MAIN_TEXTURE && texture.OnGpu() && texture.OnGpu()->IsReduced();
-    return isReduced ? Sampling::Reduced : Sampling::Smooth;
+    const bool mayReduce = !isPoint && property == Material::MAIN_TEXTURE;
+    const GpuTexture* const onGpu = texture.OnGpu(!mayReduce);
+    const bool isReduced = mayReduce && onGpu && onGpu->IsReduced();
+    gpu.Bind(unit, onGpu, isPoint ? Sampling::Point : isReduced ? Sampling::Reduced : Sampling::Smooth, repeats);
 }
 
 }  // namespace
@@ -137,7 +139,7 @@ bool Material::Bind(const Matrix4& viewProjection, Texture* mainTexture) const {
         } else if (Texture* const texture =
                        mainTexture && name == MAIN_TEXTURE ? mainTexture : GetTexture(name).Get()) {
             const bool repeats = texture->WrapMode() == TextureWrapMode::Repeat || Has(m_RepeatedTextures, name);
-            gpu.Bind(slot.textureUnit, texture->OnGpu(), SamplingOf(*texture, name), repeats);
+            BindTexture(gpu, slot.textureUnit, *texture, name, repeats);
         } else {
             gpu.Bind(slot.textureUnit, nullptr, Sampling::Point, false);
         }

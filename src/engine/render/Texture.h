@@ -10,6 +10,7 @@
 namespace Engine {
 
 class GpuTexture;
+struct TextureDecoding;
 
 enum class FilterMode { Point, Bilinear };
 ENGINE_ENUM(FilterMode, Point, Bilinear);
@@ -18,7 +19,8 @@ enum class TextureWrapMode { Clamp, Repeat };
 ENGINE_ENUM(TextureWrapMode, Clamp, Repeat);
 
 /// A picture that materials show. A baked one is decoded in the background where every frame is drawn, and
-/// otherwise not until it is first drawn or its pixels are asked for.
+/// otherwise not until it is first drawn or its pixels are asked for. On a screen too small to sample its full
+/// level, a baked one is kept on the GPU from its first halving down, unless it is drawn otherwise than reduced.
 class Texture : public Asset {
 public:
     Texture();
@@ -27,6 +29,9 @@ public:
 
     /// Reads only the size. Throws IOException when the file is not a picture.
     static std::unique_ptr<Asset> Load(const std::string& file);
+    /// The first level of a baked picture that a screen of that many pixels samples: 1 once it is at most half the
+    /// size the pictures are drawn for, which shows them halved or smaller.
+    static int FirstLevelFor(Vector2 screen);
 
     int Width() const { return m_Size.x; }
     int Height() const { return m_Size.y; }
@@ -45,8 +50,9 @@ public:
 
     void ReleaseUnusedMemory() override;
 
-    /// For the engine's drawing code: uploads on first use. Null without a GL context.
-    GpuTexture* OnGpu();
+    /// For the engine's drawing code: uploads on first use. Null without a GL context. `isSampledWhole`: drawn
+    /// from its full level, not through the reduced ones, as masks, ramps and point-sampled pictures are.
+    GpuTexture* OnGpu(bool isSampledWhole = false);
 
 protected:
     virtual std::unique_ptr<GpuTexture> CreateOnGpu();
@@ -57,16 +63,20 @@ protected:
     TextureWrapMode m_WrapMode = TextureWrapMode::Clamp;
 
 private:
-    struct Decoding;
-
-    std::vector<Image> ReadLevels();
+    int FirstLevel() const;
+    void StartDecoding();
+    /// The screen grew past what the levels on the GPU show sharply.
+    void Sharpen();
+    std::vector<Image> ReadLevels(int firstLevel);
 
     std::string m_File;
-    std::unique_ptr<Decoding> m_Decoding;
+    std::shared_ptr<TextureDecoding> m_Decoding;
     Image m_Pixels;
     std::unique_ptr<GpuTexture> m_OnGpu;
+    int m_FirstLevel = 0;  // of those on the GPU
     int m_LastUsedFrame = 0;
     bool m_HasNewPixels = false;
+    bool m_IsSampledWhole = false;
 };
 
 }  // namespace Engine

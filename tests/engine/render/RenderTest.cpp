@@ -3,6 +3,7 @@
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/HalvedDecode.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Transform.h"
@@ -157,6 +158,24 @@ TEST(ImageTest, APngComesBackTheSameWayUpAndADamagedOneNotAtAll) {
     const std::string png = image.EncodePng();
     EXPECT_TRUE(std::ranges::equal(Image::Decode(png)->Pixels(), image.Pixels()));
     EXPECT_FALSE(Image::Decode(png.substr(0, 40)));
+}
+
+TEST(ImageTest, AHalvedDecodeIsTheDecodeHalvedAtEverySizeAndADamagedOneIsNothing) {
+    for (const auto& [width, height] : {std::pair{8, 6}, {7, 5}, {2, 9}, {1, 4}}) {
+        Image image(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const auto at = static_cast<std::uint8_t>((x * 37 + y * 91) % 256);
+                image.SetPixel(x, y, {at, static_cast<std::uint8_t>(255 - at), static_cast<std::uint8_t>(x * 20), at});
+            }
+        }
+        const std::string png = image.EncodePng();
+        const std::optional<Image> half = DecodeHalved(png);
+        ASSERT_TRUE(half) << width << " x " << height;
+        EXPECT_EQ(Vector2Int(half->Width(), half->Height()), Vector2Int(std::max(width / 2, 1), height / 2));
+        EXPECT_TRUE(std::ranges::equal(half->Pixels(), image.Halved().Pixels())) << width << " x " << height;
+        EXPECT_FALSE(DecodeHalved(png.substr(0, png.size() - 20))) << width << " x " << height;
+    }
 }
 
 TEST_F(DrawingTest, OrderIsSortingOrderThenDepthThenAge) {
