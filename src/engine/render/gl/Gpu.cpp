@@ -118,6 +118,13 @@ void Gpu::ClearScreen() {
 }
 
 void Gpu::Flush() {
+    // A software renderer holds the commands of each frame handed on until it has drawn them. A swap waits for the
+    // frame before, so no more than one waits behind the one being drawn.
+    if (m_LastFlush) {
+        glClientWaitSync(m_LastFlush, 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(m_LastFlush);
+    }
+    m_LastFlush = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
 }
 

@@ -11,6 +11,8 @@
 #include "engine/render/Vertex.h"
 #include "engine/render/gl/GpuTexture.h"
 
+struct __GLsync;
+
 namespace Engine {
 
 /// Whole pixels, from the bottom left.
@@ -54,7 +56,7 @@ public:
     /// Blacks out the screen and the bars around it.
     void ClearScreen();
     Image Read(GpuTexture* texture);
-    /// Hands what was drawn so far to the driver, as a swap would.
+    /// Hands what was drawn so far to the driver, as a swap would, once the frame before has been drawn.
     void Flush();
 
     void SetBlend(BlendMode mode);
@@ -76,6 +78,7 @@ private:
     std::array<unsigned, 6> m_Samplers{};
     std::unique_ptr<GpuTexture> m_White;
     std::unique_ptr<GpuTexture> m_Offscreen;
+    __GLsync* m_LastFlush = nullptr;  // a GLsync
     PixelRect m_ScreenArea;
     PixelRect m_TargetArea;
     PixelRect m_Viewport;
