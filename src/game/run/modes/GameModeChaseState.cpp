@@ -33,6 +33,8 @@ constexpr float VIGNETTE_FADE_TIME = 1.0f;
 constexpr float START_VIGNETTE_SIZE_MULTIPLIER = 3.0f;
 constexpr float kShieldOutroSpeed = 3.0f;
 constexpr int kOnboardingRammers = 2;
+// After the gorge has been laid, for the rammers to reach its edge and fall.
+constexpr float kSecondsToTheGorge = 10.0f;
 
 const EnemyConfig& Config() {
     return *ConfigLoader::Instance()->GetEnemyConfig();
@@ -164,6 +166,11 @@ void GameModeChaseState::LateUpdate() {
     if (!IsCountingCurrentWaveTime || !m_MasterCoordinator) return;
     m_MasterCoordinator->TimeSpentWithoutRamming += Time::DeltaTime();
     if (HasExceededTimeInChase()) ForceEndState();
+    // One that the gorge held back but never reached would keep the chase, and the run, going forever.
+    if (HasExceededTimeInChase() &&
+        m_MasterCoordinator->TimeSpentWithoutRamming >= MaxSecondsWithoutRamming() + kSecondsToTheGorge) {
+        for (const Ref<EnemyRammer>& rammer : m_MasterCoordinator->CurrentActiveUnits()) rammer->ForceRemove();
+    }
 }
 
 bool GameModeChaseState::HasExceededTimeInChase() const {
