@@ -137,8 +137,13 @@ void AnalyticsClient::Send() {
     m_InFlight->SetHeader("Content-Type", "application/json");
     m_InFlight->SetTimeout(20.0f);
     if (logging) Engine::Log::Info("Analytics: sending {} entries to {}.", count, Endpoint());
-    const std::shared_ptr<Engine::WebRequest> request = m_InFlight;
-    request->Send()->WhenDone({this, [this, request, count] { OnAnswer(*request, count); }});
+    // The answer's handler holds the request weakly: the request holds its handlers, and one that held it back would
+    // keep both alive for good when the game ends with the batch still on its way.
+    const std::weak_ptr<Engine::WebRequest> request = m_InFlight;
+    m_InFlight->Send()->WhenDone({this, [this, request, count] {
+                                      if (const std::shared_ptr<Engine::WebRequest> answered = request.lock())
+                                          OnAnswer(*answered, count);
+                                  }});
 }
 
 void AnalyticsClient::OnAnswer(const Engine::WebRequest& request, size_t sent) {
