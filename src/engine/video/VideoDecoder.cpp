@@ -10,12 +10,20 @@ namespace Engine {
 namespace {
 
 /// The decoding module, which lies beside the program. Loading it costs tens of milliseconds, and its libraries some
-/// twenty megabytes, so it waits for a video and goes when memory is given back while no decoder is open.
+/// twenty megabytes, so it waits for a video and goes when memory is given back while no decoder is open, or, when
+/// that was asked while some were, as the last of them closes.
 struct Module {
     std::mutex mutex;
     void* handle = nullptr;
     OpenVideoDecoderFunction open = nullptr;
     int openDecoders = 0;
+    bool isReleaseAsked = false;  // while decoders were open: the last to close unloads the module
+
+    void Unload() {
+        dlclose(std::exchange(handle, nullptr));
+        open = nullptr;
+        isReleaseAsked = false;
+    }
 };
 
 Module& TheModule() {
@@ -38,6 +46,7 @@ OpenVideoDecoderFunction Load(Module& module) {
     }
     module.handle = handle;
     module.open = open;
+    module.isReleaseAsked = false;
     return open;
 }
 
@@ -50,7 +59,7 @@ public:
         m_Decoder.reset();  // its code is in the module
         Module& module = TheModule();
         const std::scoped_lock lock(module.mutex);
-        --module.openDecoders;
+        if (--module.openDecoders == 0 && module.isReleaseAsked) module.Unload();
     }
 
     const VideoStreamInfo& Info() const override { return m_Decoder->Info(); }
@@ -89,9 +98,12 @@ std::unique_ptr<VideoDecoder> OpenVideoDecoder(const std::string& file) {
 bool ReleaseIdleVideoModule() {
     Module& module = TheModule();
     const std::scoped_lock lock(module.mutex);
-    if (!module.handle || module.openDecoders > 0) return false;
-    dlclose(std::exchange(module.handle, nullptr));
-    module.open = nullptr;
+    if (!module.handle) return false;
+    if (module.openDecoders > 0) {
+        module.isReleaseAsked = true;
+        return false;
+    }
+    module.Unload();
     return true;
 }
 

@@ -53,7 +53,7 @@ inline constexpr const char* VIDEO_MODULE_FILE = "libengine-video.so";
 /// Loads the module when it is not loaded. Throws std::runtime_error when the file cannot be read or the module is
 /// missing.
 std::unique_ptr<VideoDecoder> OpenVideoDecoder(const std::string& file);
-/// Unloads the module unless a decoder is open. True when it was loaded and now is not.
+/// Unloads the module now, or as the last open decoder closes. True when it was loaded and now is not.
 bool ReleaseIdleVideoModule();
 
 }  // namespace Engine

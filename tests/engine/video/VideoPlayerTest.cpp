@@ -156,9 +156,15 @@ TEST_F(VideoPlayerTest, TheDecodingModuleStaysWhileAVideoIsOpenAndComesBackForTh
     EXPECT_TRUE(IsVideoModuleMapped()) << "ended, and still open to be played again";
 
     m_Player->Stop();
+    EXPECT_FALSE(IsVideoModuleMapped()) << "memory was asked back while it was open, so it goes as the video closes";
+    EXPECT_FALSE(ReleaseIdleVideoModule()) << "already gone";
+
+    m_Player->Play();
+    RunFor(0.5f);
+    m_Player->Stop();
+    EXPECT_TRUE(IsVideoModuleMapped()) << "nothing asked for memory since it came back";
     giveBackMemory();
     EXPECT_FALSE(IsVideoModuleMapped());
-    EXPECT_FALSE(ReleaseIdleVideoModule()) << "already gone";
 
     m_Player->Play();
     RunFor(1.0f);
