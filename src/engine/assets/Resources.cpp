@@ -1,5 +1,7 @@
 #include "engine/assets/Resources.h"
 
+#include <malloc.h>
+
 #include "engine/assets/loading/ResourceStore.h"
 #include "engine/base/AppState.h"
 #include "engine/scene/FrameLoop.h"
@@ -36,6 +38,8 @@ std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
     return AsyncOperation::NextFrame([] {
         AppState<ResourceStore>().ReleaseUnusedMemory();
         ReleaseIdleVideoModule();
+        // What was just freed lies in the allocator's heaps in pieces too small to map apart; their pages go back too.
+        malloc_trim(0);
     });
 }
 
