@@ -1,9 +1,12 @@
 // Meeting enemies without driving all the way to them.
+#include "engine/physics/colliders/Collider2D.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "game/enemies/drones/Drone.h"
+#include "game/enemies/rammers/EnemyRammer.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/foundation/pools/RoadObjectPool.h"
+#include "game/foundation/triggers/GameEntityRammerTrigger.h"
 #include "game/run/modes/GameModeContext.h"
 #include "game/run/modes/GameModeController.h"
 #include "game/run/modes/GameModeState.h"
@@ -15,6 +18,25 @@ PLAY_STEP("call-chase") {
     if (InGameServiceLocator::IsInstanceNull()) throw StepFailed("there is no run");
     InGameServiceLocator::Find<GameModeController>()->AddStateToStack({eGameModeStateId::CHASE_STATE, eBiomeId::DIRT});
     InGameServiceLocator::Find<GameModeContext>()->CurrentGameModeState()->ForceEndState();
+}
+
+// The gorge's first line holds each rammer of the chase that is on the road, and none of them ever meets another line,
+// the gorge's edge among them.
+PLAY_STEP("hold-rammers") {
+    using TavixStudios::Velkar::Enemy::EnemyRammer;
+    using enum EnemyRammer::eAttackState;
+    const auto lines = Engine::FindObjectsOfType<GameEntityRammerTrigger>();
+    const auto hold = std::ranges::find_if(
+        lines, [](const auto& zone) { return zone->Pause() && !zone->TriggersRammerFallingDownCliff(); });
+    if (hold == lines.end()) throw StepFailed("the gorge is not on the road");
+    int held = 0;
+    for (const Engine::Ref<EnemyRammer>& rammer : Engine::FindObjectsOfType<EnemyRammer>()) {
+        if (rammer->State() == WAITING_FOR_TRIGGER || rammer->State() == DEAD) continue;
+        rammer->DoTriggerEnter(**hold);
+        rammer->Collider()->SetEnabled(false);
+        ++held;
+    }
+    if (held == 0) throw StepFailed("no rammer is on the road");
 }
 
 // As the road does with a segment that it unloads: a drone taken away in the middle of its flight falls silent and
