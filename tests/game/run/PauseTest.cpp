@@ -97,7 +97,7 @@ TEST_F(PauseTest, TheFirstLoopsFirstMenuShowsNeitherMissionsNorDistanceUntilItHa
     m_Pause->Pause(ePauseType::GAME_SCENE, true);
     Step();
     EXPECT_FALSE(isShown("Bottom/Slide/Distance"));
-    EXPECT_FALSE(isShown("Top/Slide/Missions"));
+    EXPECT_FALSE(isShown("Top/Slide/Panels/Missions"));
     EXPECT_TRUE(isShown("Bottom/Slide/Hint"));
 
     m_Pause->Resume();
@@ -105,7 +105,7 @@ TEST_F(PauseTest, TheFirstLoopsFirstMenuShowsNeitherMissionsNorDistanceUntilItHa
     m_Pause->Pause(ePauseType::GAME_SCENE, true);
     Step();
     EXPECT_TRUE(isShown("Bottom/Slide/Distance"));
-    EXPECT_TRUE(isShown("Top/Slide/Missions"));
+    EXPECT_TRUE(isShown("Top/Slide/Panels/Missions"));
 }
 
 }  // namespace
