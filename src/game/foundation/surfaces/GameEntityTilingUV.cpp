@@ -18,7 +18,9 @@ ENGINE_CLASS(GameEntityTilingUV, GameEntity);
 
 namespace {
 
-constexpr int NUM_VERTICES_WIDE = 2;
+// How far the ground's outer sides reach past their strips, each with its own edge mirrored: the widest screen sees
+// the ground's whole width, and the hardest camera shake moves and tilts the view by up to about two units more.
+constexpr float kOuterReach = 3.0f;
 constexpr float SHADOW_DEPTH = 0.05f;
 constexpr int kCurvePoints = 50;
 constexpr float kWorldUVScale = 0.02f;
@@ -87,6 +89,11 @@ void GameEntityTilingUV::InternalInit() {
 
     float edge = 0.0f;  // where the next strip begins, counted in the direction of laying
     for (size_t i = 0; i < m_UV_Key.size(); ++i) {
+        // The first strip lies in the middle and the others follow on the side of laying.
+        const float behind = i == 0 ? kOuterReach : 0.0f;
+        const float ahead = i + 1 == m_UV_Key.size() ? kOuterReach : 0.0f;
+        m_Strips[i].leftReach = side > 0.0f ? behind : ahead;
+        m_Strips[i].rightReach = side > 0.0f ? ahead : behind;
         const TilingData* data = m_Strips[i].data = table->GetTilingData(m_UV_Key[i]);
         if (!data) {
             Detavix::LogErrorFormat(DETAVIX_GAME_ENTITY_TAG, "Key {0} not found in tiling Material Data. From {1}",
@@ -114,7 +121,10 @@ void GameEntityTilingUV::CalculateMesh(Strip& strip, float offset) {
 
     Mesh& mesh = strip.renderer->GetMesh();
     const float halfWidth = data.m_Width / 2.0f;
-    MeshFactory::ApplyMesh(mesh, path.GetLocalOffsetPath(offset), -halfWidth, halfWidth, true, NUM_VERTICES_WIDE);
+    std::vector<float> columns = {-halfWidth, halfWidth};
+    if (strip.leftReach > 0.0f) columns.insert(columns.begin(), -halfWidth - strip.leftReach);
+    if (strip.rightReach > 0.0f) columns.push_back(halfWidth + strip.rightReach);
+    MeshFactory::ApplyMesh(mesh, path.GetLocalOffsetPath(offset), columns, true);
     mesh.SetColor(data.m_RampColor.ToVector() == Vector4(0.0f) ? m_MeshColor : data.m_RampColor);
 }
 
@@ -163,12 +173,18 @@ void GameEntityTilingUV::MapTexture(Strip& strip) {
         for (const Vertex& vertex : mesh.Vertices()) vertices.push_back(vertex.position);
         mesh.SetUVs(MeshFactory::GetMeshUVs(vertices, data.m_WorldUVTiling, *GetTransform(), kWorldUVScale));
     } else {
+        // Past a side the texture turns back on itself.
+        const auto mirrored = [&](float reach) { return std::min(reach / data.m_Width, 1.0f); };
+        std::vector<float> across = {0.0f, 1.0f};
+        if (strip.leftReach > 0.0f) across.insert(across.begin(), mirrored(strip.leftReach));
+        if (strip.rightReach > 0.0f) across.push_back(1.0f - mirrored(strip.rightReach));
         // Whole repeats are dropped: far into a run they would cost the texture its precision.
         mesh.SetUVs(
             MeshFactory::GetMeshUVs(GetPathPoints(), {.tilingDistance = m_TilingDistance,
                                                       .startDistance = std::fmod(strip.startUV, m_TilingDistance),
                                                       .flip = Data->Get<bool>(FLIP_KEY).value_or(false),
-                                                      .swapAxis = data.m_UseSpriteMap && data.m_SwapAxis}));
+                                                      .swapAxis = data.m_UseSpriteMap && data.m_SwapAxis,
+                                                      .across = std::move(across)}));
     }
     strip.endUV = strip.startUV + PathLength();
 

@@ -40,6 +40,8 @@ private:
         Engine::Ref<Engine::MeshRenderer> renderer;
         float startUV = 0.0f;
         float endUV = 1.0f;
+        float leftReach = 0.0f;  // past the strip's sides, where it is one of the ground's outer strips
+        float rightReach = 0.0f;
     };
 
     void InternalInit() override;

@@ -1,5 +1,7 @@
 #include "game/run/geometry/MeshFactory.h"
 
+#include <optional>
+
 #include "engine/render/Mesh.h"
 #include "game/run/geometry/PhysicsHelpers.h"
 
@@ -18,6 +20,21 @@ Vector2 Mitre(Vector2 incoming, Vector2 outgoing) {
 
 float ShareAcross(int column, int numVerticesWide) {
     return static_cast<float>(column) / static_cast<float>(numVerticesWide - 1);
+}
+
+/// Rows of vertices at each point of the path, one at each sideways offset; measured from the point that lies that
+/// far across the first row, when given.
+std::vector<Vector3> Grid(const PathPoints& path, std::span<const float> offsets, std::optional<float> originOffset) {
+    const auto across = [&](size_t row, float offset) {
+        return path.LocalPoints().at(row) + offset * Right(path.LocalDirections()[row]);
+    };
+    const Vector2 origin = originOffset ? across(0, *originOffset) : Vector2(0.0f);
+
+    std::vector<Vector3> vertices;
+    for (size_t row = 0; row < path.LocalPoints().size(); ++row) {
+        for (const float offset : offsets) vertices.emplace_back(across(row, offset) - origin, 0.0f);
+    }
+    return vertices;
 }
 
 }  // namespace
@@ -41,19 +58,16 @@ std::vector<Vector3> GetMeshVertices(PathPoints& path, float width, bool loop) {
 
 std::vector<Vector3> GetMeshVertices(const PathPoints& path, float leftOffset, float rightOffset,
                                      bool localToBottomMiddle, int numVerticesWide) {
-    const auto across = [&](size_t row, float share) {
-        const float offset = Mathf::Lerp(leftOffset, rightOffset, share);
-        return path.LocalPoints().at(row) + offset * Right(path.LocalDirections()[row]);
-    };
-    const Vector2 origin = localToBottomMiddle ? across(0, 0.5f) : Vector2(0.0f);
-
-    std::vector<Vector3> vertices;
-    for (size_t row = 0; row < path.LocalPoints().size(); ++row) {
-        for (int column = 0; column < numVerticesWide; ++column) {
-            vertices.emplace_back(across(row, ShareAcross(column, numVerticesWide)) - origin, 0.0f);
-        }
+    std::vector<float> offsets;
+    for (int column = 0; column < numVerticesWide; ++column) {
+        offsets.push_back(Mathf::Lerp(leftOffset, rightOffset, ShareAcross(column, numVerticesWide)));
     }
-    return vertices;
+    return Grid(path, offsets, localToBottomMiddle ? std::optional((leftOffset + rightOffset) / 2.0f) : std::nullopt);
+}
+
+std::vector<Vector3> GetMeshVertices(const PathPoints& path, std::span<const float> columnOffsets,
+                                     bool localToFirstPoint) {
+    return Grid(path, columnOffsets, localToFirstPoint ? std::optional(0.0f) : std::nullopt);
 }
 
 std::vector<int> GetTriangles(int height, int width) {
@@ -73,8 +87,9 @@ std::vector<Vector2> GetMeshUVs(const PathPoints& path, const PathTiling& tiling
     for (const float ratio : path.PointRatios()) {
         const float distance = tiling.startDistance + path.Length() * ratio;
         const float along = tiling.stretch ? 0.0f : distance / tiling.tilingDistance;
-        for (int column = 0; column < tiling.numVerticesWide; ++column) {
-            float across = ShareAcross(column, tiling.numVerticesWide);
+        const int columns = tiling.across.empty() ? tiling.numVerticesWide : static_cast<int>(tiling.across.size());
+        for (int column = 0; column < columns; ++column) {
+            float across = tiling.across.empty() ? ShareAcross(column, columns) : tiling.across[column];
             if (tiling.mirror) across = Mathf::PingPong(across * 2.0f, 1.0f);
             if (tiling.flip) across = 1.0f - across;
             uvs.push_back(tiling.swapAxis ? Vector2(along, across) : Vector2(across, along));
@@ -104,11 +119,10 @@ void ApplyMesh(Mesh& mesh, const sMeshData& meshData) {
     if (!meshData.UVs.empty()) mesh.SetUVs(meshData.UVs);
 }
 
-void ApplyMesh(Mesh& mesh, const PathPoints& path, float leftOffset, float rightOffset, bool localToBottomMiddle,
-               int numVerticesWide) {
+void ApplyMesh(Mesh& mesh, const PathPoints& path, std::span<const float> columnOffsets, bool localToFirstPoint) {
     sMeshData data;
-    data.Vertices = GetMeshVertices(path, leftOffset, rightOffset, localToBottomMiddle, numVerticesWide);
-    data.Triangles = GetTriangles(static_cast<int>(path.LocalPoints().size()), numVerticesWide);
+    data.Vertices = GetMeshVertices(path, columnOffsets, localToFirstPoint);
+    data.Triangles = GetTriangles(static_cast<int>(path.LocalPoints().size()), static_cast<int>(columnOffsets.size()));
     ApplyMesh(mesh, data);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "game/run/geometry/PathPoints.h"
 
 namespace Engine {
@@ -29,6 +31,8 @@ struct PathTiling {
     bool mirror = false;   ///< 0 at both edges and 1 in the middle.
     int numVerticesWide = DEFAULT_NUM_VERTICES_WIDE;
     bool swapAxis = false;
+    /// Each column's place across the texture, in place of even shares from 0 to 1 over `numVerticesWide`.
+    std::vector<float> across;
 };
 
 /// A mitred strip. With `loop`, a path that does not end on its first point is given that point.
@@ -36,6 +40,10 @@ std::vector<Engine::Vector3> GetMeshVertices(PathPoints& path, float width, bool
 /// A grid between two sideways offsets; with `localToBottomMiddle`, measured from the middle of its first row.
 std::vector<Engine::Vector3> GetMeshVertices(const PathPoints& path, float leftOffset, float rightOffset,
                                              bool localToBottomMiddle, int numVerticesWide);
+/// A grid with a column at each of these sideways offsets, from left to right; with `localToFirstPoint`, measured
+/// from the path's first point.
+std::vector<Engine::Vector3> GetMeshVertices(const PathPoints& path, std::span<const float> columnOffsets,
+                                             bool localToFirstPoint);
 std::vector<int> GetTriangles(int height, int width);
 
 std::vector<Engine::Vector2> GetMeshUVs(const PathPoints& path, const PathTiling& tiling);
@@ -45,7 +53,7 @@ std::vector<Engine::Vector2> GetMeshUVs(const std::vector<Engine::Vector3>& vert
 
 /// Both replace what the mesh holds.
 void ApplyMesh(Engine::Mesh& mesh, const sMeshData& meshData);
-void ApplyMesh(Engine::Mesh& mesh, const PathPoints& path, float leftOffset, float rightOffset,
-               bool localToBottomMiddle, int numVerticesWide);
+void ApplyMesh(Engine::Mesh& mesh, const PathPoints& path, std::span<const float> columnOffsets,
+               bool localToFirstPoint);
 
 }  // namespace MeshFactory

@@ -271,10 +271,18 @@ GameEntityTilingUV:
         // first row for a type is the one that counts.
         const auto holders = surface->GetComponentsInChildren<MeshRenderer>();
         ASSERT_EQ(holders.size(), 4u);
+        // Only the ground's two outer sides reach further, by a column of their own.
+        const std::vector<std::vector<float>> columns = {{-8, -5, 5}, {-0.5f, 0.5f}, {-5, 5, 8}};
         for (size_t strip = 0; strip < middles.size(); ++strip) {
             const Vector3 at = holders[strip]->GetTransform()->LocalPosition();
             EXPECT_NEAR(at.x, middles[strip], 1e-4f) << strip;
             EXPECT_EQ(at.z, strip == 1 ? 1.0f : 2.0f) << strip;
+            const std::vector<float>& expected = columns[isFlipped ? 2 - strip : strip];
+            const std::span<const Vertex> vertices = holders[strip]->GetMesh().Vertices();
+            ASSERT_EQ(vertices.size(), 2 * expected.size()) << strip;  // a straight strip has two rows
+            for (size_t column = 0; column < expected.size(); ++column) {
+                EXPECT_NEAR(vertices[column].position.x, expected[column], 1e-4f) << strip << " " << column;
+            }
         }
         const std::span<const Vertex> shadow = holders[3]->GetMesh().Vertices();
         // The texture starts 25 in, 5 into the outline's span of 20, so the outline's point at 10 stands at 5.
@@ -282,6 +290,32 @@ GameEntityTilingUV:
         EXPECT_EQ(shadow[2].position, Vector3(0, 5, 2));
         EXPECT_EQ(shadow[1].position - shadow[0].position, Vector3(4, -4, 0));
         EXPECT_EQ(shadow[3].position - shadow[2].position, Vector3(8, -8, 0));
+    }
+}
+
+// A screen of 3:4 sees the run 30 wide, the ground's whole width, and a hard shake moves and tilts the view by up to
+// about two units more: each ground goes on past its sides with its own edge turned back.
+TEST_F(RoadEntitiesTest, EveryGroundReachesPastTheWidestViewWithItsEdgeMirrored) {
+    const Ref<Object> material = Resources::Load<Material>("Materials/Terrain/Canyon/CanyonGround");
+    for (const char* ground : {"Road", "Dirt", "BaseFloor"}) {
+        const auto surface = Make<GameEntityTilingUV>(fmt::format(R"(
+GameEntityTilingUV:
+  m_ControlPoints: [[0, 0], [0, 6.25], [0, 18.75], [0, 25]]
+  m_TilingDistance: 25
+  m_UV_Key: [{}]
+  m_MaterialKeys: [M])",
+                                                                  ground));
+        surface->LoadResources({{"M", material}});
+        surface->Initialize(nullptr);
+        surface->SetUVs(0.0f, 0);
+        const std::span<const Vertex> vertices = surface->GetComponentInChildren<MeshRenderer>()->GetMesh().Vertices();
+        ASSERT_EQ(vertices.size(), 8u) << ground;
+        const std::vector<Vector2> row = {{-18, 0.1f}, {-15, 0}, {15, 1}, {18, 0.9f}};
+        for (size_t column = 0; column < row.size(); ++column) {
+            EXPECT_NEAR(vertices[column].position.x, row[column].x, 1e-4f) << ground << " " << column;
+            EXPECT_NEAR(vertices[column].uv.x, row[column].y, 1e-4f) << ground << " " << column;
+            EXPECT_NEAR(vertices[4 + column].uv.y, 1.0f, 1e-4f) << ground << " " << column;
+        }
     }
 }
 

@@ -59,6 +59,16 @@ TEST_F(GeometryTest, AClosedStripHasTextureCoordinatesForItsSeam) {
     ExpectPoints(Points{vertices[0], vertices[8], uvs[9]}, {{-1, -1}, {-1, -1}, {1, 8}});
 }
 
+TEST_F(GeometryTest, AGridsColumnsLieWhereTheyAreGivenAndTakeTheirOwnTexturePlaces) {
+    PathPoints path({{2, 0}, {2, 10}});
+    const std::vector<float> offsets = {-4, -1, 1, 4};
+    ExpectPoints(MeshFactory::GetMeshVertices(path, offsets, true),
+                 {{-4, 0}, {-1, 0}, {1, 0}, {4, 0}, {-4, 10}, {-1, 10}, {1, 10}, {4, 10}});
+    ExpectPoints(std::vector{MeshFactory::GetMeshVertices(path, offsets, false)[0]}, {{-2, 0}});
+    ExpectPoints(MeshFactory::GetMeshUVs(path, {.tilingDistance = 10, .flip = true, .across = {0.5f, 0, 1, 0.5f}}),
+                 {{0.5f, 0}, {1, 0}, {0, 0}, {0.5f, 0}, {0.5f, 1}, {1, 1}, {0, 1}, {0.5f, 1}});
+}
+
 TEST_F(GeometryTest, AShadowOutlineStartsAtItsPhaseAndEndsAtItsHeight) {
     const std::vector<Vector3> edge{{0, 0, 0}, {2, 20, 0}};
     ExpectPoints(RepeatOutline(edge, 25, 10, 25), {{1, 0}, {2, 10}, {0, 15}, {1, 25}, {2, 25}});
