@@ -3,6 +3,7 @@
 
 #include "bake/rules/RecordRule.h"
 #include "engine/assets/FieldBinding.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/MethodCall.h"
 #include "engine/scene/SceneManager.h"
 #include "media/audio/AudioManager.h"
@@ -18,6 +19,16 @@ constexpr float kPatience = 5.0f;  // seconds that an expectation waits, unless 
 
 bool AnyHolds(const std::vector<std::string>& texts, std::string_view part) {
     return std::ranges::any_of(texts, [&](const std::string& text) { return text.find(part) != std::string::npos; });
+}
+
+// Across the screen's plane, what the object and its children draw; none when nothing of it is drawn.
+std::optional<Bounds> DrawnBounds(GameObject& object) {
+    std::optional<Bounds> drawn;
+    for (const Ref<Renderer>& renderer : object.GetComponentsInChildren<Renderer>()) {
+        if (!renderer->IsVisible()) continue;
+        drawn ? drawn->Encapsulate(renderer->GetBounds()) : void(drawn = renderer->GetBounds());
+    }
+    return drawn;
 }
 
 }  // namespace
@@ -79,6 +90,19 @@ PLAY_STEP("set") {
 
 PLAY_STEP("call") {
     MethodCall{RequireObject(line.Text(0)), line.Text(1), line.TextOr(2, "")}.Invoke();
+}
+
+PLAY_STEP("expect-apart") {
+    std::vector<Bounds> drawn;
+    for (const std::string_view name : {line.Text(0), line.Text(1)}) {
+        const std::optional<Bounds> bounds = DrawnBounds(*RequireObject(name));
+        if (!bounds) throw StepFailed(fmt::format("nothing of '{}' is drawn", name));
+        drawn.push_back(*bounds);
+    }
+    const Vector2 gap = Vector2(glm::abs(drawn[0].center - drawn[1].center) - drawn[0].extents - drawn[1].extents);
+    if (gap.x < 0.0f && gap.y < 0.0f) {
+        throw StepFailed(fmt::format("'{}' lies on '{}' by {:.0f} x {:.0f}", line.Text(0), line.Text(1), -gap.x, -gap.y));
+    }
 }
 
 PLAY_STEP("dump") {
