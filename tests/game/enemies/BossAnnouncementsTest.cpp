@@ -1,10 +1,13 @@
 #include "core/events/GameEventDispatcher.h"
+#include "engine/base/Strings.h"
+#include "engine/text/TextMesh.h"
 #include "game/enemies/announcements/BossIntroSequenceHeli.h"
 #include "game/enemies/announcements/GravokDialoguePanel.h"
 #include "game/enemies/announcements/InGameInfoPanel.h"
 #include "game/enemies/common/RammerWarning.h"
 #include "game/foundation/loop/ExecutionOrderParent.h"
 #include "game/run/score/ScoreEvent.h"
+#include "platform/localization/service/LocalizationService.h"
 #include "support/EngineTest.h"
 #include "ui/flow/navigation/PersistentObjectManager.h"
 
@@ -37,6 +40,23 @@ TEST_F(BossAnnouncementsTest, ABannerThatInterruptsAnotherPlaysInFull) {
     RunFor(0.5f);
     EXPECT_EQ(first + second, 2);
     EXPECT_FALSE(banner->GetGameObject()->IsActiveSelf());
+}
+
+// As in the pause menu and the boss list, and not by the name that its voice line is looked up by.
+TEST_F(BossAnnouncementsTest, ABannerNamesTheBossInThePlayersLanguage) {
+    using namespace Tavix::Localization::Services;
+    Tavix::Core::CoreServices::Set<ILocalizationService>(
+        std::make_shared<LocalizationService>(std::vector<Tavix::Localization::Assets::LocalizedFont>{}));
+    const auto banner = MakeBanner();
+    const auto text = banner->GetTransform()->Find("Slide/Text")->GetComponent<Engine::TextMesh>();
+    for (const auto& [locale, bossName, shown] :
+         {std::tuple{"zh", "Whirrel", "旋旋来了！"}, std::tuple{"ru", "Whirrel", "УИРРЕЛ БЛИЗКО!"},
+          std::tuple{"en", "Whirrel", "WHIRREL INCOMING!"}, std::tuple{"en", "Nobody", "NOBODY INCOMING!"}}) {
+        ILocalizationService::Find()->SetLocale(*Tavix::Localization::Locales::Locale::Parse(locale));
+        banner->BeginSequence(bossName, "BOSS_INCOMING_TEXT", nullptr, false, false);
+        EXPECT_EQ(Engine::Strings::Replace(text->Text(), "\n", " "), shown) << locale;  // as wrapped to its box
+        RunFor(4.0f);
+    }
 }
 
 TEST_F(BossAnnouncementsTest, ADestroyedBaseIsRememberedFromTheEndOfItsBanner) {

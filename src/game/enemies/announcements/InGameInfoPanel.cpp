@@ -7,6 +7,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Time.h"
+#include "game/enemies/ladder/BossData.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/run/modes/GameModeController.h"
 #include "game/run/road/Segment.h"
@@ -87,14 +88,14 @@ void InGameInfoPanel::BeginSequence(const std::string& bossName, const std::stri
     if (overrideText) {
         ShowText(Strings::ToUpper(bossName));
     } else {
-        ShowLocalizedText(localizedKey, Strings::ToUpper(bossName));
+        ShowLocalizedText(localizedKey, Strings::ToUpper(BossData::LocalizedNameOf(bossName)));
     }
 }
 
 void InGameInfoPanel::BeginSequence(const std::string& bossName, const std::string& localizedKey,
                                     Action<> onSequenceComplete, float delay) {
     PlayBossSequence(bossName, INCOMING_SFX_KEY, onSequenceComplete, delay);
-    ShowLocalizedText(localizedKey, Strings::ToUpper(bossName));
+    ShowLocalizedText(localizedKey, Strings::ToUpper(BossData::LocalizedNameOf(bossName)));
 }
 
 void InGameInfoPanel::PlayBossSequence(const std::string& bossName, std::string_view voice, Action<> onSequenceComplete,

@@ -9,6 +9,14 @@
 
 using namespace Engine;
 
+namespace {
+
+std::string KeyOf(std::string_view prefix, const std::string& bossName) {
+    return std::string(prefix) + Strings::ToUpper(Strings::Replace(bossName, " ", ""));
+}
+
+}  // namespace
+
 BossData::eBossState BossData::ParseBossState(std::string_view text) {
     const auto* member = EnumTableOf<eBossState>().Find(text);
     return member ? static_cast<eBossState>(member->value) : eBossState::INACTIVE;
@@ -47,8 +55,11 @@ void BossData::UpdateState(eBossState newState) {
     Save();
 }
 
+std::string BossData::LocalizedNameOf(const std::string& bossName) {
+    return Tavix::Localization::GetText(KeyOf("DROSK_NAME_", bossName), bossName);
+}
+
 std::string BossData::LocalizedText(std::string_view keyPrefix) const {
     if (!Tavix::Localization::Services::ILocalizationService::Find()) return {};
-    return Tavix::Localization::GetText(std::string(keyPrefix) +
-                                        Strings::ToUpper(Strings::Replace(m_BossName, " ", "")));
+    return Tavix::Localization::GetText(KeyOf(keyPrefix, m_BossName));
 }

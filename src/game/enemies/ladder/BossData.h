@@ -31,6 +31,8 @@ public:
     std::vector<eBossTypes> Phases() const { return m_ConfigInfo.Phases; }
     std::vector<eBossSubType> PhasesVisualType() const { return m_ConfigInfo.PhasesVisualType; }
 
+    /// The name that the player knows the boss of that name by, in the player's language; else that name.
+    static std::string LocalizedNameOf(const std::string& bossName);
     std::string LocalizedBossName() const { return LocalizedText("DROSK_NAME_"); }
     std::string LocalizedQuoteText() const { return LocalizedText("DROSK_BIO_"); }
     /// What the villain says once this boss is beaten.
