@@ -16,6 +16,7 @@ void RepositionToResizeCam::Describe(Fields<RepositionToResizeCam>& fields) {
     fields.Optional("m_TweakOffset", &RepositionToResizeCam::m_TweakOffset);
     fields.Optional("m_UseAbsolutePosition", &RepositionToResizeCam::m_UseAbsolutePosition);
     fields.Optional("m_RespectSafeArea", &RepositionToResizeCam::m_RespectSafeArea);
+    fields.Optional("m_OnlyOnLargerViews", &RepositionToResizeCam::m_OnlyOnLargerViews);
 }
 
 Vector2 RepositionToResizeCam::GetSafeAreaRatiosForSymmetricInsets() {
@@ -59,7 +60,8 @@ void RepositionToResizeCam::Reposition(float screenWidth, float screenHeight) {
 }
 
 Vector3 RepositionToResizeCam::GetNewPosition(float screenWidth, float screenHeight) const {
-    const Vector2 view(screenWidth, screenHeight);
+    const Vector2 actual(screenWidth, screenHeight);
+    const Vector2 view = m_OnlyOnLargerViews ? glm::max(actual, m_DefaultSize) : actual;
     const Vector2 start = Vectors::XY(m_StartPosition);
     const Vector2 outwards(Mathf::Sign(start.x), Mathf::Sign(start.y));
 
