@@ -36,6 +36,15 @@ void BoundedText::Initialize() {
     if (!m_IgnoreTextColor) SetTextColor(m_TextColor, true);
 }
 
+// Unless it is ignored, the text colour becomes the material's, which tints whatever colour the mesh has: left at
+// black, it turns a coloured text black.
+void BoundedText::OnValidate() {
+    const Ref<TextMesh> mesh = GetComponent<TextMesh>();
+    if (mesh && !m_IgnoreTextColor && m_TextColor == Color::Black && mesh->GetColor() != Color::Black) {
+        Log::Error("The text's colour turns it black: give m_TextColor, or m_IgnoreTextColor for the mesh's own.");
+    }
+}
+
 void BoundedText::LateUpdate() {
     if (m_TextMesh && m_TextMesh->Text() != m_CurrentText) ForceRefresh();
 }

@@ -32,6 +32,8 @@ public:
 
     Engine::Event<> OnTextRefreshed;
 
+    void OnValidate() override;
+
 protected:
     void Start() override { Initialize(); }
     void LateUpdate() override;
