@@ -133,6 +133,8 @@ void CharacterSelectView::OnLaunch() {
     const auto offers = UpsellController::Instance();
     if (AreOffersAllowed() && offers->ShowEventEnd()) return;
     if (offers->ShouldShowTimeBasedReward()) return;
+    // Nor does the launch's promotion come between the menus' lessons, which a new player meets on this first showing.
+    if (!AreOffersAllowed()) return;
     // The promotions come up once the game is online and has their documents, which may be after this first
     // showing: the gift is then offered as soon as they are ready, if the player is still here.
     AdvertisementHelper::AdvertisementsReady().Add(this, &CharacterSelectView::OnAdvertisementsReady);
