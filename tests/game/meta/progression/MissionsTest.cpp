@@ -4,6 +4,7 @@
 #include "game/meta/progression/missions/slots/MissionDataManager.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "platform/localization/Localization.h"
+#include "platform/localization/service/LocalizationService.h"
 #include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
 
 using namespace Engine;
@@ -109,6 +110,34 @@ TEST_F(Missions, TheCatalogueNamesOnlyWhatExists) {
             Tavix::Localization::ValidateKey(key);
         for (const std::string& layer : mission->IconLayers()) atlas->ExpectSprite(layer);
     }
+}
+
+TEST_F(Missions, AskForPowerUpsAndStatsByTheNamesOfTheirCardsInEveryLanguage) {
+    const std::map<std::string, std::string> cardNames{
+        {"DamagePickup", "NAME_BOOST_DAMAGE"}, {"TriShotPickup", "NAME_BOOST_TRISHOT"},
+        {"MagnetPickup", "NAME_BOOST_MAGNET"}, {"LaserPickup", "NAME_BOOST_LASER"},
+        {"ShieldPickup", "NAME_BOOST_SHIELD"}, {"HomingPickup", "NAME_BOOST_MISSILE"},
+        {"BLASTER_UPGRADED", "STAT_BLASTER"},  {"HEALTH_UPGRADED", "STAT_ARMOUR"}};
+    using namespace Tavix::Localization;
+    const auto service = std::make_shared<Services::LocalizationService>(std::vector<Assets::LocalizedFont>());
+    Tavix::Core::CoreServices::Set<Services::ILocalizationService>(service);
+    int checked = 0;
+    for (const auto& locale : service->SupportedLocales()) {
+        service->SetLocale(locale);
+        for (const MissionData& data : Manager().GetMissionData(false)) {
+            // A mission of one power-up or one stat; those of any upgrade name none.
+            const auto card = data.ObjectIDs.size() == 1 ? cardNames.find(data.ObjectIDs[0]) : cardNames.end();
+            if (card == cardNames.end()) continue;
+            SCOPED_TRACE(data.Key + " " + locale.GetLanguage().GetTag());
+            // A name of several words is kept on one line.
+            std::string description = BaseMission::InstantiateMission(data, 0, 3, 5)->Description();
+            for (std::size_t at; (at = description.find("\u00A0")) != std::string::npos;)
+                description.replace(at, 2, " ");
+            EXPECT_THAT(description, testing::HasSubstr(GetText(card->second)));
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, static_cast<int>(cardNames.size() * service->SupportedLocales().size()));
 }
 
 TEST_F(Missions, CoinsComeFromTheNearestRowAtTheBossIndex) {
