@@ -1,4 +1,5 @@
 #include "engine/assets/Resources.h"
+#include "engine/assets/Screens.h"
 
 #include <malloc.h>
 
@@ -45,6 +46,15 @@ std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
 
 void Resources::UnloadAsset(Ref<Asset> asset) {
     if (asset) asset->ReleaseUnusedMemory();
+}
+
+void Resources::ReplaceScreens() {
+    AppState<ResourceStore>().ReplaceScreens();
+}
+
+int Resources::ScreenGeneration() {
+    const ResourceStore* store = FindAppState<ResourceStore>();
+    return store ? store->ScreenGeneration() : 0;
 }
 
 }  // namespace Engine

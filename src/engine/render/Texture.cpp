@@ -12,6 +12,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/assets/Files.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/Screens.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/Log.h"
 #include "engine/device/Platform.h"
@@ -25,6 +26,8 @@ namespace {
 
 // Decoding a page again costs a visible hitch, so one that was loaded or drawn this recently is not given up.
 constexpr int IDLE_FRAMES = 3600;
+// One last used by screens that have since been replaced is given up after this, once those are surely gone.
+constexpr int LEFT_BEHIND_FRAMES = 30;
 // Down to a quarter. Below that, the sprites of an atlas page would run into each other.
 constexpr std::size_t MAX_LEVELS = 3;
 // Baked pictures are drawn for a portrait screen of this many pixels.
@@ -122,8 +125,7 @@ std::unique_ptr<Asset> Texture::Load(const std::string& file) {
         throw IOException(fmt::format("{} is not a picture.", file));
     }
     texture->m_File = file;
-    texture->m_LastUsedFrame = Time::FrameCount();
-    if (Gpu::Current() && Platform::Current().drawsEveryFrame) texture->StartDecoding();
+    texture->Prepare();
     return texture;
 }
 
@@ -166,9 +168,19 @@ bool Texture::LoadImage(std::string_view bytes) {
 void Texture::ReleaseUnusedMemory() {
     if (m_File.empty()) return;
     m_Pixels = {};
-    if (Time::FrameCount() - m_LastUsedFrame <= IDLE_FRAMES) return;
+    const int idleFrames = Time::FrameCount() - m_LastUsedFrame;
+    const bool isLeftBehind = m_LastUsedScreens < Resources::ScreenGeneration() && idleFrames > LEFT_BEHIND_FRAMES;
+    if (idleFrames <= IDLE_FRAMES && !isLeftBehind) return;
     m_Decoding.reset();
     DropFromGpu();
+}
+
+void Texture::Prepare() {
+    m_LastUsedFrame = Time::FrameCount();
+    m_LastUsedScreens = Resources::ScreenGeneration();
+    if (!m_OnGpu && !m_Decoding && !m_File.empty() && Gpu::Current() && Platform::Current().drawsEveryFrame) {
+        StartDecoding();
+    }
 }
 
 GpuTexture* Texture::OnGpu(bool isSampledWhole) {
@@ -183,6 +195,7 @@ GpuTexture* Texture::OnGpu(bool isSampledWhole) {
     }
     m_HasNewPixels = false;
     m_LastUsedFrame = Time::FrameCount();
+    m_LastUsedScreens = Resources::ScreenGeneration();
     return m_OnGpu.get();
 }
 

@@ -48,7 +48,13 @@ public:
     TextureWrapMode WrapMode() const { return m_WrapMode; }
     void SetWrapMode(TextureWrapMode mode) { m_WrapMode = mode; }
 
+    /// Gives back the pixels, and, once the texture has been idle long enough, what it holds decoded and on the GPU.
     void ReleaseUnusedMemory() override;
+    /// Counts as a use, and starts decoding a baked picture in the background when it is neither on the GPU nor
+    /// being decoded: for what is about to be shown after it may have been given back.
+    void Prepare();
+    /// Whether it holds its picture on the GPU, or decoded or being decoded for it.
+    bool IsHeld() const { return m_OnGpu || m_Decoding; }
 
     /// For the engine's drawing code: uploads on first use. Null without a GL context. `isSampledWhole`: drawn
     /// from its full level, not through the reduced ones, as masks, ramps and point-sampled pictures are.
@@ -75,6 +81,7 @@ private:
     std::unique_ptr<GpuTexture> m_OnGpu;
     int m_FirstLevel = 0;  // of those on the GPU
     int m_LastUsedFrame = 0;
+    int m_LastUsedScreens = 0;  // the screen generation of that use
     bool m_HasNewPixels = false;
     bool m_IsSampledWhole = false;
 };

@@ -8,6 +8,7 @@
 #include "engine/base/Strings.h"
 #include "engine/device/Screen.h"
 #include "engine/device/SystemInfo.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneManager.h"
 #include "presentation/sprites/atlas/SpriteGeometry.h"
 #include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
@@ -288,6 +289,8 @@ Ref<Material> TavixSprite::GetMaterial(const std::string& resourcesPath) {
     // A bundle's objects may also show the atlases that ship with the game.
     if (!material) material = Resources::Load<Material>(resourcesPath);
     if (material || !m_SourceBundle) m_CurrentMaterial = material;
+    // The page may have been given back since it was loaded: it is decoded again before the sprite is first drawn.
+    if (const Ref<Texture> page = m_CurrentMaterial ? m_CurrentMaterial->MainTexture() : nullptr) page->Prepare();
     return m_CurrentMaterial;
 }
 

@@ -1,3 +1,4 @@
+#include "engine/assets/Screens.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GpuTexture.h"
 #include "support/EngineTest.h"
@@ -53,6 +54,37 @@ TEST_P(BakedTextureTest, ASmallScreenGetsThePictureFromItsFirstHalvingUnlessItIs
     // Too small to spare a level.
     Image(64, 3).SavePng(File());
     EXPECT_EQ(Load()->OnGpu()->Width(), 64);
+}
+
+// Pages that only screens since replaced used are given back at the first unload once those have surely gone; the
+// current screens' pages, drawn or only loaded, stay for as long as before.
+TEST_P(BakedTextureTest, PagesOfReplacedScreensAreGivenBackSoonAfterAndComeBackWhenPrepared) {
+    const std::unique_ptr<Texture> drawnBefore = Load();
+    const std::unique_ptr<Texture> loadedBefore = Load();
+    const std::unique_ptr<Texture> drawnSince = Load();
+    ASSERT_TRUE(drawnBefore->OnGpu() && drawnSince->OnGpu());
+    Resources::ReplaceScreens();
+    const std::unique_ptr<Texture> loadedSince = Load();
+    const std::vector<Texture*> all{drawnBefore.get(), loadedBefore.get(), drawnSince.get(), loadedSince.get()};
+    const auto unloadAfter = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            drawnSince->OnGpu();
+            Step();
+        }
+        for (Texture* each : all) each->ReleaseUnusedMemory();
+    };
+
+    unloadAfter(5);  // the old screens may still be on their way out
+    for (Texture* each : all) EXPECT_TRUE(each->IsHeld());
+    unloadAfter(30);
+    EXPECT_FALSE(drawnBefore->IsHeld());
+    EXPECT_FALSE(loadedBefore->IsHeld());
+    EXPECT_TRUE(drawnSince->IsHeld());
+    EXPECT_TRUE(loadedSince->IsHeld());
+
+    loadedBefore->Prepare();
+    EXPECT_TRUE(loadedBefore->IsHeld());
+    EXPECT_EQ(loadedBefore->OnGpu()->Width(), GetParam().x <= 540 ? 32 : 64);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BakedTextureTest, testing::Values(Vector2Int(540, 960), Vector2Int(1080, 1920)));

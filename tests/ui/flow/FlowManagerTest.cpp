@@ -2,6 +2,7 @@
 
 #include "core/initialization/ModuleInitializer.h"
 #include "core/touch/TouchManager.h"
+#include "engine/assets/Screens.h"
 #include "engine/device/NativeBridge.h"
 #include "engine/input/InputFeed.h"
 #include "engine/render/Camera.h"
@@ -141,6 +142,17 @@ TEST_F(Flow, EachKindOfActionTellsTheRightViews) {
         EXPECT_FALSE(flow->IsBusy()) << action;
     }
     EXPECT_EQ(FindObjectsOfType<View>(Search::IncludeInactive).size(), 1u);
+}
+
+// What only the screens before used is given back soon after they are replaced (by a screen, not by a popup).
+TEST_F(Flow, OnlyAScreenInPlaceOfAllTheViewsReplacesTheScreens) {
+    const std::pair<const char*, int> walk[] = {{"ASK", 0},     {"CLOSE", 0},  {"TO_SHOP", 1}, {"ASK", 0},
+                                                {"TO_HOME", 1}, {"RELOAD", 1}, {"TO_HOME", 0}};
+    for (const auto& [action, replaced] : walk) {
+        const int before = Resources::ScreenGeneration();
+        Go(action);
+        EXPECT_EQ(Resources::ScreenGeneration() - before, replaced) << action;
+    }
 }
 
 TEST_F(Flow, TheCallersParametersWinOverTheActionsAndThoseOverTheViews) {

@@ -36,6 +36,8 @@ public:
     /// The assets from files and those written inside other files.
     const std::vector<Ref<Asset>>& LoadedAssets() const { return m_Assets; }
     void ReleaseUnusedMemory();
+    void ReplaceScreens() { ++m_ScreenGeneration; }
+    int ScreenGeneration() const { return m_ScreenGeneration; }
 
 private:
     struct Entry {
@@ -54,6 +56,7 @@ private:
     std::map<std::string, Entry, std::less<>> m_Entries;
     std::vector<Ref<Asset>> m_Assets;
     std::vector<Ref<Asset>> m_InlineAssets;  // of the file being read
+    int m_ScreenGeneration = 0;
 };
 
 }  // namespace Engine

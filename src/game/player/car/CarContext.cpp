@@ -86,6 +86,16 @@ void CarContext::LoadVisuals() {
     for (const Ref<GameObject>& visual : m_CurrentVisuals) visual->SetLayerRecursively(layer);
 }
 
+void CarContext::PrepareVisuals() const {
+    for (const Ref<GameObject>& visual : m_CurrentVisuals) {
+        if (!visual) continue;
+        for (const auto& renderer : visual->GetComponentsInChildren<MeshRenderer>(Search::IncludeInactive)) {
+            const Ref<Material> material = renderer->SharedMaterial();
+            if (const Ref<Texture> texture = material ? material->MainTexture() : nullptr) texture->Prepare();
+        }
+    }
+}
+
 void CarContext::ApplyGlitchMaterials() {
     for (const Ref<GameObject>& visual : m_CurrentVisuals) {
         const Ref<Material> material = m_CurrentMaterials.emplace_back(Create<Material>(m_InvertedTavixSpriteShader));

@@ -47,6 +47,8 @@ public:
 
     /// Replaces the pictures and colliders with this hero's. The state stays as it is.
     void Initialize(eCars car);
+    /// Has the pictures of both forms decoded ahead, for a context that is about to be shown after standing parked.
+    void PrepareVisuals() const;
     void SetCurrentState(TypeSafeEnum stateId) override;
 
     // A callback runs when the state that the call began ends.

@@ -2,6 +2,7 @@
 #include "ui/flow/dialogs/DialogBuilder.h"
 
 #include "core/touch/TouchManager.h"
+#include "engine/assets/Screens.h"
 #include "engine/device/Window.h"
 #include "engine/input/Input.h"
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
@@ -317,6 +318,7 @@ void FlowManager::RemoveViews(const ActionNode& action, const ViewNode* target) 
 }
 
 void FlowManager::PopViewsDownTo(int count) {
+    if (count <= 0 && m_ViewStack.Count() > 0) Resources::ReplaceScreens();
     while (m_ViewStack.Count() > std::max(count, 0)) m_ViewToPopStack.push_back(m_ViewStack.Pop());
 }
 

@@ -26,6 +26,11 @@ void CharacterPreview::SetCharacter(eCars character) {
     if (m_Character == character) return;
     ReturnCharacterPreview();
     m_Character = character;
+    // A parked context's pages are given back once the screens it was built under are gone: they are decoded while
+    // the popup opens, before the context is borrowed.
+    if (const Ref<CarContext> context = CharacterContextLoader::Instance()->GetContext(character)) {
+        context->PrepareVisuals();
+    }
 }
 
 void CharacterPreview::ReturnCharacterPreview() {
