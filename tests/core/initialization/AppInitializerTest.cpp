@@ -141,6 +141,8 @@ protected:
                                          }});
         InitializationSceneLoader::InitializeOnLoad();
         Step();
+        // The event keeps a shared owner alive, so the handler, which writes to this call's list, goes with the call.
+        SceneManager::SceneLoaded().RemoveAll(owner);
         return loaded;
     }
 };
