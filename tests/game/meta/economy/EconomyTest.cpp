@@ -18,6 +18,7 @@
 #include "persistence/save/SaveManager.h"
 #include "presentation/ramps/MultiColorRamp.h"
 #include "presentation/ramps/MultiColorRampInitilizer.h"
+#include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
 #include "support/EngineTest.h"
 #include "ui/widgets/buttons/UIButton.h"
 
@@ -43,6 +44,18 @@ TEST_F(Economy, SlowerGunsGetHarderGrades) {
         {2, EASY}, {2.5f, MEDIUM}, {3.5f, HARD}, {99, HARD}};
     for (const auto& [seconds, grade] : cases)
         EXPECT_EQ(CarUtilities::GetDifficulty(seconds, {1, 2, 3, 4}).Difficulty, grade);
+}
+
+// A title a language lacks leaves a hero's card without its name there.
+TEST_F(Economy, EachLanguagesNameTitlesHoldTheEnglishOnesInTheirOrder) {
+    const Ref<TavixSpriteAtlasData> english = TavixSpriteAtlasData::Load("CharacterTitles_EN_1");
+    ASSERT_TRUE(english);
+    EXPECT_EQ(english->SpriteCount(), static_cast<int>(EnumValues<eCars>().size()));
+    for (const char* code : {"RU", "ZH_HANT"}) {
+        const Ref<TavixSpriteAtlasData> titles = TavixSpriteAtlasData::Load(fmt::format("CharacterTitles_{}_1", code));
+        ASSERT_TRUE(titles) << code;
+        EXPECT_EQ(titles->Sprites(), english->Sprites()) << code;
+    }
 }
 
 // A table that is one entry short gives a free upgrade, or an evolution that is charged for ever.
