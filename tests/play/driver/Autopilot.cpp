@@ -10,6 +10,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
+#include "game/enemies/flying/FlyingBossEntity.h"
 #include "game/enemies/flying/PlaneEntity.h"
 #include "game/foundation/entities/GameEntityCollidable.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
@@ -37,13 +38,15 @@ constexpr float kWarningWorth = -6.0f;
 constexpr float kLongestLine = 46.0f;
 constexpr float kFingerHeight = 0.16f;
 constexpr float kClearance = 0.25f;
-constexpr float kWidestPad = 4.0f;  // half a width; wider triggers span the road and need no steering
-constexpr float kFastest = 100.0f;  // anything faster has been moved, by its pool or by a world shift
+constexpr float kWidestPad = 4.0f;        // half a width; wider triggers span the road and need no steering
+constexpr float kFastest = 100.0f;        // anything faster has been moved, by its pool or by a world shift
+constexpr float kReactionSeconds = 0.3f;  // from a shot coming into view to steering away from it
 
 struct Kind {
     const char* layer;
     float worth;
     bool isTarget;
+    bool isShot = false;
 };
 
 constexpr Kind kKinds[] = {
@@ -53,7 +56,7 @@ constexpr Kind kKinds[] = {
     {"Traffic", -15.0f, false},
     {"IndestructibleWall", -30.0f, false},
     {"Destructible", -8.0f, true},
-    {"EnemyProjectile", -6.0f, false},
+    {"EnemyProjectile", -6.0f, false, true},
     {"Enemy", 1.0f, true},
 };
 
@@ -71,11 +74,25 @@ Vector2 Autopilot::Steer(PlayerCar& player) {
     return {std::clamp(place.x, 0.01f, 0.99f), kFingerHeight};
 }
 
+bool Autopilot::IsNoticed(std::uint64_t id) {
+    if (!m_IsFacingFlyingBoss) return true;
+    // What is in view at the first look the player has been watching already.
+    const auto before = m_SeenFor.find(id);
+    const float earlier = before != m_SeenFor.end() ? before->second : (m_HasLooked ? 0.0f : kReactionSeconds);
+    const float seconds = earlier + Time::UnscaledDeltaTime();
+    m_SeenNow[id] = seconds;
+    return seconds >= kReactionSeconds;
+}
+
 std::vector<Autopilot::Thing> Autopilot::Look(PlayerCar& player) {
     const Ref<Camera> camera = CameraManager::Instance()->MainCamera();
     const Vector2 bottomLeft = camera->ViewportToWorldPoint({0.0f, 0.0f, 0.0f});
     const Vector2 topRight = camera->ViewportToWorldPoint({1.0f, 1.0f, 0.0f});
     const auto lastSeen = std::exchange(m_LastSeen, {});
+    // A flying boss shoots from the top of the screen, and its shots take a second or more to arrive: a player sees
+    // one only once it is out, and steers a moment later. A turret's or a tank's shot comes from close by, out of a
+    // gun that the player has watched take aim, and is dodged by watching the gun.
+    m_IsFacingFlyingBoss = static_cast<bool>(FindObjectOfType<FlyingBossEntity>());
 
     std::vector<Thing> things;
     for (const Kind& kind : kKinds) {
@@ -93,10 +110,12 @@ std::vector<Autopilot::Thing> Autopilot::Look(PlayerCar& player) {
                 if (glm::length(velocity) < kFastest) thing.velocity = velocity;
             }
             m_LastSeen[collider] = thing.center;
-            things.push_back(thing);
+            if (!kind.isShot || IsNoticed(collider.GetHandle().Bits())) things.push_back(thing);
         }
     }
     AddWarnings(things, player);
+    m_SeenFor = std::exchange(m_SeenNow, {});
+    m_HasLooked = true;
     return things;
 }
 
@@ -112,6 +131,7 @@ void Autopilot::AddWarnings(std::vector<Thing>& things, PlayerCar& player) {
         for (const auto& shot : shots->Projectiles()) {
             if (!shot || shot->GetGameObject()->Layer() != Layers::Find("EnemyProjectile")) continue;
             const Ref<Transform> place = shot->GetTransform();
+            if (!IsNoticed(shot.GetHandle().Bits())) continue;
             if (shot.As<LaserComponent>()) addLine(place->Position(), place->Up(), 0.8f);
             if (shot.As<SkyProjectileComponent>())
                 things.push_back({place->Position(), Vector2(1.3f), withTheView, kWarningWorth, false});
@@ -121,7 +141,7 @@ void Autopilot::AddWarnings(std::vector<Thing>& things, PlayerCar& player) {
     // The stripe goes out just before the plane comes, but stays where it was.
     const auto stripe = player.MovementController()->CameraMover()->Find("Stripe(Clone)");
     const auto plane = stripe ? FindObjectOfType<PlaneEntity>() : nullptr;
-    if (plane && plane->CurrentMode() == PlaneEntity::ePlaneMode::Charging)
+    if (plane && plane->CurrentMode() == PlaneEntity::ePlaneMode::Charging && IsNoticed(stripe.GetHandle().Bits()))
         addLine(stripe->Position(), -stripe->Up(), 2.0f);
 }
 
