@@ -1,5 +1,7 @@
 #include "game/run/modes/GameModeController.h"
 
+#include <bit>
+#include <cstdint>
 #include <limits>
 
 #include "engine/base/Exceptions.h"
@@ -24,6 +26,7 @@
 #include "game/run/score/ScoreController.h"
 #include "persistence/save/SaveManager.h"
 #include "presentation/transitions/ColorDodgeTransitioner.h"
+#include "ui/flow/screens/FlowManager.h"
 
 using namespace Engine;
 using TavixStudios::Velkar::FTUX::FTUXManager;
@@ -60,6 +63,16 @@ ModeAndBiome StretchOf(const BossData& boss) {
     }
 }
 
+/// From where the object stands and what it is called, the same on every run and device.
+int SceneSeed(const GameObject& object) {
+    const Vector3 position = object.GetTransform()->Position();
+    std::uint32_t hash = 0;
+    for (const float axis : {position.x, position.y, position.z}) {
+        hash = hash * 31u + std::bit_cast<std::uint32_t>(axis == 0.0f ? 0.0f : axis);
+    }
+    return static_cast<int>(hash + static_cast<std::uint32_t>(SeededRandom::Random::HashClassName(object.Name())));
+}
+
 }  // namespace
 
 ENGINE_CLASS(GameModeController, Component);
@@ -80,8 +93,14 @@ void GameModeController::Awake() {
 }
 
 void GameModeController::SeedRandom(const std::shared_ptr<SeededRandom::Random>& random) {
-    if (!random) throw NullReference("Random seed was null.  We must have a seed!");
-    m_Random = random->GetRandomInstance(*this);
+    if (FlowManager::IsInstanceNull()) {
+        // The run scene was opened by itself: it plays the same road each time it is opened where it stands.
+        m_Random = std::make_shared<SeededRandom::Random>(SceneSeed(*GetGameObject()));
+    } else if (random) {
+        m_Random = random->GetRandomInstance(*this);
+    } else {
+        throw NullReference("Random seed was null.  We must have a seed!");
+    }
     m_SegmentSpawner->SeedRandom(m_Random);
 }
 
