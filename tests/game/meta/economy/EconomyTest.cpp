@@ -16,8 +16,10 @@
 #include "game/meta/economy/store/StoreScrollData.h"
 #include "game/meta/progression/events/EventConfig.h"
 #include "persistence/save/SaveManager.h"
+#include "platform/localization/service/LocalizationService.h"
 #include "presentation/ramps/MultiColorRamp.h"
 #include "presentation/ramps/MultiColorRampInitilizer.h"
+#include "presentation/sprites/TavixSprite.h"
 #include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
 #include "support/EngineTest.h"
 #include "ui/widgets/buttons/UIButton.h"
@@ -55,6 +57,21 @@ TEST_F(Economy, EachLanguagesNameTitlesHoldTheEnglishOnesInTheirOrder) {
         const Ref<TavixSpriteAtlasData> titles = TavixSpriteAtlasData::Load(fmt::format("CharacterTitles_{}_1", code));
         ASSERT_TRUE(titles) << code;
         EXPECT_EQ(titles->Sprites(), english->Sprites()) << code;
+    }
+}
+
+// A screen kept across the settings would go on naming its heroes in the language that it was made in.
+TEST_F(Economy, AHerosTitleFollowsTheLanguageWhenItChanges) {
+    using namespace Tavix::Localization::Services;
+    Tavix::Core::CoreServices::Set<ILocalizationService>(
+        std::make_shared<LocalizationService>(std::vector<Tavix::Localization::Assets::LocalizedFont>{}));
+    const auto title = Make<TavixSprite>(
+        "{TavixSprite: {atlas: CharacterTitles_EN_1, sprite: Zarvo_Title}, LocalizedCharacterName: {m_Asset: .}}");
+    for (const auto& [locale, code] : {std::pair{"zh", "ZH_HANT"}, {"de", "EN"}, {"ru", "RU"}, {"en", "EN"}}) {
+        ILocalizationService::Find()->SetLocale(*Tavix::Localization::Locales::Locale::Parse(locale));
+        const std::string path =
+            fmt::format("SpriteAtlases/InGame/CharacterTitles/CharacterTitles_{0}_1/CharacterTitles_{0}_1Data", code);
+        EXPECT_EQ(title->AtlasData(), Resources::Load<TavixSpriteAtlasData>(path)) << locale;
     }
 }
 

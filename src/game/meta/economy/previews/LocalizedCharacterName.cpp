@@ -15,6 +15,14 @@ void LocalizedCharacterName::Describe(Fields<LocalizedCharacterName>& fields) {
     fields.Optional("m_SpriteID", &LocalizedCharacterName::m_SpriteID);
 }
 
+void LocalizedCharacterName::Awake() {
+    RefreshCharacterNameAtlas();
+    // A screen kept across the settings would go on naming its heroes in the language it was made in.
+    if (const auto service = Tavix::Localization::Services::ILocalizationService::Find()) {
+        service->LocaleUpdated.Add(this, [this](const auto&) { RefreshCharacterNameAtlas(); });
+    }
+}
+
 std::string LocalizedCharacterName::GetLanguageCode() {
     const auto service = Tavix::Localization::Services::ILocalizationService::Find();
     if (!service || !service->GetLocale()) return {};

@@ -4,7 +4,8 @@
 
 class TavixSprite;
 
-/// Shows a hero's name from the title atlas of the current language, or else the English one.
+/// Shows a hero's name from the title atlas of the current language, or else the English one, and follows the
+/// language when it changes.
 class LocalizedCharacterName final : public Engine::Component {
 public:
     static void Describe(Engine::Fields<LocalizedCharacterName>& fields);
@@ -17,7 +18,7 @@ public:
     void ChangeCharacterData(int atlasIndex, int spriteID);
 
 private:
-    void Awake() override { RefreshCharacterNameAtlas(); }
+    void Awake() override;
     std::string AtlasPath(std::string_view languageCode) const;
 
     Engine::Ref<TavixSprite> m_Asset;
