@@ -1,8 +1,11 @@
+#include "engine/render/Material.h"
 #include "game/player/health/DestructableHealthBar.h"
 #include "game/player/health/HealthComponent.h"
+#include "game/player/health/PlayerHealthBar.h"
 #include "game/player/projectiles/ProjectileComponent.h"
 #include "game/player/weapons/CharacterPreviewFiringComponent.h"
 #include "game/player/weapons/FiringComponent.h"
+#include "presentation/sprites/TavixSprite.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -79,6 +82,59 @@ TEST_F(CombatTest, APooledBarFollowsOnlyItsLatestHealth) {
     EXPECT_FALSE(isShown());
     second->Hit(10.0f);
     EXPECT_TRUE(isShown());
+}
+
+// A revival sets a share of the maximum, rounded half to even, and tells no listener.
+TEST_F(CombatTest, ARevivalRoundsHalvesToTheEvenNeighbour) {
+    const auto health = Make<HealthComponent>("HealthComponent: {}");
+    int events = 0;
+    health->OnHit.Add(health, [&](float) { ++events; });
+    health->OnHealed.Add(health, [&](float) { ++events; });
+    for (const auto& [maximum, ratio, expected] :
+         {std::tuple{45.0f, 0.5f, 22.0f}, {75.0f, 0.5f, 38.0f}, {45.0f, 2.0f, 45.0f}, {45.0f, -1.0f, 0.0f}}) {
+        health->Initialize(maximum);
+        health->Hit(maximum);
+        health->ForceHealthTo(ratio);
+        EXPECT_EQ(health->CurrentHealth(), expected) << maximum << " at " << ratio;
+    }
+    EXPECT_EQ(events, 4);  // the knock-outs only
+}
+
+// The fill drops at once. The trail behind it waits a quarter second after the last of a burst of hits, then shrinks
+// from the health before the first of them over half a second. A heal is the other way round.
+TEST_F(CombatTest, TheHerosTrailShowsABurstOfHitsAsOneChange) {
+    const auto health = Make<HealthComponent>("HealthComponent: {}");
+    health->Initialize(100.0f);
+    const auto bar = Make<PlayerHealthBar>("extends: Prefabs/Player/HealthBar");
+    bar->Initialize(health);
+    const auto sprite = [&](const char* name) {
+        return bar->GetTransform()->Find(name)->GetGameObject()->GetComponent<TavixSprite>();
+    };
+    const auto shown = [&](const char* name) { return sprite(name)->GetColor().r; };
+    constexpr float kFrame = 0.02f;
+
+    health->Hit(20.0f);
+    RunFor(0.1f);
+    health->Hit(20.0f);
+    RunFor(0.2f);
+    EXPECT_NEAR(shown("Fill"), 0.6f, kFrame);
+    EXPECT_NEAR(shown("Change"), 1.0f, kFrame);
+    RunFor(0.3f);
+    EXPECT_NEAR(shown("Change"), 0.8f, kFrame);
+    RunFor(0.3f);
+    EXPECT_NEAR(shown("Change"), 0.6f, kFrame);
+
+    health->Heal(30.0f);
+    RunFor(0.2f);
+    EXPECT_NEAR(shown("Change"), 0.9f, kFrame);
+    EXPECT_NEAR(shown("Fill"), 0.6f, kFrame);
+    EXPECT_EQ(sprite("Change")->SharedMaterial()->GetColor(), Color::White);
+    RunFor(0.6f);
+    EXPECT_NEAR(shown("Fill"), 0.9f, kFrame);
+
+    health->Hit(89.0f);
+    RunFor(0.1f);
+    EXPECT_NEAR(shown("Fill"), 0.04f, 1e-4f);  // the least a living hero's bar shows
 }
 
 TEST_F(CombatTest, TheEndOfADamageBoostUndoesExactlyWhatItDid) {
