@@ -1,5 +1,6 @@
 #include "core/random/Random.h"
 
+#include <bit>
 #include <cstdint>
 
 #include "engine/base/Exceptions.h"
@@ -54,6 +55,11 @@ int Random::HashClassName(std::string_view name) {
     const std::u16string units = Engine::Strings::ToUtf16(name);
     for (size_t i = 0; i < units.size(); ++i) halves[i % 2] = halves[i % 2] * 33 ^ units[i];
     return static_cast<int>(halves[0] + halves[1] * 1566083941u);
+}
+
+unsigned Random::HashPosition(Engine::Vector3 position) {
+    const auto bits = [](float value) { return value == 0.0f ? 0 : std::bit_cast<int>(value); };
+    return static_cast<unsigned>(bits(position.x) ^ (bits(position.y) << 2) ^ (bits(position.z) >> 2));
 }
 
 }  // namespace SeededRandom

@@ -45,6 +45,8 @@ public:
 
     /// The same on every run and device.
     static int HashClassName(std::string_view name);
+    /// The same on every run and device; both zeros count as one.
+    static unsigned HashPosition(Engine::Vector3 position);
 
 private:
     SubtractiveGenerator& Generator();

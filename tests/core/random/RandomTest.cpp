@@ -35,6 +35,11 @@ TEST_F(SeededRandomTest, ASeedAlwaysGivesTheSameStream) {
 
 TEST_F(SeededRandomTest, ChildrenAreSeededByClassOffsetAndCount) {
     EXPECT_EQ(Random::HashClassName(""), 371857150);
+    // A place enters the offsets of what stands there: the two zeros are one, and y and z are shifted as 32-bit
+    // integers, z keeping its sign.
+    EXPECT_EQ(Random::HashPosition({0.0f, -0.0f, 0.0f}), 0u);
+    EXPECT_EQ(Random::HashPosition({1.0f, 2.0f, 3.0f}), 797966336u);
+    EXPECT_EQ(Random::HashPosition({1.0f, 2.0f, -1.0f}), 3495952384u);
     EXPECT_FALSE(Root::GetRandomInstance(abc()));
 
     for (int launch = 0; launch < 2; ++launch) {

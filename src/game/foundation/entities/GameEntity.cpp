@@ -1,7 +1,5 @@
 #include "game/foundation/entities/GameEntity.h"
 
-#include <bit>
-
 #include "core/logging/Detavix.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Material.h"
@@ -34,11 +32,6 @@ namespace {
 
 constexpr std::string_view SHADOW_MATERIAL_PATH = "Materials/Terrain/Canyon/Cliff_Shadow";
 constexpr Vector3 DEFAULT_SHADOW_LENGTH{4.0f, -4.0f, 0.0f};
-
-unsigned HashOf(Vector3 vector) {
-    const auto bits = [](float value) { return value == 0.0f ? 0 : std::bit_cast<int>(value); };
-    return static_cast<unsigned>(bits(vector.x) ^ (bits(vector.y) << 2) ^ (bits(vector.z) >> 2));
-}
 
 }  // namespace
 
@@ -112,7 +105,8 @@ void GameEntity::SeedRandom(const std::shared_ptr<SeededRandom::Random>& random)
 int GameEntity::GetSeedOffset() const {
     const std::string& row = Data->m_AttributeID;
     const int rowHash = row.empty() ? 0 : SeededRandom::Random::HashClassName(row);
-    return static_cast<int>(static_cast<unsigned>(rowHash) + HashOf(GetTransform()->Position()));
+    return static_cast<int>(static_cast<unsigned>(rowHash) +
+                            SeededRandom::Random::HashPosition(GetTransform()->Position()));
 }
 
 void GameEntity::InitData(SegmentState segmentState) {

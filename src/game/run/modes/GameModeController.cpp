@@ -1,7 +1,5 @@
 #include "game/run/modes/GameModeController.h"
 
-#include <bit>
-#include <cstdint>
 #include <limits>
 
 #include "engine/base/Exceptions.h"
@@ -65,12 +63,9 @@ ModeAndBiome StretchOf(const BossData& boss) {
 
 /// From where the object stands and what it is called, the same on every run and device.
 int SceneSeed(const GameObject& object) {
-    const Vector3 position = object.GetTransform()->Position();
-    std::uint32_t hash = 0;
-    for (const float axis : {position.x, position.y, position.z}) {
-        hash = hash * 31u + std::bit_cast<std::uint32_t>(axis == 0.0f ? 0.0f : axis);
-    }
-    return static_cast<int>(hash + static_cast<std::uint32_t>(SeededRandom::Random::HashClassName(object.Name())));
+    using SeededRandom::Random;
+    return static_cast<int>(Random::HashPosition(object.GetTransform()->Position()) +
+                            static_cast<unsigned>(Random::HashClassName(object.Name())));
 }
 
 }  // namespace
