@@ -1,4 +1,6 @@
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "game/player/health/DestructableHealthBar.h"
 #include "game/player/health/HealthComponent.h"
 #include "game/player/health/PlayerHealthBar.h"
@@ -82,6 +84,34 @@ TEST_F(CombatTest, APooledBarFollowsOnlyItsLatestHealth) {
     EXPECT_FALSE(isShown());
     second->Hit(10.0f);
     EXPECT_TRUE(isShown());
+}
+
+// A bar whose sprite another shader draws gets a copy of the material drawn by the bar shader; the shared one and a
+// bar authored right keep theirs.
+TEST_F(CombatTest, AHealthBarIsAlwaysDrawnByTheBarShader) {
+    const auto health = Make<HealthComponent>("HealthComponent: {}");
+    health->Initialize(10.0f);
+    const auto barShader = Shader::Find(DestructableHealthBar::HEALTH_BAR_SHADER);
+    const auto fillOf = [](const Ref<DestructableHealthBar>& bar) {
+        return bar->GetComponentInChildren<TavixSprite>(Search::IncludeInactive);
+    };
+
+    const auto plain = Make<DestructableHealthBar>(R"(
+DestructableHealthBar: {m_HealthBarSprite: ./Fill}
+children:
+  Fill: {TavixSprite: {atlas: Effects, sprite: HealthBarFill}}
+)");
+    const auto shared = fillOf(plain)->SharedMaterial();
+    const auto sharedShader = shared->GetShader();
+    ASSERT_NE(sharedShader, barShader);
+    plain->Initialize(health);
+    EXPECT_EQ(fillOf(plain)->SharedMaterial()->GetShader(), barShader);
+    EXPECT_EQ(shared->GetShader(), sharedShader);
+
+    const auto authored = Make<DestructableHealthBar>("extends: Prefabs/HealthBars/DestructableHealthBar");
+    const auto material = fillOf(authored)->SharedMaterial();
+    authored->Initialize(health);
+    EXPECT_EQ(fillOf(authored)->SharedMaterial(), material);
 }
 
 // A revival sets a share of the maximum, rounded half to even, and tells no listener.

@@ -1,5 +1,8 @@
 #include "game/player/health/DestructableHealthBar.h"
 
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "presentation/sprites/TavixSprite.h"
 
 using namespace Engine;
@@ -23,8 +26,18 @@ void DestructableHealthBar::Show() {
 }
 
 void DestructableHealthBar::OnInitialized() {
+    UseHealthBarShader();
     m_Fill = m_HealthComponent->Ratio();
     if (m_Fill == 1.0f) Hide();
+}
+
+// A bar authored with another material would draw whole whatever the health. It gets a copy of its own, so that the
+// material that others share keeps its shader.
+void DestructableHealthBar::UseHealthBarShader() {
+    const Ref<Shader> shader = Shader::Find(HEALTH_BAR_SHADER);
+    const Ref<Material> material = m_HealthBarSprite->SharedMaterial();
+    if (!shader || (material && material->GetShader() == shader)) return;
+    m_HealthBarSprite->GetMeshRenderer()->GetMaterial()->SetShader(shader);
 }
 
 void DestructableHealthBar::OnHit(float damage) {

@@ -6,6 +6,8 @@
 class DestructableHealthBar final : public BaseHealthBar {
 public:
     static constexpr const char* DEFAULT_PATH = "Prefabs/HealthBars/DestructableHealthBar";
+    /// The only shader that reads the fill and the edges from the vertex colour.
+    static constexpr const char* HEALTH_BAR_SHADER = "Velkar/HealthBar";
 
     static void Describe(Engine::Fields<DestructableHealthBar>& fields);
 
@@ -20,6 +22,7 @@ private:
     void OnInitialized() override;
     void OnHit(float damage) override;
     void OnHeal(float amount) override {}
+    void UseHealthBarShader();
 
     Engine::Ref<TavixSprite> m_HealthBarSprite;
     std::string m_PoolKey;
