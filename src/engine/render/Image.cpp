@@ -1,6 +1,7 @@
 #include "engine/render/Image.h"
 
 #include <csetjmp>
+#include <filesystem>
 #include <fstream>
 
 #include <png.h>
@@ -139,11 +140,11 @@ std::string Image::EncodePng() const {
     return bytes;
 }
 
-void Image::SavePng(const std::filesystem::path& file) const {
+void Image::SavePng(const std::string& file) const {
     std::error_code ignored;  // the write below reports it
-    std::filesystem::create_directories(file.parent_path(), ignored);
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);
     if (IsEmpty() || !(std::ofstream(file, std::ios::binary) << EncodePng() << std::flush)) {
-        throw IOException(fmt::format("Cannot write the picture {}.", file.string()));
+        throw IOException(fmt::format("Cannot write the picture {}.", file));
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,7 +23,7 @@ public:
     static std::optional<Image> Decode(std::string_view bytes);
     std::string EncodePng() const;
     /// Makes the folders it needs. Throws when the file cannot be written.
-    void SavePng(const std::filesystem::path& file) const;
+    void SavePng(const std::string& file) const;
 
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
