@@ -41,6 +41,8 @@ void GameOverPopupView::Describe(Fields<GameOverPopupView>& fields) {
     fields.Required("m_KOdCharacterPortrait", &GameOverPopupView::m_KOdCharacterPortrait);
     fields.Required("m_KOdCharacterText", &GameOverPopupView::m_KOdCharacterText);
     fields.Required("m_BossDistanceText", &GameOverPopupView::m_BossDistanceText);
+    fields.Optional("m_SummaryPanel", &GameOverPopupView::m_SummaryPanel);
+    fields.Optional("m_LastLine", &GameOverPopupView::m_LastLine);
     fields.Required("m_SkipButton", &GameOverPopupView::m_SkipButton);
     fields.Required("m_DefeatSequence", &GameOverPopupView::m_DefeatSequence);
     fields.Optional("m_GameOverMusic", &GameOverPopupView::m_GameOverMusic);
@@ -95,10 +97,29 @@ void GameOverPopupView::SetSummaryText() {
 void GameOverPopupView::SetBossText() {
     const auto boss = BossDataManager::Instance()->GetActiveBoss();
     const int missing = m_InGameRunData->BossScoreTarget - m_InGameRunData->TotalScore;
-    if (!boss || missing <= 0) return m_BossDistanceText->UpdateText("");
+    if (!boss || missing <= 0) {
+        m_BossDistanceText->UpdateText("");
+        return CloseBossLineGap();
+    }
     const int shown = ConfigLoader::Instance()->GetScoreConfig()->ToShownPoints(missing);
     m_BossDistanceText->UpdateText(
         Format(Tavix::Localization::GetText("PAYOFF_TOREACH"), boss->LocalizedBossName(), shown));
+}
+
+// Without its text the boss line would leave an empty row: the line below takes its place, and the panel's bottom
+// edge rises as far.
+void GameOverPopupView::CloseBossLineGap() {
+    const Ref<Transform> line = m_BossDistanceText->GetTransform();
+    line->GetGameObject()->SetActive(false);
+    if (!m_LastLine || !m_SummaryPanel) return;
+    const Vector3 place = m_LastLine->LocalPosition();
+    const float rise = line->LocalPosition().y - place.y;
+    if (rise <= 0.0f) return;
+    m_LastLine->SetLocalPosition({place.x, place.y + rise, place.z});
+    const Ref<Transform> panel = m_SummaryPanel->GetTransform();
+    const Vector2 size = m_SummaryPanel->Size();
+    m_SummaryPanel->SetSize({size.x, size.y - rise});
+    panel->SetLocalPosition(panel->LocalPosition() + Vector3{0.0f, rise / 2.0f, 0.0f});
 }
 
 void GameOverPopupView::StartOpeningSequence() {

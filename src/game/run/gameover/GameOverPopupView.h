@@ -47,6 +47,7 @@ private:
 
     void SetSummaryText();
     void SetBossText();
+    void CloseBossLineGap();
     void SetSummaryRunning(bool isRunning);
     Engine::Ref<Engine::TimelineDirector> CurrentAnimation() const;
     void PlayNextAnimationInSequence();
@@ -62,6 +63,9 @@ private:
     Engine::Ref<TavixSprite> m_KOdCharacterPortrait;
     Engine::Ref<BoundedText> m_KOdCharacterText;
     Engine::Ref<BoundedText> m_BossDistanceText;
+    /// The panel under the summary's lines and the last line, which rise into the boss line's place without it.
+    Engine::Ref<TavixSprite> m_SummaryPanel;
+    Engine::Ref<Engine::Transform> m_LastLine;
     Engine::Ref<UIButton> m_SkipButton;
     std::vector<Engine::Ref<Engine::TimelineDirector>> m_DefeatSequence;
     Engine::Ref<Engine::AudioClip> m_GameOverMusic;
