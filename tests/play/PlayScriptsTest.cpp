@@ -79,9 +79,9 @@ TEST(PlayScripts, GiveTheSameStateWhetherOrNotAnythingIsDrawn) {
 }
 
 // A few of the seeds that tools/scripts/break-served.sh plays over all documents: a price beyond any integer, a table
-// for a number, the road's own document of another shape, a creative with bytes flipped.
+// for a number, the road's own document of another shape, a creative with bytes flipped, a hero list emptied to '{}'.
 TEST(PlayScripts, ReachARunAndHeroSelectWithABrokenDocument) {
-    for (const int seed : {13, 23, 46, 65}) {
+    for (const int seed : {13, 23, 46, 65, 2101}) {
         SCOPED_TRACE(seed);
         const Outcome outcome = RunScript("manual/broken-document", false, fmt::format("--break-served {}", seed));
         EXPECT_EQ(outcome.status, 0) << outcome.output;

@@ -36,5 +36,15 @@ const CharacterPurchaseData* CharacterPurchasingListConfigData::Find(eCars car) 
 }
 
 void CharacterPurchasingConfig::LoadFromJsonFile(const JSONFile& document) {
-    Data = JsonConvert::Deserialize<CharacterPurchasingListConfigData>(document.ToJson());
+    auto data = JsonConvert::Deserialize<CharacterPurchasingListConfigData>(document.ToJson());
+    // Hero select shows only the heroes listed here, and cannot show none: such a list is refused, and the one before
+    // it stays, or the shipped one when there was none.
+    if (data.Characters.empty()) {
+        Log::Error("CharacterPurchasingConfig lists no heroes; the heroes listed before stay.");
+        if (!Data.Characters.empty()) return;
+        JSONFile shipped;
+        shipped.Initialize(JSONFile::DefaultPathWithKey(Key(), true));
+        data = JsonConvert::Deserialize<CharacterPurchasingListConfigData>(shipped.ToJson());
+    }
+    Data = std::move(data);
 }
