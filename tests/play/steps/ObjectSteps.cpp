@@ -101,7 +101,8 @@ PLAY_STEP("expect-apart") {
     }
     const Vector2 gap = Vector2(glm::abs(drawn[0].center - drawn[1].center) - drawn[0].extents - drawn[1].extents);
     if (gap.x < 0.0f && gap.y < 0.0f) {
-        throw StepFailed(fmt::format("'{}' lies on '{}' by {:.0f} x {:.0f}", line.Text(0), line.Text(1), -gap.x, -gap.y));
+        throw StepFailed(
+            fmt::format("'{}' lies on '{}' by {:.0f} x {:.0f}", line.Text(0), line.Text(1), -gap.x, -gap.y));
     }
 }
 
