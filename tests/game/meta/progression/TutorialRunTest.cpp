@@ -1,9 +1,11 @@
+#include "game/meta/progression/tutorial/menus/FTUXUIButton.h"
 #include "game/meta/progression/tutorial/menus/Highlighter.h"
 #include "game/meta/progression/tutorial/menus/ServiceLocator.h"
 #include "game/meta/progression/tutorial/run/BossFTUXOverride.h"
 #include "game/meta/progression/tutorial/run/ContinueFTUXHandler.h"
 #include "game/meta/progression/tutorial/run/GameOverFTUXHandler.h"
 #include "persistence/save/SaveManager.h"
+#include "presentation/transitions/CircleTransitionManager.h"
 #include "support/EngineTest.h"
 #include "ui/widgets/buttons/UIButton.h"
 
@@ -82,6 +84,7 @@ children:
 
 namespace {
 
+using TavixStudios::Velkar::FTUXUIButton;
 using TavixStudios::Velkar::Highlighter;
 using TavixStudios::Velkar::Common::ServiceLocator;
 
@@ -131,6 +134,44 @@ TEST_F(MenuSpotlight, OtherBlockersCatchTheWrongTapsUntilTheLessonIsCleared) {
     EXPECT_EQ(m_Highlighter->State(), Highlighter::HighlighterState::READY);
     aside->ButtonFiredResponse.Raise();
     EXPECT_EQ(m_Highlighter->State(), Highlighter::HighlighterState::READY);
+}
+
+TEST_F(MenuSpotlight, AButtonHiddenDuringTheLessonLosesItsGlowAndGetsNoneWhileHidden) {
+    const auto missions = Find("Missions");
+    const auto glow = Find("Missions/Hint");
+    m_Highlighter->Highlight(missions->GetTransform());
+    EXPECT_TRUE(glow->IsActiveSelf());
+    missions->SetActive(false);
+    m_Highlighter->ClearHighlights();
+    EXPECT_FALSE(glow->IsActiveSelf()) << "it would come back glowing";
+
+    missions->GetComponent<FTUXUIButton>()->EnableFtuxAsset(true);
+    EXPECT_FALSE(glow->IsActiveSelf());
+}
+
+TEST_F(MenuSpotlight, AScreenThatClosesDuringTheEmphasisFadesItOut) {
+    const auto screen = Make(R"(
+children:
+  Spotlight: {extends: Prefabs/Hints/Highlighter, Highlighter: {m_CircleTransition: ../Circle}}
+  Circle: {extends: Prefabs/Effects/CircleTransition}
+  Boost: {extends: Prefabs/Menus/NavTab}
+)");
+    Step();
+    const auto spotlight = screen->GetTransform()->Find("Spotlight")->GetGameObject()->GetComponent<Highlighter>();
+    const auto circle =
+        screen->GetTransform()->Find("Circle")->GetGameObject()->GetComponent<CircleTransitionManager>();
+    spotlight->Highlight(screen->GetTransform()->Find("Boost"));
+    screen->GetTransform()
+        ->Find("Spotlight/Blocker")
+        ->GetGameObject()
+        ->GetComponent<UIButton>()
+        ->ButtonFiredResponse.Raise();
+    ASSERT_EQ(spotlight->State(), Highlighter::HighlighterState::ANIMATING);
+    EXPECT_EQ(circle->State(), CircleTransitionManager::eTransitionState::FADING_IN);
+
+    DestroyImmediate(spotlight->GetGameObject());
+    EXPECT_EQ(circle->State(), CircleTransitionManager::eTransitionState::FADING_OUT);
+    EXPECT_FALSE(screen->GetTransform()->Find("Boost/Hint")->GetGameObject()->IsActiveSelf());
 }
 
 }  // namespace

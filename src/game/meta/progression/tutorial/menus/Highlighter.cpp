@@ -28,9 +28,9 @@ void Highlighter::Start() {
 }
 
 void Highlighter::OnDestroy() {
+    if (m_BlockerButton) m_BlockerButton->ButtonFiredResponse.Remove(this, &Highlighter::IncorrectTap);
     Common::ServiceLocator::UnRegisterHighlighter(this);
-    // The navigation bar outlives the screen.
-    m_State = HighlighterState::READY;
+    m_EmphasisHintTimer.m_OnDone.Remove(this, &Highlighter::OnEmphasisDone);
     ClearHighlights();
 }
 
@@ -74,7 +74,11 @@ void Highlighter::Release(Ref<Transform> target) {
 void Highlighter::ClearHighlights() {
     ResetBlocker();
     while (!m_HighlightedTransforms.empty()) Release(m_HighlightedTransforms.begin()->first);
+    m_EmphasisHintTimer.Stop();
     if (const Ref<FTUXUIButton> button = std::exchange(m_FTUXButton, nullptr)) button->EnableFtuxAsset(false);
+    if (m_State == HighlighterState::ANIMATING && m_CircleTransition) {
+        m_CircleTransition->ShowScreen(m_CircleParameters, nullptr);
+    }
     SetOverlay(false);
     m_State = HighlighterState::READY;
 }
