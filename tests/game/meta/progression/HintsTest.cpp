@@ -1,4 +1,6 @@
+#include "game/meta/progression/tutorial/hints/HintGuide.h"
 #include "game/meta/progression/tutorial/hints/InactivityPulseHint.h"
+#include "game/meta/progression/tutorial/hints/PulseHint.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -18,6 +20,44 @@ TEST_F(Hints, AnIdleHintPulsesOnlyOnceStartedAndLeavesTheScaleAsItWas) {
     hint->StopHint();
     EXPECT_FALSE(RunUntil(isSwollen, 3));
     EXPECT_EQ(hint->GetTransform()->LocalScale().y, 2);
+}
+
+TEST_F(Hints, ARepeatingPulseWaitsItsDelayThenSwellsAndRestsInTurn) {
+    const auto hint = Make<PulseHint>("{PulseHint: {m_StartTurnedOn: true, m_StartDelay: 2}}");
+    const auto scale = [&] { return hint->GetTransform()->LocalScale(); };
+    const auto isSwollen = [&] { return scale().x > 1.001f; };
+    EXPECT_FALSE(RunUntil(isSwollen, 1.9f));
+    EXPECT_TRUE(RunUntil(isSwollen, 0.2f));
+    EXPECT_FALSE(hint->IsPlaying());  // the repeating pulse is not a single one
+
+    float highest = 0;
+    RunUntil([&] { return highest = std::max(highest, scale().y), false; }, 3.8f);
+    EXPECT_NEAR(highest, 1.1f, 0.002f);
+    EXPECT_EQ(scale(), Vector3(1, 1, 1));  // 3.75 s after it began: rests for 10 s
+    EXPECT_FALSE(RunUntil(isSwollen, 9.8f));
+    EXPECT_TRUE(RunUntil(isSwollen, 0.4f));
+
+    hint->TurnOff();
+    EXPECT_EQ(scale(), Vector3(1, 1, 1));
+    EXPECT_FALSE(RunUntil(isSwollen, 15));
+}
+
+TEST_F(Hints, TheArrowHintedIsTheShorterWayToTheFirstUnlockedHero) {
+    using enum HintGuide::eHintButton;
+    struct Case {
+        int containers, current, target;
+        HintGuide::eHintButton arrow;
+    };
+    for (const Case& c : {
+             Case{5, 4, 0, RightArrow},                            // left 4, right 1 round the end
+             Case{5, 4, 3, LeftArrow},                             // left 1, right 4
+             Case{5, 1, 3, LeftArrow},                             // ahead: left 0, right 2
+             Case{5, 2, 0, LeftArrow},                             // left 2, right 3: three heroes in five containers
+             Case{1, 0, 0, LeftArrow}, Case{3, 2, 0, RightArrow},  // left 2, right 1
+         }) {
+        EXPECT_EQ(HintGuide::ArrowTowards(c.containers, c.current, c.target), c.arrow)
+            << c.containers << " containers, from " << c.current << " to " << c.target;
+    }
 }
 
 }  // namespace

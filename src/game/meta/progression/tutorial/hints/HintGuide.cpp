@@ -23,8 +23,11 @@ void HintGuide::SetHint(eCars currentCharacter) {
 }
 
 void HintGuide::PlayHint(eHintButton button, bool immediate) {
-    const Ref<InactivityPulseHint> hints[] = {m_ActionPulseHint, m_LeftArrow, m_RightArrow};
-    hints[static_cast<int>(button)]->StartHint(immediate);
+    switch (button) {
+        case eHintButton::Action: m_ActionPulseHint->StartHint(immediate); break;
+        case eHintButton::LeftArrow: m_LeftArrow->StartHint(immediate); break;
+        case eHintButton::RightArrow: m_RightArrow->StartHint(immediate); break;
+    }
 }
 
 void HintGuide::StopAllHint() {
@@ -40,9 +43,23 @@ int HintGuide::GetCharacterScrollerIndex(eCars character, int defaultIndex) cons
 HintGuide::eHintButton HintGuide::ArrowTowardsUnlockedHero() const {
     const std::vector<eCars> unlocked = PlayerCarsDataManager::Instance()->GetAllUnlockedCars();
     if (unlocked.empty()) return eHintButton::LeftArrow;
+    const int containers = m_ScrollItemController->ContainerCount();
+    const int current = m_ScrollItemController->CurrentDataItemIndex();
+    const int target = GetCharacterScrollerIndex(unlocked.front(), 0);
+    return ArrowTowards(containers, current, target);
+}
 
-    const int leftSteps =
-        m_ScrollItemController->CurrentDataItemIndex() - GetCharacterScrollerIndex(unlocked.front(), 0);
-    const int rightSteps = m_ScrollItemController->GetScrollData()->Count() - leftSteps;
+HintGuide::eHintButton HintGuide::ArrowTowards(int containers, int current, int target) {
+    if (containers < 2) return eHintButton::LeftArrow;
+    int leftSteps = 0;
+    int rightSteps = 0;
+    for (int k = 1; k < containers; ++k) {
+        if (current - k == target) leftSteps = k;
+        if (current + k == target) {
+            rightSteps = k;
+            break;
+        }
+        if (current + k >= containers && current + k - containers == target) rightSteps = k;
+    }
     return leftSteps > rightSteps ? eHintButton::RightArrow : eHintButton::LeftArrow;
 }

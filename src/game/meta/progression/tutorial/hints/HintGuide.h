@@ -19,6 +19,8 @@ public:
     void PlayHint(eHintButton button, bool immediate);
     void StopAllHint();
     int GetCharacterScrollerIndex(eCars character, int defaultIndex) const;
+    /// The arrow to hint from the data index `current` towards `target`, with that many item containers.
+    static eHintButton ArrowTowards(int containers, int current, int target);
 
 private:
     eHintButton ArrowTowardsUnlockedHero() const;

@@ -15,32 +15,55 @@ void PulseHint::Describe(Fields<PulseHint>& fields) {
     fields.Optional("m_UseScaledTime", &PulseHint::m_UseScaledTime);
 }
 
+// Taken before anything can pulse or turn it off.
 void PulseHint::Awake() {
     m_StartScale = GetTransform()->LocalScale();
-    m_Timer.m_OnDone.Add(this, &PulseHint::PlayOnce);
 }
 
 void PulseHint::Start() {
-    if (m_StartTurnedOn) TurnOn(m_StartDelay > 0);
+    if (!m_StartTurnedOn) return;
+    if (m_StartDelay > 0) {
+        StartTimer(m_StartDelay);
+    } else {
+        TurnOn(false);
+    }
+}
+
+void PulseHint::OnDestroy() {
+    m_Timer.m_OnDone.Clear();
+}
+
+/// The delay's one callback turns the repeating pulse on.
+void PulseHint::StartTimer(float delay) {
+    m_Timer.m_OnDone.Clear();
+    m_Timer.m_OnDone.Add(this, &PulseHint::OnTimerDone);
+    m_Timer.Start(delay);
+}
+
+void PulseHint::OnTimerDone() {
+    TurnOn(false);
+    m_Timer.m_OnDone.Clear();
 }
 
 void PulseHint::TurnOn(bool useDelay) {
-    m_IsForceOn = true;
     if (useDelay) {
-        m_Timer.Start(m_StartDelay);
-    } else {
-        PlayOnce();
+        StartTimer(m_StartDelay);
+        return;
     }
+    m_StartTime = Now();
+    m_IsForceOn = true;
 }
 
 void PulseHint::TurnOff() {
     m_IsForceOn = false;
+    m_IsPlaying = false;
     m_Timer.Stop();
-    if (std::exchange(m_StartTime, std::nullopt)) GetTransform()->SetLocalScale(m_StartScale);
+    GetTransform()->SetLocalScale(m_StartScale);
 }
 
 void PulseHint::PlayOnce() {
     m_StartTime = Now();
+    m_IsPlaying = true;
 }
 
 float PulseHint::Now() const {
@@ -49,17 +72,17 @@ float PulseHint::Now() const {
 
 void PulseHint::Update() {
     m_Timer.Update();
-    if (!m_StartTime) return;
+    if (!m_IsPlaying && !m_IsForceOn) return;
 
-    const float waves = (Now() - *m_StartTime) / m_PunchScaleFrequency;
-    if (waves >= m_NumberOfWaves) {
-        m_StartTime.reset();
+    const float elapsed = Now() - m_StartTime;
+    if (elapsed >= m_NumberOfWaves * m_PunchScaleFrequency) {
+        m_IsPlaying = false;
         GetTransform()->SetLocalScale(m_StartScale);
-        if (m_IsForceOn) m_Timer.Start(m_ReplayDelay);
+        if (std::exchange(m_IsForceOn, false)) StartTimer(m_ReplayDelay);
         return;
     }
     using enum RepositionToResizeCam::eAxis;
-    const float swell = std::sin(waves * 360.0f * Mathf::Deg2Rad) * m_PunchScaleMagnitude;
+    const float swell = std::sin(2.0f * Mathf::Pi * elapsed / m_PunchScaleFrequency) * m_PunchScaleMagnitude;
     GetTransform()->SetLocalScale(m_StartScale +
                                   Vector3(m_Axis == Y_ONLY ? 0 : swell, m_Axis == X_ONLY ? 0 : swell, 0));
 }

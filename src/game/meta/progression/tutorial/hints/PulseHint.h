@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "game/foundation/time/VelkarTimer.h"
 #include "presentation/screenfit/RepositionToResizeCam.h"
 
@@ -13,13 +11,17 @@ public:
     void TurnOn(bool useDelay);
     void TurnOff();
     void PlayOnce();
-    bool IsPlaying() const { return m_StartTime.has_value(); }
+    /// A single pulse is under way; the repeating one does not count.
+    bool IsPlaying() const { return m_IsPlaying; }
 
 private:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     float Now() const;
+    void OnTimerDone();
+    void StartTimer(float delay);
 
     float m_PunchScaleMagnitude = 0.1f;
     RepositionToResizeCam::eAxis m_Axis = RepositionToResizeCam::eAxis::X_AND_Y;
@@ -30,8 +32,9 @@ private:
     float m_ReplayDelay = 10;
     bool m_UseScaledTime = true;
 
-    std::optional<float> m_StartTime;  // of the pulse under way
-    bool m_IsForceOn = false;          // another pulse will follow
+    bool m_IsPlaying = false;
+    bool m_IsForceOn = false;
+    float m_StartTime = 0;  // of the pulse under way
     VelkarTimer m_Timer{0.0f, false};
     Engine::Vector3 m_StartScale{1.0f};
 };
