@@ -179,6 +179,10 @@ TEST_F(Tutorial, KeepsItsStepsPhasesAndMissionsAcrossLaunches) {
     EXPECT_EQ(tutorial->CurrentPhase(), FTUX::eFTUXStateId::SECOND_LOOP_STATE);
     EXPECT_EQ(tutorial->CurrentOnboardingState(), ROBOT_NAVIGATE);
     EXPECT_EQ(tutorial->NextOnboardingState(), RAMMERS);
+    tutorial->CompleteOnboardingState(ROBOT_NAVIGATE);
+    EXPECT_EQ(tutorial->NextOnboardingState(), COMPLETED) << "the last step is current";
+    tutorial->CompleteOnboardingState(RAMMERS);
+    EXPECT_EQ(tutorial->NextOnboardingState(), DODGING_CIVILIAN) << "with none left, the first listed";
     EXPECT_TRUE(tutorial->MortarFTUXDone());
     EXPECT_FALSE(tutorial->HasOnboardingMissions()) << "it is in a slot already";
 

@@ -196,10 +196,11 @@ eFTUXOnboardingStateId FTUXManager::CurrentOnboardingState() const {
     return eFTUXOnboardingStateId::COMPLETED;
 }
 
+/// Taken by position in the list, done or not; with nothing left undone that is the first step listed.
 eFTUXOnboardingStateId FTUXManager::NextOnboardingState() const {
     const auto& steps = Config().OnboardingStates;
-    auto next = std::ranges::find(steps, CurrentOnboardingState());
-    if (next != steps.end()) ++next;
+    const auto pending = std::ranges::find_if(steps, [this](eFTUXOnboardingStateId step) { return IsPending(step); });
+    const auto next = pending == steps.end() ? steps.begin() : std::next(pending);
     const bool exists = next != steps.end() && m_OnboardingStateStatus.Contains(EnumName(*next));
     return exists ? *next : eFTUXOnboardingStateId::COMPLETED;
 }
