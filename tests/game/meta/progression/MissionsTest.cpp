@@ -1,6 +1,8 @@
 #include "ProgressionTest.h"
 #include "game/meta/progression/missions/model/MissionEvent.h"
 #include "game/meta/progression/missions/model/MissionPickALane.h"
+#include "game/meta/progression/missions/model/Notification.h"
+#include "game/meta/progression/missions/screen/NotificationPanel.h"
 #include "game/meta/progression/missions/slots/MissionDataManager.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "platform/localization/Localization.h"
@@ -191,6 +193,36 @@ TEST_F(Tutorial, KeepsItsStepsPhasesAndMissionsAcrossLaunches) {
     EXPECT_TRUE(tutorial->BlasterUpgradeMissionCompleted());
     Manager().CompleteMission(0);
     EXPECT_TRUE(tutorial->HasCompletedFirstMission());
+}
+
+TEST_F(Missions, TheRunsBannerGivesWayToTheBosssBannerAndShowsAfterIt) {
+    const auto root = Make(R"(
+extends: Prefabs/Run/NotificationBanner
+with: {boss: ../../Boss}
+children:
+  Boss: {active: false}
+)");
+    const auto boss = root->GetTransform()->Find("Boss")->GetGameObject();
+    const auto panel = root->GetComponentInChildren<NotificationPanel>();
+    const auto isShowing = [&] { return panel->IsShowing(); };
+    panel->AddNotification(std::make_shared<Notification>("Gold Rush"));
+    ASSERT_TRUE(RunUntil(isShowing, 0.1f));
+    RunFor(0.3f);
+
+    boss->SetActive(true);
+    EXPECT_TRUE(RunUntil([&] { return !panel->IsShowing(); }, NotificationPanel::MAKE_WAY_TIME + 0.05f));
+    EXPECT_EQ(panel->GetTransform()->LocalPosition().x, 0);
+    panel->AddNotification(std::make_shared<Notification>("Road Trip"));
+    EXPECT_FALSE(RunUntil(isShowing, 3));
+
+    boss->SetActive(false);
+    int shown = 0;
+    for (int banner = 0; banner < 3; ++banner) {
+        if (!RunUntil(isShowing, 0.5f)) break;
+        ++shown;
+        EXPECT_TRUE(RunUntil([&] { return !panel->IsShowing(); }, 2));
+    }
+    EXPECT_EQ(shown, 2) << "the one cut short again, then the one that waited";
 }
 
 }  // namespace

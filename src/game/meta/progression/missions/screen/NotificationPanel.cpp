@@ -26,6 +26,7 @@ void NotificationPanel::Describe(Fields<NotificationPanel>& fields) {
     fields.Optional("m_IconRender", &NotificationPanel::m_IconRender);
     fields.Required("m_EventIcon", &NotificationPanel::m_EventIcon);
     fields.Optional("m_OnShownSFX", &NotificationPanel::m_OnShownSFX);
+    fields.Optional("m_GivesWayTo", &NotificationPanel::m_GivesWayTo);
 }
 
 void NotificationPanel::AddNotification(std::shared_ptr<const INotifiable> notification) {
@@ -33,9 +34,30 @@ void NotificationPanel::AddNotification(std::shared_ptr<const INotifiable> notif
 }
 
 void NotificationPanel::Update() {
+    if (m_GivesWayTo && m_GivesWayTo->IsActiveInHierarchy()) {
+        if (m_PanelIsShowing && !m_IsMakingWay) MakeWay();
+        return;
+    }
     if (m_PanelIsShowing || m_NotificationsToShow.empty() || Time::Scale() == 0.0f) return;
-    ShowPanel(*m_NotificationsToShow.front());
+    m_Shown = m_NotificationsToShow.front();
     m_NotificationsToShow.pop_front();
+    ShowPanel(*m_Shown);
+}
+
+/// Back to the head of the queue, unless it was already on its way out.
+void NotificationPanel::MakeWay() {
+    m_IsMakingWay = true;
+    Tweens::Kill(this);
+    if (m_Shown) m_NotificationsToShow.push_front(std::exchange(m_Shown, nullptr));
+    Tweens::LocalMoveX(GetTransform(), 0.0f, MAKE_WAY_TIME)
+        .SetId(this)
+        .SetEase(Ease::InCubic)
+        .OnComplete({this, &NotificationPanel::PanelHidden});
+}
+
+void NotificationPanel::PanelHidden() {
+    m_PanelIsShowing = false;
+    m_IsMakingWay = false;
 }
 
 void NotificationPanel::ShowPanel(const INotifiable& notification) {
@@ -61,13 +83,16 @@ void NotificationPanel::ShowPanel(const INotifiable& notification) {
     m_TitleText->UpdateText(notification.Title());
 
     Tweens::LocalMoveX(GetTransform(), -m_PanelWidth, INTRO_ANIMATION_TIME)
+        .SetId(this)
         .SetEase(Ease::OutBack)
         .OnComplete({this, &NotificationPanel::PanelShown});
 }
 
 void NotificationPanel::PanelShown() {
+    m_Shown = nullptr;  // seen whole
     if (m_OnShownSFX) AudioManager::Instance()->PlaySFXClamped(m_OnShownSFX, 0.1f);
     Tweens::LocalMoveX(GetTransform(), 0.0f, OUTRO_ANIMATION_TIME)
+        .SetId(this)
         .SetDelay(PANEL_SHOW_TIME)
         .SetEase(Ease::InBack)
         .OnComplete({this, &NotificationPanel::PanelHidden});

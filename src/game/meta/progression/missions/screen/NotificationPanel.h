@@ -25,6 +25,8 @@ public:
     static constexpr float INTRO_ANIMATION_TIME = 0.45f;
     static constexpr float OUTRO_ANIMATION_TIME = 0.45f;
     static constexpr float PANEL_SHOW_TIME = 0.9f;
+    /// How fast a banner clears the way for the boss's banner.
+    static constexpr float MAKE_WAY_TIME = 0.15f;
 
     static void Describe(Engine::Fields<NotificationPanel>& fields);
 
@@ -36,7 +38,8 @@ private:
     void Update() override;
     void ShowPanel(const INotifiable& notification);
     void PanelShown();
-    void PanelHidden() { m_PanelIsShowing = false; }
+    void PanelHidden();
+    void MakeWay();
 
     Engine::Ref<BoundedText> m_TitleText;
     float m_PanelWidth = 0;  // how far it slides
@@ -46,7 +49,12 @@ private:
     Engine::Ref<InGameRenderTexture> m_IconRender;
     Engine::Ref<WorldWideEvents::EventIcon> m_EventIcon;
     Engine::Ref<Engine::AudioClip> m_OnShownSFX;
+    // The boss's banner, which shows where this one does: none starts while it shows, and one that is in when it
+    // comes slides out of its way and shows again after it.
+    Engine::Ref<Engine::GameObject> m_GivesWayTo;
     bool m_PanelIsShowing = false;
+    bool m_IsMakingWay = false;
+    std::shared_ptr<const INotifiable> m_Shown;
     std::deque<std::shared_ptr<const INotifiable>> m_NotificationsToShow;
 };
 
