@@ -3,6 +3,7 @@
 using namespace Engine;
 
 ENGINE_CLASS(HideVisualsView, View);
+ENGINE_CLASS(DemoSplashView, View);
 
 void HideVisualsView::Describe(Fields<HideVisualsView>& fields) {
     fields.Required("m_VisualsToHide", &HideVisualsView::m_VisualsToHide);
@@ -15,11 +16,11 @@ void HideVisualsView::Awake() {
 }
 
 void HideVisualsView::OnFocusGain() {
-    m_VisualsToHide->SetLocalPosition(m_InitialPosition);
     View::OnFocusGain();
+    m_VisualsToHide->SetLocalPosition(m_InitialPosition);
 }
 
 void HideVisualsView::OnFocusLost() {
-    m_VisualsToHide->SetLocalPosition(m_InitialPosition + OFFSCREEN_POSITION);
     View::OnFocusLost();
+    m_VisualsToHide->SetLocalPosition(m_InitialPosition + OFFSCREEN_POSITION);
 }

@@ -19,3 +19,6 @@ protected:
 private:
     Engine::Vector3 m_InitialPosition{0.0f};
 };
+
+/// A splash screen's view: it has only the lifecycle that every view has.
+class DemoSplashView final : public View {};
