@@ -13,7 +13,7 @@ void RenderTexture::Describe(Fields<RenderTexture>& fields) {
     fields.Optional("wrapMode", &RenderTexture::m_WrapMode);
 }
 
-RenderTexture::RenderTexture(int width, int height) {
+RenderTexture::RenderTexture(int width, int height, RenderTextureFormat format) : m_Format(format) {
     m_Size = glm::clamp(Vector2Int(width, height), 1, Image::MAX_SIDE);
 }
 
@@ -37,7 +37,8 @@ Image RenderTexture::ReadPixels() {
 }
 
 std::unique_ptr<GpuTexture> RenderTexture::CreateOnGpu() {
-    return std::make_unique<GpuTexture>(std::max(Width(), 1), std::max(Height(), 1), GpuTexture::Format::Rgba);
+    const auto format = m_Format == RenderTextureFormat::RGB565 ? GpuTexture::Format::Rgb565 : GpuTexture::Format::Rgba;
+    return std::make_unique<GpuTexture>(std::max(Width(), 1), std::max(Height(), 1), format);
 }
 
 }  // namespace Engine

@@ -6,9 +6,11 @@
 #include "engine/device/NativeBridge.h"
 #include "engine/input/InputFeed.h"
 #include "engine/render/Camera.h"
+#include "platform/localization/components/LocalizedText.h"
 #include "platform/native/Utils.h"
 #include "presentation/cameras/CameraManager.h"
 #include "support/EngineTest.h"
+#include "ui/flow/loading/LoadingScreenAnimator.h"
 #include "ui/flow/loading/VelkarLoadingScreen.h"
 #include "ui/flow/navigation/NavBarUI.h"
 #include "ui/flow/navigation/PersistentObjectManager.h"
@@ -18,6 +20,7 @@
 #include "ui/widgets/text/BoundedText.h"
 
 using namespace Engine;
+using TavixStudios::Velkar::AppLauncher::LoadingScreenAnimator;
 using TavixStudios::Velkar::AppLauncher::VelkarLoadingScreen;
 
 namespace {
@@ -69,6 +72,7 @@ constexpr const char* kFlow = R"(
   <action key="TO_NOWHERE" view="NOWHERE" popup="true"/>
   <action key="TO_COVERED" view="COVERED"/>
   <action key="TO_PARTED" view="PARTED"/>
+  <action key="TO_SPLASH" view="SPLASH"/>
   <view key="TELL" name="Tell" base="ASK"/>
   <view key="HOME" name="Home"/>
   <view key="SHOP" name="Shop"><parameter key="B" type="int">3</parameter><parameter key="C" type="float">1,5</parameter></view>
@@ -77,6 +81,7 @@ constexpr const char* kFlow = R"(
   <view key="NOWHERE" name="Empty"/>
   <view key="COVERED" name="Covered"/>
   <view key="PARTED" name="Parted"/>
+  <view key="SPLASH" name="Splash"/>
 </flow>)";
 
 class Flow : public EngineTest {
@@ -84,6 +89,7 @@ protected:
     Flow() {
         AddText("XML/Test", kFlow);
         AddContent("Scenes/Empty", "children: {Nothing: {}}");
+        AddContent("Scenes/Splash", "children: {Splash: {DemoSplashView: {}}}");
         AddContent("Scenes/Parted", "children: {Parted: {NotingView: {}, children: {Part: {NotingComponent: {}}}}}");
         AddContent("Scenes/Covered",
                    "children: {Covered: {HideVisualsView: {m_VisualsToHide: ./Visuals}, "
@@ -243,6 +249,27 @@ TEST_F(Flow, ACoveredScreenMovesItsVisualsAwayAndBackToWhereTheyWoke) {
     }
 }
 
+TEST_F(Flow, ASplashViewLivesThroughThePlainSteps) {
+    Go("TO_SPLASH");
+    const Ref<View> splash = GameObject::Find("Splash")->GetComponent<View>();
+    EXPECT_EQ(splash->State(), View::eStateId::OPENED);
+    Go("ASK");
+    EXPECT_EQ(splash->State(), View::eStateId::FOCUS_LOST);
+    Go("CLOSE");
+    EXPECT_EQ(splash->State(), View::eStateId::OPENED);
+}
+
+TEST_F(Flow, AYesNoBoxWritesItsTextsIntoTheCallersParameters) {
+    Table parameters;
+    parameters.Set("A", 1);
+    FlowManagerUtility::ShowYesNoMessageBox("Sure?", "ASK", parameters);
+    EXPECT_EQ(parameters.Keys(), (std::vector<std::string>{"A", "MESSAGE", "TITLE", "YES", "NO"}));
+    EXPECT_EQ(parameters.Get("MESSAGE", ""), "Sure?");
+    EXPECT_EQ(parameters.Get("TITLE", "?"), "");
+    EXPECT_EQ(parameters.Get("YES", ""), "Yes");
+    EXPECT_EQ(parameters.Get("NO", ""), "No");
+}
+
 TEST_F(Flow, ADelayIndicatorRunsFromTheDisplayTowardsItsViewUntilOneLeavesIt) {
     const Ref<GameObject> indicator = Make(R"(
 children:
@@ -299,6 +326,28 @@ TEST_F(Flow, ALoadingScreenWithoutHintsKeepsItsTextAndLetsTheRunOpen) {
     EXPECT_EQ(gSteps.back(), "open GAME_SCENE");
 }
 
+// The minimum time counts from the animator's making, so a screen shown late, or a second time, waits for nothing.
+TEST_F(Flow, TheLoadingArtShowsEachHintOnceARoundAndOwesNoTimeLeftOver) {
+    AddText("Configs/Loading",
+            R"({"MinLoadingTime": 1.5, "TextVisibilityTime": 0.2, "HintsWhitelist": ["A", "B", "C"]})");
+    const Ref<LoadingScreenAnimator> animator = Make<LoadingScreenAnimator>("{extends: Prefabs/Flow/LoadingScreen}");
+    const Ref<LocalizedText> hint = animator->GetTransform()->Find("Art/Sign/Hint")->GetComponent<LocalizedText>();
+    RunFor(1.6f);
+    animator->StartAnimation(nullptr);
+    std::set<std::string> round{hint->Key()};
+    for (int change = 1; change < 3; ++change) {
+        const std::string before = hint->Key();
+        EXPECT_TRUE(RunUntil([&] { return hint->Key() != before; }, 0.5f));
+        round.insert(hint->Key());
+    }
+    EXPECT_EQ(round, (std::set<std::string>{"A", "B", "C"}));
+
+    bool isFaded = false;
+    animator->FadeOut({animator, [&] { isFaded = true; }});
+    RunFor(0.6f);
+    EXPECT_TRUE(isFaded);
+}
+
 TEST_F(Flow, EveryKindOfLoadingScreenLetsTheFlowThrough) {
     const char* screens[] = {
         "{AnimatedLoadingScreen: {}, ClipPlayer: {controller: {Start: {scale: {0: 0, 0.2: 1}}, "
@@ -327,6 +376,18 @@ TEST_F(Flow, ABrokenFileIsReportedAndLeavesNoViews) {
     ExpectError("Fix your inheritance hierarchies!");
     AddText("XML/Circle", "<f><view key='A' base='B'/><view key='B' base='A'/><view key='C'/></f>");
     EXPECT_EQ(FlowFile::Load("XML/Circle")->views.Keys(), std::vector<std::string>{"C"});
+}
+
+TEST_F(Flow, ThePersistentBarIsMadeOnceUntilItIsUnloaded) {
+    const Ref<PersistentObjectManager> keeper = PersistentObjectManager::Instance();
+    const Ref<NavBarUI> bar = keeper->PersistentNavBarUI();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(keeper->PersistentNavBarUI(), bar);
+    EXPECT_EQ(bar->GetTransform()->Parent(), keeper->GetTransform());
+    keeper->UnLoadPersistentNavBar();
+    Step();
+    EXPECT_FALSE(bar);
+    EXPECT_TRUE(keeper->PersistentNavBarUI());
 }
 
 TEST_F(Flow, TheNavigationBarCallsBackOnceAndReturnsFromAPopup) {

@@ -10,6 +10,15 @@ namespace {
 // Textures are uploaded on first use, in the middle of binding a material, so they get a unit that no material reaches.
 constexpr GLenum EDITING_UNIT = GL_TEXTURE15;
 
+GLenum StorageOf(GpuTexture::Format format) {
+    switch (format) {
+        case GpuTexture::Format::Rgba: return GL_RGBA8;
+        case GpuTexture::Format::Gray: return GL_R8;
+        case GpuTexture::Format::Rgb565: return GL_RGB565;
+    }
+    return GL_RGBA8;
+}
+
 }  // namespace
 
 GpuTexture::GpuTexture(int width, int height, Format format)
@@ -28,7 +37,7 @@ GpuTexture::GpuTexture(int width, int height, Format format, int levels, const v
     : m_Width(width), m_Height(height), m_Format(format), m_Levels(levels), m_Context(Gpu::ContextId()) {
     glGenTextures(1, &m_Texture);
     BindForEditing();
-    glTexStorage2D(GL_TEXTURE_2D, levels, format == Format::Rgba ? GL_RGBA8 : GL_R8, width, height);
+    glTexStorage2D(GL_TEXTURE_2D, levels, StorageOf(format), width, height);
     Write(0, 0, width, height, pixels);
 }
 
@@ -40,8 +49,14 @@ GpuTexture::~GpuTexture() {
 
 void GpuTexture::Write(int x, int y, int width, int height, const void* pixels) {
     BindForEditing();
-    const GLenum layout = m_Format == Format::Rgba ? GL_RGBA : GL_RED;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, layout, GL_UNSIGNED_BYTE, pixels);
+    switch (m_Format) {
+        case Format::Rgba:
+            return glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        case Format::Gray:
+            return glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RED, GL_UNSIGNED_BYTE, pixels);
+        case Format::Rgb565:
+            return glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, pixels);
+    }
 }
 
 void GpuTexture::Bind() const {

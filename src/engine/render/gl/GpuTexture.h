@@ -9,7 +9,8 @@ class Image;
 /// A texture in the current GL context, which can also be drawn into.
 class GpuTexture {
 public:
-    enum class Format { Rgba, Gray };
+    /// Rgb565 is 16 bits a pixel, without alpha: half the memory of Rgba, for opaque pictures.
+    enum class Format { Rgba, Gray, Rgb565 };
 
     /// Starts out as zeros.
     GpuTexture(int width, int height, Format format);

@@ -51,6 +51,6 @@ void CountryCodeGetterDelay::OnStart() {
 
 void CountryCodeGetterDelay::OnStop() {
     if (!m_AnimatorObject) return;
-    m_AnimatorObject->FadeOut(nullptr);
+    m_AnimatorObject->EndAnimationSequence(nullptr);
     m_AnimatorObject->GetGameObject()->SetActive(false);
 }

@@ -5,14 +5,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderTexture.h"
+#include "platform/localization/components/LocalizedText.h"
 #include "presentation/cameras/CameraManager.h"
 #include "ui/flow/loading/LoadingConfiguration.h"
-#include "ui/flow/text/LocalizedTextUtility.h"
-#include "ui/widgets/text/BoundedText.h"
+#include "ui/flow/screens/FlowManager.h"
+#include "ui/flow/screens/FlowManagerUtility.h"
+#include "ui/flow/screens/View.h"
 
 using namespace Engine;
-using Tavix::UIComponents::LocalizedTextUtility;
 
 namespace TavixStudios::Velkar::AppLauncher {
 
@@ -49,8 +49,7 @@ void LoadingScreenAnimator::SetUpPicture() {
     m_CaptureCamera->SetOrthographicSize(screen.OrthographicSize());
     m_CaptureCamera->SetAspect(screen.Aspect());
 
-    // Pixel for pixel, so that the hint stays sharp.
-    m_TempRenderTexture = Create<RenderTexture>(screen.PixelWidth(), screen.PixelHeight());
+    m_TempRenderTexture = Create<RenderTexture>(RENDER_TEXTURE_WIDTH, RENDER_TEXTURE_HEIGHT, RENDER_TEXTURE_FORMAT);
     m_CaptureCamera->SetTargetTexture(m_TempRenderTexture);
 
     m_CurrentFadeMaterial = Clone(m_RenderTextureMaterial);
@@ -68,20 +67,27 @@ void LoadingScreenAnimator::ChangeHintText() {
     if (m_AvailableHints.empty()) m_AvailableHints = m_Config->CurrentLoadingData().HintsWhitelist;
     if (!m_AvailableHints.empty()) {
         const auto hint = m_AvailableHints.begin() + Random::Range(0, static_cast<int>(m_AvailableHints.size()));
-        m_HintText->UpdateText(LocalizedTextUtility::GetLocalizedText(*hint, ""));
+        m_HintText->SetKey(*hint);
         m_AvailableHints.erase(hint);
     }
     m_CaptureCamera->Render();
 }
 
+// The loading time counts from creation, before the first show too.
 void LoadingScreenAnimator::Update() {
-    if (!m_Config || m_IsFadingOut) return;
+    if (m_IsFadingOut) return;
 
     const float deltaTime = Time::UnscaledDeltaTime();
     m_OverlayMaskAnchor->Translate(Vectors::Up * OVERLAY_MOVEMENT_SPEED * deltaTime);
     m_CurrentLoadingTime += deltaTime;
     m_TextChangeTime += deltaTime;
-    if (m_TextChangeTime >= m_Config->CurrentLoadingData().TextVisibilityTime) ChangeHintText();
+    if (m_Config && m_TextChangeTime >= m_Config->CurrentLoadingData().TextVisibilityTime) ChangeHintText();
+}
+
+void LoadingScreenAnimator::EndAnimationSequence(Action<> fadeOutCallback) {
+    const Ref<View> view = FlowManager::IsInstanceNull() ? nullptr : FlowManager::Instance()->CurrentView();
+    if (view && view->Key() == FlowManagerUtility::GAME_SCENE) return;
+    FadeOut(std::move(fadeOutCallback));
 }
 
 void LoadingScreenAnimator::FadeOut(Action<> onComplete) {
@@ -108,6 +114,7 @@ void LoadingScreenAnimator::OnFadedIn() {
 void LoadingScreenAnimator::OnFadedOut() {
     m_RenderTextureQuad->GetGameObject()->SetActive(false);
     m_CaptureCamera->SetTargetTexture(nullptr);
+    m_CurrentFadeMaterial->SetMainTexture(nullptr);
     m_TempRenderTexture = {};
     m_OnFadeComplete();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/tween/Tween.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
 
@@ -10,8 +11,8 @@ class Material;
 class MeshRenderer;
 class RenderTexture;
 }  // namespace Engine
-class BoundedText;
 class LoadingConfiguration;
+class LocalizedText;
 
 namespace TavixStudios::Velkar::AppLauncher {
 
@@ -20,6 +21,9 @@ class LoadingScreenAnimator final : public Engine::Component {
 public:
     static constexpr float FADE_TIME = 0.5f;
     static constexpr float OVERLAY_MOVEMENT_SPEED = 800.0f;
+    static constexpr int RENDER_TEXTURE_WIDTH = 1024;
+    static constexpr int RENDER_TEXTURE_HEIGHT = 1024;
+    static constexpr Engine::RenderTextureFormat RENDER_TEXTURE_FORMAT = Engine::RenderTextureFormat::RGB565;
 
     static void Describe(Engine::Fields<LoadingScreenAnimator>& fields);
 
@@ -27,7 +31,9 @@ public:
     ~LoadingScreenAnimator() override;
 
     void StartAnimation(Engine::Action<> fadeInCallback);
-    /// Begins once the minimum loading time, counted over this animator's whole life, has passed.
+    /// Fades out, except over a run's scene, whose loading screen waits for the first road.
+    void EndAnimationSequence(Engine::Action<> fadeOutCallback);
+    /// Begins once the minimum loading time, counted from this animator's creation, has passed.
     void FadeOut(Engine::Action<> onComplete);
     /// Takes the running fade to its end.
     void ClearTweener() { m_Tweener.Kill(true); }
@@ -45,7 +51,7 @@ private:
     Engine::Ref<Engine::MeshRenderer> m_RenderTextureQuad;
     Engine::Ref<Engine::Camera> m_CaptureCamera;
     Engine::Ref<Engine::Transform> m_OverlayMaskAnchor;
-    Engine::Ref<BoundedText> m_HintText;
+    Engine::Ref<LocalizedText> m_HintText;
     Engine::Ref<Engine::GameObject> m_LiveVisuals;  // what moves in front of the picture, while that is opaque
 
     Engine::Owned<LoadingConfiguration> m_Config;

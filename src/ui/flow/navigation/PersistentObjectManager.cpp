@@ -1,5 +1,7 @@
 #include "ui/flow/navigation/PersistentObjectManager.h"
 
+#include "game/foundation/configs/GameConstants.h"
+#include "game/foundation/loading/AssetBundleHelper.h"
 #include "ui/flow/navigation/NavBarUI.h"
 
 using namespace Engine;
@@ -7,7 +9,8 @@ using namespace Engine;
 ENGINE_CLASS(PersistentObjectManager, SingletonComponent<PersistentObjectManager>);
 
 Ref<NavBarUI> PersistentObjectManager::PersistentNavBarUI() {
-    return Keep(m_NavBarUI, NAV_BAR_PREFAB_PATH)->GetComponent<NavBarUI>();
+    const Ref<GameObject> bar = Keep(m_NavBarUI, NAV_BAR_PREFAB_PATH);
+    return bar ? bar->GetComponent<NavBarUI>() : nullptr;
 }
 
 void PersistentObjectManager::UnLoadPersistentNavBar() {
@@ -21,7 +24,8 @@ void PersistentObjectManager::UnloadGravokPanel() {
 Ref<GameObject> PersistentObjectManager::Keep(Ref<GameObject>& instance, std::string_view path) {
     if (instance) return instance;
 
-    const Ref<GameObject> original = Resources::Load<GameObject>(path);
-    if (!original) throw FileNotFound(fmt::format("There is no template at {}.", path));
+    // A missing template is logged by the helper; the menus then go on without the object.
+    const auto original = AssetBundleHelper::GetAssetFromBundle<GameObject>(GameConstants::RESOURCES_BUNDLE, path);
+    if (!original) return nullptr;
     return instance = Instantiate(original, GetTransform());
 }

@@ -5,7 +5,8 @@
 class GravokDialoguePanel;
 class NavBarUI;
 
-/// Keeps the two objects that outlive the menus' scenes. Each is made when it is first asked for.
+/// Keeps the two objects that outlive the menus' scenes. Each is made from the game's bundle when it is first asked
+/// for; none when its template is missing.
 class PersistentObjectManager final : public SingletonComponent<PersistentObjectManager> {
 public:
     static constexpr std::string_view NAV_BAR_PREFAB_PATH = "Prefabs/Menus/PersistentNavBar";
@@ -14,7 +15,8 @@ public:
     Engine::Ref<NavBarUI> PersistentNavBarUI();
     template <class Panel = GravokDialoguePanel>
     Engine::Ref<Panel> GetGravokDialoguePanel() {
-        return Keep(m_GravokDialoguePanel, GRAVOK_PANEL_PREFAB_PATH)->template GetComponent<Panel>();
+        const Engine::Ref<Engine::GameObject> panel = Keep(m_GravokDialoguePanel, GRAVOK_PANEL_PREFAB_PATH);
+        return panel ? panel->template GetComponent<Panel>() : nullptr;
     }
 
     void UnLoadPersistentNavBar();

@@ -14,7 +14,12 @@ void FlowManagerUtility::ShowMessageBox(std::string_view message, const Table& p
     FlowManager::Instance()->TriggerAction(MESSAGE_BOX_POPUP_KEY, all);
 }
 
-void FlowManagerUtility::ShowYesNoMessageBox(std::string_view message, std::string_view actionKey, Table parameters) {
+void FlowManagerUtility::ShowYesNoMessageBox(std::string_view message, std::string_view actionKey) {
+    Table parameters;
+    ShowYesNoMessageBox(message, actionKey, parameters);
+}
+
+void FlowManagerUtility::ShowYesNoMessageBox(std::string_view message, std::string_view actionKey, Table& parameters) {
     parameters.Set(YES_NO_MESSAGE_BOX_TEXT_KEY, message);
     parameters.Set(TITLE_MESSAGE_BOX_KEY, "");
     parameters.Set(YES_BUTTON_KEY, "Yes");

@@ -98,8 +98,9 @@ public:
     static constexpr std::string_view AD_OUT_OF_FUEL = "OUT_OF_FUEL";
 
     static void ShowMessageBox(std::string_view message, const Engine::Table& parameters = {});
-    static void ShowYesNoMessageBox(std::string_view message, std::string_view actionKey,
-                                    Engine::Table parameters = {});
+    static void ShowYesNoMessageBox(std::string_view message, std::string_view actionKey);
+    /// Fills the caller's parameters with the box's texts, in place, before it triggers the action.
+    static void ShowYesNoMessageBox(std::string_view message, std::string_view actionKey, Engine::Table& parameters);
     static void ShowResetPopup();
     static void ShowNoWifiPopup();
     /// The platform's own popup with one button. A title or message without a text shows its key.
