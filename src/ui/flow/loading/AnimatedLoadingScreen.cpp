@@ -25,8 +25,8 @@ void AnimatedLoadingScreen::Awake() {
 }
 
 void AnimatedLoadingScreen::StartShowSequence() {
-    m_NumberOfLoops = 0;
     LoadingScreen::StartShowSequence();
+    m_NumberOfLoops = 0;
 }
 
 void AnimatedLoadingScreen::OnShown() {

@@ -2,7 +2,6 @@
 
 #include "core/time/DelayCall.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/RenderTexture.h"
 
 using namespace Engine;
 
@@ -12,6 +11,7 @@ ENGINE_CLASS(ScreenBufferLoadingScreen, LoadingScreen);
 
 void ScreenBufferLoadingScreen::Describe(Fields<ScreenBufferLoadingScreen>& fields) {
     fields.Optional("m_Mode", &ScreenBufferLoadingScreen::m_Mode);
+    fields.Optional("m_TextureFormat", &ScreenBufferLoadingScreen::m_TextureFormat);
     fields.Optional("m_TextureSize", &ScreenBufferLoadingScreen::m_TextureSize);
 }
 
@@ -20,11 +20,11 @@ void ScreenBufferLoadingScreen::Awake() {
     m_DeactivateAfterLoading = false;
     if (m_Mode != eMode::RENDER_TEXTURE) return;
 
-    m_RenderTexture = Create<RenderTexture>(static_cast<int>(m_TextureSize.x), static_cast<int>(m_TextureSize.y));
+    m_RenderTexture = Create<RenderTexture>(m_TextureSize.x, m_TextureSize.y, m_TextureFormat);
     m_Camera = GetGameObject()->AddComponent<Camera>();
-    m_Camera->SetClearFlags(CameraClearFlags::Nothing);
+    m_Camera->SetClearFlags(CLEAR_FLAGS);
     m_Camera->SetDepth(MAX_DEPTH);
-    m_Camera->SetCullingMask({});
+    m_Camera->SetCullingMask(CULLING_MASK);
     m_Camera->SetEnabled(false);
     m_Camera->RenderImage.Add(this, &ScreenBufferLoadingScreen::OnRenderImage);
 }

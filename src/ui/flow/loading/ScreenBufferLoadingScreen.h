@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "ui/flow/loading/LoadingScreen.h"
 
 namespace Tavix::FlowManagerModule::LoadingScreens {
@@ -12,12 +13,18 @@ public:
     enum class eMode { CAMERA, RENDER_TEXTURE };
     friend ENGINE_ENUM(eMode, CAMERA, RENDER_TEXTURE);
 
+    static constexpr Engine::CameraClearFlags CLEAR_FLAGS = Engine::CameraClearFlags::Nothing;
+    static constexpr Engine::LayerMask CULLING_MASK{0};
     static constexpr float MAX_DEPTH = 100.0f;
 
     static void Describe(Engine::Fields<ScreenBufferLoadingScreen>& fields);
 
     void Show(Engine::Action<> show, const Engine::Table& flowParameters) override;
     void Hide(Engine::Action<> hide) override;
+
+    eMode Mode() const { return m_Mode; }
+    Engine::RenderTextureFormat TextureFormat() const { return m_TextureFormat; }
+    Engine::Vector2Int TextureSize() const { return m_TextureSize; }
 
 private:
     void Awake() override;
@@ -26,7 +33,8 @@ private:
     void OnRenderImage(Engine::RenderTexture& source, Engine::RenderTexture* destination);
 
     eMode m_Mode = eMode::CAMERA;
-    Engine::Vector2 m_TextureSize{1024.0f, 1024.0f};
+    Engine::RenderTextureFormat m_TextureFormat = Engine::RenderTextureFormat::ARGB32;
+    Engine::Vector2Int m_TextureSize{1024, 1024};
 
     bool m_IsRenderingToTexture = false;
     Engine::Ref<Engine::Camera> m_Camera;
