@@ -157,7 +157,7 @@ void NavBarUI::SetButtonsActive(bool isActive) {
 }
 
 void NavBarUI::UpdateButtonStates() {
-    SelectButtonOf(FlowManager::Instance()->CurrentViewKey());
+    SelectButtonOf(FlowManager::Instance()->CurrentView());
     for (const Ref<UIButton>& button : m_Buttons) {
         if (button == m_CurrentSelectedButton) {
             button->SetEnabled(false);
@@ -169,18 +169,20 @@ void NavBarUI::UpdateButtonStates() {
     RefreshBoostsNotification();
 }
 
-/// A view without a tab, such as a popup, leaves the selection as it is.
-void NavBarUI::SelectButtonOf(std::string_view viewKey) {
+/// By the kind of screen, so that the store opened over a lost run selects the store's tab too. A view without a tab,
+/// such as a popup, leaves the selection as it is.
+void NavBarUI::SelectButtonOf(Ref<View> view) {
+    if (!view) return;
     const std::pair<std::string_view, Ref<UIButton>> tabs[] = {
-        {FlowManagerUtility::STORE_VIEW, m_Store},
-        {FlowManagerUtility::CHARACTER_SELECT, m_CharacterSelect},
-        {"BOSS_LEADERBOARD", m_LeaderBoard},
-        {"MISSIONS", m_Missions},
-        {"BOOSTS", m_Boosts},
-        {FlowManagerUtility::EVENTS_VIEW, nullptr},
+        {"CustomStoreView", m_Store},
+        {"CharacterSelectView", m_CharacterSelect},
+        {"BossLeaderboardView", m_LeaderBoard},
+        {"MissionsView", m_Missions},
+        {"EventsView", nullptr},
+        {"BoostsView", m_Boosts},
     };
-    for (const auto& [key, button] : tabs) {
-        if (key == viewKey) m_CurrentSelectedButton = button;
+    for (const auto& [kind, button] : tabs) {
+        if (view->ClassName() == kind) m_CurrentSelectedButton = button;
     }
 }
 
@@ -190,8 +192,9 @@ void NavBarUI::HideMissionNotifications(bool immediate) {
 
 void NavBarUI::RefreshMissionsNotification() {
     int count = 0;
-    if (!MissionDataManager::IsInstanceNull() && m_CurrentSelectedButton != m_Missions &&
-        FTUXManager::Instance()->AreMissionsUnlocked()) {
+    const Ref<View> view = FlowManager::IsInstanceNull() ? nullptr : FlowManager::Instance()->CurrentView();
+    const bool isOnMissions = view && view->ClassName() == "MissionsView";
+    if (!MissionDataManager::IsInstanceNull() && !isOnMissions && FTUXManager::Instance()->AreMissionsUnlocked()) {
         for (const auto& mission : MissionDataManager::Instance()->Missions())
             count += mission && mission->IsCompleted();
     }

@@ -13,6 +13,7 @@ class NotificationHint;
 class SoftCurrencyCounter;
 class UIAudioController;
 class UIButton;
+class View;
 
 /// The menus' shared frame: the tabs along the bottom and the currency counters along the top. Screens reach it through
 /// PersistentObjectManager, and show or hide either part as they open and close.
@@ -37,6 +38,8 @@ public:
     void UpdateButtonStates();
     void ShowMissionNotifications() { RefreshMissionsNotification(); }
     void HideMissionNotifications(bool immediate);
+    /// For an upgrade's animation to call at its end: runs, once, what waits for it.
+    void OnBoostUpgradeAnimationDone() { std::exchange(m_OnBoostUpgradeDone, nullptr)(); }
 
     bool IsNavBarVisible() const { return m_Bar.IsVisible(); }
     void SetIsNavBarVisible(bool isVisible) { m_Bar.SetIsVisible(isVisible); }
@@ -62,7 +65,7 @@ private:
 
     void ShowVisuals(Engine::Action<> onShown, bool showCurrencyCounter);
     void SetSceneDepth();
-    void SelectButtonOf(std::string_view viewKey);
+    void SelectButtonOf(Engine::Ref<View> view);
     void RefreshMissionsNotification();
     void RefreshBoostsNotification();
 
@@ -89,5 +92,6 @@ private:
     SlidingStrip m_Counters;
     std::optional<Engine::Vector3> m_PreviousDepth;
     Engine::Ref<UIButton> m_CurrentSelectedButton;
+    Engine::Action<> m_OnBoostUpgradeDone;
     bool m_PlayMenuMusicOnStart = true;
 };
