@@ -49,6 +49,7 @@ inline constexpr std::string_view TEXT_SIZE_OVERRIDE = "TEXT_SIZE_OVERRIDE";
 /// handler does.
 class DialogBuilder : public std::enable_shared_from_this<DialogBuilder> {
 public:
+    static constexpr std::string_view DEBUG_TAG = "TavixUI";
     static constexpr std::string_view DEFAULT_FLOW_ACTION = "GO_TO_DIALOG_PROMPT";
 
     static std::shared_ptr<DialogBuilder> Create() { return std::make_shared<DialogBuilder>(); }
@@ -130,6 +131,8 @@ private:
 /// Runs something only when the internet is reachable, and else says that it is not.
 class NetworkReachabilityDialog {
 public:
+    static constexpr std::string_view DEBUG_TAG = "TavixUI";
+
     /// True, having called the first callback, when reachable. Otherwise it shows the dialog, which calls the second
     /// when it closes.
     static bool EvaluateConnectivity(const Engine::Action<>& onNetworkReachable = nullptr,

@@ -15,6 +15,7 @@ namespace TavixStudios::TavixUI::Views::Dialogs {
 class DialogPromptView : public TXUIView {
 public:
     static void Describe(Engine::Fields<DialogPromptView>& fields);
+    static constexpr std::string_view DEBUG_TAG = "TavixUI";
     static constexpr std::string_view NO_INTERNET_POPUP_MSG_KEY = "NO_INTERNET_POPUP_MSG";
     static constexpr int PHONE_TEXT_SIZE = 50;
     static constexpr int TABLET_TEXT_SIZE = 32;

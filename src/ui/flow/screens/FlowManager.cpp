@@ -116,7 +116,7 @@ void FlowManager::LaunchFromScene(Ref<Scene> scene) {
 }
 
 Routine FlowManager::Relaunch(Ref<Scene> scene, std::string viewKey) {
-    const Ref<Scene> placeholder = SceneManager::CreateScene("FlowManager");  // one scene must stay loaded
+    const Ref<Scene> placeholder = SceneManager::CreateScene(std::string(SCRIPT_NAME));  // one scene must stay loaded
     co_await SceneManager::UnloadScene(scene);
     Launch("", viewKey);
     while (m_IsLoading) co_await WaitForNextFrame();

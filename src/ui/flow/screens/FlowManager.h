@@ -23,6 +23,8 @@ public:
 
     static constexpr std::string_view FLOW_ACTION_CLOSE = "CLOSE";
     static constexpr std::string_view DEFAULT_FLOW_RESOURCE_PATH = "XML/Flow";
+    /// Also the name of the scene that stays loaded while a screen's own scene gives way at launch.
+    static constexpr std::string_view SCRIPT_NAME = "FlowManager";
     static constexpr std::string_view REDIRECT_TO_VIEW_KEY = "REDIRECT_TO_VIEW";
     static constexpr std::string_view REDIRECT_TO_PARAMETERS_KEY = "REDIRECT_TO_PARAMETERS";
     static constexpr std::string_view REDIRECT_ON_ACTION_KEY = "REDIRECT_ON_ACTION";

@@ -13,8 +13,6 @@ namespace Tavix::UIComponents {
 
 namespace {
 
-constexpr std::array<std::string_view, 2> kLanguagesThatDontUseSpaces{"zh", "zh-Hant"};
-
 /// Punctuation that belongs with what comes before it. Opening marks stay with their word.
 bool ClingsToPrevious(char32_t codePoint) {
     const bool opens =
@@ -60,7 +58,7 @@ std::string LocalizedTextUtility::GetLocalizedText(std::string_view key, std::st
 bool LocalizedTextUtility::LanguageUsesSpaces() {
     const Ref<ILocalizationService> service = ILocalizationService::Find();
     if (!service || !service->GetLocale()) return true;
-    return std::ranges::count(kLanguagesThatDontUseSpaces, service->GetLocale()->ID()) == 0;
+    return std::ranges::count(LanguagesThatDontUseSpaces, service->GetLocale()->ID()) == 0;
 }
 
 std::string LocalizedTextUtility::FormatMultiline(std::string_view text, float lineWidth,

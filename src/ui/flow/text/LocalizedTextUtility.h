@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <span>
 #include <string>
@@ -16,6 +17,7 @@ public:
     static constexpr std::string_view SPACE = " ";
     /// Marks where a line may break in a language that has no spaces.
     static constexpr std::string_view ZERO_WIDTH_SPACE = "\u200B";
+    static constexpr std::array<std::string_view, 2> LanguagesThatDontUseSpaces{"zh", "zh-Hant"};
 
     /// The default also stands in while there is no localization service.
     static std::string GetLocalizedText(std::string_view key, std::string_view defaultValue);

@@ -221,7 +221,7 @@ float TXUIAutoScroller::GetVerticalNormalizedPosition(Vector3 target) const {
     const Ref<CanvasRect> content = m_Scroller->Content();
     const float height = content->Size().y * SCROLLER_HEIGHT_SCALER;
     if (height <= 0) return 0;
-    return Mathf::Clamp01((target.y - content->GetWorldCorners()[0].y) / height);
+    return Mathf::Clamp01((target.y - content->GetWorldCorners()[BOTTOM_LEFT_CORNER_INDEX].y) / height);
 }
 
 void TXUIAutoScroller::ScrollToPosition(Vector3 target) {

@@ -84,6 +84,7 @@ protected:
 class TXUIAutoScroller final : public Engine::Component {
 public:
     static void Describe(Engine::Fields<TXUIAutoScroller>& fields);
+    static constexpr int BOTTOM_LEFT_CORNER_INDEX = 0;
     static constexpr float SCROLLER_HEIGHT_SCALER = 0.75f;
 
     void OnElementSelected(ITXUIButton& button);

@@ -175,8 +175,8 @@ void TelemetryButtonEffect::Log(ITXUIButton& button, bool isLogged, std::string_
 }
 
 std::string TelemetryButtonEffect::FormatEventName(std::string_view eventName, std::string_view eventType) const {
-    std::string name = m_PrependUserType ? GetUserTypeName() + "." : std::string();
-    return name + std::string(eventName) + "_" + std::string(eventType);
+    std::string name = m_PrependUserType ? GetUserTypeName() + std::string(TOKEN_DELIMITER) : std::string();
+    return name + std::string(eventName) + std::string(STATE_DELIMITER) + std::string(eventType);
 }
 
 void TelemetryButtonEffect::LogEvent(std::string_view eventTypeName) {

@@ -115,6 +115,8 @@ private:
 class TelemetryButtonEffect final : public TXUIButtonEffect {
 public:
     static void Describe(Engine::Fields<TelemetryButtonEffect>& fields);
+    static constexpr std::string_view STATE_DELIMITER = "_";
+    static constexpr std::string_view TOKEN_DELIMITER = ".";
     static constexpr std::string_view PRESSED = "Tapped";
     static constexpr std::string_view RELEASED = "Released";
     static constexpr std::string_view SELECTED = "Selected";

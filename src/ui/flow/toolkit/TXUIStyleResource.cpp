@@ -28,6 +28,11 @@ void GrayscaleColorBlock::Describe(Fields<GrayscaleColorBlock>& fields) {
     Color32Field(fields, "m_OutlineColor", &GrayscaleColorBlock::m_OutlineColor);
 }
 
+GrayscaleColorBlock::GrayscaleColorBlock(Color base, Color highlight, Color outline)
+    : m_BaseColor(TruncateToColor32(base)),
+      m_HighlightColor(TruncateToColor32(highlight)),
+      m_OutlineColor(TruncateToColor32(outline)) {}
+
 void PlatformStyleMaskPair::Describe(Fields<PlatformStyleMaskPair>& fields) {
     fields.Optional("m_Key", &PlatformStyleMaskPair::m_Key);
     fields.Optional("m_Value", &PlatformStyleMaskPair::m_Value);
@@ -100,16 +105,16 @@ void TXUIStyleResource::OnDisable() {
 void TXUIStyleResource::BuildGrayscaleMaterial() {
     if (!m_GrayscaleShader) return;
     m_GrayscaleMaterial = Create<Material>(m_GrayscaleShader);
-    m_GrayscaleMaterial->SetName("Grayscale");
-    m_GrayscaleMaterial->EnableKeyword("USE_GRAYSCALE_COLORING");
-    m_GrayscaleMaterial->EnableKeyword("USE_KORVEL_UI");
-    m_GrayscaleMaterial->EnableKeyword("USE_VERTEX_COLORS");
+    m_GrayscaleMaterial->SetName(std::string(GRAYSCALE_MATERIAL_NAME));
+    m_GrayscaleMaterial->EnableKeyword(ShaderKeywords::USE_GRAYSCALE_COLORING);
+    m_GrayscaleMaterial->EnableKeyword(ShaderKeywords::USE_KORVEL_UI);
+    m_GrayscaleMaterial->EnableKeyword(ShaderKeywords::USE_VERTEX_COLORS);
     const auto set = [&](std::string_view name, Color32 color) {
         if (m_GrayscaleMaterial->HasProperty(name)) m_GrayscaleMaterial->SetColor(name, Color(color));
     };
-    set(GRAYSCALE_BASE_COLOR, m_GrayscaleColors.m_BaseColor);
-    set(GRAYSCALE_HIGHLIGHT_COLOR, m_GrayscaleColors.m_HighlightColor);
-    set(GRAYSCALE_OUTLINE_COLOR, m_GrayscaleColors.m_OutlineColor);
+    set(PropertyNames::GRAYSCALE_BASE_COLOR, m_GrayscaleColors.m_BaseColor);
+    set(PropertyNames::GRAYSCALE_HIGHLIGHT_COLOR, m_GrayscaleColors.m_HighlightColor);
+    set(PropertyNames::GRAYSCALE_OUTLINE_COLOR, m_GrayscaleColors.m_OutlineColor);
 }
 
 namespace {

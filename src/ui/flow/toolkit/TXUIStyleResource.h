@@ -32,6 +32,18 @@ ENGINE_ENUM(eStyleMask, None, Background, SoundEffects, Text, Default);
 struct GrayscaleColorBlock {
     static void Describe(Engine::Fields<GrayscaleColorBlock>& fields);
     static GrayscaleColorBlock DefaultColorBlock() { return {}; }
+
+    GrayscaleColorBlock() = default;
+    /// Truncated to 32-bit colours, like every colour of a style.
+    GrayscaleColorBlock(Engine::Color base, Engine::Color highlight, Engine::Color outline);
+
+    Engine::Color32 BaseColor() const { return m_BaseColor; }
+    void SetBaseColor(Engine::Color32 color) { m_BaseColor = color; }
+    Engine::Color32 HighlightColor() const { return m_HighlightColor; }
+    void SetHighlightColor(Engine::Color32 color) { m_HighlightColor = color; }
+    Engine::Color32 OutlineColor() const { return m_OutlineColor; }
+    void SetOutlineColor(Engine::Color32 color) { m_OutlineColor = color; }
+
     Engine::Color32 m_BaseColor{255, 255, 255, 255};
     Engine::Color32 m_HighlightColor{255, 255, 255, 255};
     Engine::Color32 m_OutlineColor{255, 255, 255, 255};
@@ -65,14 +77,35 @@ bool HasStyleFlag(eStyleMask mask, eStyleMask flag);
 class TXUIStyleResource final : public Engine::Asset {
 public:
     static void Describe(Engine::Fields<TXUIStyleResource>& fields);
-    static constexpr std::string_view GRAYSCALE_BASE_COLOR = "_GrayscaleBaseColor";
-    static constexpr std::string_view GRAYSCALE_HIGHLIGHT_COLOR = "_GrayscaleHighlightColor";
-    static constexpr std::string_view GRAYSCALE_OUTLINE_COLOR = "_GrayscaleOutlineColor";
+    /// The default block with every colour, the multiplier and the fade at zero.
+    static Engine::ColorBlock ZeroColorBlock();
+
+    struct Defaults {
+        static inline const Engine::Color32 BACKGROUND_COLOR{0, 0, 0, 255};
+        static inline const Engine::Color32 DISABLED_COLOR{127, 127, 127, 255};
+        static inline const Engine::Color32 NEUTRAL_COLOR{255, 255, 255, 255};
+        static inline const Engine::Color32 PRIMARY_COLOR{0, 0, 0, 255};
+        static inline const Engine::ColorBlock BUTTON_COLORS = Engine::ColorBlock::Default();
+        static inline const Engine::ColorBlock BUTTON_TEXT_COLORS = ZeroColorBlock();
+        static inline const Engine::ColorBlock TOGGLE_BUTTON_COLORS = Engine::ColorBlock::Default();
+        static inline const Engine::ColorBlock TOGGLE_BUTTON_TEXT_COLORS = ZeroColorBlock();
+        static inline const Engine::ColorBlock TOGGLE_SWITCH_COLORS = Engine::ColorBlock::Default();
+    };
+    /// The grayscale shader's colours.
+    struct PropertyNames {
+        static constexpr std::string_view GRAYSCALE_BASE_COLOR = "_GrayscaleBaseColor";
+        static constexpr std::string_view GRAYSCALE_HIGHLIGHT_COLOR = "_GrayscaleHighlightColor";
+        static constexpr std::string_view GRAYSCALE_OUTLINE_COLOR = "_GrayscaleOutlineColor";
+    };
+    struct ShaderKeywords {
+        static constexpr std::string_view USE_GRAYSCALE_COLORING = "USE_GRAYSCALE_COLORING";
+        static constexpr std::string_view USE_KORVEL_UI = "USE_KORVEL_UI";
+        static constexpr std::string_view USE_VERTEX_COLORS = "USE_VERTEX_COLORS";
+    };
+    static constexpr std::string_view GRAYSCALE_MATERIAL_NAME = "Grayscale";
 
     static bool ShouldStyleBackground(eStyleMask mask) { return HasStyleFlag(mask, eStyleMask::Background); }
     static bool ShouldStyleText(eStyleMask mask) { return HasStyleFlag(mask, eStyleMask::Text); }
-    /// The default block with every colour, the multiplier and the fade at zero.
-    static Engine::ColorBlock ZeroColorBlock();
 
     Engine::Color32 PrimaryColor() const { return m_PrimaryColor; }
     Engine::Color32 NeutralColor() const { return m_NeutralColor; }
@@ -98,17 +131,17 @@ private:
     void OnDisable() override;
     void BuildGrayscaleMaterial();
 
-    Engine::Color32 m_PrimaryColor{0, 0, 0, 255};
-    Engine::Color32 m_NeutralColor{255, 255, 255, 255};
-    Engine::Color32 m_DisabledColor{127, 127, 127, 255};
-    Engine::Color32 m_TextColor{0, 0, 0, 255};
+    Engine::Color32 m_PrimaryColor = Defaults::PRIMARY_COLOR;
+    Engine::Color32 m_NeutralColor = Defaults::NEUTRAL_COLOR;
+    Engine::Color32 m_DisabledColor = Defaults::DISABLED_COLOR;
+    Engine::Color32 m_TextColor = Defaults::PRIMARY_COLOR;
     float m_DarkeningFactor = 0.5f;
-    Engine::Color32 m_BackgroundColor{0, 0, 0, 255};
-    Engine::ColorBlock m_ButtonColors = Engine::ColorBlock::Default();
-    Engine::ColorBlock m_ButtonTextColors = ZeroColorBlock();
-    Engine::ColorBlock m_ToggleButtonColors = Engine::ColorBlock::Default();
-    Engine::ColorBlock m_ToggleButtonTextColors = ZeroColorBlock();
-    Engine::ColorBlock m_ToggleSwitchColors = Engine::ColorBlock::Default();
+    Engine::Color32 m_BackgroundColor = Defaults::BACKGROUND_COLOR;
+    Engine::ColorBlock m_ButtonColors = Defaults::BUTTON_COLORS;
+    Engine::ColorBlock m_ButtonTextColors = Defaults::BUTTON_TEXT_COLORS;
+    Engine::ColorBlock m_ToggleButtonColors = Defaults::TOGGLE_BUTTON_COLORS;
+    Engine::ColorBlock m_ToggleButtonTextColors = Defaults::TOGGLE_BUTTON_TEXT_COLORS;
+    Engine::ColorBlock m_ToggleSwitchColors = Defaults::TOGGLE_SWITCH_COLORS;
     Engine::Color32 m_ToggleSwitchActiveColor{57, 185, 126, 255};
     Engine::Color32 m_ToggleSwitchInactiveColor{213, 217, 218, 255};
     GrayscaleColorBlock m_GrayscaleColors;

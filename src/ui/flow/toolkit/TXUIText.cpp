@@ -23,13 +23,11 @@ ENGINE_CLASS(TXUITextContent, Component);
 ENGINE_CLASS(TXUITextPool, GameObjectPool);
 
 namespace {
-constexpr std::array<std::string_view, 3> kCjkLanguageCodes{"zh", "ja", "ko"};
-constexpr std::array<std::string_view, 2> kLanguagesThatDontUseSpaces{"zh", "zh-Hant"};
 
 bool CurrentLocaleUsesNoSpaces() {
     const Ref<ILocalizationService> service = ILocalizationService::Find();
     if (!service || !service->GetLocale()) return false;
-    return std::ranges::count(kLanguagesThatDontUseSpaces, service->GetLocale()->ID()) > 0;
+    return std::ranges::count(TXUIText::LanguagesThatDontUseSpaces, service->GetLocale()->ID()) > 0;
 }
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
@@ -96,7 +94,7 @@ void TXUIText::UpdateLocalization() {
     if (!service) return;
     const auto& locale = service->GetLocale();
     const std::string tag = locale ? locale->GetLanguage().GetTag() : std::string();
-    SetFontStyle(std::ranges::count(kCjkLanguageCodes, tag) > 0 ? FontStyle::Normal : m_FontStyle);
+    SetFontStyle(std::ranges::count(CJK_LANGUAGE_CODES, tag) > 0 ? FontStyle::Normal : m_FontStyle);
     if (m_PreviousFont && m_PreviousFont != GetFont()) SetFont(m_PreviousFont);
     if (!locale) return;
     if (const auto* localized = service->GetFont(*locale, GetFont()); localized && localized->GetFont() != GetFont()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "core/pools/GameObjectPool.h"
 #include "engine/canvas/CanvasLabel.h"
 
@@ -17,7 +19,13 @@ class TXUIText : public Engine::CanvasLabel {
 public:
     TXUIText() : CanvasLabel(Updated{}) {}
     static void Describe(Engine::Fields<TXUIText>& fields);
+    static constexpr std::string_view DEBUG_TAG = "TavixUI";
+    /// Languages whose letters have no italic or bold cut: their texts keep the normal style.
+    static constexpr std::array<std::string_view, 3> CJK_LANGUAGE_CODES{"zh", "ja", "ko"};
+    static constexpr std::string_view SPACE = " ";
     static constexpr std::string_view ZERO_WIDTH_SPACE = "\u200b";
+    /// Locales whose texts mark word breaks with zero-width spaces only.
+    static constexpr std::array<std::string_view, 2> LanguagesThatDontUseSpaces{"zh", "zh-Hant"};
 
     bool IsLocalized() const { return !m_LocalizationKey.empty(); }
     const std::string& LocalizationKey() const { return m_LocalizationKey; }

@@ -1,5 +1,6 @@
 #include "ui/flow/toolkit/TXUIView.h"
 
+#include "core/logging/Detavix.h"
 #include "engine/assets/Resources.h"
 #include "ui/flow/toolkit/TXUIEventSystem.h"
 #include "ui/flow/toolkit/TXUIImage.h"
@@ -60,7 +61,7 @@ Ref<TXUIStyleResource> TXUIView::ParseStyleResource(const Value& value) {
     if (const std::string* path = value.TryAs<std::string>()) {
         if (!path->empty()) {
             style = Resources::Load<TXUIStyleResource>(*path);
-            if (!style) Log::Warning("Failed to load TXUIResource: \"{}\".", *path);
+            if (!style) Detavix::LogWarningFormat(DEBUG_TAG, "Failed to load TXUIResource: \"{0}\".", *path);
         }
     } else if (const auto* given = value.TryAs<Ref<TXUIStyleResource>>()) {
         style = *given;

@@ -11,13 +11,14 @@ class TXUIEventSystem;
 class TXUIView : public View {
 public:
     static void Describe(Engine::Fields<TXUIView>& fields);
+    static constexpr std::string_view DEBUG_TAG = "TavixUI";
     static constexpr std::string_view DEFAULT_STYLE_RESOURCE_PATH = "UI/Styles/DefaultStyle";
     static constexpr std::string_view STYLE_RESOURCE_PATH = "UI/Styles";
 
     /// Gives the style to every stylable component below the view.
     void SetStyle(Engine::Ref<TXUIStyleResource> style);
     Engine::Ref<TXUIStyleResource> Style() const { return m_Style; }
-    /// The style that the parameters name, as an asset or by name under "UI/Styles"; else the default one.
+    /// The style that the parameters name, as an asset or by its resource path; else the default one.
     static Engine::Ref<TXUIStyleResource> ParseStyleResource(const Engine::Value& value);
     /// A missing key or an empty one gives the type's default.
     template <class T>
