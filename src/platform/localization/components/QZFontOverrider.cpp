@@ -13,6 +13,7 @@ void QZFontOverrider::sFontOverride::Describe(Engine::Fields<sFontOverride>& fie
 
 void QZFontOverrider::Describe(Engine::Fields<QZFontOverrider>& fields) {
     fields.Optional("m_AndroidOverrides", &QZFontOverrider::m_AndroidOverrides);
+    fields.Optional("m_IOSOverrides", &QZFontOverrider::m_IOSOverrides);
 }
 
 QZFontOverrider::sFontOverride QZFontOverrider::GetOverridenFont(Engine::Ref<Engine::Font> localizedFont,

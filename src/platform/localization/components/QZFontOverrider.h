@@ -26,6 +26,7 @@ public:
 
 private:
     std::vector<sFontOverride> m_AndroidOverrides;
+    std::vector<sFontOverride> m_IOSOverrides;  // authored for iOS builds, which this one is not; never read
 };
 
 }  // namespace TavixStudios::Velkar

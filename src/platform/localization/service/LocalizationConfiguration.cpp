@@ -11,14 +11,15 @@ using TavixStudios::JsonUtilities::JSONFile;
 
 struct Content {
     static void Describe(Engine::Fields<Content>& fields) {
-        fields.Optional("DefaultLocale", &Content::defaultLocale);
-        fields.Optional("SupportedLocales", &Content::supportedLocales);
-        fields.Optional("LocaleFallbacks", &Content::localeFallbacks);
-        fields.Optional("CustomFallbacks", &Content::customFallbacks);
+        using Keys = LocalizationConfiguration::Keys;
+        fields.Optional(Keys::DEFAULT_LOCALE, &Content::defaultLocale);
+        fields.Optional(Keys::SUPPORTED_LOCALES, &Content::supportedLocales);
+        fields.Optional(Keys::LOCALE_FALLBACKS, &Content::localeFallbacks);
+        fields.Optional(Keys::CUSTOM_FALLBACKS, &Content::customFallbacks);
     }
 
-    std::string defaultLocale = "en";
-    std::vector<std::string> supportedLocales{"en"};
+    std::string defaultLocale{LocalizationConfiguration::Defaults::DEFAULT_LOCALE};
+    std::vector<std::string> supportedLocales{std::string(LocalizationConfiguration::Defaults::SUPPORTED_LOCALE)};
     Engine::OrderedMap<std::string, std::string> localeFallbacks;
     Engine::OrderedMap<std::string, std::string> customFallbacks;
 };

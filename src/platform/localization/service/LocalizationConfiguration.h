@@ -10,6 +10,10 @@ using Locales::Locale;
 /// Texts that the data server puts in place of the packaged ones, by locale identifier.
 class OverridesConfiguration final : public TavixStudios::Configurations::Filtering::FilterableConfiguration {
 public:
+    struct Keys {
+        static constexpr std::string_view DEFAULT_ENTRY = "en";
+    };
+
     std::string Key() const override { return "LocalizationOverrides"; }
 
     /// Null when it has no entry for exactly that identifier.
@@ -24,6 +28,17 @@ private:
 /// Which locales the game supports, and how others fall back on them. New overrides raise its Updated too.
 class LocalizationConfiguration final : public TavixStudios::Configurations::Filtering::FilterableConfiguration {
 public:
+    struct Keys {
+        static constexpr std::string_view DEFAULT_LOCALE = "DefaultLocale";
+        static constexpr std::string_view LOCALE_FALLBACKS = "LocaleFallbacks";
+        static constexpr std::string_view SUPPORTED_LOCALES = "SupportedLocales";
+        static constexpr std::string_view CUSTOM_FALLBACKS = "CustomFallbacks";
+    };
+    struct Defaults {
+        static constexpr std::string_view DEFAULT_LOCALE = "en";
+        static constexpr std::string_view SUPPORTED_LOCALE = "en";  // the one of the list
+    };
+
     std::string Key() const override { return "Localization"; }
 
     const std::optional<Locale>& DefaultLocale() const { return m_DefaultLocale; }

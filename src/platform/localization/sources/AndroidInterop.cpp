@@ -12,7 +12,7 @@ constexpr std::pair<std::string_view, std::string_view> LANGUAGE_CODE_SUBSTITUTI
 }  // namespace
 
 std::optional<Locales::Locale> AndroidInterop::CurrentLocale() const {
-    const std::string id = Engine::NativeBridge::Call(JAVA_CLASS_NAME, "getLocaleID").ToString();
+    const std::string id = Engine::NativeBridge::Call(JAVA_CLASS_NAME, MethodNames::GET_LOCALE_ID).ToString();
     for (const auto& [withdrawn, current] : LANGUAGE_CODE_SUBSTITUTIONS) {
         if (id.starts_with(withdrawn)) return Locales::Locale::Parse(Engine::Strings::Replace(id, withdrawn, current));
     }
@@ -20,7 +20,7 @@ std::optional<Locales::Locale> AndroidInterop::CurrentLocale() const {
 }
 
 std::string AndroidInterop::FormatCurrency(const Locales::Locale& locale, double value) const {
-    return Engine::NativeBridge::Call(JAVA_CLASS_NAME, "formatCurrency", {locale.ID(), value}).ToString();
+    return Engine::NativeBridge::Call(JAVA_CLASS_NAME, MethodNames::FORMAT_CURRENCY, {locale.ID(), value}).ToString();
 }
 
 }  // namespace Tavix::Localization::Interop

@@ -8,6 +8,10 @@ namespace Tavix::Localization::Interop {
 class AndroidInterop final : public IInterop {
 public:
     static constexpr std::string_view JAVA_CLASS_NAME = "com.Tavix.Localization.Localization";
+    struct MethodNames {
+        static constexpr std::string_view GET_LOCALE_ID = "getLocaleID";
+        static constexpr std::string_view FORMAT_CURRENCY = "formatCurrency";
+    };
 
     std::optional<Locales::Locale> CurrentLocale() const override;
     std::string FormatCurrency(const Locales::Locale& locale, double value) const override;

@@ -8,7 +8,12 @@ namespace Tavix::Localization::Interop {
 /// Fixed answers, for tools that run without a device.
 class EditorInterop final : public IInterop {
 public:
-    std::optional<Locales::Locale> CurrentLocale() const override { return Locales::Locale::Parse("en"); }
+    static const std::optional<Locales::Locale>& CachedLocale() {
+        static const std::optional<Locales::Locale> cached = Locales::Locale::Parse("en");
+        return cached;
+    }
+
+    std::optional<Locales::Locale> CurrentLocale() const override { return CachedLocale(); }
 
     std::string FormatCurrency(const Locales::Locale& locale, double value) const override {
         return Engine::Format(Engine::Culture::Get(locale.ID()), "{0:C}", value);

@@ -14,9 +14,9 @@ StringTable XmlContentProvider::GetStrings(const Locale& locale, std::string_vie
 StringTable XmlContentProvider::Read(std::string_view content) {
     const Engine::XmlNode document{.children = {Engine::XmlNode::Parse(content)}};  // the root may be a string too
     StringTable table;
-    for (const Engine::XmlNode* entry : document.Descendants("LocalizedString")) {
-        const Engine::XmlNode* key = entry->Element("Key");
-        const Engine::XmlNode* value = entry->Element("Value");
+    for (const Engine::XmlNode* entry : document.Descendants(Tags::LOCALIZED_STRING)) {
+        const Engine::XmlNode* key = entry->Element(Tags::KEY);
+        const Engine::XmlNode* value = entry->Element(Tags::VALUE);
         if (!key || !value || key->InnerText().empty()) continue;
         table.Set(key->InnerText(), Strings::Replace(value->InnerText(), "\\n", "\n"));
     }

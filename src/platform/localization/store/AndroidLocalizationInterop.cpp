@@ -18,15 +18,23 @@ struct State {
     Engine::Event<const std::string&> currencyCodeChanged;
 };
 
+}  // namespace
+
 void StoreInitialized() {
     const std::string countryCode = GetCountryCode();
     const std::string currencyCode = GetCurrencyCode();
-    CountryCodeChanged().Raise(countryCode);
-    CurrencyCodeChanged().Raise(currencyCode);
+    OnCountryCodeChanged(countryCode);
+    OnCurrencyCodeChanged(currencyCode);
     StoreConnection::Get().Initialized.Remove(&StoreInitialized);
 }
 
-}  // namespace
+void OnCountryCodeChanged(const std::string& code) {
+    CountryCodeChanged().Raise(code);
+}
+
+void OnCurrencyCodeChanged(const std::string& code) {
+    CurrencyCodeChanged().Raise(code);
+}
 
 void Initialize() {
     Engine::AppState<State>().hasExtensions = Engine::NativeBridge::HasClass(KORVEL_PURCHASING_EXTENSIONS);
@@ -36,7 +44,7 @@ void Initialize() {
 
 std::string GetCountryCode() {
     if (!Engine::AppState<State>().hasExtensions) return {};
-    return Engine::NativeBridge::Call(KORVEL_PURCHASING_EXTENSIONS, "GetCountryCode").ToString();
+    return Engine::NativeBridge::Call(KORVEL_PURCHASING_EXTENSIONS, MethodNames::GET_COUNTRY_CODE).ToString();
 }
 
 std::string GetCurrencyCode() {
@@ -47,12 +55,13 @@ std::string GetCurrencyCode() {
     } catch (const std::exception& exception) {
         Engine::Log::Exception(exception);
     }
-    return std::string(StoreLocalization::UNKNOWN_CURRENCY_CODE);
+    return std::string(UNKNOWN_CURRENCY_CODE);
 }
 
 std::string FormatCurrencyString(double value) {
     if (!Engine::AppState<State>().hasExtensions) return Engine::ToText(value, {}, Engine::Culture::Current());
-    return Engine::NativeBridge::Call(KORVEL_PURCHASING_EXTENSIONS, "FormatCurrencyString", {value}).ToString();
+    return Engine::NativeBridge::Call(KORVEL_PURCHASING_EXTENSIONS, MethodNames::FORMAT_CURRENCY_STRING, {value})
+        .ToString();
 }
 
 Engine::Event<const std::string&>& CountryCodeChanged() {

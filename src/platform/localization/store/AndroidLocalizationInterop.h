@@ -17,7 +17,15 @@ struct StoreConnection {
 /// Asks the store's native extension about the player's account.
 namespace AndroidLocalizationInterop {
 
+inline constexpr std::string_view UNKNOWN_CURRENCY_CODE = "XXX";
+namespace ClassNames {
 inline constexpr std::string_view KORVEL_PURCHASING_EXTENSIONS = "com.KorvelIAP.KorvelPurchasingExtensions";
+}
+namespace MethodNames {
+inline constexpr std::string_view GET_COUNTRY_CODE = "GetCountryCode";
+inline constexpr std::string_view FORMAT_CURRENCY_STRING = "FormatCurrencyString";
+}  // namespace MethodNames
+using ClassNames::KORVEL_PURCHASING_EXTENSIONS;
 
 void Initialize();
 
@@ -28,6 +36,10 @@ std::string GetCurrencyCode();
 std::string FormatCurrencyString(double value);
 
 /// Raised in this order, once, when the connection is ready.
+/// Reads both codes and raises both events, once the app-store connection is ready; then it stops listening.
+void StoreInitialized();
+void OnCountryCodeChanged(const std::string& code);
+void OnCurrencyCodeChanged(const std::string& code);
 Engine::Event<const std::string&>& CountryCodeChanged();
 Engine::Event<const std::string&>& CurrencyCodeChanged();
 

@@ -6,8 +6,11 @@
 /// A fixed store account, for tools that run without a device.
 class EditorLocalizationInterop {
 public:
-    static std::string GetCountryCode() { return "CA"; }
-    static std::string GetCurrencyCode() { return "CAD"; }
+    static constexpr std::string_view COUNTRY_CODE = "CA";
+    static constexpr std::string_view CURRENCY_CODE = "CAD";
+
+    static std::string GetCountryCode() { return std::string(COUNTRY_CODE); }
+    static std::string GetCurrencyCode() { return std::string(CURRENCY_CODE); }
     static std::string FormatCurrencyString(double value) { return StoreLocale::DefaultCurrencyStringFormatter(value); }
 
     void Initialize() const {

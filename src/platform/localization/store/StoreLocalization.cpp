@@ -12,21 +12,13 @@ namespace Interop = AndroidLocalizationInterop;
 
 struct State {
     StoreLocale locale{std::string(UNKNOWN_COUNTRY_CODE), std::string(UNKNOWN_CURRENCY_CODE)};
+    std::string lastCountryCode{UNKNOWN_COUNTRY_CODE};
+    std::string lastCurrencyCode{UNKNOWN_CURRENCY_CODE};
     Engine::Event<const StoreLocale&> localeChanged;
 };
 
-void UpdateLocalizationInformation(const std::string& countryCode, const std::string& currencyCode) {
-    if (countryCode == Locale().CountryCode() && currencyCode == Locale().CurrencyCode()) return;
-    Engine::AppState<State>().locale = StoreLocale(countryCode, currencyCode, &Interop::FormatCurrencyString);
-    LocaleChanged().Raise(Locale());
-}
-
-void RefreshCountryCode(const std::string& code) {
-    if (!code.empty()) UpdateLocalizationInformation(code, Locale().CurrencyCode());
-}
-
-void RefreshCurrencyCode(const std::string& code) {
-    if (!code.empty()) UpdateLocalizationInformation(Locale().CountryCode(), code);
+State& Current() {
+    return Engine::AppState<State>();
 }
 
 std::string UpperCaseOr(const std::string& code, std::string_view unknown) {
@@ -44,16 +36,53 @@ void Initialize() {
 }
 
 void Refresh() {
-    UpdateLocalizationInformation(UpperCaseOr(Interop::GetCountryCode(), UNKNOWN_COUNTRY_CODE),
-                                  UpperCaseOr(Interop::GetCurrencyCode(), UNKNOWN_CURRENCY_CODE));
+    State& state = Current();
+    state.lastCountryCode = GetCurrentCountryCode();
+    state.lastCurrencyCode = GetCurrentCurrencyCode();
+    if (state.locale.CountryCode() != state.lastCountryCode || state.locale.CurrencyCode() != state.lastCurrencyCode) {
+        UpdateLocalizationInformation();
+    }
+}
+
+std::string GetCurrentCountryCode() {
+    return UpperCaseOr(Interop::GetCountryCode(), UNKNOWN_COUNTRY_CODE);
+}
+
+std::string GetCurrentCurrencyCode() {
+    return UpperCaseOr(Interop::GetCurrencyCode(), UNKNOWN_CURRENCY_CODE);
+}
+
+// Codes from the ready notification are kept as the extension reports them.
+void RefreshCountryCode(const std::string& countryCode) {
+    State& state = Current();
+    if (countryCode.empty() || state.locale.CountryCode() == countryCode) return;
+    state.lastCountryCode = countryCode;
+    UpdateLocalizationInformation();
+}
+
+void RefreshCurrencyCode(const std::string& currencyCode) {
+    State& state = Current();
+    if (currencyCode.empty() || state.locale.CurrencyCode() == currencyCode) return;
+    state.lastCurrencyCode = currencyCode;
+    UpdateLocalizationInformation();
+}
+
+void UpdateLocalizationInformation() {
+    State& state = Current();
+    state.locale = StoreLocale(state.lastCountryCode, state.lastCurrencyCode, GetCurrencyStringFormatter());
+    state.localeChanged.Raise(state.locale);
+}
+
+StoreLocale::CurrencyStringFormatter GetCurrencyStringFormatter() {
+    return &Interop::FormatCurrencyString;
 }
 
 StoreLocale Locale() {
-    return Engine::AppState<State>().locale;
+    return Current().locale;
 }
 
 Engine::Event<const StoreLocale&>& LocaleChanged() {
-    return Engine::AppState<State>().localeChanged;
+    return Current().localeChanged;
 }
 
 std::string GetLocalizedText(std::string_view key, std::string_view defaultValue) {

@@ -14,6 +14,16 @@ void Initialize();
 /// Asks for both codes again, since the player may have changed accounts while away.
 void Refresh();
 
+/// The extension's codes in upper case, or the unknown ones.
+std::string GetCurrentCountryCode();
+std::string GetCurrentCurrencyCode();
+/// Handlers of the extension's changes: an empty code or the current one changes nothing.
+void RefreshCountryCode(const std::string& countryCode);
+void RefreshCurrencyCode(const std::string& currencyCode);
+/// Makes a new record of the latest codes, and announces it.
+void UpdateLocalizationInformation();
+/// Prices in the account's currency, through the store's extension.
+StoreLocale::CurrencyStringFormatter GetCurrencyStringFormatter();
 StoreLocale Locale();
 Engine::Event<const StoreLocale&>& LocaleChanged();
 
