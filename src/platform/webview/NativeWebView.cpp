@@ -32,9 +32,7 @@ Tables& State() {
 // The plugin takes only the address: the lists are applied before it opens, and it has no scripts, scrolling or
 // zooming switches of its own, so those calls are answered with this warning.
 void WarnPluginLacks(std::string_view operation) {
-    Detavix::LogWarningFormat(
-        kWorkerTag, "{0}: the desktop's web view opens pages in the system browser and offers no such setting",
-        operation);
+    Detavix::LogWarningFormat(kWorkerTag, "Method {0} is not implemented on this platform", operation);
 }
 
 std::optional<CallbackHandlers::eKey> ParseKey(std::string_view text) {

@@ -29,8 +29,7 @@ TEST_F(NativeWebViewTest, OpensOnlyPagesOfTheAllowedDomainsInTheBrowser) {
     EXPECT_EQ(manager->Configuration()->Whitelist(), "example.com,help.example.org");
 
     manager->OpenNativeWebView("https://www.example.com/privacy", Options());
-    EXPECT_TRUE(HasWarned(
-        "SetupDomainWhitelist: the desktop's web view opens pages in the system browser and offers no such setting"));
+    EXPECT_TRUE(HasWarned("Method SetupDomainWhitelist is not implemented on this platform"));
     EXPECT_FALSE(HasWarned("Method SetupDomainBlacklist"));
     EXPECT_TRUE(manager->IsWebViewOpen());
     EXPECT_FALSE(Engine::Input::MultiTouchEnabled());
