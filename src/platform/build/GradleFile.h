@@ -117,6 +117,15 @@ namespace Tavix::Builds::Android {
 struct AdaptiveIcon {
     static void Describe(Engine::Fields<AdaptiveIcon>& fields);
 
+    const std::string& Name() const { return m_Name; }
+    void SetName(std::string name) { m_Name = std::move(name); }
+    Engine::Ref<Engine::Texture> Background() const { return m_Background; }
+    void SetBackground(Engine::Ref<Engine::Texture> texture) { m_Background = texture; }
+    Engine::Ref<Engine::Texture> Foreground() const { return m_Foreground; }
+    void SetForeground(Engine::Ref<Engine::Texture> texture) { m_Foreground = texture; }
+    Engine::Vector2Int Size() const { return m_Size; }
+    void SetSize(Engine::Vector2Int size) { m_Size = size; }
+
     std::string m_Name;
     Engine::Ref<Engine::Texture> m_Background;
     Engine::Ref<Engine::Texture> m_Foreground;
