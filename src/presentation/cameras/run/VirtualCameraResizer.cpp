@@ -8,13 +8,6 @@ using namespace Engine;
 
 ENGINE_CLASS(VirtualCameraResizer, Component);
 
-namespace {
-constexpr float RATIO_18_39 = 0.4615f;
-constexpr float RATIO_3_4 = 0.75f;
-constexpr float kPhoneScreenY = 0.65f;
-constexpr float kOtherScreenY = 0.7f;
-}  // namespace
-
 void VirtualCameraResizer::Describe(Fields<VirtualCameraResizer>& fields) {
     fields.Optional("m_MinimumWidth", &VirtualCameraResizer::m_MinimumWidth);
     fields.Optional("m_MinimumHeight", &VirtualCameraResizer::m_MinimumHeight);
@@ -34,7 +27,13 @@ void VirtualCameraResizer::CalculateOrthoSize() const {
     GetComponent<VirtualCamera>()->SetOrthographicSize(std::max(m_MinimumHeight, m_MinimumWidth / Aspect()));
 }
 
+// Narrower than the tallest phones, the hero sits as high as on a tablet.
 void VirtualCameraResizer::ResizeTransposerScreenY() const {
-    const bool isPhone = Aspect() >= RATIO_18_39 && Aspect() < RATIO_3_4;
-    GetComponent<CameraFraming>()->SetScreenY(isPhone ? kPhoneScreenY : kOtherScreenY);
+    const float aspect = Aspect();
+    float screenY = SCREEN_Y_3_4;
+    if (aspect < RATIO_3_4) screenY = SCREEN_Y_2_3;
+    if (aspect < RATIO_2_3) screenY = SCREEN_Y_9_16;
+    if (aspect < RATIO_9_16) screenY = SCREEN_Y_18_39;
+    if (aspect < RATIO_18_39) screenY = SCREEN_Y_3_4;
+    GetComponent<CameraFraming>()->SetScreenY(screenY);
 }

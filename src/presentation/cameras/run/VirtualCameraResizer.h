@@ -3,6 +3,15 @@
 /// Sizes the virtual camera on its object so that it sees enough on a screen of any shape.
 class VirtualCameraResizer final : public Engine::Component {
 public:
+    static constexpr float RATIO_18_39 = 0.4615f;
+    static constexpr float RATIO_9_16 = 0.56f;
+    static constexpr float RATIO_2_3 = 0.6666f;
+    static constexpr float RATIO_3_4 = 0.75f;
+    static constexpr float SCREEN_Y_18_39 = 0.65f;
+    static constexpr float SCREEN_Y_9_16 = 0.65f;
+    static constexpr float SCREEN_Y_2_3 = 0.65f;
+    static constexpr float SCREEN_Y_3_4 = 0.7f;
+
     static void Describe(Engine::Fields<VirtualCameraResizer>& fields);
 
     VirtualCameraResizer() : Component(Passive{}) {}
