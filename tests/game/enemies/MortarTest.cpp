@@ -32,6 +32,28 @@ TEST(MortarVolleyTest, TooFewPatternsAreMadeUpWithTheHardestEasierOnes) {
     EXPECT_EQ(pick(0, 4), "");
 }
 
+// Only a draw of the first place that holds the previous choice moves on; a later copy of it may be drawn.
+TEST(MortarVolleyTest, ADrawMovesOnOnlyFromTheFirstCopyOfThePreviousChoice) {
+    SeededRandom::Random picker(7);
+    SeededRandom::Random twin(7);
+    for (int i = 0; i < 50; ++i) {
+        const int drawn = twin.Range(0, 3);
+        EXPECT_EQ(SelectRandom(picker, std::vector{1, 1, 2}, 1), drawn == 2 ? 2 : 1) << drawn;
+    }
+}
+
+class MortarAimingTest : public EngineTest {};
+
+// The crosshair lies on the road; the target's depth lengthens the way to it.
+TEST_F(MortarAimingTest, TheStepTowardTheTargetCountsItsDepth) {
+    const Ref<Transform> target = GameObject::Create()->GetTransform();
+    target->SetPosition({12.0f, 0.0f, -5.0f});
+    CarTargetAimingStrategy strategy(target, 13.0f);
+    strategy.UpdateTime(0.5f);
+    EXPECT_TRUE(Vectors::Approximately(strategy.GetUpdatedPosition({0.0f, 0.0f}, 0.0f), Vector2(6.0f, 0.0f)));
+    EXPECT_TRUE(Vectors::Approximately(strategy.CurrentPosition(), Vector2(6.0f, 0.0f)));
+}
+
 class MortarTest : public EngineTest {
 protected:
     void Fire(float delay) {

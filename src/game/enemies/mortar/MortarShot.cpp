@@ -95,6 +95,8 @@ void MortarShot::StopShot() {
     m_ShotDelayTimer.Stop();
     m_ShadowTimer.Stop();
     DelayCallUtilities::SafeCancel(m_DelayID);
+    UpdateAim();
+    UpdateShadow();
     m_OnShotDone = nullptr;
     GetGameObject()->SetActive(false);
 }
@@ -104,6 +106,7 @@ void MortarShot::MoveCrosshair(Vector2 position) {
 }
 
 void MortarShot::UpdateAim() {
+    if (!m_AimingStrategy) return;
     m_AimingStrategy->UpdateTime(m_AimTimer.TimeSpent());
     MoveCrosshair(m_AimingStrategy->GetUpdatedPosition(AimPosition(), 0.0f));
 
@@ -125,6 +128,7 @@ void MortarShot::UpdateFlash() {
 }
 
 void MortarShot::UpdateShadow() {
+    if (!m_AimingStrategy) return;
     const float ratio = m_ShadowTimer.Ratio();
     const float height = EvaluateEase(Ease::OutQuart, 1.0f - std::abs(2.0f * ratio - 1.0f));
     const float scale = Mathf::Lerp(ratio < 0.5f ? SHADOW_START_SCALE : SHADOW_END_SCALE, SHADOW_MID_SCALE, height);
@@ -132,7 +136,8 @@ void MortarShot::UpdateShadow() {
     m_ShadowRenderer->GetMaterial()->SetFloat(SHADOW_SHADER_PROPERTY,
                                               Mathf::Lerp(MIN_ALPHA_CUTOFF, MAX_ALPHA_CUTOFF, height));
 
-    const Ref<Transform> goal = m_AimingStrategy->ChasesPlayer() ? m_CrosshairAnchor : m_ShotDestination;
+    const bool chasesHero = dynamic_cast<const CarTargetAimingStrategy*>(m_AimingStrategy.get()) != nullptr;
+    const Ref<Transform> goal = chasesHero ? m_CrosshairAnchor : m_ShotDestination;
     m_ShadowAnchor->SetPosition(Vectors::Lerp(m_ShotOrigin->Position(), goal->Position(), ratio));
 }
 

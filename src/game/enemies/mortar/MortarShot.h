@@ -45,7 +45,9 @@ private:
     void Land();
 
     Engine::Ref<Engine::Transform> m_CrosshairAnchor;
-    Engine::Vector2 m_CrosshairScaleRange{1.0f, 0.5f};  // at the start and at the end of the aiming
+    static constexpr Engine::Vector2 DEFAULT_CROSSHAIR_SCALE_RANGE{1.0f, 0.5f};
+
+    Engine::Vector2 m_CrosshairScaleRange = DEFAULT_CROSSHAIR_SCALE_RANGE;  // at the start and at the end of aiming
     Engine::Ref<TavixSprite> m_CrosshairSprite;
     Engine::Color m_StartColor = Engine::Color::White;
     Engine::Color m_EndColor = Engine::Color::Red;

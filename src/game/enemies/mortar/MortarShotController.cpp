@@ -309,10 +309,12 @@ void MortarShotController::OnShot(Ref<MortarShot> shot) {
 
 void MortarShotController::ShotComplete(Ref<MortarShot> shot) {
     if (std::erase(m_ActiveShots, shot) == 0) return;
+    // Stopping sets the shell's look back to its start, its crosshair too.
+    const Vector2 landing = shot->AimPosition();
     shot->StopShot();
     m_ShotPool.Release(shot);
     if (m_ActiveShots.empty()) WaitForNextVolley();
-    SpawnCrater(shot->AimPosition());
+    SpawnCrater(landing);
 }
 
 void MortarShotController::SpawnCrater(Vector2 position) {

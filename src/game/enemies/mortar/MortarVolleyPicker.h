@@ -17,11 +17,16 @@ Engine::OrderedMap<int, float> EligibleDifficulties(const std::vector<float>& we
 std::vector<MortarShotPattern> SelectShotPatternsForShotDifficulty(std::vector<MortarShotPattern> patterns,
                                                                    int difficulty, int minimum);
 
-/// Any element of a list that is not empty, but the previous choice only when there is no other.
+/// Any element of a list that is not empty; a draw that falls on the first place holding the previous choice moves
+/// on to the next place.
 template <class T>
 T SelectRandom(SeededRandom::Random& random, const std::vector<T>& list, const T& previouslySelected) {
-    const size_t drawn = random.Range(0, static_cast<int>(list.size()));
-    return list[list[drawn] == previouslySelected ? (drawn + 1) % list.size() : drawn];
+    const auto previous = std::ranges::find(list, previouslySelected);
+    size_t drawn = random.Range(0, static_cast<int>(list.size()));
+    if (previous != list.end() && drawn == static_cast<size_t>(previous - list.begin())) {
+        drawn = (drawn + 1) % list.size();
+    }
+    return list[drawn];
 }
 
 }  // namespace MortarVolleyPicker
