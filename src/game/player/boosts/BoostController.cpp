@@ -114,6 +114,12 @@ void BoostController::SetEffect(eType type, bool isOn) {
                                                                                           : 1.0f);
         case eType::SHIELD: return SetShield(isOn);
         case eType::HOMING: SetHoming(isOn); break;
+        case eType::TRI_SHOT:
+            if (isOn && !IsActive(eType::LASER)) {
+                m_DefaultFiringComponent->SetSideShotDamage(m_CarStats.WeaponData.TriShotArmsDPS *
+                                                            m_DefaultFiringComponent->Data().Cooldown);
+            }
+            break;
         case eType::LASER: isOn ? StartLasers() : EndLaser(); break;
         default: break;
     }
@@ -145,6 +151,7 @@ void BoostController::StartLasers() {
             continue;
         }
         m_DefaultFiringComponent->SetCanFire(false);
+        gun->SetCanFire(true);
         gun->ResetFiringData();
         gun->Data().Damage = m_CarStats.WeaponData.LaserDPS * kSecondsPerLaserHit / static_cast<float>(guns.size());
         gun->Data().MaxLifetime = m_LaserDuration;
@@ -163,6 +170,8 @@ void BoostController::EndLaser() {
 
 void BoostController::RestoreMainGun() {
     m_DefaultFiringComponent->SetCanFire(CanFire() && m_HealthComponent->CurrentHealth() > 0.0f);
+    m_LeftLaserFiringComponent->SetCanFire(false);
+    m_RightLaserFiringComponent->SetCanFire(false);
 }
 
 // The laser replaces the main gun; tri-shot or damage then doubles its beams.

@@ -146,8 +146,9 @@ void BaseFiringComponent::PlaceRow(Transform& muzzle, Vector3 position, int row)
 void BaseFiringComponent::CatchUpWithSkippedObstacle(const Transform& muzzle, ProjectileComponent& projectile) {
     const Vector2 reach = muzzle.LocalPosition();
     const Vector2 tip = muzzle.Position();
-    const auto hits = Physics2D::BoxCastAll({tip.x, tip.y - reach.y * 0.5f}, glm::abs(reach), {}, glm::length(reach),
-                                            LayerMask::Of({"Destructible", "IndestructibleWall"}), 1);
+    const auto hits =
+        Physics2D::BoxCastAll({tip.x, tip.y - reach.y * 0.5f}, glm::abs(reach), {}, glm::length(reach),
+                              LayerMask::Of({PLAYER_PROJECTILE_LAYERS[0], PLAYER_PROJECTILE_LAYERS[1]}), 1);
     if (hits.empty() || 2.0f * reach.y <= hits.front().collider->GetBounds().Size().y) return;
     const Vector3 position = projectile.GetTransform()->Position();
     const float colliderY = projectile.Collider()->GetTransform()->Position().y + projectile.Collider()->Offset().y;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "engine/base/Event.h"
 #include "engine/scene/Transform.h"
 
@@ -15,6 +18,8 @@ class Collider2D;
 class BaseFiringComponent : public Engine::Component {
 public:
     static constexpr const char* DEFAULT_BULLET_PREFAB = "Prefabs/Projectiles/Bullet";
+    /// What a shot that leaves from beyond its carrier must not skip.
+    static constexpr std::array<std::string_view, 2> PLAYER_PROJECTILE_LAYERS{"Destructible", "IndestructibleWall"};
 
     struct FiringData {
         static void Describe(Engine::Fields<FiringData>& fields);
@@ -45,6 +50,9 @@ public:
     FiringData& Data() { return m_CurrentFiringData; }
     const FiringData& Data() const { return m_CurrentFiringData; }
     float BulletPerMinute() const { return 60.0f / m_CurrentFiringData.Cooldown; }
+    /// Kept for the tri-shot's side rows; firing does not read it.
+    float SideShotDamage() const { return m_SideShotDamage; }
+    void SetSideShotDamage(float damage) { m_SideShotDamage = damage; }
 
     bool CanFire() const { return m_CanFire; }
     /// The first scheduled shot comes a whole cooldown later.
@@ -111,6 +119,7 @@ private:
     bool m_CanFire = false;
     float m_NextBullet = 0.0f;
     int m_NextRowToFire = 0;
+    float m_SideShotDamage = 1.0f;
     size_t m_CurrentFiringLocationIndex = 0;
     int m_DamageRowMultiplier = 1;
     int m_LaserDoublings = 0;
