@@ -50,6 +50,20 @@ TEST_F(ProjectilesTest, AReusedMissileTurnsAsHardAsANewOne) {
     EXPECT_FLOAT_EQ(flight(), first);
 }
 
+// A pooled missile that is given its target keeps it when it is launched again without one.
+TEST_F(ProjectilesTest, ARelaunchedMissileKeepsTheTargetItWasGiven) {
+    const auto target = Make<Collider2D>("position: [10, 0]\nCircleCollider2D: {radius: 0.5}");
+    const auto missile = Make<MissileComponent>("extends: Prefabs/Projectiles/BossMissile");
+    Aim(*missile);
+    missile->Init(10.0f, 0.0f, 1.0f, false);
+    missile->AssignTarget(target);
+    missile->FixedUpdateProjectileComponent(kStep);
+    Aim(*missile);
+    missile->Init(10.0f, 0.0f, 1.0f, false);
+    for (int step = 0; step < 30; ++step) missile->FixedUpdateProjectileComponent(kStep);
+    EXPECT_LT(Mathf::DeltaAngle(0.0f, missile->GetTransform()->Angle()), -10.0f);
+}
+
 // The hero's missile flies straight until an enemy comes within its reach, and then turns to it.
 TEST_F(ProjectilesTest, AHeroMissileSearchesUntilAnEnemyIsNear) {
     const auto enemy = Make<Collider2D>("layer: Enemy\nposition: [6, 20]\nCircleCollider2D: {radius: 0.5}");

@@ -36,7 +36,8 @@ void MissileComponent::Describe(Fields<MissileComponent>& fields) {
 
 void MissileComponent::Init(float lifetime, float speed, float damage, bool playSFX) {
     ResetPerfectMode();
-    m_Target = nullptr;
+    // One that finds its own target forgets the last; one that is given its target keeps it until it is given another.
+    if (m_SeekNewTarget) m_Target = nullptr;
     m_CurrentTurnSpeed = m_TurnSpeed;
     m_EndSpeed = speed;
     m_FlightTime = 0.0f;

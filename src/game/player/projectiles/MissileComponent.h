@@ -7,6 +7,9 @@
 /// A shot that turns toward a target: one that it finds for itself, one that it is given, or else the hero.
 class MissileComponent : public ProjectileComponent {
 public:
+    static constexpr float START_SPEED_RATIO = 0.25f;
+    static constexpr float LERP_SPEED_DURATION = 1.0f;
+
     static void Describe(Engine::Fields<MissileComponent>& fields);
 
     void Init(float lifetime, float speed, float damage, bool playSFX) override;
@@ -26,8 +29,8 @@ private:
     float m_TurnSpeed = 0.75f;  // the fraction of the remaining angle that it closes in a second
     float m_TurnAcceleration = 0.0f;
     bool m_LerpSpeed = false;
-    float m_LerpSpeedDuration = 1.0f;
-    float m_StartSpeedRatio = 0.25f;
+    float m_LerpSpeedDuration = LERP_SPEED_DURATION;
+    float m_StartSpeedRatio = START_SPEED_RATIO;
     Engine::Ease m_EaseType = Engine::Ease::Linear;
     bool m_SeekNewTarget = false;
     Engine::LayerMask m_TargetLayers;
