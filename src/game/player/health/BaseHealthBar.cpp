@@ -23,8 +23,10 @@ void BaseHealthBar::Initialize(Ref<HealthComponent> healthComponent) {
     m_HealthComponent->OnHealed.Add(this, &BaseHealthBar::OnHeal);
     if (m_HealthComponent->IsInitialized()) {
         OnInitialized();
+        OnLayoutUI();
     } else {
         m_HealthComponent->OnInitialized.Add(this, &BaseHealthBar::OnInitialized);
+        m_HealthComponent->OnInitialized.Add(this, &BaseHealthBar::OnLayoutUI);
     }
 }
 

@@ -18,6 +18,8 @@ protected:
     virtual void OnInitialized() {}
     virtual void OnHit(float damage) = 0;
     virtual void OnHeal(float amount) = 0;
+    /// Once the health is known, after `OnInitialized`.
+    virtual void OnLayoutUI() = 0;
 
     /// The shader reads the fill and the bar's two edges from the vertex colour, so all bars share one material.
     /// A fill above 0 shows as at least `leastFill`.

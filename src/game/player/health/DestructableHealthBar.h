@@ -22,6 +22,7 @@ private:
     void OnInitialized() override;
     void OnHit(float damage) override;
     void OnHeal(float amount) override {}
+    void OnLayoutUI() override {}
     void UseHealthBarShader();
 
     Engine::Ref<TavixSprite> m_HealthBarSprite;

@@ -4,9 +4,10 @@ using namespace Engine;
 
 ENGINE_CLASS(HealthComponent, Component);
 
-void HealthComponent::Initialize(float maxHealth) {
+void HealthComponent::Initialize(float maxHealth, bool useGodMode) {
     m_IsInitialized = true;
     m_CurrentHealth = m_MaxHealth = maxHealth;
+    m_UseGodMode = useGodMode;
     OnInitialized();
 }
 

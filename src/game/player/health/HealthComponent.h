@@ -8,8 +8,8 @@ class HealthComponent final : public Engine::Component {
 public:
     HealthComponent() : Component(Passive{}) {}
 
-    /// Fills it up, and leaves both invulnerability flags as they are.
-    void Initialize(float maxHealth);
+    /// Fills it up, and leaves both invulnerability flags as they are. God mode is only recorded.
+    void Initialize(float maxHealth, bool useGodMode = false);
     void Hit(float damage);
     /// Works on an invulnerable or depleted one too.
     void Heal(float amount);
@@ -42,4 +42,5 @@ private:
     bool m_IsInitialized = false;
     bool m_IsInvulnerable = false;
     bool m_LockedInvulnerable = false;
+    bool m_UseGodMode = false;
 };

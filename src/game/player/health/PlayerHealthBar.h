@@ -12,6 +12,7 @@ private:
     void LateUpdate() override;
     void OnHit(float damage) override { AnimateHPChange(-damage); }
     void OnHeal(float amount) override { AnimateHPChange(amount); }
+    void OnLayoutUI() override {}
     void AnimateHPChange(float difference);
     /// Below 0 while the last change still waits to be shown.
     float CurrentAnimationTime() const;
