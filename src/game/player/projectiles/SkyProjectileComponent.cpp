@@ -71,6 +71,7 @@ void SkyProjectileComponent::FixedUpdateProjectileComponent(float deltaTime) {
     } else if (m_FadeOnImpactVisual) {
         m_FadeTimer.Update();
         m_FadeOnImpactVisual->SetAlpha(1.0f - m_FadeTimer.Ratio());
+        if (m_FadeTimer.IsDone()) m_FadeOnImpactVisual->GetGameObject()->SetActive(false);
     }
 }
 
