@@ -9,9 +9,6 @@ using TavixStudios::Extensions::HashtableExtensions::GetValue;
 namespace TavixStudios::Velkar::Enemy {
 namespace {
 
-constexpr std::string_view PROGRESSION_OVERRIDES = "ProgressionOverrides";
-constexpr std::string_view MAX_CHASE_SECONDS = "ChaseStateMaxSecondsPerBossLevel";
-
 void Read(const Table& table, std::string_view key, float& field) {
     if (const Value* value = table.Find(key)) field = value->ToFloat();
 }
@@ -52,7 +49,7 @@ void EnemyConfig::ParseAttribtues(const Table& table, Values& values) {
     Read(table, "AttackChargeTime", values.AttackChargeTime);
     Read(table, "AttackInterval", values.AttackInterval);
     Read(table, "AttackWarningTime", values.AttackWarningTime);
-    Read(table, "AttackEndDelay", values.AttackEndDelay);
+    Read(table, EnemyConfig::ATTACK_END_DELAY, values.AttackEndDelay);
     Read(table, "AttackVelocityDeltaY", values.AttackVelocityDeltaY);
     Read(table, "AttackEndDistanceToPlayerY", values.AttackEndDistanceToPlayerY);
     Read(table, "CatchUpVelocityDeltaY", values.CatchUpVelocityDeltaY);
@@ -61,7 +58,7 @@ void EnemyConfig::ParseAttribtues(const Table& table, Values& values) {
     Read(table, "TotalHealth", values.TotalHealth);
     Read(table, "MinUnitsPerWave", values.MinUnitsPerWave);
     Read(table, "MaxUnitsPerWave", values.MaxUnitsPerWave);
-    Read(table, "AttackPlayerChance", values.AttackPlayerChance);
+    Read(table, EnemyConfig::ATTACK_PLAYER_CHANCE, values.AttackPlayerChance);
     if (table.Contains(MAX_CHASE_SECONDS))
         values.ChaseMaxSeconds = FillLevels(GetValue<Table>(table, MAX_CHASE_SECONDS));
 }

@@ -15,6 +15,10 @@ public:
 
     static constexpr std::string_view DATA_SERVER_ENEMY_CONFIG_FILENAME = "EnemyConfig";
     static constexpr float DEFAULT_MAX_CHASE_TIME_VALUE = 10.0f;
+    static constexpr std::string_view PROGRESSION_OVERRIDES = "ProgressionOverrides";
+    static constexpr std::string_view MAX_CHASE_SECONDS = "ChaseStateMaxSecondsPerBossLevel";
+    static constexpr std::string_view ATTACK_END_DELAY = "AttackEndDelay";
+    static constexpr std::string_view ATTACK_PLAYER_CHANCE = "AttackPlayerChance";
 
     std::string Key() const override { return std::string(DATA_SERVER_ENEMY_CONFIG_FILENAME); }
 
