@@ -37,11 +37,21 @@ void BoostDataManager::Initialize() {
     for (const ePickup pickup : UPGRADABLE_PICKUPS) saves->AddCloudKey(LevelKey(pickup), true);
     MigrateOlderSave();
     if (!saves->IsFirstLaunchBoost()) return;
+    OnFirstLaunch();
+    saves->SetIsFirstLaunchBoost(false);
+}
+
+void BoostDataManager::OnFirstLaunch() {
     for (const std::string& name : BoostConfig::Get().OnStartUnlockedBoosts) {
         const std::optional<ePickup> pickup = ParsePickup(name);
         if (pickup && !IsPickupUnlocked(*pickup)) UpgradePickup(*pickup, false);
     }
-    saves->SetIsFirstLaunchBoost(false);
+}
+
+std::map<ePickup, int> BoostDataManager::BoostsStatuses() const {
+    std::map<ePickup, int> levels;
+    for (const ePickup pickup : UPGRADABLE_PICKUPS) levels[pickup] = PickupLevel(pickup);
+    return levels;
 }
 
 // All levels were once one text: "MAGNET_PICKUP=2;SHIELD_PICKUP=1".
@@ -83,11 +93,11 @@ void BoostDataManager::UpgradePickup(ePickup pickup, bool spendCurrency) {
     const int level = PickupLevel(pickup) + 1;
     if (!IsUpgradable(pickup) || level > MaxBoostLevel()) return;
     const auto [currency, cost] = GetPickupUpgradeCost(pickup);
-    SaveManager::Instance()->Save(LevelKey(pickup), level);
     if (spendCurrency && currency != eCurrencies::FUEL) {
         PlayerFunds::SpendCurrency(currency, Format("BoostUpgraded_{0}_{1}", pickup, level), cost);
     }
     UserPropertyTracking::Instance()->UpgradeBoost(EnumName(pickup), level);
+    SaveManager::Instance()->Save(LevelKey(pickup), level);
 }
 
 int BoostDataManager::GetNotificationCount() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "core/patterns/Singleton.h"
 #include "game/meta/economy/heroes/CarUtilities.h"
 #include "game/player/boosts/BoostConfig.h"
@@ -23,10 +25,15 @@ public:
     /// One of the least upgraded among these, or NONE.
     ePickup PickUpgrade(const std::vector<ePickup>& possiblePickup) const;
 
+    /// The saved level of every upgradable power-up.
+    std::map<ePickup, int> BoostsStatuses() const;
+
     void ResetCloudKeys() { SetAllBoostsToLevel(0); }
     void SetAllBoostsToLevel(int level);
 
 private:
     void Initialize() override;
     void MigrateOlderSave();
+    /// Unlocks the power-ups that a new player starts with.
+    void OnFirstLaunch();
 };
