@@ -256,13 +256,21 @@ void PlayerCar::OnPlayerDeath(Action<> onDeathExplosionComplete) {
 }
 
 void PlayerCar::OnPlayerRevived(eCars currentCar) {
-    const bool wasRobot = m_CarContext->IsRobot() || m_CarContext->IsIn(eCarStates::ROBOT_DEATH_IDLE);
     m_CurrentCar = currentCar;
     Initialize();
     m_InvulnerabilityTimer.Start();
     InGameServiceLocator::Find<PauseController>()->SetCanPause(true);
 
-    m_CarContext->SnapToForm(wasRobot);
+    const std::string& form = m_CarContext->CurrentState()->StateId().Value();
+    if (form == ROBOT_DEATH_IDLE_STATE_ID) {
+        m_FiringComponent->SetCanFire(true);
+        m_CarContext->GoToRobot();
+    } else if (form == CAR_DEATH_IDLE_STATE_ID) {
+        m_CarContext->GoToCar();
+    } else {
+        // One that fell while it changed form comes back in the form that it was changing to, with its body.
+        m_CarContext->SnapToForm(m_CarContext->IsRobot());
+    }
     m_MovementController->OnPlayerRevived();
     m_OnPlayerRevived();
 }

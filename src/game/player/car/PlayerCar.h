@@ -29,6 +29,8 @@ public:
     static constexpr float LOW_HP_THRESHOLD = 0.2f;
     static constexpr float ROAD_WIDTH = 7.0f;  // to either side of the centre line
     static constexpr float INVULNERABILITY_TIME = 0.75f;
+    static constexpr std::string_view ROBOT_DEATH_IDLE_STATE_ID = "ROBOT_DEATH_IDLE";
+    static constexpr std::string_view CAR_DEATH_IDLE_STATE_ID = "CAR_DEATH_IDLE";
 
     static void Describe(Engine::Fields<PlayerCar>& fields);
 
