@@ -3,6 +3,7 @@
 #include "engine/animation/timeline/TimelineAsset.h"
 #include "engine/animation/timeline/TimelineDirector.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Time.h"
 #include "media/audio/AudioManager.h"
@@ -99,5 +100,5 @@ void BossSequence::Announce(std::string_view first, std::string_view second, boo
 }
 
 std::string BossSequence::VoiceOf(std::string_view name) {
-    return "ZUMO_VOC_" + Strings::Replace(name, " ", "");
+    return Format(DROSK_SFX_FORMAT, Strings::Replace(name, " ", ""));
 }

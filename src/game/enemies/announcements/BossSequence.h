@@ -15,6 +15,8 @@ class TimelineColorLerp;
 class BossSequence : public Engine::Component {
 public:
     static constexpr float END_DELAY = 1.0f;
+    /// A boss's voice line, by its name without spaces.
+    static constexpr std::string_view DROSK_SFX_FORMAT = "ZUMO_VOC_{0}";
 
     static void Describe(Engine::Fields<BossSequence>& fields);
 
