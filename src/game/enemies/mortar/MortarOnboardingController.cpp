@@ -1,6 +1,8 @@
 #include "game/enemies/mortar/MortarOnboardingController.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"
 #include "game/enemies/mortar/EnemyMortar.h"
 #include "game/enemies/mortar/MortarShot.h"
@@ -35,6 +37,7 @@ constexpr float SUPER_SLOW_TIMESCALE = 0.1f;
 constexpr float TIMESCALE_LERP_TIME = 0.4f;
 
 constexpr float UNSCALED_HINT_DURATION = 0.5f;
+constexpr std::string_view HINT_LAYER = "UI";  // the hint's positions are those of the interface's camera
 constexpr Vector3 HINT_START{0.0f, 75.0f, -60.0f};
 constexpr Vector3 HINT_MOVE_OFFSET{200.0f, 0.0f, 0.0f};
 constexpr Vector3 HINT_HIDDEN_OFFSET{2000.0f, 0.0f, 0.0f};
@@ -70,6 +73,7 @@ void MortarOnboardingController::Initialize(Ref<PlayerCar> car, Ref<EnemyMortar>
     m_PlayerCar = car;
     m_EnemyMortar = mortar;
     m_Hint->GetTransform()->SetPosition(HINT_HIDDEN_OFFSET);
+    m_Hint->GetGameObject()->SetLayerRecursively(Layers::Find(HINT_LAYER));
 
     const int attempts = NumMortarAttemps();
     const bool isStruggling = attempts >= NUM_ATTEMPTS_TO_RESHOW_PRACTICE && !HasDefeatedMortar();

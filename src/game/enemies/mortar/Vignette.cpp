@@ -26,7 +26,7 @@ void Vignette::Describe(Fields<Vignette>& fields) {
 }
 
 void Vignette::Awake() {
-    m_Vignette->GetMaterial()->SetVector("_Center", {m_VignetteCenterUV, 0.0f});
+    m_Vignette->GetMaterial()->SetVector(ShaderProperties::CENTER, {m_VignetteCenterUV, 0.0f});
     m_Vignette->SetEnabled(false);
 }
 
@@ -48,7 +48,8 @@ void Vignette::LateUpdate() {
 
     const Vector2 size =
         Vectors::XY(m_VignetteSize) * Mathf::Lerp(START_VIGNETTE_SIZE_MULTIPLIER, 1.0f, m_SizeRatio) / screen;
-    m_Vignette->GetMaterial()->SetVector("_Size", {size, m_VignetteSize.z / ((screen.x + screen.y) / 2.0f), 0.0f});
+    m_Vignette->GetMaterial()->SetVector(ShaderProperties::SIZE,
+                                         {size, m_VignetteSize.z / ((screen.x + screen.y) / 2.0f), 0.0f});
 }
 
 void Vignette::Show(bool immediate) {

@@ -10,6 +10,15 @@ class MeshRenderer;
 /// Darkens the screen from its edges. While it shows, its overlay hangs under the main camera.
 class Vignette final : public Engine::Component {
 public:
+    struct ShaderProperties {
+        static constexpr std::string_view SIZE = "_Size";
+        static constexpr std::string_view CENTER = "_Center";
+    };
+    struct Defaults {
+        static constexpr Engine::Vector3 VIGNETTE_SIZE{12.0f, 20.0f, 7.0f};
+        static constexpr Engine::Vector3 VIGNETTE_UV_CENTER{0.5f, 0.5f, 0.0f};
+    };
+
     static void Describe(Engine::Fields<Vignette>& fields);
 
     bool IsShowing() const;
@@ -27,8 +36,8 @@ private:
     void TurnOff();
 
     Engine::Ref<Engine::MeshRenderer> m_Vignette;
-    Engine::Vector3 m_VignetteSize{12.0f, 20.0f, 7.0f};  // the clear middle and its soft edge, in world units
-    Engine::Vector3 m_VignetteCenterUV{0.5f, 0.5f, 0.0f};
+    Engine::Vector3 m_VignetteSize = Defaults::VIGNETTE_SIZE;  // the clear middle and its soft edge, in world units
+    Engine::Vector3 m_VignetteCenterUV = Defaults::VIGNETTE_UV_CENTER;
     float m_FadeTime = 1.0f;
 
     float m_SizeRatio = 0.0f;
