@@ -12,6 +12,7 @@ class GlitchController final : public Engine::Component {
 public:
     static constexpr std::string_view INTENSITY_KEY = "_GlitchIntensity";
     static constexpr std::string_view GLITCH_KEYWORD = "ENABLE_GLITCH";
+    static constexpr float BASE_INTENSITY = 1.0f;
 
     static void Describe(Engine::Fields<GlitchController>& fields);
 
@@ -27,5 +28,5 @@ private:
     Engine::AnimationCurve m_IntensityCurve;
     Engine::Ref<Engine::Material> m_Material;
     VelkarTimer m_DurationTimer;
-    float m_Intensity = 1.0f;
+    float m_Intensity = BASE_INTENSITY;
 };

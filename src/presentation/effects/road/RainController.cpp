@@ -48,7 +48,7 @@ void RainController::Update() {
         rain.WithAlpha(Mathf::MoveTowards(rain.a, m_IsOn ? RAIN_ALPHA : 0.0f, m_RainFadeSpeed * Time::DeltaTime())));
 
     m_CloudAlpha = Mathf::MoveTowards(m_CloudAlpha, m_IsOn ? 1.0f : 0.0f, m_CloudFadeSpeed * Time::DeltaTime());
-    m_CloudQuad->GetMaterial()->SetFloat("_Ratio", 1.0f - m_CloudAlpha);
+    m_CloudQuad->GetMaterial()->SetFloat(CLOUD_RATIO_SHADER_KEY, 1.0f - m_CloudAlpha);
     if (m_PlayerCar) m_CloudScroll->SetScrollSpeed({0.0f, m_PlayerCar->VerticalSpeed() * CAR_SPEED_CLOUD_MULTIPLIER});
 }
 

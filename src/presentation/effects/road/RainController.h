@@ -14,6 +14,7 @@ public:
     static constexpr float RAIN_ALPHA = 0.3f;
     static constexpr float CAR_SPEED_CLOUD_MULTIPLIER = 25.0f;
     static constexpr float RAIN_ANIMATION_TIME = 8.0f;
+    static constexpr std::string_view CLOUD_RATIO_SHADER_KEY = "_Ratio";
 
     static void Describe(Engine::Fields<RainController>& fields);
 

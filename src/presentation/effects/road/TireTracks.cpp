@@ -10,14 +10,6 @@ using namespace Engine;
 
 ENGINE_CLASS(TireTracks, Component);
 
-namespace {
-constexpr float SCREECH_REPLAY_DELAY = 0.5f;
-constexpr float MIN_SCREECH_VELOCITY_ON_THRESHOLD = 0.5f;
-constexpr int NUM_END_CAP_VERTICES = 5;
-constexpr float SMOKE_SIZE_BASE_VALUE = 3.5f;
-constexpr float MAX_SMOKE_SIZE_MULTIPLIER = 1.3f;
-}  // namespace
-
 void TireTracks::Describe(Fields<TireTracks>& fields) {
     fields.Required("m_Anchors", &TireTracks::m_Anchors);
     fields.Required("m_LineWidth", &TireTracks::m_LineWidth);
@@ -83,7 +75,8 @@ void TireTracks::EmitSmoke(float intensity) {
         const auto points = m_CurrentLines[i].line->Positions();
         const Vector3 heading = points.size() > 1 ? points.back() - points[points.size() - 2] : Vectors::Zero;
         ParticleSettings& smoke = m_Particles[i]->Settings();
-        smoke.size = {intensity + SMOKE_SIZE_BASE_VALUE, intensity * MAX_SMOKE_SIZE_MULTIPLIER + SMOKE_SIZE_BASE_VALUE};
+        smoke.size = {intensity + MIN_SMOKE_SIZE_BASE_VALUE,
+                      intensity * MAX_SMOKE_SIZE_MULTIPLIER + MAX_SMOKE_SIZE_BASE_VALUE};
         smoke.rotation = Vectors::SignedAngle(Vector2(0.0f, 1.0f), Vectors::XY(heading));
         smoke.emission = true;
     }
@@ -115,7 +108,7 @@ void TireTracks::StartTracks(float intensity, bool isCuttingLongTireMark) {
 Ref<LineRenderer> TireTracks::TakeLine() {
     Ref<LineRenderer> line;
     if (m_LinePool.size() < m_Anchors.size() * MAX_SETS_OF_TRACKS) {
-        line = GameObject::Create("Track", GetTransform())->AddComponent<LineRenderer>();
+        line = GameObject::Create(std::string(TRACK_RENDERER_NAME), GetTransform())->AddComponent<LineRenderer>();
         line->SetCapVertices(NUM_END_CAP_VERTICES);
         line->SetUseWorldSpace(true);
         line->SetSharedMaterial(m_LineMaterial);

@@ -16,8 +16,22 @@ class TireTracks final : public Engine::Component {
 public:
     using Clip = Engine::Ref<Engine::AudioClip>;
 
+    static constexpr float DEFAULT_ANGLE_ON_THRESHOLD = 30.0f;    // degrees
+    static constexpr float DEFAULT_ANGLE_OFF_THRESHOLD = 10.0f;   // degrees
+    static constexpr float DEFAULT_VELOCITY_ON_THRESHOLD = 0.7f;  // units per second
+    static constexpr float DEFAULT_VELOCITY_OFF_THRESHOLD = 0.3f;
+    static constexpr float DEFAULT_VELOCITY_SCREECH_RATIO_THRESHOLD = 20.0f;
+    static constexpr float SCREECH_REPLAY_DELAY = 0.5f;  // seconds within which a screech does not start again
+    static constexpr float MIN_SCREECH_VELOCITY_ON_THRESHOLD = 0.5f;
     static constexpr int MAX_POINTS_IN_TRACK = 100;
     static constexpr int MAX_SETS_OF_TRACKS = 5;
+    static inline const Engine::Color DEFAULT_COLOR = Engine::Color::Clear;  // transparent black
+    static constexpr int NUM_CORNER_VERTICES = 0;  // the engine's lines have square corners anyway
+    static constexpr int NUM_END_CAP_VERTICES = 5;
+    static constexpr std::string_view TRACK_RENDERER_NAME = "Track";
+    static constexpr float MIN_SMOKE_SIZE_BASE_VALUE = 3.5f;
+    static constexpr float MAX_SMOKE_SIZE_MULTIPLIER = 1.3f;
+    static constexpr float MAX_SMOKE_SIZE_BASE_VALUE = 3.5f;
 
     static void Describe(Engine::Fields<TireTracks>& fields);
 
@@ -59,12 +73,12 @@ private:
     Engine::Ref<Engine::Material> m_LineMaterial;
     std::vector<Engine::Ref<Engine::ParticleSystem>> m_Particles;
     Engine::Ref<WorldShifter> m_Shifter;
-    float m_AngleOnThreshold = 30.0f;
-    float m_AngleOffThreshold = 10.0f;
-    float m_VelocityOnThreshold = 0.7f;
-    float m_VelocityOffThreshold = 0.3f;
-    float m_VelocityScreechRatioThreshold = 20.0f;
-    Engine::Color m_TrackColor = Engine::Color::Clear;
+    float m_AngleOnThreshold = DEFAULT_ANGLE_ON_THRESHOLD;
+    float m_AngleOffThreshold = DEFAULT_ANGLE_OFF_THRESHOLD;
+    float m_VelocityOnThreshold = DEFAULT_VELOCITY_ON_THRESHOLD;
+    float m_VelocityOffThreshold = DEFAULT_VELOCITY_OFF_THRESHOLD;
+    float m_VelocityScreechRatioThreshold = DEFAULT_VELOCITY_SCREECH_RATIO_THRESHOLD;
+    Engine::Color m_TrackColor = DEFAULT_COLOR;
     bool m_IsTrackEnabled = false;
     std::vector<Clip> m_ScreechSFXs;
 
