@@ -364,6 +364,15 @@ TEST_F(Flow, EveryKindOfLoadingScreenLetsTheFlowThrough) {
     }
 }
 
+TEST_F(Flow, AViewMadeInCodeHasOnlyWhatItWasGiven) {
+    const ViewNode view("KEY", "Scene", std::nullopt, true, "Context", false);
+    EXPECT_EQ(std::tie(view.Key, view.Name, view.ContextName), std::tie("KEY", "Scene", "Context"));
+    EXPECT_FALSE(view.OverlayOffset);
+    EXPECT_TRUE(view.ExitsOnBack);
+    EXPECT_FALSE(view.TrackTelemetry || view.ClearActionQueue);
+    EXPECT_TRUE(view.DefaultAction.empty() && view.Parameters.empty() && view.Actions.empty());
+}
+
 TEST_F(Flow, ABrokenFileIsReportedAndLeavesNoViews) {
     ExpectError("could not be read");
     for (const char* broken : {"<flow>", "<f><view/></f>", "<f><action key='A' popup='yes'/></f>"}) {

@@ -9,6 +9,19 @@ ActionNode::ActionNode(std::string key, std::optional<std::string> view) : Key(s
     Parameters.Add(ACTION_PARAM, Key);
 }
 
+ActionNode::ActionNode(std::string key, std::optional<std::string> view, bool loading, bool popup, bool reload,
+                       bool reposition, bool overlay, bool unstackAllPopup, bool unstackPreviousPopup, bool queue)
+    : ActionNode(std::move(key), std::move(view)) {
+    Loading = loading;
+    Popup = popup;
+    Reload = reload;
+    Reposition = reposition;
+    Overlay = overlay;
+    UnstackAllPopup = unstackAllPopup;
+    UnstackPreviousPopup = unstackPreviousPopup;
+    Queue = queue;
+}
+
 ActionNode::ActionNode(const XmlNode& element) : ActionNode(FlowXml::ReadKey(element), std::nullopt) {
     if (const std::string* view = element.attributes.Find("view")) View = *view;
 

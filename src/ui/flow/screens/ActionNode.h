@@ -14,6 +14,8 @@ struct ActionNode {
     /// Throws for a missing key and for a value that does not parse.
     explicit ActionNode(const Engine::XmlNode& element);
     ActionNode(std::string key, std::optional<std::string> view);
+    ActionNode(std::string key, std::optional<std::string> view, bool loading, bool popup, bool reload, bool reposition,
+               bool overlay, bool unstackAllPopup, bool unstackPreviousPopup, bool queue);
 
     /// A key that is taken is logged, and keeps its value.
     void AddParameter(std::string_view parameterKey, Engine::Value value);

@@ -94,7 +94,8 @@ void FlowManager::Launch() {
     if (m_InitialViewKey.empty()) {
         Log::Error("Cannot launch flow. m_InitialViewKey is null/empty. Was Initialize() called?");
     } else if (m_Flow.views.Contains(m_InitialViewKey)) {
-        StartRoutine(DisplayView({std::make_shared<ActionNode>("", m_InitialViewKey)}));
+        StartRoutine(DisplayView({std::make_shared<ActionNode>("", m_InitialViewKey, false, false, false, true, false,
+                                                               false, false, false)}));
     }
 }
 
@@ -394,7 +395,8 @@ void FlowManager::RefreshOverlay(const ViewNode* target) {
     if (!m_OverlayInstance) return;
 
     float depth = m_Flow.layout.m_OverlayDepth;
-    const std::optional<float> offset = target ? target->OverlayOffset : m_Flow.layout.m_OverlayOffset;
+    const std::optional<float> offset =
+        target && target->OverlayOffset ? target->OverlayOffset : m_Flow.layout.m_OverlayOffset;
     if (offset && CurrentView()) depth = std::min(depth, CurrentView()->GetTransform()->LocalPosition().z + *offset);
     m_OverlayInstance->GetTransform()->SetLocalPosition({0.0f, 0.0f, depth});
     m_OverlayInstance->SetActive(true);

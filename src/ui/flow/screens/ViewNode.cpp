@@ -18,7 +18,7 @@ ViewNode::ViewNode(const XmlNode& element, const ViewNode* baseView) {
     DefaultAction = element.Attribute("defaultAction", DefaultAction);
     if (const std::string exits = element.Attribute("exitsOnBack"); !exits.empty()) ExitsOnBack = exits == "true";
     if (const std::string context = element.Attribute("contextName"); !context.empty()) ContextName = context;
-    OverlayOffset = FlowXml::ReadFloat(element, "overlayOffset", OverlayOffset);
+    OverlayOffset = FlowXml::ReadFloat(element, "overlayOffset", OVERLAY_OFFSET);
     TrackTelemetry = FlowXml::ReadBool(element, "trackTelemetry", TrackTelemetry);
     ClearActionQueue = FlowXml::ReadBool(element, "clearActionQueue", ClearActionQueue);
 
@@ -32,6 +32,15 @@ ViewNode::ViewNode(const XmlNode& element, const ViewNode* baseView) {
     for (const auto& [key, action] : baseView->Actions) AddAction(action);
     for (const auto& [key, value] : baseView->Parameters) AddParameter(key, value);
 }
+
+ViewNode::ViewNode(std::string key, std::string name, std::optional<float> overlayOffset, bool exitOnBack,
+                   std::string contextName, bool trackTelemetry)
+    : Key(std::move(key)),
+      Name(std::move(name)),
+      OverlayOffset(overlayOffset),
+      ExitsOnBack(exitOnBack),
+      TrackTelemetry(trackTelemetry),
+      ContextName(std::move(contextName)) {}
 
 void ViewNode::AddParameter(std::string_view parameterKey, Value value) {
     if (Parameters.TryAdd(parameterKey, std::move(value))) return;

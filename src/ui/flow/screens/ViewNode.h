@@ -11,6 +11,9 @@ struct ViewNode {
 
     /// Throws for a missing key and for a value that does not parse.
     explicit ViewNode(const Engine::XmlNode& element, const ViewNode* baseView = nullptr);
+    /// A view made in code, without parameters or actions.
+    ViewNode(std::string key, std::string name, std::optional<float> overlayOffset, bool exitOnBack,
+             std::string contextName, bool trackTelemetry);
 
     /// With both, a key that is taken is logged and keeps what it has.
     void AddParameter(std::string_view parameterKey, Engine::Value value);
@@ -20,8 +23,8 @@ struct ViewNode {
     const Engine::Value& GetParameter(std::string_view parameterKey) const { return Parameters.Get(parameterKey); }
 
     std::string Key;
-    std::string Name;  // of its scene, and of the view's object in that scene
-    float OverlayOffset = OVERLAY_OFFSET;
+    std::string Name;                                     // of its scene, and of the view's object in that scene
+    std::optional<float> OverlayOffset = OVERLAY_OFFSET;  // always set for a view read from the file
     std::string DefaultAction;
     bool ExitsOnBack = false;
     bool TrackTelemetry = true;
