@@ -50,7 +50,7 @@ void TavixUIConfiguration::LoadButtonEffectsSection(const Table* section) {
 
 namespace {
 struct InitializerState : Tracked {
-    Owned<TavixUIConfiguration> created;
+    std::vector<Owned<Object>> created;  // records made for want of an asset
     Ref<TavixUIConfiguration> configuration;
     Event<Ref<TavixUIConfiguration>> updated;
 };
@@ -71,17 +71,25 @@ void TXUIInitializer::OnApplicationLaunch() {
     LaunchActions();
 }
 
-void TXUIInitializer::LaunchActions() {
-    InitializerState& state = State();
-    Ref<TavixUIConfiguration> record = Resources::Load<TavixUIConfiguration>(OVERRIDE_CONFIG_PATH);
+template <class T>
+Ref<T> TXUIInitializer::Load(std::string_view overrideResourcePath) {
+    Ref<T> record = Resources::Load<T>(overrideResourcePath);
     if (record) {
-        record->SetName("TavixUI");
+        const std::string_view file = overrideResourcePath.substr(overrideResourcePath.rfind('/') + 1);
+        record->SetName(std::string(file.substr(0, file.rfind('.'))));
     } else {
-        state.created = DynamicConfiguration::Create<TavixUIConfiguration>();
-        record = state.created.Get();
-        record->SetName("TavixUIConfiguration");
+        Owned<T> created = DynamicConfiguration::Create<T>();
+        record = created;
+        record->SetName(record->ClassName());
+        State().created.emplace_back(Ref<Object>(created.Release()));
     }
     record->Load();
+    return record;
+}
+
+void TXUIInitializer::LaunchActions() {
+    InitializerState& state = State();
+    const Ref<TavixUIConfiguration> record = Load<TavixUIConfiguration>(OVERRIDE_CONFIG_PATH);
     state.configuration = record;
     record->Updated.Add(&state, &TXUIInitializer::OnConfigurationUpdated);
 }

@@ -64,6 +64,10 @@ public:
 
     static void OnApplicationLaunch();
     static void LaunchActions();
+    /// The record asset at that path, named after its file; else a new empty record named after its class. Either
+    /// then loads its document by its key.
+    template <class T>
+    static Engine::Ref<T> Load(std::string_view overrideResourcePath);
 
 private:
     static void OnConfigurationUpdated(TavixStudios::Configurations::DynamicConfiguration& configuration);
