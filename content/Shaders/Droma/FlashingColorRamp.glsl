@@ -6,12 +6,13 @@ uniform vec4 _FlashColor = vec4(1.0);
 
 vec4 Fragment() {
     vec4 picture = texture(_MainTex, v_UV);
-    // A negative blue marks the red as a row of the ramps.
-    if (v_Color.b >= 0.0) return vec4(mix(_FlashColor.rgb, picture.rgb, v_Color.b), picture.a * v_Color.a);
 #ifndef DISABLE_COLOUR_RAMP
-    float row = 1.0 - (v_Color.r + 0.5) / float(textureSize(_RampTex, 0).y);
-    vec4 ramp = textureLod(_RampTex, vec2(dot(picture.rgb, vec3(0.299, 0.587, 0.114)), row), 0.0);
-    picture.rgb = mix(picture.rgb, ramp.rgb, ramp.a);
+    // A negative green marks the red as a row of the ramps.
+    if (v_Color.g < 0.0) {
+        float row = 1.0 - (v_Color.r + 0.5) / float(textureSize(_RampTex, 0).y);
+        vec4 ramp = textureLod(_RampTex, vec2(dot(picture.rgb, vec3(0.299, 0.587, 0.114)), row), 0.0);
+        picture.rgb = mix(picture.rgb, ramp.rgb, ramp.a);
+    }
 #endif
-    return vec4(picture.rgb, picture.a * v_Color.a);
+    return vec4(mix(_FlashColor.rgb, picture.rgb, clamp(v_Color.b, 0.0, 1.0)), picture.a * v_Color.a);
 }

@@ -19,12 +19,13 @@ vec3 Ramped(vec3 color, sampler2D ramps, float row) {
 
 vec4 Fragment() {
     vec4 picture = texture(_MainTex, v_UV);
-    // No tint has a negative blue, so that marks the red as a row, and plain sprites can share the material.
-    vec3 color = v_Color.b < 0.0 ? Ramped(picture.rgb, _RampTex, v_Color.r) : picture.rgb * v_Color.rgb;
+    // No tint has a negative green, so that marks the red as a row, and plain sprites can share the material. A ramped
+    // sprite's blue is 1 less the strength of a hit's flash.
+    bool ramped = v_Color.g < 0.0;
+    vec3 color = ramped ? Ramped(picture.rgb, _RampTex, v_Color.r) : picture.rgb * v_Color.rgb;
 #ifdef COLORIZE_ON
     color = mix(Ramped(color, _StartRampTex, 0.0), Ramped(color, _TargetRampTex, 0.0), _ColorizeRatio);
 #endif
-    // Nor has any a green above 1, so the excess is the strength of a hit's flash.
-    color = mix(color, _FlashColor.rgb, max(v_Color.g - 1.0, 0.0));
+    if (ramped) color = mix(_FlashColor.rgb, color, clamp(v_Color.b, 0.0, 1.0));
     return vec4(color * _Multiplier, picture.a * v_Color.a) * _Color;
 }

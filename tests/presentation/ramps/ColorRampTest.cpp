@@ -28,7 +28,7 @@ children:
     const auto ramps = progression->GetComponentsInChildren<MultiColorRamp>(Search::IncludeInactive);
     ASSERT_EQ(ramps.size(), 2u);
     const auto arm = ramps[0]->GetComponent<TavixSprite>();
-    EXPECT_EQ(arm->GetColor(), (Color{0, 0, -1, 0.5f}));
+    EXPECT_EQ(arm->GetColor(), (Color{0, -1, 1, 0.5f}));
     EXPECT_TRUE(arm->SharedMaterial()->GetTexture("_RampTex"));
     EXPECT_EQ(ramps[1]->RampName(), "Blue");
 
@@ -51,7 +51,7 @@ TEST_F(ColorRampTest, EnemiesWearTheRampOfTheirDifficultyButTheirShadowsDoNot) {
                 difficulty);
             EXPECT_EQ(body->RampName(), ramp) << enemy << " " << difficulty;
         }
-        EXPECT_EQ(body->GetComponent<TavixSprite>()->GetColor(), (Color{0, 0, -1, 1})) << enemy;
+        EXPECT_EQ(body->GetComponent<TavixSprite>()->GetColor(), (Color{0, -1, 1, 1})) << enemy;
         for (const auto& sprite : root->GetComponentsInChildren<MultiColorRamp>(Search::IncludeInactive)) {
             if (sprite->Name().find("Shadow") != std::string::npos) {
                 EXPECT_EQ(sprite->RampName(), "No Color Ramp");

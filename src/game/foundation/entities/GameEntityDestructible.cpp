@@ -22,26 +22,25 @@ ENGINE_CLASS(GameEntityDestructible, GameEntityCollidable);
 
 namespace {
 
-constexpr std::string_view SHADOW_KEY = "Shadow";
-constexpr const char* FLASHING_COLOR_RAMP_SHADER = "TavixSprite/ColorRamp";
-constexpr std::string_view FLASHING_COLOR_SHADER_KEY = "_FlashColor";
-constexpr float BULLET_DESTROYED_VELOCITY = 5.0f;
-constexpr float MAX_FLASH_RATIO = 0.9f;
-constexpr float kBlinkDuration = 0.1f;
+using Self = GameEntityDestructible;
 
-void LetFlash(TavixSprite& sprite) {
+/// Gives the sprite's material the flashing shader; the material is shared, so it is told once.
+Ref<Material> LetFlash(TavixSprite& sprite) {
     const Ref<Material> material = sprite.SharedMaterial();
-    if (!material || material->HasProperty(FLASHING_COLOR_SHADER_KEY)) return;
-    Detavix::LogWarningFormat("MULTI_COLOR_RAMP",
-                              "TO IMPROVE PERFORMANCE, consider setting default shader of material {0} to {1}",
-                              material->Name(), FLASHING_COLOR_RAMP_SHADER);
-    material->SetShader(TavixSprite::FindShader(FLASHING_COLOR_RAMP_SHADER));
+    if (!material) return nullptr;
+    const Ref<Shader> shader = TavixSprite::FindShader(Self::FLASHING_COLOR_RAMP_SHADER);
+    if (material->GetShader() != shader) {
+        Detavix::LogWarningFormat("MULTI_COLOR_RAMP",
+                                  "TO IMPROVE PERFORMANCE, consider setting default shader of material {0} to {1}",
+                                  material->Name(), Self::FLASHING_COLOR_RAMP_SHADER);
+        material->SetShader(shader);
+    }
+    return material;
 }
 
 }  // namespace
 
 void GameEntityDestructible::Describe(Fields<GameEntityDestructible>& fields) {
-    using Self = GameEntityDestructible;
     fields.Optional("m_HealthComponent", &Self::m_HealthComponent);
     fields.Optional("m_HealthBarAnchor", &Self::m_HealthBarAnchor);
     fields.Optional("m_StateChangingSprite", &Self::m_StateChangingSprite);
@@ -73,11 +72,14 @@ int GameEntityDestructible::CurrentDifficulty() {
 
 void GameEntityDestructible::InternalInit() {
     GameEntityCollidable::InternalInit();
-    m_IgnoredFlashSprites.insert(m_IgnoreFlashSpriteList.begin(), m_IgnoreFlashSpriteList.end());
+    if (!m_IgnoreFlashSpriteList.empty() && m_IgnoreFlashSpriteList.size() != m_IgnoredFlashSprites.size()) {
+        m_IgnoredFlashSprites.insert(m_IgnoreFlashSpriteList.begin(), m_IgnoreFlashSpriteList.end());
+    }
     if (m_EnableFlash && !m_FlashInit) PrepareFlash();
-    ShowState(m_NormalStateSprite);
-    if (m_ColorRampInitializer && !m_DefaultColorRampProfileName.empty()) {
-        m_ColorRampInitializer->SetProfile(m_DefaultColorRampProfileName);
+    if (m_StateChangingSprite && !m_NormalStateSprite.empty()) {
+        m_StateChangingSprite->SwitchSprite(m_NormalStateSprite);
+        ApplyColorRamp();
+        LetFlash(*m_StateChangingSprite);
     }
     for (const Ref<Triggerable>& triggerable : m_OnDestroyedTriggered) triggerable->ResetTrigger();
     if (m_ProgressionRamp) m_ProgressionRamp->UpdateProgressionVisuals(CurrentDifficulty());
@@ -85,13 +87,27 @@ void GameEntityDestructible::InternalInit() {
 }
 
 void GameEntityDestructible::PrepareFlash() {
+    m_BlinkTimer.m_OnDone.Remove(this, &GameEntityDestructible::EndFlash);
+    m_BlinkTimer.m_OnDone.Add(this, &GameEntityDestructible::EndFlash);
     for (const Ref<TavixSprite>& sprite : GetComponentsInChildren<TavixSprite>(Search::IncludeInactive)) {
         if (sprite->CurrentSprite().find(SHADOW_KEY) != std::string::npos) continue;
         if (m_IgnoredFlashSprites.contains(sprite) || !sprite->AtlasData()) continue;
         m_Sprites.push_back(sprite);
-        LetFlash(*sprite);
+        if (const Ref<Material> material = LetFlash(*sprite))
+            material->SetColor(FLASHING_COLOR_SHADER_KEY, m_BlinkColor);
     }
     m_FlashInit = true;
+}
+
+// Without a profile of its own the look is drawn as it is, unless it is a grey picture for the ramps to colour.
+void GameEntityDestructible::ApplyColorRamp() {
+    if (m_ColorRampInitializer && !m_DefaultColorRampProfileName.empty()) {
+        m_ColorRampInitializer->SetProfile(m_DefaultColorRampProfileName, false);
+    } else if (m_StateChangingSprite->Name().find(GREYSCALE_KEY) == std::string::npos) {
+        Color color = m_StateChangingSprite->GetColor();
+        color.g = 0.0f;
+        m_StateChangingSprite->SetColor(color);
+    }
 }
 
 void GameEntityDestructible::ForgetFlashSprites() {
@@ -103,7 +119,7 @@ void GameEntityDestructible::ForgetFlashSprites() {
 void GameEntityDestructible::ShowState(const std::string& spriteName) {
     if (!m_StateChangingSprite || spriteName.empty()) return;
     m_StateChangingSprite->SwitchSprite(spriteName);
-    if (m_EnableFlash) LetFlash(*m_StateChangingSprite);
+    LetFlash(*m_StateChangingSprite);
 }
 
 void GameEntityDestructible::InitHealth() {
@@ -111,8 +127,9 @@ void GameEntityDestructible::InitHealth() {
     m_HealthComponent->Initialize(AttributeData.Health);
     m_HealthComponent->OnHit.Add(this, &GameEntityDestructible::OnHit);
     m_HealthComponent->OnHealthDepleted.Add(this, &GameEntityDestructible::DestroyedFromHealthDepleted);
-    m_Damaged = false;
     AttachHealthBar();
+    m_Damaged = m_HealthComponent->Ratio() < 1.0f;
+    if (m_Damaged) ShowState(m_DamagedStateSprite);
 }
 
 void GameEntityDestructible::StopWatchingHealth() {
@@ -145,24 +162,24 @@ void GameEntityDestructible::OnHit(float amount) {
     if (amount <= 0.0f) return;
     if (!std::exchange(m_Damaged, true)) ShowState(m_DamagedStateSprite);
     if (!m_EnableFlash) return;
-    m_BlinkTimer.Start(kBlinkDuration);
+    m_BlinkTimer.Start(m_BlinkDuration);
     m_IsBlinking = true;
     SetFlash(MAX_FLASH_RATIO);
 }
 
+// Holds the full flash for the first 60 % of the blink, then fades to half.
 void GameEntityDestructible::Update() {
     if (!m_IsBlinking) return;
-    SetFlash(std::min(m_BlinkTimer.TimeLeft() / kBlinkDuration + 0.5f, MAX_FLASH_RATIO));
+    SetFlash(std::min(m_BlinkTimer.TimeLeft() / m_BlinkDuration + 0.5f, MAX_FLASH_RATIO));
     m_BlinkTimer.Update();
-    if (m_BlinkTimer.IsDone()) EndFlash();
 }
 
-// The shader takes a green above 1 for the flash, which leaves red and blue to the ramps.
+// The flashing shader reads the blue as 1 less the flash's strength, which leaves red and green to the ramps.
 void GameEntityDestructible::SetFlash(float strength) {
     std::erase_if(m_Sprites, [](const Ref<TavixSprite>& sprite) { return !sprite; });
     for (const Ref<TavixSprite>& sprite : m_Sprites) {
         Color color = sprite->GetColor();
-        color.g = 1.0f + strength;
+        color.b = 1.0f - strength;
         sprite->SetColor(color);
     }
 }
@@ -172,6 +189,9 @@ void GameEntityDestructible::EndFlash() {
 }
 
 void GameEntityDestructible::DestroyedFromHealthDepleted() {
+    if (m_StateChangingSprite && !m_DestroyedStateSprite.empty()) {
+        m_StateChangingSprite->SwitchSprite(m_DestroyedStateSprite);
+    }
     // Struck at its own centre, it does not slide.
     OnDestroyEntity({0.0f, BULLET_DESTROYED_VELOCITY}, GetTransform()->Position());
     DispatchScoreEvent(eScoreType::ENTITY_DESTROY);
@@ -180,7 +200,6 @@ void GameEntityDestructible::DestroyedFromHealthDepleted() {
 void GameEntityDestructible::OnDestroyEntity(Vector2 velocity, Vector2 contactPoint) {
     StopWatchingHealth();
     DrainHealth();
-    ShowState(m_DestroyedStateSprite);
     ReleaseHealthBar();
     for (const Ref<Triggerable>& triggerable : m_OnDestroyedTriggered) triggerable->Trigger(this, {});
     GameEntityCollidable::OnDestroyEntity(velocity, contactPoint);

@@ -18,7 +18,16 @@ class ProgressionColorRamp;
 /// A collidable with health, which shots wear down. It shows a health bar, flashes when hit and looks damaged.
 class GameEntityDestructible : public GameEntityCollidable {
 public:
+    static constexpr std::string_view GREYSCALE_KEY = "Greyscale";
+    static constexpr std::string_view SHADOW_KEY = "Shadow";
+    static constexpr const char* FLASHING_COLOR_RAMP_SHADER = "Droma/FlashingColorRamp";
+    static constexpr std::string_view FLASHING_COLOR_SHADER_KEY = "_FlashColor";
+    static constexpr float BULLET_DESTROYED_VELOCITY = 5.0f;
     static constexpr std::string_view HEALTH_BAR_KEY = "Prefabs/HealthBars/DestructableHealthBar";
+    static constexpr float MAX_FLASH_RATIO = 0.9f;
+    /// The flash's colour, and how long a hit's flash lasts in game time.
+    static inline const Engine::Color m_BlinkColor = Engine::Color::White;
+    static constexpr float m_BlinkDuration = 0.1f;
 
     static void Describe(Engine::Fields<GameEntityDestructible>& fields);
 
@@ -59,6 +68,7 @@ private:
     void SetFlash(float strength);
     void EndFlash();
     void ShowState(const std::string& spriteName);
+    void ApplyColorRamp();
     void StopWatchingHealth();
     void InitHealth();
     void AttachHealthBar();

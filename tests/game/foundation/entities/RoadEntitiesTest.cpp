@@ -123,9 +123,20 @@ TEST_F(RoadEntitiesTest, ACrateThatWasShotDownStillFlashesAndCracksAtItsNextPlac
     EXPECT_EQ(look->CurrentSprite(), "WoodCrate");
     Shoot(crate, 0.1f);
     EXPECT_EQ(look->CurrentSprite(), "WoodCrate_Damaged");
-    EXPECT_GT(look->GetColor().g, 1.0f);
-    RunFor(0.2f);
-    EXPECT_EQ(look->GetColor().g, 1.0f);
+    EXPECT_FLOAT_EQ(look->GetColor().b, 0.1f);
+
+    // The blue is 1 less the flash: full for the first 60 % of the blink, then fading to half.
+    std::vector<float> blues;
+    for (const double frame : {0.05, 0.02, 0.02, 0.005, 0.1}) {
+        Clock().SetFrameSeconds(frame);
+        Step();
+        blues.push_back(look->GetColor().b);
+    }
+    Clock().SetFrameSeconds(1.0 / 60.0);
+    using testing::FloatNear;
+    EXPECT_THAT(blues, ElementsAre(FloatNear(0.1f, 1e-4f), FloatNear(0.1f, 1e-4f), FloatNear(0.2f, 1e-4f),
+                                   FloatNear(0.4f, 1e-4f), 1.0f));
+    EXPECT_EQ(look->GetColor().g, 0.0f) << "a plain look takes no ramp";
 }
 
 TEST_F(RoadEntitiesTest, AShotHurtsOnlyTheFirstThingOnItsPathAndAnEnemysSparesObstacles) {
