@@ -13,7 +13,9 @@ public:
         int Difficulty = 0;
     };
 
-    std::string Key() const override { return "HeliPatternConfig"; }
+    static constexpr const char* DATA_SERVER_CLIENT_KEY = "HeliPatternConfig";
+
+    std::string Key() const override { return DATA_SERVER_CLIENT_KEY; }
 
     /// The first entry for an ID counts. A pattern without one keeps its difficulty.
     template <class Pattern>

@@ -12,7 +12,9 @@ public:
         Engine::Vector2 RandomWanderRange;  // how far a wandering crosshair strays to each side
     };
 
-    std::string Key() const override { return "MortarPatternConfig"; }
+    static constexpr const char* DATA_SERVER_CLIENT_KEY = "MortarPatternConfig";
+
+    std::string Key() const override { return DATA_SERVER_CLIENT_KEY; }
 
     sMortarPatternConfig ActiveConfig;
 

@@ -12,10 +12,10 @@ int GameOverConfigData::ContinueCost(int continuesBought) const {
 
 void GameOverConfiguration::LoadFromJsonFile(const JSONFile& document) {
     GameOverConfigData data;
-    data.RewardBonusMultiplier = document.GetValue("RewardBonusMultiplier", 0.0f);
-    data.ContinueCountdownDuration = Mathf::ToInt(document.GetValue("ContinueCountdownDuration", 0.0f));
-    data.ReviveHealRatio = document.GetValue("ReviveHealRatio", 0.0f);
-    if (const List* costs = document.Values().Get("ContinueHardCurrencyCosts").TryAs<List>()) {
+    data.RewardBonusMultiplier = document.GetValue(REWARD_BONUS_KEY, 0.0f);
+    data.ContinueCountdownDuration = Mathf::ToInt(document.GetValue(CONTINUE_COUNTDOWN_KEY, 0.0f));
+    data.ReviveHealRatio = document.GetValue(REVIVE_HEAL_RATIO_KEY, 0.0f);
+    if (const List* costs = document.Values().Get(CONTINUE_HARD_CURRENCY_COSTS_KEY).TryAs<List>()) {
         for (const Value& cost : *costs) data.ContinueHardCurrencyCosts.push_back(Mathf::ToInt(cost.ToDouble()));
     }
     m_Data = std::move(data);

@@ -16,7 +16,13 @@ struct GameOverConfigData {
 /// The document "GameOver".
 class GameOverConfiguration final : public TavixStudios::Configurations::Filtering::FilterableConfiguration {
 public:
-    std::string Key() const override { return "GameOver"; }
+    static constexpr const char* DATA_SERVER_CLIENT_KEY = "GameOver";
+    static constexpr const char* REWARD_BONUS_KEY = "RewardBonusMultiplier";
+    static constexpr const char* CONTINUE_COUNTDOWN_KEY = "ContinueCountdownDuration";
+    static constexpr const char* CONTINUE_HARD_CURRENCY_COSTS_KEY = "ContinueHardCurrencyCosts";
+    static constexpr const char* REVIVE_HEAL_RATIO_KEY = "ReviveHealRatio";
+
+    std::string Key() const override { return DATA_SERVER_CLIENT_KEY; }
     const GameOverConfigData& Data() const { return m_Data; }
 
 private:

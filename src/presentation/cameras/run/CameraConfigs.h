@@ -18,7 +18,9 @@ struct CameraConfiguration {
 /// The document "Camera".
 class CameraConfigs final : public TavixStudios::Configurations::SwrveDynamicConfiguration {
 public:
-    std::string Key() const override { return "Camera"; }
+    static constexpr const char* DATA_SERVER_CLIENT_KEY = "Camera";
+
+    std::string Key() const override { return DATA_SERVER_CLIENT_KEY; }
     const CameraConfiguration& Data() const { return m_Data; }
 
     /// The intensity for a hit that takes that percentage of the hero's full health.

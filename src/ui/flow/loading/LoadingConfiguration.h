@@ -13,7 +13,9 @@ struct LoadingData {
 /// The document "Loading".
 class LoadingConfiguration final : public TavixStudios::Configurations::SwrveDynamicConfiguration {
 public:
-    std::string Key() const override { return "Loading"; }
+    static constexpr const char* DATA_SERVER_CLIENT_KEY = "Loading";
+
+    std::string Key() const override { return DATA_SERVER_CLIENT_KEY; }
     const LoadingData& CurrentLoadingData() const { return m_CurrentLoadingData; }
 
 private:

@@ -45,7 +45,9 @@ struct StoreOrderingData {
 
 class StoreOrderingConfiguration final : public TavixStudios::Configurations::Filtering::FilterableConfiguration {
 public:
-    std::string Key() const override { return "StoreOrdering"; }
+    static constexpr const char* DATA_SERVER_CLIENT_KEY = "StoreOrdering";
+
+    std::string Key() const override { return DATA_SERVER_CLIENT_KEY; }
 
     StoreOrderingData Data;
 
