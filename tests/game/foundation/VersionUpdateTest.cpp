@@ -1,5 +1,6 @@
 #include "core/random/Root.h"
 #include "engine/base/Version.h"
+#include "engine/device/Application.h"
 #include "game/foundation/startup/AppVersionUpdater.h"
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
@@ -45,6 +46,17 @@ TEST_F(VersionUpdateTest, APlayerWhoHasMetTheLeaderboardKeepsTheTutorial) {
     SaveManager::Instance()->Save("FTUX_HAS_SEEN_BOSS_LEADERBOARD", false);
     UnlockTwoHeroes();
     AppVersionUpdater::UpdateToVersion1_3({1, 2}, {1, 4});
+    EXPECT_TRUE(m_Tutorial->IsFirstLoop());
+}
+
+// Stopping start-up there would leave the game without its managers, so the version is only logged and replaced.
+TEST_F(VersionUpdateTest, ADamagedSavedVersionIsReplacedWithoutStoppingStartUp) {
+    const auto saves = SaveManager::Instance();
+    UnlockTwoHeroes();
+    saves->SetCurrentAppVersion("1.x");
+    ExpectError("\"1.x\" is no version number");
+    EXPECT_NO_THROW(AppVersionUpdater::TriggerVersionUpdate());
+    EXPECT_EQ(saves->CurrentAppVersion(), Engine::Application::Version());
     EXPECT_TRUE(m_Tutorial->IsFirstLoop());
 }
 

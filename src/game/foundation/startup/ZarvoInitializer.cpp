@@ -27,9 +27,6 @@
 #include "services/settings/functions/SettingsFunctionHandler.h"
 #include "telemetry/game/UserPropertyTracking.h"
 
-#include "game/meta/progression/fuel/FuelDataManager.h"
-#include "game/meta/progression/profile/PlayerProfile.h"
-
 using namespace Engine;
 using namespace TavixStudios::Velkar;
 
@@ -104,8 +101,6 @@ void ZarvoInitializer::InitializeGame() {
     Tavix::Advertisements::AdvertisementHelper::CanShowAdvertisements() = &CanShowAdvertisements;
     InitializeSeededRandom();
     ReferenceCounter::PrewarmInstance();
-    Configs::FuelDataManager::PrewarmInstance();
-    PlayerInsights::PlayerProfile::PrewarmInstance();
     FTUX::FTUXManager::PrewarmInstance();
     AppVersionUpdater::TriggerVersionUpdate();
     SegmentDataManager::PrewarmInstance();
