@@ -7,25 +7,46 @@ using namespace Engine;
 
 ENGINE_CLASS(GameEntityBoulder, GameEntityCollidable);
 
-void GameEntityBoulder::Piece::Describe(Fields<Piece>& fields) {
-    fields.Required("sprite", &Piece::sprite);
-    fields.Optional("variants", &Piece::variants);
+void GameEntityBoulder::Describe(Fields<GameEntityBoulder>& fields) {
+    using Self = GameEntityBoulder;
+    fields.Optional("m_RandomPreCollisionVisuals", &Self::m_RandomPreCollisionVisuals);
+    fields.Optional("m_PreCollisionShadows", &Self::m_PreCollisionShadows);
+    fields.Optional("m_PostCollisionVisualsLeft", &Self::m_PostCollisionVisualsLeft);
+    fields.Optional("m_PostCollisionShadowsLeft", &Self::m_PostCollisionShadowsLeft);
+    fields.Optional("m_PostCollisionVisualsRight", &Self::m_PostCollisionVisualsRight);
+    fields.Optional("m_PostCollisionShadowsRight", &Self::m_PostCollisionShadowsRight);
+    fields.Optional("m_PreCollisionSprite", &Self::m_PreCollisionSprite);
+    fields.Optional("m_PreCollisionShadowSprite", &Self::m_PreCollisionShadowSprite);
+    fields.Optional("m_PostCollisionVisualLeftSprite", &Self::m_PostCollisionVisualLeftSprite);
+    fields.Optional("m_PostCollisionShadowLeftSprite", &Self::m_PostCollisionShadowLeftSprite);
+    fields.Optional("m_PostCollisionVisualRightSprite", &Self::m_PostCollisionVisualRightSprite);
+    fields.Optional("m_PostCollisionShadowRightSprite", &Self::m_PostCollisionShadowRightSprite);
 }
 
-void GameEntityBoulder::Describe(Fields<GameEntityBoulder>& fields) {
-    fields.Optional("m_Pieces", &GameEntityBoulder::m_Pieces);
+std::vector<std::pair<Ref<TavixSprite>, const GameEntityBoulder::Names*>> GameEntityBoulder::Pieces() const {
+    return {{m_PreCollisionSprite, &m_RandomPreCollisionVisuals},
+            {m_PreCollisionShadowSprite, &m_PreCollisionShadows},
+            {m_PostCollisionVisualLeftSprite, &m_PostCollisionVisualsLeft},
+            {m_PostCollisionShadowLeftSprite, &m_PostCollisionShadowsLeft},
+            {m_PostCollisionVisualRightSprite, &m_PostCollisionVisualsRight},
+            {m_PostCollisionShadowRightSprite, &m_PostCollisionShadowsRight}};
 }
 
 void GameEntityBoulder::OnValidate() {
-    for (const Piece& piece : m_Pieces) {
-        if (piece.variants.size() != m_Pieces[0].variants.size()) throw Exception("The pieces' variants must pair up.");
-        for (const std::string& name : piece.variants) piece.sprite->AtlasData()->ExpectSprite(name);
+    for (const auto& [sprite, names] : Pieces()) {
+        if (names->empty()) continue;
+        if (names->size() != m_RandomPreCollisionVisuals.size() || !sprite) {
+            throw Exception("Each of the rock's lists needs its sprite and as many names as the whole rock's.");
+        }
+        for (const std::string& name : *names) sprite->AtlasData()->ExpectSprite(name);
     }
 }
 
 void GameEntityBoulder::InternalInit() {
     GameEntityCollidable::InternalInit();
-    if (m_Pieces.empty() || m_Pieces[0].variants.empty()) return;
-    const int variant = m_Random->Range(0, static_cast<int>(m_Pieces[0].variants.size()));
-    for (const Piece& piece : m_Pieces) piece.sprite->SwitchSprite(piece.variants.at(variant));
+    if (m_RandomPreCollisionVisuals.empty()) return;
+    const auto variant = static_cast<size_t>(m_Random->Range(0, static_cast<int>(m_RandomPreCollisionVisuals.size())));
+    for (const auto& [sprite, names] : Pieces()) {
+        if (sprite && variant < names->size()) sprite->SwitchSprite((*names)[variant]);
+    }
 }

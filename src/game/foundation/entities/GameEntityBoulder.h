@@ -4,23 +4,31 @@
 
 class TavixSprite;
 
-/// A rock that takes one of several shapes at each placement, and splits in two when struck.
+/// A rock that takes one of several shapes at each placement, and splits in two when struck. Entry i of each list of
+/// sprite names belongs to shape i.
 class GameEntityBoulder final : public GameEntityCollidable {
 public:
-    /// One of the rock's sprites: the whole, a half, or the shadow of either.
-    struct Piece {
-        static void Describe(Engine::Fields<Piece>& fields);
-
-        Engine::Ref<TavixSprite> sprite;
-        std::vector<std::string> variants;  ///< Equally many for each piece.
-    };
-
     static void Describe(Engine::Fields<GameEntityBoulder>& fields);
 
     void OnValidate() override;
 
 private:
-    void InternalInit() override;
+    using Names = std::vector<std::string>;
 
-    std::vector<Piece> m_Pieces;
+    void InternalInit() override;
+    /// Each sprite with the list of its names.
+    std::vector<std::pair<Engine::Ref<TavixSprite>, const Names*>> Pieces() const;
+
+    Names m_RandomPreCollisionVisuals;
+    Names m_PreCollisionShadows;
+    Names m_PostCollisionVisualsLeft;
+    Names m_PostCollisionShadowsLeft;
+    Names m_PostCollisionVisualsRight;
+    Names m_PostCollisionShadowsRight;
+    Engine::Ref<TavixSprite> m_PreCollisionSprite;
+    Engine::Ref<TavixSprite> m_PreCollisionShadowSprite;
+    Engine::Ref<TavixSprite> m_PostCollisionVisualLeftSprite;
+    Engine::Ref<TavixSprite> m_PostCollisionShadowLeftSprite;
+    Engine::Ref<TavixSprite> m_PostCollisionVisualRightSprite;
+    Engine::Ref<TavixSprite> m_PostCollisionShadowRightSprite;
 };
