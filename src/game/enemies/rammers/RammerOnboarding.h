@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/EnumNames.h"
 #include "engine/base/Ref.h"
 #include "game/enemies/common/LessonTools.h"
 #include "game/foundation/time/VelkarTimer.h"
@@ -55,5 +56,7 @@ private:
     bool m_RestrictMovement = false;
     PauseBlock m_PauseBlock;
 };
+
+ENGINE_ENUM(RammerOnboarding::eChaseState, HITTING, DODGING);
 
 }  // namespace TavixStudios::Velkar::Enemy
