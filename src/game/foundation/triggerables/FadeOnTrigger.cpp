@@ -21,9 +21,20 @@ void FadeOnTrigger::Trigger(Ref<GameEntity> ge, const List& parameters) {
     Triggerable::Trigger(ge, parameters);
 }
 
+// Everything is drawn again, at the alpha that the fade starts from.
 void FadeOnTrigger::ResetTrigger() {
+    const float alpha = m_IsFadeIn ? 0.0f : 1.0f;
+    for (const Ref<TavixSprite>& sprite : m_Sprites) {
+        if (!sprite) continue;
+        sprite->GetMeshRenderer()->SetEnabled(true);
+        sprite->SetAlpha(alpha);
+    }
+    for (const Ref<MeshRenderer>& renderer : m_Renderers) {
+        renderer->SetEnabled(true);
+        if (const Ref<Material> material = renderer->GetMaterial())
+            material->SetColor(material->GetColor().WithAlpha(alpha));
+    }
     m_StartTime.reset();
-    Show(0.0f);
     Triggerable::ResetTrigger();
 }
 

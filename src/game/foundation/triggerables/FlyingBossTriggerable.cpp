@@ -14,10 +14,7 @@ using namespace Engine;
 
 ENGINE_CLASS(FlyingBossTriggerable, TimelineTriggerable);
 
-namespace {
-constexpr float FLYBY_SOUND_SFX_DELAY = 0.75f;
-constexpr std::string_view kBossFolder = "Prefabs/GameEntities/Enemies/Bosses/";
-}  // namespace
+namespace {}  // namespace
 
 void FlyingBossTriggerable::Describe(Fields<FlyingBossTriggerable>& fields) {
     fields.Optional("m_HelicopterFlybySFX", &FlyingBossTriggerable::m_HelicopterFlybySFX);
@@ -25,8 +22,7 @@ void FlyingBossTriggerable::Describe(Fields<FlyingBossTriggerable>& fields) {
     fields.Method("ActivatePlane", &FlyingBossTriggerable::ActivateBoss);
 }
 
-bool FlyingBossTriggerable::TakeBoss(std::string_view name) {
-    const std::string path = fmt::format("{}{}", kBossFolder, name);
+bool FlyingBossTriggerable::TakeBoss(std::string_view path) {
     const Ref<GameObject> object = InGameServiceLocator::Find<RoadObjectPool>()->GetGameObject(path);
     m_Boss = object ? object->GetComponent<FlyingBossEntity>() : nullptr;
     return bool(m_Boss);
@@ -44,10 +40,10 @@ void FlyingBossTriggerable::RegisterBoss() {
     if (mode) mode->RegisterBoss(m_Boss);
 }
 
-void FlyingBossTriggerable::StartSequence(Ref<GameEntity> ge, Ref<AudioClip> flybySFX) {
+void FlyingBossTriggerable::StartSequence(Ref<GameEntity> ge, Ref<AudioClip> flybySFX, float flybyDelay) {
     TimelineTriggerable::Trigger(ge, {});
     m_SequenceStarted = true;
-    AudioManager::Instance()->PlaySFX(flybySFX, FLYBY_SOUND_SFX_DELAY);
+    AudioManager::Instance()->PlaySFX(flybySFX, flybyDelay);
 }
 
 void FlyingBossTriggerable::Update() {

@@ -15,11 +15,12 @@ public:
 protected:
     void Update() override;
 
-    /// `name` is a template in the bosses' folder. False when it has no pool.
-    bool TakeBoss(std::string_view name);
+    /// False when the template has no pool.
+    bool TakeBoss(std::string_view path);
     void InitializeBoss(GameEntity& ge);
     void RegisterBoss();
-    void StartSequence(Engine::Ref<GameEntity> ge, Engine::Ref<Engine::AudioClip> flybySFX);
+    /// The fly-by sounds `flybyDelay` seconds later.
+    void StartSequence(Engine::Ref<GameEntity> ge, Engine::Ref<Engine::AudioClip> flybySFX, float flybyDelay);
 
     Engine::Ref<Engine::AudioClip> m_HelicopterFlybySFX;
     Engine::Ref<FlyingBossEntity> m_Boss;

@@ -15,8 +15,6 @@ ENGINE_CLASS(HeliTriggerable, FlyingBossTriggerable);
 
 namespace {
 
-constexpr float GRAVOK_INTRO_DELAY = 1.5f;
-
 struct Look {
     const char* atlas;
     const char* shadow;
@@ -26,13 +24,22 @@ struct Look {
 
 Look LookOf(eBossSubType type) {
     switch (type) {
-        case eBossSubType::ATTACK_HELI: return {"BossWhirrel", "Whirrel_CopterShadow", true, "Boss_AttackHeli"};
-        case eBossSubType::CHOPPER: return {"BossChopper", "Chopper_CopterShadow", true, "Boss_Chopper"};
-        case eBossSubType::ROCKTAN: return {"BossRocktan", "RocktanShadow", false, "Boss_AttackHeli_Rocktan"};
-        case eBossSubType::GLIDRA: return {"BossGlidra", "GlidraShadow", false, "Boss_AttackHeli_Glidra"};
-        case eBossSubType::QUADDLE: return {"BossQuaddle", "QuaddleShadow", false, "Boss_AttackHeli_Quaddle"};
-        case eBossSubType::GRAVOK_HELI: return {"BossQuaddle", "QuaddleShadow", false, "Boss_AttackHeli_Gravok"};
-        default: return {"BossQuaddle", "QuaddleShadow", false, "Boss_Chopper"};
+        case eBossSubType::ATTACK_HELI:
+            return {"BossWhirrel", "Whirrel_CopterShadow", true, "Prefabs/GameEntities/Enemies/Bosses/Boss_AttackHeli"};
+        case eBossSubType::CHOPPER:
+            return {"BossChopper", "Chopper_CopterShadow", true, "Prefabs/GameEntities/Enemies/Bosses/Boss_Chopper"};
+        case eBossSubType::ROCKTAN:
+            return {"BossRocktan", "RocktanShadow", false,
+                    "Prefabs/GameEntities/Enemies/Bosses/Boss_AttackHeli_Rocktan"};
+        case eBossSubType::GLIDRA:
+            return {"BossGlidra", "GlidraShadow", false, "Prefabs/GameEntities/Enemies/Bosses/Boss_AttackHeli_Glidra"};
+        case eBossSubType::QUADDLE:
+            return {"BossQuaddle", "QuaddleShadow", false,
+                    "Prefabs/GameEntities/Enemies/Bosses/Boss_AttackHeli_Quaddle"};
+        case eBossSubType::GRAVOK_HELI:
+            return {"BossQuaddle", "QuaddleShadow", false,
+                    "Prefabs/GameEntities/Enemies/Bosses/Boss_AttackHeli_Gravok"};
+        default: return {"BossQuaddle", "QuaddleShadow", false, "Prefabs/GameEntities/Enemies/Bosses/Boss_Chopper"};
     }
 }
 
@@ -59,11 +66,11 @@ void HeliTriggerable::Trigger(Ref<GameEntity> ge, const List& parameters) {
     if (m_BossSubType == eBossSubType::GRAVOK_HELI) {
         StartRoutine(StartSequenceLater(ge));
     } else {
-        StartSequence(ge, look.hasRotor ? m_HelicopterFlybySFX : m_RobotFlybySFX);
+        StartSequence(ge, look.hasRotor ? m_HelicopterFlybySFX : m_RobotFlybySFX, FLYBY_SOUND_SFX_DELAY);
     }
 }
 
 Routine HeliTriggerable::StartSequenceLater(Ref<GameEntity> ge) {
     co_await WaitForSeconds(GRAVOK_INTRO_DELAY);
-    StartSequence(ge, m_RobotFlybySFX);
+    StartSequence(ge, m_RobotFlybySFX, FLYBY_SOUND_SFX_DELAY);
 }

@@ -8,6 +8,10 @@ class TavixSprite;
 /// Brings in a helicopter or a flying robot, whose shadow crosses the road first.
 class HeliTriggerable final : public FlyingBossTriggerable {
 public:
+    static constexpr float FLYBY_SOUND_SFX_DELAY = 0.75f;
+    /// Gravok's helicopter waits this long in game time before its intro.
+    static constexpr float GRAVOK_INTRO_DELAY = 1.5f;
+
     static void Describe(Engine::Fields<HeliTriggerable>& fields);
 
     void Trigger(Engine::Ref<GameEntity> ge, const Engine::List& parameters) override;

@@ -12,10 +12,10 @@ namespace {
 
 std::string_view PrefabOf(eBossSubType type) {
     switch (type) {
-        case eBossSubType::PELTA_2: return "Boss_PlanePelta_2";
-        case eBossSubType::PELTA_3: return "Boss_PlanePelta_3";
-        case eBossSubType::PELTA_4: return "Boss_PlanePelta_4";
-        default: return "Boss_PlanePelta_1";
+        case eBossSubType::PELTA_2: return PlaneTriggerable::PELTA_2_ENTITY_KEY;
+        case eBossSubType::PELTA_3: return PlaneTriggerable::PELTA_3_ENTITY_KEY;
+        case eBossSubType::PELTA_4: return PlaneTriggerable::PELTA_4_ENTITY_KEY;
+        default: return PlaneTriggerable::PELTA_1_ENTITY_KEY;
     }
 }
 
@@ -25,13 +25,20 @@ void PlaneTriggerable::Describe(Fields<PlaneTriggerable>& fields) {
     fields.Required("m_Renderer", &PlaneTriggerable::m_Renderer);
 }
 
+// The plane is the one of the boss that the run was loaded for.
+void PlaneTriggerable::Awake() {
+    FlyingBossTriggerable::Awake();
+    if (const std::shared_ptr<BossData> boss = BossDataManager::Instance()->GetActiveBoss(false, false)) {
+        m_BossName = boss->BossName();
+        m_BossSubType = boss->BossVisualType();
+    }
+}
+
 void PlaneTriggerable::Trigger(Ref<GameEntity> ge, const List& parameters) {
-    const std::shared_ptr<BossData> boss = BossDataManager::Instance()->GetActiveBoss();
-    if (boss) m_BossName = boss->BossName();
-    if (!TakeBoss(PrefabOf(boss ? boss->BossVisualType() : eBossSubType::PELTA_1))) return;
+    if (!TakeBoss(PrefabOf(m_BossSubType))) return;
 
     RegisterBoss();
     m_Boss.As<PlaneEntity>()->SetShadow(m_Renderer);
     InitializeBoss(*ge);
-    StartSequence(ge, m_HelicopterFlybySFX);
+    StartSequence(ge, m_HelicopterFlybySFX, FLY_BY_SOUND_SFX_DELAY);
 }
