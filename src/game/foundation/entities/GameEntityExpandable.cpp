@@ -45,6 +45,7 @@ void GameEntityExpandable::Describe(Fields<GameEntityExpandable>& fields) {
 }
 
 void GameEntityExpandable::InternalInit() {
+    if (m_Collider) m_Collider->SetEnabled(true);
     FillCenter();
     if (m_ProgressionRamp) m_ProgressionRamp->ResetProgressionRamp();
     GameEntityDestructible::InternalInit();

@@ -9,6 +9,7 @@ public:
     enum class eOrientation { Vertical, Horizontal };
 
     static constexpr std::string_view EXPANDABLE_WIDTH_KEY = "EXPANDABLE_WIDTH_KEY";
+    static constexpr std::string_view BREAK_WALL_PARTICLE_KEY = "Particles/OnDestroyed/WallParticles";
 
     static void Describe(Engine::Fields<GameEntityExpandable>& fields);
 
@@ -41,7 +42,7 @@ private:
     std::vector<std::string> m_RightOrTopEndCapStates;
     Engine::Ref<TavixSprite> m_CenterFillerPiece;
     std::vector<std::string> m_CenterFillerPieceStates;  // at an empty name the pieces break off
-    std::string m_OnDestroyedParticles = "Particles/OnDestroyed/WallParticles";
+    std::string m_OnDestroyedParticles{BREAK_WALL_PARTICLE_KEY};
     int m_Width = 1;
     bool m_IncludeExtentsInCollider = true;
 };

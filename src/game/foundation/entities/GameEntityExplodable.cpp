@@ -2,22 +2,17 @@
 
 #include "engine/physics/Physics2D.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
+#include "game/foundation/pools/RoadObjectPool.h"
 #include "game/meta/economy/heroes/CarUtilities.h"
 #include "game/player/health/HealthComponent.h"
 #include "game/run/road/WorldShifter.h"
 #include "presentation/cameras/shake/ICameraShake.h"
 #include "presentation/effects/particles/ExplosionGlow.h"
+#include "presentation/effects/particles/SelfCleaningParticleSystem.h"
 
 using namespace Engine;
 
 ENGINE_CLASS(GameEntityExplodable, GameEntityDestructible);
-
-namespace {
-constexpr std::string_view PLAYER_LAYER = "Player";
-constexpr std::string_view DESTRUCTIBLES_LAYER = "Destructible";
-constexpr int OVERLAP_CIRCLE_COUNT = 50;
-constexpr float PARTICLE_Z_DEPTH = -10.0f;
-}  // namespace
 
 void GameEntityExplodable::Describe(Fields<GameEntityExplodable>& fields) {
     using Self = GameEntityExplodable;
@@ -29,8 +24,12 @@ void GameEntityExplodable::Describe(Fields<GameEntityExplodable>& fields) {
 
 void GameEntityExplodable::Awake() {
     GameEntityDestructible::Awake();
-    if (m_ExplosionParticleKey.empty()) m_ExplosionParticleKey = EXPLOSION_PARTICLE_KEY;
     m_ExplosionTimer.m_OnDone.Add(this, &GameEntityExplodable::Explode);
+}
+
+void GameEntityExplodable::InternalInit() {
+    GameEntityDestructible::InternalInit();
+    if (m_ExplosionParticleKey.empty()) m_ExplosionParticleKey = EXPLOSION_PARTICLE_KEY;
 }
 
 void GameEntityExplodable::Update() {
@@ -59,15 +58,21 @@ void GameEntityExplodable::OnDestroyEntity(Vector2 velocity, Vector2 contactPoin
     }
 }
 
+// The effect moves with the world, and plays only when it has both of its parts.
 void GameEntityExplodable::ShowExplosion() {
-    const Vector3 position = GetTransform()->Position() + Vector3(0.0f, 0.0f, PARTICLE_Z_DEPTH);
-    const Ref<GameObject> effect = PlayPooledParticles(m_ExplosionParticleKey, position);
+    const Ref<GameObject> effect =
+        GetRoadObjectPool() ? GetRoadObjectPool()->GetParticleSystem(m_ExplosionParticleKey) : nullptr;
     if (!effect) return;
-    if (const auto shifter = InGameServiceLocator::Find<WorldShifter>()) {
-        effect->GetTransform()->SetParent(shifter->ShiftedTransform());
-    }
-    effect->GetTransform()->SetLocalScale(Vector3(m_ExplosionScale));
-    if (const auto glow = effect->GetComponent<ExplosionGlow>()) glow->Play();
+    const Ref<Transform> transform = effect->GetTransform();
+    if (const auto shifter = InGameServiceLocator::Find<WorldShifter>())
+        transform->SetParent(shifter->ShiftedTransform());
+    transform->SetPosition(GetTransform()->Position() + Vector3(0.0f, 0.0f, PARTICLE_Z_DEPTH));
+    transform->SetLocalScale(Vector3(m_ExplosionScale));
+    const auto player = effect->GetComponent<SelfCleaningParticleSystem>();
+    const auto glow = effect->GetComponent<ExplosionGlow>();
+    if (!player || !glow) return GetRoadObjectPool()->ReleaseParticleSystem(m_ExplosionParticleKey, effect);
+    player->Play(m_ExplosionParticleKey);
+    glow->Play();
 }
 
 void GameEntityExplodable::Explode() {

@@ -6,7 +6,13 @@
 /// A destructible whose blast hurts the hero and other destructibles a moment after its end, so that blasts chain.
 class GameEntityExplodable : public GameEntityDestructible {
 public:
+    static constexpr std::string_view PLAYER_LAYER = "Player";
+    static constexpr std::string_view DESTRUCTIBLES_LAYER = "Destructible";
+    /// No blast hurts more colliders than this.
+    static constexpr int OVERLAP_CIRCLE_COUNT = 50;
     static constexpr std::string_view EXPLOSION_PARTICLE_KEY = "Particles/ExplosionBarrel";
+    /// The explosion shows in front of the entity.
+    static constexpr float PARTICLE_Z_DEPTH = -10.0f;
 
     static void Describe(Engine::Fields<GameEntityExplodable>& fields);
 
@@ -21,6 +27,7 @@ public:
 
 protected:
     void Awake() override;
+    void InternalInit() override;
     void Update() override;
 
 private:
