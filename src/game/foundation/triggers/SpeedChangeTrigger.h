@@ -9,5 +9,9 @@ public:
     static constexpr std::string_view SPEED_LERP_TIME_DATA_KEY = "SPEED_LERP_TIME_DATA_KEY";
 
 private:
+    void InternalInit() override;
     void OnPlayerEnter() override;
+
+    float m_SpeedMultiplier = 1.0f;  // the time scale asked for
+    float m_SpeedLerpTime = 1.0f;    // in real seconds
 };
