@@ -1,6 +1,7 @@
 #include "game/foundation/attributes/EntityAttributesData.h"
 
 #include "core/tables/HashtableExtensions.h"
+#include "game/foundation/attributes/EntityAttributesDataManager.h"
 #include "game/foundation/attributes/GlobalDifficultyScaler.h"
 #include "game/meta/economy/heroes/CarUtilities.h"
 
@@ -12,15 +13,6 @@ namespace {
 template <class T>
 void ReadMember(const Table& values, std::string_view key, T& field) {
     if (!values.Get(key).IsNull()) field = HashtableExtensions::GetValue(values, key, Culture::Invariant(), field);
-}
-
-OrderedMap<ePickup, float> GetDropChances(const Table& crateDrop) {
-    OrderedMap<ePickup, float> chances;
-    for (const auto& [name, weight] : crateDrop) {
-        const auto pickup = name.empty() ? ePickup::NONE : TryParseEnum<ePickup>(EnumExtensions::AssetNameToEnum(name));
-        if (pickup) chances.Set(*pickup, static_cast<float>(weight.ToInt()));
-    }
-    return chances;
 }
 
 float Scale(float value, const std::vector<float>& table, int difficulty, float multiplier) {
@@ -49,7 +41,8 @@ void EntityAttributesData::Read(const Table& values) {
     ReadMember(values, "ScoreModifier", ScoreModifier);
     ReadMember(values, "ScoreOnAvoid", ScoreOnAvoid);
     ReadMember(values, "NearMissRadius", NearMissRadius);
-    if (const Table* crateDrop = values.Get("CrateDrop").TryAs<Table>()) DropChances = GetDropChances(*crateDrop);
+    if (const Table* crateDrop = values.Get("CrateDrop").TryAs<Table>())
+        DropChances = EntityAttributesConfiguration::GetDropChances(*crateDrop);
 }
 
 void EntityAttributesData::LoadProgressionTableOverride(const GlobalEntityScalingData& progressionTable,

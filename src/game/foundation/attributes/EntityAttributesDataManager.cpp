@@ -1,12 +1,15 @@
 #include "game/foundation/attributes/EntityAttributesDataManager.h"
 
+#include "core/tables/EnumExtensions.h"
 #include "game/enemies/ladder/BossDataManager.h"
 
 using namespace Engine;
+using namespace TavixStudios::Extensions;
 
 namespace {
 
 constexpr std::string_view kScalingKey = "EntityAttributes_GlobalScaling";
+constexpr std::string_view kHashKey = ":hash";
 
 std::vector<float> ReadNumbers(const Table& table, std::string_view key) {
     std::vector<float> numbers;
@@ -18,7 +21,16 @@ std::vector<float> ReadNumbers(const Table& table, std::string_view key) {
 
 }  // namespace
 
-void EntityAttributesConfiguration::LoadFromJsonFile(const TavixStudios::JsonUtilities::JSONFile& document) {
+OrderedMap<ePickup, float> EntityAttributesConfiguration::GetDropChances(const Table& crateDrop) {
+    OrderedMap<ePickup, float> chances;
+    for (const auto& [name, weight] : crateDrop) {
+        const auto pickup = name.empty() ? ePickup::NONE : TryParseEnum<ePickup>(EnumExtensions::AssetNameToEnum(name));
+        if (pickup) chances.Set(*pickup, static_cast<float>(weight.ToInt()));
+    }
+    return chances;
+}
+
+void EntityAttributesConfiguration::LoadData(const TavixStudios::JsonUtilities::JSONFile& document) {
     const Table& root = document.Values();
     const Table scaling = root.Get(kScalingKey).AsOr<Table>();
     GlobalEntityScaling = {ReadNumbers(scaling, "DamageAmountOnCollision"), ReadNumbers(scaling, "Health"),
@@ -27,11 +39,14 @@ void EntityAttributesConfiguration::LoadFromJsonFile(const TavixStudios::JsonUti
 
     EntityAttributesTable.clear();
     for (const auto& [key, value] : root) {
-        if (key != kScalingKey && value.Is<Table>()) EntityAttributesTable.emplace(key, value.As<Table>());
+        if (key != kScalingKey && key != kHashKey && value.Is<Table>()) {
+            EntityAttributesTable.emplace(key, value.As<Table>());
+        }
     }
 }
 
 void EntityAttributesDataManager::Initialize() {
+    Singleton::Initialize();
     m_Config = Create<EntityAttributesConfiguration>();
     Reload();
 }

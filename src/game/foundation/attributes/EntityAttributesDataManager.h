@@ -9,12 +9,18 @@ class EntityAttributesConfiguration final : public TavixStudios::Configurations:
 public:
     std::string Key() const override { return "EntityAttributes"; }
 
+    /// The row of an entity that the document does not name.
+    static EntityAttributesData DefaultAttributeData() { return {}; }
+    /// The weights of a row's "CrateDrop", by pickup. Names that are no pickup are passed over.
+    static Engine::OrderedMap<ePickup, float> GetDropChances(const Engine::Table& crateDrop);
+    void LoadData(const TavixStudios::JsonUtilities::JSONFile& document);
+
     std::map<std::string, EntityAttributesData, std::less<>> EntityAttributesTable;
     GlobalEntityScalingData GlobalEntityScaling;
     std::vector<float> DifficultyRampsSecondsRequirements;
 
 private:
-    void LoadFromJsonFile(const TavixStudios::JsonUtilities::JSONFile& document) override;
+    void LoadFromJsonFile(const TavixStudios::JsonUtilities::JSONFile& document) override { LoadData(document); }
 };
 
 /// Hands out attribute rows, scaled to the present boss and the progress of the run.

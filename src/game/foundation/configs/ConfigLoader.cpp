@@ -29,6 +29,7 @@ void CreateAndLoad(Owned<T>& record) {
 }  // namespace
 
 void ConfigLoader::Initialize() {
+    Singleton::Initialize();
     CreateAndLoad(m_BossConfig);
     CreateAndLoad(m_EnemyConfig);
     CreateAndLoad(m_MortarConfig);
