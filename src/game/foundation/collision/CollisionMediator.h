@@ -15,6 +15,14 @@ class CollisionMediator final : public SingletonComponent<CollisionMediator>, pu
 public:
     using eColliderType = ::eColliderType;
 
+    static constexpr std::string_view ENEMY_PROJECTILE_LAYER = "EnemyProjectile";
+    /// How fast the hero must steer into a rammer to hurt it, once ramming has been taught.
+    static constexpr float PLAYER_DAMAGE_TO_ENEMY_HORIZONTAL_SPEED_THRESHOLD = 10.0f;
+    /// The share of the hero's box, from its back, where a rammer's blow hurts the hero.
+    static constexpr float PLAYER_COLLIDER_DAMAGE_LOWER_PERCENTAGE = 0.05f;
+    /// The sparks of a crash.
+    static constexpr const char* COLLISION_PARTICLES_KEY = "Particles/Collision/CarHitParticles1";
+
     /// In the order of dispatch.
     enum class eInteractionType {
         TRIGGER_ENTER,

@@ -25,10 +25,6 @@ namespace {
 
 using sPair = CollisionMediator::sPair;
 
-constexpr std::string_view ENEMY_PROJECTILE_LAYER = "EnemyProjectile";
-constexpr const char* COLLISION_PARTICLES_KEY = "Particles/Collision/CarHitParticles1";
-constexpr float PLAYER_DAMAGE_TO_ENEMY_HORIZONTAL_SPEED_THRESHOLD = 10.0f;
-constexpr float PLAYER_COLLIDER_DAMAGE_LOWER_PERCENTAGE = 0.05f;  // the share of the hero's box that is its rear
 constexpr float kSparkDepth = -16.0f;
 constexpr float kCrashShakeIntensity = 0.2f;
 constexpr float kCrashShakeDuration = 1.0f;
@@ -58,7 +54,8 @@ void TellOnlyOfEnter(const sPair& pair) {
 
 void SpawnCollisionSparks(const sPair& pair) {
     const Ref<RoadObjectPool> pools = InGameServiceLocator::Find<RoadObjectPool>();
-    const Ref<GameObject> sparks = pools ? pools->GetParticleSystem(COLLISION_PARTICLES_KEY) : nullptr;
+    const Ref<GameObject> sparks =
+        pools ? pools->GetParticleSystem(CollisionMediator::COLLISION_PARTICLES_KEY) : nullptr;
     if (!sparks) return;
 
     const std::vector<ContactPoint2D>& contacts = pair.CollisionInfo.contacts;
@@ -67,7 +64,7 @@ void SpawnCollisionSparks(const sPair& pair) {
     sparks->GetTransform()->SetPosition({point, kSparkDepth});
     sparks->GetTransform()->SetParent(pair.OfType(PLAYER_CAR).Collider()->GetTransform());
     sparks->SetActive(true);
-    sparks->GetComponent<SelfCleaningParticleSystem>()->Play(COLLISION_PARTICLES_KEY);
+    sparks->GetComponent<SelfCleaningParticleSystem>()->Play(CollisionMediator::COLLISION_PARTICLES_KEY);
 }
 
 void ObstacleHurtPlayer(const sPair& pair) {
@@ -84,13 +81,15 @@ void ObstacleHurtPlayer(const sPair& pair) {
 
 /// While the ram is still being taught, any sideways move counts.
 float PlayerDamageToEnemyHorizontalSpeedThreshold() {
-    return FTUXManager::Instance()->RammerFTUXDone() ? PLAYER_DAMAGE_TO_ENEMY_HORIZONTAL_SPEED_THRESHOLD : 0.0f;
+    return FTUXManager::Instance()->RammerFTUXDone()
+               ? CollisionMediator::PLAYER_DAMAGE_TO_ENEMY_HORIZONTAL_SPEED_THRESHOLD
+               : 0.0f;
 }
 
 bool IsAtRear(const BoxCollider2D& box, Vector2 point) {
     const float rear = box.Offset().y - box.Size().y / 2.0f;
     const float height = box.GetTransform()->InverseTransformPoint({point, 0.0f}).y - rear;
-    return height <= box.Size().y * PLAYER_COLLIDER_DAMAGE_LOWER_PERCENTAGE;
+    return height <= box.Size().y * CollisionMediator::PLAYER_COLLIDER_DAMAGE_LOWER_PERCENTAGE;
 }
 
 bool IsRamming(ICollisionHandler& player, const ICollisionHandler& enemy) {
@@ -149,7 +148,7 @@ void HandlePickupCollected(const sPair& pair) {
 // ---- Shots ----
 
 bool IsEnemyFire(const ICollisionHandler& projectile) {
-    return projectile.Collider()->GetGameObject()->Layer() == Layers::Find(ENEMY_PROJECTILE_LAYER);
+    return projectile.Collider()->GetGameObject()->Layer() == Layers::Find(CollisionMediator::ENEMY_PROJECTILE_LAYER);
 }
 
 float DistanceAlongPath(const ProjectileComponent& projectile, Vector2 point) {

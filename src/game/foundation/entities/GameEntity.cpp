@@ -28,13 +28,6 @@ using TavixStudios::Velkar::GameEvents::GameEventDispatcher;
 
 ENGINE_CLASS(GameEntity, Engine::Component);
 
-namespace {
-
-constexpr std::string_view SHADOW_MATERIAL_PATH = "Materials/Terrain/Canyon/Cliff_Shadow";
-constexpr Vector3 DEFAULT_SHADOW_LENGTH{4.0f, -4.0f, 0.0f};
-
-}  // namespace
-
 void GameEntity::Describe(Fields<GameEntity>& fields) {
     fields.Optional("m_ExtraResourcesToLoad", &GameEntity::m_ExtraResourcesToLoad);
     fields.Optional("m_Colorizeables", &GameEntity::m_Colorizeables);

@@ -51,6 +51,9 @@ public:
     static constexpr std::string_view ENTITY_DEPENDENCY_KEY_FORMAT = "ENTITY_DEPENDENCY_{0}";
     static constexpr std::string_view ENTITY_DESTROYED_DEPENDENCY_KEY_FORMAT = "DESTROYED_DEPENDENCY_{0}";
     static constexpr std::string_view TEXTURE_REFERENCE_KEY_FORMAT = "TEXTURE_REFERENCE_{0}";
+    static constexpr std::string_view SHADOW_MATERIAL_PATH = "Materials/Terrain/Canyon/Cliff_Shadow";
+    /// How far a shadow falls from an outline point whose z is 0 or 1.
+    static constexpr Engine::Vector3 DEFAULT_SHADOW_LENGTH{4.0f, -4.0f, 0.0f};
 
     static void Describe(Engine::Fields<GameEntity>& fields);
 

@@ -20,9 +20,6 @@ ENGINE_CLASS(IndestructibleObject, GameEntityCollidable);
 
 namespace {
 
-constexpr float MIN_VELOCITY_TRANSFER = 0.1f;
-constexpr float NO_VELOCITY_THRESHOLD = 0.27778f;
-constexpr float PARTICLE_VELOCITY_MAGNITUDE = 0.75f;
 constexpr float kSoundSequenceResetTime = 1.0f;
 
 float HalfHeight(const Transform& transform, const Collider2D& collider) {
@@ -40,6 +37,7 @@ void GameEntityCollidable::Describe(Fields<GameEntityCollidable>& fields) {
     fields.Optional("m_ReactionType", &Self::m_ReactionType);
     fields.Optional("m_Radius", &Self::m_Radius);
     fields.Optional("m_VelocityMultiplier", &Self::m_VelocityMultiplier);
+    fields.Optional("m_RotationMultiplier", &Self::m_RotationMultiplier);
     fields.Optional("m_ParticleDistanceEmissionsMultiplier", &Self::m_ParticleDistanceEmissionsMultiplier);
     fields.Optional("m_SlideFriction", &Self::m_SlideFriction);
     fields.Optional("m_VelocityAffectsParticlesSpeed", &Self::m_VelocityAffectsParticlesSpeed);

@@ -19,6 +19,13 @@ class GameEntityCollidable : public GameEntity,
 public:
     enum class eReactionType { NONE, SLIDE, SLIDE_KEEP_ROTATION };
 
+    /// The least share of a blow's speed that a struck entity slides with.
+    static constexpr float MIN_VELOCITY_TRANSFER = 0.1f;
+    /// The speed at which a slide stops.
+    static constexpr float NO_VELOCITY_THRESHOLD = 0.27778f;
+    /// The debris' top speed for each unit of the blow's speed.
+    static constexpr float PARTICLE_VELOCITY_MAGNITUDE = 0.75f;
+
     static void Describe(Engine::Fields<GameEntityCollidable>& fields);
 
     GameEntityCollidable() { EntityType = eEntityType::Collidable; }
@@ -85,6 +92,7 @@ private:
     eReactionType m_ReactionType = eReactionType::NONE;
     float m_Radius = 0.0f;
     float m_VelocityMultiplier = 1.0f;
+    float m_RotationMultiplier = 1.0f;  // authored for the slide's turning, which takes the blow's direction instead
     float m_ParticleDistanceEmissionsMultiplier = 1.0f;  // particles for each unit slid
     float m_SlideFriction = 0.0f;                        // the share of its speed that is left after a second
     bool m_VelocityAffectsParticlesSpeed = false;

@@ -17,8 +17,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr std::string_view DETAVIX_TAG = "AssetBundleHelper";
-
 struct HelperState {
     Ref<AssetBundleHelper> instance;
     std::map<std::string, Ref<AssetBundle>> cachedBundles;
@@ -69,7 +67,7 @@ Ref<Object> AssetBundleHelper::GetAssetFromBundle(std::string_view bundleRelativ
 
     const Ref<AssetBundle> bundle = GetAndCacheBundle(bundleRelativePath);
     const Ref<Object> asset = bundle ? bundle->LoadAsset(assetName, type) : nullptr;
-    if (!asset) Detavix::LogErrorFormat(DETAVIX_TAG, "Get asset {0} failed!", assetName);
+    if (!asset) Detavix::LogErrorFormat(DETAVIX_TAG, FAILED_MSG_FORMAT, assetName);
     OnAssetLoaded(asset, bundle);
     return asset;
 }

@@ -18,6 +18,14 @@ class AssetBundleHelper final : public Engine::Component {
 public:
     using AssetCallback = Engine::Action<std::string, Engine::Ref<Engine::Object>>;
 
+    static constexpr std::string_view DETAVIX_TAG = "AssetBundleHelper";
+    static constexpr std::string_view FAILED_MSG_FORMAT = "Get asset {0} failed!";
+    /// Where the bundles lie among the application's files: Bundles/NAME.node, the same on every platform here.
+    static constexpr std::string_view BUNDLE_EXTENSION = ".node";
+    static constexpr std::string_view BUNDLE_PATH = "Bundles";
+    static constexpr std::string_view IOS_PATH = "ios";
+    static constexpr std::string_view ANDROID_PATH = "android";
+
     AssetBundleHelper() : Component(Passive{}) {}
 
     /// Made on first use in each scene.

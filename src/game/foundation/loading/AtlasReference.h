@@ -19,6 +19,9 @@ public:
         std::string TexturePath;
     };
 
+    /// Where the textures that are loaded as entities show lie among the resources.
+    static constexpr std::string_view TEXTURE_PATH = "SpriteAtlases/InGame/DynamicLoading";
+
     AtlasReference() : Component(Passive{}) {}
     static void Describe(Engine::Fields<AtlasReference>& fields);
 

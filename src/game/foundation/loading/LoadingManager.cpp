@@ -30,9 +30,8 @@ using GameConstants::RESOURCES_BUNDLE;
 
 namespace {
 
-constexpr float TARGET_DELTATIME = 0.1f;  // a slower frame makes the next ask for less
-constexpr std::string_view kSourceRoots[] = {"Assets/Resources/", "Assets/BundleSources/Zarvo/Resources/",
-                                             "Assets/BundleSources/zarvo_resources/"};
+constexpr std::string_view kSourceRoots[] = {
+    LoadingManager::ASSET_RESOURCES_PATH, LoadingManager::BUNDLE_RESOURCES_PATH, LoadingManager::BUNDLE_SOURCES_PATH};
 
 /// Null for a kind that does not come from the bundle.
 const std::type_info* TypeOf(eAssetType assetType) {

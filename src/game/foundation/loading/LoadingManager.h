@@ -32,6 +32,10 @@ class LoadingManager final : public SingletonComponent<LoadingManager> {
 public:
     using Paths = std::vector<std::string>;
 
+    /// The roots that authored paths may carry, which the keys leave out.
+    static constexpr std::string_view ASSET_RESOURCES_PATH = "Assets/Resources/";
+    static constexpr std::string_view BUNDLE_RESOURCES_PATH = "Assets/BundleSources/Zarvo/Resources/";
+    static constexpr std::string_view BUNDLE_SOURCES_PATH = "Assets/BundleSources/zarvo_resources/";
     static constexpr std::string_view DEBUG_LOADING_MANAGER_TAG = "LoadingManager";
     static constexpr std::string_view GAME_ENTITIES_KEY = "Prefabs/GameEntities";
     static constexpr std::string_view PROJECTILE_KEY = "Prefabs/Projectiles";
@@ -40,6 +44,11 @@ public:
     static constexpr std::string_view PICKUPS_KEY = "Prefabs/Pickups";
     static constexpr std::string_view TURRET_VISUALS_KEY = "Prefabs/TurretVisuals";
     static constexpr std::string_view ENEMY_CARS_KEY = "Prefabs/EnemyCars";
+    /// How a particle effect's path is made from its folder and name.
+    static constexpr std::string_view PARTICLE_FOLDER_PATH = "Particles/";
+    static constexpr std::string_view PARTICLE_TYPE_NAME_FORMAT = "{0}/{1}";
+    /// A frame slower than this makes the next ask for fewer assets.
+    static constexpr float TARGET_DELTATIME = 0.1f;
 
     LoadingManager();
     ~LoadingManager() override;
@@ -51,7 +60,11 @@ public:
     /// Completion always comes on a later frame.
     void Load();
     bool FinishedLoading() const { return m_LoadingCompleted; }
+    bool LoadStaggered() const { return m_LoadStaggered; }
     void SetLoadStaggered(bool isStaggered) { m_LoadStaggered = isStaggered; }
+    /// The kinds of asset in the order that the queue takes them.
+    const std::vector<eAssetType>& PriorityList() const { return m_PriorityList; }
+    void SetPriorityList(std::vector<eAssetType> priorityList) { m_PriorityList = std::move(priorityList); }
 
     /// Empty until loading has finished.
     Engine::Ref<Engine::Object> GetAsset(std::string_view path) const;

@@ -20,6 +20,10 @@ public:
         Engine::Ref<Engine::Texture> Texture;
     };
 
+    /// Where the map lies among the game's sources.
+    static constexpr std::string_view MATERIAL_TEXTURE_MAP_PATH =
+        "Assets/OtherResources/ScriptableObjects/MaterialTextureMap.asset";
+
     static void Describe(Engine::Fields<MaterialTextureMap>& fields);
 
     void ClearTextureReferences() const;

@@ -17,14 +17,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr std::string_view DEBUG_REFERENCE_COUNTER_TAG = "ReferenceCounter";
-constexpr std::string_view DEBUG_REFERENCE_COUNTER_ATLAS_TAG = "ReferenceCounterAtlas";
-constexpr std::string_view DEBUG_REFERENCE_COUNTER_TEXTURE_TAG = "ReferenceCounterTexture";
-constexpr std::string_view DEBUG_REFERENCE_COUNTER_MATERIAL_TAG = "ReferenceCounterMaterial";
-constexpr std::string_view DEBUG_REFERENCE_COUNTER_PREFAB_TAG = "ReferenceCounterPrefab";
-constexpr std::string_view SPRITE_PREFAB_PATH = "Prefabs/ReferenceCounter/EmptyTavixSprite";
-const Vector3 SPRITE_OFFSCREEN_POSITION{-5000.0f, 0.0f, -5000.0f};
-
 void RemoveFromLoader(Ref<Object> asset) {
     if (!LoadingManager::IsInstanceNull()) LoadingManager::Instance()->RemoveAsset(asset);
 }

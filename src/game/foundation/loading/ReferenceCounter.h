@@ -13,6 +13,15 @@ class ReferenceCounter final : public SingletonComponent<ReferenceCounter> {
 public:
     using Counts = std::map<Engine::Ref<Engine::Object>, int>;
 
+    static constexpr std::string_view DEBUG_REFERENCE_COUNTER_TAG = "ReferenceCounter";
+    static constexpr std::string_view DEBUG_REFERENCE_COUNTER_ATLAS_TAG = "ReferenceCounterAtlas";
+    static constexpr std::string_view DEBUG_REFERENCE_COUNTER_TEXTURE_TAG = "ReferenceCounterTexture";
+    static constexpr std::string_view DEBUG_REFERENCE_COUNTER_MATERIAL_TAG = "ReferenceCounterMaterial";
+    static constexpr std::string_view DEBUG_REFERENCE_COUNTER_PREFAB_TAG = "ReferenceCounterPrefab";
+    /// The hidden sprite through which atlases are let go of, and where it stands.
+    static constexpr std::string_view SPRITE_PREFAB_PATH = "Prefabs/ReferenceCounter/EmptyTavixSprite";
+    static constexpr Engine::Vector3 SPRITE_OFFSCREEN_POSITION{-5000.0f, 0.0f, -5000.0f};
+
     void OnAssetLoaded(Engine::Ref<Engine::Object> asset, int count = 1);
     /// Releases one user, or all. True when the asset was unloaded, or flagged for it.
     bool UnloadAsset(Engine::Ref<Engine::Object> asset, bool forceUnload = false);

@@ -31,9 +31,6 @@ public:
         return IsInstanceNull() ? nullptr : Instance()->GetService<T>();
     }
 
-    /// For scenes that are put together at run time.
-    void AddService(Engine::Ref<Engine::Component> service) { m_Services.push_back(service); }
-
 private:
     void Awake() override;
     void OnDestroy() override;

@@ -20,13 +20,7 @@ using TavixStudios::Velkar::Enemy::EnemyRammer;
 
 namespace {
 
-constexpr std::string_view OBJECT_POOL_TAG = "OBJECT_POOL";
-constexpr const char* UNTAGGED = "Untagged";
-constexpr int DEFAULT_LAYER = 0;
-constexpr int COLLIDER_2D_INIT_SIZE = 10;
-constexpr int TAVIX_SPRITE_INIT_SIZE = 10;
-constexpr int ROOT_GAMEOBJECT_INIT_SIZE = 20;
-const Vector3 OFFSCREEN_POSITION{0.0f, -10000.0f, -10000.0f};
+constexpr std::string_view OBJECT_POOL_TAG = RoadObjectPool::OBJECT_POOL_TAG;
 
 void OpenPool(Ref<GameObjectPool>& pool, GameObject& holder) {
     pool = holder.AddComponent<GameObjectPool>();
@@ -92,10 +86,10 @@ void RoadObjectPool::Init() {
     m_PickupPool.holder = GameObject::Create("PickupPoolHolder", GetTransform());
     m_EnemyCarPool.holder = GameObject::Create("EnemyCarPoolHolder", GetTransform());
 
-    PreLoad(m_BoxCollider2DPool, "BoxCollider2D", COLLIDER_2D_INIT_SIZE);
-    PreLoad(m_CircleCollider2DPool, "CircleCollider2D", COLLIDER_2D_INIT_SIZE);
-    PreLoad(m_EdgeCollider2DPool, "EdgeCollider2D", COLLIDER_2D_INIT_SIZE);
-    PreLoad(m_PolygonCollider2DPool, "PolygonCollider2D", COLLIDER_2D_INIT_SIZE);
+    PreLoad(m_BoxCollider2DPool, "BoxCollider2D", BOX_2D_INIT_SIZE);
+    PreLoad(m_CircleCollider2DPool, "CircleCollider2D", CIRCLE_2D_INIT_SIZE);
+    PreLoad(m_EdgeCollider2DPool, "EdgeCollider2D", EDGE_2D_INIT_SIZE);
+    PreLoad(m_PolygonCollider2DPool, "PolygonCollider2D", POLYGON_2D_INIT_SIZE);
     PreLoad(m_TavixSpritePool, "TavixSprite", TAVIX_SPRITE_INIT_SIZE);
     PreLoad(m_RootGameobjectPool, "RootGameObject", ROOT_GAMEOBJECT_INIT_SIZE);
 

@@ -36,6 +36,19 @@ class PolygonCollider2D;
 /// and roots need no key, and come switched off, for the taker to set up.
 class RoadObjectPool final : public Engine::Component, public IOrderableExecution {
 public:
+    static constexpr std::string_view OBJECT_POOL_TAG = "OBJECT_POOL";
+    static constexpr const char* UNTAGGED = "Untagged";
+    static constexpr int DEFAULT_LAYER = 0;
+    /// How many of each building block are made as the pools wake.
+    static constexpr int BOX_2D_INIT_SIZE = 10;
+    static constexpr int CIRCLE_2D_INIT_SIZE = 10;
+    static constexpr int EDGE_2D_INIT_SIZE = 10;
+    static constexpr int POLYGON_2D_INIT_SIZE = 10;
+    static constexpr int TAVIX_SPRITE_INIT_SIZE = 10;
+    static constexpr int ROOT_GAMEOBJECT_INIT_SIZE = 20;
+    /// Where idle objects wait, out of every camera's sight.
+    static constexpr Engine::Vector3 OFFSCREEN_POSITION{0.0f, -10000.0f, -10000.0f};
+
     using Template = Engine::Ref<Engine::GameObject>;
 
     RoadObjectPool() : Component(Passive{}) {}

@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/foundation/loading/LoadingManager.h"
 #include "game/foundation/pools/RoadObjectPool.h"
 #include "game/run/geometry/MeshFactory.h"
 #include "game/run/geometry/OptimizedBezierPath.h"
@@ -21,7 +22,6 @@ namespace {
 // How far the ground's outer sides reach past their strips, each with its own edge mirrored: the widest screen sees
 // the ground's whole width, and the hardest camera shake moves and tilts the view by up to about two units more.
 constexpr float kOuterReach = 3.0f;
-constexpr float SHADOW_DEPTH = 0.05f;
 constexpr int kCurvePoints = 50;
 constexpr float kWorldUVScale = 0.02f;
 
@@ -83,7 +83,7 @@ std::string GameEntityTilingUV::GetUVKey(int index) const {
 }
 
 void GameEntityTilingUV::InternalInit() {
-    const auto table = Resources::Load<TilingMaterialData>(TilingMaterialData::TILING_DATA_ASSET_PATH);
+    const auto table = Resources::Load<TilingMaterialData>(LoadingManager::FormatPath(TILING_DATA_ASSET_PATH));
     const float side = Data->Get<bool>(ORDER_FLIPPED_KEY).value_or(false) ? -1.0f : 1.0f;
     m_Strips.resize(m_UV_Key.size());
 

@@ -12,6 +12,15 @@ class MeshRenderer;
 /// that it runs on from the segment before.
 class GameEntityTilingUV final : public GameEntity {
 public:
+    static constexpr std::string_view TILING_DATA_ASSET_PATH =
+        "Assets/Resources/DynamicConfigs/TilingMaterialData.asset";
+    static constexpr float MESH_TILING_DISTANCE = 1.0f;
+    static constexpr int NUM_VERTICES_WIDE = 2;
+    /// How far the shadow lies behind the first strip, in two steps.
+    static constexpr float SHADOW_DEPTH = 0.05f;
+    /// Keys that records may carry, though the ground takes its width and its side from its strips.
+    static constexpr std::string_view WIDTH_KEY = "WIDTH_KEY";
+    static constexpr std::string_view MIRROR_KEY = "MIRROR_KEY";
     /// Stretches a straight surface.
     static constexpr std::string_view LENGTH_KEY = "LENGTH_KEY";
     static constexpr std::string_view FLIP_KEY = "FLIP_KEY";
@@ -54,7 +63,7 @@ private:
     void ReleaseMesh(Engine::Ref<Engine::GameObject> holder);
 
     std::vector<Engine::Vector2> m_ControlPoints;
-    float m_TilingDistance = 1.0f;
+    float m_TilingDistance = MESH_TILING_DISTANCE;
     Engine::Color m_MeshColor = Engine::Color::White;
     std::vector<std::string> m_MaterialKeys;
     std::vector<eTilingType> m_UV_Key;

@@ -61,8 +61,6 @@ struct TilingData {
 /// The table of all kinds of ground strip.
 class TilingMaterialData final : public Engine::Asset {
 public:
-    static constexpr std::string_view TILING_DATA_ASSET_PATH = "DynamicConfigs/TilingMaterialData";
-
     static void Describe(Engine::Fields<TilingMaterialData>& fields);
 
     /// The first entry of that type, or null.
