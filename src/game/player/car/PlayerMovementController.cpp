@@ -78,6 +78,9 @@ void PlayerMovementController::OnStart() {
     m_VerticalSpeed = PlayerCarsDataManager::Instance()->CarSpeeds().Min;
     m_MainCamera = CameraManager::Instance()->MainCamera();
     m_RobotModeOffset = OFFSET_ROBOT_MODE * (Screen::Dpi() > 0.0f ? Screen::Dpi() : FALLBACK_DPI);
+    // The run's first robot starts with the lead that each later one keeps from the last: from no lead it would run
+    // down onto the finger as it changed form, then creep back up ahead of it as the lead grew.
+    m_PreviousVerticalOffset = m_RobotModeOffset;
     m_SpeedLerpDuration = m_SpeedLerpToMaxCurve.EndTime();
 }
 
