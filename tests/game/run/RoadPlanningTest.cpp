@@ -3,8 +3,10 @@
 #include <set>
 
 #include "core/random/Random.h"
+#include "game/enemies/ladder/BossDataManager.h"
 #include "game/run/modes/GameModeShares.h"
 #include "game/run/road/SegmentBag.h"
+#include "game/run/road/SegmentDataManager.h"
 
 namespace {
 
@@ -58,14 +60,25 @@ TEST(RunSegmentBag, DealsAllBeforeAnyAgainAndNeverOneTwiceInARow) {
     EXPECT_EQ(std::ranges::adjacent_find(dealt), dealt.end());
 }
 
-TEST(RunSegmentBag, StillDealsWhenANewLevelTookAllThatWasLeft) {
+// A request on an empty bag deals nothing, and refills it from what was shown for the next.
+TEST(RunSegmentBag, AnEmptiedBagDealsNothingOnceThenWhatWasShown) {
     SeededRandom::Random random(7);
     SegmentBag bag;
     bag.Add({{"Lasting", {1, 9}}, {"Easy", {1, 1}}, {"Unrated", {0, 0}}});
     bag.PutBack(bag.Deal(random).value());
     bag.KeepOnly(2);
-    EXPECT_EQ(bag.Deal(random).value().SegmentName, "Lasting");
     EXPECT_FALSE(bag.Deal(random));
+    EXPECT_EQ(bag.Deal(random).value().SegmentName, "Lasting");
+
+    SegmentBag single;
+    single.Add({{"Only", {1, 9}}});
+    std::vector<bool> dealt;
+    for (int i = 0; i < 4; ++i) {
+        const std::optional<sSegmentDifficulty> entry = single.Deal(random);
+        if (entry) single.PutBack(*entry);
+        dealt.push_back(entry.has_value());
+    }
+    EXPECT_EQ(dealt, (std::vector<bool>{true, false, true, false}));
 }
 
 TEST(RunSegmentBag, SpacingSegmentsAreSpreadOutAndTakenBack) {
@@ -79,6 +92,27 @@ TEST(RunSegmentBag, SpacingSegmentsAreSpreadOutAndTakenBack) {
         bag.KeepOnly(1);
         EXPECT_EQ(bag.Available().size(), 20u);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A stretch's level is the boss's raised by its offset, within 1 and the final boss's.
+TEST(RunSegmentDataManager, AStretchPlaysAtTheBossLevelRaisedByItsOffset) {
+    const Engine::Ref<BossDataManager> bosses = BossDataManager::Instance();
+    const Engine::Ref<SegmentDataManager> segments = SegmentDataManager::Instance();
+    const int finalBoss = bosses->FinalBossDifficulty();
+    struct Case {
+        int level, offset, expected;
+    };
+    for (const auto [level, offset, expected] :
+         {Case{3, 1, 4}, Case{finalBoss, 4, finalBoss}, Case{0, 0, 1}, Case{finalBoss - 1, 0, finalBoss - 1}}) {
+        bosses->SetDifficultyLevel(level);
+        segments->SetGameModeDifficulty(kCity, offset);
+        EXPECT_EQ(segments->CurrentDifficultyAtGameModeKey(kCity), expected) << level << " + " << offset;
+    }
+    EXPECT_EQ(SegmentDataManager::GetGameModeAndBiomeFromKey(SegmentDataManager::GetGameModeKey(kRobot)), kRobot);
 }
 
 }  // namespace

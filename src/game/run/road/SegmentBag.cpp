@@ -49,13 +49,15 @@ void SegmentBag::KeepOnly(int difficulty) {
 }
 
 void SegmentBag::InsertSpacingSegments(int perTen, SeededRandom::Random& random) {
+    if (!m_HasSpacingPool) return;
     const int total = static_cast<int>(m_Available.size() + m_Shown.size());
     const int count = Mathf::RoundToInt(static_cast<float>(total * perTen) / SPACING_SEGMENT_INTERVAL);
     if (total < MIN_LIST_SIZE_TO_INSERT || count <= 0) return;
 
     const int gap = std::max(total / count, 1);
-    for (int inserted = 0; inserted < count && !m_SpacingPool.empty(); ++inserted) {
+    for (int inserted = 0; inserted < count; ++inserted) {
         const int position = inserted * (gap + 1) + random.Range(1, gap);
+        if (m_SpacingPool.empty()) break;
         const auto spacing = m_SpacingPool.begin() + random.Range(0, static_cast<int>(m_SpacingPool.size()));
         if (position < static_cast<int>(m_Available.size()) - 1) {
             m_Available.insert(m_Available.begin() + position, *spacing);
@@ -68,11 +70,13 @@ void SegmentBag::InsertSpacingSegments(int perTen, SeededRandom::Random& random)
 }
 
 std::optional<sSegmentDifficulty> SegmentBag::Deal(SeededRandom::Random& random) {
-    RefillIfEmpty(random);  // a change of level may have taken all that was left
-    if (m_Available.empty()) return std::nullopt;
-
-    const sSegmentDifficulty entry = m_Available.front();
-    m_Available.erase(m_Available.begin());
+    std::optional<sSegmentDifficulty> entry;
+    if (!m_Available.empty()) {
+        entry = m_Available.front();
+        m_Available.erase(m_Available.begin());
+    }
+    // Before what was dealt is put back: so it waits for the pass after, and a request on an empty bag, which deals
+    // nothing, still refills it for the next.
     RefillIfEmpty(random);
     return entry;
 }

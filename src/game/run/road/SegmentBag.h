@@ -23,12 +23,17 @@ public:
     /// Drops what is not rated for the level, and takes the spacing segments out again.
     void KeepOnly(int difficulty);
 
-    void SetSpacingSegments(Entries entries) { m_SpacingPool = std::move(entries); }
+    /// Only a bag given spacing segments, even none, takes any.
+    void SetSpacingSegments(Entries entries) {
+        m_SpacingPool = std::move(entries);
+        m_HasSpacingPool = true;
+    }
     /// Spreads spacing segments through the deal, `perTen` for each ten entries.
     void InsertSpacingSegments(int perTen, SeededRandom::Random& random);
 
-    /// What is dealt returns only by PutBack, and then misses the refill that its own deal caused. So no segment comes
-    /// twice in a row at the seam.
+    /// Empty when the bag is; the shown ones then fill it for the next request. What is dealt returns only by PutBack,
+    /// and then misses the refill that its own deal caused. So no segment comes twice in a row at the seam, and a bag
+    /// of one deals it every other request.
     std::optional<sSegmentDifficulty> Deal(SeededRandom::Random& random);
     void PutBack(sSegmentDifficulty entry) { m_Shown.push_back(std::move(entry)); }
 
@@ -41,5 +46,6 @@ private:
     Entries m_Available;
     Entries m_Shown;
     Entries m_SpacingPool;
+    bool m_HasSpacingPool = false;
     std::set<std::string> m_SpacingInUse;
 };

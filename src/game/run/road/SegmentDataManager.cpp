@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/random/Root.h"
-#include "engine/assets/Files.h"
 #include "game/enemies/ladder/BossDataManager.h"
 #include "game/foundation/loading/LoadingManager.h"
 #include "game/foundation/loading/SegmentLibrary.h"
@@ -15,6 +14,27 @@ void SegmentDataManager::Initialize() {
     for (const eGameModeStateId mode : EnumValues<eGameModeStateId>()) {
         for (const eBiomeId biome : EnumValues<eBiomeId>()) m_Decks.try_emplace({mode, biome});
     }
+}
+
+void SegmentDataManager::Clear() {
+    Singleton::Clear();
+    for (auto& [stretch, deck] : m_Decks) deck.difficultyOffset = 0;
+}
+
+int SegmentDataManager::Difficulty() {
+    if (!BossDataManager::IsInstanceNull()) m_CurrentDifficulty = BossDataManager::Instance()->DifficultyLevel();
+    return m_CurrentDifficulty;
+}
+
+int SegmentDataManager::FinalBossDifficulty() {
+    if (!BossDataManager::IsInstanceNull()) m_FinalBossDifficulty = BossDataManager::Instance()->FinalBossDifficulty();
+    return m_FinalBossDifficulty;
+}
+
+int SegmentDataManager::CurrentDifficultyAtGameModeKey(ModeAndBiome stretch) {
+    const auto deck = m_Decks.find(stretch);
+    const int offset = deck == m_Decks.end() ? 0 : deck->second.difficultyOffset;
+    return std::max(std::min(Difficulty() + offset, FinalBossDifficulty()), 1);
 }
 
 void SegmentDataManager::SeedRandom(const std::shared_ptr<SeededRandom::Random>& random) {
@@ -29,10 +49,15 @@ SeededRandom::Random& SegmentDataManager::Random() {
 
 void SegmentDataManager::LoadSpacingSegmentLists(const std::map<std::string, std::vector<std::string>>& pathsByKey) {
     for (auto& [stretch, deck] : m_Decks) {
-        deck.spacingNames.clear();
+        deck.spacingNames.reset();
         const auto paths = pathsByKey.find(stretch.Key());
         if (paths == pathsByKey.end()) continue;
-        for (const std::string& path : paths->second) deck.spacingNames.push_back(Path::FileNameWithoutExtension(path));
+        deck.spacingNames.emplace();
+        for (const std::string& path : paths->second) {
+            std::string name = path.substr(path.find_last_of('/') + 1);
+            for (size_t at; (at = name.find(".asset")) != std::string::npos;) name.erase(at, 6);
+            deck.spacingNames->push_back(std::move(name));
+        }
     }
 }
 
@@ -45,7 +70,7 @@ void SegmentDataManager::LoadNumberOfSpacingSegmentTable(const std::map<std::str
 
 void SegmentDataManager::OnLoadingManagerDone() {
     const SegmentLibrary& library = LoadingManager::Instance()->GetSegmentLibrary();
-    const int level = BossDataManager::Instance()->DifficultyLevel();
+    const int level = Difficulty();
     const MinMaxInt window{level, level + RunProgression::NumAdditionalDifficultiesToLoad()};
 
     for (auto& [stretch, deck] : m_Decks) {
@@ -54,7 +79,7 @@ void SegmentDataManager::OnLoadingManagerDone() {
             library.GetSegmentNameAndDifficultyByType({stretch.mode, stretch.biome, eTransitionState::MAIN, window}));
         if (m_IsInitialLoad) {
             deck.bag.Shuffle(Random());
-            deck.bag.SetSpacingSegments(library.GetSegments(deck.spacingNames));
+            if (deck.spacingNames) deck.bag.SetSpacingSegments(library.GetSegments(*deck.spacingNames));
         }
         RefreshBaggedList(stretch, deck);
     }
@@ -67,9 +92,7 @@ void SegmentDataManager::SetGameModeDifficulty(ModeAndBiome stretch, int difficu
 }
 
 void SegmentDataManager::RefreshBaggedList(ModeAndBiome stretch, Deck& deck) {
-    const Ref<BossDataManager> bosses = BossDataManager::Instance();
-    const int level =
-        std::max(std::min(bosses->DifficultyLevel() + deck.difficultyOffset, bosses->FinalBossDifficulty()), 1);
+    const int level = CurrentDifficultyAtGameModeKey(stretch);
     deck.bag.KeepOnly(level);
 
     const SegmentLibrary& library = LoadingManager::Instance()->GetSegmentLibrary();
@@ -83,14 +106,11 @@ void SegmentDataManager::RefreshBaggedList(ModeAndBiome stretch, Deck& deck) {
 
 Ref<Segment> SegmentDataManager::GetSegment(ModeAndBiome stretch) {
     SegmentBag& bag = m_Decks.at(stretch).bag;
-    // An entry from an earlier run may name a segment that this one has not loaded.
-    while (const std::optional<sSegmentDifficulty> entry = bag.Deal(Random())) {
-        const Ref<Segment> segment = LoadingManager::Instance()->GetSegmentLibrary().GetSegment(entry->SegmentName);
-        if (!segment) continue;
-        if (!segment->m_IsSingleSpawn) bag.PutBack(*entry);
-        return segment;
-    }
-    return nullptr;
+    const std::optional<sSegmentDifficulty> entry = bag.Deal(Random());
+    if (!entry) return nullptr;
+    const Ref<Segment> segment = LoadingManager::Instance()->GetSegmentLibrary().GetSegment(entry->SegmentName);
+    if (segment && !segment->m_IsSingleSpawn) bag.PutBack(*entry);
+    return segment;
 }
 
 void SegmentDataManager::UnloadSegment(const Segment& segment) {

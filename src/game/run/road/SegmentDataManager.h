@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,17 @@
 /// the deal, and they follow the difficulty as it rises within a run.
 class SegmentDataManager final : public Singleton<SegmentDataManager>, public SeededRandom::ISeed {
 public:
+    static constexpr char SEPARATOR = '-';
+    static constexpr int DEFAULT_FINAL_BOSS_DIFFICULTY = 25;
+
+    /// "DODGING_STATE-CITY": the mode, the separator and the biome.
+    static std::string GetGameModeKey(ModeAndBiome stretch) { return stretch.Key(); }
+    /// None unless the key names a mode and a biome.
+    static std::optional<ModeAndBiome> GetGameModeAndBiomeFromKey(std::string_view key) {
+        return ModeAndBiome::FromKey(key);
+    }
+
+    void Clear() override;
     void SeedRandom(const std::shared_ptr<SeededRandom::Random>& random) override;
     int GetSeedOffset() const override { return 0; }
 
@@ -27,12 +39,19 @@ public:
     Engine::Ref<Segment> GetSegment(ModeAndBiome stretch);
     void UnloadSegment(const Segment& segment);
 
+    /// The boss's level, or the last one read when there is no boss data.
+    int Difficulty();
+    /// The final boss's level, or the last one read when there is no boss data.
+    int FinalBossDifficulty();
+    /// The boss's level raised by the stretch's offset, within 1 and the final boss's level.
+    int CurrentDifficultyAtGameModeKey(ModeAndBiome stretch);
+
 private:
     struct Deck {
         SegmentBag bag;
         int difficultyOffset = 0;
-        std::vector<std::string> spacingNames;
-        std::vector<int> spacingPerTen;  // by difficulty offset
+        std::optional<std::vector<std::string>> spacingNames;  // none for a key that the configuration leaves out
+        std::vector<int> spacingPerTen;                        // by difficulty offset
     };
 
     void Initialize() override;
@@ -42,4 +61,6 @@ private:
     std::map<ModeAndBiome, Deck> m_Decks;
     std::shared_ptr<SeededRandom::Random> m_Random;
     bool m_IsInitialLoad = true;
+    int m_CurrentDifficulty = 1;
+    int m_FinalBossDifficulty = DEFAULT_FINAL_BOSS_DIFFICULTY;
 };
