@@ -2,6 +2,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/colliders/BoxCollider2D.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -16,6 +17,7 @@
 #include "game/foundation/surfaces/GameEntityTilingUV.h"
 #include "game/player/health/HealthComponent.h"
 #include "game/player/projectiles/ProjectileComponent.h"
+#include "game/run/hazards/BarrierWall.h"
 #include "game/run/hazards/TeslaCoilLightning.h"
 #include "game/run/motion/OnRailMovement.h"
 #include "game/run/road/Segment.h"
@@ -204,6 +206,39 @@ TEST_F(RoadEntitiesTest, APlateOpensItsWallAfterItsOwnHoldTimeAndLosesProgressMe
     StandOn(built[1], 0.2f);
     EXPECT_FALSE(Stands(built[0]));
     EXPECT_EQ(built[1]->MaxY(), built[0]->MaxY());
+}
+
+// A line is divided in steps of a twentieth of its length, each side short of its last two steps, and its far end is
+// raised over the plate. Half way, the plate gives the line's far half the open colour.
+TEST_F(RoadEntitiesTest, AWallsLineIsDividedEvenlyAndOpensFromItsFarEnd) {
+    const auto built = Build(R"([
+        {RobotMode/BarrierWall: [0, 20], as: bent, data: {"LINE_POSITION{0}": [[0, 0], [10, 0], [10, 10]]}},
+        {RobotMode/BarrierWall: [0, 60], as: straight, data: {"LINE_POSITION{0}": [[0, 0], [0, -40]]}},
+        {RobotMode/PressurePlate: [0, 0], links: [straight], data: {TIMER_HOLD_SECONDS: 2}}])");
+    const auto bent = built[0].As<BarrierWall>();
+    const auto straight = built[1].As<BarrierWall>();
+    EXPECT_EQ(bent->LinePositions().size(), 17u);
+    ASSERT_EQ(straight->LinePositions().size(), 19u);
+    for (int k = 0; k <= 17; ++k) EXPECT_FLOAT_EQ(straight->LinePositions()[k].y, -2.0f * static_cast<float>(k)) << k;
+    EXPECT_FLOAT_EQ(straight->LinePositions().back().y, -40.0f);
+
+    const Ref<LineRenderer> line = straight->GetComponentInChildren<LineRenderer>();
+    ASSERT_EQ(line->PositionCount(), 19);
+    EXPECT_FLOAT_EQ(line->Positions().back().z - straight->LinePositions().back().z, 0.1f);
+
+    Hero hero;
+    built[2]->DoTriggerEnter(hero);
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        built[2]->DoTriggerStay(hero);
+    }
+    const Gradient& colours = line->ColorGradient();
+    EXPECT_EQ(colours.Evaluate(0.49f), colours.Evaluate(0.0f));
+    EXPECT_EQ(colours.Evaluate(0.51f), colours.Evaluate(1.0f));
+    EXPECT_NE(colours.Evaluate(0.0f), colours.Evaluate(1.0f));
+
+    Remove(straight);
+    EXPECT_EQ(line->PositionCount(), 0);
 }
 
 TEST_F(RoadEntitiesTest, CoilsShareOneBeamThatGoesWithEitherOfThem) {
