@@ -16,9 +16,21 @@ void MultiplierBar::Describe(Fields<MultiplierBar>& fields) {
     fields.Optional("m_GlowRange", &MultiplierBar::m_GlowRange);
 }
 
+// The bar's edges are read once: after it the bar only slides up and down, which they do not depend on.
 void MultiplierBar::OnAwake() {
-    UpdateBarRatio(0.0f);
-    m_Timer.m_OnUpdate.Add(this, [this] { UpdateBarRatio(Mathf::Lerp(m_StartRatio, m_TargetRatio, m_Timer.Ratio())); });
+    for (const Ref<TavixSprite>& sprite : m_BarSprites) {
+        if (!sprite) continue;
+        const float halfWidth = sprite->GetMeshRenderer()->GetBounds().extents.x;
+        const float x = sprite->GetTransform()->Position().x;
+        m_BarData.g = x - halfWidth;
+        m_BarData.b = x + halfWidth;
+        UpdateBarRatio(0.0f);
+    }
+    m_Timer.m_OnUpdate.Add(this, [this] {
+        m_CurrentRatio = m_StartRatio + (m_TargetRatio - m_StartRatio) * Mathf::Clamp01(m_Timer.Ratio());
+        UpdateBarRatio(m_CurrentRatio);
+    });
+    // The next fill starts from the last value shown along the way.
     m_Timer.m_OnDone.Add(this, [this] { UpdateBarRatio(m_TargetRatio); });
 }
 
@@ -30,10 +42,11 @@ void MultiplierBar::SetFill(float fillRatio, bool immediate) {
 }
 
 void MultiplierBar::UpdateBarRatio(float ratio) {
-    m_CurrentRatio = ratio;
     for (const Ref<TavixSprite>& sprite : m_BarSprites) {
-        const Bounds bounds = sprite->GetMeshRenderer()->GetBounds();
-        sprite->SetColor({ratio, bounds.Min().x, bounds.Max().x, sprite->Alpha()});
+        if (!sprite) continue;
+        m_BarData.r = ratio;
+        m_BarData.a = sprite->Alpha();
+        sprite->SetColor(m_BarData);
     }
 }
 

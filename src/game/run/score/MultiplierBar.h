@@ -21,7 +21,9 @@ public:
     void PlayMultiplierGainedAnimation();
 
     void OnAwake() override;
+    /// Both the engine's late step and the run's advance the fill.
     void OnLateUpdate() override { m_Timer.Update(); }
+    void LateUpdate() override { m_Timer.Update(); }
 
 private:
     void UpdateBarRatio(float ratio);
@@ -31,6 +33,7 @@ private:
     float m_FillTime = 0.2f;
     Engine::Ref<TavixSprite> m_GlowSprite;
     MinMaxFloat m_GlowRange;
+    Engine::Color m_BarData{1.0f, 1.0f, 1.0f, 1.0f};  // red the fill, green and blue the edges, alpha the sprite's
 
     float m_StartRatio = 0.0f;
     float m_CurrentRatio = 0.0f;

@@ -178,7 +178,7 @@ void ScoreController::ShowScoreVisual(int value, Vector2 position) {
     }
     const Ref<ScoreVisual> visual = m_ScoreVisualsPool.Get();
     visual->GetGameObject()->SetActive(true);
-    visual->Show(value, position, {this, &ScoreController::OnScoreVisualDone});
+    visual->Show(value, {position, 0.0f}, {this, &ScoreController::OnScoreVisualDone});
     m_CurrentScoreVisuals.push_back(visual);
 }
 

@@ -9,24 +9,29 @@ using namespace Engine;
 ENGINE_CLASS(ScoreVisual, Component);
 
 void ScoreVisual::Describe(Fields<ScoreVisual>& fields) {
-    fields.Optional("VALUE_FOR_MAX_SCALE", &ScoreVisual::m_ValueForMaxScale);
     fields.Required("m_Text", &ScoreVisual::m_Text);
     fields.Required("m_Playable", &ScoreVisual::m_Playable);
 }
 
-void ScoreVisual::Show(int score, Vector2 position, Action<Ref<ScoreVisual>> onDone) {
+void ScoreVisual::Show(int score, Vector3 position, Action<Ref<ScoreVisual>> onDone) {
+    m_OnDone = std::move(onDone);
     m_Text->SetText(std::to_string(score));
-    const float size = Mathf::Lerp(1.0f, MAX_SCALE, static_cast<float>(score) / static_cast<float>(m_ValueForMaxScale));
-    GetTransform()->SetLocalScale(m_BaseScale * size);
-    GetTransform()->SetPosition({position, GetTransform()->Position().z});
-    StopAllRoutines();
-    StartRoutine(Play(std::move(onDone)));
+    const float share = std::min(1.0f, std::max(0.0f, static_cast<float>(score) / VALUE_FOR_MAX_SCALE));
+    GetTransform()->SetLocalScale(m_BaseScale * (MIN_SCALE + (MAX_SCALE - MIN_SCALE) * share));
+    GetTransform()->SetPosition({position.x, position.y, GetTransform()->Position().z});
+    // Popups of one frame would otherwise move as one.
+    m_DelayTimer.m_OnDone.Clear();
+    m_DelayTimer.m_OnDone.Add(this, [this] { m_Playable->Play(); });
+    m_DelayTimer.Start(Random::Range(0.0f, MAX_START_DELAY));
 }
 
-Routine ScoreVisual::Play(Action<Ref<ScoreVisual>> onDone) {
-    // Popups of one frame would otherwise move as one.
-    co_await WaitForSeconds(Random::Range(0.0f, MAX_START_DELAY));
-    m_Playable->Play();
-    while (m_Playable->IsPlaying()) co_await WaitForNextFrame();
+void ScoreVisual::Update() {
+    if (m_OnDone && m_DelayTimer.IsDone() && !m_Playable->IsPlaying()) OnHidden();
+    m_DelayTimer.Update();
+}
+
+void ScoreVisual::OnHidden() {
+    if (!m_OnDone) return;
+    const Action<Ref<ScoreVisual>> onDone = std::exchange(m_OnDone, {});
     onDone(this);
 }
