@@ -44,17 +44,6 @@ using ePauseType = PauseController::ePauseType;
 
 namespace {
 
-constexpr float TIME_PLAYED_INCREMENT_SECONDS = 1.0f;
-constexpr float GAME_START_BOSS_PANEL_DELAY = 3.0f;
-constexpr float PAUSE_MENU_MUSIC_VOLUME = 0.5f;
-
-std::string ChooseMusic(SeededRandom::Random& random) {
-    const OrderedMap<std::string, float> weights{{"ZUMO_Music_InGame_1_LOOP", 1.0f},
-                                                 {"ZUMO_Music_InGame_2_LOOP", 1.0f}};
-    const std::string music = WeightedSelection::Select(random, weights);
-    return HardwareManager::Instance()->IsLowEndDevice() ? music + "_mono" : music;
-}
-
 /// An animation that is cut short hands over at the mirrored point, so that the interface does not jump.
 void Reverse(TimelineDirector& from, TimelineDirector& to) {
     if (from.IsPlaying()) {
@@ -172,7 +161,10 @@ void GameScene::EndLoadingScreen() {
 
 void GameScene::StartOpeningSequence() {
     View::StartOpeningSequence();
-    m_CurrentMusicLoop = ChooseMusic(*m_Random);
+    m_CurrentMusicLoop = WeightedSelection::Select(*m_Random, WEIGHTED_IN_GAME_MUSIC_LIST);
+    if (HardwareManager::Instance()->IsLowEndDevice()) {
+        m_CurrentMusicLoop = fmt::format(fmt::runtime(LOW_END_MONO_MUSIC_FILENAME_FORMAT), m_CurrentMusicLoop);
+    }
     PlayMusicFromStart();
 }
 

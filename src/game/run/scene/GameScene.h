@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/random/Random.h"
+#include "engine/base/OrderedMap.h"
 #include "game/foundation/time/VelkarTimer.h"
 #include "game/run/pause/PauseController.h"
 #include "ui/flow/screens/View.h"
@@ -30,6 +31,12 @@ class NotificationPanel;
 /// that opened over it have closed.
 class GameScene final : public View, public SeededRandom::ISeed {
 public:
+    static constexpr float TIME_PLAYED_INCREMENT_SECONDS = 1.0f;
+    static constexpr float GAME_START_BOSS_PANEL_DELAY = 3.0f;
+    static constexpr float PAUSE_MENU_MUSIC_VOLUME = 0.5f;
+    /// The music's name on a low-end device.
+    static constexpr std::string_view LOW_END_MONO_MUSIC_FILENAME_FORMAT = "{0}_mono";
+
     static void Describe(Engine::Fields<GameScene>& fields);
 
     void SeedRandom(const std::shared_ptr<SeededRandom::Random>& random) override;
@@ -87,6 +94,9 @@ private:
     Engine::Ref<PostProcessEffect> m_MainCameraPostProcess;
     Engine::Ref<ScoreController> m_ScoreController;
     std::shared_ptr<SeededRandom::Random> m_Random;
+    /// The run's music is drawn from these by weight.
+    const Engine::OrderedMap<std::string, float> WEIGHTED_IN_GAME_MUSIC_LIST{{"ZUMO_Music_InGame_1_LOOP", 1.0f},
+                                                                             {"ZUMO_Music_InGame_2_LOOP", 1.0f}};
     VelkarTimer m_TimePlayedTimer;
     std::string m_CurrentMusicLoop;
     bool m_ShouldPlayCharacterVO = true;
