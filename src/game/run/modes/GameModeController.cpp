@@ -177,13 +177,14 @@ void GameModeController::OnSegmentSpawned(int segmentUnitLength, Ref<Segment> se
 }
 
 void GameModeController::OnStateCompleted(eGameModeStateId stateId, eBiomeId completedBiome) {
-    if (IsBoss(stateId)) {
-        m_GameOverController->OnBossDefeated();
-        return m_Context->SetCurrentState(TypeSafeEnum());
-    }
-
     if (BossScoreReached()) {
-        m_StateSequence = {*m_UpcomingBoss};
+        // A boss mode ends only with its boss beaten, and is entered only once the score has called it.
+        if (IsBoss(stateId)) {
+            m_GameOverController->OnBossDefeated();
+            return m_Context->SetCurrentState(TypeSafeEnum());
+        }
+        while (!m_StateSequence.empty() && !IsBoss(m_StateSequence.back().mode)) PopState();
+        if (m_StateSequence.empty()) AddStateToStack(*m_UpcomingBoss);
     } else {
         const bool isChaseNext = !m_StateSequence.empty() && m_StateSequence.back().mode == CHASE_STATE;
         if (isChaseNext && FTUXManager::Instance()->IsFirstLoop()) PopState();
