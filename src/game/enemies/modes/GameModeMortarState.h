@@ -12,7 +12,6 @@ public:
     void OnGameEntitiesSpawned(const Entities& spawnedEntities) override;
     SegmentList GetActiveSegments() override;
     void OnSegmentSpawned(int segmentUnitLength, Engine::Ref<Segment> segment) override;
-    bool BypassesSegmentBag() const override { return true; }
     void OnPlayerRevived(Engine::Ref<SegmentSpawner> segmentSpawner) override;
     void OnBossDefeated() override;
 

@@ -19,7 +19,6 @@ public:
     void OnBegin() override;
     SegmentList GetActiveSegments() override;
     bool HasSegmentsForTransition() override;
-    bool BypassesSegmentBag() const override { return true; }
     void OnSegmentSpawned(int segmentUnitLength, Engine::Ref<Segment> segment) override;
     void OnGameEntitiesSpawned(const Entities& spawnedEntities) override;
     void OnPlayerRevived(Engine::Ref<SegmentSpawner> segmentSpawner) override;

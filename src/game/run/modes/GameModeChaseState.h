@@ -42,7 +42,6 @@ public:
     void ForceEndState() override;
     void OnGameEntitiesSpawned(const Entities& spawnedEntities) override;
     SegmentList GetActiveSegments() override;
-    bool BypassesSegmentBag() const override { return IsSpawnEmptySegment(); }
     void OnPlayerRevived(Engine::Ref<SegmentSpawner> segmentSpawner) override;
 
     /// Whether the time without ramming runs.

@@ -5,6 +5,7 @@
 #include "game/enemies/ladder/BossDataManager.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/player/car/PlayerCar.h"
+#include "game/run/modes/GameModeChaseState.h"
 #include "game/run/modes/GameModeController.h"
 #include "game/run/modes/GameModeDistanceState.h"
 #include "game/run/progress/DistanceTracker.h"
@@ -75,10 +76,13 @@ SegmentList GameModeContext::GetActiveSegmentList() {
     const Ref<GameModeState> mode = CurrentGameModeState();
     if (!mode) return {};
 
-    // Asking a chase is what makes it plan its next wave, so it is asked even while the bag lasts.
+    // Asking a chase is what makes it plan its next wave, so it is asked even while the bag lasts; its empty road
+    // between waves is offered as it is.
     std::optional<SegmentList> offer;
-    if (mode->GameModeStateId() == eGameModeStateId::CHASE_STATE) offer = mode->GetActiveSegments();
-    if (mode->BypassesSegmentBag()) return offer ? *offer : mode->GetActiveSegments();
+    if (const auto chase = mode.As<GameModeChaseState>()) {
+        offer = chase->GetActiveSegments();
+        if (chase->IsSpawnEmptySegment()) return *offer;
+    }
 
     if (m_AvailableSegment.empty()) m_AvailableSegment = offer ? *offer : mode->GetActiveSegments();
     return m_AvailableSegment;

@@ -43,8 +43,6 @@ public:
     virtual void OnGameEntitiesSpawned(const Entities& spawnedEntities) {}
     virtual SegmentList GetActiveSegments();
     virtual bool HasSegmentsForTransition();
-    /// True while the offer must be asked for anew at each placement, and not be dealt from the context's bag.
-    virtual bool BypassesSegmentBag() const { return false; }
     virtual void OnPlayerRevived(Engine::Ref<SegmentSpawner> segmentSpawner);
 
 protected:

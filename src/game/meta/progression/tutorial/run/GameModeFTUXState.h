@@ -37,7 +37,6 @@ public:
     void OnBegin() override;
     void OnEnd() override;
     SegmentList GetActiveSegments() override;
-    bool BypassesSegmentBag() const override { return true; }
     float RemainingDistanceInUnits() const override;
     void ForceEndState() override {}
     void UpdateState() override {}
