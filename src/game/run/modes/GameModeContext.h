@@ -33,6 +33,7 @@ public:
     eBiomeId CurrentBiome() const { return m_CurrentBiome; }
     void SetCurrentBiome(eBiomeId biome) { m_CurrentBiome = biome; }
     SegmentList TransitionSegmentsForCurrentBiome() const;
+    SegmentList GetTransitionSegmentListForActiveBiome() const { return TransitionSegmentsForCurrentBiome(); }
 
     using Context::SetCurrentState;
     /// An override below 0 leaves the mode's length as it is.

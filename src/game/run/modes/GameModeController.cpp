@@ -52,7 +52,7 @@ bool HasPhases(const BossData& boss) {
 
 ModeAndBiome StretchOf(const BossData& boss) {
     const eBossTypes opening = HasPhases(boss) ? boss.Phases().front() : boss.BossType();
-    const eBiomeId biome = opening == eBossTypes::PLANE ? eBiomeId::CITY : eBiomeId::DIRT;
+    const eBiomeId biome = opening == eBossTypes::PLANE ? eBiomeId::CITY : GameModeController::BOSS_BIOME;
     switch (boss.BossType()) {
         case eBossTypes::HELICOPTER: return {HELICOPTER_STATE, biome};
         case eBossTypes::MORTAR: return {MORTAR_STATE, biome};

@@ -23,6 +23,8 @@ class SegmentSpawner;
 class GameModeController final : public Engine::Component, public SeededRandom::ISeed {
 public:
     static constexpr int DEFAULT_BOSS_TARGET = 400;
+    /// Where a boss waits unless it flies over the city.
+    static constexpr eBiomeId BOSS_BIOME = eBiomeId::DIRT;
 
     GameModeController();
     ~GameModeController() override;

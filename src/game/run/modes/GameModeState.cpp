@@ -129,13 +129,18 @@ SegmentList GameModeState::TakeBiomeTransitionSegments() {
     return segments;
 }
 
-SegmentList GameModeState::GetCollectionSegments() {
+GameModeSegmentCollection* GameModeState::GetSegmentCollectionForActiveBiome() {
     auto entry = m_Segments.find(CurrentBiome());
     if (entry == m_Segments.end()) {
-        Log::Error("No segment collection exists for {} Biome. Returning first available biome.", CurrentBiome());
+        Log::Error(fmt::runtime(MISSING_BIOME_ERROR_MSG), EnumName(CurrentBiome()));
         entry = m_Segments.begin();
     }
-    return entry == m_Segments.end() ? SegmentList() : GetSegmentsForTransitionState(entry->second);
+    return entry == m_Segments.end() ? nullptr : &entry->second;
+}
+
+SegmentList GameModeState::GetCollectionSegments() {
+    GameModeSegmentCollection* const collection = GetSegmentCollectionForActiveBiome();
+    return collection ? GetSegmentsForTransitionState(*collection) : SegmentList();
 }
 
 SegmentList GameModeState::GetSegmentsForTransitionState(GameModeSegmentCollection& collection) const {

@@ -19,6 +19,9 @@ public:
     using eTransitionState = ::eTransitionState;
     using Entities = std::vector<Engine::Ref<GameEntity>>;
 
+    static constexpr std::string_view MISSING_BIOME_ERROR_MSG =
+        "No segment collection exists for {0} Biome. Returning first available biome.";
+
     static void Describe(Engine::Fields<GameModeState>& fields);
 
     eGameModeStateId GameModeStateId() const { return m_GameModeStateId; }
@@ -80,6 +83,8 @@ protected:
     Engine::Ref<PlayerCar> m_PlayerCar;
 
 private:
+    /// That of the first biome when the current one has none; none when there is none at all.
+    GameModeSegmentCollection* GetSegmentCollectionForActiveBiome();
     SegmentList GetCollectionSegments();
     SegmentList FilterListForSingleSpawn(SegmentList& segments, bool& hasSingle) const;
 

@@ -22,6 +22,14 @@ struct GameModeSegmentCollection {
     bool m_HasSingleSpawnEntry = true;
     bool m_HasSingleSpawnMain = true;
     bool m_HasSingleSpawnExit = true;
+
+    /// Read as they are; written as copies.
+    const SegmentList& EntrySegments() const { return m_EntrySegments; }
+    const SegmentList& MainSegments() const { return m_MainSegments; }
+    const SegmentList& ExitSegments() const { return m_ExitSegments; }
+    void SetEntrySegments(SegmentList segments) { m_EntrySegments = std::move(segments); }
+    void SetMainSegments(SegmentList segments) { m_MainSegments = std::move(segments); }
+    void SetExitSegments(SegmentList segments) { m_ExitSegments = std::move(segments); }
 };
 
 using BiomeSegmentCollection = std::map<eBiomeId, GameModeSegmentCollection>;

@@ -221,6 +221,10 @@ void SegmentSpawner::SpawnNextSegment() {
 
 Ref<Segment> SegmentSpawner::SelectSegment(const SegmentList& availableSegments) {
     m_Random->value();
+    if (!m_GameModeContext) {
+        Detavix::LogError(SEGMENT_SPAWNER_TAG, "GameModeController has not been assigned.");
+        return nullptr;
+    }
     const int difficulty = BossDataManager::Instance()->DifficultyLevel() +
                            m_RunProgression->GetDifficultyForState(m_GameModeContext->CurrentGameModeStateId());
     const float maxUnits = std::ceil(m_GameModeContext->DistanceRemaining());
@@ -303,8 +307,6 @@ void SegmentSpawner::BuildEntities(size_t segmentIndex, float top) {
             built.push_back(entity);
         CountOffTextures(*data);
     }
-    if (built.empty()) return;
-
     for (const Ref<GameEntity>& entity : built) entity->OnDependenciesSpawned(built);
     Entities& entities = m_ActiveSegmentDatas[segmentIndex].GameEntities;
     entities.insert(entities.end(), built.begin(), built.end());
