@@ -105,6 +105,10 @@ void GameModeChaseState::PlanNextWave() {
     m_NextWaveMinUnits = std::min(Config().MinUnitsPerWave(), m_NextWaveMaxUnits);
 }
 
+RammerCoordinator::eChaseState GameModeChaseState::CurrentChaseState() const {
+    return m_MasterCoordinator ? m_MasterCoordinator->CurrentRammerState() : RammerCoordinator::eChaseState::HITTING;
+}
+
 bool GameModeChaseState::IsSpawnEmptySegment() const {
     return (m_HealthLeft < 1 && HasStartedWave()) || m_NextWaveMinUnits == 0 || m_NextWaveMaxUnits == 0;
 }
@@ -185,7 +189,6 @@ void GameModeChaseState::ForceEndState() {
     }
     m_IsForceEnding = !m_MasterCoordinator || m_MasterCoordinator->TotalActiveUnits() == 0;
     m_HealthLeft = 0;
-    m_NextWaveMinUnits = m_NextWaveMaxUnits = 0;
     GameModeDistanceState::ForceEndState();
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/enemies/rammers/RammerCoordinator.h"
 #include "game/run/modes/GameModeDistanceState.h"
 
 class PlayerBoostVisual;
@@ -28,6 +29,8 @@ public:
 
     bool HasStartedWave() const { return static_cast<bool>(m_MasterCoordinator); }
     bool HasExceededTimeInChase() const;
+    /// The master coordinator's: whether its rammers come to be hit or dodged. Hitting before the first wave.
+    TavixStudios::Velkar::Enemy::RammerCoordinator::eChaseState CurrentChaseState() const;
     bool IsSpawnEmptySegment() const;
     /// Each is true at most once, for the hint on the road that asks.
     bool IsDodgingOnboarding();
