@@ -30,8 +30,6 @@ void BaseProgression::CalculateDifficulty(float fraction, std::initializer_list<
 }
 
 void RobotProgression::AddDistance(float delta) {
-    constexpr float DEFAULT_MAX_PROGRESSION_DISTANCE = 1250.0f;
-
     BaseProgression::AddDistance(delta);
     const auto& config = ConfigLoader::Instance()->GameModeConfig()->ActiveConfig.RunProgressionConfig;
     CalculateDifficulty(FractionOf(config.RobotMaxDistanceProgression, DEFAULT_MAX_PROGRESSION_DISTANCE),

@@ -35,6 +35,8 @@ private:
 
 class RobotProgression final : public BaseProgression {
 public:
+    static constexpr float DEFAULT_MAX_PROGRESSION_DISTANCE = 1250.0f;
+
     void AddDistance(float delta) override;
 };
 

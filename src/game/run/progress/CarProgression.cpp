@@ -12,8 +12,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr float DEFAULT_MAX_PROGRESSION_DISTANCE = 2500.0f;
-
 const GameModeControllerConfig::sRunProgressionConfig& Config() {
     return ConfigLoader::Instance()->GameModeConfig()->ActiveConfig.RunProgressionConfig;
 }

@@ -5,12 +5,15 @@
 /// The document "RunProgression". The tracks themselves are tuned in "GameModeController".
 class RunProgressionConfig final : public TavixStudios::Configurations::Filtering::FilterableConfiguration {
 public:
-    std::string Key() const override { return "RunProgression"; }
+    static constexpr std::string_view DATA_SERVER_RUN_PROGRESSION_FILENAME = "RunProgression";
+    static constexpr std::string_view BASE_JUMP_KEY = "BaseJumpChance";
+
+    std::string Key() const override { return std::string(DATA_SERVER_RUN_PROGRESSION_FILENAME); }
     float BaseJumpChance() const { return m_BaseJumpChance; }
 
 private:
     void LoadFromJsonFile(const TavixStudios::JsonUtilities::JSONFile& jsonFile) override {
-        m_BaseJumpChance = jsonFile.GetValue("BaseJumpChance", m_BaseJumpChance);
+        m_BaseJumpChance = jsonFile.GetValue(BASE_JUMP_KEY, m_BaseJumpChance);
     }
 
     float m_BaseJumpChance = 0.05f;
