@@ -57,6 +57,7 @@ void PauseController::Pause(ePauseType pauseType, bool showPauseMenu) {
         return;
     }
 
+    if (showPauseMenu) ShowMoreApps(pauseType);
     const float lerpTime = pauseType == ePauseType::GAME_SCENE ? GAME_SCENE_LERP_TIME : 0.0f;
     TimeScaler::Instance()->SetTargetTimeScale(0.0f, lerpTime, true, {this, &PauseController::OnTimeScalePaused});
     HoldSoundEffects(true);
@@ -65,12 +66,14 @@ void PauseController::Pause(ePauseType pauseType, bool showPauseMenu) {
     } else {
         m_PauseMenu->HideImmediate();
     }
-    if (pauseType == ePauseType::GAME_SCENE && showPauseMenu &&
-        TavixStudios::Velkar::FTUX::FTUXManager::Instance()->MoreAppsUnlocked() &&
-        !TavixNetworkHubButtonManager::IsInstanceNull()) {
-        TavixNetworkHubButtonManager::Instance()->ShowHubButton("InGame");
-    }
     OnPaused();
+}
+
+void PauseController::ShowMoreApps(ePauseType pauseType) {
+    if (!m_IsPaused || pauseType != ePauseType::GAME_SCENE || TavixNetworkHubButtonManager::IsInstanceNull()) return;
+    if (TavixStudios::Velkar::FTUX::FTUXManager::Instance()->MoreAppsUnlocked()) {
+        TavixNetworkHubButtonManager::Instance()->ShowHubButton(std::string(IN_GAME_LOCATION));
+    }
 }
 
 void PauseController::OnTimeScalePaused() {
@@ -82,6 +85,7 @@ void PauseController::OnTimeScalePaused() {
 void PauseController::Resume() {
     if (m_TimeLeftUntilResumeEnabled > 0.0f || (!CanPause() && !m_DisablePauseOnResume)) return;
     PauseManager::Resumed().Remove(this, &PauseController::Remute);
+    RemoveHubButton();
     m_DisablePauseOnResume = false;
     m_PauseMenu->Resume();
     if (const auto picture = PostProcessEffect::OfMainCamera()) picture->ReleaseCapture();
@@ -89,7 +93,6 @@ void PauseController::Resume() {
 
 void PauseController::OnPauseMenuClosed() {
     m_IsPaused = false;
-    RemoveHubButton();
     PauseManager::Resumed().Remove(this, &PauseController::Remute);
     TimeScaler::Instance()->UnlockTimeScale();
     TimeScaler::Instance()->SetTargetTimeScale(1.0f);

@@ -10,6 +10,8 @@ public:
 
     static constexpr float GAME_SCENE_LERP_TIME = 0.25f;
     static constexpr float FOCUS_CHANGE_RESUME_DISABLE_TIME = 0.5f;
+    /// Where the maker's hub button shows during a pause.
+    static constexpr std::string_view IN_GAME_LOCATION = "InGame";
 
     static void Describe(Engine::Fields<PauseController>& fields);
 
@@ -39,6 +41,7 @@ private:
     void OnPauseMenuClosed();
     void Remute();
     static void RemoveHubButton();
+    void ShowMoreApps(ePauseType pauseType);
 
     Engine::Ref<PauseMenu> m_PauseMenu;
 
