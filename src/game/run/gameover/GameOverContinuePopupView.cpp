@@ -74,7 +74,7 @@ void GameOverContinuePopupView::Describe(Fields<GameOverContinuePopupView>& fiel
 
 std::string GameOverContinuePopupView::FormatTime(float seconds) {
     const int hundredths = std::max(0, Mathf::ToInt(seconds * 100.0f));
-    return fmt::format("{}:{:02}", hundredths / 100, hundredths % 100);
+    return fmt::format(fmt::runtime(TIME_FORMAT), hundredths / 100, fmt::format("{:02}", hundredths % 100));
 }
 
 void GameOverContinuePopupView::SeedRandom(const std::shared_ptr<SeededRandom::Random>& random) {
@@ -169,8 +169,10 @@ void GameOverContinuePopupView::SetAvailablePortraits() {
         panel.GetGameObject()->SetActive(i < heroes.size());
         if (i >= heroes.size()) continue;
 
-        panel.Initialize(heroes[i], {this, &GameOverContinuePopupView::OnHeroClicked}, kind,
-                         kind == HARD_CURRENCY ? HardCurrencyCost() : 0);
+        const auto clicked = kind == FREE ? &GameOverContinuePopupView::FreeContinueClicked
+                             : kind == AD ? &GameOverContinuePopupView::WatchAdClicked
+                                          : &GameOverContinuePopupView::SpendHardCurrencyClicked;
+        panel.Initialize(heroes[i], {this, clicked}, kind, kind == HARD_CURRENCY ? HardCurrencyCost() : 0);
         if (IsUnlocked(heroes[i])) {
             m_FreeContinueHint->GetTransform()->SetParent(panel.HintAnchor(), Keep::Local);
             m_FreePanel = panel.GetTransform();
@@ -242,19 +244,25 @@ void GameOverContinuePopupView::ShowUpsellPanel() {
     m_IntroAnimation->Play();
 }
 
-void GameOverContinuePopupView::OnHeroClicked(eCars hero) {
+void GameOverContinuePopupView::FreeContinueClicked(eCars hero) {
     if (!IsUnlocked(hero)) return;
-    if (m_IsAdContinue) return WatchAdClicked(hero);
-    if (m_IsFree) {
-        SaveManager::Instance()->SetFTUXHasUsedFreeContinue(true);
-        if (m_ContinueFTUXHandler) m_ContinueFTUXHandler->OnContinueSelected();
-    } else if (PlayerFunds::GetAmount<HardCurrency>() >= HardCurrencyCost()) {
-        PlayerFunds::SpendCurrency<HardCurrency>(GAME_OVER_CONTINUE_LOCATION, HardCurrencyCost());
-    } else {
+    SaveManager::Instance()->SetFTUXHasUsedFreeContinue(true);
+    if (m_ContinueFTUXHandler) m_ContinueFTUXHandler->OnContinueSelected();
+    CallForBackup(hero);
+}
+
+void GameOverContinuePopupView::SpendHardCurrencyClicked(eCars hero) {
+    if (!IsUnlocked(hero)) return;
+    if (PlayerFunds::GetAmount<HardCurrency>() < HardCurrencyCost()) {
         // The store opens over the popup, which waits with the run's takings beneath it and counts on when it is back.
         m_TimeoutTimer.Pause();
         return TavixStudios::Velkar::UpsellController::Instance()->ShowGemPacksUpsell(HardCurrencyCost());
     }
+    PlayerFunds::SpendCurrency<HardCurrency>(GAME_OVER_CONTINUE_LOCATION, HardCurrencyCost());
+    CallForBackup(hero);
+}
+
+void GameOverContinuePopupView::CallForBackup(eCars hero) {
     GameOverController::SetCharacterCalledForBackup(hero);
     SaveBackupOffers(0);
     m_TimeoutTimer.Pause();
@@ -274,9 +282,9 @@ void GameOverContinuePopupView::WatchAdClicked(eCars hero) {
     m_AdCallbacks->AddOnAdFailure({this, &GameOverContinuePopupView::OnAdFail});
     m_AdCallbacks->AddOnAdSuccess({this, &GameOverContinuePopupView::OnAdSuccess});
 
-    const std::string location(FlowManagerUtility::AD_CALL_FOR_BACKUP);
+    const std::string location(AD_LOCATION);
     if (!Tavix::Advertisements::AdvertisementUtilities::CanShowAd(location)) return OnAdFail();
-    m_AdTimer.Start(ANTI_BLOCK_DELAY);
+    m_AdTimer.Start(AD_TIMER_DURATION);
     AudioManager::Instance()->OnAdStarted();
     AdvertisementHelper::PreloadAdvertisement(location, false);
     AdvertisementHelper::ShowAdvertisement(location, 1.0f, "", false);

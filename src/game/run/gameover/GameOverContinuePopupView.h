@@ -29,7 +29,11 @@ public:
     static constexpr std::string_view GAME_OVER_CONTINUE_LOCATION = "GameOver_Continue";
     /// After this many failed advertisements the cards ask for gems.
     static constexpr int MAX_AD_FAIL_COUNT = 2;
-    static constexpr float ANTI_BLOCK_DELAY = 5.0f;  // seconds, real time
+    /// After so long an advertisement may be left by a button of its own; seconds, real time.
+    static constexpr float AD_TIMER_DURATION = 5.0f;
+    static constexpr std::string_view AD_LOCATION = "CALL_FOR_BACKUP";
+    /// Whole seconds, then two digits of hundredths.
+    static constexpr std::string_view TIME_FORMAT = "{0}:{1}";
     /// The fill's material shows the bar between these two x, in the world.
     static constexpr std::string_view CLIP_SHADER_KEY = "_ClipMinMax";
 
@@ -60,7 +64,9 @@ private:
     Engine::Routine StartCountdown();
     void SkipTimerClicked();
     void ShowUpsellPanel();
-    void OnHeroClicked(eCars hero);
+    void FreeContinueClicked(eCars hero);
+    void SpendHardCurrencyClicked(eCars hero);
+    void CallForBackup(eCars hero);
     void WatchAdClicked(eCars hero);
     void OnAdSuccess();
     void OnAdFail();
@@ -107,5 +113,5 @@ private:
     int m_AdFailCount = 0;
     std::optional<eCars> m_CurrentCharacter;  // waiting for its advertisement
     std::unique_ptr<TavixStudios::Velkar::Common::AdvertisementCallbacks> m_AdCallbacks;
-    Timer m_AdTimer{ANTI_BLOCK_DELAY, true};
+    Timer m_AdTimer{AD_TIMER_DURATION, true};
 };
