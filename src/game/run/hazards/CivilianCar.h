@@ -14,6 +14,10 @@ class TrailRenderer;
 /// Traffic: a car or truck on a rail. It whooshes past, may honk at a near miss, and is knocked aside by a crash.
 class CivilianCar final : public GameEntityCollidable {
 public:
+    /// The spin of a crash, in degrees, and how far it pushes the car.
+    static constexpr Engine::Vector2 COLLISION_ROTATION_ANGLE{15.0f, 25.0f};
+    static constexpr Engine::Vector2 COLLISION_MOVE_DISTANCE{7.5f, 12.5f};
+
     static void Describe(Engine::Fields<CivilianCar>& fields);
 
     eColliderType ColliderType() const override { return eColliderType::TRAFFIC_CAR; }
@@ -36,8 +40,8 @@ private:
     void UpdateWhoosh();
 
     Engine::Ref<OnRailMovement> m_OnRails;
-    Engine::Vector2 CollisionRotationAngleRange{15.0f, 25.0f};
-    Engine::Vector2 CollisionMoveDistanceRange{7.5f, 12.5f};
+    Engine::Vector2 CollisionRotationAngleRange = COLLISION_ROTATION_ANGLE;
+    Engine::Vector2 CollisionMoveDistanceRange = COLLISION_MOVE_DISTANCE;
     bool m_IsCivilianTruck = false;
     bool m_UseSegmentDepth = false;
     std::vector<Engine::Ref<Engine::GameObject>> m_RandomVisuals;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "game/foundation/entities/GameEntityCollidable.h"
 
 class BarrierWall;
@@ -14,6 +16,10 @@ public:
     enum class PlateState { STOPPED, STARTED, DECAYING, FINISHED };
 
     static constexpr std::string_view LINKED_ACTIVATEABLE_KEY = "LINKED_ACTIVATE{0}";
+    /// The first link keys, made once.
+    static constexpr int LINKED_ACTIVATEABLE_NUM_KEYS = 4;
+    static constexpr std::array<std::string_view, LINKED_ACTIVATEABLE_NUM_KEYS> LINKED_ACTIVATEABLE_KEYS{
+        "LINKED_ACTIVATE0", "LINKED_ACTIVATE1", "LINKED_ACTIVATE2", "LINKED_ACTIVATE3"};
     static constexpr std::string_view TIMER_HOLD_SECONDS = "TIMER_HOLD_SECONDS";
     static constexpr std::string_view PROGRESS_DECAY_ACTIVE = "PROGRESS_DECAY_ACTIVE";
     static constexpr std::string_view PROGRESS_DECAY_RATE = "PROGRESS_DECAY_RATE";
