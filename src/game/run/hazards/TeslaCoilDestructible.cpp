@@ -39,7 +39,7 @@ void TeslaCoilDestructible::CreateLightning(Ref<TeslaCoilDestructible> other) {
     lightning->SeedRandom(m_Random);
     lightning->Initialize(Colorizer);
     lightning->GetTransform()->SetParent(GetTransform());
-    lightning->SetLightning(GetTransform()->Position(), other->GetTransform()->Position());
+    lightning->AddReferenceToCoil(this, other);
     m_Lightnings.push_back({lightning, other});
     other->m_Lightnings.push_back({lightning, this});
 }
@@ -49,10 +49,14 @@ void TeslaCoilDestructible::CoilDestroyed() {
     m_LightningBulb->GetGameObject()->SetActive(false);
     for (const Beam& beam : std::exchange(m_Lightnings, {})) {
         if (!beam.otherCoil || !beam.lightning || !GetRoadObjectPool()) continue;
-        std::erase_if(beam.otherCoil->m_Lightnings, [&](const Beam& same) { return same.lightning == beam.lightning; });
+        beam.lightning->LightningDestroyBy(*this);
         beam.lightning->OnRemoved();
         GetRoadObjectPool()->ReleaseEntity(LIGHTNING_PREFAB_PATH, beam.lightning);
     }
+}
+
+void TeslaCoilDestructible::DestroyReferenceToLightning(const TeslaCoilLightning& lightning) {
+    std::erase_if(m_Lightnings, [&](const Beam& beam) { return beam.lightning.Get() == &lightning; });
 }
 
 void TeslaCoilDestructible::OnDestroyEntity(Vector2 velocity, Vector2 contactPoint) {

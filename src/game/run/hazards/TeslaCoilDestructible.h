@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "game/foundation/entities/GameEntityDestructible.h"
 #include "game/foundation/time/VelkarTimer.h"
 
@@ -13,6 +15,10 @@ class TavixSpriteSequencer;
 class TeslaCoilDestructible final : public GameEntityDestructible {
 public:
     static constexpr std::string_view LINKED_COIL_KEY = "LINKED_COIL{0}";
+    /// The first link keys, made once.
+    static constexpr int LINKED_COIL_NUM_KEYS = 4;
+    static constexpr std::array<std::string_view, LINKED_COIL_NUM_KEYS> LINKED_COIL_KEYS{
+        "LINKED_COIL0", "LINKED_COIL1", "LINKED_COIL2", "LINKED_COIL3"};
     static constexpr const char* LIGHTNING_PREFAB_PATH = "Prefabs/GameEntities/RobotMode/TeslaCoilLightning";
 
     static void Describe(Engine::Fields<TeslaCoilDestructible>& fields);
@@ -22,6 +28,8 @@ public:
     void OnDependenciesSpawned(const Entities& entities) override;
     void OnDestroyEntity(Engine::Vector2 velocity, Engine::Vector2 contactPoint) override;
     void OnRemoved() override;
+    /// Forgets a beam that the other coil's end took away.
+    void DestroyReferenceToLightning(const TeslaCoilLightning& lightning);
 
 private:
     /// Each of its two coils has one of these.
