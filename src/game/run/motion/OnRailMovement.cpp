@@ -97,7 +97,7 @@ void OnRailMovement::AdvanceWaypoint() {
     if (m_CurrentPosition == (m_Direction > 0 ? last : 0)) {
         if (m_Looping) {
             m_CurrentPosition = last - m_CurrentPosition;
-        } else if (m_PingPong) {
+        } else if (m_PingPong && last + 1 >= MINIMUM_POSITIONS_FOR_PING_PONG) {
             m_Direction = -m_Direction;
         } else {
             return;

@@ -14,6 +14,9 @@ class Rigidbody2D;
 class OnRailMovement : public Engine::Component, public IPhysicsUpdate {
 public:
     static constexpr std::string_view RAIL_MOVEMENT_KEY = "RAIL_MOVEMENT{0}";
+    static constexpr float BASE_SPEED = 1.0f;
+    /// A rail of fewer waypoints never turns back.
+    static constexpr int MINIMUM_POSITIONS_FOR_PING_PONG = 2;
 
     static void Describe(Engine::Fields<OnRailMovement>& fields);
 
@@ -46,7 +49,7 @@ private:
     Engine::Ref<VisibilityUpdater> m_VisibilityUpdater;
     Engine::Ref<Engine::Rigidbody2D> m_Rigidbody;
     std::vector<Engine::Vector2> m_PrefabPositions{{0.0f, 0.0f}, {0.0f, 0.0f}};
-    float m_InitialSpeed = 1.0f;
+    float m_InitialSpeed = BASE_SPEED;
     bool m_RecalculateBasedOnCarSpeed = false;
     bool m_PingPong = false;
     Engine::Ref<GameEntity> m_Entity;
