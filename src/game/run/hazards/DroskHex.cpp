@@ -34,6 +34,7 @@ void DroskHex::InternalInit() {
     m_VisibilityUpdater->RemoveBecameVisible({this, &DroskHex::BecameVisible});
     m_VisibilityUpdater->AddBecameVisible({this, &DroskHex::BecameVisible});
     m_TopHexTransform->SetLocalScale(Vectors::One);
+    m_TopHexTransform->SetLocalPosition({0.0f, 0.0f, m_TopHexTransform->LocalPosition().z});
     m_TopHexTransform->SetRotation(Quaternions::Identity);
     m_SpikeTransform->SetLocalScale({1.0f, 0.0f, 1.0f});
 }
