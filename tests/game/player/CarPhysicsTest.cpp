@@ -33,10 +33,10 @@ TEST_F(CarPhysicsTest, ReachesItsTopSpeedAndLosesSomeInADrift) {
 }
 
 TEST_F(CarPhysicsTest, ModifiersFadeOnTheirOwnClocksAndApplyByPriority) {
-    CarModifiers doubling;
+    CarPhysics::Modifiers doubling;
     doubling.ID = "Doubling";
     doubling.Priority = 5;
-    doubling[eCarAttribute::MaxSpeed] = {CarModifiers::eModifierType::MULTIPLIER, 2.0f, 0.5f, 0.5f};
+    doubling.MaxSpeedModifier() = {CarModifiers::eModifierType::MULTIPLIER, 2.0f, 0.5f, 0.5f};
     car->StartModifier(doubling);
     Drive(50);
 

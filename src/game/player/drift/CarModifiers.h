@@ -32,12 +32,22 @@ public:
     };
 
     sModifierValue& operator[](eCarAttribute attribute) { return m_Values[static_cast<size_t>(attribute)]; }
+    sModifierValue& MaxSpeedModifier() { return (*this)[eCarAttribute::MaxSpeed]; }
+    sModifierValue& DriftFrictionModifier() { return (*this)[eCarAttribute::DriftFriction]; }
+    sModifierValue& StartAccelerationModifier() { return (*this)[eCarAttribute::StartAcceleration]; }
+    sModifierValue& EndAccelerationModifier() { return (*this)[eCarAttribute::EndAcceleration]; }
+    sModifierValue& MaxTurnAngleModifier() { return (*this)[eCarAttribute::MaxTurnAngle]; }
+    sModifierValue& SteeringSpeedModifier() { return (*this)[eCarAttribute::SteeringSpeed]; }
+    sModifierValue& HandlingModifier() { return (*this)[eCarAttribute::Handling]; }
     float Apply(eCarAttribute attribute, float value) const;
 
     void StartModifier(float now);
     void EndModifier(float now);
     void Update(float now);
     bool HasEnded() const { return m_State == eState::ENDED; }
+    eState State() const { return m_State; }
+    /// In fixed time, seconds.
+    float TransitionStartTime() const { return m_TransitionStartTime; }
 
     std::string ID;
     int Priority = 0;  // a higher one is applied later

@@ -12,6 +12,8 @@ class Rigidbody2D;
 /// A car that accelerates by itself and drifts through its turns. Its owner steps and steers it.
 class CarPhysics final : public Engine::Component {
 public:
+    using Modifiers = CarModifiers;
+
     struct sAttributes {
         float MaxSpeed = 0.0f;
         float DriftFriction = 0.0f;  // the share of the speed left after a second of the widest drift
