@@ -15,11 +15,11 @@ void LaneWarning::Describe(Fields<LaneWarning>& fields) {
 }
 
 void LaneWarning::Activate(bool immediate) {
-    PlayAnimation(immediate ? "" : "Opening", "Idle_On");
+    PlayAnimation(immediate ? "" : AnimationNames::OPEN, AnimationNames::IDLE_ON);
 }
 
 void LaneWarning::Deactivate(bool immediate) {
-    PlayAnimation(immediate ? "" : "Closing", "Idle_Off");
+    PlayAnimation(immediate ? "" : AnimationNames::CLOSE, AnimationNames::IDLE_OFF);
 }
 
 void LaneWarning::PlayAnimation(const std::string& animationName, const std::string& nextIdle) {

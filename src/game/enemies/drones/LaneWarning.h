@@ -11,6 +11,13 @@ namespace TavixStudios::Velkar::Common {
 /// Marks a lane that is about to be fired on.
 class LaneWarning final : public Engine::Component {
 public:
+    struct AnimationNames {
+        static constexpr const char* OPEN = "Opening";
+        static constexpr const char* IDLE_ON = "Idle_On";
+        static constexpr const char* IDLE_OFF = "Idle_Off";
+        static constexpr const char* CLOSE = "Closing";
+    };
+
     static void Describe(Engine::Fields<LaneWarning>& fields);
 
     LaneWarning() : Component(Passive{}) {}
