@@ -30,13 +30,33 @@ void ObjectClusterPickup::Describe(Fields<ObjectClusterPickup>& fields) {
     fields.Optional("m_DistanceFromSpawnerMax", &ObjectClusterPickup::m_DistanceFromSpawnerMax);
 }
 
+// An authored range that cannot be drawn from is put right, and a minimum above its maximum is reported.
 void ObjectClusterPickup::OnValidate() {
-    const bool areRangesSound = 1.0f <= m_ScaleUpMin && m_ScaleUpMin <= m_ScaleUpMax &&
-                                0.0f < m_DistanceFromSpawnerMin &&
-                                m_DistanceFromSpawnerMin <= m_DistanceFromSpawnerMax && 0 <= m_ObjectAmountMin &&
-                                m_ObjectAmountMin <= m_ObjectAmountMax && 0.0f < m_AnimationDurationMin &&
-                                m_AnimationDurationMin <= m_AnimationDurationMax;
-    if (!areRangesSound) Log::Error("A cluster's ranges must be positive, each minimum first.");
+    if (m_ScaleUpMin < 1.0f) m_ScaleUpMin = 1.0f;
+    if (m_ScaleUpMax <= 1.0f) m_ScaleUpMax = 1.1f;
+    if (m_ScaleUpMin > m_ScaleUpMax) {
+        m_ScaleUpMax = m_ScaleUpMin + 0.2f;
+        Log::Info("Scale up max was less then scale up min. Value changed to {}", m_ScaleUpMax);
+    }
+    if (m_DistanceFromSpawnerMin <= 0.0f) m_DistanceFromSpawnerMin = 0.1f;
+    if (m_DistanceFromSpawnerMax <= 0.0f) m_DistanceFromSpawnerMax = 0.2f;
+    if (m_DistanceFromSpawnerMin > m_DistanceFromSpawnerMax) {
+        m_DistanceFromSpawnerMax = m_DistanceFromSpawnerMin + 0.1f;
+        Log::Info("Distance from spawner max was less then distance from spawner min. Value changed to {}",
+                  m_DistanceFromSpawnerMax);
+    }
+    if (m_ObjectAmountMin < 0) m_ObjectAmountMin = 0;
+    if (m_ObjectAmountMax < 1) m_ObjectAmountMax = 1;
+    if (m_ObjectAmountMax < m_ObjectAmountMin) {
+        m_ObjectAmountMax = m_ObjectAmountMin + 1;
+        Log::Info("Object amount max was less then object amount min. Value changed to {}", m_ObjectAmountMax);
+    }
+    if (m_AnimationDurationMin <= 0.0f) m_AnimationDurationMin = 0.4f;
+    if (m_AnimationDurationMax <= 0.0f) m_AnimationDurationMax = 0.6f;
+    if (m_AnimationDurationMin > m_AnimationDurationMax) {
+        m_AnimationDurationMax = m_AnimationDurationMin + 0.1f;
+        Log::Info("Animation speed max was less then animation speed min. Value changed to {}", m_AnimationDurationMax);
+    }
     if (m_ObjectDropped == PickupType()) Log::Error("A cluster cannot scatter its own kind.");
 }
 
