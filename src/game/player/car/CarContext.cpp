@@ -23,7 +23,7 @@ ENGINE_CLASS(CarContext, Context);
 namespace {
 
 constexpr const char* CHARACTER_ATLAS_PATH_FORMAT =
-    "SpriteAtlases/InGame/Characters/{0}/CharacterSelect_{0}/CharacterSelect_{0}Data";
+    "SpriteAtlases/InGame/Characters/{0}/CharacterSelect_{1}/CharacterSelect_{1}Data";
 constexpr int CHARACTER_SPRITE_ID = 1;
 constexpr std::string_view RENDER_TEXTURE_LAYER = "CharacterCapture";
 constexpr std::string_view CHARACTER_FLASH_INTENSITY_KEY = "_Intensity";
@@ -112,7 +112,7 @@ void CarContext::ShowInInterface() {
         const std::string name =
             TavixStudios::Extensions::EnumExtensions::EnumToAssetName(m_CurrentCharacterData->Character());
         const auto atlas = AssetBundleHelper::GetAssetFromBundle<TavixSpriteAtlasData>(
-            "zarvo_resources", fmt::format(CHARACTER_ATLAS_PATH_FORMAT, name));
+            "zarvo_resources", fmt::format(CHARACTER_ATLAS_PATH_FORMAT, name, name));
         m_CharacterImage->SwitchCollectionAndSprite(atlas, CHARACTER_SPRITE_ID);
     }
     if (m_CharacterClipping) m_CharacterClipping->SetShader();
@@ -198,7 +198,8 @@ void CarContext::SetGlitchIntensity(float intensity) {
 
 void CarContext::SetViewportVelocity(Vector2 velocity) {
     m_ViewportVelocity = velocity;
-    if (const auto run = m_CurrentState.As<RobotRunState>()) run->SetLegsDirection(velocity.y > 0.0f, velocity);
+    if (const auto run = m_CurrentState.As<RobotRunState>())
+        run->SetLegsDirection(IsGoingForward(velocity.y), velocity);
 }
 
 Ref<Collider2D> CarContext::GetCollider(std::string_view key) const {

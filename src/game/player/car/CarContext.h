@@ -42,6 +42,14 @@ public:
     static constexpr const char* ON_STATE_CHANGE_KEY = "ON_STATE_CHANGE";
     static constexpr size_t TORSO_VISUALS_INDEX = 0;
     static constexpr size_t LEGS_VISUALS_INDEX = 1;
+    /// A robot runs up the road above this vertical speed, and backs down it otherwise.
+    static constexpr float VERTICAL_THRESHOLD = 0.0f;
+    static constexpr std::string_view ROBOT_RUN_STATE_ID = "ROBOT_RUN";
+    static constexpr std::string_view CAR_IDLE_STATE_ID = "CAR_IDLE";
+    static constexpr std::string_view CAR_TO_ROBOT_STATE_ID = "CAR_TO_ROBOT";
+    static constexpr std::string_view ROBOT_TO_CAR_STATE_ID = "ROBOT_TO_CAR";
+    static constexpr std::string_view INTRO_STATE_ID = "INTRO";
+    static constexpr std::string_view DIALOGUE_STATE_ID = "DIALOGUE";
 
     static void Describe(Engine::Fields<CarContext>& fields);
 
@@ -75,6 +83,7 @@ public:
     /// Screens per second.
     Engine::Vector2 ViewportVelocity() const { return m_ViewportVelocity; }
     void SetViewportVelocity(Engine::Vector2 velocity);
+    static bool IsGoingForward(float verticalVelocity) { return verticalVelocity > VERTICAL_THRESHOLD; }
 
     // None outside a run.
     Engine::Ref<Engine::Collider2D> ShieldCollider() const;
