@@ -20,6 +20,7 @@ void PlayerBoostVisual::sAnimation::Describe(Fields<sAnimation>& fields) {
     fields.Optional("RevealAnimationKey", &sAnimation::RevealAnimationKey);
     fields.Optional("LoopAnimationKey", &sAnimation::LoopAnimationKey);
     fields.Optional("FadeOutAnimationKey", &sAnimation::FadeOutAnimationKey);
+    fields.Optional("HitAnimationKey", &sAnimation::HitAnimationKey);
 }
 
 bool PlayerBoostVisual::sAnimation::IsFadingOut() const {

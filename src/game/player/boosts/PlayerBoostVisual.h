@@ -26,6 +26,7 @@ public:
         std::string RevealAnimationKey;
         std::string LoopAnimationKey;
         std::string FadeOutAnimationKey;
+        std::string HitAnimationKey;  // authored with the others; nothing plays it
     };
 
     PlayerBoostVisual() : Component(Passive{}) {}
