@@ -28,6 +28,10 @@ class EnemyChaser : public Engine::Component,
                     public SeededRandom::ISeed,
                     public Engine::IContactListener2D {
 public:
+    static constexpr float DEFAULT_TARGET_EASING_DISTANCE_Y = 1.0f;
+    static constexpr float DEFAULT_ACCELERATION_TIME = 0.5f;
+    static constexpr float DEFAULT_STEERING_MULTIPLIER_X = 10.0f;
+
     static void Describe(Engine::Fields<EnemyChaser>& fields);
 
     eColliderType ColliderType() const final { return eColliderType::ENEMY_CAR; }
@@ -54,7 +58,7 @@ protected:
     Engine::Ref<Engine::BoxCollider2D> m_Collider;
     Engine::Ref<HealthComponent> m_HealthComponent;
     Engine::Ref<EnemyFlashOnDamaged> m_DamageFlash;
-    float m_SteeringMultiplierX = 10.0f;  // sideways speed wanted for each unit still to go
+    float m_SteeringMultiplierX = DEFAULT_STEERING_MULTIPLIER_X;  // sideways speed wanted for each unit still to go
 
     Engine::Ref<PlayerCar> m_PlayerCar;
     Engine::Ref<EnemyConfig> m_Config;
@@ -71,8 +75,9 @@ private:
     void OnCollisionStay2D(const Engine::Collision2D& collision) final;
     void OnCollisionExit2D(const Engine::Collision2D& collision) final;
 
-    float m_TargetEasingDistanceY = 1.0f;  // the catching up fades out within this distance of the target
-    float m_AccelerationTime = 0.5f;       // seconds from standing to the hero's speed
+    float m_TargetEasingDistanceY =
+        DEFAULT_TARGET_EASING_DISTANCE_Y;  // the catching up fades out within this distance of the target
+    float m_AccelerationTime = DEFAULT_ACCELERATION_TIME;  // seconds from standing to the hero's speed
 };
 
 }  // namespace TavixStudios::Velkar::Enemy

@@ -281,7 +281,7 @@ void EnemyRammer::ChangeState(eAttackState next, float chargeTime, float attackP
         case WARNING: BeginWarning(); break;
         case ATTACKING:
             EndTelegraph();
-            PlayExplosion(GetTransform()->Parent(), GetTransform()->TransformPoint({0.0f, 0.0f, EFFECT_DEPTH}));
+            PlayExplosion(GetTransform()->Parent(), GetTransform()->TransformPoint(AttackExplosionPosition()));
             break;
         case RETURNING: AttackingX.reset(); break;
         default: break;
@@ -353,12 +353,19 @@ void EnemyRammer::OnAttackDelayComplete() {
     ChangeState(RETURNING);
 }
 
+Vector3 EnemyRammer::SparkPosition() const {
+    return {0.0f, -0.5f * m_Collider->Size().y * GetTransform()->WorldScale().y, EFFECT_DEPTH};
+}
+
+Vector3 EnemyRammer::AttackExplosionPosition() const {
+    return {0.0f, 0.0f, EFFECT_DEPTH};
+}
+
 void EnemyRammer::TakeSparks() {
     const Ref<GameObject> sparks = m_RoadObjectPool->GetParticleSystem(WARNING_SPARKS_PARTICLE_KEY);
     if (!sparks) return;
     sparks->GetTransform()->SetParent(GetTransform(), Keep::Local);
-    sparks->GetTransform()->SetLocalPosition(
-        {0.0f, -0.5f * m_Collider->Size().y * GetTransform()->WorldScale().y, EFFECT_DEPTH});
+    sparks->GetTransform()->SetLocalPosition(SparkPosition());
     m_ChargingSparks = sparks->GetComponentInChildren<ParticleSystem>();
     m_SparksMaxEmission = m_ChargingSparks->Settings().rate;
 }

@@ -56,6 +56,10 @@ public:
     /// From the front bumper to the hero's rear; negative once it is past.
     float BehindPlayerDistance() const;
     float FrontBumperOffset() const;
+    /// Local points: the rear edge of the box, where the charging sparks hang, and the car's middle, where its attack
+    /// explodes; both just under the car.
+    Engine::Vector3 SparkPosition() const;
+    Engine::Vector3 AttackExplosionPosition() const;
     int DamageToPlayer() const;
 
     /// The anchor that the entry drive follows.
