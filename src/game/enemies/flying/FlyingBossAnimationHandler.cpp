@@ -9,6 +9,20 @@ namespace {
 
 constexpr float kCrossFadeSeconds = 0.3f;
 
+constexpr const char* IDLE01_ANIMATION_KEY = "Idle01";
+constexpr const char* IDLE02_ANIMATION_KEY = "Idle02";
+constexpr const char* LEFT_IDLE01_ANIMATION_KEY = "LeftIdle01";
+constexpr const char* LEFT_IDLE02_ANIMATION_KEY = "LeftIdle02";
+constexpr const char* RIGHT_IDLE01_ANIMATION_KEY = "RightIdle01";
+constexpr const char* RIGHT_IDLE02_ANIMATION_KEY = "RightIdle02";
+constexpr const char* STRAFE_LEFT01_ANIMATION_KEY = "StrafeLeft01";
+constexpr const char* STRAFE_LEFT02_ANIMATION_KEY = "StrafeLeft02";
+constexpr const char* STRAFE_RIGHT01_ANIMATION_KEY = "StrafeRight01";
+constexpr const char* STRAFE_RIGHT02_ANIMATION_KEY = "StrafeRight02";
+constexpr const char* LEFT_IDLE_ANIMATION_PLANE_KEY = "StrafeLeft";
+constexpr const char* RIGHT_IDLE_ANIMATION_PLANE_KEY = "StrafeRight";
+constexpr const char* PLANE_STRAFE_LEFT = "Plane_StrafeLeft";
+constexpr const char* PLANE_STRAFE_RIGHT = "Plane_SrafeRight";
 constexpr const char* TELL_ANIMATION_KEY = "Tell";
 constexpr const char* SECOND_PHASE_ANIMATION_KEY = "PowerUpSecondPhase";
 constexpr const char* SECOND_PHASE_ANIMATION_PLANE_KEY = "EnrageMode";
@@ -25,16 +39,16 @@ constexpr const char* PLANE_TO_RIGHT = "Plane_SwitchIdleToRight";
 
 /// A clip, and the loop that it leads into.
 constexpr std::pair<std::string_view, const char*> kFollowingLoops[] = {
-    {"StrafeLeft01", "LeftIdle01"},
-    {"StrafeLeft02", "LeftIdle02"},
-    {"StrafeRight01", "RightIdle01"},
-    {"StrafeRight02", "RightIdle02"},
-    {LEFT_TO_RIGHT_ROBOT, "StrafeRight"},
-    {RIGHT_TO_LEFT_ROBOT, "StrafeLeft"},
+    {STRAFE_LEFT01_ANIMATION_KEY, LEFT_IDLE01_ANIMATION_KEY},
+    {STRAFE_LEFT02_ANIMATION_KEY, LEFT_IDLE02_ANIMATION_KEY},
+    {STRAFE_RIGHT01_ANIMATION_KEY, RIGHT_IDLE01_ANIMATION_KEY},
+    {STRAFE_RIGHT02_ANIMATION_KEY, RIGHT_IDLE02_ANIMATION_KEY},
+    {LEFT_TO_RIGHT_ROBOT, RIGHT_IDLE_ANIMATION_PLANE_KEY},
+    {RIGHT_TO_LEFT_ROBOT, LEFT_IDLE_ANIMATION_PLANE_KEY},
     {LEFT_TO_SECOND_PHASE_PLANE, SECOND_PHASE_ANIMATION_PLANE_KEY},
     {RIGHT_TO_SECOND_PHASE_PLANE, SECOND_PHASE_ANIMATION_PLANE_KEY},
-    {PLANE_TO_LEFT, "Plane_StrafeLeft"},
-    {PLANE_TO_RIGHT, "Plane_SrafeRight"},
+    {PLANE_TO_LEFT, PLANE_STRAFE_LEFT},
+    {PLANE_TO_RIGHT, PLANE_STRAFE_RIGHT},
 };
 
 bool LeadsIntoTell(std::string_view clip) {
@@ -57,7 +71,7 @@ void FlyingBossAnimationHandler::Init(bool isHelicopter) {
 
 void FlyingBossAnimationHandler::PlayIdle() {
     m_PlaneBankDirection = 0;
-    Play(m_IsHelicopter ? "Idle01" : PLANE_IDLE, {.speed = 1.0f, .wrapMode = WrapMode::Loop});
+    Play(m_IsHelicopter ? IDLE01_ANIMATION_KEY : PLANE_IDLE, {.speed = 1.0f, .wrapMode = WrapMode::Loop});
 }
 
 void FlyingBossAnimationHandler::Animate(float xDirection, float duration) {
@@ -65,10 +79,12 @@ void FlyingBossAnimationHandler::Animate(float xDirection, float duration) {
 
     const bool movesRight = xDirection > 0.0f;
     if (m_IsHelicopter && xDirection == 0.0f) {
-        BlendToLoop(HelicopterClip("Idle"));
+        BlendToLoop(HelicopterClip(IDLE01_ANIMATION_KEY, IDLE02_ANIMATION_KEY));
     } else if (m_IsHelicopter) {
         // It faces the hero, so its left is the screen's right.
-        BlendToMove(HelicopterClip(movesRight ? "StrafeLeft" : "StrafeRight"), duration);
+        BlendToMove(movesRight ? HelicopterClip(STRAFE_LEFT01_ANIMATION_KEY, STRAFE_LEFT02_ANIMATION_KEY)
+                               : HelicopterClip(STRAFE_RIGHT01_ANIMATION_KEY, STRAFE_RIGHT02_ANIMATION_KEY),
+                    duration);
     } else if (m_InSecondPhase || xDirection == 0.0f) {
         BlendToLoop(RobotIdleClip());
     } else if (movesRight != m_IsRight) {
@@ -140,13 +156,13 @@ void FlyingBossAnimationHandler::BlendToMove(const std::string& clip, float dura
     Play(clip, {.crossFade = true, .crossFadeDuration = kCrossFadeSeconds, .speed = speed, .wrapMode = WrapMode::Once});
 }
 
-std::string FlyingBossAnimationHandler::HelicopterClip(const std::string& stem) const {
-    return stem + (m_InSecondPhase && m_Animator->HasAnimation(stem + "02") ? "02" : "01");
+std::string FlyingBossAnimationHandler::HelicopterClip(const char* firstPhase, const char* secondPhase) const {
+    return m_InSecondPhase && m_Animator->HasAnimation(secondPhase) ? secondPhase : firstPhase;
 }
 
 std::string FlyingBossAnimationHandler::RobotIdleClip() const {
     if (m_InSecondPhase) return SECOND_PHASE_ANIMATION_PLANE_KEY;
-    return m_IsRight ? "StrafeRight" : "StrafeLeft";
+    return m_IsRight ? RIGHT_IDLE_ANIMATION_PLANE_KEY : LEFT_IDLE_ANIMATION_PLANE_KEY;
 }
 
 void FlyingBossAnimationHandler::OnNotify(Ref<ISubject> subject, const Value& args) {

@@ -38,7 +38,7 @@ private:
     void PlayOnce(const std::string& clip, float speed = 1.0f);
     void BlendToLoop(const std::string& clip);
     void BlendToMove(const std::string& clip, float duration);
-    std::string HelicopterClip(const std::string& stem) const;
+    std::string HelicopterClip(const char* firstPhase, const char* secondPhase) const;
     std::string RobotIdleClip() const;
     void OnClipEnded(const std::string& clip);
     void EndTell();
