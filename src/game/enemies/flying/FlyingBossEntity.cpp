@@ -204,13 +204,17 @@ sPattern FlyingBossEntity::GetNextPattern() {
     return m_ScriptedPatternQueue.back();
 }
 
+void FlyingBossEntity::TriggerSequenceEvent(bool isOn, eSequenceTriggerEvent triggered) {
+    if (triggered == eSequenceTriggerEvent::Shield) ToggleShield(isOn);
+}
+
 void FlyingBossEntity::PlayNextSequence() {
     // A tell can end after the boss has died or left.
     if (!m_IsAlive) return;
 
     const sHeliSequence sequence = m_CurrentSequence;
-    if (sequence.TriggerOn == eSequenceTriggerEvent::Shield) ToggleShield(true);
-    if (sequence.TriggerOff == eSequenceTriggerEvent::Shield) ToggleShield(false);
+    if (sequence.TriggerOn != eSequenceTriggerEvent::None) TriggerSequenceEvent(true, sequence.TriggerOn);
+    if (sequence.TriggerOff != eSequenceTriggerEvent::None) TriggerSequenceEvent(false, sequence.TriggerOff);
     m_MovementController->SetMovement(sequence.MovementType, sequence.Lane, sequence.Height, sequence.Duration,
                                       sequence.EaseType);
     if (sequence.ShowTellDuring) {

@@ -67,6 +67,8 @@ protected:
     virtual void InitFiring();
     virtual void OnMoveDone(eMovementType type);
     virtual void OnDeath();
+    /// A sequence's event switched on or off; the base knows the shield alone.
+    virtual void TriggerSequenceEvent(bool isOn, eSequenceTriggerEvent triggered);
 
     bool HasSequenceLeft() const { return m_CurrentSequenceIndex < m_CurrentPattern.Sequences.size(); }
     void CalculateNextPattern();
