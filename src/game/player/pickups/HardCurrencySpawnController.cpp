@@ -24,7 +24,8 @@ void HardCurrencySpawnController::Awake() {
     m_Config = ConfigLoader::Instance()->HardCurrencyConfig()->Data();
     m_Random = SeededRandom::Root::GetRandomInstance(*this);
     m_ActiveWeights = ChooseWeights();
-    BeginGroup();
+    UpdateHardCurrencySpawnCount();
+    UpdateNextSpawnSegmentCount();
 }
 
 void HardCurrencySpawnController::SeedRandom(const std::shared_ptr<SeededRandom::Random>& random) {
@@ -67,14 +68,15 @@ void HardCurrencySpawnController::CalledForBackup() {
 }
 
 void HardCurrencySpawnController::OnSegmentSpawned(const SegmentSpawnEvent& event) {
-    if ((m_CurrentGroupSegments += event.Length) >= m_Config.SegmentGroupCount) BeginGroup();
+    if ((m_CurrentGroupSegments += event.Length) < m_Config.SegmentGroupCount) return;
+    UpdateHardCurrencySpawnCount();
+    m_CurrentGroupSegments = 0;  // what went past the group's end is dropped
+    UpdateNextSpawnSegmentCount();
 }
 
-void HardCurrencySpawnController::BeginGroup() {
+void HardCurrencySpawnController::UpdateHardCurrencySpawnCount() {
     m_HardCurrencyToSpawn += WeightedSelection::Select(*m_Random, m_ActiveWeights);
     Report("<color=green>Update HC!</color> Current Spawn Pool = ");
-    m_CurrentGroupSegments = 0;
-    UpdateNextSpawnSegmentCount();
 }
 
 void HardCurrencySpawnController::UpdateNextSpawnSegmentCount() {

@@ -22,7 +22,7 @@ private:
     void Awake() override;
     void OnSegmentSpawned(const SegmentSpawnEvent& event);
     const DynamicHardCurrencyConfig::Weights& ChooseWeights() const;
-    void BeginGroup();
+    void UpdateHardCurrencySpawnCount();
     void UpdateNextSpawnSegmentCount();
     void Report(std::string_view what) const;
 
