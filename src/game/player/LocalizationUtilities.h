@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "game/meta/economy/heroes/CarUtilities.h"
@@ -10,5 +11,16 @@ namespace LocalizationUtilities {
 inline std::string CAR_TYPE_TOSTRING(eCars car) {
     return "VALKIN_NAME_" + (car == eCars::BRENTA ? "UNDERCOVERZARVO" : Engine::EnumName(car));
 }
+
+/// The string key of each upgradable power-up's name.
+inline const std::map<ePickup, std::string> BOOST_TO_NAME{
+    {ePickup::MAGNET_PICKUP, "NAME_BOOST_MAGNET"},    {ePickup::REPAIR_PICKUP, "NAME_BOOST_HEALTH"},
+    {ePickup::DAMAGE_PICKUP, "NAME_BOOST_DAMAGE"},    {ePickup::SCORE_PICKUP, "NAME_BOOST_MULTIPLY"},
+    {ePickup::TRI_SHOT_PICKUP, "NAME_BOOST_TRISHOT"}, {ePickup::LASER_PICKUP, "NAME_BOOST_LASER"},
+    {ePickup::SHIELD_PICKUP, "NAME_BOOST_SHIELD"},    {ePickup::HOMING_PICKUP, "NAME_BOOST_MISSILE"},
+};
+
+/// Each upgradable power-up's description, localized now; none without a localization service.
+std::map<ePickup, std::string> BOOST_TO_DESCRIPTION();
 
 }  // namespace LocalizationUtilities

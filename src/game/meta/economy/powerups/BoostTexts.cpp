@@ -1,46 +1,35 @@
 #include "game/meta/economy/powerups/BoostTexts.h"
 
-#include "engine/base/Format.h"
+#include "game/meta/economy/powerups/BoostsView.h"
+#include "game/player/LocalizationUtilities.h"
 #include "platform/localization/Localization.h"
 
 using namespace Engine;
-using Tavix::Localization::GetText;
 
 namespace BoostTexts {
 namespace {
 
-struct Look {
-    ePickup boost;
-    const char* icon;
-    const char* keySuffix;
-};
-
-constexpr Look kLooks[] = {
-    {ePickup::MAGNET_PICKUP, "Icon_Magnet", "MAGNET"},     {ePickup::REPAIR_PICKUP, "Icon_Repair", "HEALTH"},
-    {ePickup::DAMAGE_PICKUP, "Icon_Damage", "DAMAGE"},     {ePickup::SCORE_PICKUP, "Icon_Score", "MULTIPLY"},
-    {ePickup::TRI_SHOT_PICKUP, "Icon_TriShot", "TRISHOT"}, {ePickup::LASER_PICKUP, "Icon_Laser", "LASER"},
-    {ePickup::SHIELD_PICKUP, "Icon_Shield", "SHIELD"},     {ePickup::HOMING_PICKUP, "Icon_Homing", "MISSILE"},
-};
-
-const Look& LookOf(ePickup boost) {
-    const Look* look = std::ranges::find(kLooks, boost, &Look::boost);
-    if (look == std::end(kLooks)) throw ArgumentException(fmt::format("{} is no power-up.", boost));
-    return *look;
+void CheckIsPowerUp(ePickup boost) {
+    if (!BoostsView::BOOST_TO_ICON.contains(boost)) throw ArgumentException(fmt::format("{} is no power-up.", boost));
 }
 
 }  // namespace
 
 std::string Icon(ePickup boost) {
-    return LookOf(boost).icon;
+    CheckIsPowerUp(boost);
+    return BoostsView::BOOST_TO_ICON.at(boost);
 }
 
 std::string Name(ePickup boost) {
-    return GetText(fmt::format("NAME_BOOST_{}", LookOf(boost).keySuffix));
+    CheckIsPowerUp(boost);
+    return Tavix::Localization::GetText(LocalizationUtilities::BOOST_TO_NAME.at(boost));
 }
 
 std::string Description(ePickup boost) {
-    return Format(GetText(fmt::format("TEXT_BOOST_{}", LookOf(boost).keySuffix)), GetText("CURRENCY_SC"),
-                  GetText("CURRENCY_HC"));
+    CheckIsPowerUp(boost);
+    const std::map<ePickup, std::string> descriptions = LocalizationUtilities::BOOST_TO_DESCRIPTION();
+    const auto found = descriptions.find(boost);
+    return found == descriptions.end() ? std::string() : found->second;
 }
 
 }  // namespace BoostTexts

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
+
 #include "engine/base/Math.h"
+#include "game/meta/economy/heroes/CarUtilities.h"
 #include "ui/flow/screens/View.h"
 
 class BoostTab;
@@ -12,6 +15,13 @@ class TavixSprite;
 class BoostsView final : public View {
 public:
     static constexpr const char* SELECTED_BOOST_KEY = "SELECTED_BOOST_KEY";
+    /// The icon of each upgradable power-up, in the interface's icon atlas.
+    static inline const std::map<ePickup, std::string> BOOST_TO_ICON{
+        {ePickup::MAGNET_PICKUP, "PickUp_Magnet"},      {ePickup::REPAIR_PICKUP, "PickUp_Health"},
+        {ePickup::DAMAGE_PICKUP, "PickUp_DamageBoost"}, {ePickup::SCORE_PICKUP, "Pickup_Multiplier"},
+        {ePickup::TRI_SHOT_PICKUP, "PickUp_Trishot"},   {ePickup::LASER_PICKUP, "PickUp_Lazer"},
+        {ePickup::SHIELD_PICKUP, "PickUp_Shield"},      {ePickup::HOMING_PICKUP, "PickUp_HomingMissile"},
+    };
 
     /// The room between the tabs on one shape of screen, beyond where they are authored.
     struct sLayoutInfo {
