@@ -2,6 +2,7 @@
 
 #include "core/animation/TavixAnimator.h"
 #include "engine/animation/tween/Tweens.h"
+#include "engine/physics/colliders/CircleCollider2D.h"
 #include "engine/physics/colliders/Collider2D.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
@@ -125,8 +126,17 @@ void PlayerShieldVisual::StartVisual() {
 }
 
 void PlayerShieldVisual::FitSides() {
-    const Ref<Collider2D> hero = InGameServiceLocator::Find<PlayerCar>()->Collider();
-    const Vector2 reach = hero->GetBounds().extents;
+    const Ref<PlayerCar> car = InGameServiceLocator::Find<PlayerCar>();
+    Ref<Collider2D> hero = car->Collider();
+    Vector2 reach = hero->GetBounds().extents;
+    // A robot, or a car turning into one, wears the round shield.
+    const Ref<CarContext> forms = car->GetContext();
+    if (forms->IsIn(eCarStates::CAR_TO_ROBOT) || forms->IsIn(eCarStates::ROBOT_RUN)) {
+        if (const auto shield = forms->ShieldCollider().As<CircleCollider2D>()) {
+            hero = shield;
+            reach = Vector2(shield->Radius());
+        }
+    }
     const auto place = [&](Ref<Transform> piece, Vector2 side) {
         if (!piece) return;
         piece->SetLocalPosition(Vectors::WithZ(hero->Offset() + side * reach, piece->LocalPosition().z));
