@@ -59,7 +59,7 @@ void Boost::StartBoostEffect(Ref<PlayerBoostVisual> visual, eType activeBoosts) 
     }
     m_IsEffectDone = false;
     m_DurationTimer.Start(Duration());
-    StartSFX(activeBoosts);
+    OnBoostStarted(activeBoosts);
 }
 
 void Boost::UpdateBoost() {

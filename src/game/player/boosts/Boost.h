@@ -43,6 +43,8 @@ public:
     virtual void ForceEndBoost();
     virtual void OnOtherBoostStarted(eType boostType) {}
     virtual void OnOtherBoostEnded(eType boostType) {}
+    /// Its effect has started, with these others running.
+    virtual void OnBoostStarted(eType activeBoosts) { StartSFX(activeBoosts); }
 
     /// Never, so that every touch reaches the controller.
     bool IsPickedUp() const override { return false; }

@@ -94,7 +94,7 @@ void BoostController::ClearFiringBoosts() {
 }
 
 void BoostController::EndBoosts(eType types) {
-    for (const eType type : EnumValues<eType>()) {
+    for (const eType type : BOOST_TYPES) {
         if (!Boost::Overlap(types, type) || !IsActive(type)) continue;
         m_ActiveBoosts.extract(type).mapped()->ForceEndBoost();
         SetEffect(type, false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "game/meta/economy/heroes/CarStats.h"
 #include "game/player/boosts/Boost.h"
 #include "game/player/boosts/PlayerBoostVisual.h"
@@ -14,6 +16,10 @@ class HealthComponent;
 class BoostController final : public Engine::Component {
 public:
     using eType = Boost::eType;
+
+    /// Every type, in the order in which the running ones are walked.
+    static constexpr std::array BOOST_TYPES{eType::NONE,     eType::MAGNET, eType::SHIELD, eType::HOMING,
+                                            eType::TRI_SHOT, eType::LASER,  eType::SCORE,  eType::DAMAGE};
 
     BoostController() : Component(Passive{}) {}
 
