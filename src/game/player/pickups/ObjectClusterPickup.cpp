@@ -30,33 +30,35 @@ void ObjectClusterPickup::Describe(Fields<ObjectClusterPickup>& fields) {
     fields.Optional("m_DistanceFromSpawnerMax", &ObjectClusterPickup::m_DistanceFromSpawnerMax);
 }
 
-// An authored range that cannot be drawn from is put right, and a minimum above its maximum is reported.
+namespace {
+
+/// A maximum below its minimum is raised a gap above it, and the new value noted.
+template <class T>
+void RaiseAboveMinimum(T minimum, T& maximum, T gap, std::string_view message) {
+    if (minimum <= maximum) return;
+    maximum = minimum + gap;
+    Log::Info("{}{}", message, maximum);
+}
+
+}  // namespace
+
+// An authored range that cannot be drawn from is put right.
 void ObjectClusterPickup::OnValidate() {
     if (m_ScaleUpMin < 1.0f) m_ScaleUpMin = 1.0f;
     if (m_ScaleUpMax <= 1.0f) m_ScaleUpMax = 1.1f;
-    if (m_ScaleUpMin > m_ScaleUpMax) {
-        m_ScaleUpMax = m_ScaleUpMin + 0.2f;
-        Log::Info("Scale up max was less then scale up min. Value changed to {}", m_ScaleUpMax);
-    }
+    RaiseAboveMinimum(m_ScaleUpMin, m_ScaleUpMax, 0.2f, "Scale up max was less then scale up min. Value changed to ");
     if (m_DistanceFromSpawnerMin <= 0.0f) m_DistanceFromSpawnerMin = 0.1f;
     if (m_DistanceFromSpawnerMax <= 0.0f) m_DistanceFromSpawnerMax = 0.2f;
-    if (m_DistanceFromSpawnerMin > m_DistanceFromSpawnerMax) {
-        m_DistanceFromSpawnerMax = m_DistanceFromSpawnerMin + 0.1f;
-        Log::Info("Distance from spawner max was less then distance from spawner min. Value changed to {}",
-                  m_DistanceFromSpawnerMax);
-    }
+    RaiseAboveMinimum(m_DistanceFromSpawnerMin, m_DistanceFromSpawnerMax, 0.1f,
+                      "Distance from spawner max was less then distance from spawner min. Value changed to ");
     if (m_ObjectAmountMin < 0) m_ObjectAmountMin = 0;
     if (m_ObjectAmountMax < 1) m_ObjectAmountMax = 1;
-    if (m_ObjectAmountMax < m_ObjectAmountMin) {
-        m_ObjectAmountMax = m_ObjectAmountMin + 1;
-        Log::Info("Object amount max was less then object amount min. Value changed to {}", m_ObjectAmountMax);
-    }
+    RaiseAboveMinimum(m_ObjectAmountMin, m_ObjectAmountMax, 1,
+                      "Object amount max was less then object amount min. Value changed to ");
     if (m_AnimationDurationMin <= 0.0f) m_AnimationDurationMin = 0.4f;
     if (m_AnimationDurationMax <= 0.0f) m_AnimationDurationMax = 0.6f;
-    if (m_AnimationDurationMin > m_AnimationDurationMax) {
-        m_AnimationDurationMax = m_AnimationDurationMin + 0.1f;
-        Log::Info("Animation speed max was less then animation speed min. Value changed to {}", m_AnimationDurationMax);
-    }
+    RaiseAboveMinimum(m_AnimationDurationMin, m_AnimationDurationMax, 0.1f,
+                      "Animation speed max was less then animation speed min. Value changed to ");
     if (m_ObjectDropped == PickupType()) Log::Error("A cluster cannot scatter its own kind.");
 }
 
