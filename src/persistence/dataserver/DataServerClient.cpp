@@ -18,9 +18,9 @@
 #include "engine/scene/Time.h"
 #include "persistence/PersistenceReports.h"
 #include "persistence/abtest/ABTest.h"
-#include "persistence/cloud/PersistentData.h"
 #include "persistence/dataserver/CountryCodes.h"
 #include "persistence/json/TavixJson.h"
+#include "platform/device/HardwareManager.h"
 #include "platform/device/TavixInternetReachability.h"
 
 using namespace TavixStudios::DataServerClientModule;
@@ -152,9 +152,6 @@ void DataServerClient::Initialize(Engine::Ref<DataServerClientSettings> settings
         Engine::Preferences::Save();
     }
 
-    // The queries carry the installation's user id.
-    com::tavix::saving::cloud::PersistentData::LoadData({});
-
     m_CallbackMode = callbackMode;
     m_IsInitialized = true;
     OnDataServerInitialized()();
@@ -246,7 +243,8 @@ std::string DataServerClient::BuildQuery(const std::vector<std::string>& keys) c
     for (const std::string& key : keys) list.push_back(key);
     url += "&s=" + Engine::Uri::EscapeDataString(NoBlanks(TavixJson::jsonEncode(list).value_or("[]")));
     url += "&ab=" + Tavix::ABTest::ABTest::ParameterURIContent(false, false);
-    url += "&uuid=" + com::tavix::saving::cloud::PersistentData::PrivateId();
+    // The device's identifier, never the cloud account's private id, which is that account's secret.
+    url += "&uuid=" + HardwareManager::Instance()->UUID();
     return url;
 }
 
