@@ -108,10 +108,13 @@ void DataServerClientCache::Delete(std::string_view key) const {
 
 void DataServerClientCache::Delete() const {
     try {
-        if (!Engine::Files::DirectoryExists(m_Path.string())) return;
+        if (!Engine::Files::DirectoryExists(m_Path.string())) {
+            throw Engine::DirectoryNotFound(
+                Engine::Format("Could not find a part of the path '{0}'.", m_Path.string()));
+        }
         Engine::Files::DeleteDirectory(m_Path.string());
-    } catch (const Engine::IOException& error) {
-        Detavix::LogException(kTag, error);
+    } catch (const std::exception& error) {
+        Engine::Log::Exception(error);
     }
 }
 

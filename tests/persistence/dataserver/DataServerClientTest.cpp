@@ -4,9 +4,11 @@
 #include "core/patterns/ServiceLocator.h"
 #include "engine/assets/Files.h"
 #include "persistence/abtest/ABTest.h"
+#include "persistence/cloud/PersistentData.h"
 #include "persistence/dataserver/DataServerClient.h"
 #include "persistence/dataserver/TypeExtensions.h"
 #include "persistence/save/SaveManager.h"
+#include "platform/device/HardwareManager.h"
 #include "support/EngineTest.h"
 #include "support/LocalServices.h"
 
@@ -170,12 +172,35 @@ TEST_F(DataServerClientTest, AFirstQueryThatFailsMakesThePlayerIneligible) {
     EXPECT_FALSE(SaveManager::Instance()->Load("ABTestIsUserEligible", true));
 }
 
+TEST_F(DataServerClientTest, TheQueryNamesTheDeviceAndNeverTheCloudAccountsSecret) {
+    com::tavix::saving::cloud::PersistentData::LoadData({});
+    StartClient();
+    const std::string query = DataServerClient::Instance()->BuildQuery({"Probe", "Cars:0a1b"});
+    EXPECT_THAT(query, testing::StartsWith(services.Addresses().dataServer + "query?v="));
+    EXPECT_THAT(query, testing::HasSubstr("&b=Tavix&a=Velkar&p=GooglePlay"));
+    EXPECT_THAT(query, testing::HasSubstr("&s=%5B%22Probe%22%2C%22Cars%3A0a1b%22%5D&ab=%7B"));
+    ASSERT_FALSE(HardwareManager::Instance()->UUID().empty());
+    EXPECT_THAT(query, testing::EndsWith("&uuid=" + HardwareManager::Instance()->UUID()));
+    EXPECT_THAT(query, testing::Not(testing::HasSubstr(com::tavix::saving::cloud::PersistentData::PrivateId())));
+}
+
 TEST(DataServerClientCacheTest, CountryAndRegionBecomeOneSafeFolderEach) {
     using TavixStudios::DataServerClientModule::SafeFolderName;
     EXPECT_EQ(SafeFolderName(".."), "%2E.");
     EXPECT_EQ(SafeFolderName("a/b"), "a%2Fb");
     EXPECT_EQ(SafeFolderName("Quebec"), "Quebec");
     EXPECT_EQ(SafeFolderName(""), "%00");
+}
+
+class DataServerClientCacheFolderTest : public EngineTest {};
+
+TEST_F(DataServerClientCacheFolderTest, DeletingACacheWhoseFolderIsGoneIsReported) {
+    using TavixStudios::DataServerClientModule::DataServerClientCache;
+    const DataServerClientCache cache(DataFolder() + "/cache", &DataServerClient::Locale(), "1.0");
+    std::filesystem::remove_all(cache.Root());
+    ExpectError("Could not find a part of the path");
+    cache.Delete();
+    EXPECT_FALSE(std::filesystem::exists(cache.Root()));
 }
 
 TEST(TypeExtensionsTest, SubclassesAreListedWithoutTheTypeAndAbstractOnesOnlyWhenAsked) {
