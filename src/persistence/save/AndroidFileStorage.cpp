@@ -15,7 +15,7 @@ std::string ExternalFilesPath() {
 }
 
 bool IsPermissionGranted(std::string_view name) {
-    return name == WRITE_EXTERNAL_STORAGE && !ExternalFilesPath().empty();
+    return name == Permissions::WRITE_EXTERNAL_STORAGE && !ExternalFilesPath().empty();
 }
 
 bool FileExists(std::string_view path) {

@@ -47,18 +47,29 @@ void RemoveKey(std::string_view key) {
 }
 
 std::string GetHashString(std::string_view key) {
+    return Engine::Crypto::ToUpperHex(GetHash(key));
+}
+
+std::string GetHash(std::string_view key) {
     const auto& salts = TavixStudios::SaveManagerModule::SaltTokens::Get();
-    const std::string salted = (salts.preferencePrefix + UniqueIdentifier()).append(key) + salts.preferenceSuffix;
-    return Engine::Crypto::ToUpperHex(Engine::Crypto::Sha1(salted));
+    return Engine::Crypto::Sha1((salts.preferencePrefix + UniqueIdentifier()).append(key) + salts.preferenceSuffix);
 }
 
 std::string Encrypt(std::string_view text) {
-    return Engine::Base64::Encode(Engine::Crypto::Rc2Encrypt(text, CipherKey(), CipherVector()));
+    return Engine::Base64::Encode(EncryptToByteArray(text));
 }
 
 std::optional<std::string> Decrypt(std::string_view text) {
     const auto cipher = Engine::Base64::TryDecode(text);
-    return cipher ? Engine::Crypto::Rc2Decrypt(*cipher, CipherKey(), CipherVector()) : std::nullopt;
+    return cipher ? DecryptByteArray(*cipher) : std::nullopt;
+}
+
+std::string EncryptToByteArray(std::string_view text) {
+    return Engine::Crypto::Rc2Encrypt(text, CipherKey(), CipherVector());
+}
+
+std::optional<std::string> DecryptByteArray(std::string_view bytes) {
+    return Engine::Crypto::Rc2Decrypt(bytes, CipherKey(), CipherVector());
 }
 
 }  // namespace EncryptedPlayerPrefs

@@ -13,11 +13,15 @@ void SetValue(std::string_view key, std::string_view value);
 std::optional<std::string> GetValue(std::string_view key);
 void RemoveKey(std::string_view key);
 
-/// The name of a key's entry in the preference store.
+/// The name of a key's entry in the preference store: the digest below in upper-case hexadecimal.
 std::string GetHashString(std::string_view key);
+std::string GetHash(std::string_view key);
 
 /// To and from Base64 of the cipher text.
 std::string Encrypt(std::string_view text);
 std::optional<std::string> Decrypt(std::string_view text);
+/// The cipher step alone.
+std::string EncryptToByteArray(std::string_view text);
+std::optional<std::string> DecryptByteArray(std::string_view bytes);
 
 }  // namespace EncryptedPlayerPrefs

@@ -1,12 +1,12 @@
 #include "persistence/save/EncryptedSaveFile.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "engine/assets/Files.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Exceptions.h"
+#include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/device/Application.h"
 #include "engine/device/DeviceIdentity.h"
@@ -114,10 +114,8 @@ float EncryptedSaveFile::Load(std::string_view key, float defaultValue) const {
     if (!ContainsKey(key)) return defaultValue;
     const Engine::Value& value = m_Hashtable->Get(key);
     if (value.IsNumber()) return value.ToFloat();
-    const std::string text = value.ToString();
-    float parsed = 0.0f;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    return error == std::errc() && end == text.data() + text.size() ? parsed : defaultValue;
+    return Engine::TryParse<float>(value.ToString(), Engine::NumberStyle::Default, Engine::Culture::Current())
+        .value_or(defaultValue);
 }
 
 int EncryptedSaveFile::Load(std::string_view key, int defaultValue) const {
@@ -129,10 +127,8 @@ int EncryptedSaveFile::Load(std::string_view key, int defaultValue) const {
                              number <= std::numeric_limits<int>::max();
         return isWhole ? static_cast<int>(number) : defaultValue;
     }
-    const std::string text = value.ToString();
-    int parsed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    return error == std::errc() && end == text.data() + text.size() ? parsed : defaultValue;
+    return Engine::TryParse<int>(value.ToString(), Engine::NumberStyle::Default, Engine::Culture::Current())
+        .value_or(defaultValue);
 }
 
 std::string EncryptedSaveFile::Load(std::string_view key, std::string_view defaultValue) const {
@@ -194,8 +190,8 @@ std::string EncryptedSaveFile::BytesToString(std::string_view bytes) {
 }
 
 std::unique_ptr<EncryptedSaveFile> LoadEncryptedSaveFile() {
-    const std::string name =
-        std::string(SecureFileStore::ENCRYPTED_SAVE_FILE_NAME) + std::string(EncryptedSaveFile::FILE_EXTENSION);
+    const std::string name = std::string(SecureFileStore::ENCRYPTED_SAVE_FILE_NAME) +
+                             std::string(SecureFileStore::ENCRYPTED_SAVE_FILE_EXTENSION);
     for (const std::string& folder :
          {Android::AndroidFileStorage::InternalFilesPath(), Android::AndroidFileStorage::ExternalFilesPath()}) {
         if (folder.empty()) continue;

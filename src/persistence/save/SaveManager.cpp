@@ -125,6 +125,7 @@ void SaveManager::Load() {
     const BusyScope busy(m_IsBusy);
     m_CloudStorage.Init();
     m_CloudStorage.Sync();
+    Module::Telemetry::SaveManagerTelemetry::LogICloudTelemetry(m_CloudStorage.IsCloudAvailable());
 
     // The file comes first, as the document's filters may ask for secure values.
     if (!m_SecureSaveFile) m_SecureSaveFile = SecureFileStore::LoadFile();
@@ -212,6 +213,10 @@ std::optional<T> SaveManager::TryLoadOverride(std::string_view key) const {
     return std::nullopt;
 }
 
+template std::optional<int> SaveManager::TryLoadOverride<int>(std::string_view) const;
+template std::optional<float> SaveManager::TryLoadOverride<float>(std::string_view) const;
+template std::optional<std::string> SaveManager::TryLoadOverride<std::string>(std::string_view) const;
+
 template <class T>
 T SaveManager::ReadStored(std::string_view key, T defaultValue) const {
     if (ContainsEncryptedKey(key)) {
@@ -275,8 +280,11 @@ void SaveManager::Remove(std::string_view key) {
         Preferences::DeleteKey(key);
         return;
     }
-    if (m_SecureSaveFile) m_SecureSaveFile->Remove(key);
-    EncryptedPlayerPrefs::RemoveKey(key);
+    if (m_SecureSaveFile) {
+        m_SecureSaveFile->Remove(key);
+    } else {
+        EncryptedPlayerPrefs::RemoveKey(key);
+    }
     m_SecureKeys.erase(std::string(key));
 }
 

@@ -45,6 +45,10 @@ public:
     }
     bool Load(std::string_view key, bool defaultValue) const { return Load(key, defaultValue ? 1 : 0) > 0; }
 
+    /// The value that the "SaveManager" document forces for the key, if it names one that converts to T.
+    template <class T>
+    std::optional<T> TryLoadOverride(std::string_view key) const;
+
     /// What is stored, whatever the overrides say.
     int LoadLocal(std::string_view key, int defaultValue) const;
     float LoadLocal(std::string_view key, float defaultValue) const;
@@ -67,6 +71,8 @@ public:
     /// Both delete the ordinary keys only; secure keys and the cached values below stay.
     void Reset();
     void ClearPlayerPrefs();
+    /// The signed file is never cleared from here, so this does nothing.
+    void ClearEncryptedSaveFile() {}
     /// Reads the cached values below from the store again.
     void LoadCachedKeys();
     void Clear() override;
@@ -168,15 +174,13 @@ private:
     struct Cached {
         std::string_view key;
         T defaultValue{};
-        T value = defaultValue;
+        T value = defaultValue;  // until the load
     };
 
     void Initialize() override;
     void Update() override;
 
     bool IsSecure(std::string_view key) const;
-    template <class T>
-    std::optional<T> TryLoadOverride(std::string_view key) const;
     template <class T>
     T ReadStored(std::string_view key, T defaultValue) const;
     template <class T>
@@ -215,7 +219,7 @@ private:
     Cached<std::string> m_SingleSpawnSegmentCleared{"UNIQUE_SEGMENT_CLEARED_KEY"};
     Cached<bool> m_HasBeenToEventScreen{"FTUX_HAS_BEEN_TO_EVENT_SCREEN_KEY"};
     Cached<bool> m_FTUXFirstLaunch{"FTUX_IS_FIRST_LAUNCH", true};
-    Cached<bool> m_FTUXHasSeenNarrative{"FTUX_HAS_SEEN_NARRATIVE"};
+    Cached<bool> m_FTUXHasSeenNarrative{"FTUX_HAS_SEEN_NARRATIVE", false, true};
     Cached<bool> m_FTUXhasReceivedSecondCharCurrency{"FTUX_HAS_RECEIVED_SECOND_CHAR_FREE_CURRENCY"};
     Cached<bool> m_FTUXHasUsedFreeContinue{"FTUX_HAS_USED_FREE_CONTINUE"};
     Cached<bool> m_FTUXHasSeenBossLeaderboard{"FTUX_HAS_SEEN_BOSS_LEADERBOARD"};

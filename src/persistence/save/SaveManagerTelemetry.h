@@ -32,6 +32,9 @@ public:
     /// Each reports once in the life of an install.
     static void SendFirstLaunchEvent();
     static void LogNewInstall();
+    /// Neither is reported on this platform.
+    static void LogICloudTelemetry(bool) {}
+    static void LogException(std::string_view, const std::exception&) {}
 };
 
 }  // namespace TavixStudios::SaveManagerModule::Telemetry

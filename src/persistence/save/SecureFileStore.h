@@ -11,6 +11,8 @@ namespace TavixStudios::SaveManagerModule::FileStorage::SecureFileStore {
 inline constexpr std::string_view SIGNED_SAVE_FILE_DEBUG_TAG = "SignedSaveFile";
 inline constexpr std::string_view SAVE_FILE_DIRECTORY_NAME = "SaveManager";
 inline constexpr std::string_view ENCRYPTED_SAVE_FILE_NAME = "appSaveFile";
+/// The earlier, unsigned file's extension.
+inline constexpr std::string_view ENCRYPTED_SAVE_FILE_EXTENSION = ".qvsav";
 inline constexpr std::string_view SIGNED_SAVE_FILE_EXTENSION = ".ssf";
 inline constexpr std::string_view SIGNED_SAVE_FILE_BACKUP_EXTENSION = ".ssfbackup";
 

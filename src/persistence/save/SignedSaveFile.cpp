@@ -20,11 +20,11 @@ using Engine::Value;
 using Extensions::HashtableExtensions::GetValue;
 namespace TavixJson = JsonUtilities::TavixJson;
 
-constexpr const char* kSigned = "Signed";
-constexpr const char* kVersion = "Version";
-constexpr const char* kData = "Data";
-constexpr const char* kSignature = "Signature";
-constexpr int kCurrentVersion = 2;
+constexpr std::string_view kSigned = Format::Signed::KEY;
+constexpr std::string_view kVersion = Format::Signed::Version::KEY;
+constexpr std::string_view kData = Format::Signed::Data::KEY;
+constexpr std::string_view kSignature = Format::Signature::KEY;
+constexpr int kCurrentVersion = Format::Signed::Version::VALUE;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 Table* GetSignedDataHashtable(const Table& content) {
@@ -89,7 +89,8 @@ void WriteContentToFile(const std::string& path, const Table& content) {
 SignedSaveFile::SignedSaveFile(std::string filePath, std::vector<std::string> salts)
     : m_FilePath(std::move(filePath)),
       m_Salts(std::move(salts)),
-      m_Content{{kSigned, Table{{kData, Table()}, {kVersion, kCurrentVersion}}}} {}
+      m_Content{
+          {std::string(kSigned), Table{{std::string(kData), Table()}, {std::string(kVersion), kCurrentVersion}}}} {}
 
 int SignedSaveFile::Version() const {
     return GetVersion(m_Content);

@@ -9,6 +9,23 @@
 
 namespace TavixStudios::SaveManagerModule::FileStorage {
 
+/// The members of the document.
+namespace Format {
+namespace Signed {
+inline constexpr std::string_view KEY = "Signed";
+namespace Version {
+inline constexpr std::string_view KEY = "Version";
+inline constexpr int VALUE = 2;
+}  // namespace Version
+namespace Data {
+inline constexpr std::string_view KEY = "Data";
+}
+}  // namespace Signed
+namespace Signature {
+inline constexpr std::string_view KEY = "Signature";
+}
+}  // namespace Format
+
 /// {"Signed": {"Data": {...}, "Version": 2}, "Signature": "..."}, where the signature is a salted digest that shows
 /// edits made outside the game.
 class SignedSaveFile final : public ISaveFile {
