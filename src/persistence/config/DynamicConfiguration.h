@@ -27,6 +27,8 @@ public:
 
     static bool ContainsContent(const JSONFile& document) { return !document.Values().empty(); }
     static bool IsInternalDevice();
+    /// No device is authenticated for authoring on this platform.
+    static bool IsDeviceAuthenticated() { return false; }
     /// The location's text in telemetry.
     static std::string LocationText(eLocation location);
 

@@ -62,11 +62,16 @@ void FilterableConfiguration::ReloadOverrides() {
 
 void FilterableConfiguration::RunFilters(JSONFile& document) {
     m_Overrides.Clear();
-    const Table filters = document.GetObjectValue("Filters").AsOr<Table>();
-    for (const auto& [priority, kind] : OrderByPriority(filters, document.FileKey())) {
-        ProcessFilter(kind, filters.At(kind), document.FileKey());
-    }
+    ProcessFilters(document);
     ApplyOverrides(document, m_Overrides);
+}
+
+void FilterableConfiguration::ProcessFilters(const JSONFile& document) {
+    const std::optional<Table> filters = GetRootObject<Table>(document, "Filters");
+    if (!filters) return;
+    for (const auto& [priority, kind] : OrderByPriority(*filters, document.FileKey())) {
+        ProcessFilter(kind, filters->At(kind), document.FileKey());
+    }
 }
 
 void FilterableConfiguration::ProcessFilter(const std::string& kind, const Engine::Value& member,

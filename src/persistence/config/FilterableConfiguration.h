@@ -13,6 +13,13 @@ public:
     /// Adds one filter's overrides to those of the run in progress; a later one wins.
     void SetOverrides(const Engine::Table& overrides);
 
+    /// The document's top-level member of that key, if it is a T.
+    template <class T>
+    static std::optional<T> GetRootObject(const JSONFile& document, std::string_view key) {
+        const T* member = document.Values().Get(key).TryAs<T>();
+        return member ? std::optional<T>(*member) : std::nullopt;
+    }
+
 protected:
     /// Writes the overrides into the document, and reads it.
     virtual void ApplyOverrides(JSONFile& document, const Engine::Table& overrides);
@@ -22,7 +29,9 @@ protected:
     void OnDisable() override;
 
 private:
+    /// Clears the overrides, gathers those of every filter, and applies them.
     void RunFilters(JSONFile& document);
+    void ProcessFilters(const JSONFile& document);
     void ProcessFilter(const std::string& kind, const Engine::Value& member, const std::string& fileKey);
 
     Engine::Table m_Overrides;

@@ -15,6 +15,8 @@ public:
     static constexpr std::string_view DEFAULT_KEY = "DEFAULT";
     static constexpr std::string_view DEFAULT_URL = "";
 
+    UrlMap() = default;
+    explicit UrlMap(const Engine::Table& table) { Load(table); }
     virtual ~UrlMap() = default;
 
     /// Replaces every entry. Members whose name or address is empty, or not a text, are left out.
@@ -45,7 +47,7 @@ public:
     static constexpr std::string_view PLATFORM_KEY = "GOOGLEPLAY";
 
     PlatformSpecificUrl() = default;
-    explicit PlatformSpecificUrl(const Engine::Table& table) { Load(table); }
+    explicit PlatformSpecificUrl(const Engine::Table& table) : UrlMap(table) {}
 
 protected:
     std::string GetKey() const override { return std::string(PLATFORM_KEY); }

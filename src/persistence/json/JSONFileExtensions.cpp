@@ -30,6 +30,8 @@ bool IsEqualByValue(const Value& a, const Value& b) {
         return std::ranges::equal(a.As<List>(), b.As<List>(),
                                   [](const Value& x, const Value& y) { return IsEqualByValue(x, y); });
     }
+    // A number is compared by its value, whatever width it was read or set with.
+    if (a.IsNumber() && b.IsNumber()) return a.ToDouble() == b.ToDouble();
     return a == b;
 }
 

@@ -12,6 +12,9 @@ namespace TavixStudios::Configurations::Filtering {
 class InternalDeviceFilter final : public ConfigurationFilter,
                                    public std::enable_shared_from_this<InternalDeviceFilter> {
 public:
+    /// No device is authenticated for authoring on this platform.
+    static bool IsDeviceAuthenticated() { return false; }
+
     void Process(FilterableConfiguration& configuration, const Engine::Value& data) override;
 
 private:
