@@ -11,6 +11,7 @@
 #include "persistence/save/SaveManager.h"
 #include "platform/localization/service/ILocalizationService.h"
 #include "platform/localization/store/StoreLocalization.h"
+#include "services/network/core/TavixNetwork.h"
 
 namespace Tavix::ABTest {
 namespace {
@@ -32,6 +33,12 @@ void LogEvent(std::string_view name, Engine::Table parameters = {}) {
 
 Engine::Ref<IConfigurationDevice> Device() {
     return Core::CoreServices::Get<IConfigurationDevice>();
+}
+
+/// A player is new until the maker network's profile counts a second install; without a profile, this is the first.
+bool IsFirstInstall() {
+    auto* user = TavixStudios::TavixNetwork::TavixNetworkService::User();
+    return !user || user->UserTelemetry().TotalNbInstall < 2;
 }
 
 struct Module {
@@ -141,8 +148,8 @@ void ABTestConfiguration::SetLocalValues() {
 
     const Engine::Ref<SaveManager> saves = SaveManager::Instance();
     saves->AddEncryptedKey(kIsUserNewKey);
-    // Without the maker network's count of installs, this is the device's first.
-    SetIsUserNew(saves->ContainsKey(kIsUserNewKey) ? saves->Load(kIsUserNewKey, true) : true);
+    const int savedIsUserNew = saves->Load(kIsUserNewKey, -1);
+    SetIsUserNew(savedIsUserNew < 0 ? IsFirstInstall() : savedIsUserNew > 0);
     saves->AddEncryptedKey(kIsUserEligibleKey);
     SetIsUserEligible(saves->Load(kIsUserEligibleKey, true));
     SetIsInternal(m_IsInternal || IsInternalDevice());
