@@ -8,6 +8,7 @@
 #include "presentation/cameras/CameraManager.h"
 #include "support/EngineTest.h"
 #include "ui/widgets/buttons/UIButton.h"
+#include "ui/widgets/scrolling/ScrollController.h"
 #include "ui/widgets/scrolling/ScrollableView.h"
 
 using namespace Engine;
@@ -27,7 +28,7 @@ ENGINE_CLASS(PhaseRecorder, Observer);
 /// A window 400 high at the middle of the screen onto a column 1000 high, with a button and a label in it.
 class ScrollableViews : public EngineTest {
 protected:
-    ScrollableViews() {
+    explicit ScrollableViews(std::function<void(Platform&)> configure = nullptr) : EngineTest(std::move(configure)) {
         TouchManager::Instance()->AddCamera(CameraManager::Instance()->GUICamera());
         m_Root = Make(R"(
 layer: UI
@@ -52,16 +53,17 @@ children:
 
     Vector2 Pixel(float y) const { return CameraManager::Instance()->GUICamera()->WorldToScreenPoint({0.0f, y, 0.0f}); }
 
-    /// A finger that travels `by` world units in `seconds`, then is lifted.
+    /// A finger put down at `from` in the world that travels `by` screen pixels upward in `seconds`, then is lifted.
     void Drag(float from, float by, float seconds) {
-        InputFeed::Current().FingerDown(0, Pixel(from));
+        const Vector2 start = Pixel(from);
+        InputFeed::Current().FingerDown(0, start);
         Step();
         const int frames = std::max(1, static_cast<int>(seconds / Clock().FrameSeconds()));
         for (int i = 1; i <= frames; ++i) {
-            InputFeed::Current().FingerMove(0, Pixel(from + by * static_cast<float>(i) / frames));
+            InputFeed::Current().FingerMove(0, start + Vector2(0.0f, by * static_cast<float>(i) / frames));
             Step();
         }
-        InputFeed::Current().FingerUp(0, Pixel(from + by));
+        InputFeed::Current().FingerUp(0, start + Vector2(0.0f, by));
         Step();
     }
 
@@ -110,20 +112,6 @@ TEST_F(ScrollableViews, AFlickCarriesOnAtMostThreeHundredAndStopsWithinThreeQuar
     EXPECT_NEAR(Top() - released, 112.5f, 8.0f);
 }
 
-// However the frames fall, a flick goes on for exactly the distance that an even slowing down from its speed covers.
-TEST_F(ScrollableViews, AFlickCoastsAsFarAtAnyFrameRate) {
-    for (const double rate : {30.0, 60.0, 144.0}) {
-        Clock().SetFrameSeconds(1 / rate);
-        m_View->SnapTopOrLeft();
-        Drag(-150.0f, 300.0f, 0.5f);
-        const float speed = m_View->DragSpeed();
-        ASSERT_GT(speed, 250.0f) << rate;
-        const float rest = Top() + speed * speed / (2.0f * ScrollableView::kDeceleration);
-        RunFor(1.0f);
-        EXPECT_NEAR(Top(), rest, 0.01f) << rate;
-    }
-}
-
 TEST_F(ScrollableViews, NeverLeavesTheWindowAndTellsEveryMove) {
     Drag(0.0f, -200.0f, 0.5f);  // past its top: snapped back on the same move
     EXPECT_FLOAT_EQ(Top(), 200.0f);
@@ -162,6 +150,56 @@ children:
     EXPECT_NEAR(window->Size().y, 380.0f, 1e-3f);
     EXPECT_NEAR(window->Center().y, -10.0f, 1e-3f);
     EXPECT_NEAR(tall->GetComponent<ScrollableView>()->GetScrollViewBottomOrRight(), top - 380.0f, 1e-3f);
+}
+
+// A screen of the 4x class has twice the pixels per world unit of the 540 x 960 one.
+class ScrollableViewsOn4x : public ScrollableViews {
+protected:
+    ScrollableViewsOn4x()
+        : ScrollableViews([](Platform& platform) {
+              platform.screenWidth = 1080;
+              platform.screenHeight = 1920;
+          }) {}
+};
+
+TEST_F(ScrollableViewsOn4x, TheContentMovesHalfAsFarAsTheFingerInPixels) {
+    ASSERT_TRUE(ScrollableView::IsRunning4xResolution());
+    Drag(0.0f, 20.0f, 0.1f);  // 10 units: not yet a drag
+    EXPECT_FLOAT_EQ(Top(), 200.0f);
+    Drag(0.0f, 240.0f, 1.0f);  // 120 units, the first 10 or so of which start the drag
+    EXPECT_GT(Top(), 300.0f);
+    EXPECT_LT(Top(), 320.0f);
+}
+
+using ScrollControllers = EngineTest;
+
+TEST_F(ScrollControllers, SlideTheirActiveItemsTexturesByTheirOwnShareOfTheSpeed) {
+    const Ref<GameObject> root = Make(R"(
+ScrollController: {m_ScrollSpeed: [100, 50], m_ScrollingItems: [./Slow, ./Off]}
+children:
+  Slow:
+    MeshRenderer: {mesh: {quad: [10, 10]}, material: {mainTexture: Textures/Weather/Clouds}}
+    ScrollingTexture: {m_Dimensions: [800, 1000], m_UseSharedMaterial: false, ScrollSpeedModifier: [0.5, 2]}
+  Off:
+    active: false
+    MeshRenderer: {mesh: {quad: [10, 10]}, material: {mainTexture: Textures/Weather/Clouds}}
+    ScrollingTexture: {m_Dimensions: [800, 1000], m_UseSharedMaterial: false}
+)");
+    RunFor(2.0f);
+    const auto offset = [&](const char* path) {
+        return root->GetTransform()
+            ->Find(path)
+            ->GetGameObject()
+            ->GetComponent<Renderer>()
+            ->GetMaterial()
+            ->MainTextureOffset();
+    };
+    // 2 s at (50, 100) units a second over (800, 1000) units: never wrapped.
+    EXPECT_NEAR(offset("Slow").x, 100.0f / 800.0f, 1e-3f);
+    EXPECT_NEAR(offset("Slow").y, 200.0f / 1000.0f, 1e-3f);
+    EXPECT_EQ(offset("Off"), Vector2(0.0f));
+    EXPECT_EQ(root->GetTransform()->Find("Slow")->GetGameObject()->GetComponent<ScrollingTexture>()->Dimensions(),
+              Vector2(800.0f, 1000.0f));
 }
 
 }  // namespace

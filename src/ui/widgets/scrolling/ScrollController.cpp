@@ -23,7 +23,8 @@ void ScrollController::Update() {
     for (size_t i = 0; m_IsScrolling && i < m_ScrollingItems.size(); ++i) {
         const Ref<ScrollingItem> item = m_ScrollingItems[i];
         if (!item || !item->GetGameObject()->IsActiveInHierarchy()) continue;
-        item->UpdateScrolling(m_ScrollSpeed * item->ScrollSpeedModifier * Time::DeltaTime());
+        m_ScrollUnits = m_ScrollSpeed * item->ScrollSpeedModifier * Time::DeltaTime();
+        item->UpdateScrolling(m_ScrollUnits);
     }
 }
 
@@ -40,5 +41,6 @@ void ScrollingTexture::Awake() {
 }
 
 void ScrollingTexture::UpdateScrolling(Vector2 units) {
-    m_Material->SetMainTextureOffset(m_Material->MainTextureOffset() + units / m_Dimensions);
+    m_Offset = m_Material->MainTextureOffset() + units / m_Dimensions;
+    m_Material->SetMainTextureOffset(m_Offset);
 }

@@ -31,6 +31,7 @@ protected:
 
     Engine::Vector2 m_ScrollSpeed;
     std::vector<Engine::Ref<ScrollingItem>> m_ScrollingItems;
+    Engine::Vector2 m_ScrollUnits{0.0f};  // what the last item moved by
     bool m_IsScrolling = true;
 };
 
@@ -40,6 +41,8 @@ public:
     static void Describe(Engine::Fields<ScrollingTexture>& fields);
 
     void UpdateScrolling(Engine::Vector2 units) override;
+    Engine::Vector2 Dimensions() const { return m_Dimensions; }
+    void SetDimensions(Engine::Vector2 dimensions) { m_Dimensions = dimensions; }
 
 private:
     void Awake() override;
@@ -47,4 +50,5 @@ private:
     Engine::Vector2 m_Dimensions;  // the units that one repeat spans; the texture's pixels unless given
     bool m_UseSharedMaterial = true;
     Engine::Ref<Engine::Material> m_Material;
+    Engine::Vector2 m_Offset{0.0f};  // grows and is never wrapped
 };

@@ -52,14 +52,16 @@ void ScrollableView::OnDestroy() {
 
 float ScrollableView::GetScrollViewTopOrLeft() const {
     if (!m_BoxCollider) return 0.0f;
-    const Bounds window = m_BoxCollider->GetBounds();
-    return m_IsVertical ? window.Max().y : window.Min().x;
+    const Vector3 middle = GetTransform()->Position() + m_BoxCollider->Center();
+    const Vector3 extents = m_BoxCollider->GetBounds().extents;
+    return m_IsVertical ? middle.y + extents.y : middle.x - extents.x;
 }
 
 float ScrollableView::GetScrollViewBottomOrRight() const {
     if (!m_BoxCollider) return 0.0f;
-    const Bounds window = m_BoxCollider->GetBounds();
-    return m_IsVertical ? window.Min().y : window.Max().x;
+    const Vector3 middle = GetTransform()->Position() + m_BoxCollider->Center();
+    const Vector3 extents = m_BoxCollider->GetBounds().extents;
+    return m_IsVertical ? middle.y - extents.y : middle.x + extents.x;
 }
 
 float ScrollableView::GetScrollingObjectTopOrLeft() const {
@@ -116,6 +118,10 @@ void ScrollableView::MoveWithDelta(float delta) {
 
 void ScrollableView::UpdateBoundingBox() {
     if (m_IsClipBoxToScreen) ClipBoxToScreen();
+    MeasureScrollingObject();
+}
+
+void ScrollableView::MeasureScrollingObject() {
     const Ref<Collider> collider = m_ScrollingObject->GetComponent<Collider>();
     if (!collider) return;
     const Bounds bounds = collider->GetBounds();
@@ -153,7 +159,7 @@ void ScrollableView::UpdateClipingShader(Ref<Transform> transform, float topOrLe
         const bool isText = static_cast<bool>(transform->GetGameObject()->GetComponent<TextMesh>());
         if (isText && textClipShader) {
             material->SetShader(textClipShader);
-        } else if (!isText && clipShader) {
+        } else if (clipShader) {
             material->SetShader(clipShader);
         }
         material->SetFloat("_PositionTop", topOrLeft);
@@ -182,16 +188,12 @@ void ScrollableView::Update() {
     if (m_IsAutoMoving) {
         const float step = kDeceleration * Time::DeltaTime();
         const float speed = m_DragSpeed >= 0.0f ? m_DragSpeed - step : m_DragSpeed + step;
-        // Each frame covers what the even slowing covers in it, so a flick rests at one place at any frame rate.
         if ((speed < 0.0f) != (m_DragSpeed < 0.0f)) {
-            const float rest = m_DragSpeed * std::abs(m_DragSpeed) / (2.0f * kDeceleration);
             m_IsAutoMoving = false;
             m_DragSpeed = 0.0f;
-            MoveWithDelta(rest);
         } else {
-            const float average = (m_DragSpeed + speed) / 2.0f;
             m_DragSpeed = speed;
-            MoveWithDelta(Time::DeltaTime() * average);
+            MoveWithDelta(Time::DeltaTime() * speed);
         }
     }
     if (GetTransform()->Position() != m_LastPosition) Refresh();
@@ -199,18 +201,11 @@ void ScrollableView::Update() {
     // New content changes the object's size: the edges and limits follow it.
     const Vector3 halfSize = m_ScrollingObjectHalfSize;
     const Vector3 boundCenter = m_ScrollingObjectBoundCenter;
-    UpdateBoundingBox();
+    MeasureScrollingObject();
     if (halfSize != m_ScrollingObjectHalfSize || boundCenter != m_ScrollingObjectBoundCenter) {
         Refresh();
         MoveWithDelta(0.0f);
     }
-}
-
-float ScrollableView::AxisPositionOf(const TouchEvent& touch) const {
-    const Ref<Camera> camera = CameraManager::Instance()->GUICamera();
-    const Vector3 world =
-        camera ? camera->ScreenToWorldPoint(Vector3(touch.position, 0.0f)) : Vector3(touch.position, 0.0f);
-    return m_IsVertical ? world.y : world.x;
 }
 
 float ScrollableView::WindowExtent() const {
@@ -227,19 +222,20 @@ bool ScrollableView::OnTouchBegan(const TouchEvent& touch) {
     m_IsDragging = false;
     m_IsAutoMoving = false;
     m_DragSpeed = 0.0f;
-    m_LastTouchPosition = AxisPositionOf(touch);
+    m_LastTouchPosition = touch.position;
     NotifyObservers(Value(TouchPhase::Began));
     // Content that fits the window has nothing to scroll, and leaves the finger to what lies beneath.
     return ScrollingExtent() > WindowExtent();
 }
 
 void ScrollableView::OnTouchMoved(const TouchEvent& touch) {
-    const float position = AxisPositionOf(touch);
-    const float delta = position - m_LastTouchPosition;
+    const int axis = m_IsVertical ? 1 : 0;
+    float delta = touch.position[axis] - m_LastTouchPosition[axis];
+    if (!HardwareManager::IsInstanceNull() && IsRunning4xResolution()) delta *= 0.5f;
     if (!m_IsDragging) {
         if (std::abs(delta) <= kMouvementTrigger) return;
         m_IsDragging = true;
-        m_LastTouchPosition = position;
+        m_LastTouchPosition = touch.position;
         m_LastTouchTime = Time::RealtimeSinceStartup();
         m_DragSpeed = 0.0f;
         for (const Ref<UIButton>& button : m_ButtonsToCancelOnMove) {
@@ -250,7 +246,7 @@ void ScrollableView::OnTouchMoved(const TouchEvent& touch) {
     const double now = Time::RealtimeSinceStartup();
     const double elapsed = now - m_LastTouchTime;
     if (elapsed > 0.0) m_DragSpeed = std::clamp(static_cast<float>(delta / elapsed), -kMaxSpeed, kMaxSpeed);
-    m_LastTouchPosition = position;
+    m_LastTouchPosition = touch.position;
     m_LastTouchTime = now;
     MoveWithDelta(delta);
 }

@@ -22,7 +22,7 @@ class ScrollableView : public Subject, public ITouchable {
 public:
     static constexpr float kMaxSpeed = 300.0f;             // world units per second
     static constexpr float kAutoMoveSpeedTrigger = 50.0f;  // a release faster than this carries on
-    static constexpr float kMouvementTrigger = 10.0f;      // world units before a drag starts
+    static constexpr float kMouvementTrigger = 10.0f;      // screen units before a drag starts
     static constexpr float kDeceleration = 400.0f;         // world units per second, each second
 
     static void Describe(Engine::Fields<ScrollableView>& fields);
@@ -63,8 +63,8 @@ private:
     /// Moves the scrolling object along the axis until its side (1 the top or right, -1 the bottom or left) meets
     /// the edge; the other axis follows the view.
     void SnapTo(float edge, float side);
-    /// The finger's place in the world, along the axis.
-    float AxisPositionOf(const TouchEvent& touch) const;
+    /// Half size and bound-centre offset of the scrolling object's collider.
+    void MeasureScrollingObject();
     float WindowExtent() const;
     float ScrollingExtent() const;
 
@@ -84,7 +84,7 @@ private:
     Engine::Ref<Engine::BoxCollider> m_BoxCollider;
     Engine::Vector3 m_ScrollingObjectHalfSize{0.0f};
     Engine::Vector3 m_ScrollingObjectBoundCenter{0.0f};
-    float m_LastTouchPosition = 0.0f;
+    Engine::Vector2 m_LastTouchPosition{0.0f};  // on the screen
     double m_LastTouchTime = 0.0;
     bool m_IsDragging = false;
     float m_DragSpeed = 0.0f;
