@@ -1,11 +1,14 @@
 #include "telemetry/game/Telemetry.h"
 
 #include "engine/scene/SceneManager.h"
+#include "persistence/save/SaveManager.h"
 #include "platform/device/HardwareManager.h"
 #include "services/settings/preferences/UserPreferences.h"
 #include "support/EngineTest.h"
 #include "telemetry/front/TavixTelemetry.h"
 #include "telemetry/front/TavixTelemetryWrapper.h"
+#include "telemetry/properties/DefaultUserProperties.h"
+#include "telemetry/properties/TelemetryLocationInfo.h"
 #include "telemetry/sinks/TelemetryServiceManager.h"
 
 using namespace Engine;
@@ -72,6 +75,24 @@ TEST_F(TelemetryFront, PropertiesTellTheDaysAwayAndThePlayersSwitches) {
     const auto sink = StartSink();
     EXPECT_EQ(sink->properties["NB_DAYS_SINCE_LAST_LOGIN"], "3");
     EXPECT_EQ(sink->properties["IS_MUSIC_ENABLED"], "False");
+}
+
+TEST_F(TelemetryFront, PropertiesOutsideTheDefaultsReadTheSavesAndTheStore) {
+    EXPECT_EQ(DefaultDynamicUserProperties::IsAdvertisementHelperEnabled(), "False");
+    SaveManager::Instance()->Save("AdvertisementPromoKey", true);
+    EXPECT_EQ(DefaultDynamicUserProperties::IsAdvertisementHelperEnabled(), "True");
+    // Until the store tells its currency, the location is the unknown one.
+    EXPECT_EQ(DefaultDynamicUserProperties::GetStoreLocation(), TelemetryLocationInfo::UNKNOWN_CURRENCY_CODE);
+    EXPECT_FALSE(DefaultDynamicUserProperties::KeyValuePairs().Find("STORE_LOCATION"));
+
+    // A handler subscribed twice to the location's change still runs once.
+    int changes = 0;
+    const auto owner = std::make_shared<int>();
+    const Event<>::Handler handler(owner, [&changes] { ++changes; });
+    TelemetryLocationInfo::InfoChanged().Add(handler);
+    TelemetryLocationInfo::InfoChanged().Add(handler);
+    TelemetryLocationInfo::InfoChanged().Raise();
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(TelemetryFront, TheSceneComponentReportsThroughTheFrontAndOutlivesScenes) {

@@ -19,6 +19,7 @@ namespace TavixJson = TavixStudios::JsonUtilities::TavixJson;
 
 namespace {
 
+constexpr char SLASH = '/';
 constexpr std::string_view ALL_EVENTS_FILE_NAME = "TelemetryEvents.json";
 constexpr const char* DEBUG_KEY = "DEBUG";
 constexpr std::string_view TYPE_KEY = "TYPE";
@@ -87,10 +88,15 @@ void TavixTelemetry::ListenToPersistence() {
     reports.UserPropertySet.Add([](const std::string& key, const std::string& value) { SetUserProperty(key, value); });
 }
 
+static void ReinitializeOnUpdate(TavixStudios::Configurations::DynamicConfiguration&) {
+    TavixTelemetry::Initialize();
+}
+
 void TavixTelemetry::Initialize() {
     if (std::exchange(State().m_Initialized, true)) return;
     TelemetryLocationInfo::Initialize();
-    Configuration();
+    Configuration()->Updated.Remove(&ReinitializeOnUpdate);
+    Configuration()->Updated.Add(&ReinitializeOnUpdate);
     if (const auto localization = Tavix::Localization::Services::ILocalizationService::Find()) {
         localization->LocaleUpdated.Add([](const auto&) { UpdateUserProperties(); });
     }
@@ -171,7 +177,7 @@ std::string TavixTelemetry::GetFullContext() {
 }
 
 std::string TavixTelemetry::GetTelemetryEventsFilePath() {
-    return Path::Combine(Application::PersistentDataPath(), ALL_EVENTS_FILE_NAME);
+    return Application::PersistentDataPath() + SLASH + std::string(ALL_EVENTS_FILE_NAME);
 }
 
 int TavixTelemetry::GetTotalEventCounts() {

@@ -3,9 +3,10 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Format.h"
 #include "engine/device/Application.h"
-#include "persistence/config/DynamicConfiguration.h"
 #include "persistence/save/SaveManager.h"
+#include "platform/device/Device.h"
 #include "platform/localization/service/ILocalizationService.h"
+#include "platform/native/Utils.h"
 #include "services/settings/preferences/UserPreferences.h"
 #include "telemetry/properties/TelemetryLocationInfo.h"
 
@@ -15,29 +16,54 @@ namespace {
 
 constexpr std::string_view kLastLaunchKey = "DefaultDynamicUserProperties.LastLaunchDate";
 
+constexpr std::string_view kAdvertisementPromoKey = "AdvertisementPromoKey";
+
 struct LaunchGap {
     std::string m_DaysSinceLastLaunch;
 };
 
-std::string GetLocaleIdentifier() {
+}  // namespace
+
+OrderedMap<std::string, UserProperties::Evaluator> DefaultDynamicUserProperties::KeyValuePairs() {
+    return {
+        {"DEVICE_LOCATION", &GetDeviceLocation}, {"INTERNAL_DEVICE", &IsInternalDevice},
+        {"IS_MUSIC_ENABLED", &IsMusicEnabled},   {"IS_VOICEOVER_ENABLED", &IsVoiceoverEnabled},
+        {"LANGUAGE", &GetLocaleIdentifier},      {"NB_DAYS_SINCE_LAST_LOGIN", &GetDaysSinceLastLaunch},
+        {"PLATFORM", &GetPlatformName},
+    };
+}
+
+std::string DefaultDynamicUserProperties::GetDeviceLocation() {
+    return TelemetryLocationInfo::DeviceLocation();
+}
+
+std::string DefaultDynamicUserProperties::IsInternalDevice() {
+    return ToText(Tavix::Hardware::Device::IsInternal());
+}
+
+std::string DefaultDynamicUserProperties::IsMusicEnabled() {
+    return ToText(TavixStudios::Settings::Configurations::UserPreferences::MusicEnabled());
+}
+
+std::string DefaultDynamicUserProperties::IsVoiceoverEnabled() {
+    return ToText(TavixStudios::Settings::Configurations::UserPreferences::VoiceoversEnabled());
+}
+
+std::string DefaultDynamicUserProperties::GetLocaleIdentifier() {
     const auto service = Tavix::Localization::Services::ILocalizationService::Find();
     return service && service->GetLocale() ? service->GetLocale()->ID() : "Unknown";
 }
 
-}  // namespace
+std::string DefaultDynamicUserProperties::GetPlatformName() {
+    return "Google";
+}
 
-OrderedMap<std::string, UserProperties::Evaluator> DefaultDynamicUserProperties::KeyValuePairs() {
-    using TavixStudios::Configurations::DynamicConfiguration;
-    using TavixStudios::Settings::Configurations::UserPreferences;
-    return {
-        {"DEVICE_LOCATION", &TelemetryLocationInfo::DeviceLocation},
-        {"INTERNAL_DEVICE", [] { return ToText(DynamicConfiguration::IsInternalDevice()); }},
-        {"IS_MUSIC_ENABLED", [] { return ToText(UserPreferences::MusicEnabled()); }},
-        {"IS_VOICEOVER_ENABLED", [] { return ToText(UserPreferences::VoiceoversEnabled()); }},
-        {"LANGUAGE", &GetLocaleIdentifier},
-        {"NB_DAYS_SINCE_LAST_LOGIN", &GetDaysSinceLastLaunch},
-        {"PLATFORM", [] { return std::string("Google"); }},
-    };
+std::string DefaultDynamicUserProperties::GetStoreLocation() {
+    return TelemetryLocationInfo::StoreLocation();
+}
+
+std::string DefaultDynamicUserProperties::IsAdvertisementHelperEnabled() {
+    return ToText(SaveManager::Instance()->Load(kAdvertisementPromoKey, false));
 }
 
 std::string DefaultDynamicUserProperties::GetDaysSinceLastLaunch() {
@@ -50,5 +76,9 @@ std::string DefaultDynamicUserProperties::GetDaysSinceLastLaunch() {
 }
 
 OrderedMap<std::string, std::string> DefaultStaticUserProperties::KeyValuePairs() {
-    return {{"APP_VERSION", Application::Version()}, {"BUILD_NUMBER", std::to_string(Application::BuildNumber())}};
+    return {{"APP_VERSION", Application::Version()}, {"BUILD_NUMBER", GetBuildNumber()}};
+}
+
+std::string DefaultStaticUserProperties::GetBuildNumber() {
+    return Tavix::NativeUtilities::Utils::GetApplicationRevision();
 }

@@ -10,12 +10,12 @@ namespace {
 constexpr std::string_view kStoreLocationKey = "TelemetryLocationInfo_StoreLocation_PrePurchase";
 
 struct Listeners {
-    Engine::Event<> m_InfoChanged;
+    InfoChangedEvent m_InfoChanged;
 };
 
 void RememberStoreLocation() {
     const std::string currency = StoreLocalization::Locale().CurrencyCode();
-    if (currency.empty() || currency == StoreLocalization::UNKNOWN_CURRENCY_CODE) return;
+    if (currency.empty() || currency == UNKNOWN_CURRENCY_CODE) return;
     SaveManager::Instance()->Save(kStoreLocationKey, std::string_view(currency));
     SaveManager::Instance()->Save();
     InfoChanged().Raise();
@@ -39,7 +39,7 @@ std::string StoreLocation() {
     return saved.empty() ? StoreLocalization::Locale().CurrencyCode() : saved;
 }
 
-Engine::Event<>& InfoChanged() {
+InfoChangedEvent& InfoChanged() {
     return Engine::AppState<Listeners>().m_InfoChanged;
 }
 

@@ -9,6 +9,8 @@
 class TelemetryService : public Engine::Tracked {
 public:
     static constexpr size_t QUEUE_LENGTH = 20;
+    static constexpr std::string_view DEBUG_TAG = "TELEMETRY_SERVICE";
+    static constexpr std::string_view DATE_FORMAT = "dd/MM/yyyy";
 
     virtual std::string Name() const = 0;
     virtual void Initialize(std::string_view saveManagerKey);
@@ -39,7 +41,9 @@ protected:
     void LogPendingEventAndFlush();
 
     bool m_IsEnabled = true;
+    bool m_IsDebugEnabled = false;  // for a sink's own debugging
     bool m_IsInitialized = false;
+    bool m_IsLoggingEnabled = false;  // for a sink's own logging
     std::string m_SaveManagerKey;
 
 private:

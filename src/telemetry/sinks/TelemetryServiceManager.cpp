@@ -16,6 +16,7 @@ using Sink = std::shared_ptr<TelemetryService>;
 struct Registry {
     Registry() {
         m_UserProperties.LoadDefaults();
+        TelemetryLocationInfo::InfoChanged().Remove(&TelemetryServiceManager::UpdateUserProperties);
         TelemetryLocationInfo::InfoChanged().Add(&TelemetryServiceManager::UpdateUserProperties);
     }
 
@@ -48,7 +49,12 @@ void TelemetryServiceManager::Register(const std::string& key, Sink sink) {
     sink->Initialize(OBJECT_NAME);
     state.m_Services.Set(key, sink);
     const auto selects = [&](const std::string& name) { return key.ends_with(name); };
-    if (state.m_UseAllServices || std::ranges::any_of(state.m_ActiveServiceNames, selects)) state.Activate(sink);
+    if (state.m_UseAllServices) {
+        state.m_ActiveServices.push_back(sink);
+        state.m_ActiveServiceNames.push_back(key);
+    } else if (std::ranges::any_of(state.m_ActiveServiceNames, selects)) {
+        state.Activate(sink);
+    }
     HandOverProperties(*sink);
     state.m_ServiceAdded(*sink);
 }
@@ -71,8 +77,14 @@ void TelemetryServiceManager::UpdateActiveServices(const List& names, bool useAl
     Registry& state = State();
     state.m_UseAllServices = useAllServices;
     state.m_ActiveServiceNames.clear();
-    state.m_ActiveServices = useAllServices ? state.m_Services.Values() : std::vector<Sink>();
-    if (useAllServices) return;
+    state.m_ActiveServices.clear();
+    if (useAllServices) {
+        for (const auto& [key, sink] : state.m_Services) {
+            state.m_ActiveServices.push_back(sink);
+            state.m_ActiveServiceNames.push_back(key);
+        }
+        return;
+    }
 
     for (const Value& entry : names) {
         std::string& name = state.m_ActiveServiceNames.emplace_back(entry.ToString());

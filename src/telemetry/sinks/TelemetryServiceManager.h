@@ -37,6 +37,7 @@ public:
     static void SetUserProperties(const Engine::Table& properties);
     static std::optional<std::string> GetUserProperty(std::string_view key);
     static Engine::OrderedMap<std::string, std::string> GetUserProperties();
+    static Engine::OrderedMap<std::string, std::string> UserProperties() { return GetUserProperties(); }
     static void RemoveUserProperty(std::string_view key);
     static void AddUserProperty(const std::string& key, const TelemetryParameters& parameters);
     static void AppendUserProperty(const std::string& key, const TelemetryParameters& parameters);
