@@ -51,6 +51,11 @@ std::map<std::string, bool>& AmplitudeIgnoreUserProperty::USER_PROPERTY_IGNORE_L
     return ignored;
 }
 
+const std::map<std::string, bool>& AmplitudeConfiguration::Defaults::TRACKING_OPTIONS() {
+    static const std::map<std::string, bool> none;
+    return none;
+}
+
 const std::vector<std::string>& AmplitudeConfiguration::Defaults::TELEMETRY_WHITELIST() {
     static const std::vector<std::string> none;
     return none;
@@ -64,8 +69,8 @@ const std::vector<std::string>& AmplitudeConfiguration::Defaults::TELEMETRY_BLAC
 void AmplitudeConfiguration::LoadFromJsonFile(const TavixStudios::JsonUtilities::JSONFile& document) {
     if (!document.HasValues() || document.Values().empty()) return;
     m_Enabled = document.GetValue(Keys::ENABLED, Defaults::ENABLED);
-    m_ApiKey = document.GetValue(Keys::API_KEY, std::string());
-    m_InternalDevApiKey = document.GetValue(Keys::INTERNAL_DEV_API_KEY, std::string());
+    m_ApiKey = document.GetValue(Keys::API_KEY, std::string(Defaults::API_KEY));
+    m_InternalDevApiKey = document.GetValue(Keys::INTERNAL_DEV_API_KEY, std::string(Defaults::INTERNAL_DEV_API_KEY));
     m_DebugLogging = document.GetValue(Keys::DEBUG_LOGGING, Defaults::DEBUG_LOGGING);
     m_TrackSessionEvents = document.GetValue(Keys::TRACK_SESSION, Defaults::TRACK_SESSION);
     m_TelemetryEnabled = document.GetValue(Keys::TELEMETRY_ENABLED, Defaults::TELEMETRY_ENABLED);

@@ -40,6 +40,9 @@ public:
         static constexpr bool TRACK_SESSION = false;
         static constexpr bool TELEMETRY_ENABLED = false;
         static constexpr bool USE_ID = false;
+        static constexpr std::string_view API_KEY = "";
+        static constexpr std::string_view INTERNAL_DEV_API_KEY = "";
+        static const std::map<std::string, bool>& TRACKING_OPTIONS();
         /// The client's own: the analytics service of this machine.
         static constexpr std::string_view SERVER_URL_OVERRIDE = "";
         static const std::vector<std::string>& TELEMETRY_WHITELIST();

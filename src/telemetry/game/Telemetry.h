@@ -5,6 +5,9 @@
 /// The game's analytics events. Their names and parameters are fixed here and nowhere else.
 class Telemetry {
 public:
+    /// Marks the catalogue's present form; nothing reads it.
+    static inline bool GeneratorVersion3 = true;
+
     static void FTUX_Steps(const std::string& step);
     static void FTUX_Started();
     static void FTUX_Completed();

@@ -12,35 +12,6 @@ using namespace Engine;
 
 namespace {
 
-// "{0}" is the name of a boss or a power-up.
-namespace Properties {
-constexpr std::string_view COUNT_SOFT_CURRENCY = "count.coins";
-constexpr std::string_view COUNT_HARD_CURRENCY = "count.crystals";
-constexpr std::string_view COUNT_FUEL = "count.vitrel";
-constexpr std::string_view COUNT_SOFT_IAP = "count.softiap";
-constexpr std::string_view COUNT_HARD_IAP = "count.hardiap";
-constexpr std::string_view UPSELL_SEEN = "upsellseen";
-constexpr std::string_view TIMER_UPSELL_SEEN = "timer.upsellseen";
-constexpr std::string_view BOSS_FIGHT_CHARACTER_FORMAT = "{0}.{1}";
-constexpr std::string_view BOSS_NUM_RUNS = "{0}.totalruns";
-constexpr std::string_view BOSS_RUN_AVG_LENGTH = "{0}.avgrunlength";
-constexpr std::string_view BOSS_NUM_FIGHTS = "{0}.totalfights";
-constexpr std::string_view BOSS_FIGHT_AVG_LENGTH = "{0}.avgfightlength";
-constexpr std::string_view BOSS_DEFEATED = "boss.defeated";
-constexpr std::string_view BOSS_PLAYER_DEATHS = "{0}.playerdeaths";
-constexpr std::string_view BOSS_PLAYER_CONTINUE = "{0}.playercontinues";
-constexpr std::string_view BOSS_AVERAGE_SOFT_CURRENCY = "{0}.avgsoftcurrency";
-constexpr std::string_view BOSS_AVERAGE_HARD_CURRENCY = "{0}.avghardcurrency";
-constexpr std::string_view BOOST_UPGRADED = "{0}.level";
-constexpr std::string_view AD_INITIAL_GROUP = "ad.intialgroup";
-constexpr std::string_view AD_CURRENT_GROUP = "ad.currentgroup";
-constexpr std::string_view AD_TIMES_CHANGED_GROUP = "ad.timeschanged";
-constexpr std::string_view FUEL_EMPTY = "fuel.empty";
-constexpr std::string_view FUEL_EMPTY_TIMESTAMP = "fuel.empty.timestamp";
-}  // namespace Properties
-
-constexpr std::string_view TIMESTAMP_FORMAT = "{0:D2}:{1:D2}:{2:D2}";
-
 SaveManager& Saves() {
     return *SaveManager::Instance();
 }

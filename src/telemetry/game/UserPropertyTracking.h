@@ -8,6 +8,34 @@
 /// Keeps the player's statistics in the saves and publishes them as user properties, mostly under the same keys.
 class UserPropertyTracking final : public Singleton<UserPropertyTracking> {
 public:
+    /// Save and user-property keys; "{0}" is the name of a boss, a power-up, a hero or an event.
+    struct Properties {
+        static constexpr std::string_view COUNT_SOFT_CURRENCY = "count.coins";
+        static constexpr std::string_view COUNT_HARD_CURRENCY = "count.crystals";
+        static constexpr std::string_view COUNT_FUEL = "count.vitrel";
+        static constexpr std::string_view COUNT_SOFT_IAP = "count.softiap";
+        static constexpr std::string_view COUNT_HARD_IAP = "count.hardiap";
+        static constexpr std::string_view UPSELL_SEEN = "upsellseen";
+        static constexpr std::string_view TIMER_UPSELL_SEEN = "timer.upsellseen";
+        static constexpr std::string_view BOSS_FIGHT_CHARACTER_FORMAT = "{0}.{1}";
+        static constexpr std::string_view BOSS_NUM_RUNS = "{0}.totalruns";
+        static constexpr std::string_view BOSS_RUN_AVG_LENGTH = "{0}.avgrunlength";
+        static constexpr std::string_view BOSS_NUM_FIGHTS = "{0}.totalfights";
+        static constexpr std::string_view BOSS_FIGHT_AVG_LENGTH = "{0}.avgfightlength";
+        static constexpr std::string_view BOSS_DEFEATED = "boss.defeated";
+        static constexpr std::string_view BOSS_PLAYER_DEATHS = "{0}.playerdeaths";
+        static constexpr std::string_view BOSS_PLAYER_CONTINUE = "{0}.playercontinues";
+        static constexpr std::string_view BOSS_AVERAGE_SOFT_CURRENCY = "{0}.avgsoftcurrency";
+        static constexpr std::string_view BOSS_AVERAGE_HARD_CURRENCY = "{0}.avghardcurrency";
+        static constexpr std::string_view BOOST_UPGRADED = "{0}.level";
+        static constexpr std::string_view AD_INITIAL_GROUP = "ad.intialgroup";
+        static constexpr std::string_view AD_CURRENT_GROUP = "ad.currentgroup";
+        static constexpr std::string_view AD_TIMES_CHANGED_GROUP = "ad.timeschanged";
+        static constexpr std::string_view FUEL_EMPTY = "fuel.empty";
+        static constexpr std::string_view FUEL_EMPTY_TIMESTAMP = "fuel.empty.timestamp";
+    };
+    static constexpr std::string_view TIMESTAMP_FORMAT = "{0:D2}:{1:D2}:{2:D2}";
+
     void UpsellSeen();
     void CharacterEvolved(const std::string& characterName, int level);
     void EventTierCompleted(const std::string& eventName, int tier);

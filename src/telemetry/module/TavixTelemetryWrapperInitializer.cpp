@@ -8,7 +8,19 @@
 
 using namespace Tavix::Initialization;
 
-class TavixTelemetryWrapperSettings final : public ModuleSettings {};
+class TavixTelemetryWrapperSettings final : public ModuleSettings {
+public:
+    static void Describe(Engine::Fields<TavixTelemetryWrapperSettings>& fields) {
+        fields.Optional("m_TelemetryConsolePath", &TavixTelemetryWrapperSettings::m_TelemetryConsolePath);
+    }
+
+    /// The console is not part of this game.
+    bool IsTelemetryConsoleEnabled() const { return false; }
+    static bool IsFlurryBuild() { return false; }
+
+private:
+    std::string m_TelemetryConsolePath = "Prefabs/Telemetry/TelemetryConsole";
+};
 
 class TavixTelemetryWrapperInitializer final : public ModuleInitializer<TavixTelemetryWrapperSettings> {
     void InitializeModule() override {
@@ -24,12 +36,12 @@ class TavixTelemetryWrapperPostInitializationAction final : public ScriptableAct
 
     void Invoke() override {
         const auto project = Tavix::Core::Metadata::ProjectMetadata::Instance();
-        for (const std::string& name : std::vector(TavixTelemetry::Configuration()->ModulesUserProperties)) {
+        for (const std::string& name : std::vector(TavixTelemetry::Configuration()->ModulesUserProperties())) {
             const auto module = project && !name.empty() ? project->GetModuleMetadata(name) : std::nullopt;
             if (!module) continue;
             const std::string sdk = module->SdkVersion ? module->SdkVersion->Value() : "";
             const std::string value = (sdk.empty() ? "" : sdk + "_") + module->Version.Value();
-            if (!value.empty())
+            if (!value.empty() && !module->Name.empty())
                 TavixTelemetry::SetUserProperty(Engine::Format("{0}_{1}", MODULE_KEY, module->Name), value);
         }
     }
