@@ -116,11 +116,15 @@ void GooglePlayInstallReferrerClient::RefreshReferrerDetails() {
     const std::optional<std::string> json = GetReferrerDetailsJson();
     if (!json || json->empty()) return;
     const std::optional<GooglePlayInstallReferrerDetails> details = GooglePlayInstallReferrerDetails::FromJson(*json);
-    if (!details) {
+    // A plain null is kept, and reads as no details; text that is not such JSON is not kept at all.
+    const bool isNull = !details && TavixStudios::JsonUtilities::TavixJson::jsonDecode(*json).IsNull() &&
+                        TavixStudios::JsonUtilities::TavixJson::lastDecodeSuccessful();
+    if (!details && !isNull) {
         Detavix::LogWarning("InstallReferrerClient: the referrer details do not read, and are not kept.");
         return;
     }
     PlayerPrefKeys::SetReferrerDetailsJson(*json);
+    if (!details) return;
     m_Details = details;
     OnDetailsReceived(*details);
 }

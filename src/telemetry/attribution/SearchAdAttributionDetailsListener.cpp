@@ -105,13 +105,13 @@ void SearchAdAttributionDetailsListener::AdAttributionDetailsJson(std::string_vi
         if (attribute.IsNull() || attribute.ToString().empty()) continue;
         kept.Set(key, attribute.ToString());
     }
-    kept.Set("iad-attributes-version", version);
     TavixTelemetry::SetUserProperties(kept);
+    TavixTelemetry::SetUserProperty("iad-attributes-version", version);
     TavixTelemetry::UpdateUserProperties();
-    if (const Value* attribution = attributes->Find("iad-attribution");
+    if (const Value* attribution = kept.Find("iad-attribution");
         attribution && Strings::ToLower(attribution->ToString()) == "true") {
         AppState<Clicked>().userClickedOnSearchAd = true;
-        Result(*attributes, true);
+        Result(kept, true);
     }
 }
 

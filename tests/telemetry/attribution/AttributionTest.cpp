@@ -63,11 +63,16 @@ TEST_F(ReferrerTest, AsksTheServiceOnceAndReplaysTheDetailsAtEveryLaunch) {
 }
 
 TEST_F(ReferrerTest, AnAnswerThatDoesNotReadIsNotKept) {
-    for (const char* broken : {"{\"installReferrer\": ", "null", "[1]", "{\"installReferrer\": [1]}"}) {
+    for (const char* broken : {"{\"installReferrer\": ", "[1]", "{\"installReferrer\": [1]}"}) {
         Serve(broken);
         EXPECT_TRUE(Launch().empty()) << broken;
         EXPECT_EQ(Engine::Preferences::GetString("ReferrerDetailsJson"), "") << broken;
     }
+    // A null answer is kept but gives no details, so nothing is reported.
+    Serve("null");
+    EXPECT_TRUE(Launch().empty());
+    EXPECT_EQ(Engine::Preferences::GetString("ReferrerDetailsJson"), "null");
+    Engine::Preferences::SetString("ReferrerDetailsJson", "");
     // An older build kept one unread: it is taken as none, and the service is asked again.
     Engine::Preferences::SetString("ReferrerDetailsJson", "{broken");
     Restart();
