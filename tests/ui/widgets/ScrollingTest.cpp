@@ -197,6 +197,12 @@ children:
     EXPECT_EQ(order(), "aczb");
     data->InsertAfter(entry("a"), entry("z"));
     EXPECT_EQ(order(), "czab");
+
+    // Entries order by their objects' names; none, or something that is not an entry, compares equal.
+    EXPECT_LT(entry("a")->CompareTo(entry("b").Get()), 0);
+    EXPECT_EQ(entry("a")->CompareTo(static_cast<const Engine::Object*>(nullptr)), 0);
+    EXPECT_EQ(entry("a")->CompareTo(data.Get()), 0);
+    EXPECT_TRUE(HasWarned("CompareTo: Object is not an ScrollDataItem"));
 }
 
 }  // namespace

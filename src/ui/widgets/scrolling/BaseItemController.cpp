@@ -161,6 +161,8 @@ void BaseItemController::UpdateItemContainerData(ItemContainer& container, Entry
     container.SetItem(entry ? entry->m_ToBeDisplayed : nullptr);
     if (!entry) return;
     container.m_ItemId = entry->ItemId();
+    container.m_SFXTouchBegin = entry->m_SFXTouchBegin;
+    container.m_SFXTouchEnded = entry->m_SFXTouchEnded;
     container.m_SFXTap = entry->m_SFXTap;
     container.SetDetectButtons(m_DetectsButtonsInItemContainer);
 }

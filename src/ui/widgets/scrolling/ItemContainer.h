@@ -55,6 +55,8 @@ public:
     void OnNotify(Engine::Ref<ISubject> subject, const Engine::Value& args) override;
 
     std::string m_ItemId;
+    Engine::Ref<Engine::AudioClip> m_SFXTouchBegin;  // carried from the entry; not played
+    Engine::Ref<Engine::AudioClip> m_SFXTouchEnded;  // carried from the entry; not played
     Engine::Ref<Engine::AudioClip> m_SFXTap;
 
 protected:

@@ -35,6 +35,7 @@ public:
 
 protected:
     void Awake() override { Initialization(false); }
+    void OnDestroy() override { m_ComponentList.clear(); }
 
     std::vector<Item> m_ComponentList;
     bool m_AutoFeedComponentList = true;

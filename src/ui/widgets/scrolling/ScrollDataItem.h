@@ -17,6 +17,8 @@ public:
 
     /// By the names of the objects.
     virtual int CompareTo(const ScrollDataItem& other) const;
+    /// None compares equal; anything but an entry too, with a warning.
+    int CompareTo(const Engine::Object* other) const;
     virtual const std::string& ItemId() const { return m_ItemId; }
     virtual void SetItemId(std::string itemId) { m_ItemId = std::move(itemId); }
     virtual void HighlightItem(bool enable);
@@ -28,7 +30,9 @@ public:
     void SetShowInTray(bool isShown) { m_ShowInTray = isShown; }
 
     Engine::Ref<Engine::GameObject> m_ToBeDisplayed;
-    Engine::Ref<Engine::Collider> m_ItemCollider;  // gives the entry's size
+    Engine::Ref<Engine::Collider> m_ItemCollider;    // gives the entry's size
+    Engine::Ref<Engine::AudioClip> m_SFXTouchBegin;  // passed to the container that shows the entry
+    Engine::Ref<Engine::AudioClip> m_SFXTouchEnded;
     Engine::Ref<Engine::AudioClip> m_SFXTap;
     eAlignment m_Alignment = eAlignment::CENTER;
     float m_AlignmentPadding = 0.0f;
