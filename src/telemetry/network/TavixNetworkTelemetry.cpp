@@ -197,9 +197,17 @@ void TavixNetworkTelemetry::PostAttributionTokenEvent(const std::string& token) 
                                }});
 }
 
+const std::vector<std::pair<std::string, std::string>>& TavixNetworkTelemetry::AUDIO_OUTPUTS() {
+    static const std::vector<std::pair<std::string, std::string>> outputs = {{"Speakers", "Device"},
+                                                                             {"Speaker", "Device"}};
+    return outputs;
+}
+
 std::string TavixNetworkTelemetry::GetAudioOutputEntry(const std::string& route) {
     if (route.empty()) return "Unknown";
-    if (route == "Speakers" || route == "Speaker") return "Device";
+    for (const auto& [name, entry] : AUDIO_OUTPUTS()) {
+        if (route == name) return entry;
+    }
     if (route.find("Bluetooth") != std::string::npos) return "Bluetooth";
     if (route.find("Headphone") != std::string::npos) return "Headphone";
     return route;

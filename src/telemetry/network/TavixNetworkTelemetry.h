@@ -26,6 +26,8 @@ public:
     static bool IsInternalDevice();
     static void SetHardwareInfoProperties();
     /// "Device" for the phone's own speakers, "Bluetooth" and "Headphone" by the route's name.
+    /// Audio routes that the network names otherwise.
+    static const std::vector<std::pair<std::string, std::string>>& AUDIO_OUTPUTS();
     static std::string GetAudioOutputEntry(const std::string& route);
     /// "Unknown" where the total is not known, so that nothing is divided by it.
     static std::string RemainingStorage(std::int64_t freeBytes, std::int64_t totalBytes);

@@ -30,8 +30,8 @@ std::string Seconds(float seconds) {
     return Format("{0:N6}", seconds);
 }
 
-std::string Quoted(std::string_view field) {
-    return "\"" + Strings::Replace(field, "\"", "\"\"") + "\"";
+std::string Escaped(std::string_view field) {
+    return Strings::Replace(field, "\"", "\"\"");
 }
 
 }  // namespace
@@ -108,11 +108,10 @@ std::string TimedEventsLogger::LogFilePath() const {
 }
 
 std::string TimedEventsLogger::FormatLine(const TelemetryTimer& timer, DateTime now) {
-    const std::string fields[] = {now.ToString("yyyy/MM/dd"),      now.ToString("hh:mm:ss"), timer.EventName(),
-                                  ToText(timer.AccumulatedTime()), timer.EventId(),          timer.ParametersString()};
-    std::vector<std::string> quoted;
-    for (const std::string& field : fields) quoted.push_back(Quoted(field));
-    return Strings::Join(quoted, ",");
+    // A field's own quotes are doubled, so that a name or a parameter cannot split the line's fields.
+    return Format(LOG_LINE_FORMAT, Escaped(now.ToString("yyyy/MM/dd")), Escaped(now.ToString("hh:mm:ss")),
+                  Escaped(timer.EventName()), Escaped(ToText(timer.AccumulatedTime())), Escaped(timer.EventId()),
+                  Escaped(timer.ParametersString()));
 }
 
 void TimedEventsLogger::LogEvent(const TelemetryTimer& timer) {

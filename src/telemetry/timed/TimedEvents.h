@@ -57,6 +57,8 @@ private:
 class TimedEventsLogger {
 public:
     static constexpr std::string_view LOG_FILE_EXTENSION = ".csv";
+    /// Date (yyyy/MM/dd), time (hh:mm:ss), name, seconds, id and parameters.
+    static constexpr std::string_view LOG_LINE_FORMAT = "\"{0}\",\"{1}\",\"{2}\",\"{3}\",\"{4}\",\"{5}\"";
 
     explicit TimedEventsLogger(std::string_view fileName);
 
