@@ -9,6 +9,8 @@ class AgeTextToggle final : public Engine::Component {
 public:
     static void Describe(Engine::Fields<AgeTextToggle>& fields);
 
+    static constexpr std::string_view DEFAULT_OVERAGE_STRING_SUFFIX = "_14UP";
+
     AgeTextToggle() : Component(Passive{}) {}
 
     /// Toggles for the player's age as the advertisement rules judge it.
@@ -20,6 +22,6 @@ private:
 
     Engine::Ref<Engine::GameObject> m_ToggleObject;
     Engine::Ref<LocalizedText> m_ToggleText;
-    std::string m_OverageKeySuffix = "_14UP";
+    std::string m_OverageKeySuffix{DEFAULT_OVERAGE_STRING_SUFFIX};
     std::optional<std::string> m_AuthoredKey;
 };

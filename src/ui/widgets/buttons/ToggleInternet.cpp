@@ -4,6 +4,11 @@
 
 ENGINE_CLASS(ToggleInternet, Engine::Component);
 
+void ToggleInternet::OnDestroy() {
+    if (!TavixInternetReachability::IsInstanceNull())
+        TavixInternetReachability::Instance()->UnRegisterCallback({this, &ToggleInternet::OnInternetStatusChanged});
+}
+
 void ToggleInternet::Awake() {
     const auto reachability = TavixInternetReachability::Instance();
     reachability->RegisterCallback({this, &ToggleInternet::OnInternetStatusChanged});

@@ -9,5 +9,6 @@ public:
 
 private:
     void Awake() override;
+    void OnDestroy() override;
     void OnInternetStatusChanged(bool isReachable) { GetGameObject()->SetActive(isReachable); }
 };

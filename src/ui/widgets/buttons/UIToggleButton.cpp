@@ -103,12 +103,18 @@ void UIToggleButton::OnButtonFire() {
 
 void ToggleButtonGroup::Describe(Fields<ToggleButtonGroup>& fields) {
     fields.Optional("m_ToggleBtnList", &ToggleButtonGroup::m_ToggleBtnList);
+    fields.Optional("m_Priority", &ToggleButtonGroup::m_Priority);
 }
 
 void ToggleButtonGroup::Start() {
     for (const Ref<UIToggleButton>& toggle : m_ToggleBtnList) {
         if (toggle) toggle->RegisterObserver(this);
     }
+}
+
+void ToggleButtonGroup::OnDestroy() {
+    Subject::OnDestroy();
+    m_ToggleBtnList.clear();
 }
 
 void ToggleButtonGroup::SetActiveButton(int btnId) {

@@ -64,10 +64,14 @@ public:
 
     virtual void SetActiveButton(int btnId);
     void OnNotify(Engine::Ref<ISubject> subject, const Engine::Value& args) override;
+    int Priority() const { return m_Priority; }
+    void SetPriority(int priority) { m_Priority = priority; }
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
     std::vector<Engine::Ref<UIToggleButton>> m_ToggleBtnList;
+    int m_Priority = 0;  // kept for the scenes that set it
 };
