@@ -20,6 +20,7 @@
 #include "ui/widgets/effects/PulseAlpha.h"
 #include "ui/widgets/effects/PulseTextColor.h"
 #include "ui/widgets/scrolling/ScrollItemAssetManager.h"
+#include "ui/widgets/scrolling/effects/ScrollItemFade.h"
 #include "ui/widgets/text/BoundedText.h"
 #include "ui/widgets/text/DataInfoTextView.h"
 #include "ui/widgets/text/TextComponentBoundedText.h"
@@ -368,6 +369,12 @@ children:
     EXPECT_NEAR(item->Find("Label")->GetGameObject()->GetComponent<TextMesh>()->GetColor().a, 0.5f, 0.01f);
 
     item->SetPosition({-300, 0, 0});
+    Step();
+    EXPECT_NEAR(a->SharedMaterial()->GetColor().r, 0.0f, 0.01f);
+
+    // A disabled fade keeps the last colour it set.
+    item->GetGameObject()->GetComponent<RendererFade>()->SetIsEnabled(false);
+    item->SetPosition({0, 0, 0});
     Step();
     EXPECT_NEAR(a->SharedMaterial()->GetColor().r, 0.0f, 0.01f);
 }

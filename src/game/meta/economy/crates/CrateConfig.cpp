@@ -16,10 +16,10 @@ E ReadEnum(const Table& entry, std::string_view key, E defaultValue) {
 }
 
 CrateConfig::sRewardInfo ReadReward(const Table& entry, int defaultAmount) {
-    return {.HardCurrency = GetValue(entry, "HardCurrency", defaultAmount),
-            .SoftCurrency = GetValue(entry, "SoftCurrency", defaultAmount),
-            .Fuel = GetValue(entry, "Fuel", defaultAmount),
-            .Upgrade = ReadEnum(entry, "BoostUpgrade", ePickup::NONE)};
+    return {.HardCurrency = GetValue(entry, CrateConfig::SerializationKeys::HARD_CURRENCY, defaultAmount),
+            .SoftCurrency = GetValue(entry, CrateConfig::SerializationKeys::SOFT_CURRENCY, defaultAmount),
+            .Fuel = GetValue(entry, CrateConfig::SerializationKeys::FUEL, defaultAmount),
+            .Upgrade = ReadEnum(entry, CrateConfig::SerializationKeys::BOOST_UPGRADE, ePickup::NONE)};
 }
 
 CrateConfig::WeightedRewardInfo ReadWeightedReward(const Value& element) {
@@ -28,8 +28,8 @@ CrateConfig::WeightedRewardInfo ReadWeightedReward(const Value& element) {
         Detavix::LogError(kLogTag, "Error parsing crate config (weighted) entry.");
         return {.Weight = 1, .RewardInfo = ReadReward({}, 1)};
     }
-    return {.Weight = static_cast<float>(GetValue(*entry, "Weight", 100)),
-            .Visual = ReadEnum(*entry, "VisualType", CrateConfig::VisualType::NORMAL),
+    return {.Weight = static_cast<float>(GetValue(*entry, CrateConfig::SerializationKeys::WEIGHT, 100)),
+            .Visual = ReadEnum(*entry, CrateConfig::SerializationKeys::VISUAL_TYPE, CrateConfig::VisualType::NORMAL),
             .RewardInfo = ReadReward(*entry, 1)};
 }
 
@@ -57,7 +57,11 @@ CrateConfig::sRewardInfo CrateConfig::ParseRewardInfo(const Value& entry) {
 }
 
 void CrateConfig::LoadFromJsonFile(const TavixStudios::JsonUtilities::JSONFile& document) {
-    const Table levels = document.GetValue<Table>("AdCrates");
+    if (document.HasValues()) ParseConfig(Table(document.Values()));
+}
+
+void CrateConfig::ParseConfig(const Table& table) {
+    const Table levels = GetValue<Table>(table, SerializationKeys::AD_CRATES);
     std::vector<CrateTable> tables;
     for (int level = 0; level < levels.Count(); ++level) {
         tables.push_back(ReadTable(GetValue<List>(levels, std::to_string(level))));

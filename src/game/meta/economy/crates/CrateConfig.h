@@ -37,12 +37,26 @@ public:
     };
     using CrateTable = std::vector<WeightedRewardInfo>;
 
+    /// The document's keys.
+    struct SerializationKeys {
+        static constexpr const char* AD_CRATES = "AdCrates";
+        static constexpr const char* WEIGHT = "Weight";
+        static constexpr const char* VISUAL_TYPE = "VisualType";
+        static constexpr const char* HARD_CURRENCY = "HardCurrency";
+        static constexpr const char* SOFT_CURRENCY = "SoftCurrency";
+        static constexpr const char* FUEL = "Fuel";
+        static constexpr const char* BOOST_UPGRADE = "BoostUpgrade";
+    };
+
     /// A currency that is left out means none. Anything but an object is logged and gives an empty reward.
     static sRewardInfo ParseRewardInfo(const Engine::Value& entry);
 
     std::string Key() const override { return "CrateConfig"; }
     /// By boss difficulty level, from 0.
     const std::vector<CrateTable>& WeightedAdCrateRewards() const { return m_WeightedAdCrateRewards; }
+    /// Replaces every table with those of the document's top-level table. A table that cannot be read leaves the
+    /// tables as they were.
+    void ParseConfig(const Engine::Table& table);
 
 private:
     void LoadFromJsonFile(const TavixStudios::JsonUtilities::JSONFile& document) override;

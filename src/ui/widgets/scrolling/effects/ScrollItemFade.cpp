@@ -15,6 +15,7 @@ void ScrollItemFade::Describe(Fields<ScrollItemFade>& fields) {
     fields.Optional("m_StartColor", &ScrollItemFade::m_StartColor);
     fields.Optional("m_EndColor", &ScrollItemFade::m_EndColor);
     fields.Optional("m_AutoLoadAssetsFromChildren", &ScrollItemFade::m_AutoLoadAssetsFromChildren);
+    fields.Optional("m_IsEnabled", &ScrollItemFade::m_IsEnabled);
 }
 
 void ScrollItemFade::Awake() {

@@ -19,14 +19,19 @@ public:
 
     virtual void LoadAssetsInChildren() = 0;
     virtual void SetColor(Engine::Color color) = 0;
+    bool IsEnabled() const { return m_IsEnabled; }
+    void SetIsEnabled(bool isEnabled) { m_IsEnabled = isEnabled; }
 
 private:
     void Awake() override;
-    void UpdateScrollItem() override { SetColor(Engine::Color::Lerp(m_StartColor, m_EndColor, GetScrollFocusRatio())); }
+    void UpdateScrollItem() override {
+        if (m_IsEnabled) SetColor(Engine::Color::Lerp(m_StartColor, m_EndColor, GetScrollFocusRatio()));
+    }
 
     Engine::Color m_StartColor = Engine::Color::White;
     Engine::Color m_EndColor = Engine::Color::White;
     bool m_AutoLoadAssetsFromChildren = false;
+    bool m_IsEnabled = true;
 };
 
 class RendererFade final : public ScrollItemFade {
