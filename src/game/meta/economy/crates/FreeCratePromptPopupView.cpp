@@ -78,11 +78,11 @@ void FreeCratePromptPopupView::WatchedAdFailure() {
 
 void FreeCratePromptPopupView::WatchedAdSuccess() {
     MissionsUtilities::WatchedRewardedAd();
-    TavixStudios::TavixNetwork::TavixNetworkHubButtonManager::Instance()->RemoveTavixNetworkHubButton(true);
     ScaleParent()->GetGameObject()->SetActive(false);
 
     const CrateConfig::WeightedRewardInfo crate = DrawCrate();
     SaveManager::Instance()->Save(LAST_CRATE_TYPE_KEY, EnumName(crate.Visual));
+    TavixStudios::TavixNetwork::TavixNetworkHubButtonManager::Instance()->RemoveTavixNetworkHubButton(true);
     FlowManager::Instance()->TriggerAction(
         "FREE_CRATE", {{std::string(FreeCrateRewardPopupView::REWARD_INFO_PARAMETER), std::vector{crate.RewardInfo}},
                        {std::string(FreeCrateRewardPopupView::CRATE_VISUAL), std::vector{crate.Visual}}});
