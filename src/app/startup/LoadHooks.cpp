@@ -5,6 +5,8 @@
 #include "core/pausing/AnimationPauseHandler.h"
 #include "core/pausing/TweenPauseHandler.h"
 #include "core/time/UpdateRunner.h"
+#include "game/meta/progression/fuel/FuelDataManager.h"
+#include "game/meta/progression/profile/PlayerProfile.h"
 #include "persistence/dataserver/DataServerClient.h"
 #include "platform/device/Device.h"
 #include "platform/localization/store/StoreLocalization.h"
@@ -29,6 +31,8 @@ void RunHooksBeforeFirstScene() {
     TweenPauseHandler::Initialize();
     StoreLocalization::Initialize();
     ValidatedTime::PrewarmInstance();
+    TavixStudios::Velkar::PlayerInsights::PlayerProfile::PrewardPlayerProfile();
+    TavixStudios::Velkar::Configs::FuelDataManager::PrewarmFuelData();
     TavixStudios::Settings::Initialization::SettingsInitializer::OnApplicationLaunch();
     AgeGateInitializer::OnApplicationLaunch();
     TXUIInitializer::OnApplicationLaunch();

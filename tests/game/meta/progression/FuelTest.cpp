@@ -36,6 +36,13 @@ TEST_F(FuelRefill, PaysAnAbsenceUpToTheTankAndCarriesTheRestOver) {
     EXPECT_EQ(PlayerFunds::GetAmount<Fuel>(), 5);
 }
 
+TEST_F(FuelRefill, ALongAbsenceWithoutABoostEarnsAtThePlainRate) {
+    PlayerFunds::SetAmount<Fuel>(0);
+    PassMinutes(140);
+    Refill().UpdateFuelReward();
+    EXPECT_EQ(PlayerFunds::GetAmount<Fuel>(), 4);
+}
+
 TEST_F(FuelRefill, StartsWithTheDropFromAFullTankEvenWithoutADisplay) {
     PlayerFunds::GiveCurrency<Fuel>("Test", 5);
     PassMinutes(200);

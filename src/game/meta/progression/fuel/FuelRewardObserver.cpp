@@ -8,24 +8,16 @@
 using namespace Engine;
 using ValidatedTimeHelper::CurrentTime;
 
-namespace {
-
-constexpr std::string_view LAST_REFUEL_TIME_STAMP = "LastRefuelTimeStamp";
-constexpr std::string_view FASTER_REFUEL_ACTIVE_TIME = "FasterRefuelStart";
-constexpr std::string_view FASTER_REFUEL_TIMER_TYPE = "TimerType";
-constexpr float SECONDS_IN_MINUTE = 60;
-constexpr float MINUTE_IN_HOUR = 60;
-
-}  // namespace
+using Keys = FuelRewardObserver::Serialization;
 
 FuelRewardObserver::FuelRewardObserver(Ref<TavixStudios::Velkar::Configs::FuelConfiguration> config)
     : m_FuelConfig(config), m_CurrentFuelAmount(PlayerFunds::GetAmount<Fuel>()) {
-    SetLastRefuelTimeStamp(SavedDate::Load(LAST_REFUEL_TIME_STAMP).value_or(CurrentTime()));
+    SetLastRefuelTimeStamp(SavedDate::Load(Keys::LAST_REFUEL_TIME_STAMP).value_or(CurrentTime()));
 
-    const std::string timerType = SaveManager::Instance()->Load(FASTER_REFUEL_TIMER_TYPE, "");
+    const std::string timerType = SaveManager::Instance()->Load(Keys::FASTER_REFUEL_TIMER_TYPE, "");
     m_TimerType = TryParseEnum<eTimerType>(timerType).value_or(eTimerType::NONE);
     // Without a saved boost the window stays at the beginning of time.
-    if (const auto start = SavedDate::Load(FASTER_REFUEL_ACTIVE_TIME); start && m_TimerType != eTimerType::NONE) {
+    if (const auto start = SavedDate::Load(Keys::FASTER_REFUEL_ACTIVE_TIME); start && m_TimerType != eTimerType::NONE) {
         m_FasterRefuelStart = *start;
         m_FasterRefuelEnd = start->AddMinutes(GetFasterRefuelDurationInMinutes());
     }
@@ -56,8 +48,8 @@ void FuelRewardObserver::StartFasterRefuel(eTimerType type) {
     m_TimerType = type;
     m_FasterRefuelStart = CurrentTime();
     m_FasterRefuelEnd = m_FasterRefuelStart.AddMinutes(GetFasterRefuelDurationInMinutes());
-    SavedDate::Save(FASTER_REFUEL_ACTIVE_TIME, m_FasterRefuelStart);
-    SaveManager::Instance()->Save(FASTER_REFUEL_TIMER_TYPE, EnumName(type));
+    SavedDate::Save(Keys::FASTER_REFUEL_ACTIVE_TIME, m_FasterRefuelStart);
+    SaveManager::Instance()->Save(Keys::FASTER_REFUEL_TIMER_TYPE, EnumName(type));
 }
 
 bool FuelRewardObserver::IsFasterRefillActive() const {
@@ -106,5 +98,5 @@ DateTime FuelRewardObserver::GetMomentOfEarning(double effectiveMinutes) const {
 
 void FuelRewardObserver::SetLastRefuelTimeStamp(DateTime moment) {
     m_LastRefuelTimeStamp = moment;
-    SavedDate::Save(LAST_REFUEL_TIME_STAMP, moment);
+    SavedDate::Save(Keys::LAST_REFUEL_TIME_STAMP, moment);
 }

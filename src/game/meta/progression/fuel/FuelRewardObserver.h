@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/base/DateTime.h"
 #include "game/meta/progression/fuel/FuelConfiguration.h"
 
@@ -8,6 +10,15 @@ class FuelRewardObserver final : public Engine::Tracked {
 public:
     enum class eTimerType { NONE, AD_TIMER_BOOST };
     friend ENGINE_ENUM(eTimerType, NONE, AD_TIMER_BOOST);
+
+    /// The save keys.
+    struct Serialization {
+        static constexpr std::string_view LAST_REFUEL_TIME_STAMP = "LastRefuelTimeStamp";
+        static constexpr std::string_view FASTER_REFUEL_ACTIVE_TIME = "FasterRefuelStart";
+        static constexpr std::string_view FASTER_REFUEL_TIMER_TYPE = "TimerType";
+    };
+    static constexpr float SECONDS_IN_MINUTE = 60;
+    static constexpr float MINUTE_IN_HOUR = 60;
 
     explicit FuelRewardObserver(Engine::Ref<TavixStudios::Velkar::Configs::FuelConfiguration> config);
 
@@ -19,9 +30,11 @@ public:
     float GetTimerSpeed() const;
     /// The refill time earned between two moments of the trusted clock, in which a boost's minutes weigh more.
     float GetElapsedTimeInSeconds(Engine::DateTime start, Engine::DateTime end) const;
+    /// A drop from a full tank starts the refill. The observer also listens to the balance itself, so a drop while
+    /// no display is up counts too.
+    void OnFuelFundsChanged();
 
 private:
-    void OnFuelFundsChanged();
     float BoostSpeed() const;
     float GetFasterRefuelDurationInMinutes() const;
     double GetDurationOfFasterFuelInMinutes(Engine::DateTime start, Engine::DateTime end) const;

@@ -21,9 +21,8 @@ void GameStatistics::Initialize() {
                              &m_SinceCharacterUpsell, &m_SinceCharacterUnlock, &m_AppLaunches}) {
         counter->Load();
     }
-    SetNumAppLaunches(NumAppLaunches() + 1);
-
     m_PreviousHardCurrency = PlayerFunds::GetAmount<HardCurrency>();
+    SetNumAppLaunches(NumAppLaunches() + 1);
     PlayerFunds::AddValueChanged<HardCurrency>({this, &GameStatistics::OnHardCurrencyChanged});
 }
 

@@ -23,8 +23,10 @@ void PlayerProfileData::Describe(Fields<PlayerProfileData>& fields) {
 }
 
 void PlayerProfileData::OnAdPrompted(std::string_view promptLocation) {
-    AdHistory.push_back(false);
     ValidateHistory();
+    const int kept = ProfileConfig ? ProfileConfig->ActiveConfig.AdWatchHistoryCount : 0;
+    if (kept > 0 && std::ssize(AdHistory) >= kept) AdHistory.erase(AdHistory.begin());
+    AdHistory.push_back(false);
     Tavix::Advertisements::AdvertisementHelper::OnAdPromptShown(std::string(promptLocation));
 }
 
