@@ -73,6 +73,11 @@ void OfferHero(eCars hero, Table parameters = {}) {
     Open(Flow::GO_TO_UPSELL_CHARACTER_POPUP, parameters);
 }
 
+bool HasLockedCharacters() {
+    return std::ranges::any_of(
+        EnumValues<eCars>(), [](eCars hero) { return !PlayerCarsDataManager::Instance()->HasUnlockedCharacter(hero); });
+}
+
 std::vector<eCars> LockedHeroes() {
     const auto heroes = PlayerCarsDataManager::Instance();
     std::vector<eCars> locked = EnumValues<eCars>();
@@ -155,7 +160,7 @@ void UpsellController::ShowOutOfFuelUpsell() {
     Open(Flow::GO_TO_OUT_OF_FUEL_UPSELL);
 }
 
-void UpsellController::ShowNotEnoughSoftCurrencyUpsell(int softCurrencyNeeded) {
+void UpsellController::ShowNotEnoughSoftCurrencyUpsell(int softCurrencyNeeded, const Action<>&) {
     OpenStoreIfShort(SoftCurrency::Id, softCurrencyNeeded, "UPSELL_REQUIRED_SOFT_CURRENCY_KEY", "CoinPacksUpsell");
 }
 
@@ -221,12 +226,15 @@ std::optional<eCars> UpsellController::TakeNextAffordableHero() {
     std::vector<eCars> affordable = LockedHeroes();
     std::erase_if(affordable, [](eCars hero) { return !PlayerCarsDataManager::Instance()->CanUnlock(hero); });
 
-    std::optional<eCars> choice;
-    for (const eCars hero : affordable) {
-        if (std::ranges::count(m_ShownHeroes, hero) > 0) continue;
-        if (!choice || ComparablePrice(hero) > ComparablePrice(*choice)) choice = hero;
+    int chosen = -1;
+    for (int index = 0; index < std::ssize(affordable); ++index) {
+        if (std::ranges::count(m_ShownHeroes, affordable[index]) > 0) continue;
+        if (CompareCharacterPricesNewToOld(affordable, index, chosen)) chosen = index;
     }
-    if (!choice) {
+    std::optional<eCars> choice;
+    if (chosen >= 0) {
+        choice = affordable[chosen];
+    } else {
         const auto oldest = std::ranges::find_first_of(m_ShownHeroes, affordable);
         if (oldest == m_ShownHeroes.end()) return std::nullopt;
         choice = *oldest;
@@ -234,6 +242,11 @@ std::optional<eCars> UpsellController::TakeNextAffordableHero() {
     }
     m_ShownHeroes.push_back(*choice);
     return choice;
+}
+
+bool UpsellController::CompareCharacterPricesNewToOld(const std::vector<eCars>& cars, int newIndex,
+                                                      int oldIndex) const {
+    return oldIndex == -1 || ComparablePrice(cars[newIndex]) > ComparablePrice(cars[oldIndex]);
 }
 
 /// In gems.
@@ -262,8 +275,8 @@ bool UpsellController::IsBackupUpsellDue() const {
     const bool isLongAfterUnlock =
         IsOver(TimeLeftUntilBackupUpsellFromCharacterUnlock()) ||
         statistics->LoopsSinceLastCharacterUnlock() >= Rules().LoopsAfterCharacterUnlockForBackupUpsell;
-    return isAfterDefeat && isLongAfterUnlock &&
-           statistics->LoopsSinceLastBackupUpsell() >= Rules().LoopsBetweenBackupUpsell;
+    return isAfterDefeat && statistics->LoopsSinceLastBackupUpsell() >= Rules().LoopsBetweenBackupUpsell &&
+           isLongAfterUnlock && HasLockedCharacters();
 }
 
 bool UpsellController::ShowFTUXCharacterUpsell() {

@@ -30,7 +30,8 @@ public:
     bool ShowFreeCrateUpsell();
     void ShowOutOfFuelUpsell();
     /// These two open the store, unless the balance is enough.
-    void ShowNotEnoughSoftCurrencyUpsell(int softCurrencyNeeded);
+    /// The store opens when the balance is short; `onPopupClosed` is taken and never called.
+    void ShowNotEnoughSoftCurrencyUpsell(int softCurrencyNeeded, const Engine::Action<>& onPopupClosed = nullptr);
     void ShowGemPacksUpsell(int requiredHardCurrency);
     bool ShowDoubleCurrencyPopUp(const std::shared_ptr<GameOverData>& runResult);
     bool ShowCharacterUpsell(bool isForced);
@@ -91,6 +92,9 @@ private:
     SeededRandom::Random& Random();
     bool CheckPlayerRandomChance(const std::vector<CrystalSpawnChance>& spawnChances, int crystalInGame);
     std::optional<eCars> TakeNextAffordableHero();
+    /// Whether the hero at newIndex costs more than the one at oldIndex, soft prices counted in gems; true while
+    /// oldIndex is -1.
+    bool CompareCharacterPricesNewToOld(const std::vector<eCars>& cars, int newIndex, int oldIndex) const;
     int ComparablePrice(eCars car) const;
     bool IsBackupUpsellDue() const;
 
