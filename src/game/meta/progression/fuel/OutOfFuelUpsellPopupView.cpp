@@ -1,4 +1,5 @@
 #include "core/time/DelayCall.h"
+#include "game/meta/economy/counters/ManualCurrencyUpdater.h"
 #include "game/meta/economy/currency/PlayerFunds.h"
 #include "game/meta/economy/heroselect/CharacterSelectView.h"
 #include "game/meta/progression/fuel/FuelDataManager.h"
@@ -45,7 +46,7 @@ private:
     void OnAdRewardResult(RewardResult result);
 
     Ref<UIButton> m_BuyWithHardCurrencyButton;
-    Ref<UIButton> m_WatchAdButton;
+    Ref<UIButton> m_AdButton;
     Ref<GameObject> m_FuelPile;
     Ref<TextOutline> m_TextOutline;
     Ref<LocalizedText> m_Title1Text;
@@ -54,9 +55,9 @@ private:
     std::unique_ptr<Common::AdvertisementCallbacks> m_AdCallbacks;
     Ref<BoundedText> m_CostText;
     Ref<BoundedText> m_AmountText;
-    // As shown, whatever the configuration says by the time of the tap.
+    // The fuel shown and later given, whatever the configuration says by the time of the tap.
+    Ref<ManualCurrencyUpdater> m_RewardManualCurrencyUpdater;
     int m_Cost = 0;
-    int m_Amount = 0;
     bool m_WasSuccess = false;
 };
 
@@ -66,7 +67,8 @@ void OutOfFuelUpsellPopupView::Describe(Fields<OutOfFuelUpsellPopupView>& fields
     fields.Required("m_BuyWithHardCurrencyButton", &OutOfFuelUpsellPopupView::m_BuyWithHardCurrencyButton);
     fields.Required("m_CostText", &OutOfFuelUpsellPopupView::m_CostText);
     fields.Required("m_AmountText", &OutOfFuelUpsellPopupView::m_AmountText);
-    fields.Required("m_WatchAdButton", &OutOfFuelUpsellPopupView::m_WatchAdButton);
+    fields.Required("m_RewardManualCurrencyUpdater", &OutOfFuelUpsellPopupView::m_RewardManualCurrencyUpdater);
+    fields.Required("m_AdButton", &OutOfFuelUpsellPopupView::m_AdButton);
     fields.Required("m_FuelPile", &OutOfFuelUpsellPopupView::m_FuelPile);
     fields.Optional("m_TextOutline", &OutOfFuelUpsellPopupView::m_TextOutline);
     fields.Required("m_Title1Text", &OutOfFuelUpsellPopupView::m_Title1Text);
@@ -83,14 +85,15 @@ void OutOfFuelUpsellPopupView::OnViewLoaded(const Table& parameters) {
     const Configs::FuelConfig& rules = Configs::FuelDataManager::Instance()->FuelConfig()->ActiveConfig;
     const bool isAdvertisement = IsAdvertisementOffered();
     m_Cost = rules.RefillHardCurrencyCost;
-    m_Amount = isAdvertisement ? rules.RefillAmountWithAd : rules.RefillAmountWithHardCurrency;
+    const int amount = isAdvertisement ? rules.RefillAmountWithAd : rules.RefillAmountWithHardCurrency;
+    m_RewardManualCurrencyUpdater->SetAmount(Fuel::Id, amount);
     m_CostText->UpdateText(std::to_string(m_Cost));
-    m_AmountText->UpdateText(fmt::format("+{}", m_Amount));
+    m_AmountText->UpdateText(fmt::format("+{}", amount));
     m_BuyWithHardCurrencyButton->GetGameObject()->SetActive(!isAdvertisement);
     m_FuelPile->SetActive(!isAdvertisement);
-    m_WatchAdButton->GetGameObject()->SetActive(isAdvertisement);
+    m_AdButton->GetGameObject()->SetActive(isAdvertisement);
     m_BuyWithHardCurrencyButton->ButtonFiredResponse.Add(this, &OutOfFuelUpsellPopupView::SpendHardCurrency);
-    m_WatchAdButton->ButtonFiredResponse.Add(this, &OutOfFuelUpsellPopupView::WatchAdPressed);
+    m_AdButton->ButtonFiredResponse.Add(this, &OutOfFuelUpsellPopupView::WatchAdPressed);
     // The gem offer asks its question on the ribbon; the advertisement's needs a line of its own.
     m_Title2Layout->SetActive(isAdvertisement);
     m_Title1Text->SetKey(isAdvertisement ? "AD_FUEL_EMPTY" : "UPSELL_FUEL_REFUELFULL");
@@ -121,7 +124,7 @@ void OutOfFuelUpsellPopupView::OnAdRewardResult(RewardResult result) {
     // Paid once, however many reports come.
     if (m_Parameters.Contains("RewardStatus")) return;
     UpsellController::Instance()->SetLastFuelAdWatched(DateTime::Now());
-    PlayerFunds::GiveCurrency<Fuel>("SingleFuelPurchasePopupView", m_Amount);
+    PlayerFunds::GiveCurrency<Fuel>("SingleFuelPurchasePopupView", m_RewardManualCurrencyUpdater->GetAmount(Fuel::Id));
     MissionsUtilities::WatchedRewardedAd();
     m_Parameters.Set("RewardStatus", RewardResult::REWARD_SUCCESS);
     m_WasSuccess = true;
@@ -140,14 +143,14 @@ void OutOfFuelUpsellPopupView::SpendHardCurrency() {
 
     offers->SetPurchasedFuelWithHardCurrencyCount(offers->PurchasedFuelWithHardCurrencyCount() + 1);
     PlayerFunds::SpendCurrency<HardCurrency>(kLocation, m_Cost);
-    PlayerFunds::GiveCurrency<Fuel>(kLocation, m_Amount);
+    PlayerFunds::GiveCurrency<Fuel>(kLocation, m_RewardManualCurrencyUpdater->GetAmount(Fuel::Id));
     m_WasSuccess = true;
     FlowManager::Instance()->TriggerAction(FlowManagerUtility::CLOSE, m_Parameters);
 }
 
 void OutOfFuelUpsellPopupView::StartClosingSequence() {
     m_BuyWithHardCurrencyButton->SetEnabled(false);
-    m_WatchAdButton->SetEnabled(false);
+    m_AdButton->SetEnabled(false);
     if (!m_WasSuccess) return BaseUpsellPopupView::StartClosingSequence();
     DelayCall::BySeconds(SUCCESS_CLOSE_DELAY, {this, [this] { BaseUpsellPopupView::StartClosingSequence(); }});
 }
