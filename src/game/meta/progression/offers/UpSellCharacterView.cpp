@@ -46,6 +46,19 @@ void UpSellCharacterView::OnViewLoaded(const Table& parameters) {
     BaseUpsellPopupView::OnViewLoaded(parameters);
 }
 
+void UpSellCharacterView::Start() {
+    BaseUpsellPopupView::Start();
+    if (FlowManager::IsInstanceNull()) OnViewLoaded({});
+}
+
+void UpSellCharacterView::TriggerFlowYES() {
+    FlowManager::Instance()->TriggerAction(FlowManagerUtility::YES);
+}
+
+void UpSellCharacterView::TriggerFlowCLOSE() {
+    FlowManager::Instance()->TriggerAction(FlowManagerUtility::CLOSE);
+}
+
 void UpSellCharacterView::CloseView(const Table& parameters) {
     FlowManager::Instance()->SetOnBackButtonPressed(nullptr);
     Table answer = parameters;

@@ -12,6 +12,7 @@ public:
     static constexpr const char* CAR_TYPE_KEY = "CAR_TYPE";
     static constexpr const char* IS_BACKUP_UPSELL_KEY = "IS_BACKUP_UPSELL_KEY";
     static constexpr const char* FORCED_PURCHASE_UPSELL = "FORCED_PURCHASE_UPSELL";
+    static constexpr const char* UPSELL_TYPE_KEY = "UPSELL_TYPE";
 
     struct UpsellObject {
         static void Describe(Engine::Fields<UpsellObject>& fields);
@@ -26,8 +27,12 @@ public:
     void OnViewLoaded(const Engine::Table& parameters) override;
     void CloseView(const Engine::Table& parameters) override;
     void OnValidate() override;
+    void TriggerFlowYES();
+    void TriggerFlowCLOSE();
 
 private:
+    /// Alone, outside the screen flow, it loads itself.
+    void Start() override;
     void ShowHero(std::optional<eCars> hero);
     void OnBackButton() const;
 
