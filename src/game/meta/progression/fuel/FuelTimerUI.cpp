@@ -37,7 +37,7 @@ void FuelTimerUI::Start() {
     m_IsActive = GetGameObject()->IsActiveSelf();
     // The refill must hear of a change before this display asks it for the time left.
     FuelDataManager::PrewarmFuelData();
-    PlayerFunds::AddValueChanged<Fuel>({this, &FuelTimerUI::StartOrStop});
+    PlayerFunds::AddValueChanged<Fuel>({this, &FuelTimerUI::OnFuelChanged});
     StartOrStop();
 }
 
@@ -66,10 +66,23 @@ void FuelTimerUI::SetPaused(bool isPaused) {
     }
 }
 
+void FuelTimerUI::OnFuelChanged() {
+    Refill()->OnFuelFundsChanged();
+    StartOrStop();
+}
+
 void FuelTimerUI::StartOrStop() {
     const int capacity = FuelDataManager::Instance()->FuelConfig()->ActiveConfig.InventoryCapacity;
     const bool isRefilling = PlayerFunds::GetAmount<Fuel>() < capacity;
-    if (std::exchange(m_IsActive, isRefilling) != isRefilling) GetGameObject()->SetActive(isRefilling);
+    if (isRefilling == m_IsActive) return;
+    m_IsActive = isRefilling;
+    GetGameObject()->SetActive(isRefilling);
+    if (isRefilling) {
+        m_CurrentTime = Refill()->GetRemaingTimeToRewardInSeconds();
+        SetTimerSpeed();
+    } else {
+        m_Speed = 1;
+    }
 }
 
 void FuelTimerUI::AdjustClock() {

@@ -27,6 +27,7 @@ private:
     void OnApplicationPause(bool isPaused) override { SetPaused(isPaused); }
     void OnApplicationFocus(bool hasFocus) override { SetPaused(!hasFocus); }
     void SetPaused(bool isPaused);
+    void OnFuelChanged();
     void StartOrStop();
     void AdjustClock();
     void UpdateText();
