@@ -1,3 +1,5 @@
+#include "engine/scene/Layers.h"
+#include "game/meta/progression/tutorial/hints/FingerWarningTextColorChanger.h"
 #include "game/meta/progression/tutorial/hints/HintGuide.h"
 #include "game/meta/progression/tutorial/hints/InactivityPulseHint.h"
 #include "game/meta/progression/tutorial/hints/PulseHint.h"
@@ -58,6 +60,26 @@ TEST_F(Hints, TheArrowHintedIsTheShorterWayToTheFirstUnlockedHero) {
         EXPECT_EQ(HintGuide::ArrowTowards(c.containers, c.current, c.target), c.arrow)
             << c.containers << " containers, from " << c.current << " to " << c.target;
     }
+}
+
+TEST_F(Hints, TheFingerWarningsTextStartsShrunkAwayAndOnTheInterfaceLayer) {
+    const auto warning = Make(R"(
+layer: Default
+FingerWarningTextColorChanger: {m_AnimatedObject: ./Sign, m_TextMesh: ./Sign/Text, m_TextOutline: ./Sign/Text/Glow}
+children:
+  Sign:
+    children:
+      Text:
+        extends: Prefabs/Interface/Label
+        layer: Default
+        children: {Glow: {extends: Prefabs/Widgets/TextGlow}}
+)");
+    const auto sign = warning->GetTransform()->Find("Sign");
+    Step();
+    EXPECT_EQ(sign->LocalScale(), Vector3(1.0f));
+    Step(2);
+    EXPECT_EQ(sign->LocalScale(), Vector3(0.0f));
+    EXPECT_EQ(Layers::NameOf(sign->Find("Text")->GetGameObject()->Layer()), "UI");
 }
 
 }  // namespace
