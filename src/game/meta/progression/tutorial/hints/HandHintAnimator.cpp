@@ -9,16 +9,20 @@ namespace TavixStudios::Velkar::Hints {
 
 ENGINE_CLASS(HandHintAnimator, Engine::Component);
 
-void HandHintAnimator::PlayLooping(const std::string& clipName) {
+void HandHintAnimator::PlayLoopingAimaion(const std::string& clipName) {
     m_OnAnimationDone = nullptr;
-    GetComponent<TavixAnimator>()->Play(clipName, {.wrapMode = WrapMode::Loop});
+    HandAnimator()->Play(clipName, {.wrapMode = WrapMode::Loop});
 }
 
-void HandHintAnimator::PlaySingle(const std::string& clipName, Engine::Action<> onDone) {
+void HandHintAnimator::PlaySingleAimaion(const std::string& clipName, Engine::Action<> onDone) {
     m_OnAnimationDone = nullptr;  // playing reports the end of the clip that it replaces
-    GetComponent<TavixAnimator>()->Play(
-        clipName, {.wrapMode = WrapMode::Once, .clipEndedCallback = {this, &HandHintAnimator::OnClipEnded}});
+    HandAnimator()->Play(clipName,
+                         {.wrapMode = WrapMode::Once, .clipEndedCallback = {this, &HandHintAnimator::OnClipEnded}});
     m_OnAnimationDone = std::move(onDone);
+}
+
+Engine::Ref<TavixAnimator> HandHintAnimator::HandAnimator() const {
+    return GetComponent<TavixAnimator>();
 }
 
 void HandHintAnimator::OnClipEnded(const std::string& clipName) {
