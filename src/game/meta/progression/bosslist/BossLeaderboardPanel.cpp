@@ -101,10 +101,10 @@ void BossLeaderboardPanel::UpdateTexts() {
 }
 
 void BossLeaderboardPanel::OpenCrates() {
-    const std::pair<Ref<TavixSprite>, const char*> opened[] = {{m_CrateSpriteA, "Leaderboard_CrateA_Opened"},
-                                                               {m_CrateSpriteB, "Leaderboard_CrateB_Opened"},
-                                                               {m_CrateSpriteC, "Leaderboard_CrateC_Opened"},
-                                                               {m_CrateLogoSprite, "Leaderboard_CrateLogo_Opened"}};
+    const std::pair<Ref<TavixSprite>, const char*> opened[] = {{m_CrateSpriteA, OPENED_CRATE_SPRITE_A},
+                                                               {m_CrateSpriteB, OPENED_CRATE_SPRITE_B},
+                                                               {m_CrateSpriteC, OPENED_CRATE_SPRITE_C},
+                                                               {m_CrateLogoSprite, OPENED_CRATE_SPRITE_LOGO}};
     for (const auto& [sprite, name] : opened) {
         if (sprite) sprite->SwitchSprite(name);
     }

@@ -23,6 +23,11 @@ class BossLeaderboardPanel final : public Engine::Component {
 public:
     using eBossState = BossData::eBossState;
 
+    static constexpr const char* OPENED_CRATE_SPRITE_A = "Leaderboard_CrateA_Opened";
+    static constexpr const char* OPENED_CRATE_SPRITE_B = "Leaderboard_CrateB_Opened";
+    static constexpr const char* OPENED_CRATE_SPRITE_C = "Leaderboard_CrateC_Opened";
+    static constexpr const char* OPENED_CRATE_SPRITE_LOGO = "Leaderboard_CrateLogo_Opened";
+
     struct ColorLerpInfo {
         static void Describe(Engine::Fields<ColorLerpInfo>& fields);
 

@@ -152,7 +152,7 @@ Routine BossLeaderboardSequencer::PlayFTUXDialogueSequence() {
     co_await WaitForRealSeconds(FTUX_PANEL_INTRO_DELAY);
     const Ref<GravokDialoguePanel> dialogue = PersistentObjectManager::Instance()->GetGravokDialoguePanel();
     dialogue->OnSequenceCompleted().Add(ExpectPanel());
-    dialogue->PlayMenuTaunt("FTUX_GRAVOK_PHRASE_DEAL_WITH");
+    dialogue->PlayMenuTaunt(FTUX_GRAVOK_DIALOGUE_KEY);
     co_await WaitForPanel();
 
     const Ref<NavBarUI> navBar = PersistentObjectManager::Instance()->PersistentNavBarUI();

@@ -26,6 +26,9 @@ class BossLeaderboardScrollDataItem;
 /// each victory, first to the one who has fallen. Touches are off meanwhile.
 class BossLeaderboardSequencer final : public Engine::Component {
 public:
+    /// The villain's line on a new player's first visit.
+    static constexpr const char* FTUX_GRAVOK_DIALOGUE_KEY = "FTUX_GRAVOK_PHRASE_DEAL_WITH";
+
     static void Describe(Engine::Fields<BossLeaderboardSequencer>& fields);
 
     BossLeaderboardSequencer() : Component(Passive{}) {}

@@ -52,9 +52,11 @@ std::vector<int> RequirementsOf(const EventData& event) {
 
 CrateConfig::sRewardInfo RewardOf(const EventData::TierInfo& tier) {
     CrateConfig::sRewardInfo reward;
-    reward.HardCurrency = std::clamp(tier.HardCurrencyReward, 0, EventManager::MAX_HARD_CURRENCY_REWARD);
-    reward.SoftCurrency = std::clamp(tier.SoftCurrencyReward, 0, EventManager::MAX_SOFT_CURRENCY_REWARD);
-    reward.Fuel = std::clamp(tier.FuelReward, 0, EventManager::MAX_FUEL_REWARD);
+    reward.HardCurrency = std::clamp(tier.HardCurrencyReward, EventManager::MIN_HARD_CURRENCY_REWARD,
+                                     EventManager::MAX_HARD_CURRENCY_REWARD);
+    reward.SoftCurrency = std::clamp(tier.SoftCurrencyReward, EventManager::MIN_SOFT_CURRENCY_REWARD,
+                                     EventManager::MAX_SOFT_CURRENCY_REWARD);
+    reward.Fuel = std::clamp(tier.FuelReward, EventManager::MIN_FUEL_REWARD, EventManager::MAX_FUEL_REWARD);
     reward.CrateType = CrateConfig::eCrateType::EVENT;
     if (tier.PickupUpgrade != ePickup::NONE) {
         // The one picked at the reading may have reached its top level since.
@@ -69,9 +71,10 @@ CrateConfig::sRewardInfo RewardOf(const EventData::TierInfo& tier) {
 
 std::string EventManager::FormatTime(float totalSeconds) {
     const TimeSpan time = TimeSpan::FromSeconds(std::max(0.0f, totalSeconds));
-    if (time.Days() > 0) return fmt::format("{}d {}h", time.Days(), time.Hours());
-    if (time.Hours() > 0) return fmt::format("{:02}h {:02}m", time.Hours(), time.Minutes());
-    return fmt::format("{:02}:{:02}", time.Minutes(), time.Seconds());
+    const auto twoDigits = [](int number) { return fmt::format("{:02}", number); };
+    if (time.Days() > 0) return Format(DAYS_STRING_FORMAT, time.Days(), time.Hours());
+    if (time.Hours() > 0) return Format(HOURS_STRING_FORMAT, twoDigits(time.Hours()), twoDigits(time.Minutes()));
+    return Format(MINUTES_STRING_FORMAT, twoDigits(time.Minutes()), twoDigits(time.Seconds()));
 }
 
 DateTime EventManager::CurrentTime() {
@@ -248,10 +251,15 @@ void EventManager::StartEvent(const EventDate& date) {
     Telemetry::Event_Started(Current().EventName);
     UserPropertyTracking::Instance()->EventTierCompleted(Current().EventName, 0);
 
-    SaveCurrentHighScore();
+    SaveCurrentEventData();
     SaveCollectedTiers();
+}
+
+void EventManager::SaveCurrentEventData() const {
+    if (!m_CurrentEventDate) return;
+    SaveCurrentHighScore();
     SaveManager::Instance()->Save(kInstanceKey, m_CurrentEventInstanceID);
-    SaveManager::Instance()->Save(kRevealKey, true);
+    SaveManager::Instance()->Save(kRevealKey, m_HasNewEventToReveal);
 }
 
 void EventManager::ClearSavedEventData() {

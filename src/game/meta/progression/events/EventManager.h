@@ -32,9 +32,16 @@ public:
         int y = -1;
     };
 
+    static constexpr int MIN_SOFT_CURRENCY_REWARD = 0;
     static constexpr int MAX_SOFT_CURRENCY_REWARD = 1'000'000;
+    static constexpr int MIN_HARD_CURRENCY_REWARD = 0;
     static constexpr int MAX_HARD_CURRENCY_REWARD = 1000;
+    static constexpr int MIN_FUEL_REWARD = 0;
     static constexpr int MAX_FUEL_REWARD = 100;
+    /// Days and hours as plain numbers; hours and minutes, and minutes and seconds, as two digits.
+    static constexpr std::string_view DAYS_STRING_FORMAT = "{0}d {1}h";
+    static constexpr std::string_view HOURS_STRING_FORMAT = "{0}h {1}m";
+    static constexpr std::string_view MINUTES_STRING_FORMAT = "{0}:{1}";
 
     /// "2d 5h", "05h 07m" or "04:09".
     static std::string FormatTime(float totalSeconds);
@@ -118,6 +125,7 @@ private:
     void OnScoreEvent(const ScoreEvent& scoreEvent);
     void CompleteTier();
     void SaveCurrentHighScore() const;
+    void SaveCurrentEventData() const;
     void SaveCollectedTiers() const;
 
     Engine::Owned<EventConfig> m_Config;

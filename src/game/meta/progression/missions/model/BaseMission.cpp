@@ -51,7 +51,7 @@ Factory FindFactory(std::string_view className) {
 }
 
 std::string ProgressKey(const MissionData& data) {
-    return data.Key + "_PROGRESS";
+    return Format(BaseMission::PROGREE_SAVE_KEY, data.Key);
 }
 
 }  // namespace

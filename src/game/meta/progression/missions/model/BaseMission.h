@@ -16,6 +16,8 @@ class BaseMission : public INotifiable {
 public:
     /// Ends the key of an onboarding mission.
     static constexpr std::string_view FTUX_MISSION_REWARD_KEY = "FTUX";
+    /// {0} is the mission's full key.
+    static constexpr std::string_view PROGREE_SAVE_KEY = "{0}_PROGRESS";
 
     /// A mission of the class that the key names, with its saved progress.
     static std::shared_ptr<BaseMission> InstantiateMission(const MissionData& configData, int currentIndex,

@@ -1,5 +1,6 @@
 #include "game/meta/progression/missions/model/MissionPickALane.h"
 
+#include "engine/base/Format.h"
 #include "game/meta/progression/missions/model/MissionEvent.h"
 #include "game/meta/progression/missions/slots/MissionDataManager.h"
 #include "persistence/save/SaveManager.h"
@@ -7,6 +8,11 @@
 using namespace Engine;
 
 namespace TavixStudios::Velkar {
+
+std::string MissionPickALane::LaneSaveKey() const {
+    return Format(CURRENT_LANE_SAVE_KEY, ConfigData().Key);
+}
+
 namespace {
 
 /// By eLane. The sidewalks are never asked for.

@@ -17,6 +17,8 @@ public:
 
     /// The payload key of the LaneTimes.
     static constexpr const char* CURRENT_TIME_SPENT_IN_LANES_KEY = "CURRENT_TIME_SPENT_IN_LANES_KEY";
+    /// {0} is the mission's full key.
+    static constexpr const char* CURRENT_LANE_SAVE_KEY = "{0}_CurrentLane";
 
     using BaseMission::BaseMission;
 
@@ -27,7 +29,7 @@ public:
     bool ShouldHandleEvent(MissionEvent& missionEvent) const override;
 
 private:
-    std::string LaneSaveKey() const { return ConfigData().Key + "_CurrentLane"; }
+    std::string LaneSaveKey() const;
 
     std::optional<eLane> m_CurrentLane;
 };

@@ -1,6 +1,7 @@
 #include "game/meta/progression/missions/model/MissionRoadie.h"
 
 #include "core/tables/EnumExtensions.h"
+#include "engine/base/Format.h"
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
 #include "game/meta/progression/missions/model/MissionEvent.h"
 #include "game/player/LocalizationUtilities.h"
@@ -9,6 +10,10 @@
 using namespace Engine;
 
 namespace TavixStudios::Velkar {
+
+std::string MissionRoadie::CharacterSaveKey() const {
+    return Format(CURRENT_CHARACTER_SAVE_KEY, ConfigData().Key);
+}
 
 std::string MissionRoadie::Description() const {
     return DescribeWith(NumericalObjectives(),

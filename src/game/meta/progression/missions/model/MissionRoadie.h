@@ -12,6 +12,8 @@ class MissionRoadie final : public BaseMission {
 public:
     /// The payload key of the eCars in play.
     static constexpr const char* CHARACTER_KEY = "CHARACTER_KEY";
+    /// {0} is the mission's full key.
+    static constexpr const char* CURRENT_CHARACTER_SAVE_KEY = "{0}_CurrentCar";
 
     using BaseMission::BaseMission;
 
@@ -23,7 +25,7 @@ public:
     bool ShouldHandleEvent(MissionEvent& missionEvent) const override;
 
 private:
-    std::string CharacterSaveKey() const { return ConfigData().Key + "_CurrentCar"; }
+    std::string CharacterSaveKey() const;
     void ChooseWeakestCharacter();
 
     std::optional<eCars> m_CurrentCar;

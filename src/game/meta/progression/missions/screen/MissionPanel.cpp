@@ -27,7 +27,8 @@ namespace TavixStudios::Velkar {
 namespace {
 
 /// By eCurrencies.
-constexpr const char* kCurrencySprites[] = {"Coin", "Icon_Gem", "Vitrel"};
+constexpr const char* kCurrencySprites[] = {MissionPanel::SOFT_CURRENCY_SPRITE_NAME,
+                                            MissionPanel::HARD_CURRENCY_SPRITE_NAME, MissionPanel::FUEL_SPRITE_NAME};
 
 void ShowIfPresent(Ref<GameObject> object, bool isShown) {
     if (object) object->SetActive(isShown);

@@ -24,6 +24,9 @@ class BaseMission;
 class MissionPanel final : public Engine::Component {
 public:
     static constexpr float SKIP_TIMER_DURATION = 1.0f;  // seconds of the countdown shown after a skip
+    static constexpr const char* SOFT_CURRENCY_SPRITE_NAME = "Coin";
+    static constexpr const char* HARD_CURRENCY_SPRITE_NAME = "Icon_Gem";
+    static constexpr const char* FUEL_SPRITE_NAME = "Vitrel";
 
     static void Describe(Engine::Fields<MissionPanel>& fields);
 

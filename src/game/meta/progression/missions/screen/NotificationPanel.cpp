@@ -39,9 +39,15 @@ void NotificationPanel::Update() {
         return;
     }
     if (m_PanelIsShowing || m_NotificationsToShow.empty() || Time::Scale() == 0.0f) return;
-    m_Shown = m_NotificationsToShow.front();
+    m_Shown = Dequeue();
+    if (m_Shown) ShowPanel(*m_Shown);
+}
+
+std::shared_ptr<const INotifiable> NotificationPanel::Dequeue() {
+    if (m_NotificationsToShow.empty()) return nullptr;
+    auto next = std::move(m_NotificationsToShow.front());
     m_NotificationsToShow.pop_front();
-    ShowPanel(*m_Shown);
+    return next;
 }
 
 /// Back to the head of the queue, unless it was already on its way out.
@@ -82,7 +88,7 @@ void NotificationPanel::ShowPanel(const INotifiable& notification) {
     }
     m_TitleText->UpdateText(notification.Title());
 
-    Tweens::LocalMoveX(GetTransform(), -m_PanelWidth, INTRO_ANIMATION_TIME)
+    Tweens::LocalMoveX(GetTransform(), -PanelWidth(), INTRO_ANIMATION_TIME)
         .SetId(this)
         .SetEase(Ease::OutBack)
         .OnComplete({this, &NotificationPanel::PanelShown});

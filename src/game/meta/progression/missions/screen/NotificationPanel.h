@@ -33,9 +33,13 @@ public:
     void AddNotification(std::shared_ptr<const INotifiable> notification);
     /// From the start of its slide in to the end of its slide out.
     bool IsShowing() const { return m_PanelIsShowing; }
+    /// How far the banner slides, in local units.
+    float PanelWidth() const { return m_PanelWidth; }
 
 private:
     void Update() override;
+    /// The next banner waiting, taken off the queue; none when the queue is empty.
+    std::shared_ptr<const INotifiable> Dequeue();
     void ShowPanel(const INotifiable& notification);
     void PanelShown();
     void PanelHidden();

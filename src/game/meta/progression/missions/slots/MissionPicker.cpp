@@ -64,7 +64,7 @@ const MissionData& MissionPicker::Choose(const std::vector<const MissionData*>& 
         return Draw(upsells);
     }
 
-    const MissionData* secondChance = m_DataManager.FindMissionData(MissionsUtilities::SECOND_CHANCES);
+    const MissionData* secondChance = m_DataManager.FindMissionData(SECOND_CHANCE_MISSION_KEY);
     if (secondChance && profile->ShowCallForBackupMission()) {
         profile->CurrentPlayerProfile.CallForBackUpGiven = 0;
         profile->SaveProfile();

@@ -14,6 +14,9 @@ struct MissionData;
 /// What it remembers is in the saves.
 class MissionPicker {
 public:
+    /// The call-for-backup mission.
+    static constexpr const char* SECOND_CHANCE_MISSION_KEY = "MissionSecondChances";
+
     explicit MissionPicker(MissionDataManager& dataManager) : m_DataManager(dataManager) {}
 
     /// Already saved into the slot's keys. Null when nothing may be offered.
