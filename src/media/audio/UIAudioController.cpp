@@ -8,7 +8,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr float MENU_MUSIC_DUCKING_VOLUME = 0.2f;
 constexpr float kDuckingVolumePerSecond = 2.0f;
 
 }  // namespace

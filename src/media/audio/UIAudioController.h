@@ -13,6 +13,9 @@
 /// Plays the menus' sounds by their role. It is part of the navigation bar.
 class UIAudioController final : public Engine::Component {
 public:
+    /// The music's volume while the evolution's sound plays.
+    static constexpr float MENU_MUSIC_DUCKING_VOLUME = 0.2f;
+
     enum class eAudioClipType {
         GENERIC_BUTTON,
         GENERIC_BACK_BUTTON,

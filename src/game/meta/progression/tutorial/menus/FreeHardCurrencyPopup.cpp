@@ -1,4 +1,5 @@
 #include "core/time/DelayCall.h"
+#include "game/meta/economy/counters/ManualCurrencyUpdater.h"
 #include "game/meta/economy/currency/PlayerFunds.h"
 #include "game/meta/economy/heroes/CharacterPurchasingDataManager.h"
 #include "game/meta/progression/offers/BaseUpsellPopupView.h"
@@ -31,6 +32,7 @@ private:
     Ref<UIButton> m_CollectButton;
     Ref<UIButton> m_OutOfBoundButton;
     Ref<BoundedText> m_AmountText;
+    Ref<ManualCurrencyUpdater> m_RewardManualCurrencyUpdater;  // the reward shown, and given
     int m_FreeHardCurrencyAmount = 0;
 };
 
@@ -40,14 +42,13 @@ void FreeHardCurrencyPopup::Describe(Fields<FreeHardCurrencyPopup>& fields) {
     fields.Required("m_CollectButton", &FreeHardCurrencyPopup::m_CollectButton);
     fields.Required("m_OutOfBoundButton", &FreeHardCurrencyPopup::m_OutOfBoundButton);
     fields.Required("m_AmountText", &FreeHardCurrencyPopup::m_AmountText);
+    fields.Required("m_RewardManualCurrencyUpdater", &FreeHardCurrencyPopup::m_RewardManualCurrencyUpdater);
 }
 
 void FreeHardCurrencyPopup::OnViewLoaded(const Table& parameters) {
     BaseUpsellPopupView::OnViewLoaded(parameters);
     ShowOnlyCurrencyCounters(true);
-    const eCars hero = FTUX::FTUXManager::Instance()->ForcedPurchaseCharacter();
-    m_FreeHardCurrencyAmount = CharacterPurchasingDataManager::Instance()->GetPurchasingPriceForCharacter(hero).Amount;
-    m_AmountText->UpdateText(fmt::format("+{}", m_FreeHardCurrencyAmount));
+    m_CollectButton->GetGameObject()->SetActive(true);
 
     Telemetry::UpsellSeen("FreeHardCurrency");
     UserPropertyTracking::Instance()->UpsellSeen();
@@ -59,6 +60,11 @@ void FreeHardCurrencyPopup::OnViewOpened() {
     m_CollectButton->ButtonFiredResponse.Add(collect);
     m_OutOfBoundButton->ButtonFiredResponse.Add(collect);
     FlowManager::Instance()->SetOnBackButtonPressed(collect);
+
+    const eCars hero = FTUX::FTUXManager::Instance()->ForcedPurchaseCharacter();
+    m_FreeHardCurrencyAmount = CharacterPurchasingDataManager::Instance()->GetPurchasingPriceForCharacter(hero).Amount;
+    m_RewardManualCurrencyUpdater->SetAmount(HardCurrency::Id, m_FreeHardCurrencyAmount);
+    m_AmountText->UpdateText(fmt::format("+{}", m_FreeHardCurrencyAmount));
 }
 
 void FreeHardCurrencyPopup::GiveHardCurrency() {
@@ -68,7 +74,8 @@ void FreeHardCurrencyPopup::GiveHardCurrency() {
     FlowManager::Instance()->SetOnBackButtonPressed(nullptr);
     const auto saves = SaveManager::Instance();
     if (!saves->FTUXhasReceivedSecondCharCurrency()) {
-        PlayerFunds::GiveCurrency<HardCurrency>("FreeHardCurrencyPopup", m_FreeHardCurrencyAmount);
+        PlayerFunds::GiveCurrency<HardCurrency>("FreeHardCurrencyPopup",
+                                                m_RewardManualCurrencyUpdater->GetAmount(HardCurrency::Id));
         saves->SetFTUXhasReceivedSecondCharCurrency(true);
         saves->Save();
     }

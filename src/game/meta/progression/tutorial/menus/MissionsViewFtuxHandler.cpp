@@ -31,7 +31,7 @@ void MissionsViewFtuxHandler::CheckFTUXState() {
 
     for (const auto& panel : m_MissionPanels) {
         const auto& mission = panel->GetMissionData();
-        if (!mission || !mission->IsCompleted() || mission->ConfigData().Key != key) continue;
+        if (!mission || !mission->IsCompleted() || mission->ConfigData().Key.find(key) == std::string::npos) continue;
         m_Highlighter->Highlight(panel->GetTransform());
         panel->m_OnCompleteMission.Add(this, &MissionsViewFtuxHandler::OnMissionCompletePressed);
     }
@@ -40,11 +40,24 @@ void MissionsViewFtuxHandler::CheckFTUXState() {
         {this, [] { PersistentObjectManager::Instance()->PersistentNavBarUI()->SetStoreButtonsActive(false); }});
 }
 
+// The card has collected its mission by now, so the tutorial has counted it.
 void MissionsViewFtuxHandler::OnMissionCompletePressed() {
-    CheckFTUXState();
-    if (!FTUX::FTUXManager::Instance()->HasCompletedSecondMission()) return;
+    const auto tutorial = FTUX::FTUXManager::Instance();
+    if (tutorial->HasCompletedSecondMission()) {
+        OnFirstHardCurrencyMissionDone();
+    } else if (tutorial->HasCompletedFirstMission()) {
+        CheckFTUXState();
+    }
+}
+
+void MissionsViewFtuxHandler::OnFirstHardCurrencyMissionDone() {
+    m_Highlighter->ClearHighlights();
     m_Highlighter->Highlight(
         PersistentObjectManager::Instance()->PersistentNavBarUI()->CharacterSelectButton()->GetTransform());
+}
+
+void MissionsViewFtuxHandler::OnFirstMissionsDone() {
+    CheckFTUXState();
 }
 
 }  // namespace TavixStudios::Velkar

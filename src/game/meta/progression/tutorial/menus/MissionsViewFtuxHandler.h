@@ -15,10 +15,14 @@ public:
     MissionsViewFtuxHandler() : Component(Passive{}) {}
 
     void CheckFTUXState();
+    /// Points to hero select once both onboarding missions are collected.
+    void OnFirstHardCurrencyMissionDone();
+    /// For the screen's animations: the same as CheckFTUXState.
+    void OnFirstMissionsDone();
 
-private:
     void OnMissionCompletePressed();
 
+private:
     std::vector<Engine::Ref<MissionPanel>> m_MissionPanels;
     Engine::Ref<Highlighter> m_Highlighter;
 };
