@@ -1,10 +1,12 @@
 #include "engine/device/Application.h"
 #include "engine/render/Sprite.h"
 #include "engine/video/VideoPlayer.h"
+#include "media/audio/AudioManager.h"
 #include "media/video/TavixVideoPlayer.h"
 #include "services/network/hub/TavixNetworkHub.h"
 #include "services/network/hub/TavixNetworkHubMoreTavix.h"
 #include "support/EngineTest.h"
+#include "support/Sounds.h"
 #include "ui/flow/toolkit/TXUIImage.h"
 
 using namespace TavixStudios::TavixNetwork;
@@ -82,6 +84,36 @@ TEST_F(HubTelemetryTest, TheCloseEventsListTheCreativesWithoutTheirFormat) {
         EXPECT_EQ(UserActivity::RemoveCreativeFormat(test.names), test.listed) << test.names[0];
         EXPECT_EQ(UserActivity::GetValueForKey("creative_format"), test.format) << test.names[0];
     }
+}
+
+class HubAudioTest : public EngineTest {};
+
+TEST_F(HubAudioTest, AShowingPausesTheVoiceAndLoopsButLeavesTheEffectsPoolPlaying) {
+    using AdType = Tavix::Advertisements::AdConfig::AdType;
+    const Engine::Ref<AudioManager> audio = AudioManager::Instance();
+    const Engine::Ref<Engine::AudioClip> tap = SteadyClip(0.2f, 1.0f, "Tap");
+    Step();
+
+    TavixNetworkHubAdHandler::PauseAudio(AdType::Video);
+    EXPECT_TRUE(audio->MusicPaused());
+    EXPECT_TRUE(audio->IsVOSFXPaused());
+    audio->PlaySFX(tap);
+    EXPECT_TRUE(audio->IsSFXPlaying(tap));
+    TavixNetworkHubAdHandler::UnPauseAudio();
+    EXPECT_FALSE(audio->MusicPaused());
+    EXPECT_FALSE(audio->IsVOSFXPaused());
+
+    // An interstitial leaves music and effects alone; muted effects are not paused, so nothing is resumed later.
+    TavixNetworkHubAdHandler::PauseAudio(AdType::Interstitial);
+    EXPECT_FALSE(audio->MusicPaused() || audio->IsVOSFXPaused());
+    TavixNetworkHubAdHandler::UnPauseAudio();
+    audio->MuteSFX(true);
+    TavixNetworkHubAdHandler::PauseAudio(AdType::HubButton);
+    EXPECT_TRUE(audio->MusicPaused());
+    EXPECT_FALSE(audio->IsVOSFXPaused());
+    audio->PauseVOSFX();
+    TavixNetworkHubAdHandler::UnPauseAudio();
+    EXPECT_TRUE(audio->IsVOSFXPaused());
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "services/advertising/wrappers/AdExtensions.h"
 #include "services/network/button/TavixNetworkHubButton.h"
 #include "services/network/core/TavixNetwork.h"
+#include "services/network/creatives/TavixNetworkCreatives.h"
 #include "services/network/distribution/AppDistribution.h"
 #include "services/network/hub/TavixNetworkHubAgeGate.h"
 #include "services/network/hub/TavixNetworkHubMoreTavix.h"
@@ -423,6 +424,16 @@ void TavixNetworkHubAdService::OnHubButtonAdTapped(const IconMetadata& icon) {
     OnDownloadButtonFired(record);
 }
 
+namespace {
+std::string TappedAppTitle(const CachedAd& cachedAd) {
+    // The gate names the app whose icon it shows: the tapped one, which is not always the campaign's own app.
+    const auto tapped = TavixNetworkCreativesConfiguration::GetAppMetadata(cachedAd.TappedIcon.AppAcronym);
+    if (tapped) return tapped->EndCardText;
+    return cachedAd.App && cachedAd.App->Name == cachedAd.TappedIcon.AppAcronym ? cachedAd.App->EndCardText
+                                                                                : std::string();
+}
+}  // namespace
+
 void TavixNetworkHubAdService::OnDownloadButtonFired(const std::shared_ptr<CachedAd>& cachedAd) {
     Hub& hub = HubState();
     ++cachedAd->NbDownloadTapped;
@@ -437,7 +448,7 @@ void TavixNetworkHubAdService::OnDownloadButtonFired(const std::shared_ptr<Cache
             hub.current = cachedAd;
             const bool opened = hub.ageGate->Show(
                 cachedAd, {&hub, [](AgeGate::eResult result) { AgeGateClosed(static_cast<int>(result)); }},
-                cachedAd->TappedIcon.IconTexture, cachedAd->App ? cachedAd->App->EndCardText : std::string());
+                cachedAd->TappedIcon.IconTexture, TappedAppTitle(*cachedAd));
             if (opened) {
                 if (touches) touches->SetIsHandlingTouches(false);
                 return;
@@ -675,9 +686,11 @@ void TavixNetworkHubAdHandler::PauseAudio(AdConfig::AdType adType) {
                 audio->PauseMusic();
                 hub.musicPausedByAd = true;
             }
-            audio->PauseSFX();
-            audio->PauseAllLoopingSFX();
-            hub.sfxPausedByAd = true;
+            if (!audio->IsSFXMuted()) {
+                audio->PauseVOSFX();
+                audio->PauseAllLoopingSFX();
+                hub.sfxPausedByAd = true;
+            }
         }
     }
     if (!Voiceovers::VoiceoverManager::IsInstanceNull()) {
@@ -698,7 +711,7 @@ void TavixNetworkHubAdHandler::UnPauseAudio() {
             audio->PlayUIMusic();
         }
         if (hub.sfxPausedByAd) {
-            audio->ResumeSFX();
+            audio->ResumeVOSFX();
             audio->ResumeAllLoopingSFX();
         }
     }

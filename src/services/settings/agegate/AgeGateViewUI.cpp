@@ -235,7 +235,10 @@ void AgeGateViewUI::SetShowExitGateESRBLogo(bool isShown) {
 
 void AgeGateViewUI::DoFailFeedback() {
     Tweens::PunchPosition(GetTransform(), {30, 0, 0}, 0.7f, 10, 0.3f);
-    if (m_ExitGateFailSFX && !AudioManager::IsInstanceNull()) AudioManager::Instance()->PlaySFX(m_ExitGateFailSFX);
+    // An interface sound, not a pooled effect: the pool is paused while a promotion shows, and the gate in front of
+    // a promoted app must still answer a wrong tap.
+    if (m_ExitGateFailSFX && !AudioManager::IsInstanceNull())
+        AudioManager::Instance()->PlayUISFX(m_ExitGateFailSFX, true);
 }
 
 void AgeGateViewUI::HideExitGateAppImage() {
