@@ -3,6 +3,7 @@
 #include "persistence/save/SaveManager.h"
 #include "services/advertising/AdvertisementTestService.h"
 #include "services/settings/agegate/AgeGateBuilder.h"
+#include "services/settings/agegate/AgeGateConfiguration.h"
 
 namespace Tavix::Advertisements::Testing {
 namespace {
@@ -74,6 +75,15 @@ TEST_F(AdvertisementViews, APassedGateIsSavedAndMovesOnOnce) {
     CloseGate(AgeGate::eResult::SUCCESS);
     EXPECT_TRUE(SaveManager::Instance()->Load("PASSED_ADVERTISEMENT_AGEGATE", false));
     EXPECT_EQ(ViewKey(), "MENU");
+}
+
+TEST_F(AdvertisementViews, TheGatesOwnConfigurationDecidesWhetherATapAnywhereClosesTheGate) {
+    EXPECT_TRUE(AdvertisementHelper::FullScreenCloseButtonEnabled());
+    AgeGateInitializer::OnApplicationLaunch();
+    AgeGateInitializer::Configuration()->LoadFromJsonString(R"({"FullScreenCloseButtonEnabled": false})");
+    OpenWarning("AGE_GATE");
+    ASSERT_EQ(ViewKey(), "GATE");
+    EXPECT_FALSE(flow->CurrentView()->GetParameter(AgeGateFlowParameterKeys::FULL_SCREEN_CLOSE_BUTTON).ToBool());
 }
 
 TEST_F(AdvertisementViews, AnAdultWithABirthYearPassesWithoutGateOrMessage) {

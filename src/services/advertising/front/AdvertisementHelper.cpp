@@ -18,6 +18,7 @@
 #include "services/advertising/services/TimedAdService.h"
 #include "services/advertising/telemetry/AdvertisementTelemetry.h"
 #include "services/advertising/wrappers/AdWrapper.h"
+#include "services/settings/agegate/AgeGateConfiguration.h"
 #include "telemetry/front/TavixTelemetry.h"
 #include "telemetry/network/TavixNetworkTelemetry.h"
 #include "ui/flow/screens/FlowManager.h"
@@ -690,7 +691,9 @@ std::string AdvertisementHelper::GetFlowAction() {
                                                                                        : AGE_GATE_FLOW;
 }
 bool AdvertisementHelper::FullScreenCloseButtonEnabled() {
-    return true;  // the gates' own configuration decides once it exists; a gate can always be left
+    const Ref<AgeGateConfiguration> gates = AgeGateInitializer::Configuration();
+    return gates ? gates->FullScreenCloseButtonEnabled()
+                 : AgeGateConfiguration::Defaults::FULL_SCREEN_CLOSE_BUTTON_ENABLED;
 }
 int AdvertisementHelper::IntroAdvertisementTimeOutTime() {
     return Configuration()->IntroAdvertisementTimeOutTime();
