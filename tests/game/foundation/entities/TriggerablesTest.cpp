@@ -15,6 +15,8 @@ TavixSprite: {atlas: Obstacles, sprite: Bollard}
 FadeOnTrigger: {m_IsFadeIn: true, m_Sprites: [.]})");
     const auto sprite = fade->GetComponent<TavixSprite>();
     fade->ResetTrigger();
+    EXPECT_EQ(sprite->Alpha(), 0.0f);
+    EXPECT_TRUE(sprite->GetMeshRenderer()->IsEnabled()) << "a reset draws it again, from the fade's start";
     fade->Trigger(nullptr, {});
     RunFor(0.25f);
     fade->Trigger(nullptr, {});
