@@ -15,6 +15,7 @@
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/foundation/pools/RoadObjectPool.h"
 #include "game/foundation/surfaces/GameEntityTilingUV.h"
+#include "game/foundation/surfaces/GameEntityTilingUVCreator.h"
 #include "game/player/health/HealthComponent.h"
 #include "game/player/projectiles/ProjectileComponent.h"
 #include "game/run/hazards/BarrierWall.h"
@@ -288,6 +289,16 @@ TEST_F(RoadEntitiesTest, AColliderIsRestoredFromItsSnapshot) {
     ColliderData(*original).UnboxData(*copy, true);
     EXPECT_EQ(copy->GetBounds(), original->GetBounds());
     EXPECT_TRUE(copy->IsTrigger());
+}
+
+// The authoring tools make special ground from such a recipe; the game only has to read it.
+TEST_F(RoadEntitiesTest, AGroundRecipeKeepsItsStripsInOrder) {
+    const auto recipe = Make<GameEntityTilingUVCreator>(
+        "GameEntityTilingUVCreator: {m_TiledPieces: [Road, WhiteLine, Road], m_Flip: true}");
+    EXPECT_EQ(recipe->Id(), "newPrefab");
+    EXPECT_THAT(recipe->TiledPieces(), ElementsAre(eTilingType::Road, eTilingType::WhiteLine, eTilingType::Road));
+    EXPECT_TRUE(recipe->Flip());
+    EXPECT_FALSE(recipe->IsLayerOrderFlipped());
 }
 
 // No shipped ground has more than one strip or an outline, so these are seen only here.
