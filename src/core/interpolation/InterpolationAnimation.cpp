@@ -10,20 +10,30 @@ using namespace Engine;
 
 ENGINE_CLASS(InterpolationAnimation, Component);
 
+Ref<InterpolationAnimation> InterpolationAnimation::Create(const Ref<GameObject>& animated, Vector3 newPosition,
+                                                           Vector3 newAngle, float duration,
+                                                           EaseInOutType easeInOutType,
+                                                           InterpolationCompleteDelegate interpolationCompleteDelegate,
+                                                           bool canPause) {
+    const auto carrier = GameObject::Create(animated->Name() + "_interpolation", animated->GetTransform());
+    const auto animation = carrier->AddComponent<InterpolationAnimation>();
+    animation->m_InterpolationCompleteDelegate = std::move(interpolationCompleteDelegate);
+    animation->_NewPosition = newPosition;
+    animation->_NewAngle = newAngle;
+    animation->_Duration = duration;
+    animation->_EaseInOutType = easeInOutType;
+    animation->_CanPause = canPause;
+    return animation;
+}
+
 Ref<InterpolationAnimation> InterpolationAnimation::InterpolateObject(
     Ref<GameObject> animatedObj, Vector3 newPosition, Vector3 newAngle, Vector3 newScale, float duration,
     EaseInOutType easeInOutType, InterpolationCompleteDelegate interpolationCompleteDelegate, bool canPause,
     bool useUnscaleTime) {
-    const auto carrier = GameObject::Create(animatedObj->Name() + "_interpolation", animatedObj->GetTransform());
-    const auto animation = carrier->AddComponent<InterpolationAnimation>();
-    animation->m_InterpolationCompleteDelegate = std::move(interpolationCompleteDelegate);
+    const auto animation = Create(animatedObj, newPosition, newAngle, duration, easeInOutType,
+                                  std::move(interpolationCompleteDelegate), canPause);
     animation->_AnimatedObj = animatedObj;
-    animation->_NewPosition = newPosition;
-    animation->_NewAngle = newAngle;
     animation->_NewLocalScale = newScale;
-    animation->_Duration = duration;
-    animation->_EaseInOutType = easeInOutType;
-    animation->_CanPause = canPause;
     animation->_IsUsingUnscaledTime = useUnscaleTime;
     return animation;
 }
@@ -31,9 +41,8 @@ Ref<InterpolationAnimation> InterpolationAnimation::InterpolateObject(
 Ref<InterpolationAnimation> InterpolationAnimation::InterpolateCamera(
     Ref<Camera> animatedCamera, Vector3 newPosition, Vector3 newAngle, float newSize, float duration,
     EaseInOutType easeInOutType, InterpolationCompleteDelegate interpolationCompleteDelegate, bool canPause) {
-    const auto animation =
-        InterpolateObject(animatedCamera->GetGameObject(), newPosition, newAngle, Vectors::Zero, duration,
-                          easeInOutType, std::move(interpolationCompleteDelegate), canPause, false);
+    const auto animation = Create(animatedCamera->GetGameObject(), newPosition, newAngle, duration, easeInOutType,
+                                  std::move(interpolationCompleteDelegate), canPause);
     animation->_AnimatedCamera = animatedCamera;
     animation->_NewCameraSize = newSize;
     return animation;
@@ -85,61 +94,94 @@ void InterpolationAnimation::Awake() {
 
 void InterpolationAnimation::StartAnimation() {
     if (std::exchange(_IsStarted, true)) return;
-    if (_AnimatedObj && GetGameObject()->IsActiveInHierarchy()) StartRoutine(Animate());
+    StopAllRoutines();
+    if (_AnimatedObj) {
+        if (GetGameObject()->IsActiveInHierarchy()) StartRoutine(AnimateObject());
+    } else if (_AnimatedCamera) {
+        StartRoutine(AnimateCamera());
+    }
 }
 
 void InterpolationAnimation::StopAnimation(bool callCompleteDelegate) {
     if (_IsStarted && !_IsStopped) End(callCompleteDelegate);
 }
 
-Routine InterpolationAnimation::Animate() {
+Routine InterpolationAnimation::AnimateObject() {
     co_await WaitForNextFrame();
-    const Pose start = ReadPose();
-    const Pose target = TargetPose();
-    const bool isThere = Vectors::Approximately(start.position, target.position) &&
-                         Vectors::Approximately(start.angles, target.angles) &&
-                         Vectors::Approximately(start.size, target.size);
+    const auto transform = _AnimatedObj->GetTransform();
+    const Vector3 startPosition = ReadPosition();
+    const Vector3 startAngles = ReadAngles();
+    const Vector3 startScale = transform->LocalScale();
+    const bool isThere = Vectors::Approximately(startPosition, _NewPosition) &&
+                         Vectors::Approximately(startAngles, _NewAngle) &&
+                         Vectors::Approximately(startScale, _NewLocalScale);
 
-    float elapsed = 0.0f;
-    float ratio = isThere || _Duration <= 0.0f ? 1.0f : 0.0f;
-    while (ratio < 1.0f || _IsPaused) {
+    float remaining = _Duration;
+    float ratio = 0.0f;
+    while ((ratio < 1.0f && _Duration > 0.0f && !isThere) || _IsPaused) {
         if (!_IsPaused) {
-            elapsed += _IsUsingUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
-            ratio = GetInterpolationRatio(0.0f, _Duration, elapsed, _EaseInOutType);
-            WritePose({GetInterpolationVector3(start.position, target.position, ratio),
-                       GetInterpolationVector3(start.angles, target.angles, ratio),
-                       GetInterpolationVector3(start.size, target.size, ratio)});
+            remaining -= _IsUsingUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+            ratio = GetInterpolationRatio(0.0f, _Duration, _Duration - remaining, _EaseInOutType);
+            WritePose(GetInterpolationVector3(startPosition, _NewPosition, ratio),
+                      GetInterpolationVector3(startAngles, _NewAngle, ratio));
+            transform->SetLocalScale(GetInterpolationVector3(startScale, _NewLocalScale, ratio));
         }
         co_await WaitForNextFrame();
     }
-    WritePose(target);
+    WritePose(_NewPosition, _NewAngle);
+    transform->SetLocalScale(_NewLocalScale);
     End(true);
 }
 
-InterpolationAnimation::Pose InterpolationAnimation::ReadPose() const {
-    const auto transform = _AnimatedObj->GetTransform();
-    return {_IsLocal ? transform->LocalPosition() : transform->Position(),
-            GetUniversalAngles(_IsLocal ? transform->LocalEulerAngles() : transform->EulerAngles(), _NewAngle),
-            _AnimatedCamera ? Vector3(_AnimatedCamera->OrthographicSize()) : transform->LocalScale()};
-}
+// The engine's cameras are orthographic: the size is the one lens value there is to animate. Unlike an object's, the
+// loop holds after its step, and a camera that is already there ends even while paused.
+Routine InterpolationAnimation::AnimateCamera() {
+    co_await WaitForNextFrame();
+    const Vector3 startPosition = ReadPosition();
+    const Vector3 startAngles = ReadAngles();
+    const float startSize = _AnimatedCamera->OrthographicSize();
+    const bool isThere = Vectors::Approximately(startPosition, _NewPosition) &&
+                         Vectors::Approximately(startAngles, _NewAngle) &&
+                         Mathf::Approximately(startSize, _NewCameraSize);
 
-InterpolationAnimation::Pose InterpolationAnimation::TargetPose() const {
-    return {_NewPosition, _NewAngle, _AnimatedCamera ? Vector3(_NewCameraSize) : _NewLocalScale};
-}
-
-void InterpolationAnimation::WritePose(const Pose& pose) const {
-    const auto transform = _AnimatedObj->GetTransform();
-    if (_IsLocal) {
-        transform->SetLocalPosition(pose.position);
-        transform->SetLocalEulerAngles(pose.angles);
-    } else {
-        transform->SetPosition(pose.position);
-        transform->SetEulerAngles(pose.angles);
+    float remaining = _Duration;
+    float ratio = 0.0f;
+    while (ratio < 1.0f && _Duration > 0.0f && !isThere) {
+        remaining -= Time::DeltaTime();
+        ratio = GetInterpolationRatio(0.0f, _Duration, _Duration - remaining, _EaseInOutType);
+        WritePose(GetInterpolationVector3(startPosition, _NewPosition, ratio),
+                  GetInterpolationVector3(startAngles, _NewAngle, ratio));
+        _AnimatedCamera->SetOrthographicSize(GetInterpolationFloat(startSize, _NewCameraSize, ratio));
+        co_await WaitForNextFrame();
+        while (_IsPaused) co_await WaitForNextFrame();
     }
-    if (_AnimatedCamera) {
-        _AnimatedCamera->SetOrthographicSize(pose.size.x);
+    _AnimatedCamera->SetOrthographicSize(_NewCameraSize);
+    WritePose(_NewPosition, _NewAngle);
+    End(true);
+}
+
+Ref<Transform> InterpolationAnimation::AnimatedTransform() const {
+    return _AnimatedObj ? _AnimatedObj->GetTransform() : _AnimatedCamera->GetTransform();
+}
+
+Vector3 InterpolationAnimation::ReadPosition() const {
+    const auto transform = AnimatedTransform();
+    return _IsLocal ? transform->LocalPosition() : transform->Position();
+}
+
+Vector3 InterpolationAnimation::ReadAngles() const {
+    const auto transform = AnimatedTransform();
+    return GetUniversalAngles(_IsLocal ? transform->LocalEulerAngles() : transform->EulerAngles(), _NewAngle);
+}
+
+void InterpolationAnimation::WritePose(Vector3 position, Vector3 angles) const {
+    const auto transform = AnimatedTransform();
+    if (_IsLocal) {
+        transform->SetLocalPosition(position);
+        transform->SetLocalEulerAngles(angles);
     } else {
-        transform->SetLocalScale(pose.size);
+        transform->SetPosition(position);
+        transform->SetEulerAngles(angles);
     }
 }
 
@@ -147,6 +189,16 @@ void InterpolationAnimation::End(bool callCompleteDelegate) {
     _IsStopped = true;
     StopAllRoutines();
     Destroy(GetGameObject());
+    const auto animated = _AnimatedObj ? _AnimatedObj : _AnimatedCamera ? _AnimatedCamera->GetGameObject() : nullptr;
     const auto callback = std::exchange(m_InterpolationCompleteDelegate, nullptr);
-    if (callCompleteDelegate) callback(_AnimatedObj);
+    if (callback && callCompleteDelegate) callback(animated);
+    _AnimatedObj = nullptr;
+    _AnimatedCamera = nullptr;
+}
+
+void InterpolationAnimation::OnDestroy() {
+    StopAllRoutines();
+    m_InterpolationCompleteDelegate = nullptr;
+    _AnimatedObj = nullptr;
+    _AnimatedCamera = nullptr;
 }

@@ -23,7 +23,7 @@ public:
         Engine::Ref<Engine::GameObject> animatedObj, Engine::Vector3 newPosition, Engine::Vector3 newAngle,
         Engine::Vector3 newScale, float duration, EaseInOutType easeInOutType,
         InterpolationCompleteDelegate interpolationCompleteDelegate, bool canPause, bool useUnscaleTime);
-    /// `newSize` is the orthographic size.
+    /// `newSize` is the orthographic size. Cameras run on scaled time.
     static Engine::Ref<InterpolationAnimation> InterpolateCamera(
         Engine::Ref<Engine::Camera> animatedCamera, Engine::Vector3 newPosition, Engine::Vector3 newAngle,
         float newSize, float duration, EaseInOutType easeInOutType,
@@ -56,22 +56,25 @@ public:
     bool _IsLocal = true;
 
 private:
-    struct Pose {
-        Engine::Vector3 position;
-        Engine::Vector3 angles;
-        Engine::Vector3 size;  // an object's local scale, or a camera's orthographic size
-    };
+    static Engine::Ref<InterpolationAnimation> Create(const Engine::Ref<Engine::GameObject>& animated,
+                                                      Engine::Vector3 newPosition, Engine::Vector3 newAngle,
+                                                      float duration, EaseInOutType easeInOutType,
+                                                      InterpolationCompleteDelegate interpolationCompleteDelegate,
+                                                      bool canPause);
 
     void Awake() override;
+    void OnDestroy() override;
 
-    Engine::Routine Animate();
-    Pose ReadPose() const;
-    Pose TargetPose() const;
-    void WritePose(const Pose& pose) const;
+    Engine::Routine AnimateObject();
+    Engine::Routine AnimateCamera();
+    Engine::Ref<Engine::Transform> AnimatedTransform() const;
+    Engine::Vector3 ReadPosition() const;
+    Engine::Vector3 ReadAngles() const;
+    void WritePose(Engine::Vector3 position, Engine::Vector3 angles) const;
     void End(bool callCompleteDelegate);
 
     Engine::Ref<Engine::GameObject> _AnimatedObj;
-    Engine::Ref<Engine::Camera> _AnimatedCamera;  // when set, _AnimatedObj is its object
+    Engine::Ref<Engine::Camera> _AnimatedCamera;
     bool _IsStarted = false;
     bool _IsStopped = false;
     bool _IsPaused = false;

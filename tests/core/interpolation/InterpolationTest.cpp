@@ -1,6 +1,7 @@
 #include "core/interpolation/InterpolateValue.h"
 #include "core/interpolation/InterpolationAnimation.h"
 #include "core/pausing/PauseManager.h"
+#include "engine/render/Camera.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -56,6 +57,39 @@ TEST_F(InterpolationTest, AnObjectTurnsTheShortWayHoldsWhilePausedAndReportsOnce
     EXPECT_EQ(transform->LocalPosition(), Vectors::Up);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(transform->ChildCount(), 0);
+}
+
+TEST_F(InterpolationTest, ACameraHoldsAfterItsStepAndEndsAtItsPoseEvenWhilePaused) {
+    Clock().SetFrameSeconds(0.25);
+    Step();
+    const auto camera = Make<Camera>("Camera: {}");
+    camera->SetOrthographicSize(2.0f);
+    int calls = 0;
+    const InterpolationCompleteDelegate count{camera, [&](Ref<GameObject>) { ++calls; }};
+    InterpolationAnimation::InterpolateCamera(camera, Vectors::Zero, Vectors::Zero, 6.0f, 1.0f, EaseInOutType::Linear,
+                                              count, true)
+        ->StartAnimation();
+    Step();
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 3.0f);
+    PauseManager::Instance()->Pause();
+    Step(3);
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 3.0f);
+    PauseManager::Instance()->Resume();
+    std::vector<float> sizes;
+    for (int i = 0; i < 3; ++i) {
+        Step();
+        sizes.push_back(camera->OrthographicSize());
+    }
+    EXPECT_THAT(sizes, testing::ElementsAre(4.0f, 5.0f, 6.0f));
+    Step();
+    EXPECT_EQ(calls, 1);
+
+    PauseManager::Instance()->Pause();
+    InterpolationAnimation::InterpolateCamera(camera, Vectors::Zero, Vectors::Zero, 6.0f, 1.0f, EaseInOutType::Linear,
+                                              count, true)
+        ->StartAnimation();
+    Step(2);
+    EXPECT_EQ(calls, 2);
 }
 
 }  // namespace
