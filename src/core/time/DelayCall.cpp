@@ -29,11 +29,18 @@ public:
         return m_NextID;
     }
 
-    template <class Predicate>
-    bool Cancel(Predicate isMeant) {
+    /// Of calls that share the identifier (one from 65535 calls before), the first slot's.
+    bool CancelFirst(int callID) {
+        for (TimeDelayedCall& call : m_TimeDelayedCalls) {
+            if (!call.IsComplete && call.ID == callID) return call.IsComplete = true;
+        }
+        return false;
+    }
+
+    bool CancelAll(std::string_view callTag) {
         bool hasCancelled = false;
         for (TimeDelayedCall& call : m_TimeDelayedCalls) {
-            if (!call.IsComplete && isMeant(call)) hasCancelled = call.IsComplete = true;
+            if (!call.IsComplete && call.Tag == callTag) hasCancelled = call.IsComplete = true;
         }
         return hasCancelled;
     }
@@ -110,12 +117,12 @@ int DelayCall::BySeconds(float length, DelayedDelegate callback, std::string tag
 }
 
 bool DelayCall::CancelWithID(int callID) {
-    return AppState<DelayedCalls>().Cancel([&](const TimeDelayedCall& call) { return call.ID == callID; });
+    return AppState<DelayedCalls>().CancelFirst(callID);
 }
 
 bool DelayCall::CancelWithTag(std::string_view callTag) {
     if (callTag.empty()) return false;
-    return AppState<DelayedCalls>().Cancel([&](const TimeDelayedCall& call) { return call.Tag == callTag; });
+    return AppState<DelayedCalls>().CancelAll(callTag);
 }
 
 void DelayCall::ByOneFrame(DelayedDelegate callback) {
