@@ -43,6 +43,11 @@ TEST_F(ColorsTest, ARampStopsOneStepShortOfItsEnd) {
     EXPECT_EQ(ramp->GetTexture(), texture);
     ramp->SetWidth(8);
     EXPECT_EQ(ramp->GetTexture()->Width(), 8);
+
+    // Twelve steps of a twelfth add up to just under 1, so a thirteenth puts the gradient's end in the last column.
+    ramp->SetWidth(12);
+    EXPECT_EQ(ramp->GetTexture()->Pixels().GetPixel(10, 0).r, 212);
+    EXPECT_EQ(ramp->GetTexture()->Pixels().GetPixel(11, 0).r, 255);
 }
 
 TEST_F(ColorsTest, ARampGoesIntoACopyOfTheMaterialAndTheSourceComesBackWhenDisabled) {
