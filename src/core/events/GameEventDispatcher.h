@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <typeindex>
 
 #include "engine/base/AppState.h"
 #include "engine/base/Event.h"
@@ -26,9 +27,21 @@ private:
     std::string m_Key;
 };
 
+class GameEventListenerBase {
+public:
+    virtual ~GameEventListenerBase() = default;
+    virtual std::type_index EventType() const = 0;
+};
+
 /// The handlers of one type of event.
 template <class T>
-struct GameEventListener {
+class GameEventListener final : public GameEventListenerBase {
+public:
+    std::type_index EventType() const override { return typeid(T); }
+    void TriggerEvent(T& event) const {
+        if (EventTriggered.HasHandlers()) EventTriggered.Raise(event);
+    }
+
     Engine::Event<T&> EventTriggered;
 };
 
@@ -48,7 +61,7 @@ public:
     }
     template <class T>
     static void DispatchEvent(T event) {
-        Handlers<T>().Raise(event);
+        Engine::AppState<GameEventListener<T>>().TriggerEvent(event);
     }
 
 private:

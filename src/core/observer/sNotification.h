@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "engine/base/Value.h"
 
 /// The customary argument of a notification: `if (const auto* note = args.TryAs<sNotification>()) ...`
@@ -12,4 +15,11 @@ struct sNotification {
 
     std::string Key;
     std::shared_ptr<const Engine::List> args;
+};
+
+template <>
+struct std::hash<sNotification> {
+    std::size_t operator()(const sNotification& notification) const {
+        return std::hash<std::string>()(notification.Key) ^ std::hash<const void*>()(notification.args.get());
+    }
 };
