@@ -30,3 +30,22 @@ void ChangeShaderTextureAt(Engine::GameObject& self, std::string_view propertyNa
 void ChangeLayersRecursively(Engine::GameObject& self, std::string_view layerName);
 
 }  // namespace TavixStudios::Extensions::GameObjectExtensions
+
+/// Activity as older code asks for it.
+namespace GameObjectPre4Support {
+
+/// Its own flag and every ancestor's.
+inline bool GetActivePre4(const Engine::GameObject& self) {
+    return self.IsActiveInHierarchy();
+}
+
+/// Both set the object's own flag only; the children follow through the hierarchy.
+inline void SetActivePre4(Engine::GameObject& self, bool active) {
+    self.SetActive(active);
+}
+
+inline void SetActiveRecursivelyPre4(Engine::GameObject& self, bool active) {
+    self.SetActive(active);
+}
+
+}  // namespace GameObjectPre4Support

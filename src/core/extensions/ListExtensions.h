@@ -16,6 +16,12 @@ void AddRangeReverse(std::vector<T>& list, std::vector<T> items) {
     list.insert(list.end(), items.rbegin(), items.rend());
 }
 
+/// True also for a list that is not there.
+template <class T>
+bool IsNullOrEmpty(const std::vector<T>* list) {
+    return !list || list->empty();
+}
+
 template <class T>
 void Shuffle(std::vector<T>& list, SeededRandom::SubtractiveGenerator& random) {
     for (int count = static_cast<int>(list.size()); count > 1; --count)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/base/EnumNames.h"
@@ -21,13 +22,19 @@ ENGINE_ENUM(RuntimePlatform, Android, IPhonePlayer, OSXEditor, OSXPlayer, tvOS, 
 
 namespace PlatformDirectoryResolver {
 
-/// The platform's folder in asset paths.
-inline std::string GetPlatformName(RuntimePlatform platform) {
+inline const std::map<RuntimePlatform, std::string>& RUNTIME_PLATFORM_MAP() {
     using enum RuntimePlatform;
-    if (platform == IPhonePlayer) return "iOS";
-    if (platform == OSXEditor || platform == OSXPlayer) return "OSX";
-    if (platform == WindowsEditor || platform == WindowsPlayer) return "Windows";
-    return Engine::EnumName(platform);
+    static const std::map<RuntimePlatform, std::string> map = {
+        {Android, "Android"}, {IPhonePlayer, "iOS"},      {OSXEditor, "OSX"},         {OSXPlayer, "OSX"},
+        {tvOS, "tvOS"},       {WindowsEditor, "Windows"}, {WindowsPlayer, "Windows"},
+    };
+    return map;
+}
+
+/// The platform's folder in asset paths: the map's, or else the platform's own name.
+inline std::string GetPlatformName(RuntimePlatform platform) {
+    const auto found = RUNTIME_PLATFORM_MAP().find(platform);
+    return found != RUNTIME_PLATFORM_MAP().end() ? found->second : Engine::EnumName(platform);
 }
 
 }  // namespace PlatformDirectoryResolver

@@ -21,6 +21,13 @@ std::optional<std::string> ToTitleCaseInvariant(std::string_view self, char32_t 
 
 namespace TavixStudios::Extensions::StringExtensions {
 
+bool Contains(std::string_view s, std::string_view substring, StringComparison comparison) {
+    if (comparison < StringComparison::CurrentCulture || comparison > StringComparison::OrdinalIgnoreCase) {
+        throw ArgumentException("comparison is not a member of StringComparison", "comparison");
+    }
+    return Strings::Contains(s, substring, comparison);
+}
+
 bool StartsWithAnyOf(std::string_view text, std::span<const std::string> prefixes, StringComparison comparison) {
     return std::ranges::any_of(prefixes, [&](const auto& part) { return Strings::StartsWith(text, part, comparison); });
 }
@@ -30,7 +37,7 @@ bool EndsWithAnyOf(std::string_view text, std::span<const std::string> suffixes,
 }
 
 bool ContainsAnyOf(std::string_view text, std::span<const std::string> substrings, StringComparison comparison) {
-    return std::ranges::any_of(substrings, [&](const auto& part) { return Strings::Contains(text, part, comparison); });
+    return std::ranges::any_of(substrings, [&](const auto& part) { return Contains(text, part, comparison); });
 }
 
 }  // namespace TavixStudios::Extensions::StringExtensions

@@ -31,6 +31,8 @@ public:
 
     /// It takes effect at the next Refresh.
     void SetVertice(int index, Engine::Vector2 point);
+    /// The z is dropped: the outline lies in its object's plane.
+    void SetVertice(int index, Engine::Vector3 point) { SetVertice(index, Engine::Vector2(point)); }
     void Refresh();
     void Triangulate();
     void CreateMesh();

@@ -31,10 +31,10 @@ std::string AssetNameToEnum(std::string_view name) {
     return result;
 }
 
-std::optional<std::int64_t> TryParseMembers(const Engine::EnumTable& table, std::string_view text) {
+std::optional<std::int64_t> TryParseMembers(const Engine::EnumTable& table, std::string_view text, bool ignoreCase) {
     std::int64_t combined = 0;
     for (const std::string& piece : Strings::Split(text, ',')) {
-        const auto value = table.TryParse(piece);
+        const auto value = table.TryParse(piece, ignoreCase);
         if (!value) return std::nullopt;
         combined |= *value;
     }

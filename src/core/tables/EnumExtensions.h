@@ -19,7 +19,8 @@ std::string EnumToAssetName(E member) {
 }
 
 /// A member's exact name, a number, or several of them with commas between, which are combined as flags.
-std::optional<std::int64_t> TryParseMembers(const Engine::EnumTable& table, std::string_view text);
+std::optional<std::int64_t> TryParseMembers(const Engine::EnumTable& table, std::string_view text,
+                                            bool ignoreCase = false);
 /// Counts the members by their value as an unsigned number, so negative ones come last. Throws IndexOutOfRange.
 std::int64_t MemberAt(const Engine::EnumTable& table, int index);
 

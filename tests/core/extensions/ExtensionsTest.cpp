@@ -1,7 +1,10 @@
 #include "core/collections/SerializableDictionary.h"
+#include "core/collections/SerializableList.h"
 #include "core/collections/StringGameObjectDictionary.h"
+#include "core/extensions/CollectionExtensions.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/DictionaryExtensions.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "core/extensions/ListExtensions.h"
 #include "core/extensions/MethodInvoker.h"
 #include "core/extensions/PlatformDirectoryResolver.h"
@@ -22,11 +25,13 @@ struct DictionaryHolder final : Component {
         fields.Optional("flags", &DictionaryHolder::flags);
         fields.Optional("rows", &DictionaryHolder::rows);
         fields.Optional("objects", &DictionaryHolder::objects);
+        fields.Optional("names", &DictionaryHolder::names);
     }
 
     TavixStudios::Velkar::Common::SDictionaryBool flags;
     Utilities::EditableSerializableDictionary<std::string, int> rows;
     Utilities::StringGameObjectDictionary objects;
+    SerializableList<std::string> names;
 };
 ENGINE_CLASS(DictionaryHolder, Component);
 
@@ -47,6 +52,12 @@ TEST_F(ExtensionsTest, EachDictionaryHasItsRuleForRepeatedKeys) {
     EXPECT_THAT(holder->objects.Keys(), ElementsAre("door", "door1", "2"));
     EXPECT_EQ(holder->objects.At("door"), holder->GetGameObject());
 
+    // A list comes back from its stored elements, and is stored as them.
+    const auto lists = Make<DictionaryHolder>("DictionaryHolder: {names: {elements: [b, a]}}");
+    EXPECT_THAT(lists->names, ElementsAre("b", "a"));
+    lists->names.push_back("c");
+    EXPECT_EQ(WriteField(lists->names), Value(Table{{"elements", List{"b", "a", "c"}}}));
+
     ExpectError("There are 2 keys and 1 values after deserialization.");
     EXPECT_TRUE(Make<DictionaryHolder>("DictionaryHolder: {flags: {keys: [a, b], values: [true]}}")->flags.empty());
 }
@@ -58,6 +69,17 @@ TEST_F(ExtensionsTest, TextsAndTimes) {
     EXPECT_TRUE(HasWarned("Cannot parse vectorString: 1.5,2"));
     EXPECT_EQ(CoreExtensions::DateTimeExtensions::ToUnixTime(DateTime::FromUnixSeconds(-1.9)), -1);
     EXPECT_EQ(CoreExtensions::TimeSpanExtensions::GetTotalYears(TimeSpan::FromDays(365)), 0);
+
+    StringComparison comparison = StringComparison::Ordinal;
+    EXPECT_TRUE(CoreExtensions::StringExtensions::TryParse("ordinalignorecase", true, comparison));
+    EXPECT_EQ(comparison, StringComparison::OrdinalIgnoreCase);
+    EXPECT_FALSE(CoreExtensions::StringExtensions::TryParse("Sideways", true, comparison));
+    EXPECT_EQ(comparison, StringComparison::CurrentCulture);
+    EXPECT_TRUE(StringExtensions::Contains("abc", "", StringComparison::Ordinal));
+    EXPECT_THROW(StringExtensions::Contains("abc", "b", static_cast<StringComparison>(6)), ArgumentException);
+    EXPECT_EQ(PathHelper::Combine({}), "");
+    EXPECT_EQ(PathHelper::Combine({"a", "", "b/", "c"}), "a/b/c");
+    EXPECT_EQ(PathHelper::Combine({"a", "/root"}), "/root");
 }
 
 TEST_F(ExtensionsTest, ListsTablesAndMethods) {
@@ -74,6 +96,23 @@ TEST_F(ExtensionsTest, ListsTablesAndMethods) {
     Tally tally;
     Utilities::MethodInvoker::CallMethodWithNameContaining(tally, "On", 2);
     EXPECT_EQ(tally.total, 4);
+
+    std::set<int> set{1};
+    HashSetExtensions::AddRange(set, std::vector{2, 1, 3});
+    int sum = 0;
+    IEnumerableExtensions::ForEach(set, [&](int each) { sum = sum * 10 + each; });
+    EXPECT_EQ(sum, 123);
+    DelegateExtensions::SafeInvoke(Action<int>(), 5);
+    const auto owner = std::make_shared<int>();
+    DelegateExtensions::SafeInvoke(Action<int>(owner, [&](int each) { sum = each; }), 5);
+    EXPECT_EQ(sum, 5);
+    EXPECT_TRUE(ListExtensions::IsNullOrEmpty<int>(nullptr));
+    EXPECT_EQ(
+        TavixStudios::Core::PlatformDirectoryResolver::GetPlatformName(TavixStudios::Core::RuntimePlatform::OSXEditor),
+        "OSX");
+    EXPECT_EQ(TavixStudios::Core::PlatformDirectoryResolver::GetPlatformName(
+                  TavixStudios::Core::RuntimePlatform::LinuxPlayer),
+              "LinuxPlayer");
 }
 
 TEST_F(ExtensionsTest, ReachesDeepIntoATree) {
@@ -82,6 +121,11 @@ TEST_F(ExtensionsTest, ReachesDeepIntoATree) {
     TransformExtensions::FindChildrenByName(*root, found, "RotatingAnchor", true);
     TransformExtensions::SetLossyScale(*found.at(0), Vector3(2));
     EXPECT_EQ(found[0]->WorldScale(), Vector3(2));
+
+    const Ref<GameObject> arm = root->Find("Arm")->GetGameObject();
+    GameObjectPre4Support::SetActiveRecursivelyPre4(*root->GetGameObject(), false);
+    EXPECT_TRUE(arm->IsActiveSelf());
+    EXPECT_FALSE(GameObjectPre4Support::GetActivePre4(*arm));
 }
 
 }  // namespace

@@ -27,6 +27,11 @@ TEST_F(PlaneGeometryTest, AConcavePolygonKnowsItsInside) {
     for (int i = 0; i < 20; ++i) EXPECT_TRUE(shape->IsInside(Vector3(shape->GetRandomPoint(), 0)));
     EXPECT_NEAR(Physics::Raycast({{10.5f, 0.3f, -5}}).value().distance, 4.5f, 0.001f);
 
+    // A vertex moved out of the outline's plane stays in it, and the outline follows at the next refresh.
+    shape->SetVertice(4, Vector3(3, 1, 7));
+    shape->Refresh();
+    EXPECT_TRUE(shape->IsInside({12.5f, 0.5f, 0}));
+
     EXPECT_TRUE(Polygon::Triangulate(std::vector<Vector2>{{0, 0}, {1, 1}, {2, 2}}).empty());
 }
 
