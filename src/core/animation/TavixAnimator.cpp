@@ -13,8 +13,6 @@ using namespace Engine;
 
 namespace TavixStudios::TavixAnimations {
 
-constexpr std::string_view ROOT_NAME = "Root";
-
 ENGINE_CLASS(TavixAnimator, Subject);
 
 void TavixAnimator::Describe(Fields<TavixAnimator>& fields) {
@@ -93,6 +91,11 @@ bool TavixAnimator::IsRootActive() const {
     return !m_RootTransform || m_RootTransform->GetGameObject()->IsActiveSelf();
 }
 
+float TavixAnimator::GetSpeed() {
+    if (m_Animator) m_Speed = m_Animator->Speed();
+    return m_Speed;
+}
+
 void TavixAnimator::SetSpeed(float speed) {
     m_Speed = speed;
     if (m_Animator) m_Animator->SetSpeed(speed);
@@ -161,10 +164,14 @@ void TavixAnimator::PlayNextAnimation() {
 void TavixAnimator::PlayDefaultAnimation() {
     if (m_DefaultAnimations.empty()) return;
     RestoreDefaults();
-    size_t index = std::min(m_DefaultAnimationIndex, m_DefaultAnimations.size() - 1);
-    if (m_PlayDefaultAtRandom) index = Random::Range(0, static_cast<int>(m_DefaultAnimations.size()));
+    const AnimationParameters parameters{.queue = true, .speed = GetSpeed(), .wrapMode = m_WrapMode};
+    if (m_PlayDefaultAtRandom) {
+        Play(m_DefaultAnimations[Random::Range(0, static_cast<int>(m_DefaultAnimations.size()))], parameters);
+        return;
+    }
+    const size_t index = std::min(m_DefaultAnimationIndex, m_DefaultAnimations.size() - 1);
     m_DefaultAnimationIndex = (index + 1) % m_DefaultAnimations.size();
-    Play(m_DefaultAnimations[index], {.queue = true, .speed = m_Speed, .wrapMode = m_WrapMode});
+    Play(m_DefaultAnimations[index], parameters);
 }
 
 void TavixAnimator::PlayOnEnableAnimation() {

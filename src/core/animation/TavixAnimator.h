@@ -22,6 +22,16 @@ public:
     static constexpr const char* ON_ANIMATION_ENDED = "ON_ANIMATION_ENDED";
     static constexpr const char* ON_ANIMATION_DESTROYED = "ON_ANIMATION_DESTROYED";
 
+    // The names by which authored controllers keep to the wrapper's convention: the state at rest, the speed that
+    // scales playback, the two events at a clip's start and end, and the slots for runtime clips ("Custom000"...).
+    static constexpr std::string_view IDLE_STATE_ID = "__Idle__";
+    static constexpr std::string_view SPEED_PARAMETER_ID = "__Speed__";
+    static constexpr std::string_view ON_ANIMATION_START_CALLBACK_NAME = "OnAnimationClipStart";
+    static constexpr std::string_view ON_ANIMATION_END_CALLBACK_NAME = "OnAnimationClipEnd";
+    static constexpr std::string_view RUNTIME_CLIP_NAME_PREFIX = "Custom";
+    static constexpr std::string_view RUNTIME_CLIP_NAME_FORMAT = "Custom{:03}";
+    static constexpr std::string_view ROOT_NAME = "Root";
+
     static void Describe(Engine::Fields<TavixAnimator>& fields);
 
     /// An unknown name, or an inactive animator, plays nothing and reports nothing.
@@ -66,6 +76,9 @@ public:
     WrapMode CurrentWrapMode() const { return m_WrapMode; }
     void SetCurrentWrapMode(WrapMode wrapMode) { m_WrapMode = wrapMode; }
     float Speed() const { return m_Speed; }
+    /// The animator's own speed, once there is one.
+    float GetSpeed();
+    /// Also the speed to which later animations return.
     void SetSpeed(float speed);
 
     /// The root is the first object named "Root" on or below this one.

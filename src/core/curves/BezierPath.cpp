@@ -11,8 +11,8 @@ using namespace Engine;
 
 namespace {
 
-constexpr int MIN_POINT_COUNT = 4;
-constexpr int BEZIER_INCREMENT = 3;
+constexpr int MIN_POINT_COUNT = BezierPath::MIN_POINT_COUNT;
+constexpr int BEZIER_INCREMENT = BezierPath::BEZIER_INCREMENT;
 
 float Fraction(int numerator, int denominator) {
     return static_cast<float>(numerator) / static_cast<float>(denominator);
@@ -39,6 +39,10 @@ void BezierPath::Describe(Fields<BezierPath>& fields) {
 void BezierPath::Awake() {
     CreateDefaultControlPoints();
     UpdateLength();
+}
+
+void BezierPath::OnValidate() {
+    m_IsSegmentBased = m_CurveDefinition == eCurveDefinition::LEGACY || m_CurveDefinition == eCurveDefinition::SEGMENT;
 }
 
 void BezierPath::CreateDefaultControlPoints() {

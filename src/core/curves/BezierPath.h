@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/EnumNames.h"
@@ -24,7 +25,15 @@ public:
     enum class eCurveDefinition { LEGACY, SEGMENT, DISTANCE };
     friend ENGINE_ENUM(eCurveDefinition, LEGACY, SEGMENT, DISTANCE);
 
+    static constexpr int MIN_POINT_COUNT = 4;
+    static constexpr int SEGMENT_COUNT = 50;
+    static constexpr int BEZIER_INCREMENT = 3;
     static constexpr float RATIO_INCREMENT = 0.01f;
+    static constexpr float EXTEND_OFFSET = 1.0f;
+    static constexpr float DEFAULT_DISTANCE = 1.0f;
+    static constexpr int LENGTH_CALCULATION_SEGMENTS = 100;
+    /// The field that says whether the segment-based settings apply.
+    static constexpr std::string_view CONDITIONAL_SOURCE_FIELD = "m_IsSegmentBased";
 
     static void Describe(Engine::Fields<BezierPath>& fields);
     static void SplitBezier(const Segment& curve, float t, Segment& curve0, Segment& curve1);
@@ -64,12 +73,13 @@ public:
     Engine::Event<> m_OnBezierUpdated;
     eCurveType m_CurveType = eCurveType::SMOOTH;
     eCurveDefinition m_CurveDefinition = eCurveDefinition::LEGACY;
-    int m_SegmentCount = 50;
-    float m_PointDistance = 1.0f;
-    float m_ExtendOffset = 1.0f;
+    int m_SegmentCount = SEGMENT_COUNT;
+    float m_PointDistance = DEFAULT_DISTANCE;
+    float m_ExtendOffset = EXTEND_OFFSET;
 
 protected:
     void Awake() override;
+    void OnValidate() override;
 
     virtual void CreateDefaultControlPoints();
     virtual PointList GeneratePointsForPerDistance(const PointList& points) const;
@@ -78,7 +88,7 @@ protected:
     PointList m_Points;
     PointList m_PathPoints;
     float m_Length = 0.0f;
-    int m_Precision = 100;  // dense samples to a segment
+    int m_Precision = LENGTH_CALCULATION_SEGMENTS;  // dense samples to a segment
 
 private:
     using SampleConsumer = std::function<void(Engine::Vector3 point, int firstControlIndex, float t)>;
@@ -88,4 +98,6 @@ private:
     void SampleByDistance(const SampleConsumer& consume) const;
     Engine::Vector3 LocalPointAt(float ratio) const;
     int LastIndex() const { return static_cast<int>(m_Points.size()) - 1; }
+
+    bool m_IsSegmentBased = false;  // LEGACY or SEGMENT: the segment count applies
 };

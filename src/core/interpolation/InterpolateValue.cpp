@@ -34,7 +34,8 @@ EaseFunction FindCurve(EaseType type) {
 }
 
 bool IsPlateau(EaseType type) {
-    return type >= EaseType::QuadPlateau && type <= EaseType::RubberBand;
+    return std::ranges::find(InterpolateValue::ALL_PLATEAU_EASE_TYPES, type) !=
+           InterpolateValue::ALL_PLATEAU_EASE_TYPES.end();
 }
 
 float DurationAtSpeed(float distance, float speed) {
@@ -247,9 +248,18 @@ bool InterpolateValue::HasInverse() const {
     return m_EaseType == EaseType::Linear || m_EaseType == EaseType::QuadIn;
 }
 
+float InterpolateValue::InverseLinear(float value, float modifier, float startValue) {
+    return (value - startValue) / modifier;
+}
+
+// The parabola never passes a value behind its start, so from there it begins anew.
+float InterpolateValue::InverseQuadIn(float value, float modifier, float startValue) {
+    return std::sqrt(std::max(InverseLinear(value, modifier, startValue), 0.0f));
+}
+
+// A curve that does not move has every ratio; it is taken as done, where the division would give no number at all.
 float InterpolateValue::GetRatio(float value) const {
     if (m_ValueModifier == 0.0f) return 1.0f;
-    const float share = (value - m_StartValue) / m_ValueModifier;
-    // The parabola never passes a value behind its start, so from there it begins anew.
-    return m_EaseType == EaseType::Linear ? share : std::sqrt(std::max(share, 0.0f));
+    return m_EaseType == EaseType::Linear ? InverseLinear(value, m_ValueModifier, m_StartValue)
+                                          : InverseQuadIn(value, m_ValueModifier, m_StartValue);
 }

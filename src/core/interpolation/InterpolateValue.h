@@ -39,6 +39,9 @@ public:
         EaseType::QuadIn,    EaseType::QuadOut,   EaseType::QuadInOut, EaseType::CubeIn,
         EaseType::CubeOut,   EaseType::CubeInOut, EaseType::CircIn,    EaseType::CircOut,
         EaseType::CircInOut, EaseType::ExpoIn,    EaseType::ExpoOut,   EaseType::ExpoInOut};
+    /// They come back to the start value.
+    static constexpr std::array ALL_PLATEAU_EASE_TYPES{EaseType::QuadPlateau, EaseType::CubePlateau,
+                                                       EaseType::ExpoPlateau, EaseType::RubberBand};
 
     /// `startValue` for a type outside the enumeration.
     static float GetValue(EaseType easeType, float ratio, float modifier, float startValue);
@@ -98,6 +101,10 @@ public:
 
 private:
     static constexpr float RESTING = -1.0f;
+
+    // The ratio at which Linear and QuadIn pass a value.
+    static float InverseLinear(float value, float modifier, float startValue);
+    static float InverseQuadIn(float value, float modifier, float startValue);
 
     float Advance();
     void SetDuration(float duration);
