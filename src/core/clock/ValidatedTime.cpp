@@ -11,8 +11,9 @@ using Engine::DateTime;
 
 namespace {
 
-constexpr std::string_view SECONDS_SINCE_SERVER_RESPONSE = "SecondsSinceServerResponse";
-constexpr std::string_view UTC_SERVER_TIME = "UtcServerTime";
+constexpr std::string_view SECONDS_SINCE_SERVER_RESPONSE =
+    ValidatedTime::SaveManagerKeys::SECONDS_SINCE_SERVER_RESPONSE;
+constexpr std::string_view UTC_SERVER_TIME = ValidatedTime::SaveManagerKeys::UTC_SERVER_TIME;
 constexpr float kAttemptSeconds = 1.0f;
 
 struct ClockState {

@@ -12,6 +12,12 @@ class ValidatedTime final : public SingletonComponent<ValidatedTime> {
 public:
     static constexpr std::string_view DEBUG_TAG = "ValidatedTime";
 
+    /// Both are kept as texts, in the signed save file once the save manager knows them as secure.
+    struct SaveManagerKeys {
+        static constexpr std::string_view SECONDS_SINCE_SERVER_RESPONSE = "SecondsSinceServerResponse";
+        static constexpr std::string_view UTC_SERVER_TIME = "UtcServerTime";
+    };
+
     /// In the year 1 until the component exists.
     static Engine::DateTime UtcTime();
     static void SetUtcTime(Engine::DateTime time);

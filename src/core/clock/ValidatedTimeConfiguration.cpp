@@ -3,11 +3,11 @@
 void ValidatedTimeConfiguration::LoadFromJsonFile(const TavixStudios::JsonUtilities::JSONFile& document) {
     if (!document.HasValues()) return;
 
-    const Engine::Table* margin = document.Values().Get("ErrorMargin").TryAs<Engine::Table>();
+    const Engine::Table* margin = document.Values().Get(Keys::ERROR_MARGIN).TryAs<Engine::Table>();
     const auto part = [&](std::string_view name) {
         return TavixStudios::Extensions::HashtableExtensions::GetValue(*margin, name, 0);
     };
-    m_ErrorMargin =
-        margin ? Engine::TimeSpan(part("Days"), part("Hours"), part("Minutes"), part("Seconds")) : kDefaultErrorMargin;
-    m_RefreshInterval = document.GetValue("RefreshInterval", kDefaultRefreshInterval);
+    m_ErrorMargin = margin ? Engine::TimeSpan(part("Days"), part("Hours"), part("Minutes"), part("Seconds"))
+                           : Defaults::ERROR_MARGIN;
+    m_RefreshInterval = document.GetValue(Keys::REFRESH_INTERVAL, Defaults::REFRESH_INTERVAL);
 }

@@ -7,6 +7,15 @@ class ValidatedTimeConfiguration final : public TavixStudios::Configurations::Sw
 public:
     static constexpr std::string_view CONFIG_FILENAME = "ValidatedTime";
 
+    struct Keys {
+        static constexpr std::string_view ERROR_MARGIN = "ErrorMargin";
+        static constexpr std::string_view REFRESH_INTERVAL = "RefreshInterval";
+    };
+    struct Defaults {
+        static constexpr Engine::TimeSpan ERROR_MARGIN{6 * Engine::TimeSpan::TicksPerHour};
+        static constexpr int REFRESH_INTERVAL = 300;
+    };
+
     std::string Key() const override { return std::string(CONFIG_FILENAME); }
 
     /// How far the clock may be from the last server time, and how long the game may run without a new one.
@@ -15,11 +24,8 @@ public:
     int RefreshInterval() const { return m_RefreshInterval; }
 
 private:
-    static constexpr Engine::TimeSpan kDefaultErrorMargin{6 * Engine::TimeSpan::TicksPerHour};
-    static constexpr int kDefaultRefreshInterval = 300;
-
     void LoadFromJsonFile(const TavixStudios::JsonUtilities::JSONFile& document) override;
 
-    Engine::TimeSpan m_ErrorMargin = kDefaultErrorMargin;
-    int m_RefreshInterval = kDefaultRefreshInterval;
+    Engine::TimeSpan m_ErrorMargin = Defaults::ERROR_MARGIN;
+    int m_RefreshInterval = Defaults::REFRESH_INTERVAL;
 };

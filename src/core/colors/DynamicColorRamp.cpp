@@ -15,16 +15,20 @@ void DynamicColorRamp::Awake() {
 
 void DynamicColorRamp::UpdateMaterial() {
     if (!IsEnabled() || !m_Renderer || m_TexturePropertyName.empty()) return;
+    SetMaterialTexture(m_Renderer, m_TexturePropertyName, GetTexture());
+}
 
+void DynamicColorRamp::SetMaterialTexture(Engine::Ref<Engine::Renderer> renderer, const std::string& propertyName,
+                                          Engine::Ref<Engine::Texture> texture) {
+    if (!renderer) return;
     if (!m_NewMaterial) {
-        m_SourceMaterial = m_Renderer->SharedMaterial();
+        m_SourceMaterial = renderer->SharedMaterial();
         if (!m_SourceMaterial) return;
         m_NewMaterial = Engine::Create<Engine::Material>();
         m_NewMaterial->CopyFrom(*m_SourceMaterial);
-        m_Renderer->SetSharedMaterial(m_NewMaterial);
+        renderer->SetSharedMaterial(m_NewMaterial);
     }
-    if (m_NewMaterial->HasProperty(m_TexturePropertyName))
-        m_NewMaterial->SetTexture(m_TexturePropertyName, GetTexture());
+    if (m_NewMaterial->HasProperty(propertyName)) m_NewMaterial->SetTexture(propertyName, texture);
 }
 
 void DynamicColorRamp::OnDisable() {

@@ -17,6 +17,9 @@ public:
 
     /// Enabling the component again does not do this by itself.
     void UpdateMaterial();
+    /// The first call gives the renderer a copy of its material; a material without the slot is left as it is.
+    void SetMaterialTexture(Engine::Ref<Engine::Renderer> renderer, const std::string& propertyName,
+                            Engine::Ref<Engine::Texture> texture);
 
 private:
     void Awake() override;

@@ -16,6 +16,7 @@ public:
     void SetPrefab(Engine::Ref<Engine::GameObject> prefab) { m_Prefab = prefab; }
 
     std::string ContainerName() const { return m_Container.Name(); }
+    std::string GetContainerName() const { return ContainerName(); }
     void SetContainerName(std::string name) { m_Container.SetName(std::move(name)); }
 
     /// Makes one instance each `interval` scaled seconds until `count` have been made in all. The target never falls.

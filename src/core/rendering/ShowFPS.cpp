@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 
 ENGINE_CLASS(ShowFPS, Engine::Component);
+ENGINE_CLASS(FPSDisplay, Engine::Component);
 
 void ShowFPS::Describe(Engine::Fields<ShowFPS>& fields) {
     fields.Optional("m_ShowFPS", &ShowFPS::m_ShowFPS);

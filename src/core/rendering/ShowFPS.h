@@ -25,3 +25,9 @@ private:
     int m_TotalFrames = 0;
     std::string m_OutputText;
 };
+
+/// Marks where a frame rate display stands; it has no behaviour of its own.
+class FPSDisplay final : public Engine::Component {
+public:
+    FPSDisplay() : Component(Passive{}) {}
+};

@@ -23,6 +23,13 @@ struct sTouchHit {
                            m_Distance, m_FingerId);
     }
 
+    Engine::Ref<Engine::Transform> ColliderTransform() const { return m_ColliderTransform; }
+    float Distance() const { return m_Distance; }
+    int FingerId() const { return m_FingerId; }
+    void SetFingerId(int fingerId) { m_FingerId = fingerId; }
+    TouchHandler::Priority TouchPriority() const { return m_TouchPriority; }
+    void SetTouchPriority(TouchHandler::Priority priority) { m_TouchPriority = priority; }
+
     Engine::Ref<Engine::Transform> m_ColliderTransform;
     float m_Distance = 0.0f;
     int m_FingerId = 0;

@@ -50,7 +50,7 @@ TEST_F(RenderingHelpersTest, AForcedOrientationIsReleasedAfterTwoSeconds) {
 }
 
 TEST_F(RenderingHelpersTest, TheFrameRateIsDrawnOverEverything) {
-    const auto counter = Make<ShowFPS>("ShowFPS: {m_ShowFPS: true}");
+    const auto counter = Make<ShowFPS>("{ShowFPS: {m_ShowFPS: true}, FPSDisplay: {}}");
     RunFor(0.6f);
     EXPECT_EQ(counter->OutputText(), "60.00 fps 60.00 avg fps");
     const Image screen = Screen::Capture();
