@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <sstream>
@@ -67,6 +68,9 @@ void ReportFailure(const Child& child, int status) {
 int RunIsolated() {
     const std::vector<std::string> tests = SelectedTests();
     const size_t width = std::max(1u, std::thread::hardware_concurrency());
+    // A test per core already keeps every core busy: the software renderer's own threads, one per core by default in
+    // each test that draws, would only make the tests wait for each other.
+    setenv("LP_NUM_THREADS", "1", 0);
     std::map<pid_t, Child> running;
     size_t failed = 0;
     for (size_t next = 0; next < tests.size() || !running.empty();) {
