@@ -23,12 +23,23 @@ Value FromStored(const Value& stored) {
     return Parse<float>(stored.As<Table>().At(kFloatTag).As<std::string>());
 }
 
+/// The backup is the last file that was written whole: a damaged file gives way to it.
+std::string BackupPath(std::string_view path) {
+    return Path::ChangeExtension(path, ".jsonbackup");
+}
+
+/// A folder or some other thing in the file's place counts as a file that cannot be read.
+bool IsTaken(const std::string& path) {
+    return Files::Exists(path) || Files::DirectoryExists(path);
+}
+
 class Store {
 public:
     Store() {
         const std::string& folder = Platform::Current().dataFolder;
-        if (!folder.empty()) m_Path = Path::Combine(folder, "preferences.json");
-        if (Files::Exists(m_Path)) Load();
+        if (folder.empty()) return;
+        m_Path = Path::Combine(folder, "preferences.json");
+        Load();
     }
 
     const std::string& FilePath() const { return m_Path; }
@@ -47,46 +58,70 @@ public:
         if (!m_IsChanged || m_Path.empty()) return true;
         Table stored;
         for (const auto& [key, value] : m_Values) stored.Set(key, ToStored(value));
+        const std::string text = Json::Write(std::move(stored), 1);
         try {
             if (m_IsFileDamaged) SetFileAside();
-            Files::Write(m_Path, Json::Write(std::move(stored), 1));
+            Files::Write(m_Path, text);
+            // Only once the file is whole, so that one of the two always is.
+            Files::Write(BackupPath(m_Path), text);
         } catch (const IOException& error) {
-            Log::Error("The preferences were not saved. {}", error.what());
+            if (!m_HasFailed) Log::Error("The preferences were not saved; each save tries again. {}", error.what());
+            m_HasFailed = true;
             return false;
         }
+        if (m_HasFailed) Log::Info("The preferences were saved again.");
+        m_HasFailed = false;
         m_IsChanged = false;
         return true;
     }
 
 private:
     void Load() {
-        try {
-            const Value stored = Json::Parse(Files::ReadAllText(m_Path));
-            for (const auto& [key, value] : stored.As<Table>()) LoadEntry(key, value);
-            return;
-        } catch (const Exception& error) {
-            Log::Error("The preferences in \"{}\" are damaged, and will be set aside. {}", m_Path, error.what());
+        const std::string backup = BackupPath(m_Path);
+        if (!IsTaken(m_Path) && !Files::Exists(backup)) return;
+        std::string reason = "The file is missing.";
+        if (IsTaken(m_Path)) {
+            try {
+                m_Values = Read(m_Path);
+                return;
+            } catch (const Exception& error) {
+                reason = error.what();
+            }
         }
-        m_Values.Clear();
-        m_IsFileDamaged = true;
+        m_IsFileDamaged = IsTaken(m_Path);
         try {
-            SetFileAside();
+            m_Values = Read(backup);
+            Log::Error("The preferences in \"{}\" are damaged, and are read from their backup. {}", m_Path, reason);
+            m_IsChanged = true;  // the next save puts a good file in its place
+        } catch (const Exception& error) {
+            if (Files::Exists(backup)) reason += fmt::format(" Their backup cannot be read either. {}", error.what());
+            Log::Error("The preferences in \"{}\" are damaged, and will be set aside. {}", m_Path, reason);
+        }
+        try {
+            if (m_IsFileDamaged) SetFileAside();
         } catch (const IOException& error) {
             Log::Exception(error);
         }
     }
 
+    Table Read(const std::string& path) const {
+        const Value stored = Json::Parse(Files::ReadAllText(path));
+        Table values;
+        for (const auto& [key, value] : stored.As<Table>()) LoadEntry(values, path, key, value);
+        return values;
+    }
+
     /// One value that is not of a kept type costs only its own key.
-    void LoadEntry(const std::string& key, const Value& stored) {
+    static void LoadEntry(Table& values, const std::string& path, const std::string& key, const Value& stored) {
         try {
-            m_Values.Set(key, FromStored(stored));
+            values.Set(key, FromStored(stored));
         } catch (const Exception& error) {
-            Log::Error("The preference \"{}\" in \"{}\" is damaged, and is dropped. {}", key, m_Path, error.what());
+            Log::Error("The preference \"{}\" in \"{}\" is damaged, and is dropped. {}", key, path, error.what());
         }
     }
 
     void SetFileAside() {
-        if (Files::Exists(m_Path)) Files::SetAside(m_Path);
+        if (IsTaken(m_Path)) Files::SetAside(m_Path);
         m_IsFileDamaged = false;
     }
 
@@ -94,6 +129,7 @@ private:
     Table m_Values;
     bool m_IsChanged = false;
     bool m_IsFileDamaged = false;  // and still in its place, where it must not be overwritten
+    bool m_HasFailed = false;      // the last save, whose error is logged once
 };
 
 const Table& Values() {

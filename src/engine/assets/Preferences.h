@@ -8,7 +8,8 @@
 
 /// Small values that outlive the application, kept in the data folder. A key holds one int, float or text, and a read
 /// of another type gives the fallback. Changes reach the disk at Save(), which the application calls when it pauses
-/// and when it quits. A file that cannot be read is set aside, and the store starts empty. Main thread only.
+/// and when it quits. Each save writes the file in one step and then its backup. A file that cannot be read is set
+/// aside, and the store starts from the backup, or else empty. Main thread only.
 namespace Engine::Preferences {
 
 int GetInt(std::string_view key, int fallback = 0);
@@ -26,8 +27,8 @@ std::vector<std::string> Keys();
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-/// Writes the file if anything changed. On failure it logs an error and returns false; the old file stays, and the
-/// changes wait for the next call.
+/// Writes the file if anything changed. On failure it returns false, logging an error only for the first of a run of
+/// failures; the old file stays, and the changes wait for the next call.
 bool Save();
 
 std::string FilePath();

@@ -1,7 +1,9 @@
 #include "engine/assets/Preferences.h"
 
 #include "engine/assets/Files.h"
+#include "engine/base/Exceptions.h"
 #include "support/EngineTest.h"
+#include "support/ErrorWatch.h"
 
 namespace Engine {
 namespace {
@@ -28,6 +30,66 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
     Preferences::SetInt("coins", 1);
     EXPECT_TRUE(Preferences::Save());
     EXPECT_EQ(Files::ReadAllText(path + ".damaged"), R"({"coins": 12)");
+}
+
+TEST_F(PreferencesTest, ADamagedOrUnreadableFileGivesWayToItsBackup) {
+    ExpectError("are read from their backup");
+    const std::string path = Preferences::FilePath();
+    Preferences::SetInt("bossesDefeated", 4);
+    Preferences::SetFloat("volume", 0.25f);
+    Preferences::SetString("tutorial", "done");
+    ASSERT_TRUE(Preferences::Save());
+    const std::string good = Files::ReadAllBytes(path);
+    const auto cut = [&](size_t size) { return [&, size] { Files::Write(path, good.substr(0, size)); }; };
+    const std::vector<std::pair<std::string, std::function<void()>>> damages = {
+        {"cut after 1 byte", cut(1)},
+        {"cut at a third", cut(good.size() / 3)},
+        {"cut in half", cut(good.size() / 2)},
+        {"cut before the last byte", cut(good.size() - 1)},
+        {"a flipped bit",
+         [&] {
+             std::string flipped = good;
+             flipped[good.find(':')] ^= 0x04;
+             Files::Write(path, flipped);
+         }},
+        {"empty", [&] { Files::Write(path, ""); }},
+        {"garbage", [&] { Files::Write(path, std::string("\x89PNG\r\n\x1a\n\0\xff", 10)); }},
+        {"a folder in its place",
+         [&] {
+             Files::Delete(path);
+             Files::CreateDirectory(path);
+         }},
+    };
+    for (const auto& [name, damage] : damages) {
+        damage();
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("bossesDefeated"), 4) << name;
+        EXPECT_EQ(Preferences::GetFloat("volume"), 0.25f) << name;
+        EXPECT_EQ(Preferences::GetString("tutorial"), "done") << name;
+        // The next save puts the file back in its place, with nothing else changed.
+        EXPECT_TRUE(Preferences::Save()) << name;
+        EXPECT_EQ(Files::ReadAllBytes(path), good) << name;
+    }
+}
+
+TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceAndTriedAgainAtTheNextSave) {
+    ExpectError("The preferences were not saved");
+    ErrorWatch errors;
+    const std::string path = Preferences::FilePath();
+    Preferences::SetInt("runs", 1);
+    ASSERT_TRUE(Preferences::Save());
+    Files::SetFaultHook([](Files::Step step, const std::string&) {
+        if (step == Files::Step::Write) throw IOException("No space left on device");
+    });
+    for (int run = 2; run <= 4; ++run) {
+        Preferences::SetInt("runs", run);
+        EXPECT_FALSE(Preferences::Save());
+    }
+    Files::SetFaultHook(nullptr);
+    EXPECT_EQ(errors.All().size(), 1u);
+    EXPECT_TRUE(Preferences::Save());
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("runs"), 4);
 }
 
 TEST_F(PreferencesTest, AnEntryOfTheWrongKindCostsOnlyItsOwnKey) {
