@@ -1,10 +1,10 @@
 #include "host/analytics/AnalyticsClient.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/assets/Files.h"
 #include "engine/base/AppState.h"
+#include "engine/base/Exceptions.h"
 #include "engine/base/Log.h"
 #include "engine/device/Application.h"
 #include "engine/device/DeviceIdentity.h"
@@ -208,9 +208,22 @@ void AnalyticsClient::Save() const {
 
 void AnalyticsClient::Restore() {
     if (Here().dataFolder.empty()) return;
-    std::ifstream file(QueuePath());
-    if (!file) return;
-    const json saved = json::parse(file, nullptr, false);
+    const std::string path = QueuePath().string();
+    json saved;
+    try {
+        // A folder in the way is set aside, so that the next save can put the file there.
+        if (Engine::Files::DirectoryExists(path)) {
+            Engine::Files::SetAside(path);
+            throw Engine::IOException("It is a folder.");
+        }
+        if (!Engine::Files::Exists(path)) return;
+        if (Engine::Files::Size(path) > MAX_QUEUE_FILE_SIZE) throw Engine::IOException("It is far too large.");
+        saved = json::parse(Engine::Files::ReadAllText(path), nullptr, false);
+    } catch (const std::exception& error) {
+        Engine::Log::Error("The analytics entries kept from the last launch cannot be read, and are dropped. {}",
+                           error.what());
+        return;
+    }
     if (!saved.is_object() || !saved.contains("queue") || !saved["queue"].is_array()) {
         Engine::Log::Error("The analytics entries kept from the last launch cannot be read, and are dropped.");
         return;

@@ -29,6 +29,8 @@ public:
     static constexpr float FIRST_RETRY_SECONDS = 5.0f;
     static constexpr float LAST_RETRY_SECONDS = 120.0f;
     static constexpr std::string_view QUEUE_FILE = "analytics-queue.json";
+    /// In bytes: a full queue takes a small part of it, so a larger file is damaged.
+    static constexpr std::int64_t MAX_QUEUE_FILE_SIZE = 8 << 20;
 
     using Properties = std::map<std::string, std::string>;
 

@@ -1,6 +1,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/Files.h"
 #include "engine/device/DeviceIdentity.h"
 #include "engine/device/Platform.h"
 #include "host/analytics/AnalyticsClient.h"
@@ -98,6 +99,32 @@ TEST_F(AnalyticsTest, WhatIsUnsentAtTheQuitIsSentAtTheNextLaunch) {
     client.Flush();
     ASSERT_TRUE(WaitUntil([&] { return client.QueuedCount() == 0; }));
     EXPECT_THAT(StoredNames(), testing::ElementsAre("BeforeQuit"));
+}
+
+TEST_F(AnalyticsTest, AWrongQueueFileCountsAsNone) {
+    ExpectError("cannot be read, and are dropped");
+    namespace Files = Engine::Files;
+    Engine::Platform::Current().isOnline = false;
+    const std::string path = Engine::Path::Combine(Engine::Platform::Current().dataFolder, AnalyticsClient::QUEUE_FILE);
+    const std::string kept = R"({"next": 1, "queue": [{"seq": 1, "type": "event", "name": "Kept"}]})";
+    const std::vector<std::pair<std::string, std::function<void()>>> wrongs = {
+        {"a folder", [&] { Files::Write(Engine::Path::Combine(path, "inside"), kept); }},
+        {"garbage", [&] { Files::Write(path, std::string("\x89PNG\r\n\x1a\n\0\xff", 10)); }},
+        {"a huge file", [&] { Files::Write(path, kept + std::string(AnalyticsClient::MAX_QUEUE_FILE_SIZE, ' ')); }},
+    };
+    for (const auto& [name, wrong] : wrongs) {
+        Files::Delete(path);
+        wrong();
+        AnalyticsClient* client = nullptr;
+        ASSERT_NO_THROW(client = &AnalyticsClient::Instance()) << name;
+        EXPECT_EQ(client->QueuedCount(), 0u) << name;
+        // And the queue is kept again from then on.
+        client->init("local");
+        client->logEvent("AfterTheDamage");
+        Restart();
+        EXPECT_EQ(AnalyticsClient::Instance().QueuedCount(), 1u) << name;
+        Restart();
+    }
 }
 
 TEST_F(AnalyticsTest, EventsOfTheStartUpArriveInOrderOnceTheServersDocumentStartsTheClient) {
