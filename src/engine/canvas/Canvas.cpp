@@ -100,18 +100,25 @@ void Canvas::Place() {
     if (!rect || m_RenderMode == CanvasRenderMode::WorldSpace) return;
     // A canvas inside another is laid out by the outer one.
     if (rect->ParentRect()) return;
+    const Ref<Camera> camera = m_RenderMode == CanvasRenderMode::ScreenSpaceCamera ? EventCamera() : nullptr;
     const Vector2 screen = glm::max(Screen::Size(), Vector2(1.0f));
+    // In front of a camera it fills the camera's view, which is narrower or lower than the screen when the view is
+    // pillar- or letter-boxed: matching the screen's width there would draw it too large and cut it off.
+    Vector2 view = screen;
+    if (camera) {
+        const float height = camera->GetPixelRect().height;
+        view = glm::max(Vector2(height * camera->Aspect(), height), Vector2(1.0f));
+    }
     const Vector2 reference = glm::max(m_ReferenceResolution, Vector2(1.0f));
-    const float logWidth = std::log2(screen.x / reference.x);
-    const float logHeight = std::log2(screen.y / reference.y);
+    const float logWidth = std::log2(view.x / reference.x);
+    const float logHeight = std::log2(view.y / reference.y);
     m_ScaleFactor = m_Expand ? std::exp2(std::min(logWidth, logHeight))
                              : std::exp2(logWidth + (logHeight - logWidth) * Mathf::Clamp01(m_MatchWidthOrHeight));
-    const Vector2 size = screen / m_ScaleFactor;
+    const Vector2 size = view / m_ScaleFactor;
     const Ref<Transform> transform = GetTransform();
     Vector3 position;
     float scale = m_ScaleFactor;
-    const Ref<Camera> camera = EventCamera();
-    if (m_RenderMode == CanvasRenderMode::ScreenSpaceCamera && camera) {
+    if (camera) {
         const float viewHeight = camera->OrthographicSize() * 2.0f;
         scale = viewHeight / size.y;
         const Ref<Transform> eye = camera->GetTransform();

@@ -545,3 +545,55 @@ TEST_F(CanvasDrawingTest, AMaskCutsTheImageWhereverItsSpriteLiesInItsTexture) {
 }
 
 }  // namespace
+
+#include <fmt/format.h>
+
+#include "engine/render/Camera.h"
+
+namespace {
+
+struct BoxedView {
+    Vector2Int window;
+    Rect view;  // the camera's part of the window, in fractions
+};
+
+class CanvasViewTest : public EngineTest, public testing::WithParamInterface<BoxedView> {
+protected:
+    CanvasViewTest()
+        : EngineTest([](Platform& platform) {
+              platform.screenWidth = GetParam().window.x;
+              platform.screenHeight = GetParam().window.y;
+          }) {}
+};
+
+// Whichever axis it matches, a canvas in front of a camera covers just the camera's view, also where the view is
+// pillar- or letter-boxed in the window: none of it is cut off, and the view has no strip without it.
+TEST_P(CanvasViewTest, ACameraCanvasFillsThePillarOrLetterBoxedView) {
+    const Ref<Camera> camera =
+        Make<Camera>("{tag: MainCamera, position: [0, 0, -10], Camera: {orthographicSize: 683}}");
+    const Vector2 window(GetParam().window);
+    const Rect view = GetParam().view;
+    camera->SetRect(view);
+    camera->SetAspect(view.width * window.x / (view.height * window.y));
+    const Vector2 half(camera->OrthographicSize() * camera->Aspect(), camera->OrthographicSize());
+    for (const char* fit : {"matchWidthOrHeight: 0", "matchWidthOrHeight: 1", "expand: true"}) {
+        const Ref<GameObject> object = Make(fmt::format(
+            "{{CanvasRect: {{}}, Canvas: {{renderMode: ScreenSpaceCamera, referenceResolution: [768, 1366], {}}}}}",
+            fit));
+        Step();
+        const auto corners = object->GetComponent<CanvasRect>()->GetWorldCorners();
+        EXPECT_NEAR(corners[0].x, -half.x, 0.5f) << fit;
+        EXPECT_NEAR(corners[0].y, -half.y, 0.5f) << fit;
+        EXPECT_NEAR(corners[2].x, half.x, 0.5f) << fit;
+        EXPECT_NEAR(corners[2].y, half.y, 0.5f) << fit;
+        EXPECT_NEAR(object->GetComponent<Canvas>()->ScaleFactor() * 768, view.width * window.x, 1.0f)
+            << fit << ": a view of the reference's shape shows it whole";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CanvasViewTest,
+                         testing::Values(BoxedView{{540, 960}, {0, 0, 1, 1}},
+                                         BoxedView{{1920, 1080}, {0.341796875f, 0, 0.31640625f, 1}},
+                                         BoxedView{{768, 2049}, {0, 1.0f / 6, 1, 2.0f / 3}}));
+
+}  // namespace
