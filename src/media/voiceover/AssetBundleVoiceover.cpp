@@ -1,13 +1,13 @@
 #include "media/voiceover/AssetBundleVoiceover.h"
 
 #include <filesystem>
-#include <stdexcept>
 
 #include "core/extensions/PlatformDirectoryResolver.h"
 #include "core/initialization/FrameworkSettings.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/base/Exceptions.h"
 #include "engine/device/Application.h"
 #include "media/voiceover/VoiceOverInitializer.h"
 
@@ -56,13 +56,13 @@ AssetBundleVoiceover::SharedBundle& AssetBundleVoiceover::Shared() {
 }
 
 bool AssetBundleVoiceover::FileExistsInStreamingAssets(const std::string& uri) {
-    if (uri.empty()) throw std::invalid_argument("uri");
+    if (uri.empty()) throw ArgumentNull("uri");
     std::error_code error;
     return std::filesystem::is_regular_file(uri, error);
 }
 
 std::optional<std::string> AssetBundleVoiceover::FindBundlePath(const Initialization::AssetBundleSettings* settings) {
-    if (!settings) throw std::invalid_argument("settings");
+    if (!settings) throw ArgumentNull("settings");
     const auto saved = BundleFolder(Application::PersistentDataPath(), *settings);
     const auto shipped = BundleFolder(Application::StreamingAssetsPath(), *settings);
     for (const std::string& locale : FallbackLocaleIDs()) {

@@ -1,12 +1,12 @@
 #include "media/voiceover/VoiceoverManager.h"
 
 #include <limits>
-#include <stdexcept>
 
 #include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Exceptions.h"
 #include "engine/base/Log.h"
 #include "media/audio/AudioManager.h"
 #include "media/voiceover/VoiceoverCollections.h"
@@ -296,7 +296,7 @@ void VoiceoverManager::RemoveCallback(const std::string& clipName, ResourceCallb
 }
 
 void VoiceoverManager::ClearCallbacks(Ref<Resource> resource) {
-    if (!resource) throw std::invalid_argument("resource");
+    if (!resource) throw ArgumentNull("resource");
     const auto clear = [&](const Ref<Resource>& line) {
         if (!line) return;
         if (const Managed voiceover = FindByClipName(line->ResourceName())) voiceover->ClearCallbacks();

@@ -287,8 +287,8 @@ TEST_F(VoiceoverTest, ALanguagesBundleIsLookedForInTheSavedDataFirst) {
     EXPECT_EQ(AssetBundleVoiceover::FindBundlePath(&settings), (folder / "voiceovers.de.node").string());
     settings.m_FileExtension.clear();
     EXPECT_EQ(settings.FileName("de"), "voiceovers.de");
-    EXPECT_THROW(AssetBundleVoiceover::FindBundlePath(nullptr), std::invalid_argument);
-    EXPECT_THROW(AssetBundleVoiceover::FileExistsInStreamingAssets(""), std::invalid_argument);
+    EXPECT_THROW(AssetBundleVoiceover::FindBundlePath(nullptr), ArgumentNull);
+    EXPECT_THROW(AssetBundleVoiceover::FileExistsInStreamingAssets(""), ArgumentNull);
 
     // The bundle is named by its file, and says which clips it holds.
     AddContent("Bundles/voiceovers.de", "class: AssetBundle\nfolders: [Audio/VO/de]");
