@@ -68,7 +68,7 @@ void RenderTextureVideoTarget::SetScaledSize(Vector2 size) {
     if (!m_Texture) return;
     const int width = std::max(1, static_cast<int>(size.x));
     const int height = std::max(1, static_cast<int>(size.y));
-    Owned<RenderTexture> made = Create<RenderTexture>(width, height);
+    Owned<RenderTexture> made = Create<RenderTexture>(width, height, m_Texture->Format());
     m_Texture = made;
     m_OwnTexture = std::move(made);
 }
@@ -104,10 +104,14 @@ void SpriteRendererVideoTarget::Initialize() {
     }
     if (m_RectTransform) m_RectTransform->GetTransform()->SetLocalScale({0, 0, 0});
     if (m_SpriteRenderer) {
-        m_Texture = Create<Texture>(Image(1, 1, {255, 255, 255, 255}));
-        m_Sprite = Create<Sprite>(m_Texture, Rect{0, 0, 1, 1}, Vector2{0.5f, 0.5f}, 1.0f);
+        CreateSprite();
         m_SpriteRenderer->SetSprite(m_Sprite);
     }
+}
+
+void SpriteRendererVideoTarget::CreateSprite() {
+    m_Texture = Create<Texture>(Image(1, 1, {255, 255, 255, 255}));
+    m_Sprite = Create<Sprite>(m_Texture, Rect{0, 0, 1, 1}, Vector2{0.5f, 0.5f}, 1.0f);
 }
 
 Vector2 SpriteRendererVideoTarget::GetTargetSize() const {

@@ -113,7 +113,8 @@ protected:
 
 private:
     void Initialize();
-    static Engine::Ref<Engine::Sprite> CreateSprite();
+    /// A white 1 × 1 texture and a sprite over all of it, which the video then draws into.
+    void CreateSprite();
 
     Engine::Ref<Engine::CanvasRect> m_RectTransform;
     Engine::Ref<Engine::SpriteRenderer> m_SpriteRenderer;

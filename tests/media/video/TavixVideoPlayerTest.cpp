@@ -7,6 +7,8 @@
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/device/Application.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "media/video/ScalingMethods.h"
 #include "media/video/VideoLanguageCodes.h"
@@ -369,9 +371,21 @@ RenderTextureVideoTarget: {m_Texture: {class: RenderTexture}}
     camera->Resize({1920, 1080}, VideoAspectRatio::FitHorizontally);  // into (10, 5): 10 wide, 5.625 high
     EXPECT_FLOAT_EQ(object->GetComponent<Camera>()->OrthographicSize(), 5.625f);
     const auto texture = object->GetComponent<Output::Video::RenderTextureVideoTarget>();
+    const Owned<RenderTexture> lowColour = Create<RenderTexture>(64, 64, RenderTextureFormat::RGB565);
+    texture->SetTargetTexture(lowColour);
     texture->Resize({1279.9f, 720.4f}, VideoAspectRatio::NoScaling);
     EXPECT_EQ(texture->TargetTexture()->Width(), 1279);
     EXPECT_EQ(texture->TargetTexture()->Height(), 720);
+    EXPECT_EQ(texture->TargetTexture()->Format(), RenderTextureFormat::RGB565) << "the new texture keeps the format";
+
+    // A sprite target shows nothing until the first frame sizes it.
+    const Ref<GameObject> sprite = Make(
+        "CanvasRect: {sizeDelta: [100, 50]}\nSpriteRenderer: {}\n"
+        "SpriteRendererVideoTarget: {m_Renderer: .}");
+    EXPECT_EQ(sprite->GetTransform()->LocalScale(), Vector3(0, 0, 0));
+    EXPECT_TRUE(sprite->GetComponent<SpriteRenderer>()->GetSprite());
+    sprite->GetComponent<Output::Video::SpriteRendererVideoTarget>()->Resize({200, 100}, VideoAspectRatio::FitInside);
+    EXPECT_EQ(sprite->GetTransform()->LocalScale(), Vector3(100, 50, 0));
 }
 
 TEST_F(VideoTargetsTest, AnAudioSourceFollowsThePlaybackWithoutRestarting) {
