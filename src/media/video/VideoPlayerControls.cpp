@@ -106,15 +106,23 @@ void VideoPlayerControls::Describe(Fields<VideoPlayerControls>& fields) {
 VideoPlayerControls::VideoPlayerControls() = default;
 
 void VideoPlayerControls::OnEnable() {
-    if (m_FullscreenButton) m_FullscreenButton->Released.Add(this, &VideoPlayerControls::OnFullscreenButtonPressed);
-    if (m_SkipButton) m_SkipButton->Released.Add(this, &VideoPlayerControls::OnSkipButtonPressed);
-    if (m_PauseButton) m_PauseButton->Released.Add(this, &VideoPlayerControls::OnPauseButtonPressed);
+    RegisterButtonAction(m_FullscreenButton, &VideoPlayerControls::OnFullscreenButtonPressed);
+    RegisterButtonAction(m_SkipButton, &VideoPlayerControls::OnSkipButtonPressed);
+    RegisterButtonAction(m_PauseButton, &VideoPlayerControls::OnPauseButtonPressed);
 }
 
 void VideoPlayerControls::OnDisable() {
-    if (m_FullscreenButton) m_FullscreenButton->Released.Remove(this, &VideoPlayerControls::OnFullscreenButtonPressed);
-    if (m_SkipButton) m_SkipButton->Released.Remove(this, &VideoPlayerControls::OnSkipButtonPressed);
-    if (m_PauseButton) m_PauseButton->Released.Remove(this, &VideoPlayerControls::OnPauseButtonPressed);
+    UnregisterButtonAction(m_FullscreenButton, &VideoPlayerControls::OnFullscreenButtonPressed);
+    UnregisterButtonAction(m_SkipButton, &VideoPlayerControls::OnSkipButtonPressed);
+    UnregisterButtonAction(m_PauseButton, &VideoPlayerControls::OnPauseButtonPressed);
+}
+
+void VideoPlayerControls::RegisterButtonAction(Ref<VideoPlayerButton> button, ButtonAction action) {
+    if (button) button->Released.Add(this, action);
+}
+
+void VideoPlayerControls::UnregisterButtonAction(Ref<VideoPlayerButton> button, ButtonAction action) {
+    if (button) button->Released.Remove(this, action);
 }
 
 void VideoPlayerControls::Update() {

@@ -124,6 +124,9 @@ private:
     void Update() override;
     bool ShouldShowControls() const;
     static void SetButtonActive(Engine::Ref<VideoPlayerControl> control, bool isActive);
+    using ButtonAction = void (VideoPlayerControls::*)();
+    void RegisterButtonAction(Engine::Ref<VideoPlayerButton> button, ButtonAction action);
+    void UnregisterButtonAction(Engine::Ref<VideoPlayerButton> button, ButtonAction action);
 
     Engine::Ref<VideoPlayerButton> m_FullscreenButton;
     Engine::Ref<VideoPlayerButton> m_SkipButton;

@@ -92,14 +92,23 @@ public:
     void SetViewsBeforeSkipEnabled(int views) { m_ViewsBeforeSkipEnabled = views; }
 
     Engine::Ref<Engine::Sprite> SkipButtonSprite() const { return m_SkipButtonSprite; }
+    void SetSkipButtonSprite(Engine::Ref<Engine::Sprite> sprite) { m_SkipButtonSprite = sprite; }
     Engine::Ref<Engine::Sprite> SkipButtonSpriteOnPress() const { return m_SkipButtonSpriteOnPress; }
+    void SetSkipButtonSpriteOnPress(Engine::Ref<Engine::Sprite> sprite) { m_SkipButtonSpriteOnPress = sprite; }
     Engine::Ref<Engine::Sprite> PauseButtonSprite() const { return m_PauseButtonSprite; }
+    void SetPauseButtonSprite(Engine::Ref<Engine::Sprite> sprite) { m_PauseButtonSprite = sprite; }
     Engine::Ref<Engine::Sprite> PauseButtonSpriteOnPress() const { return m_PauseButtonSpriteOnPress; }
+    void SetPauseButtonSpriteOnPress(Engine::Ref<Engine::Sprite> sprite) { m_PauseButtonSpriteOnPress = sprite; }
     Engine::Ref<Engine::Sprite> PlayButtonSprite() const { return m_PlayButtonSprite; }
+    void SetPlayButtonSprite(Engine::Ref<Engine::Sprite> sprite) { m_PlayButtonSprite = sprite; }
     Engine::Ref<Engine::Sprite> PlayButtonSpriteOnPress() const { return m_PlayButtonSpriteOnPress; }
+    void SetPlayButtonSpriteOnPress(Engine::Ref<Engine::Sprite> sprite) { m_PlayButtonSpriteOnPress = sprite; }
     Engine::Ref<Engine::Sprite> SliderHandleSprite() const { return m_SliderHandleSprite; }
+    void SetSliderHandleSprite(Engine::Ref<Engine::Sprite> sprite) { m_SliderHandleSprite = sprite; }
     Engine::Ref<Engine::Sprite> SliderBackgroundSprite() const { return m_SliderBackgroundSprite; }
+    void SetSliderBackgroundSprite(Engine::Ref<Engine::Sprite> sprite) { m_SliderBackgroundSprite = sprite; }
     Engine::Ref<Engine::Sprite> SliderFillSprite() const { return m_SliderFillSprite; }
+    void SetSliderFillSprite(Engine::Ref<Engine::Sprite> sprite) { m_SliderFillSprite = sprite; }
 
     /// The clip to play; an asset-bundle resource loads it here.
     Engine::Ref<Engine::VideoClip> Clip() { return GetVideoClip(); }
