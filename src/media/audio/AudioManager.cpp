@@ -54,7 +54,7 @@ void AudioManager::Awake() {
     m_VOSFXAudioSource = AddSource(m_VOSFXVolume);
     m_UISFXAudioSource = AddSource(m_SFXVolume);
     m_NarratorAudioSource = AddSource(m_SFXVolume);
-    m_VideoAudioSource = AddSource(m_MusicVolume);
+    m_VideoAudioSource = AddSource(m_VideoAudioVolume);
     DontDestroyOnLoad(GetGameObject());
     Cue::SetSoundPlayer({this, [this](ClipRef clip) { PlaySFX(clip); }});
     // Whatever ends an advertisement, refused ones included, gives the sound back.
@@ -157,7 +157,9 @@ void AudioManager::AddOnSFXStatusChanged(const Action<bool>& handler) {
 }
 
 void AudioManager::SetDefaultMusicVolume(float volume) {
-    if (volume >= 0.0f && volume <= 1.0f) m_MusicVolume = volume;
+    if (volume < 0.0f || volume > 1.0f) return;
+    m_MusicVolume = volume;
+    m_VideoAudioVolume = volume;
 }
 
 void AudioManager::Initialize() {
@@ -188,12 +190,14 @@ void AudioManager::ResetVolume() {
         for (const SourceRef& source : m_SFXAudioSourceList) source->SetVolume(m_SFXVolume);
     }
     m_NarratorAudioSource->SetVolume(m_SFXVolume);
+    m_VideoAudioVolume = m_MusicVolume;
 }
 
 void AudioManager::PlayVideoSource(ClipRef clip, bool looping) {
     if (!m_VideoAudioSource) return;
     m_VideoAudioSource->SetClip(clip);
     m_VideoAudioSource->SetLooping(looping);
+    m_VideoAudioSource->SetTime(0.0f);
     m_VideoAudioSource->Play();
 }
 
@@ -202,11 +206,11 @@ void AudioManager::StopVideoSource() {
 }
 
 void AudioManager::PauseVideoSource() {
-    if (m_VideoAudioSource) m_VideoAudioSource->Pause();
+    if (m_VideoAudioSource && m_VideoAudioSource->IsPlaying()) m_VideoAudioSource->Pause();
 }
 
 void AudioManager::ResumeVideoSource() {
-    if (m_VideoAudioSource) m_VideoAudioSource->UnPause();
+    if (m_VideoAudioSource && !m_VideoAudioSource->IsPlaying()) m_VideoAudioSource->UnPause();
 }
 
 AudioManager::ClipRef AudioManager::LoadSFXClip(std::string_view path, bool isLocalized) {

@@ -339,6 +339,7 @@ private:
 
     float m_MusicVolume = 1.0f;
     float m_UIMusicVolume = 1.0f;
+    float m_VideoAudioVolume = 1.0f;  // follows the music's default volume
     float m_BackgroundMusicVolume = 1.0f;
     std::optional<float> m_CustomMusicVolume;  // when the music was started at another than m_MusicVolume
     float m_SFXVolume = 1.0f;

@@ -141,6 +141,17 @@ TEST_F(AudioManagerTest, EverythingPausesWithoutFocusAndResumesWhereItWas) {
     EXPECT_NEAR(LevelAfter(0.1f), 0.5f, 0.001f);
 }
 
+// A paused source would otherwise take up where it was.
+TEST_F(AudioManagerTest, TheVideoChannelPlaysItsClipFromTheStart) {
+    m_Audio->PlayVideoSource(m_A, false);
+    RunFor(0.5f);
+    m_Audio->PauseVideoSource();
+    m_Audio->PlayVideoSource(m_A, false);
+    Step();
+    EXPECT_TRUE(m_Audio->VideoAudioSource()->IsPlaying());
+    EXPECT_LT(m_Audio->VideoAudioSource()->Time(), 0.1f);
+}
+
 TEST_F(AudioManagerTest, ThePoolReusesIdleSourcesAndStopsAtTen) {
     const size_t before = SourceCount();
     m_Audio->PlaySFX(m_C);
