@@ -2,6 +2,7 @@
 
 #include "core/clock/ValidatedTime.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Format.h"
 #include "engine/device/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "media/audio/AudioManager.h"
@@ -157,11 +158,9 @@ void NativeMoviePlayerView::Update() {
         if (m_CurrentFadeRatio >= 1.0f) StartFade(eFadeType::NONE, 0.0f);
     }
 
-    const bool isPortrait = Screen::IsPortrait();
-    if (!m_HasOrientation || isPortrait != m_PreviousIsPortrait) {
-        if (m_HasOrientation) NativeMoviePlayer::Resize();
-        m_HasOrientation = true;
-        m_PreviousIsPortrait = isPortrait;
+    if (const bool isPortrait = Screen::IsPortrait(); m_PreviousDeviceOrientation != isPortrait) {
+        m_PreviousDeviceOrientation = isPortrait;
+        NativeMoviePlayer::Resize();
     }
 
     if (m_VideoResource && m_RestartMovie) {
@@ -260,7 +259,7 @@ void VideoView::OnViewOpened() {
     if (m_VideoResource && m_VideoResource->ViewCount() <= 0) {
         TelemetryParameters parameters;
         parameters["date"] = ValidatedTime::UtcTime().Date().ToString("yyyy-MM-dd");
-        TavixTelemetry::LogEvent(fmt::format("First{}", m_VideoResource->VideoFileName()), parameters);
+        TavixTelemetry::LogEvent(Format("First{0}", m_VideoResource->VideoFileName()), parameters);
     }
     Play(m_VideoResource);
 }

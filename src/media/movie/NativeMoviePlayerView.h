@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Transform.h"
 #include "media/movie/NativeMoviePlayer.h"
 #include "ui/flow/screens/View.h"
@@ -50,8 +52,9 @@ private:
 
     Engine::Ref<Engine::Transform> m_EditorControls;
     Engine::Ref<TavixStudios::VideoResources::VideoResource> m_VideoResource;
-    bool m_PreviousIsPortrait = false;
-    bool m_HasOrientation = false;
+    // The screen's shape seen at the last frame, portrait or not; none until the first frame, which counts as a
+    // change. The engine knows no finer device orientation.
+    std::optional<bool> m_PreviousDeviceOrientation;
     eFadeType m_FadeType = eFadeType::NONE;
     bool m_RestartMovie = false;
     bool m_SkippedOrCompleted = false;
