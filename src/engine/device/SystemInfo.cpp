@@ -3,6 +3,7 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -21,6 +22,15 @@ std::string FirstLine(const char* path) {
     std::string line;
     std::getline(file, line);
     return Strings::Trim(line);
+}
+
+/// The folder of the first battery that the kernel lists, or empty.
+std::string BatteryFolder() {
+    for (const char* name : {"BAT0", "BAT1", "battery"}) {
+        const std::string folder = std::string("/sys/class/power_supply/") + name + "/";
+        if (!FirstLine((folder + "status").c_str()).empty()) return folder;
+    }
+    return {};
 }
 
 }  // namespace
@@ -59,6 +69,29 @@ std::string SystemInfo::ProcessorType() {
     if (IsVirtual()) return "x86_64";
     utsname system{};
     return uname(&system) == 0 ? system.machine : "";
+}
+
+SystemInfo::BatteryStatus SystemInfo::Battery() {
+    if (IsVirtual()) return BatteryStatus::Unknown;
+    const std::string folder = BatteryFolder();
+    if (folder.empty()) return BatteryStatus::Unknown;
+    const std::string status = FirstLine((folder + "status").c_str());
+    if (status == "Charging") return BatteryStatus::Charging;
+    if (status == "Discharging") return BatteryStatus::Discharging;
+    if (status == "Not charging") return BatteryStatus::NotCharging;
+    if (status == "Full") return BatteryStatus::Full;
+    return BatteryStatus::Unknown;
+}
+
+float SystemInfo::BatteryLevel() {
+    if (IsVirtual()) return -1.0f;
+    const std::string folder = BatteryFolder();
+    if (folder.empty()) return -1.0f;
+    const std::string capacity = FirstLine((folder + "capacity").c_str());
+    char* end = nullptr;
+    const long percent = std::strtol(capacity.c_str(), &end, 10);
+    if (capacity.empty() || *end != '\0' || percent < 0 || percent > 100) return -1.0f;
+    return static_cast<float>(percent) / 100.0f;
 }
 
 }  // namespace Engine

@@ -16,4 +16,10 @@ int ProcessorCount();
 /// "x86_64".
 std::string ProcessorType();
 
+enum class BatteryStatus { Unknown, Charging, Discharging, NotCharging, Full };
+/// What the machine's first battery reports; Unknown where it has none, as on a virtual platform.
+BatteryStatus Battery();
+/// The first battery's charge from 0 to 1, or -1 where it is not known.
+float BatteryLevel();
+
 }  // namespace Engine::SystemInfo

@@ -219,6 +219,19 @@ std::string TavixNetworkTelemetry::RemainingStorage(std::int64_t freeBytes, std:
     return std::to_string(static_cast<std::int64_t>(share)) + "%";
 }
 
+std::string TavixNetworkTelemetry::BatteryState(SystemInfo::BatteryStatus status, float level) {
+    using enum SystemInfo::BatteryStatus;
+    if (status == Charging && level == 1.0f) status = Full;
+    constexpr const char* names[] = {"Unknown", "Charging", "Discharging", "NotCharging", "Full"};
+    return names[static_cast<int>(status)];
+}
+
+std::string TavixNetworkTelemetry::BatteryLevel(float level) {
+    if (level == -1.0f) return "NoBattery";
+    // Cut to whole percents; the small allowance keeps a level read as 29 / 100 from showing as 28.
+    return std::to_string(static_cast<int>(level * 100.0f + 1e-3f)) + "%";
+}
+
 void TavixNetworkTelemetry::SetHardwareInfoProperties() {
     const auto set = [](std::string_view name, std::string value) {
         TavixTelemetry::SetUserProperty(Format("{0}_{1}", "DEVICE", name), std::move(value));
@@ -236,9 +249,9 @@ void TavixNetworkTelemetry::SetHardwareInfoProperties() {
     const DateTime utc = ValidatedTime::UtcTime();
     const TimeSpan offset = utc.ToLocalTime() - utc;
     set("TIMEZONE", "UTC" + offset.ToString());
-    // The desktop reports no battery.
-    set("BATTERY_STATE", "Unknown");
-    set("BATTERY_LEVEL", "NoBattery");
+    const float level = SystemInfo::BatteryLevel();
+    set("BATTERY_STATE", BatteryState(SystemInfo::Battery(), level));
+    set("BATTERY_LEVEL", BatteryLevel(level));
     set("ASPECTRATIO", TavixStudios::TavixNetwork::TavixNetworkHardwareSettings::GetAspectRatio());
     set("VOLUME_SOURCE", GetAudioOutputEntry(Utils::GetDeviceAudioOutput()));
     set("VOLUME_LEVEL", std::to_string(static_cast<int>(Utils::GetDeviceVolume() * 100.0f)) + "%");

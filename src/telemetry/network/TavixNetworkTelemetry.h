@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Value.h"
+#include "engine/device/SystemInfo.h"
 
 /// The maker network's install, launch and device reports, in the vocabulary that the maker's apps share.
 class TavixNetworkTelemetry {
@@ -32,6 +33,10 @@ public:
     /// "Unknown" where the total is not known, so that nothing is divided by it.
     static std::string RemainingStorage(std::int64_t freeBytes, std::int64_t totalBytes);
     static bool IsFirstInstall();
+    /// A battery that charges and is full counts as full.
+    static std::string BatteryState(Engine::SystemInfo::BatteryStatus status, float level);
+    /// "50%", or "NoBattery" for a level that is not known (-1).
+    static std::string BatteryLevel(float level);
 };
 
 /// The market tier of the store's country.

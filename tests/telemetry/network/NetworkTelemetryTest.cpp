@@ -119,6 +119,14 @@ TEST_F(NetworkTelemetryTest, DeviceFactsAndTiersReadAsTheNetworkNamesThem) {
     const std::pair<const char*, const char*> tiers[] = {{"US", "T1US"}, {"CA", "T1EN"}, {"FR", "T1EU"},
                                                          {"TW", "T1ZH"}, {"ES", "TROW"}, {"XX", "TROW"}};
     for (const auto& [country, tier] : tiers) EXPECT_EQ(PlayerDefinition::TierOf(country), tier) << country;
+
+    using enum Engine::SystemInfo::BatteryStatus;
+    EXPECT_EQ(TavixNetworkTelemetry::BatteryState(Charging, 1.0f), "Full");
+    EXPECT_EQ(TavixNetworkTelemetry::BatteryState(Charging, 0.5f), "Charging");
+    EXPECT_EQ(TavixNetworkTelemetry::BatteryState(NotCharging, 1.0f), "NotCharging");
+    EXPECT_EQ(TavixNetworkTelemetry::BatteryLevel(0.5f), "50%");
+    EXPECT_EQ(TavixNetworkTelemetry::BatteryLevel(0.29f), "29%");
+    EXPECT_EQ(TavixNetworkTelemetry::BatteryLevel(-1.0f), "NoBattery");
 }
 
 TEST_F(NetworkTelemetryTest, ALongStayInTheBackgroundCountsAsALaunch) {
