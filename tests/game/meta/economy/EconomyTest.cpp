@@ -246,6 +246,12 @@ children:
     EXPECT_EQ(order, "SECTION_SOFT_CURRENCY Cheap Dear ");
     for (const char* cheaper : {"Dear/CoinPack3", "Cheap/CoinPack1"})
         EXPECT_EQ(store->GetTransform()->Find(cheaper)->LocalPosition().x, -178.0f) << cheaper;
+
+    // The header goes with the last offer of its section, however many went before it.
+    store->RemoveComponent(store->GetScrollDataItemItemByItemId("Dear"));
+    EXPECT_EQ(store->Count(), 2);
+    store->RemoveComponent(store->GetScrollDataItemItemByItemId("Cheap"));
+    EXPECT_EQ(store->Count(), 0);
 }
 
 }  // namespace

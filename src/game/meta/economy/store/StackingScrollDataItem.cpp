@@ -21,14 +21,26 @@ std::vector<Ref<HardCurrencyStoreButton>> StackingScrollDataItem::OffersOf(Ref<S
     return offers;
 }
 
-void StackingScrollDataItem::SortLayout() {
+StoreScrollData::StoreItemSortPair StackingScrollDataItem::SortLayout(bool isAscending, int defaultPriority,
+                                                                      double defaultPrice) {
+    if (m_SubItems.empty()) return {defaultPrice, defaultPriority};
     std::vector<Vector3> places;
-    for (const Ref<ScrollDataItem>& item : m_SubItems) places.push_back(item->GetTransform()->LocalPosition());
-    std::ranges::stable_sort(places, {}, [](Vector3 place) { return place.x; });
-    std::ranges::stable_sort(m_SubItems, {}, [](Ref<ScrollDataItem> item) {
-        const auto offers = OffersOf(item);
-        return offers.empty() ? 0 : offers.front()->HardCurrencyPrice();
+    std::vector<sSortedListZip> pairs;
+    for (const Ref<ScrollDataItem>& item : m_SubItems) {
+        places.push_back(item->GetTransform()->LocalPosition());
+        pairs.emplace_back(StoreScrollData::GetStoreItemSortPair(item, isAscending, defaultPriority, defaultPrice),
+                           item);
+    }
+    // Both orders leave the cheapest offer leftmost: the costs and the places turn round together.
+    std::ranges::stable_sort(pairs, [&](const sSortedListZip& a, const sSortedListZip& b) {
+        return isAscending ? a.SortPair.cost < b.SortPair.cost : a.SortPair.cost > b.SortPair.cost;
     });
+    std::ranges::stable_sort(places, [&](Vector3 a, Vector3 b) { return isAscending ? a.x < b.x : a.x > b.x; });
     for (size_t index = 0; index < places.size(); ++index)
-        m_SubItems[index]->GetTransform()->SetLocalPosition(places[index]);
+        pairs[index].Item->GetTransform()->SetLocalPosition(places[index]);
+    return pairs.front().SortPair;
+}
+
+int StackingScrollDataItem::CompareGreaterThan(const sSortedListZip& a, const sSortedListZip& b) {
+    return a.SortPair.cost <= b.SortPair.cost ? -1 : 1;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/meta/economy/store/StoreScrollData.h"
 #include "ui/widgets/scrolling/ScrollDataItem.h"
 
 class HardCurrencyStoreButton;
@@ -13,8 +14,19 @@ public:
     /// The offers of any entry: a row's, or else the entry's own if it has one.
     static std::vector<Engine::Ref<HardCurrencyStoreButton>> OffersOf(Engine::Ref<ScrollDataItem> item);
 
-    /// The offers swap places so that the cheapest is leftmost.
-    void SortLayout();
+    /// A sub-item with its sort key.
+    struct sSortedListZip {
+        sSortedListZip(StoreScrollData::StoreItemSortPair pair, Engine::Ref<ScrollDataItem> item)
+            : SortPair(pair), Item(std::move(item)) {}
+        StoreScrollData::StoreItemSortPair SortPair;
+        Engine::Ref<ScrollDataItem> Item;
+    };
+
+    /// The offers swap places so that the cheapest is leftmost; the row sorts by its first offer in the given order:
+    /// the cheapest when ascending, the dearest when descending.
+    StoreScrollData::StoreItemSortPair SortLayout(bool isAscending, int defaultPriority, double defaultPrice);
+    /// -1 when a costs no more than b, else 1.
+    static int CompareGreaterThan(const sSortedListZip& a, const sSortedListZip& b);
 
 private:
     std::vector<Engine::Ref<ScrollDataItem>> m_SubItems;
