@@ -154,6 +154,26 @@ children:
     EXPECT_NEAR(PlaceOf("i"), 175, 0.1);
 }
 
+TEST_P(Scrolling, FindsItsContainersByPlaceAndTakesNewOnes) {
+    MakeList("m_SnapItems: false, m_FirstItemAtBegin: false");
+    list->SnapToItem("c");
+    const Vector3 middle = list->CenterPoint()->Position();
+    std::string before;
+    for (const auto& container : list->GetItemContainersBefore(middle)) before += container->m_ItemId;
+    EXPECT_EQ(before, "ab");
+    EXPECT_EQ(list->GetItemContainersAfter(middle).size(), 2u);
+    EXPECT_EQ(list->GetItemContainerBefore(middle, "")->m_ItemId, "b");
+    EXPECT_EQ(list->GetItemContainerBefore(middle, "b")->m_ItemId, "a");
+
+    const Ref<ItemContainer> replaced = list->ItemContainers()[1];
+    const Ref<ItemContainer> fresh = Make<ItemContainer>("ItemContainer: {}");
+    list->UpdateItemContainersList(fresh, replaced);
+    EXPECT_EQ(list->ItemContainers()[1], fresh);
+
+    list->SetLayerMask("Default");
+    EXPECT_EQ(list->ItemContainers()[0]->GetGameObject()->Layer(), 0);
+}
+
 // A relayout leaves the containers where it put them until something moves them.
 TEST_P(Scrolling, AScrollAfterARelayoutStartsFromWhereTheListIs) {
     MakeList("m_SnapItems: true, m_FirstItemAtBegin: false");

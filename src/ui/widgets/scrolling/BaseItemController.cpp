@@ -58,6 +58,7 @@ Ref<Transform> BaseItemController::CenterPoint() {
     if (!m_CenterPoint) {
         m_CenterPoint = GameObject::Create("CenterPoint", m_BeginClippingPoint->Parent())->GetTransform();
         m_CenterPoint->SetPosition((m_BeginClippingPoint->Position() + m_EndClippingPoint->Position()) * 0.5f);
+        m_CenterPoint->SetRotation(Quaternions::Identity);
     }
     return m_CenterPoint;
 }
@@ -71,9 +72,7 @@ BaseItemController::Entry BaseItemController::GetSelectedComponent() {
 void BaseItemController::Initialize(bool force) {
     if (std::exchange(m_IsInitialized, true) && !force) return;
     ClearScrollController();
-    AdjustContainerSize(0);
-    m_NbItemContainer = std::max(m_NbItemContainer, 0);
-    AdjustContainerSize(m_NbItemContainer);
+    CreateItemContainers();
     if (m_ScrollData) m_ScrollData->Initialization(true);
 }
 
@@ -107,19 +106,50 @@ void BaseItemController::AdjustNbItemContainer(int newNbItemContainerAmount) {
     }
 }
 
+void BaseItemController::CreateItemContainers() {
+    ReduceContainerSize(0);
+    m_NbItemContainer = std::max(m_NbItemContainer, 0);
+    IncreaseContainerSize(m_NbItemContainer);
+}
+
 void BaseItemController::AdjustContainerSize(int newNbItemContainerAmount) {
-    while (ContainerCount() < newNbItemContainerAmount) CreateItemContainer();
-    while (ContainerCount() > newNbItemContainerAmount) {
+    if (newNbItemContainerAmount < ContainerCount()) {
+        ReduceContainerSize(newNbItemContainerAmount);
+    } else if (newNbItemContainerAmount > ContainerCount()) {
+        IncreaseContainerSize(newNbItemContainerAmount);
+    }
+}
+
+void BaseItemController::ReduceContainerSize(int newNbItemContainerAmount) {
+    while (ContainerCount() > std::max(newNbItemContainerAmount, 0)) {
         RemoveScrollDataItem(*m_ItemContainers.back());
         Destroy(m_ItemContainers.back()->GetGameObject());
         m_ItemContainers.pop_back();
     }
 }
 
-void BaseItemController::CreateItemContainer() {
-    const Ref<GameObject> object =
-        GameObject::Create(fmt::format("ItemContainer{}", ContainerCount()), ItemContainersParent()->GetTransform());
-    if (const int layer = Layers::Find(m_LayerMask); layer >= 0) object->SetLayer(layer);
+void BaseItemController::IncreaseContainerSize(int newNbItemContainerAmount) {
+    while (ContainerCount() < newNbItemContainerAmount) {
+        CreateItemContainer(fmt::format("ItemContainer{}", ContainerCount()));
+    }
+    SetLayerMask();
+}
+
+void BaseItemController::SetLayerMask(std::string layerName) {
+    if (layerName == m_LayerMask) return;
+    m_LayerMask = std::move(layerName);
+    SetLayerMask();
+}
+
+// A name that no layer has leaves the containers where they are.
+void BaseItemController::SetLayerMask() {
+    const int layer = m_LayerMask.empty() ? -1 : Layers::Find(m_LayerMask);
+    if (layer < 0) return;
+    for (const Ref<ItemContainer>& container : m_ItemContainers) container->GetGameObject()->SetLayer(layer);
+}
+
+void BaseItemController::CreateItemContainer(const std::string& itemContainerName) {
+    const Ref<GameObject> object = GameObject::Create(itemContainerName, ItemContainersParent()->GetTransform());
     const Ref<ItemContainer> container = object->AddComponent<ItemContainer>();
     container->SetScrollController(this);
     container->SetTouchPriority(m_TouchPriority);
@@ -136,11 +166,13 @@ void BaseItemController::UpdateAllContainerImages(int startIndex) {
 void BaseItemController::UpdateContainerImage(int index) {
     if (index >= EntryCount()) return;
     const Entry entry = m_ScrollData->ComponentList()[index];
-    ShowEntry(*m_ItemContainers[index], entry);
+    SwapItemContainerData(*m_ItemContainers[index], entry);
+    UpdateItemContainerData(*m_ItemContainers[index], entry);
     if (entry && m_FixedColliderSize != Vector2()) AdjustItemObjectsColliderSize(*m_ItemContainers[index], *entry);
 }
 
-void BaseItemController::ShowEntry(ItemContainer& container, Entry entry) {
+void BaseItemController::SwapItemContainerData(ItemContainer& container, Entry entry) {
+    if (!entry) return;
     // With as many containers as entries, one that wraps around keeps its entry, which need not be switched off.
     if (container.GetScrollDataItem() != entry) {
         container.AssignItemAsScrollDataItemChild();
@@ -153,7 +185,6 @@ void BaseItemController::ShowEntry(ItemContainer& container, Entry entry) {
         if (isNew) display->SetLocalPosition(Vectors::Zero);
         m_ScrollData->SetComponentVisible(entry, entry->ShowInTray());
     }
-    UpdateItemContainerData(container, entry);
 }
 
 void BaseItemController::UpdateItemContainerData(ItemContainer& container, Entry entry) {
@@ -204,6 +235,7 @@ void BaseItemController::GetScrollDataItemColliderInfo(const ScrollDataItem& ent
 
 void BaseItemController::AdjustItemObjectsColliderSize(ItemContainer& container, const ScrollDataItem& entry) {
     const Ref<BoxCollider> box = container.GetComponent<BoxCollider>();
+    if (!box) return;
     Vector3 size = box->Size();
     Vector3 center = box->Center();
     GetScrollDataItemColliderInfo(entry, size, center);

@@ -44,7 +44,15 @@ public:
     void SetFirstItemAtBegin(bool isAtBegin) { m_FirstItemAtBegin = isAtBegin; }
     float FixedPadding() const { return m_FixedPadding; }
     void SetFixedPadding(float padding) { m_FixedPadding = padding; }
+    /// An axis above 0 replaces the measured size of the entries on that axis.
+    Engine::Vector2 FixedColliderSize() const { return m_FixedColliderSize; }
+    void SetFixedColliderSize(Engine::Vector2 size) { m_FixedColliderSize = size; }
+    bool DetectButtonInItemContainer() const { return m_DetectsButtonsInItemContainer; }
+    void SetDetectButtonInItemContainer(bool detects) { m_DetectsButtonsInItemContainer = detects; }
     TouchHandler::Priority TouchPriority() const { return m_TouchPriority; }
+    /// The engine layer of the containers; a new name is applied to them at once.
+    const std::string& LayerMask() const { return m_LayerMask; }
+    void SetLayerMask(std::string layerName);
 
     virtual bool IsScrollingMomentum() const { return false; }
     virtual bool IsItemControllerMoved() const { return false; }
@@ -73,10 +81,20 @@ public:
 protected:
     void Awake() override { SetScrollData(m_InitialScrollData); }
 
+    /// Makes the authored number of containers anew.
+    virtual void CreateItemContainers();
+    virtual void CreateItemContainer(const std::string& itemContainerName);
     virtual void AdjustContainerSize(int newNbItemContainerAmount);
+    /// Removes containers from the last slot down, giving their display objects back.
+    virtual void ReduceContainerSize(int newNbItemContainerAmount);
+    virtual void IncreaseContainerSize(int newNbItemContainerAmount);
+    virtual void RemoveScrollDataItem(ItemContainer& container);
+    virtual void UpdateItemContainerData(ItemContainer& container, Entry entry);
+    virtual void SetLayerMask();
     virtual void AdjustItemContainerPosition() {}
     virtual void PlayRandomSelectionSFX();
-    void ShowEntry(ItemContainer& container, Entry entry);
+    /// Hides the entry that the container showed and puts the new one's display object in it.
+    virtual void SwapItemContainerData(ItemContainer& container, Entry entry);
     /// Leaves what it cannot measure as it came.
     virtual void GetScrollDataItemColliderInfo(const ScrollDataItem& entry, Engine::Vector3& size,
                                                Engine::Vector3& center) const;
@@ -111,9 +129,4 @@ protected:
     bool m_DetectsButtonsInItemContainer = false;
     bool m_LogButtonEvents = false;
     float m_FixedPadding = 50.0f;
-
-private:
-    void CreateItemContainer();
-    void RemoveScrollDataItem(ItemContainer& container);
-    void UpdateItemContainerData(ItemContainer& container, Entry entry);
 };

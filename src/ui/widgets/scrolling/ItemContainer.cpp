@@ -15,7 +15,7 @@ ENGINE_CLASS(ItemContainer, SubjectObserver);
 
 void ItemContainer::Start() {
     SubjectObserver::Start();
-    m_AssignedCamera = CameraManager::Instance()->GUICamera();
+    if (!m_AssignedCamera) m_AssignedCamera = CameraManager::Instance()->GUICamera();
     RegisterTouchComponent();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/widgets/scrolling/ItemManager.h"
 
 #include "ui/widgets/buttons/UIButton.h"
+#include "ui/widgets/scrolling/ScrollItemController.h"
 #include "ui/widgets/scrolling/ScrollTouchController.h"
 
 using namespace Engine;
@@ -63,8 +64,10 @@ void ItemManager::DispatchButton(Ref<UIButton> button) {
     }
 }
 
+// Only a scrolling list has a selected entry to hand on; of any other list, only the end of a scroll is told.
 void ItemManager::DispatchState(BaseItemController& list, BaseItemController::eNotifyState state) {
     using enum BaseItemController::eNotifyState;
+    if (state != SCROLL_FINISHED && !dynamic_cast<ScrollItemController*>(&list)) return;
     switch (state) {
         case ITEM_SELECTED: return OnScrollSelectItem(list.GetSelectedComponent());
         case ITEM_SNAPPED: return OnItemSnap(list.GetSelectedComponent());

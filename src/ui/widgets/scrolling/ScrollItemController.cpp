@@ -21,6 +21,7 @@ void ScrollItemController::Describe(Fields<ScrollItemController>& fields) {
     fields.Optional("m_VelocityThreshold", &ScrollItemController::m_VelocityThreshold);
     fields.Optional("m_UseFixedSpacing", &ScrollItemController::m_UseFixedSpacing);
     fields.Optional("m_EvenlySpaceNonScrollable", &ScrollItemController::m_EvenlySpaceNonScrollable);
+    fields.Optional("m_ForceAlignToCenter", &ScrollItemController::m_ForceAlignToCenter);
     fields.Property("m_ScrollThreshold", &ScrollItemController::ScrollThreshold,
                     &ScrollItemController::SetScrollThreshold);
 }
@@ -36,7 +37,9 @@ void ScrollItemController::InitBehaviour() {
         case eScrollBehaviour::STANDARD: m_ScrollBehaviour = std::make_shared<ScrollBehaviour>(*this); break;
         case eScrollBehaviour::MOMENTUM: m_ScrollBehaviour = std::make_shared<MomentumScrollBehaviour>(*this); break;
         case eScrollBehaviour::ONESLIDE: m_ScrollBehaviour = std::make_shared<OneSlideScrollBehaviour>(*this); break;
-        case eScrollBehaviour::CUSTOM: break;
+        case eScrollBehaviour::CUSTOM:
+            if (m_ScrollBehaviour) m_ScrollBehaviour->Initialize(*this);
+            break;
     }
     if (m_ScrollBehaviour) m_ScrollBehaviour->ResetBounds();
 }
@@ -47,12 +50,51 @@ void ScrollItemController::SetScrollBehaviour(std::shared_ptr<ScrollBehaviour> b
     if (m_IsInitialized) InitBehaviour();
 }
 
+// A behaviour of the kind that has the setting gets the new value too.
+void ScrollItemController::SetDecceleration(float decceleration) {
+    m_Decceleration = std::abs(decceleration);
+    if (const auto momentum = GetScrollBehaviour().As<MomentumScrollBehaviour>())
+        momentum->SetDecceleration(m_Decceleration);
+}
+
+void ScrollItemController::SetIgnoreTapOnScrollingMomentum(bool ignores) {
+    m_IgnoreTapOnScrollingMomentum = ignores;
+    if (const auto momentum = GetScrollBehaviour().As<MomentumScrollBehaviour>())
+        momentum->SetIgnoreTapOnScrollingMomentum(ignores);
+}
+
+void ScrollItemController::SetVelocityThreshold(float velocity) {
+    m_VelocityThreshold = std::abs(velocity);
+    if (const auto slide = GetScrollBehaviour().As<OneSlideScrollBehaviour>())
+        slide->SetVelocityThreshold(m_VelocityThreshold);
+}
+
+void ScrollItemController::SetScrollThreshold(float fraction) {
+    m_ScrollThreshold = std::clamp(fraction, 0.01f, 0.5f);
+    if (const auto slide = GetScrollBehaviour().As<OneSlideScrollBehaviour>())
+        slide->SetScrollThreshold(m_ScrollThreshold);
+}
+
 void ScrollItemController::Update() {
     if (const auto behaviour = m_ScrollBehaviour) behaviour->Update();
 }
 
 void ScrollItemController::AdjustContainerSize(int newNbItemContainerAmount) {
     BaseItemController::AdjustContainerSize(newNbItemContainerAmount);
+    FitSlotArrays();
+}
+
+void ScrollItemController::ReduceContainerSize(int newNbItemContainerAmount) {
+    BaseItemController::ReduceContainerSize(newNbItemContainerAmount);
+    FitSlotArrays();
+}
+
+void ScrollItemController::IncreaseContainerSize(int newNbItemContainerAmount) {
+    BaseItemController::IncreaseContainerSize(newNbItemContainerAmount);
+    FitSlotArrays();
+}
+
+void ScrollItemController::FitSlotArrays() {
     m_ScrollItemReferenceIndex.resize(m_ItemContainers.size());
     m_ScrollItemContainersOffset.resize(m_ItemContainers.size());
     if (m_SelectedIndex >= ContainerCount()) m_SelectedIndex = -1;
@@ -83,7 +125,8 @@ void ScrollItemController::UpdateAllContainerImages(int startIndex) {
 void ScrollItemController::UpdateContainerImage(int index) {
     if (index < 0 || index >= ContainerCount() || m_ScrollItemReferenceIndex[index] >= EntryCount()) return;
     const Entry entry = m_ScrollData->ComponentList()[m_ScrollItemReferenceIndex[index]];
-    ShowEntry(*m_ItemContainers[index], entry);
+    SwapItemContainerData(*m_ItemContainers[index], entry);
+    UpdateItemContainerData(*m_ItemContainers[index], entry);
     if (entry && m_UseFixedSpacing) AdjustItemObjectsColliderSize(*m_ItemContainers[index], *entry);
 }
 
@@ -116,6 +159,13 @@ int ScrollItemController::GetSelectedComponentIndex() {
     Initialize(false);
     if (m_SelectedIndex == -1) FindSelectedComponent();
     return m_SelectedIndex < 0 ? -1 : m_ScrollItemReferenceIndex[m_SelectedIndex];
+}
+
+void ScrollItemController::UpdateItemContainersList(Ref<ItemContainer> newContainer, Ref<ItemContainer> oldContainer) {
+    Initialize(false);
+    for (Ref<ItemContainer>& container : m_ItemContainers) {
+        if (container && container == oldContainer) container = newContainer;
+    }
 }
 
 int ScrollItemController::GetItemContainerIndex(int dataIndex) const {

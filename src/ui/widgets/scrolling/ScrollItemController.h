@@ -59,12 +59,16 @@ public:
     float SnapSpeed() const { return m_SnapSpeed; }
     void SetSnapSpeed(float speed) { m_SnapSpeed = std::max(speed, 0.0f); }
     float Decceleration() const { return m_Decceleration; }
-    void SetDecceleration(float decceleration) { m_Decceleration = std::abs(decceleration); }
+    void SetDecceleration(float decceleration);
     float VelocityThreshold() const { return m_VelocityThreshold; }
-    void SetVelocityThreshold(float velocity) { m_VelocityThreshold = std::abs(velocity); }
+    void SetVelocityThreshold(float velocity);
     float ScrollThreshold() const { return m_ScrollThreshold; }
-    void SetScrollThreshold(float fraction) { m_ScrollThreshold = std::clamp(fraction, 0.01f, 0.5f); }
+    void SetScrollThreshold(float fraction);
     bool IgnoreTapOnScrollingMomentum() const { return m_IgnoreTapOnScrollingMomentum; }
+    void SetIgnoreTapOnScrollingMomentum(bool ignores);
+    /// Kept for the screens that set it; the list itself does not consult it.
+    bool ForceAlignToCenter() const { return m_ForceAlignToCenter; }
+    void SetForceAlignToCenter(bool aligns) { m_ForceAlignToCenter = aligns; }
     bool AreLimitItemsCentered() const { return m_AreLimitItemsCentered; }
     float MaxScrollableAngleRatio() const { return std::tan(m_MaxScrollableAngleInDegrees * Engine::Mathf::Deg2Rad); }
     float PaddingPerItem() const { return m_PaddingPerItem; }
@@ -82,11 +86,23 @@ public:
     Engine::Ref<ItemContainer> GetItemContainerBefore(Engine::Vector3 position, std::string_view excludedId) const;
     Engine::Ref<ItemContainer> GetItemContainerAfter(Engine::Vector3 position, std::string_view excludedId) const;
 
+    /// The slot nearest the begin clipping point, and the one nearest the end; ties keep the earlier slot.
+    int GetTopIndex() const;
+    int GetBottomIndex() const;
+    /// In slot order, the containers before a place (above it in a vertical list, left of it otherwise), or after it.
+    std::vector<Engine::Ref<ItemContainer>> GetItemContainersBefore(Engine::Vector3 position) const;
+    std::vector<Engine::Ref<ItemContainer>> GetItemContainersAfter(Engine::Vector3 position) const;
+    /// Puts the new container in every slot that holds the old one.
+    virtual void UpdateItemContainersList(Engine::Ref<ItemContainer> newContainer,
+                                          Engine::Ref<ItemContainer> oldContainer);
+
     int GetVisibleCount() const;
     float GetTotalColliderSpace() const;
     float GetSelectedItemSpace() const;
     /// The length of the whole list.
     virtual float CalculateScrollerDistance() const;
+    /// The behaviour scrolls only a list longer than the strip between the clipping points.
+    virtual void DetectIsScrollable();
 
     void Initialize(bool force) override;
     void InitContainers(int startItemIndex, bool isSnapping) override;
@@ -103,6 +119,8 @@ protected:
     void Update() override;
     virtual void InitBehaviour();
     void AdjustContainerSize(int newNbItemContainerAmount) override;
+    void ReduceContainerSize(int newNbItemContainerAmount) override;
+    void IncreaseContainerSize(int newNbItemContainerAmount) override;
     void AdjustItemContainerPosition() override;
     void OnItemContainerTouchStart(ItemContainer& container) override;
     void OnItemContainerTouchMoved(ItemContainer& container) override;
@@ -115,6 +133,8 @@ private:
     friend class ScrollBehaviour;
 
     void ScrollBy(int entries);
+    /// One element of each per-slot array for every container.
+    void FitSlotArrays();
     void AssignPadding();
     void CenterItemContainers(int startingIndex);
     /// Puts the slot's container one gap past `edge`, a forward coordinate: after it, or before it for a `side` of -1.
@@ -144,4 +164,5 @@ private:
     float m_ScrollThreshold = 0.25f;
     bool m_UseFixedSpacing = true;
     bool m_EvenlySpaceNonScrollable = true;
+    bool m_ForceAlignToCenter = false;
 };

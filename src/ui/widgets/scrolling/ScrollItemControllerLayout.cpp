@@ -10,18 +10,59 @@ void ScrollItemController::InitContainers(int startItemIndex, bool isSnapping) {
     m_SelectedIndex = -1;
     UpdateAllContainerImages(startItemIndex);
     AssignPadding();
-    if (m_ScrollBehaviour) m_ScrollBehaviour->SetIsScrollable(CalculateScrollerDistance() > StripLength());
+    DetectIsScrollable();
     if (!IsScrollable() && m_EvenlySpaceNonScrollable) {
         m_PaddingPerItem = (StripLength() - GetTotalColliderSpace()) / static_cast<float>(ContainerCount() + 1);
     }
     AdjustItemContainerPosition();
     if (m_ScrollBehaviour) {
+        m_ScrollBehaviour->Initialize(*this);
         m_ScrollBehaviour->ResetBounds();
         CenterItemContainers(startItemIndex);
         m_ScrollBehaviour->ResetScrollPreviousPosition({});
     }
     ResetScrollItemContainerOffset(0.0f);
     FindSelectedComponent();
+}
+
+void ScrollItemController::DetectIsScrollable() {
+    if (m_ScrollBehaviour) m_ScrollBehaviour->SetIsScrollable(CalculateScrollerDistance() > StripLength());
+}
+
+int ScrollItemController::GetTopIndex() const {
+    int top = 0;
+    for (int slot = 1; slot < ContainerCount(); ++slot) {
+        const auto forward = [&](int i) { return Axis().Forward(m_ItemContainers[i]->GetTransform()->Position()); };
+        if (forward(slot) < forward(top)) top = slot;
+    }
+    return top;
+}
+
+int ScrollItemController::GetBottomIndex() const {
+    int bottom = 0;
+    for (int slot = 1; slot < ContainerCount(); ++slot) {
+        const auto forward = [&](int i) { return Axis().Forward(m_ItemContainers[i]->GetTransform()->Position()); };
+        if (forward(slot) > forward(bottom)) bottom = slot;
+    }
+    return bottom;
+}
+
+std::vector<Ref<ItemContainer>> ScrollItemController::GetItemContainersBefore(Vector3 position) const {
+    std::vector<Ref<ItemContainer>> before;
+    for (const Ref<ItemContainer>& container : m_ItemContainers) {
+        if (container && Axis().Forward(container->GetTransform()->Position() - position) < 0.0f)
+            before.push_back(container);
+    }
+    return before;
+}
+
+std::vector<Ref<ItemContainer>> ScrollItemController::GetItemContainersAfter(Vector3 position) const {
+    std::vector<Ref<ItemContainer>> after;
+    for (const Ref<ItemContainer>& container : m_ItemContainers) {
+        if (container && Axis().Forward(container->GetTransform()->Position() - position) > 0.0f)
+            after.push_back(container);
+    }
+    return after;
 }
 
 float ScrollItemController::StripLength() const {

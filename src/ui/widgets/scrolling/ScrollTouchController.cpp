@@ -19,6 +19,10 @@ void ScrollTouchController::Describe(Fields<ScrollTouchController>& fields) {
     fields.Optional("m_TouchFactor", &ScrollTouchController::m_TouchFactor);
 }
 
+void ScrollTouchController::Awake() {
+    if (m_ScrollItemController) RegisterObserver(m_ScrollItemController);
+}
+
 void ScrollTouchController::Start() {
     if (!m_AssignedCamera) m_AssignedCamera = CameraManager::Instance()->GUICamera();
     RegisterTouchComponent();

@@ -33,6 +33,8 @@ public:
     void OnTouchEnded(const TouchEvent& touch) override;
 
 protected:
+    /// The list observes its drag input.
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
     /// Across the axis only: along it a finger may go anywhere.

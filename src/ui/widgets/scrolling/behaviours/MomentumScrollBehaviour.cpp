@@ -5,6 +5,11 @@
 
 using namespace Engine;
 
+MomentumScrollBehaviour::MomentumScrollBehaviour(ScrollItemController& controller)
+    : ScrollBehaviour(controller),
+      m_Decceleration(controller.Decceleration()),
+      m_IgnoreTapOnScrollingMomentum(controller.IgnoreTapOnScrollingMomentum()) {}
+
 void MomentumScrollBehaviour::OnScrollTouchEnd(ScrollTouchController& touch) {
     const float speed = std::exchange(m_IsWithinDragAngle, false) ? ReleaseSpeed(touch) : 0.0f;
     if (speed != 0.0f) {
@@ -24,15 +29,14 @@ void MomentumScrollBehaviour::ScrollAtMomemtumVelocity(float momentumVelocity) {
 void MomentumScrollBehaviour::Scroll360() {
     if (!IsScrollable()) return;
     m_RemainingDistanceToAutoScroll = m_ScrollItemController->CalculateScrollerDistance();
-    ScrollAtMomemtumVelocity(
-        std::sqrt(2.0f * m_ScrollItemController->Decceleration() * m_RemainingDistanceToAutoScroll));
+    ScrollAtMomemtumVelocity(std::sqrt(2.0f * m_Decceleration * m_RemainingDistanceToAutoScroll));
     m_IsScrolling360 = true;
 }
 
 // While coasting, the step is the distance that an even deceleration covers in the frame, and no more than it takes
 // to stop, so that a flick comes to rest at the same place whatever the frame rate.
 float MomentumScrollBehaviour::Displacement() const {
-    const float decceleration = m_ScrollItemController->Decceleration();
+    const float decceleration = m_Decceleration;
     if (!m_IsScrollingMomentum || decceleration <= 0.0f) return ScrollBehaviour::Displacement();
     const float speed = std::abs(m_CurrentVelocity);
     const float seconds = Time::DeltaTime();
@@ -47,7 +51,7 @@ void MomentumScrollBehaviour::CheckScrollEnd() {
 
 void MomentumScrollBehaviour::Deccelerate() {
     m_ScrollItemController->FindSelectedComponent();
-    const float decceleration = m_ScrollItemController->Decceleration();
+    const float decceleration = m_Decceleration;
     m_RemainingDistanceToAutoScroll = std::max(0.0f, m_RemainingDistanceToAutoScroll - std::abs(Displacement()));
     if (m_IsScrolling360) m_CurrentVelocity = std::sqrt(2.0f * m_RemainingDistanceToAutoScroll * decceleration);
     m_CurrentVelocity = std::max(0.0f, m_CurrentVelocity - decceleration * Time::DeltaTime());
@@ -64,7 +68,7 @@ void MomentumScrollBehaviour::ScrollTo(float velocity, int index, bool scrollToC
 void MomentumScrollBehaviour::OnItemContainerTouchEnd(ItemContainer& container) {
     ReleaseItemContainer();
     if (m_IsScrollingMomentum && m_IsScrollControllerMoved) return;
-    if (std::exchange(m_IsScrollingMomentum, false) && m_ScrollItemController->IgnoreTapOnScrollingMomentum()) return;
+    if (std::exchange(m_IsScrollingMomentum, false) && m_IgnoreTapOnScrollingMomentum) return;
     ScrollBehaviour::OnItemContainerTouchEnd(container);
 }
 

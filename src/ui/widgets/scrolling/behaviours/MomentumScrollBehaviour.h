@@ -5,7 +5,14 @@
 /// After a release the list coasts at the finger's speed, slows evenly, and then snaps.
 class MomentumScrollBehaviour : public ScrollBehaviour {
 public:
-    using ScrollBehaviour::ScrollBehaviour;
+    explicit MomentumScrollBehaviour(ScrollItemController& controller);
+
+    /// World units a second, each second.
+    float Decceleration() const { return m_Decceleration; }
+    void SetDecceleration(float decceleration) { m_Decceleration = decceleration; }
+    /// A release on a container stops the coasting without counting as a tap.
+    bool IgnoreTapOnScrollingMomentum() const { return m_IgnoreTapOnScrollingMomentum; }
+    void SetIgnoreTapOnScrollingMomentum(bool ignores) { m_IgnoreTapOnScrollingMomentum = ignores; }
 
     bool IsScrollingMomentum() const override { return m_IsScrollingMomentum; }
     /// Once around the whole list.
@@ -25,6 +32,8 @@ private:
     void Deccelerate();
 
     bool m_IsScrollingMomentum = false;
+    float m_Decceleration = 5000.0f;
+    bool m_IgnoreTapOnScrollingMomentum = false;
     bool m_IsScrolling360 = false;
     float m_RemainingDistanceToAutoScroll = 0.0f;
 };

@@ -5,6 +5,17 @@
 
 using namespace Engine;
 
+OneSlideScrollBehaviour::OneSlideScrollBehaviour(ScrollItemController& controller)
+    : ScrollBehaviour(controller),
+      m_AreLimitItemsCentered(controller.AreLimitItemsCentered()),
+      m_VelocityThreshold(controller.VelocityThreshold()) {
+    SetScrollThreshold(controller.ScrollThreshold());
+}
+
+void OneSlideScrollBehaviour::SetScrollThreshold(float fraction) {
+    m_ScrollThreshold = fraction <= 0.0f ? MIN_SCROLL_THRESHOLD : std::min(fraction, MAX_SCROLL_THRESHOLD);
+}
+
 bool OneSlideScrollBehaviour::OnScrollTouchStart(ScrollTouchController& touch) {
     m_ScrollItemController->FindSelectedComponent();
     m_StartContainerIndex = m_ScrollItemController->SelectedIndex();
@@ -17,20 +28,27 @@ void OneSlideScrollBehaviour::OnScrollTouchEnd(ScrollTouchController& touch) {
     list.FindSelectedComponent();
     const int selected = list.GetSelectedComponentIndex();
     const bool hasChanged = list.SelectedIndex() != m_StartContainerIndex || selected != m_StartItemIndex;
-    // Past an end of a list that does not loop, this comes back to the selected entry.
-    ScrollTo(list.ScrollVelocity(), hasChanged ? selected : selected + ChooseStep(touch), true, false);
+    // A slow drag past an end of a list that does not loop comes back to the selected entry.
+    const std::optional<int> step = hasChanged ? 0 : ChooseStep(touch);
+    if (step) ScrollTo(list.ScrollVelocity(), selected + *step, true, false);
     list.NotifyObservers(Ref(&touch));
 }
 
-int OneSlideScrollBehaviour::ChooseStep(const ScrollTouchController& touch) const {
-    const ScrollItemController& list = *m_ScrollItemController;
+std::optional<int> OneSlideScrollBehaviour::ChooseStep(const ScrollTouchController& touch) const {
+    ScrollItemController& list = *m_ScrollItemController;
     const ScrollAxis axis = list.Axis();
     const float speed = ReleaseSpeed(touch) * axis.Sign();
-    if (speed != 0.0f && std::abs(speed) >= list.VelocityThreshold()) return speed < 0.0f ? 1 : -1;
+    if (speed != 0.0f && std::abs(speed) >= m_VelocityThreshold) {
+        const int step = speed < 0.0f ? 1 : -1;
+        const int selected = list.GetSelectedComponentIndex();
+        const bool isAtEnd = step > 0 ? selected == list.EntryCount() - 1 : selected == 0;
+        if (isAtEnd && !list.IsLoopable()) return std::nullopt;
+        return step;
+    }
 
     const float drag = axis.Forward(touch.DragPositionOffSet());
     const bool isFarEnough = std::abs(drag) > touch.DragDeltaTolerance()[axis.Index()] &&
-                             std::abs(drag) >= list.GetSelectedItemSpace() * list.ScrollThreshold();
+                             std::abs(drag) >= list.GetSelectedItemSpace() * m_ScrollThreshold;
     return !isFarEnough ? 0 : drag < 0.0f ? 1 : -1;
 }
 
@@ -40,6 +58,6 @@ void OneSlideScrollBehaviour::StopScroll() {
 
 float OneSlideScrollBehaviour::DistancePastLimit(const ItemContainer& container, bool isLast) const {
     ScrollItemController& list = *m_ScrollItemController;
-    if (!list.AreLimitItemsCentered()) return ScrollBehaviour::DistancePastLimit(container, isLast);
+    if (!m_AreLimitItemsCentered) return ScrollBehaviour::DistancePastLimit(container, isLast);
     return list.Axis().Forward(container.GetTransform()->Position() - list.CenterPoint()->Position());
 }

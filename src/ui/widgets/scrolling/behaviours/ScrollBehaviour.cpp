@@ -14,6 +14,14 @@ ScrollAxis ScrollBehaviour::Axis() const {
     return m_ScrollItemController->Axis();
 }
 
+void ScrollBehaviour::Initialize(ScrollItemController& controller) {
+    if (std::exchange(m_IsInitialized, true)) return;
+    m_ScrollItemController = &controller;
+    ResetScrollState();
+    m_TopIndex = controller.GetTopIndex();
+    m_BottomIndex = controller.GetBottomIndex();
+}
+
 void ScrollBehaviour::ResetBounds() {
     m_TopIndex = 0;
     m_BottomIndex = m_ScrollItemController->ContainerCount() - 1;
@@ -169,7 +177,11 @@ void ScrollBehaviour::SnapToSelectedComponent() {
     const float offCenter = SelectedOffCenter();
     m_PreviousPosition[Axis().Index()] -= offCenter;
     Move(m_PreviousPosition, offCenter * Axis().Sign() > 0.0f);
-    list.NotifyObservers(eNotifyState::ITEM_SNAPPED);
+    OnSnapped();
+}
+
+void ScrollBehaviour::OnSnapped() {
+    m_ScrollItemController->NotifyObservers(eNotifyState::ITEM_SNAPPED);
 }
 
 bool ScrollBehaviour::Move(Vector3 position, bool upwards) {
@@ -209,11 +221,16 @@ bool ScrollBehaviour::CanMove(Vector3 position, bool upwards) {
 
     const float past = DistancePastLimit(*list.ItemContainers()[slot], upwards);
     if (upwards ? past > 0.0f : past < 0.0f) return true;
+    OffsetContainers(Axis().Sign() * past, position);
+    return false;
+}
+
+void ScrollBehaviour::OffsetContainers(float offset, Vector3 position) {
+    ScrollItemController& list = *m_ScrollItemController;
     for (const Ref<ItemContainer>& container : list.ItemContainers()) {
-        container->GetTransform()->Translate(Axis().With(Vectors::Zero, -Axis().Sign() * past));
+        container->GetTransform()->Translate(Axis().With(Vectors::Zero, -offset));
     }
     list.ResetScrollItemContainerOffset(Axis().Of(position));
-    return false;
 }
 
 // A container that has left the strip goes to the far end of the row and takes the next entry there.

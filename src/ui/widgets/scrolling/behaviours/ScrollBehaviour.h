@@ -21,7 +21,14 @@ public:
     bool IsScrollLooping() const { return m_IsScrollLooping; }
     bool IsScrollable() const { return m_IsScrollable; }
     void SetIsScrollable(bool isScrollable) { m_IsScrollable = isScrollable; }
+    /// While set, an automatic scroll halts for as long as the game is paused.
+    bool IsHandlingPauseManager() const { return m_IsHandlingPauseManager; }
     void SetIsHandlingPauseManager(bool isHandling) { m_IsHandlingPauseManager = isHandling; }
+    /// Whether the last drag sample moved the list.
+    bool IsWinthinDragAngle() const { return m_IsWithinDragAngle; }
+    bool IsInitialized() const { return m_IsInitialized; }
+    /// The first call only: takes the list's ends from where its containers are.
+    virtual void Initialize(ScrollItemController& controller);
     float CurrentVelocity() const { return m_CurrentVelocity; }
     void SetCurrentVelocity(float velocity) { m_CurrentVelocity = velocity; }
     int ScrollToIndex() const { return m_ScrollingToIndex; }
@@ -56,6 +63,10 @@ protected:
     virtual float Displacement() const;
     virtual void CheckScrollEnd();
     virtual void OnScrollFinished();
+    /// Tells that the selected entry has been aligned.
+    virtual void OnSnapped();
+    /// Moves every container back by `offset` along the axis, and rebases them on `position`.
+    virtual void OffsetContainers(float offset, Engine::Vector3 position);
     /// How far forward of its limit the first container's place is, or the last one's.
     virtual float DistancePastLimit(const ItemContainer& container, bool isLast) const;
 
@@ -96,4 +107,5 @@ private:
     bool m_IsItemContainerDragged = false;
     bool m_IsScrollable = true;
     bool m_IsHandlingPauseManager = false;
+    bool m_IsInitialized = false;
 };
