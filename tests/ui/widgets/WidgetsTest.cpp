@@ -66,9 +66,14 @@ TEST_F(Widgets, AButtonFiresOnlyForAFingerThatLiftsOnIt) {
     Move(300), Move(10), Lift(10);
     Press(0), Move(300), Lift(300);
     Press(0), button->CancelButton(), Lift(0);
+    button->OnButtonDown();
+    EXPECT_TRUE(UIButtonExtensions::IsDown(button, button, UIButton::ButtonState::ButtonDown));
+    EXPECT_FALSE(UIButtonExtensions::IsFired(button, button, UIButton::ButtonState::ButtonDown));
+    button->CancelButton();
     EXPECT_EQ(std::exchange(heard, ""),
               "DUDF"
               "DUC"
+              "DC"
               "DC");
     EXPECT_EQ(Child(button->GetGameObject(), "Body/Face")->LocalPosition().y, 6.0f);
 

@@ -106,3 +106,20 @@ private:
 
     std::optional<Engine::Vector3> m_IconObjectInitialPosition;  // while the icon is pressed
 };
+
+/// The state tests of a button, for observers that hold the button: UIButtonExtensions::IsFired(button, subject, args).
+struct UIButtonExtensions {
+    static bool IsFired(const Engine::Ref<UIButton>& button, Engine::Ref<ISubject> subject, const Engine::Value& args) {
+        return button && button->IsFired(subject, args);
+    }
+    static bool IsDown(const Engine::Ref<UIButton>& button, Engine::Ref<ISubject> subject, const Engine::Value& args) {
+        return button && button->IsDown(subject, args);
+    }
+    static bool IsUp(const Engine::Ref<UIButton>& button, Engine::Ref<ISubject> subject, const Engine::Value& args) {
+        return button && button->IsUp(subject, args);
+    }
+    static bool IsCanceled(const Engine::Ref<UIButton>& button, Engine::Ref<ISubject> subject,
+                           const Engine::Value& args) {
+        return button && button->IsCanceled(subject, args);
+    }
+};

@@ -11,8 +11,8 @@ void UIPanel::Describe(Fields<UIPanel>& fields) {
     fields.Optional("m_HiddenPositionDiff", &UIPanel::m_HiddenPositionDiff);
     fields.Optional("m_AnimationDuration", &UIPanel::m_AnimationDuration);
     fields.Optional("m_IsLocal", &UIPanel::m_IsLocal);
-    fields.Optional("m_HideOnStart", &UIPanel::m_HideOnStart);
-    fields.Optional("m_HiddenAtStart", &UIPanel::m_HiddenAtStart);
+    fields.Optional(HIDE_ON_START, &UIPanel::m_HideOnStart);
+    fields.Optional(HIDDEN_AT_START, &UIPanel::m_HiddenAtStart);
     fields.Optional("m_SFXShow", &UIPanel::m_SFXShow);
     fields.Optional("m_SFXHide", &UIPanel::m_SFXHide);
     fields.Optional("m_EaseType", &UIPanel::m_EaseType);
@@ -36,6 +36,7 @@ void UIPanel::Initialize() {
 }
 
 void UIPanel::Toggle(bool display) {
+    Initialize();
     if (display) {
         Show();
     } else {

@@ -12,6 +12,10 @@ class UIPanel : public Observer {
 public:
     using PanelAnimationCompleteDelegate = Engine::Action<bool>;
 
+    /// The two start settings, by their authored names.
+    static constexpr std::string_view HIDDEN_AT_START = "m_HiddenAtStart";
+    static constexpr std::string_view HIDE_ON_START = "m_HideOnStart";
+
     static void Describe(Engine::Fields<UIPanel>& fields);
 
     /// Changes as a slide begins.

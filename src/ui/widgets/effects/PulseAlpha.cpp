@@ -37,7 +37,7 @@ void PulseAlpha::FindTarget() {
     if ((m_LineRenderer = GetComponentInChildren<LineRenderer>())) {
         m_LineGradient = m_LineRenderer->ColorGradient();
     } else if ((m_Renderer = GetComponentInChildren<Renderer>())) {
-        m_MaterialColor = m_Renderer->SharedMaterial()->GetColor();
+        m_MaterialColor = (m_UseSharedMaterial ? m_Renderer->SharedMaterial() : m_Renderer->GetMaterial())->GetColor();
     }
 }
 

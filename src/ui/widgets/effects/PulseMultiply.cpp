@@ -34,6 +34,7 @@ void PulseMultiply::UpdatePulse() {
 
 void PulseMultiply::UpdateColorMultiply(float value) {
     for (const Ref<Renderer>& renderer : m_Renderers) {
-        if (renderer && renderer->SharedMaterial()) renderer->SharedMaterial()->SetFloat(MULTIPLY_PROPERTY, value);
+        const Ref<Material> material = renderer ? renderer->SharedMaterial() : nullptr;
+        if (material && material->GetFloat(MULTIPLY_PROPERTY) != value) material->SetFloat(MULTIPLY_PROPERTY, value);
     }
 }

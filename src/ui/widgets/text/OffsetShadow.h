@@ -8,6 +8,8 @@
 class OffsetShadow final : public Engine::Component {
 public:
     static constexpr Engine::Vector3 SHADOW_DIRECTION{0.4f, -0.4f, 0.1f};
+    static constexpr float DEFAULT_OFFSET_MULTIPLIER = 20.0f;
+    static constexpr float DEFAULT_SCALE_MUTLIPLIER = 0.5f;
 
     static void Describe(Engine::Fields<OffsetShadow>& fields);
 
@@ -21,8 +23,8 @@ private:
     float m_OffsetModifier = 1.0f;
     bool m_FollowParentScale = false;
     Engine::Ref<Engine::Transform> m_FollowTransform;  // the parent, unless set
-    float m_ScaleMultiplier = 0.5f;
-    float m_OffsetMultiplier = 20.0f;
+    float m_ScaleMultiplier = DEFAULT_SCALE_MUTLIPLIER;
+    float m_OffsetMultiplier = DEFAULT_OFFSET_MULTIPLIER;
 
     Engine::Vector3 m_ParentStartScale{1.0f};
     Engine::Vector3 m_BaseLocalScale{1.0f};

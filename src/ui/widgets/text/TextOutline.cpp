@@ -8,15 +8,6 @@
 
 using namespace Engine;
 
-namespace {
-
-constexpr int RENDER_TEXTURE_WIDTH = 256;
-constexpr int RENDER_TEXTURE_HEIGHT = 256;
-/// Where nothing else is, so that the camera sees the text alone.
-constexpr Vector3 OFFSCREEN_PICTURE_LOCATION{1000.0f, 1000.0f, 0.0f};
-
-}  // namespace
-
 ENGINE_CLASS(TextOutline, Component);
 
 void TextOutline::Describe(Fields<TextOutline>& fields) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
 
@@ -15,6 +16,12 @@ class RenderTexture;
 /// A glow behind the text on its parent: a camera of its own draws the text into a small texture, which quads show.
 class TextOutline final : public Engine::Component {
 public:
+    static constexpr int RENDER_TEXTURE_WIDTH = 256;
+    static constexpr int RENDER_TEXTURE_HEIGHT = 256;
+    static constexpr int RENDER_TEXTURE_DEPTH_BUFFER = 0;
+    /// Where nothing else is, so that the camera sees the text alone.
+    static constexpr Engine::Vector3 OFFSCREEN_PICTURE_LOCATION{1000.0f, 1000.0f, 0.0f};
+
     static void Describe(Engine::Fields<TextOutline>& fields);
 
     /// Once; the first frame and the first Render see to it.
