@@ -25,29 +25,19 @@ std::shared_ptr<BaseMission> Make(const MissionData& data, int slot, int tier, i
     return std::make_shared<Mission>(data, slot, tier, bossIndex);
 }
 
-constexpr std::pair<std::string_view, Factory> DERIVED_MISSION_CLASSES[] = {
-    {"MissionDoubleDouble", Make<MissionDoubleDouble>},
-    {"MissionMovieBuff", Make<MissionMovieBuff>},
-    {"MissionPickALane", Make<MissionPickALane>},
-    {"MissionRoadie", Make<MissionRoadie>},
-    {"MissionUpgradeArmour", Make<MissionUpgradeArmour>},
-    {"MissionUpgradeBlaster", Make<MissionUpgradeBlaster>},
-    {"EvolveZarvo", Make<EvolveZarvo>},
-    {"MissionGoldRushRobot", Make<MissionGoldRushRobot>},
-    {"MissionCrystalineRobot", Make<MissionCrystalineRobot>},
-    {"MissionBlasterAmp", Make<MissionBlasterAmp>},
-    {"Mission3For1", Make<Mission3For1>},
-    {"MissionMagnetized", Make<MissionMagnetized>},
-    {"MissionLaserPickup", Make<MissionLaserPickup>},
-    {"MissionProtected", Make<MissionProtected>},
-    {"MissionTargetSeaker", Make<MissionTargetSeaker>},
+/// In the order of BaseMission::DERIVED_MISSION_CLASSES.
+constexpr Factory kFactories[] = {
+    Make<MissionDoubleDouble>,    Make<MissionMovieBuff>,      Make<MissionPickALane>,    Make<MissionRoadie>,
+    Make<MissionUpgradeArmour>,   Make<MissionUpgradeBlaster>, Make<EvolveZarvo>,         Make<MissionGoldRushRobot>,
+    Make<MissionCrystalineRobot>, Make<MissionBlasterAmp>,     Make<Mission3For1>,        Make<MissionMagnetized>,
+    Make<MissionLaserPickup>,     Make<MissionProtected>,      Make<MissionTargetSeaker>,
 };
+static_assert(std::size(kFactories) == BaseMission::DERIVED_MISSION_CLASSES.size());
 
 Factory FindFactory(std::string_view className) {
-    for (const auto& [name, factory] : DERIVED_MISSION_CLASSES) {
-        if (name == className) return factory;
-    }
-    return Make<BaseMission>;
+    const auto& names = BaseMission::DERIVED_MISSION_CLASSES;
+    const auto found = std::ranges::find(names, className);
+    return found == names.end() ? Make<BaseMission> : kFactories[found - names.begin()];
 }
 
 std::string ProgressKey(const MissionData& data) {

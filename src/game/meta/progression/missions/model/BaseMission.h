@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
 
@@ -18,6 +19,12 @@ public:
     static constexpr std::string_view FTUX_MISSION_REWARD_KEY = "FTUX";
     /// {0} is the mission's full key.
     static constexpr std::string_view PROGREE_SAVE_KEY = "{0}_PROGRESS";
+    /// The classes that a key can name; any other key runs as a plain mission.
+    static constexpr std::array<std::string_view, 15> DERIVED_MISSION_CLASSES{
+        "MissionDoubleDouble",    "MissionMovieBuff",      "MissionPickALane",   "MissionRoadie",
+        "MissionUpgradeArmour",   "MissionUpgradeBlaster", "EvolveZarvo",        "MissionGoldRushRobot",
+        "MissionCrystalineRobot", "MissionBlasterAmp",     "Mission3For1",       "MissionMagnetized",
+        "MissionLaserPickup",     "MissionProtected",      "MissionTargetSeaker"};
 
     /// A mission of the class that the key names, with its saved progress.
     static std::shared_ptr<BaseMission> InstantiateMission(const MissionData& configData, int currentIndex,

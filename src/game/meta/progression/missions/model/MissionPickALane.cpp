@@ -13,16 +13,9 @@ std::string MissionPickALane::LaneSaveKey() const {
     return Format(CURRENT_LANE_SAVE_KEY, ConfigData().Key);
 }
 
-namespace {
-
-/// By eLane. The sidewalks are never asked for.
-constexpr std::array LaneStrings{"MISSION_FILLERWORD_11", "MISSION_FILLERWORD_13", "MISSION_FILLERWORD_12"};
-constexpr int kLaneCount = LaneStrings.size();
-
-}  // namespace
-
 std::string MissionPickALane::Description() const {
-    return DescribeWith(NumericalObjectives(), m_CurrentLane ? Localize(LaneStrings[int(*m_CurrentLane)]) : "");
+    const auto word = std::ranges::find(LaneStrings, m_CurrentLane, [](const auto& entry) { return entry.first; });
+    return DescribeWith(NumericalObjectives(), word == LaneStrings.end() ? "" : Localize(word->second));
 }
 
 void MissionPickALane::LoadProgress() {
@@ -30,7 +23,8 @@ void MissionPickALane::LoadProgress() {
     m_CurrentLane = TryParseEnum<eLane>(SaveManager::Instance()->Load(LaneSaveKey(), ""));
     if (m_CurrentLane >= eLane::LEFT && m_CurrentLane <= eLane::RIGHT) return;
 
-    m_CurrentLane = static_cast<eLane>(MissionDataManager::Instance()->MyRandom().Range(0, kLaneCount));
+    const int drawn = MissionDataManager::Instance()->MyRandom().Range(0, static_cast<int>(LaneStrings.size()));
+    m_CurrentLane = LaneStrings[drawn].first;
     SaveProgress();
 }
 

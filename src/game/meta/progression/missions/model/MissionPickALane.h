@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 
@@ -19,6 +20,11 @@ public:
     static constexpr const char* CURRENT_TIME_SPENT_IN_LANES_KEY = "CURRENT_TIME_SPENT_IN_LANES_KEY";
     /// {0} is the mission's full key.
     static constexpr const char* CURRENT_LANE_SAVE_KEY = "{0}_CurrentLane";
+    /// The words of the lanes that can be asked for, in drawing order. The sidewalks never are.
+    static constexpr std::array<std::pair<eLane, const char*>, 3> LaneStrings{
+        {{eLane::LEFT, "MISSION_FILLERWORD_11"},
+         {eLane::MIDDLE, "MISSION_FILLERWORD_13"},
+         {eLane::RIGHT, "MISSION_FILLERWORD_12"}}};
 
     using BaseMission::BaseMission;
 

@@ -23,10 +23,11 @@ public:
     void SaveProgress() override;
     void Completed() override;
     bool ShouldHandleEvent(MissionEvent& missionEvent) const override;
+    /// Of the unlocked heroes, the one with the fewest stat levels; the earlier of two.
+    void ChooseWeakestCharacter();
 
 private:
     std::string CharacterSaveKey() const;
-    void ChooseWeakestCharacter();
 
     std::optional<eCars> m_CurrentCar;
 };

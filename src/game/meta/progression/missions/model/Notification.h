@@ -31,6 +31,11 @@ public:
     std::string AtlasName() const override { return m_AtlasName; }
     int Index() const override { return m_Index; }
 
+    void SetTitle(std::string title) { m_Title = std::move(title); }
+    void SetIconLayers(std::vector<std::string> iconLayers) { m_IconLayers = std::move(iconLayers); }
+    void SetAtlasName(std::string atlasName) { m_AtlasName = std::move(atlasName); }
+    void SetIndex(int index) { m_Index = index; }
+
 private:
     std::string m_Title;
     std::vector<std::string> m_IconLayers;

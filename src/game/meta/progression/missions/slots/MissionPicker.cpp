@@ -16,9 +16,10 @@ std::shared_ptr<BaseMission> MissionPicker::GetNewMission(int missionIndex) {
 
     std::shared_ptr<BaseMission> mission = TakeOnboardingMission(missionIndex, bossIndex);
     if (!mission) {
-        const std::vector<const MissionData*> candidates = GetFilteredMissions(missionIndex);
+        const std::vector<std::string> candidates = GetFilteredMissionKeys(missionIndex);
         if (candidates.empty()) return nullptr;
-        mission = InitializeNewMission(Choose(candidates), missionIndex, bossIndex);
+        mission = InitializeNewMission(ChooseKey(candidates), missionIndex, bossIndex);
+        if (!mission) return nullptr;
     }
     SaveNewMission(*mission);
     return mission;
@@ -27,22 +28,23 @@ std::shared_ptr<BaseMission> MissionPicker::GetNewMission(int missionIndex) {
 std::shared_ptr<BaseMission> MissionPicker::TakeOnboardingMission(int missionIndex, int bossIndex) const {
     const auto tutorial = FTUX::FTUXManager::Instance();
     while (tutorial->HasOnboardingMissions()) {
-        auto mission = InitializeNewMission(tutorial->DequeueNextOnboardingMission(), missionIndex, bossIndex);
+        const MissionData& data = tutorial->DequeueNextOnboardingMission();
+        auto mission = InitializeNewMission(data.Key, missionIndex, bossIndex, &data);
         if (mission->IsIncludedInMissionSelection()) return mission;
         mission->Completed();  // or the tutorial would wait for it for ever
     }
     return nullptr;
 }
 
-std::vector<const MissionData*> MissionPicker::GetFilteredMissions(int missionIndex) const {
+std::vector<std::string> MissionPicker::GetFilteredMissionKeys(int missionIndex) const {
     const std::vector<std::string> previous = PreviousMissions();
     const int bossIndex = BossDataManager::Instance()->DifficultyLevel() - 1;
 
-    std::vector<const MissionData*> candidates;
+    std::vector<std::string> candidates;
     for (const MissionData& data : m_DataManager.GetMissionData(false)) {
         if (std::ranges::count(previous, BaseMission::CleanMissionKey(data.Key)) > 0 || IsRunningLike(data)) continue;
         if (BaseMission::InstantiateMission(data, missionIndex, 0, bossIndex)->IsIncludedInMissionSelection()) {
-            candidates.push_back(&data);
+            candidates.push_back(data.Key);
         }
     }
     return candidates;
@@ -55,31 +57,34 @@ bool MissionPicker::IsRunningLike(const MissionData& data) const {
     });
 }
 
-const MissionData& MissionPicker::Choose(const std::vector<const MissionData*>& candidates) const {
+std::string MissionPicker::ChooseKey(const std::vector<std::string>& candidates) const {
     const auto profile = PlayerInsights::PlayerProfile::Instance();
 
-    std::vector<const MissionData*> upsells = candidates;
-    std::erase_if(upsells, [](const MissionData* data) { return !data->UpSellMission; });
+    std::vector<std::string> upsells;
+    for (const MissionData& data : m_DataManager.GetMissionData(false)) {
+        if (data.UpSellMission && std::ranges::count(candidates, data.Key) > 0) upsells.push_back(data.Key);
+    }
     if (!upsells.empty() && profile->CurrentPlayerProfile.AdWatchStatus == PlayerInsights::eAdWatchStatus::SKIPPER) {
-        return Draw(upsells);
+        return GetRandomMissionKey(upsells);
     }
 
-    const MissionData* secondChance = m_DataManager.FindMissionData(SECOND_CHANCE_MISSION_KEY);
-    if (secondChance && profile->ShowCallForBackupMission()) {
+    if (m_DataManager.FindMissionData(SECOND_CHANCE_MISSION_KEY) && profile->ShowCallForBackupMission()) {
         profile->CurrentPlayerProfile.CallForBackUpGiven = 0;
         profile->SaveProfile();
-        return *secondChance;
+        return SECOND_CHANCE_MISSION_KEY;
     }
-    return Draw(candidates);
+    return GetRandomMissionKey(candidates);
 }
 
-const MissionData& MissionPicker::Draw(const std::vector<const MissionData*>& candidates) const {
-    return *candidates[m_DataManager.MyRandom().Range(0, static_cast<int>(candidates.size()))];
+std::string MissionPicker::GetRandomMissionKey(const std::vector<std::string>& availableMissionKeys) const {
+    return availableMissionKeys[m_DataManager.MyRandom().Range(0, static_cast<int>(availableMissionKeys.size()))];
 }
 
-std::shared_ptr<BaseMission> MissionPicker::InitializeNewMission(const MissionData& data, int missionIndex,
-                                                                 int bossIndex) const {
-    return BaseMission::InstantiateMission(data, missionIndex, GetNewMissionDifficultyIndex(data.Key), bossIndex);
+std::shared_ptr<BaseMission> MissionPicker::InitializeNewMission(std::string_view missionKey, int missionIndex,
+                                                                 int bossIndex, const MissionData* data) const {
+    if (!data) data = m_DataManager.FindMissionData(missionKey);
+    if (!data) return nullptr;
+    return BaseMission::InstantiateMission(*data, missionIndex, GetNewMissionDifficultyIndex(missionKey), bossIndex);
 }
 
 int MissionPicker::GetNewMissionDifficultyIndex(std::string_view missionKey) const {
