@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/meta/progression/missions/model/MissionEvent.h"
 #include "game/meta/progression/profile/GameStatistics.h"
+#include "presentation/capture/InGameRenderTexture.h"
 #include "presentation/sprites/TavixSprite.h"
 #include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
 #include "presentation/timeline/effects/TimelineFade.h"
@@ -54,6 +55,13 @@ void BuildIcon(const std::vector<std::string>& sprites, Ref<Transform> parent, R
         if (replaceMaterial) layer->GetMeshRenderer()->SetSharedMaterial(replaceMaterial);
         if (fade) fade->AddTavixSprite(layer);
     }
+}
+
+void ShowSlotIcon(int slot, Ref<MeshRenderer> quad, Ref<InGameRenderTexture> icons) {
+    using eIconType = InGameRenderTexture::eIconType;
+    const auto icon = static_cast<eIconType>(static_cast<int>(eIconType::MISSION1) + slot);
+    quad->GetMesh().SetUVs(icons->GetIconUV(icon));
+    quad->GetTransform()->SetLocalScale(icons->GetIconSize(icon));
 }
 
 void WatchedRewardedAd() {

@@ -7,8 +7,10 @@
 
 namespace Engine {
 class Material;
+class MeshRenderer;
 class Transform;
 }  // namespace Engine
+class InGameRenderTexture;
 class TavixSpriteAtlasData;
 namespace TavixStudios::Velkar::Timeline {
 class TimelineFade;
@@ -50,6 +52,8 @@ inline constexpr const char* PLAYER_STATE = "PLAYER_STATE";
 void BuildIcon(const std::vector<std::string>& sprites, Engine::Ref<Engine::Transform> parent,
                Engine::Ref<TavixSpriteAtlasData> atlasData, Engine::Ref<Timeline::TimelineFade> fade = nullptr,
                Engine::Ref<Engine::Material> replaceMaterial = nullptr);
+/// Shows the icon of the slot's mission, as the run's icon sheet holds it, on a quad.
+void ShowSlotIcon(int slot, Engine::Ref<Engine::MeshRenderer> quad, Engine::Ref<InGameRenderTexture> icons);
 /// For every rewarded advertisement that was watched to its end.
 void WatchedRewardedAd();
 

@@ -1,5 +1,6 @@
 #include "game/meta/progression/missions/screen/MissionPanel.h"
 
+#include "core/touch/TouchManager.h"
 #include "engine/animation/timeline/TimelineDirector.h"
 #include "game/meta/economy/heroselect/CharacterSelectView.h"
 #include "game/meta/progression/events/EventManager.h"
@@ -8,8 +9,10 @@
 #include "game/meta/progression/profile/PlayerProfile.h"
 #include "media/audio/AudioManager.h"
 #include "media/audio/UIAudioController.h"
+#include "presentation/capture/InGameRenderTexture.h"
 #include "presentation/sprites/TavixSprite.h"
 #include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
+#include "presentation/timeline/effects/TimelineFade.h"
 #include "services/advertising/front/AdvertisementCallbacks.h"
 #include "services/advertising/front/AdvertisementHelper.h"
 #include "services/advertising/module/AdvertisementUtilities.h"
@@ -38,6 +41,7 @@ Routine PlayThrough(Ref<TimelineDirector> director) {
     if (!director) co_return;
     director->Play();
     while (director->IsPlaying()) co_await WaitForNextFrame();
+    if (MissionPanel::END_DELAY > 0.0f) co_await WaitForSeconds(MissionPanel::END_DELAY);
 }
 
 }  // namespace
@@ -46,8 +50,11 @@ ENGINE_CLASS(MissionPanel, Component);
 
 void MissionPanel::Describe(Fields<MissionPanel>& fields) {
     fields.Required("m_MissionIndex", &MissionPanel::m_MissionIndex);
-    fields.Required("m_AtlasData", &MissionPanel::m_AtlasData).InFolder("Atlases");
+    fields.Optional("m_AtlasData", &MissionPanel::m_AtlasData).InFolder("Atlases");
     fields.Required("m_IconTransform", &MissionPanel::m_IconTransform);
+    fields.Optional("m_IconMeshFilter", &MissionPanel::m_IconMeshFilter);
+    fields.Optional("m_IconRenderer", &MissionPanel::m_IconRenderer);
+    fields.Optional("m_Fade", &MissionPanel::m_Fade);
     fields.Required("m_MissionPanel", &MissionPanel::m_MissionPanel);
     fields.Required("m_Title", &MissionPanel::m_Title);
     fields.Required("m_Description", &MissionPanel::m_Description);
@@ -127,13 +134,15 @@ void MissionPanel::SkipTimer() {
     m_AdvertisementCallbacks->AddOnAdSuccess({this, &MissionPanel::OnSkipAdSuccess});
     m_AdvertisementCallbacks->AddOnAdFailure({this, &MissionPanel::OnSkipAdFailure});
     CharacterSelectView::ShouldShowErrorOnAdFail() = true;
-    profile->CurrentPlayerProfile.OnAdPrompted("MISSION_TIMER_SKIP");
-    profile->CurrentPlayerProfile.OnAdWatched();
-    const auto manager = MissionDataManager::Instance();
-    manager->SetMissionSkipsThisSession(manager->MissionSkipsThisSession() + 1);
     AudioManager::Instance()->OnAdStarted();
     AdvertisementHelper::PreloadAdvertisement("MISSION_TIMER_SKIP", false);
     AdvertisementHelper::ShowAdvertisement("MISSION_TIMER_SKIP", 1.0f, "", false);
+
+    profile->CurrentPlayerProfile.OnAdPrompted("MISSION_TIMER_SKIP");
+    profile->CurrentPlayerProfile.OnAdWatched();
+    // Counted as it is asked for, whatever comes of it.
+    const auto manager = MissionDataManager::Instance();
+    manager->SetMissionSkipsThisSession(manager->MissionSkipsThisSession() + 1);
 }
 
 void MissionPanel::OnSkipAdSuccess() {
@@ -173,7 +182,11 @@ void MissionPanel::OnDestroy() {
 }
 
 void MissionPanel::ShowNewMission() {
-    MissionsUtilities::BuildIcon(m_Mission->IconLayers(), m_IconTransform, m_AtlasData);
+    if (!m_AtlasData && m_IconMeshFilter && m_IconRenderer) {
+        MissionsUtilities::ShowSlotIcon(m_MissionIndex, m_IconMeshFilter, m_IconRenderer);
+    } else {
+        MissionsUtilities::BuildIcon(m_Mission->IconLayers(), m_IconTransform, m_AtlasData, m_Fade);
+    }
     m_Title->UpdateText(m_Mission->Title());
     m_Description->UpdateText(m_Mission->Description());
     m_RewardAmount->UpdateText(std::to_string(m_Mission->Reward()));
@@ -189,7 +202,7 @@ void MissionPanel::ShowProgress() {
     m_Progression->GetGameObject()->SetActive(m_Mission->ShowNumericalCounter() && !(isCompleted && m_Checkmark));
     if (m_ProgressBar)
         m_ProgressBar->SetRatio(static_cast<float>(progress) / static_cast<float>(std::max(1, objective)));
-    if (m_HideDescriptionOnComplete) m_Description->GetGameObject()->SetActive(!isCompleted);
+    if (m_Checkmark && m_HideDescriptionOnComplete) m_Description->GetGameObject()->SetActive(!isCompleted);
     ShowIfPresent(m_Checkmark, isCompleted);
     ShowIfPresent(m_NormalFrame, !isCompleted);
     ShowIfPresent(m_CompletedFrame, isCompleted);
@@ -200,6 +213,7 @@ void MissionPanel::ShowProgress() {
 void MissionPanel::CompleteMission() {
     if (m_IsAnimating || !m_Mission || !m_Mission->IsCompleted()) return;
     m_IsAnimating = true;
+    if (m_CompletionButton) m_CompletionButton->SetActive(false);
 
     Telemetry::Mission_Completed_Redeemed(m_Mission->ConfigData().Key);
     MissionDataManager::Instance()->CompleteMission(m_MissionIndex, m_CurrencySprite->GetTransform());
@@ -221,6 +235,18 @@ Routine MissionPanel::HideAndAppear() {
     ShowSlot();
     co_await PlayThrough(m_AppearDirector);
     m_IsAnimating = false;
+    EnableTouches();
+}
+
+void MissionPanel::EnableTouches() {
+    if (m_CompletionButton) m_CompletionButton->SetActive(true);
+    TouchManager::Instance()->SetIsHandlingTouches(true);
+}
+
+void MissionPanel::DisableTouches() {
+    const auto touches = TouchManager::Instance();
+    touches->SetIsHandlingTouches(false);
+    touches->CancelAllTouches();
 }
 
 }  // namespace TavixStudios::Velkar

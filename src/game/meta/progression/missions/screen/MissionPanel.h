@@ -5,9 +5,11 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
+class MeshRenderer;
 class TimelineDirector;
-}
+}  // namespace Engine
 class BoundedText;
+class InGameRenderTexture;
 class ProgressBar;
 class TavixSprite;
 class TavixSpriteAtlasData;
@@ -17,12 +19,16 @@ namespace TavixStudios::Velkar {
 namespace Common {
 class AdvertisementCallbacks;
 }
+namespace Timeline {
+class TimelineFade;
+}
 
 class BaseMission;
 
 /// The card of one slot: its mission, with a button that collects it, or else the time until the next.
 class MissionPanel final : public Engine::Component {
 public:
+    static constexpr float END_DELAY = 0.0f;            // seconds added to each animation's length
     static constexpr float SKIP_TIMER_DURATION = 1.0f;  // seconds of the countdown shown after a skip
     static constexpr const char* SOFT_CURRENCY_SPRITE_NAME = "Coin";
     static constexpr const char* HARD_CURRENCY_SPRITE_NAME = "Icon_Gem";
@@ -39,6 +45,9 @@ public:
     void CompleteMission();
     /// Skips the slot's wait for a watched advertisement.
     void SkipTimer();
+    /// For the card's animations. Switching off also cancels the touches under way.
+    void EnableTouches();
+    void DisableTouches();
 
     /// After the reward has been paid.
     Engine::Event<> m_OnCompleteMission;
@@ -61,6 +70,10 @@ private:
     int m_MissionIndex = 0;
     Engine::Ref<TavixSpriteAtlasData> m_AtlasData;
     Engine::Ref<Engine::Transform> m_IconTransform;
+    // Without an atlas, the quad shows the slot's icon from the run's icon sheet.
+    Engine::Ref<Engine::MeshRenderer> m_IconMeshFilter;
+    Engine::Ref<InGameRenderTexture> m_IconRenderer;
+    Engine::Ref<Timeline::TimelineFade> m_Fade;  // follows the icon's layers
     Engine::Ref<Engine::GameObject> m_MissionPanel;
     Engine::Ref<BoundedText> m_Title;
     Engine::Ref<BoundedText> m_Description;

@@ -76,12 +76,7 @@ void NotificationPanel::ShowPanel(const INotifiable& notification) {
     if (isEvent) {
         m_EventIcon->SetCurrentEvent();
     } else if (m_MissionIconMeshFilter && m_IconRender) {
-        using eIconType = InGameRenderTexture::eIconType;
-        if (hasSlot) {
-            const auto icon = static_cast<eIconType>(static_cast<int>(eIconType::MISSION1) + notification.Index());
-            m_MissionIconMeshFilter->GetMesh().SetUVs(m_IconRender->GetIconUV(icon));
-            m_MissionIconMeshFilter->GetTransform()->SetLocalScale(m_IconRender->GetIconSize(icon));
-        }
+        if (hasSlot) MissionsUtilities::ShowSlotIcon(notification.Index(), m_MissionIconMeshFilter, m_IconRender);
     } else {
         MissionsUtilities::BuildIcon(notification.IconLayers(), m_MissionIconParent->GetTransform(),
                                      TavixSpriteAtlasData::Load(notification.AtlasName()));
