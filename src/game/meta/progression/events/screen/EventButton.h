@@ -36,22 +36,26 @@ public:
     void UpdateButtonState();
     void SetEventButtonState(bool show);
     void RefreshEventsNotification();
+    /// The previous event's icon, else the current one's, else the word for events.
+    void SetEventIcon();
+    void InitEventTimer();
+    /// Hides the countdown where there is nothing to count down to.
+    void InitializeTimerVisuals(float timeleft);
+    void UpdateTimeLeft();
+    /// Remembers where the button rests, and puts it beyond the screen's edge.
+    void InitPosition();
+    void Init();
+
+    void OnEventsButtonFire();
+    void OnEventButtonDown();
+    void OnEventButtonUp();
 
 private:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
-    void Init();
-    void SetEventIcon();
-    void InitEventTimer();
-    void InitializeTimerVisuals(float timeleft);
-    void UpdateTimeLeft();
-    void InitPosition();
-    void OnEventsButtonFire();
     void SendTappedTelemetry();
-    void OnEventButtonDown();
-    void OnEventButtonUp();
 
     Engine::Ref<UIButton> m_Button;
     Engine::Ref<NotificationHint> m_EventNotification;
