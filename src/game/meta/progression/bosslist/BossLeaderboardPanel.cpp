@@ -9,6 +9,7 @@
 #include "presentation/sprites/TavixSprite.h"
 #include "presentation/timeline/effects/TimelineColorLerp.h"
 #include "ui/widgets/text/BoundedText.h"
+#include "ui/widgets/text/TextOutline.h"
 
 using namespace Engine;
 
@@ -21,6 +22,12 @@ void BossLeaderboardPanel::ColorLerpInfo::Describe(Fields<ColorLerpInfo>& fields
     fields.Required("InactiveColor", &ColorLerpInfo::InactiveColor);
     fields.Required("ActiveColor", &ColorLerpInfo::ActiveColor);
     fields.Required("DefeatedColor", &ColorLerpInfo::DefeatedColor);
+}
+
+void BossLeaderboardPanel::ColorLerpInfo::SetLerp(Color start, Color end) const {
+    if (!ColorLerp) return;
+    ColorLerp->SetStartColor(start);
+    ColorLerp->SetEndColor(end);
 }
 
 void BossLeaderboardPanel::Describe(Fields<BossLeaderboardPanel>& fields) {
@@ -36,6 +43,8 @@ void BossLeaderboardPanel::Describe(Fields<BossLeaderboardPanel>& fields) {
     fields.Required("m_Points", &BossLeaderboardPanel::m_Points);
     fields.Required("m_Quote", &BossLeaderboardPanel::m_Quote);
     fields.Required("m_FullSizeQuote", &BossLeaderboardPanel::m_FullSizeQuote);
+    fields.Optional("m_BossNameOutline", &BossLeaderboardPanel::m_BossNameOutline);
+    fields.Optional("m_QuoteOutline", &BossLeaderboardPanel::m_QuoteOutline);
     fields.Optional("m_ColorLerps", &BossLeaderboardPanel::m_ColorLerps);
     fields.Optional("m_RampInitializer", &BossLeaderboardPanel::m_RampInitializer);
     fields.Optional("m_CrateSpriteA", &BossLeaderboardPanel::m_CrateSpriteA);
@@ -54,53 +63,102 @@ void BossLeaderboardPanel::OnValidate() {
 
 void BossLeaderboardPanel::Initialize(std::shared_ptr<BossData> bossData, bool showPreviousState) {
     m_Data = std::move(bossData);
-    m_Portrait->SwitchSprite(m_Data->BossName() + "_Portrait");
-    if (m_RampInitializer) m_RampInitializer->SetProfile(m_Data->BossName(), true);
-    UpdateDisplayState(showPreviousState ? m_Data->PreviousState() : m_Data->State());
+    m_DisplayState = showPreviousState ? m_Data->PreviousState() : m_Data->State();
+    UpdateVisuals();
 }
 
 void BossLeaderboardPanel::UpdateDisplayState(eBossState displayState) {
-    UpdateTexts();
-    switch (displayState) {
-        case eBossState::INACTIVE:
-            return Play(m_InactiveState, &ColorLerpInfo::InactiveColor, &ColorLerpInfo::InactiveColor);
-        case eBossState::ACTIVE: return Play(m_ActiveState, &ColorLerpInfo::InactiveColor, &ColorLerpInfo::ActiveColor);
-        case eBossState::DEFEATED:
-            OpenCrates();
-            return Play(m_DefeatedState, &ColorLerpInfo::ActiveColor, &ColorLerpInfo::DefeatedColor);
-    }
+    m_DisplayState = displayState;
+    UpdateVisuals();
 }
 
-void BossLeaderboardPanel::SetPreDefeatedState() {
-    OpenCrates();
-    Play(m_ToDefeatedState, &ColorLerpInfo::ActiveColor, &ColorLerpInfo::DefeatedColor);
-}
-
-void BossLeaderboardPanel::PlayDefeatedSequence(Action<> onDone) {
-    m_TimelineSequenceComplete = onDone;
-    Play(m_ToDefeatedTransition, &ColorLerpInfo::ActiveColor, &ColorLerpInfo::DefeatedColor);
-}
-
-void BossLeaderboardPanel::PlayNextActiveSequence(Action<> onDone) {
-    m_TimelineSequenceComplete = onDone;
-    Play(m_ToNextActiveTransition, &ColorLerpInfo::InactiveColor, &ColorLerpInfo::ActiveColor);
-}
-
-void BossLeaderboardPanel::Update() {
-    if (m_TimelineSequenceComplete && !m_Director->IsPlaying()) std::exchange(m_TimelineSequenceComplete, nullptr)();
-}
-
-void BossLeaderboardPanel::UpdateTexts() {
+void BossLeaderboardPanel::UpdateVisuals() {
+    if (!m_Data) return;
+    m_Portrait->SwitchSprite(Format(PORTRAIT_SPRITE_FORMAT, m_Data->BossName()));
     m_BossName->UpdateText(Strings::ToUpper(m_Data->LocalizedBossName()));
-    m_Points->UpdateText(ToText(ConfigLoader::Instance()->GetScoreConfig()->ToShownPoints(m_Data->Points()), "#"));
+    if (m_BossNameOutline) m_BossNameOutline->Render();
 
+    // The short quote leaves room for what a boss who has been met shows.
     const bool isMet = m_Data->State() != eBossState::INACTIVE;
     m_Quote->GetGameObject()->SetActive(isMet);
     m_FullSizeQuote->GetGameObject()->SetActive(!isMet);
     (isMet ? m_Quote : m_FullSizeQuote)->UpdateText(Strings::ToUpper(m_Data->LocalizedQuoteText()));
+    if (m_QuoteOutline) m_QuoteOutline->Render();
+    m_Points->UpdateText(ToText(ConfigLoader::Instance()->GetScoreConfig()->ToShownPoints(m_Data->Points()), "#"));
+
+    switch (m_DisplayState) {
+        case eBossState::DEFEATED:
+            SetupDefeatedColorLerp();
+            Play(m_DefeatedState);
+            break;
+        case eBossState::ACTIVE:
+            SetupActiveColorLerp();
+            Play(m_ActiveState);
+            break;
+        case eBossState::INACTIVE:
+            SetupInactiveColorLerp();
+            Play(m_InactiveState);
+            break;
+    }
+    UpdateCrateVisuals(false);
+    if (m_RampInitializer) m_RampInitializer->SetProfile(m_Data->BossName(), true);
 }
 
-void BossLeaderboardPanel::OpenCrates() {
+void BossLeaderboardPanel::SetPreDefeatedState() {
+    UpdateCrateVisuals(true);
+    SetupDefeatedColorLerp();
+    Play(m_ToDefeatedState);
+}
+
+void BossLeaderboardPanel::PlayDefeatedSequence(Action<> onDone) {
+    m_TimelineSequenceComplete = onDone;
+    SetupDefeatedColorLerp();
+    Play(m_ToDefeatedTransition);
+}
+
+void BossLeaderboardPanel::PlayNextActiveSequence(Action<> onDone) {
+    m_TimelineSequenceComplete = onDone;
+    SetupActiveColorLerp();
+    Play(m_ToNextActiveTransition);
+}
+
+void BossLeaderboardPanel::SetupInactiveColorLerp() {
+    for (const ColorLerpInfo& info : m_ColorLerps) info.SetLerp(info.InactiveColor, info.InactiveColor);
+}
+
+void BossLeaderboardPanel::SetupActiveColorLerp() {
+    for (const ColorLerpInfo& info : m_ColorLerps) info.SetLerp(info.InactiveColor, info.ActiveColor);
+}
+
+void BossLeaderboardPanel::SetupDefeatedColorLerp() {
+    for (const ColorLerpInfo& info : m_ColorLerps) info.SetLerp(info.ActiveColor, info.DefeatedColor);
+}
+
+void BossLeaderboardPanel::Play(Ref<TimelineAsset> timeline) {
+    if (!m_Director || !timeline) return;
+    m_Director->Play(timeline, DirectorWrapMode::Hold);
+    m_Director->Evaluate();  // an entry that is out of the list's view gets no updates
+    RenderOutlines(true);
+}
+
+// A transition has ended once its director holds the last frame.
+void BossLeaderboardPanel::Update() {
+    if (!m_Director->IsPlaying()) SequenceComplete();
+}
+
+void BossLeaderboardPanel::SequenceComplete() {
+    RenderOutlines(false);
+    if (m_TimelineSequenceComplete) std::exchange(m_TimelineSequenceComplete, nullptr)();
+}
+
+void BossLeaderboardPanel::RenderOutlines(bool everyFrame) {
+    for (const Ref<TextOutline>& outline : {m_BossNameOutline, m_QuoteOutline}) {
+        if (outline && outline->RenderOnUpdate() != everyFrame) outline->SetRenderOnUpdate(everyFrame);
+    }
+}
+
+void BossLeaderboardPanel::UpdateCrateVisuals(bool forcedOpened) {
+    if (!forcedOpened && m_DisplayState != eBossState::DEFEATED) return;
     const std::pair<Ref<TavixSprite>, const char*> opened[] = {{m_CrateSpriteA, OPENED_CRATE_SPRITE_A},
                                                                {m_CrateSpriteB, OPENED_CRATE_SPRITE_B},
                                                                {m_CrateSpriteC, OPENED_CRATE_SPRITE_C},
@@ -109,15 +167,6 @@ void BossLeaderboardPanel::OpenCrates() {
         if (sprite) sprite->SwitchSprite(name);
     }
     if (m_CrateGlowSprite) m_CrateGlowSprite->GetGameObject()->SetActive(false);
-}
-
-void BossLeaderboardPanel::Play(Ref<TimelineAsset> timeline, Shade from, Shade to) {
-    for (const ColorLerpInfo& info : m_ColorLerps) {
-        info.ColorLerp->SetStartColor(info.*from);
-        info.ColorLerp->SetEndColor(info.*to);
-    }
-    m_Director->Play(timeline, DirectorWrapMode::Hold);
-    m_Director->Evaluate();  // an entry that is out of the list's view gets no updates
 }
 
 }  // namespace TavixStudios::Velkar::BossLeaderboard

@@ -22,23 +22,6 @@ void ScrollingPrism::Initialize(Vector3 position, float scale, float alpha, Vect
 }
 
 namespace TavixStudios::Velkar::BossLeaderboard {
-namespace {
-
-constexpr float CLEAR_SPEED_MODIFIER = 200.0f;
-constexpr float CLEAR_SPEED_DURATION = 0.3f;
-constexpr float RESET_SPEED_DURATION = 0.6f;
-
-/// At first anywhere on the screen or up to half a screen below it; later always that far below.
-Vector2 GetSpawnPosition(bool initialSpawn) {
-    const Ref<Camera> camera = CameraManager::Instance()->GUICamera();
-    if (!camera) return {};
-    const float height = 2.0f * camera->OrthographicSize();
-    const float width = height * camera->Aspect();
-    const float x = Random::Range(-width / 2, width / 2);
-    return {x, initialSpawn ? Random::Range(-height, height / 2) : -height};
-}
-
-}  // namespace
 
 ENGINE_CLASS(ScrollingPrismController, ScrollController);
 
@@ -48,6 +31,7 @@ void ScrollingPrismController::Describe(Fields<ScrollingPrismController>& fields
     fields.Optional("m_ScaleRange", &ScrollingPrismController::m_ScaleRange);
     fields.Optional("m_AlphaRange", &ScrollingPrismController::m_AlphaRange);
     fields.Optional("m_SpeedModifierRange", &ScrollingPrismController::m_SpeedModifierRange);
+    fields.Optional("m_SpawnWidth", &ScrollingPrismController::m_SpawnWidth);
     fields.Optional("m_ScrollSpeedModifier", &ScrollingPrismController::m_ScrollSpeedModifier);
     fields.Method("Clear", &ScrollingPrismController::Clear);
     fields.Method("Restart", &ScrollingPrismController::Restart);
@@ -84,11 +68,29 @@ void ScrollingPrismController::ClearPrisms() {
     for (const auto& prism : m_Prisms) prism->BecameInvisible.RemoveAll(this);
 }
 
-void ScrollingPrismController::SpawnPrism(ScrollingPrism& prism, bool initialSpawn) const {
+void ScrollingPrismController::SpawnPrism(ScrollingPrism& prism, bool initialSpawn) {
     // One draw for all, so that size, solidity and speed go together.
     const auto within = [ratio = Random::Value01()](Vector2 range) { return Mathf::Lerp(range.x, range.y, ratio); };
-    prism.Initialize({GetSpawnPosition(initialSpawn), within(m_DepthRange)}, within(m_ScaleRange), within(m_AlphaRange),
-                     {m_ScrollSpeedModifier.x, within(m_SpeedModifierRange)});
+    m_SpawnPosition = {initialSpawn ? GetInitialSpawnPosition() : GetRespawnPosition(), within(m_DepthRange)};
+    m_ScrollSpeedModifier.y = within(m_SpeedModifierRange);
+    prism.Initialize(m_SpawnPosition, within(m_ScaleRange), within(m_AlphaRange), m_ScrollSpeedModifier);
+}
+
+Vector2 ScrollingPrismController::GetInitialSpawnPosition() {
+    const Ref<Camera> camera = CameraManager::Instance()->GUICamera();
+    if (!camera) return {};
+    const float height = 2.0f * camera->OrthographicSize();
+    const float width = height * camera->Aspect();
+    m_SpawnWidth = {-width / 2, width / 2};
+    return {Random::Range(m_SpawnWidth.x, m_SpawnWidth.y), Random::Range(-height, height / 2)};
+}
+
+Vector2 ScrollingPrismController::GetRespawnPosition() {
+    const Ref<Camera> camera = CameraManager::Instance()->GUICamera();
+    if (m_SpawnOffset < 0.0f || (m_SpawnWidth == Vector2(0.0f) && camera)) {
+        m_SpawnOffset = camera ? -2.0f * camera->OrthographicSize() : 0.0f;
+    }
+    return {Random::Range(m_SpawnWidth.x, m_SpawnWidth.y), m_SpawnOffset};
 }
 
 }  // namespace TavixStudios::Velkar::BossLeaderboard

@@ -17,13 +17,14 @@ public:
     Ref<Transform> FollowTransform;
 
 private:
+    void Awake() override { m_Position = GetTransform()->Position(); }
     void Update() override {
-        Vector3 position = GetTransform()->Position();
-        position.y = FollowTransform ? std::max(m_MinVerticalPosition, FollowTransform->Position().y) : HIDDEN_OFFSET;
-        GetTransform()->SetPosition(position);
+        m_Position.y = FollowTransform ? std::max(m_MinVerticalPosition, FollowTransform->Position().y) : HIDDEN_OFFSET;
+        GetTransform()->SetPosition(m_Position);
     }
 
     float m_MinVerticalPosition = 0.0f;
+    Vector3 m_Position{0.0f};  // across and in depth as it woke
 };
 
 ENGINE_CLASS(TitleFollowTransform, Component);
