@@ -1,8 +1,10 @@
 #include "engine/scene/Layers.h"
 #include "game/meta/progression/tutorial/hints/FingerWarningTextColorChanger.h"
+#include "game/meta/progression/tutorial/hints/HandHint.h"
 #include "game/meta/progression/tutorial/hints/HintGuide.h"
 #include "game/meta/progression/tutorial/hints/InactivityPulseHint.h"
 #include "game/meta/progression/tutorial/hints/PulseHint.h"
+#include "presentation/sprites/TavixSprite.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -80,6 +82,53 @@ children:
     Step(2);
     EXPECT_EQ(sign->LocalScale(), Vector3(0.0f));
     EXPECT_EQ(Layers::NameOf(sign->Find("Text")->GetGameObject()->Layer()), "UI");
+}
+
+// The hand keeps real time in slow motion; a cleared hint never reports its end, and every hint leaves the hand at
+// rest where it ended, upright, its ripple untouched by the fades.
+TEST_F(Hints, TheHandSwipesInRealTimeAndRestsWhereEachHintEnds) {
+    using TavixStudios::Velkar::Hints::HandHint;
+    const auto hand = Make<HandHint>("extends: Prefabs/Hints/Hand\nHandHint: {m_DefaultAngle: 30}");
+    RunFor(0.1f);
+    hand->InitInGame();
+    const auto sprite = [&](const char* name) { return hand->GetTransform()->Find(name)->GetComponent<TavixSprite>(); };
+    const auto ripple = sprite("Visual/Root/Hand_cirle");
+    const auto finger = sprite("Visual/Root/Hand");
+    const auto position = [&] { return hand->GetTransform()->Position(); };
+    const auto rests = [&](Vector3 at) {
+        return finger->Alpha() == 0 && position() == at && std::abs(hand->GetTransform()->Angle() - 30) < 0.01f;
+    };
+
+    Time::SetScale(0.05f);
+    int swipes = 0;
+    hand->PlaySwipe({0, 0, 0}, {300, 0, 0}, 1.0f, {hand, [&] { ++swipes; }});
+    EXPECT_TRUE(RunUntil([&] { return swipes == 1; }, 2.5f)) << "in real time";
+    EXPECT_TRUE(rests({300, 0, 0}));
+
+    hand->PlaySwipe({-200, 0, 0}, 1.0f, {hand, [&] { ++swipes; }});
+    RunFor(0.4f);
+    hand->ClearHint();
+    EXPECT_TRUE(RunUntil([&] { return rests({-200, 0, 0}); }, 1));
+    RunFor(2);
+    EXPECT_EQ(swipes, 1) << "a cleared hint does not report its end";
+
+    hand->PlayLoopingPoint(0.0f, {hand, [&] { ++swipes; }});
+    RunFor(5);
+    EXPECT_EQ(finger->Alpha(), 1) << "it points until it is cleared";
+    hand->PlayEmphasis({50, 50, 0}, 0.5f, nullptr);
+    RunFor(0.2f);
+    EXPECT_EQ(hand->GetTransform()->Angle(), HandHint::EMPHASIS_ROTATION.z);
+    EXPECT_LE(position().x, 50 + HandHint::EMPHASIS_START_OFFSET.x);
+    EXPECT_TRUE(RunUntil([&] { return rests({50, 50, 0}); }, 1.5f));
+    EXPECT_EQ(swipes, 1);
+
+    hand->PlaySinglePoint();
+    EXPECT_TRUE(RunUntil([&] { return finger->Alpha() == 1; }, 0.5f));
+    EXPECT_TRUE(RunUntil([&] { return rests({50, 50, 0}); }, 1.5f));
+    ripple->SetAlpha(0.4f);
+    hand->ClearHint();
+    RunFor(0.3f);
+    EXPECT_FLOAT_EQ(ripple->Alpha(), 0.4f) << "the ripple is the clips' own";
 }
 
 }  // namespace

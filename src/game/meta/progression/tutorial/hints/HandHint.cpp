@@ -12,16 +12,6 @@ namespace TavixStudios::Velkar::Hints {
 
 ENGINE_CLASS(HandHint, Engine::Component);
 
-namespace {
-
-constexpr float FADE_TIME = 0.15f;
-constexpr std::string_view FADE_IGNORE_SPRITE = "cirle";  // the ripple, which its clips fade
-constexpr Vector3 EMPHASIS_START_OFFSET{-100.0f, 0.0f, 0.0f};
-constexpr Vector3 EMPHASIS_END_OFFSET{-200.0f, 0.0f, 0.0f};
-constexpr float EMPHASIS_ROTATION = 270.0f;
-
-}  // namespace
-
 void HandHint::Describe(Fields<HandHint>& fields) {
     fields.Required("m_HandAnimator", &HandHint::m_HandAnimator);
     fields.Optional("m_DefaultAngle", &HandHint::m_DefaultAngle);
@@ -47,6 +37,22 @@ void HandHint::ClearHint() {
     m_Movement.Kill();
     m_OnFadeOutDone = nullptr;
     FadeOut();
+}
+
+void HandHint::PlaySwipe(Vector3 destination, float duration, Action<> onDone) {
+    PlaySwipe(GetTransform()->Position(), destination, duration, std::move(onDone));
+}
+
+void HandHint::PlaySinglePoint() {
+    PlaySinglePoint(GetTransform()->Position());
+}
+
+void HandHint::PlayLoopingPoint(float duration, Action<> onDone) {
+    PlayLoopingPoint(GetTransform()->Position(), duration, std::move(onDone));
+}
+
+void HandHint::PlayEmphasis(float duration, Action<> onDone) {
+    PlayEmphasis(GetTransform()->Position(), duration, std::move(onDone));
 }
 
 void HandHint::PlaySwipe(Vector3 origin, Vector3 destination, float duration, Action<> onDone) {
@@ -75,7 +81,7 @@ void HandHint::PlayEmphasis(Vector3 position, float duration, Action<> onDone) {
     const Vector3 near = position + EMPHASIS_START_OFFSET;
     const Vector3 far = position + EMPHASIS_END_OFFSET;
     Begin(near, position, std::move(onDone));
-    GetTransform()->SetAngle(EMPHASIS_ROTATION);
+    GetTransform()->SetAngle(EMPHASIS_ROTATION.z);
     const auto shake = [this, near, far, duration] {
         m_HandAnimator->PlayIdleUp();
         Move(Tweens::Path(GetTransform(), {far, near, far, near}, duration).SetEase(Ease::Linear),

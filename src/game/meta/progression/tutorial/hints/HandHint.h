@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/animation/tween/Tween.h"
@@ -15,13 +16,24 @@ class HandHintAnimator;
 /// The tutorial's hand. It keeps its pace in slow motion. Each `onDone` is called once the hand has faded out.
 class HandHint final : public Engine::Component {
 public:
+    static constexpr float FADE_TIME = 0.15f;
+    static constexpr std::string_view FADE_IGNORE_SPRITE = "cirle";  // the ripple, which its clips fade
+    static constexpr Engine::Vector3 EMPHASIS_START_OFFSET{-100.0f, 0.0f, 0.0f};
+    static constexpr Engine::Vector3 EMPHASIS_END_OFFSET{-200.0f, 0.0f, 0.0f};
+    static constexpr Engine::Vector3 EMPHASIS_ROTATION{0.0f, 0.0f, 270.0f};  // degrees
+
     static void Describe(Engine::Fields<HandHint>& fields);
 
+    // Those without a position act where the hand is.
+    void PlaySwipe(Engine::Vector3 destination, float duration, Engine::Action<> onDone);
     void PlaySwipe(Engine::Vector3 origin, Engine::Vector3 destination, float duration, Engine::Action<> onDone);
+    void PlaySinglePoint();
     void PlaySinglePoint(Engine::Vector3 position);
     /// With no duration it taps until it is cleared.
+    void PlayLoopingPoint(float duration, Engine::Action<> onDone);
     void PlayLoopingPoint(Engine::Vector3 position, float duration, Engine::Action<> onDone);
     /// Points at the spot from its left, and shakes.
+    void PlayEmphasis(float duration, Engine::Action<> onDone);
     void PlayEmphasis(Engine::Vector3 position, float duration, Engine::Action<> onDone);
     void ClearHint();
     void InitInGame();
