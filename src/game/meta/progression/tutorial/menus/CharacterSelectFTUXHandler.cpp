@@ -1,6 +1,7 @@
 #include "game/meta/progression/tutorial/menus/CharacterSelectFTUXHandler.h"
 
 #include "core/touch/TouchManager.h"
+#include "engine/render/Camera.h"
 #include "game/enemies/ladder/BossDataManager.h"
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
 #include "game/meta/economy/heroselect/EvolvePopup.h"
@@ -12,6 +13,7 @@
 #include "game/meta/progression/tutorial/hints/HintGuide.h"
 #include "game/meta/progression/tutorial/menus/Highlighter.h"
 #include "persistence/save/SaveManager.h"
+#include "presentation/cameras/CameraManager.h"
 #include "ui/flow/navigation/NavBarUI.h"
 #include "ui/flow/navigation/PersistentObjectManager.h"
 #include "ui/flow/screens/FlowManager.h"
@@ -43,6 +45,8 @@ void CharacterSelectFTUXHandler::Describe(Fields<CharacterSelectFTUXHandler>& fi
     fields.Required("m_Highlighter", &CharacterSelectFTUXHandler::m_Highlighter);
     fields.Required("m_StatDisplay", &CharacterSelectFTUXHandler::m_StatDisplay);
     fields.Required("m_BuyButtonVisuals", &CharacterSelectFTUXHandler::m_BuyButtonVisuals);
+    fields.Optional("m_StatDisplayRenderTexture", &CharacterSelectFTUXHandler::m_StatDisplayRenderTexture);
+    fields.Optional("m_StatDisplayLayer", &CharacterSelectFTUXHandler::m_StatDisplayLayer);
     fields.Required("m_BlasterHighlightAnchor", &CharacterSelectFTUXHandler::m_BlasterHighlightAnchor);
     fields.Required("m_ArmourHighlightAnchor", &CharacterSelectFTUXHandler::m_ArmourHighlightAnchor);
     fields.Required("m_EvolveHighlightAnchor", &CharacterSelectFTUXHandler::m_EvolveHighlightAnchor);
@@ -224,6 +228,14 @@ void CharacterSelectFTUXHandler::OnUpgradePurchased() {
     if (FTUXManager::Instance()->HasEvolvedCharacter()) return;
     CheckForEvolveFTUX();
     if (!SaveManager::IsInstanceNull()) SaveManager::Instance()->Save();
+}
+
+void CharacterSelectFTUXHandler::ToggleStatRenderTexture(bool isOn) {
+    if (const Ref<Camera> gui = CameraManager::Instance()->GUICamera()) {
+        const LayerMask mask = gui->CullingMask();
+        gui->SetCullingMask(isOn ? mask & ~m_StatDisplayLayer : mask | m_StatDisplayLayer);
+    }
+    if (m_StatDisplayRenderTexture) m_StatDisplayRenderTexture->SetActive(isOn);
 }
 
 void CharacterSelectFTUXHandler::OnUnlockSequenceDone() {

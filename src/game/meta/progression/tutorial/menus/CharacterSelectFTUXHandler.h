@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
 
 class HintGuide;
 class ScrollItemController;
@@ -33,6 +34,8 @@ public:
     void OnScrollerSnap();
     /// While set, the screen greets with no advertisement, rating question or offer.
     bool HasShownNarrativePanelsThisLoop() const { return m_HasShownNarrativePanelsThisLoop; }
+    /// On: the stat display is drawn through its render texture rather than by the interface camera.
+    void ToggleStatRenderTexture(bool isOn);
 
 private:
     void Awake() override;
@@ -53,6 +56,8 @@ private:
     Engine::Ref<Highlighter> m_Highlighter;
     Engine::Ref<StatDisplay> m_StatDisplay;
     Engine::Ref<Engine::Transform> m_BuyButtonVisuals;
+    Engine::Ref<Engine::GameObject> m_StatDisplayRenderTexture;
+    Engine::LayerMask m_StatDisplayLayer;
     Engine::Ref<Engine::Transform> m_BlasterHighlightAnchor;
     Engine::Ref<Engine::Transform> m_ArmourHighlightAnchor;
     Engine::Ref<Engine::Transform> m_EvolveHighlightAnchor;
