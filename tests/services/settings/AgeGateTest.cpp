@@ -2,6 +2,7 @@
 
 #include "persistence/save/SaveManager.h"
 #include "services/settings/agegate/AgeGate.h"
+#include "services/settings/agegate/AgeGateBuilder.h"
 #include "services/settings/agegate/AgeGateConfiguration.h"
 #include "services/settings/agegate/AgeGateView.h"
 #include "support/EngineTest.h"
@@ -191,6 +192,41 @@ TEST_F(AgeGates, TheConfigurationNamesTheKindsPlaceByPlaceAndKeepsOverridesThatA
     configuration->LoadFromJsonString(R"({"DefaultAgeGateChallengeType": "SEQUENCE", "AgeGateOverrides": {}})");
     EXPECT_EQ(configuration->GetLocationOverride("DRAWER"), AgeGate::eChallengeType::MULTIPLICATION);
     EXPECT_EQ(configuration->GetLocationOverride("drawer"), AgeGate::eChallengeType::SEQUENCE);
+}
+
+TEST_F(AgeGates, ARequestsKindWinsOverThePlacesWhichWinsOverTheConfiguredOneAndItsLimitHoldsEverywhere) {
+    using Type = AgeGate::eChallengeType;
+    AgeGateInitializer::OnApplicationLaunch();
+    AgeGateInitializer::Configuration()->LoadFromJsonString(R"({"DefaultAgeGateChallengeType": "SEQUENCE",
+        "AgeGateOverrides": [{"Location": "drawer", "OverrideChallengeType": "MULTIPLICATION"}]})");
+    struct Case {
+        Value kind;
+        const char* place;
+        int attempts;
+        Type asked;
+        int limit;
+    };
+    const Case cases[] = {
+        {std::string("SHAPE"), "", 5, Type::SHAPE, 2},  // a shape allows two wrong taps whatever the request says
+        {std::string("AGE"), "", 0, Type::SEQUENCE, 2},  {std::string("NO_SUCH_KIND"), "", -1, Type::SEQUENCE, 2},
+        {Value(), "drawer", 3, Type::MULTIPLICATION, 3}, {Type::SEQUENCE, "drawer", 2, Type::SEQUENCE, 2},
+        {Value(), "settings", 1, Type::SEQUENCE, 1},
+    };
+    for (const Case& test : cases) {
+        const auto request = AgeGateBuilder::Create();
+        request->SetMaxAttempts(test.attempts);
+        Table parameters = request->CreateFlowParameters();
+        if (!test.kind.IsNull()) parameters.Set(AgeGateFlowParameterKeys::CHALLENGE_TYPE, test.kind);
+        if (*test.place) parameters.Set(AgeGateFlowParameterKeys::AGE_GATE_FIRING_LOCATION, std::string(test.place));
+        const Ref<GameObject> scene = Make("extends: Scenes/AgeGate/AgeGate");
+        const Ref<AgeGateView> view = scene->GetComponentInChildren<AgeGateView>(Search::IncludeInactive);
+        view->OnViewLoaded(parameters);
+        Step();
+        EXPECT_EQ(view->Gate()->ChallengeType(), test.asked) << test.kind.ToString() << " at " << test.place;
+        EXPECT_EQ(view->Gate()->MaxRetryCount(), test.limit) << test.kind.ToString() << " at " << test.place;
+        Destroy(scene);
+        Step();
+    }
 }
 
 }  // namespace

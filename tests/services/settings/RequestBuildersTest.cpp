@@ -1,10 +1,14 @@
+#include "engine/assets/Resources.h"
 #include "services/settings/agegate/AgeGateBuilder.h"
 #include "support/EngineTest.h"
 #include "ui/flow/dialogs/DialogBuilder.h"
+#include "ui/flow/loading/LoadingScreen.h"
+#include "ui/flow/screens/FlowManager.h"
+#include "ui/flow/screens/View.h"
 
 using namespace Engine;
 using TavixStudios::TavixUI::Views::Dialogs::DialogBuilder;
-namespace GateKeys = AgeGateFlowParameterKeys;
+using GateKeys = AgeGateFlowParameterKeys;
 
 namespace {
 
@@ -36,6 +40,33 @@ TEST_F(RequestBuilders, AGateRequestCarriesItsSettingsAndReportsTheResultBeforeC
     closed(AgeGate::eResult::CANCELLED);
     closed(AgeGate::eResult::SUCCESS);
     EXPECT_THAT(heard, testing::ElementsAre("cancelled", "closed CANCELLED", "succeeded", "closed SUCCESS"));
+}
+
+TEST_F(RequestBuilders, TheAccessCodeIsAskedWithoutTheLeavingNoteAndPassingItCallsBack) {
+    AddContent("Scenes/TestHome", "children: {TestHome: {View: {}}}");
+    AddContent("Scenes/TestGate", "children: {TestGate: {View: {}}}");
+    AddText("XML/TestFlow", R"(<flow popupDepth="0" popupDepthOffset="-100" overlayOffset="1" loadingDepth="-900">
+  <action key="CLOSE"/><action key="GO_TO_AGE_GATE" view="GATE" popup="true"/>
+  <view key="HOME" name="TestHome"/><view key="GATE" name="TestGate"/></flow>)");
+    const Ref<FlowManager> flow = FlowManager::Instance();
+    flow->SetOverlayPrefab(Resources::Load<GameObject>("Prefabs/Flow/Overlay"));
+    flow->SetLoadingScreenPrefab(Resources::Load<LoadingScreen>("Prefabs/Flow/LoadingScreen"));
+    flow->Launch("XML/TestFlow", "HOME");
+    Step(5);
+
+    int passed = 0;
+    AccessCodeAgeGate::Show(Action<>(owner, [&] { ++passed; }));
+    Step(10);
+    ASSERT_EQ(flow->CurrentViewKey(), "GATE");
+    const Ref<View> gate = flow->CurrentView();
+    EXPECT_EQ(gate->GetParameter(GateKeys::CHALLENGE_TYPE).As<AgeGate::eChallengeType>(),
+              AgeGate::eChallengeType::ACCESS_CODE);
+    EXPECT_FALSE(gate->GetParameter(GateKeys::SHOW_LEAVING_NOTE).As<bool>());
+    const auto closed = gate->GetParameter(GateKeys::CLOSED_ACTION).As<Action<AgeGate::eResult>>();
+    closed(AgeGate::eResult::CANCELLED);
+    EXPECT_EQ(passed, 0);
+    closed(AgeGate::eResult::SUCCESS);
+    EXPECT_EQ(passed, 1);
 }
 
 TEST_F(RequestBuilders, OnlyTheEightAskingKindsAreReadByName) {

@@ -46,7 +46,7 @@ std::unique_ptr<AgeGateChallenge> AgeGate::CreateChallenge(eChallengeType type) 
                                                                               m_Configuration->MaximumAge())
                                    : std::make_unique<MixedAudienceChallenge>();
         case eChallengeType::BIRTH_YEAR: {
-            auto challenge = std::make_unique<BirthYearChallenge>();
+            auto challenge = std::make_unique<BirthYearChallenge>(m_AgeGateViewUI);
             challenge->m_MixedAudienceChallenge = m_SaveBirthYear;
             if (m_Configuration) {
                 challenge->m_AdultAge = Tavix::Advertisements::AdvertisementHelper::AdulthoodAge();
@@ -158,15 +158,13 @@ void AgeGate::InitializeChallenge() {
                     texts[i]->SetLocalizationKey(std::string(KEYPAD_NUMBER_LOCALIZED_KEY) + std::to_string(i));
             }
         }
-        if (m_Labels) {
-            m_Labels->SetChallengePrompt(m_Challenge->Prompt());
-            m_Labels->SetTitle(m_Challenge->Title());
-            m_Labels->SetTopTitle(m_Challenge->TopTitle());
-            m_Labels->SetMiddleTitle(m_Challenge->MiddleTitle());
-        }
+        SetChallengePromptText(m_Challenge->Prompt());
+        SetTitleText(m_Challenge->Title());
+        SetTopTitleText(m_Challenge->TopTitle());
+        SetMiddleTitleText(m_Challenge->MiddleTitle());
     }
     ClearUserInput();
-    SetKeypadInteractable(true);
+    UnlockKeypad();
 }
 
 void AgeGate::SetKeypadInteractable(bool isInteractable) {
@@ -176,7 +174,7 @@ void AgeGate::SetKeypadInteractable(bool isInteractable) {
 void AgeGate::ClearUserInput() {
     m_UserInput.clear();
     m_LocalizedUserInput.clear();
-    if (m_Labels) m_Labels->SetUserInput({});
+    SetUserInputText({});
 }
 
 void AgeGate::ShowInput() {
@@ -232,16 +230,41 @@ void AgeGate::OnChallengeRetry() {
 }
 
 void AgeGate::DisplayMessage(std::string_view messageKey, std::function<void()> action) {
-    SetKeypadInteractable(false);
+    LockKeypad();
     if (m_ShowResultMessage) {
         m_UserInput.clear();
         m_LocalizedUserInput.clear();
-        if (m_Labels) m_Labels->SetUserInput(AgeGateUtilities::GetLocalizedText(messageKey, messageKey));
+        SetUserInputText(AgeGateUtilities::GetLocalizedText(messageKey, messageKey));
     }
     float duration = m_Challenge ? m_Challenge->MessageDisplayDelayDuration() : -1;
     if (duration == -1) duration = m_MessageDisplayDelayDuration;
+    StartWaitTimer(duration, std::move(action));
+}
+
+void AgeGate::StartWaitTimer(float duration, std::function<void()> onDone) {
+    if (!onDone) return;
     m_WaitTimeLeft = duration;
-    m_WaitAction = std::move(action);
+    m_WaitAction = std::move(onDone);
+}
+
+void AgeGate::SetUserInputText(const std::string& value) {
+    if (m_Labels) m_Labels->SetUserInput(value);
+}
+
+void AgeGate::SetChallengePromptText(const std::string& value) {
+    if (m_Labels) m_Labels->SetChallengePrompt(value);
+}
+
+void AgeGate::SetTitleText(const std::string& value) {
+    if (m_Labels) m_Labels->SetTitle(value);
+}
+
+void AgeGate::SetTopTitleText(const std::string& value) {
+    if (m_Labels) m_Labels->SetTopTitle(value);
+}
+
+void AgeGate::SetMiddleTitleText(const std::string& value) {
+    if (m_Labels) m_Labels->SetMiddleTitle(value);
 }
 
 void AgeGate::UpdateTimers(float deltaTime) {

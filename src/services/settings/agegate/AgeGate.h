@@ -65,6 +65,7 @@ public:
     AgeGateChallenge* Challenge() const { return m_Challenge.get(); }
     eResult Result() const { return m_Result; }
     int MaxRetryCount() const { return m_Challenge ? m_Challenge->MaxRetryCount() : 0; }
+    int GetMaxRetryCount() const { return MaxRetryCount(); }
     void SetMaxRetryCount(int count) {
         if (m_Challenge) m_Challenge->SetMaxRetryCount(count);
     }
@@ -91,6 +92,21 @@ public:
     const std::string& GetUserInput() const { return m_UserInput; }
     const std::string& GetLocalizedUserInput() const { return m_LocalizedUserInput; }
     void SetKeypadInteractable(bool isInteractable);
+    void LockKeypad() { SetKeypadInteractable(false); }
+    void UnlockKeypad() { SetKeypadInteractable(true); }
+    /// The labels, when the gate has them.
+    void SetUserInputText(const std::string& value);
+    void SetChallengePromptText(const std::string& value);
+    void SetTitleText(const std::string& value);
+    void SetTopTitleText(const std::string& value);
+    void SetMiddleTitleText(const std::string& value);
+    /// Locks the keys and shows the message (unless result messages are hidden), then runs `action` once the
+    /// challenge's delay, or the gate's own, has passed.
+    void DisplayMessage(std::string_view messageKey, std::function<void()> action);
+    /// Runs `onDone` after that many seconds of unscaled time; nothing without an action.
+    void StartWaitTimer(float duration, std::function<void()> onDone);
+    void SignalResult() { ResultReceived(m_Result); }
+    void OnChallengeResponseReceived(AgeGateChallenge::eResponse response);
     /// A key of the keypad: its raw value (a digit) and the face it showed.
     virtual void OnButtonReleased(const std::string& value, const std::string& localizedValue);
     /// Ticks the result message; the frame loop calls it, tests may too.
@@ -120,9 +136,6 @@ protected:
     void AppendInput(const std::string& value, const std::string& localizedValue);
 
 private:
-    void OnChallengeResponseReceived(AgeGateChallenge::eResponse response);
-    void DisplayMessage(std::string_view messageKey, std::function<void()> action);
-    void SignalResult() { ResultReceived(m_Result); }
     void OnOkReleased();
     void OnConfigurationUpdated(AgeGateConfiguration& configuration);
     std::vector<std::string> ExitGateImages() const;

@@ -3,7 +3,7 @@
 #include "ui/flow/screens/FlowManager.h"
 
 using namespace Engine;
-namespace Keys = AgeGateFlowParameterKeys;
+using Keys = AgeGateFlowParameterKeys;
 
 Table AgeGateBuilder::CreateFlowParameters() {
     const std::shared_ptr<AgeGateBuilder> self = shared_from_this();

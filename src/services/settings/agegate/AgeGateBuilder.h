@@ -10,25 +10,34 @@
 #include "services/settings/agegate/AgeGate.h"
 
 /// The keys of the table that opens a gate view, shared by everyone who opens one.
-namespace AgeGateFlowParameterKeys {
-inline constexpr std::string_view AGE_GATE_FIRING_LOCATION = "AGE_GATE_FIRING_LOCATION";
-inline constexpr std::string_view CHALLENGE_PARAMETERS = "CHALLENGE_PARAMETERS";
-inline constexpr std::string_view CHALLENGE_TYPE = "CHALLENGE_TYPE";
-inline constexpr std::string_view MAX_ATTEMPTS = "MAX_ATTEMPTS";
-inline constexpr std::string_view PARAMETER = "PARAMETER";
-inline constexpr std::string_view RESULT = "RESULT";
-inline constexpr std::string_view SAVE_BIRTHYEAR = "SAVE_BIRTHYEAR";
-inline constexpr std::string_view SHOW_CHALLENGE_MESSAGE = "SHOW_CHALLENGE_MESSAGE";
-inline constexpr std::string_view SHOW_TITLE = "SHOW_TITLE";
-inline constexpr std::string_view SHOW_CLOSE_BUTTON = "SHOW_CLOSE_MESSAGE";
-inline constexpr std::string_view SHOW_RESULT_MESSAGE = "SHOW_RESULT_MESSAGE";
-inline constexpr std::string_view SHOW_LEAVING_NOTE = "SHOW_NOTE_MESSAGE";
-inline constexpr std::string_view FULL_SCREEN_CLOSE_BUTTON = "FULL_SCREEN_CLOSE_BUTTON";
-inline constexpr std::string_view STYLE = "STYLE";
-inline constexpr std::string_view NOTE_MESSAGE = "NOTE_MESSAGE";
-inline constexpr std::string_view OPENED_ACTION = "OPENED_ACTION";
-inline constexpr std::string_view CLOSED_ACTION = "CLOSED_ACTION";
-}  // namespace AgeGateFlowParameterKeys
+struct AgeGateFlowParameterKeys {
+    static constexpr std::string_view AGE_GATE_FIRING_LOCATION = "AGE_GATE_FIRING_LOCATION";
+    static constexpr std::string_view CHALLENGE_PARAMETERS = "CHALLENGE_PARAMETERS";
+    static constexpr std::string_view CHALLENGE_TYPE = "CHALLENGE_TYPE";
+    /// Declared for callers; the gate reads the place from the firing location.
+    static constexpr std::string_view LOCATION = "LOCATION";
+    static constexpr std::string_view MAX_ATTEMPTS = "MAX_ATTEMPTS";
+    static constexpr std::string_view PARAMETER = "PARAMETER";
+    static constexpr std::string_view RESULT = "RESULT";
+    static constexpr std::string_view SAVE_BIRTHYEAR = "SAVE_BIRTHYEAR";
+    static constexpr std::string_view SHOW_CHALLENGE_MESSAGE = "SHOW_CHALLENGE_MESSAGE";
+    static constexpr std::string_view SHOW_TITLE = "SHOW_TITLE";
+    static constexpr std::string_view SHOW_CLOSE_BUTTON = "SHOW_CLOSE_MESSAGE";
+    static constexpr std::string_view SHOW_RESULT_MESSAGE = "SHOW_RESULT_MESSAGE";
+    static constexpr std::string_view SHOW_LEAVING_NOTE = "SHOW_NOTE_MESSAGE";
+    static constexpr std::string_view FULL_SCREEN_CLOSE_BUTTON = "FULL_SCREEN_CLOSE_BUTTON";
+    static constexpr std::string_view STYLE = "STYLE";
+    static constexpr std::string_view NOTE_MESSAGE = "NOTE_MESSAGE";
+    static constexpr std::string_view OPENED_ACTION = "OPENED_ACTION";
+    static constexpr std::string_view CLOSED_ACTION = "CLOSED_ACTION";
+    struct Actions {
+        static constexpr std::string_view OPENED = OPENED_ACTION;
+        static constexpr std::string_view CLOSED = CLOSED_ACTION;
+    };
+    struct Text {
+        static constexpr std::string_view TITLE = "TITLE";
+    };
+};
 
 /// One request for a parental gate. Fill it, listen, and show it:
 ///

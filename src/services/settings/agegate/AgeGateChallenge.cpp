@@ -7,10 +7,14 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/GameObject.h"
 #include "persistence/save/SaveManager.h"
 #include "platform/localization/service/ILocalizationService.h"
 #include "services/advertising/front/AdvertisementHelper.h"
+#include "services/settings/agegate/AgeGateBuilder.h"
 #include "services/settings/agegate/AgeGateTelemetry.h"
+#include "services/settings/agegate/AgeGateViewUI.h"
 
 using namespace Engine;
 using Tavix::Localization::Services::ILocalizationService;
@@ -72,19 +76,19 @@ void AgeGateChallenge::LogAttemptGateTelemetry(eResponse response) {
 
 SequenceChallenge::SequenceChallenge(int length) : m_Length(length) {
     AgeGateTelemetry::AddProperty(AgeGateTelemetry::GateType, "Sequence");
+    Reset();
 }
 
 void SequenceChallenge::SetAnswer(std::string answer) {
     m_Answer = std::move(answer);
     std::string prompt;
     for (char digit : m_Answer) {
-        const std::string key = "AGEGATE_" + std::string(1, digit);
+        const std::string key = fmt::format(fmt::runtime(LocalizationKeys::WRITTEN_NUMERAL_FORMAT), digit);
         const std::string word = AgeGateUtilities::GetLocalizedText(key, key);
         if (!word.empty()) prompt += word + ", ";
     }
-    while (!prompt.empty() && (prompt.back() == ' ' || prompt.back() == ',')) prompt.pop_back();
-    m_Prompt = prompt;
-    m_Title = "AGEGATE_NUMBERS";
+    m_Prompt = Strings::Trim(prompt, " ,");
+    m_Title = LocalizationKeys::TITLE;
 }
 
 void SequenceChallenge::Reset() {
@@ -112,7 +116,7 @@ void MultiplicationChallenge::Reset() {
     const int first = isFirstPartFirst ? a : b;
     const int second = isFirstPartFirst ? b : a;
     m_Prompt = LocalizeDigits(first) + " x " + LocalizeDigits(second) + " = ?";
-    m_Title = "AGEGATE_MULTIPLICATION";
+    m_Title = LocalizationKeys::TITLE;
     m_Answer = candidate;
 }
 
@@ -121,7 +125,8 @@ void MultiplicationChallenge::Attempt(const std::string& value, const ResponseCa
     AgeGateChallenge::Attempt(value, callback);
 }
 
-BirthYearChallenge::BirthYearChallenge() {
+BirthYearChallenge::BirthYearChallenge(const Ref<AgeGateViewUI>& ui) {
+    if (ui && ui->ChallengePromptText()) ui->ChallengePromptText()->SetActive(false);
     AgeGateTelemetry::AddProperty(AgeGateTelemetry::GateType, "BirthYear");
     Reset();
 }
@@ -172,6 +177,14 @@ void AccessCodeChallenge::Attempt(const std::string& value, const ResponseCallba
 
 void AccessCodeAgeGate::Describe(Fields<AccessCodeAgeGate>& fields) {
     fields.Optional("m_AccessCode", &AccessCodeAgeGate::m_AccessCode);
+}
+
+void AccessCodeAgeGate::Show(const Action<>& passed) {
+    const auto gate = AgeGateBuilder::Create();
+    gate->SetChallengeType(AgeGate::eChallengeType::ACCESS_CODE);
+    gate->SetShowLeavingAgeGate(false);
+    gate->Succeeded.Add(passed);
+    gate->ShowAgeGate();
 }
 
 std::string AccessCodeAgeGate::Load() {

@@ -4,7 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
 #include "services/network/core/NetworkUtilities.h"
+
+class AgeGateViewUI;
 
 /// Texts of the gates, from the localization service; `defaultValue` while none is registered.
 namespace AgeGateUtilities {
@@ -18,6 +22,7 @@ public:
     enum class eResponse { NONE = 0, FAIL = 1, SUCCESS = 2, RETRY = 3 };
     using ResponseCallback = std::function<void(eResponse)>;
 
+    static constexpr std::string_view DEBUG_TAG = "AgeGate";
     static constexpr int DEFAULT_MIN_AGE = 0;
     static constexpr int DEFAULT_MAX_AGE = 114;
 
@@ -68,6 +73,12 @@ private:
 /// A number written out in words; the player types its digits.
 class SequenceChallenge : public AgeGateChallenge {
 public:
+    static constexpr std::string_view NAME = "SEQUENCE";
+    struct LocalizationKeys {
+        static constexpr std::string_view TITLE = "AGEGATE_NUMBERS";
+        /// One word per digit.
+        static constexpr std::string_view WRITTEN_NUMERAL_FORMAT = "AGEGATE_{0}";
+    };
     explicit SequenceChallenge(int length = 4);
     void Attempt(const std::string& value, const ResponseCallback& callback) override;
     void Reset() override;
@@ -83,10 +94,15 @@ private:
 /// A small product, its factors written with the digits of the player's language.
 class MultiplicationChallenge : public AgeGateChallenge {
 public:
+    static constexpr std::string_view NAME = "MULTIPLICATION";
+    struct LocalizationKeys {
+        static constexpr std::string_view TITLE = "AGEGATE_MULTIPLICATION";
+    };
     static constexpr int EQUATION_PART1[] = {2, 3, 4, 6, 7, 8, 9};
     static constexpr int EQUATION_PART2[] = {2, 10};
     static constexpr int MAX_GENERATION_LOOP = 200;
 
+    MultiplicationChallenge() { Reset(); }
     void Attempt(const std::string& value, const ResponseCallback& callback) override;
     void Reset() override;
     bool IsValidResponse(const std::string& input) override { return input == m_Answer; }
@@ -100,12 +116,23 @@ private:
 /// passes and is kept, so that the advertisements know whether the player is a child.
 class BirthYearChallenge : public AgeGateChallenge {
 public:
+    static constexpr std::string_view NAME = "BIRTH_YEAR";
     static constexpr int YEAR_STRING_LENGTH = 4;
-    BirthYearChallenge();
+    struct LocalizationKeys {
+        static constexpr std::string_view TITLE = "AGEGATE_YOB";
+    };
+    /// With the gate's screen, whose prompt line a year of birth does not use.
+    explicit BirthYearChallenge(const Engine::Ref<AgeGateViewUI>& ui = nullptr);
     int MaxInputLength() const override { return YEAR_STRING_LENGTH; }
     void Attempt(const std::string& value, const ResponseCallback& callback) override;
-    void Reset() override { m_Title = "AGEGATE_YOB"; }
+    void Reset() override { m_Title = LocalizationKeys::TITLE; }
     bool IsValidResponse(const std::string& input) override;
+    int AdultAge() const { return m_AdultAge; }
+    void SetAdultAge(int age) { m_AdultAge = age; }
+    int MaxAge() const { return m_MaxAge; }
+    void SetMaxAge(int age) { m_MaxAge = age; }
+    int MinAge() const { return m_MinAge; }
+    void SetMinAge(int age) { m_MinAge = age; }
 
     int m_AdultAge = 14;
     int m_MaxAge = DEFAULT_MAX_AGE;
@@ -119,8 +146,11 @@ public:
 class MixedAudienceChallenge : public AgeGateChallenge {
 public:
     static constexpr int AGE_STRING_LENGTH = 3;
+    static constexpr int MAX_AGE_STRING_LENGTH = 3;
     MixedAudienceChallenge(int minAge = DEFAULT_MIN_AGE, int maxAge = DEFAULT_MAX_AGE)
-        : m_MinAge(minAge), m_MaxAge(maxAge) {}
+        : m_MinAge(minAge), m_MaxAge(maxAge) {
+        Reset();
+    }
     bool EnableResetInputButton() const override { return true; }
     bool EnableOkButton() const override { return true; }
     bool ChallengeOnButtonPress() const override { return false; }
@@ -130,6 +160,10 @@ public:
     bool IsValidResponse(const std::string& input) override {
         return !input.empty() && input.size() <= AGE_STRING_LENGTH;
     }
+    int MaxAge() const { return m_MaxAge; }
+    void SetMaxAge(int age) { m_MaxAge = age; }
+    int MinAge() const { return m_MinAge; }
+    void SetMinAge(int age) { m_MinAge = age; }
 
     int m_MinAge;
     int m_MaxAge;
@@ -139,7 +173,8 @@ public:
 /// A code that the studio hands out; a wrong one ends the gate at once.
 class AccessCodeChallenge : public AgeGateChallenge {
 public:
-    explicit AccessCodeChallenge(int length = 5) : m_Length(length) {}
+    static constexpr std::string_view NAME = "ACCESS_CODE";
+    explicit AccessCodeChallenge(int length = 5) : m_Length(length) { Reset(); }
     void Attempt(const std::string& value, const ResponseCallback& callback) override;
     void Reset() override;
     bool IsValidResponse(const std::string& input) override { return !m_Answer.empty() && input == m_Answer; }
@@ -159,6 +194,8 @@ public:
     const std::string& AccessCode() const { return m_AccessCode; }
     /// The authored code; empty, with a logged error, when the record is missing.
     static std::string Load();
+    /// Asks for the code, without the note about leaving the game, and calls `passed` once it is right.
+    static void Show(const Engine::Action<>& passed);
 
 private:
     std::string m_AccessCode;

@@ -58,18 +58,18 @@ void AgeGateConfiguration::LoadFromJsonFile(const TavixStudios::JsonUtilities::J
     m_OverridenChallengeLocations.clear();
     for (const Value& entry : *overrides) {
         const auto* item = entry.TryAs<Table>();
-        const auto* location = item ? item->Get(Keys::OVERRIDE_LOCATION).TryAs<std::string>() : nullptr;
-        if (!location) {
+        const Value location = item ? item->Get(Keys::OVERRIDE_LOCATION) : Value();
+        if (location.IsNull()) {
             Log::Warning("Attempting to override Age Gate without a location");
             continue;
         }
-        const auto* kind = item->Get(Keys::OVERRIDE_CHALLENGE_TYPE).TryAs<std::string>();
-        if (!kind) {
+        const Value& kind = item->Get(Keys::OVERRIDE_CHALLENGE_TYPE);
+        if (kind.IsNull()) {
             Log::Warning("Attempting to override Age Gate without an overriden Challenge Type");
             continue;
         }
-        // A second entry for the same place replaces the first.
-        m_OverridenChallengeLocations[Upper(*location)] = AgeGate::GetChallengeType(*kind);
+        // Both are read as text. A second entry for the same place replaces the first.
+        m_OverridenChallengeLocations[Upper(location.ToString())] = AgeGate::GetChallengeType(kind.ToString());
     }
 }
 
@@ -83,7 +83,7 @@ AgeGate::eChallengeType AgeGateConfiguration::GetLocationOverride(const std::str
 namespace {
 struct State {
     Ref<AgeGateConfiguration> configuration;
-    Owned<AgeGateConfiguration> created;
+    std::vector<Owned<Object>> created;
     Event<AgeGateConfiguration&> configurationUpdated;
 };
 
@@ -92,17 +92,26 @@ State& GetState() {
 }
 }  // namespace
 
-void AgeGateInitializer::OnApplicationLaunch() {
-    const std::string_view path = OVERRIDE_CONFIG_PATH;
-    Ref<AgeGateConfiguration> record = Resources::Exists(path) ? Resources::Load<AgeGateConfiguration>(path) : nullptr;
+template <class T>
+Ref<T> AgeGateInitializer::Load(std::string_view resourcePath) {
+    Ref<T> record = Resources::Exists(resourcePath) ? Resources::Load<T>(resourcePath) : nullptr;
     if (record) {
-        record->SetName("AgeGate");
+        const std::size_t slash = resourcePath.rfind('/');
+        record->SetName(std::string(slash == std::string_view::npos ? resourcePath : resourcePath.substr(slash + 1)));
     } else {
-        GetState().created = Create<AgeGateConfiguration>();
-        GetState().created->SetName("AgeGateConfiguration");
-        record = GetState().created;
+        Owned<T> created = Create<T>();
+        created->SetName(created->ClassName());
+        record = created;
+        GetState().created.emplace_back(created.Release());
     }
     record->Load();
+    return record;
+}
+
+template Ref<AgeGateConfiguration> AgeGateInitializer::Load<AgeGateConfiguration>(std::string_view);
+
+void AgeGateInitializer::OnApplicationLaunch() {
+    const Ref<AgeGateConfiguration> record = Load<AgeGateConfiguration>(OVERRIDE_CONFIG_PATH);
     GetState().configuration = record;
     record->Updated.Add(&AgeGateInitializer::OnConfigurationUpdated);
 }

@@ -72,7 +72,9 @@ public:
     static void OnApplicationLaunch();
     static Engine::Ref<AgeGateConfiguration> Configuration();
     static Engine::Event<AgeGateConfiguration&>& ConfigurationUpdated();
-
-private:
+    /// The record authored at that path, named after its file, or else a new one with the defaults, named after its
+    /// class; either way loaded.
+    template <class T>
+    static Engine::Ref<T> Load(std::string_view resourcePath);
     static void OnConfigurationUpdated(TavixStudios::Configurations::DynamicConfiguration& record);
 };

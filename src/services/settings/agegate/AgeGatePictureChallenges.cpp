@@ -122,6 +122,7 @@ ShapeChallenge::ShapeChallenge(Ref<AgeGateViewUI> ui) : ShapeChallenge(std::move
     SetupShapeLayout();
     StretchBackground(m_AgeGateUI);
     SetupButtons();
+    Reset();
 }
 
 void ShapeChallenge::SetupShapeLayout() {
@@ -242,6 +243,7 @@ ExitGateChallenge::ExitGateChallenge(Ref<AgeGateViewUI> ui, std::vector<std::str
     m_AgeGateUI->HideExitGateAppImage();
     StretchBackground(m_AgeGateUI);
     SetupButtons();
+    Reset();
 }
 
 void ExitGateChallenge::SetupExitGateLayout() {

@@ -81,6 +81,16 @@ public:
         static constexpr std::string_view SHAPE_TITLE_KEY = "AGEGATE_SHAPE_{0}_2";
     };
 
+    struct Keys {
+        static constexpr std::string_view IMAGE_SHAPE_GATE = AgeGateChallengeParameterKeys::IMAGE_SHAPE_GATE;
+        static constexpr std::string_view MASK_SHAPE_GATE = AgeGateChallengeParameterKeys::MASK_SHAPE_GATE;
+        static constexpr std::string_view MESSAGE_DISPLAY_DELAY_DURATION =
+            AgeGateChallengeParameterKeys::MESSAGE_DISPLAY_DELAY_DURATION;
+    };
+    /// The app image's texture and mask.
+    static constexpr std::string_view SHADER_MAIN_TEX = "_MainTex";
+    static constexpr std::string_view SHADER_MASK_TEX = "_SrcTex";
+
     ShapeImageChallenge(Engine::Ref<AgeGateViewUI> ui, const std::shared_ptr<Engine::Table>& parameters);
 
 private:
@@ -153,6 +163,14 @@ public:
         static constexpr std::string_view EXIT_GATE_TAP_THE_BLURB = "EXIT_GATE_TAP_THE_BLURB";
         static constexpr std::string_view EXIT_GATE_WITH = "EXIT_GATE_WITH";
     };
+
+    struct Keys : ShapeImageChallenge::Keys {
+        static constexpr std::string_view APP_NAME = AgeGateChallengeParameterKeys::APP_NAME;
+        static constexpr std::string_view EXTERNAL_URL = AgeGateChallengeParameterKeys::EXTERNAL_URL;
+        static constexpr std::string_view SHOULD_CHANGE_LAYER = AgeGateChallengeParameterKeys::SHOULD_CHANGE_LAYER;
+    };
+    static constexpr std::string_view SHADER_MAIN_TEX = ShapeImageChallenge::SHADER_MAIN_TEX;
+    static constexpr std::string_view SHADER_MASK_TEX = ShapeImageChallenge::SHADER_MASK_TEX;
 
     ExitGateImageChallenge(Engine::Ref<AgeGateViewUI> ui, std::vector<std::string> configuredImages,
                            const std::shared_ptr<Engine::Table>& parameters);

@@ -18,7 +18,7 @@
 #include "ui/flow/toolkit/TXUIText.h"
 
 using namespace Engine;
-namespace Keys = AgeGateFlowParameterKeys;
+using Keys = AgeGateFlowParameterKeys;
 
 ENGINE_CLASS(AgeGateView, TXUIView);
 ENGINE_CLASS(QZAgeGateTXUIView, AgeGateView);
@@ -78,10 +78,9 @@ void AgeGateView::SetShowTitle(bool isShown) {
 
 void AgeGateView::OnViewLoaded(const Table& parameters) {
     TXUIView::OnViewLoaded(parameters);
-    // The question must not repeat from one opening to the next: the shared generator runs on the clock while
-    // the gate is open, and goes on where it was once it has closed.
-    m_RandomState = Random::GetState();
-    Random::InitState(static_cast<int>(static_cast<std::uint32_t>(DateTime::Now().Ticks())));
+    // The question must not repeat from one opening to the next.
+    BackupRandomState();
+    ReseedRandom();
 
     m_Opened = parameters.Get(Keys::OPENED_ACTION).AsOr<Action<>>(nullptr);
     m_Closed = parameters.Get(Keys::CLOSED_ACTION).AsOr<Action<AgeGate::eResult>>(nullptr);
@@ -115,11 +114,13 @@ void AgeGateView::OnViewLoaded(const Table& parameters) {
 
     const AgeGate::eChallengeType type = ParseChallengeType(parameters.Get(Keys::CHALLENGE_TYPE));
     if (m_AgeGate) {
-        // A kind that the request names wins over the place's, which wins over the configured one.
+        // A kind that the request names wins over the place's, which wins over the configured one. The gate has
+        // not had its first frame yet, so the question is made here, on the clock's seed, and the request's limit
+        // below applies to it.
         if (!m_FiringLocation.empty()) m_AgeGate->CheckOverrideLocation(m_FiringLocation);
         if (type != AgeGate::eChallengeType::DEFAULT)
             m_AgeGate->SetChallengeType(type);
-        else if (m_FiringLocation.empty())
+        else if (m_FiringLocation.empty() || !m_AgeGate->Challenge())
             m_AgeGate->SetChallengeType(m_AgeGate->ChallengeType());
         const int attempts = parameters.Get(Keys::MAX_ATTEMPTS).AsOr<int>(0);
         if (attempts > 0) m_AgeGate->SetMaxRetryCount(attempts);
@@ -150,7 +151,8 @@ void AgeGateView::CountSuccess(const std::string& location) {
     const int count = SaveManager::Instance()->Load(key, 0) + 1;
     SaveManager::Instance()->Save(key, count);
     Table properties;
-    properties.Set(fmt::format("{}_AgeGateSuccess", location), std::to_string(count));
+    properties.Set(fmt::format(fmt::runtime(TELEMETRY_USER_PROPERTY_AGE_GATE_SUCCESS), location),
+                   std::to_string(count));
     TavixTelemetry::SetUserProperties(properties);
 }
 
@@ -190,6 +192,18 @@ void AgeGateView::CloseView(const Table& parameters) {
 
 void AgeGateView::OnViewClosed() {
     TXUIView::OnViewClosed();
+    RestoreRandomState();
+}
+
+void AgeGateView::BackupRandomState() {
+    m_RandomState = Random::GetState();
+}
+
+void AgeGateView::ReseedRandom() {
+    Random::InitState(static_cast<int>(static_cast<std::uint32_t>(DateTime::Now().Ticks())));
+}
+
+void AgeGateView::RestoreRandomState() {
     Random::SetState(m_RandomState);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "services/settings/agegate/AgeGate.h"
+#include "services/settings/agegate/AgeGateBuilder.h"
 #include "services/settings/agegate/AgeGateViewUI.h"
 #include "ui/flow/toolkit/Navigation.h"
 #include "ui/flow/toolkit/TXUIView.h"
@@ -15,6 +16,10 @@ public:
     static void Describe(Engine::Fields<AgeGateView>& fields);
     static constexpr std::string_view DEBUG_TAG = "AgeGate";
     static constexpr std::string_view AGE_GATE_SUCCESSES_SAVE_KEY = "AGE_GATE_SUCCESSES";
+    static constexpr std::string_view TELEMETRY_USER_PROPERTY_AGE_GATE_SUCCESS = "{0}_AgeGateSuccess";
+    using FlowParameterKeys = AgeGateFlowParameterKeys;
+    /// The gate's outcomes under the view's own name; the view reports the gate's.
+    enum class eAgeGateResult { SUCCESS = 0, FAILED = 1, CANCELLED = 2 };
     struct FlowActionKeys {
         static constexpr std::string_view CLOSE = "CLOSE";
         static constexpr std::string_view SUCCESS = "SUCCESS";
@@ -32,6 +37,10 @@ public:
     static AgeGate::eChallengeType ParseChallengeType(const Engine::Value& value);
     /// Does nothing while no flow manager exists.
     static void TriggerFlowAction(std::string_view action, const Engine::Table& parameters);
+    /// The shared generator runs on the clock while the gate is open, and goes on where it was once it has closed.
+    void BackupRandomState();
+    static void ReseedRandom();
+    void RestoreRandomState();
 
     Engine::Ref<AgeGate> Gate() const { return m_AgeGate; }
     AgeGate::eResult Result() const { return m_Result; }

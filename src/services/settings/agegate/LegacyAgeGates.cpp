@@ -190,6 +190,7 @@ void NumberAgeGateView::Describe(Fields<NumberAgeGateView>& fields) {
     fields.Optional("m_CodeText", &NumberAgeGateView::m_CodeText);
     fields.Optional("m_InputText", &NumberAgeGateView::m_InputText);
     fields.Optional("m_NumberPadButtons", &NumberAgeGateView::m_NumberPadButtons);
+    fields.Optional("m_AddSpaceAfterInput", &NumberAgeGateView::m_AddSpaceAfterInput);
 }
 
 void NumberAgeGateView::Awake() {

@@ -160,6 +160,8 @@ private:
     Engine::Ref<Engine::TextMesh> m_CodeText;
     Engine::Ref<Engine::TextMesh> m_InputText;
     std::vector<Engine::Ref<UIButton>> m_NumberPadButtons;
+    /// Authored on older screens; the typed answer is shown as it is.
+    bool m_AddSpaceAfterInput = false;
 };
 
 class BirthYearAgeGateView : public NumberAgeGateView {
