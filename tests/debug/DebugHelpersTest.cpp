@@ -13,6 +13,7 @@
 #include "engine/canvas/CanvasLabel.h"
 #include "engine/canvas/Controls.h"
 #include "engine/scene/GameObject.h"
+#include "game/foundation/loading/ReferenceCounter.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -101,6 +102,17 @@ TEST_F(DebugHelpers, UnusedTemplatesAreListedByNameAndAllUsedGivesAnEmptyReport)
         Make<DetectUnusedPrefabs>("DetectUnusedPrefabs: {m_CheckEntities: [Prefabs/Test/Used, Prefabs/Test/Spare]}");
     EXPECT_EQ(detector->FindUnused({{"Prefabs/Test/Used"}, {"Prefabs/Test/Spare", "Coins"}}), "");
     EXPECT_EQ(detector->FindUnused({{"Prefabs/Test/Used", "Prefabs/Test/Used"}}), "\nSpare");
+}
+
+TEST_F(DebugHelpers, OnlyTheNumberedTexturesThatExistAreLoadedAndEachIsCountedOnce) {
+    AddContent("Textures/1", "{class: Texture}");
+    AddContent("Textures/3", "{class: Texture}");
+    const Ref<referenceCountTester> tester = Make<referenceCountTester>("referenceCountTester: {}");
+    tester->LoadTexture();
+    EXPECT_EQ(tester->TextureCount(), 2u);
+    EXPECT_EQ(ReferenceCounter::Instance()->TextureCounts().size(), 2u);
+    tester->UnloadTextures();
+    EXPECT_EQ(tester->TextureCount(), 0u);
 }
 
 TEST_F(DebugHelpers, ReturningFiveGivesBackEveryHeldCopyAtOnce) {

@@ -183,6 +183,21 @@ TEST_F(DebugTools, AGizmoGoesAfterItsSecondAndAHiddenOneComesBack) {
     EXPECT_FALSE(GizmoManager::Instance()->DrawGizmoDot({}, {}, 1, true, 1)) << "the factory makes nothing";
 }
 
+TEST_F(DebugTools, APolygonsOutlineIsClosedFromItsLastPointBackToItsFirst) {
+    if (!::DebugTools::Enabled()) GTEST_SKIP() << "gizmos draw only where the build keeps the debug tools";
+    SaveManager::Instance()->Save(DebugGUI::DEBUG_GUI_ON_KEY, true);
+    Make("tag: MainCamera\nCamera: {}");
+    const Ref<GizmoPolygon> polygon = Make<GizmoPolygon>(R"(
+GizmoPolygon: {m_IsAutoDestroy: false, m_Pollygon2D: ./Shape}
+children:
+  Shape: {position: [1, 2, 7], PolygonCollider2D: {points: [[0, 0], [4, 0], [0, 3]]}}
+)");
+    Step(2);
+    using Line = std::pair<Vector3, Vector3>;
+    const Vector3 a(1, 2, 0), b(5, 2, 0), c(1, 5, 0);
+    EXPECT_THAT(polygon->Lines(), ElementsAre(Line(a, b), Line(b, c), Line(c, a)));
+}
+
 TEST_F(DebugTools, TheInternalDeviceLineShowsOnlyOnTheStudiosDevices) {
     const Ref<GameObject> canvas = Make(R"(
 CanvasRect: {}

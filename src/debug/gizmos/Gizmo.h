@@ -60,6 +60,10 @@ private:
 class GizmoDot final : public Gizmo {
 public:
     static void Describe(Engine::Fields<GizmoDot>& fields);
+    float Radius() const { return m_Radius; }
+    void SetRadius(float radius) { m_Radius = radius; }
+    Engine::Vector3 Position() const { return m_Position; }
+    void SetPosition(Engine::Vector3 position) { m_Position = position; }
     float m_Radius = 5.0f;
     Engine::Vector3 m_Position{0.0f};
 
@@ -70,6 +74,10 @@ protected:
 class GizmoLine final : public Gizmo {
 public:
     static void Describe(Engine::Fields<GizmoLine>& fields);
+    Engine::Vector3 BeginPosition() const { return m_BeginPosition; }
+    void SetBeginPosition(Engine::Vector3 position) { m_BeginPosition = position; }
+    Engine::Vector3 EndPosition() const { return m_EndPosition; }
+    void SetEndPosition(Engine::Vector3 position) { m_EndPosition = position; }
     Engine::Vector3 m_BeginPosition{0.0f};
     Engine::Vector3 m_EndPosition{0.0f};
 
@@ -81,6 +89,8 @@ protected:
 class GizmoPolygon final : public Gizmo {
 public:
     static void Describe(Engine::Fields<GizmoPolygon>& fields);
+    const Engine::Ref<Engine::PolygonCollider2D>& Pollygon2D() const { return m_Pollygon2D; }
+    void SetPollygon2D(Engine::Ref<Engine::PolygonCollider2D> polygon) { m_Pollygon2D = std::move(polygon); }
     Engine::Ref<Engine::PolygonCollider2D> m_Pollygon2D;
     /// The lines of the last drawing, in world units.
     const std::vector<std::pair<Engine::Vector3, Engine::Vector3>>& Lines() const { return m_Lines; }

@@ -6,6 +6,7 @@
 #include "services/settings/buttoneffects/SettingsButtonEffects.h"
 #include "services/settings/views/LanguageSection.h"
 #include "services/settings/views/SettingsSections.h"
+#include "services/settings/views/SettingsView.h"
 #include "support/EngineTest.h"
 #include "ui/flow/toolkit/TXUIText.h"
 
@@ -63,6 +64,48 @@ TEST_F(SettingsScreen, TheHowToPlayRowKeepsItsTextWhenOpenedAgain) {
     RunFor(1);
     expandable->Open();
     EXPECT_EQ(lines(), first);
+}
+
+TEST_F(SettingsScreen, ALanguageSharedByTwoLocalesIsNamedWithItsRegionAndAnotherByItselfAlone) {
+    using Tavix::Localization::Locales::Locale;
+    using TavixStudios::Settings::Languages::LanguageData;
+    using TavixStudios::Settings::Views::Sections::LanguageSection;
+    SaveManager::PrewarmInstance();
+    Resources::Load<Tavix::Initialization::ModuleInitializer<>>("Initialization/Modules/Localization")->Initialize();
+    EXPECT_EQ(LanguageData::LOCALE_ID_TO_ENDONYM().size(), 50u);
+    const std::vector<Locale> locales{*Locale::Parse("en-US"), *Locale::Parse("en-GB"), *Locale::Parse("fr")};
+    const std::map<std::string, int> occurrences = LanguageSection::GetLanguageOccurrences(locales);
+    std::vector<std::string> names;
+    for (const Locale& locale : locales) {
+        names.push_back(
+            LanguageData::GetEndonym(locale, occurrences.at(locale.GetLanguage().GetTag()) > 1).value_or("-"));
+    }
+    EXPECT_THAT(names, testing::ElementsAre("English (US)", "English (UK)", "Français"));
+    EXPECT_EQ(LanguageData::GetEndonym(*Locale::Parse("es-419"), false),
+              LanguageData::GetEndonym(*Locale::Parse("es"), false));
+}
+
+/// A settings list of five numbered rows and a foot.
+constexpr const char* SETTINGS_LIST = R"(
+CanvasRect: {}
+SettingsView: {m_Content: ./List}
+children:
+  List: {CanvasRect: {}, children: {Row00: {}, Row01: {}, Row02: {}, Row03: {}, Row04: {}, Foot: {}}}
+)";
+
+TEST_F(SettingsScreen, AnExtraRowTakesThePlaceItsNameNumbersAndTheRowsAfterItAreNumberedAgain) {
+    AddContent("Prefabs/Test/Numbered", "name: Row03Extra\nCanvasRect: {}");
+    AddContent("Prefabs/Test/Unnumbered", "name: Extra\nCanvasRect: {}");
+    AddContent("Configs/TestSettings",
+               "class: SettingsConfiguration\nm_CustomButtons: [Prefabs/Test/Numbered, Prefabs/Test/Unnumbered]");
+    const auto view = Make<TavixStudios::Settings::Views::SettingsView>(SETTINGS_LIST);
+    view->SetConfiguration(Resources::Load<SettingsConfiguration>("Configs/TestSettings"));
+    const Ref<Transform> list = view->GetTransform()->Find("List");
+    std::vector<std::string> names;
+    for (int i = 0; i < list->ChildCount(); ++i) names.push_back(list->Child(i)->GetGameObject()->Name());
+    EXPECT_THAT(names, testing::ElementsAre("Row00", "Row01", "Row02", "Row03Extra(Clone)", "Row04", "Row05",
+                                            "Extra(Clone)", "Row06"))
+        << "a row without a number goes just before the last";
 }
 
 constexpr const char* CREDITS_ROW = R"(
