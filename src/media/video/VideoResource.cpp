@@ -20,6 +20,7 @@ ENGINE_CLASS(AssetBundleVideoResource, VideoResource);
 namespace {
 
 constexpr std::string_view kPlatformToken = "${Application.platform}";
+constexpr std::string_view kTrackNameFormat = "Track {0} ({1} ch, {2} Hz) [{3}]";
 
 bool IsSameIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&
@@ -131,8 +132,7 @@ std::vector<VideoAudioTrackData> VideoResource::GetAudioTracksData(Ref<VideoClip
         data.SetChannelCount(static_cast<std::uint16_t>(clip->GetAudioChannelCount(track)));
         data.SetLanguage(clip->GetAudioLanguage(track));
         data.SetSampleRate(static_cast<std::uint32_t>(clip->GetAudioSampleRate(track)));
-        data.SetName(fmt::format("Track {} ({} ch, {} Hz) [{}]", track, data.ChannelCount(), data.SampleRate(),
-                                 data.Language()));
+        data.SetName(Format(kTrackNameFormat, track, data.ChannelCount(), data.SampleRate(), data.Language()));
         tracks.push_back(std::move(data));
     }
     return tracks;
