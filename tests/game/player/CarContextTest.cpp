@@ -60,6 +60,8 @@ TEST_F(CarContextTest, ADeathWithNothingToShowStillReportsItsEnd) {
     forms->GoToDeath(Count());
     EXPECT_TRUE(forms->IsIn(DIALOGUE));
     EXPECT_EQ(completions, 2);
+    // A preview has no hero to protect: the transition says so and carries on.
+    EXPECT_TRUE(HasWarned("Health component reference missing!"));
 }
 
 TEST(LaneTracking, ABorderBelongsToItsLaneAndTheGapsToNone) {

@@ -13,6 +13,8 @@ using namespace Engine;
 namespace {
 
 constexpr std::string_view CAR_STATE_TAG = "CAR_STATE";
+constexpr std::string_view HEALTH_MISSING = "Health component reference missing!";
+constexpr std::string_view PAUSE_CONTROLLER_MISSING = "Pause controller reference missing!";
 
 }  // namespace
 
@@ -27,11 +29,14 @@ void TransitionState::Describe(Fields<TransitionState>& fields) {
 
 void TransitionState::OnBegin() {
     BaseCarState::OnBegin();
-    if (!m_PlayerCar) return;
-    m_PlayerCar->Health()->SetInvulnerable(true);
+    if (const Ref<HealthComponent> health = m_PlayerCar ? m_PlayerCar->Health() : Ref<HealthComponent>{}) {
+        health->SetInvulnerable(true);
+    } else {
+        Detavix::LogWarning(CAR_STATE_TAG, HEALTH_MISSING);
+    }
 
     m_PauseController = InGameServiceLocator::Find<PauseController>();
-    if (!m_PauseController) return Detavix::LogWarning(CAR_STATE_TAG, "Pause controller reference missing!");
+    if (!m_PauseController) return Detavix::LogWarning(CAR_STATE_TAG, PAUSE_CONTROLLER_MISSING);
     if (m_PauseController->IsPaused()) {
         m_PauseController->OnResume.Add(this, &TransitionState::BlockPausing);
     } else {
@@ -41,8 +46,12 @@ void TransitionState::OnBegin() {
 
 void TransitionState::OnEnd() {
     BaseCarState::OnEnd();
-    if (m_PlayerCar) m_PlayerCar->RemoveInvulnerablity();
-    if (!m_PauseController) return;
+    if (m_PlayerCar && m_PlayerCar->Health()) {
+        m_PlayerCar->RemoveInvulnerablity();
+    } else {
+        Detavix::LogWarning(CAR_STATE_TAG, HEALTH_MISSING);
+    }
+    if (!m_PauseController) return Detavix::LogWarning(CAR_STATE_TAG, PAUSE_CONTROLLER_MISSING);
     m_PauseController->OnResume.Remove(this, &TransitionState::BlockPausing);
     m_PauseController->SetCanPause(true);
 }
