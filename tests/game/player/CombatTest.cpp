@@ -220,12 +220,14 @@ TEST_F(FiringTest, AScheduledShotIsPlacedAsIfItHadLeftOnTime) {
 TEST_F(FiringTest, AShotThatWouldSkipAThinWallStartsInIt) {
     Make("layer: Destructible\nposition: [0, 1.2]\nBoxCollider2D: {size: [8, 0.4]}");
     const auto gun = MakeGun("\n  m_TrySpawnCastOnce: true\n  m_AlternateBetweenFiringPositions: true");
+    gun->GetTransform()->SetPosition({0.0f, 0.0f, -0.5f});
     gun->Init(FiringComponent::FiringData("Prefabs/Projectiles/Bullet"));
     gun->ForceFire();
     ASSERT_EQ(ShotPlaces(*gun).size(), 1);
     const auto shot = gun->GetComponentInChildren<ProjectileComponent>();
     const float boxY = shot->Collider()->GetTransform()->Position().y + shot->Collider()->Offset().y;
     EXPECT_NEAR(boxY, 1.2f, 1e-4f);
+    EXPECT_EQ(shot->GetTransform()->Position().z, 0.0f);  // in the road's plane, whatever the gun's depth
 }
 
 }  // namespace

@@ -16,6 +16,13 @@ constexpr std::string_view FIRING_COMPONENT_TAG = "FIRING_COMPONENT";
 constexpr int NUMBER_OF_TRISHOT_ROWS = 3;
 constexpr float VFIRING_ANGLE_DEGREES = 25.0f;
 constexpr float kSoundInterval = 0.1f;
+constexpr int kSpawnCastHits = 4;
+
+// Only a shot lying flat in the road's plane is moved onto an obstacle it would skip.
+bool IsUpright(const Transform& shot) {
+    const Vector3 angles = shot.LocalEulerAngles();
+    return angles.x == 0.0f && angles.y == 0.0f;
+}
 
 }  // namespace
 
@@ -133,7 +140,7 @@ void BaseFiringComponent::PlaceRow(Transform& muzzle, Vector3 position, int row)
         laser->OnLaserDone.Add(this, &BaseFiringComponent::LaserDone);
         m_ActiveLasers.push_back(laser);
         if (m_LaserDoublings > 0) laser->SwitchToSecondaryVisual();
-    } else if (m_TrySpawnCastOnce) {
+    } else if (m_TrySpawnCastOnce && IsUpright(*object->GetTransform())) {
         CatchUpWithSkippedObstacle(muzzle, *projectile);
     }
     for (const Ref<Collider2D>& ignored : m_CollidersToIgnoreCollisionsWith) {
@@ -146,14 +153,15 @@ void BaseFiringComponent::PlaceRow(Transform& muzzle, Vector3 position, int row)
 void BaseFiringComponent::CatchUpWithSkippedObstacle(const Transform& muzzle, ProjectileComponent& projectile) {
     const Vector2 reach = muzzle.LocalPosition();
     const Vector2 tip = muzzle.Position();
-    const auto hits =
-        Physics2D::BoxCastAll({tip.x, tip.y - reach.y * 0.5f}, glm::abs(reach), {}, glm::length(reach),
-                              LayerMask::Of({PLAYER_PROJECTILE_LAYERS[0], PLAYER_PROJECTILE_LAYERS[1]}), 1);
-    if (hits.empty() || 2.0f * reach.y <= hits.front().collider->GetBounds().Size().y) return;
+    const auto hits = Physics2D::BoxCastAll({tip.x, tip.y - reach.y * 0.5f}, glm::abs(reach), {}, glm::length(reach),
+                                            LayerMask::Of({PLAYER_PROJECTILE_LAYERS[0], PLAYER_PROJECTILE_LAYERS[1]}),
+                                            kSpawnCastHits);
+    const auto hit = std::ranges::find_if(hits, [](const RaycastHit2D& each) { return each.collider != nullptr; });
+    if (hit == hits.end() || 2.0f * reach.y <= hit->collider->GetBounds().Size().y) return;
     const Vector3 position = projectile.GetTransform()->Position();
     const float colliderY = projectile.Collider()->GetTransform()->Position().y + projectile.Collider()->Offset().y;
-    const float obstacleY = hits.front().collider->GetTransform()->Position().y;
-    projectile.GetTransform()->SetPosition({tip.x, obstacleY + position.y - colliderY, position.z});
+    const float obstacleY = hit->collider->GetTransform()->Position().y;
+    projectile.GetTransform()->SetPosition({tip.x, obstacleY + position.y - colliderY, 0.0f});
 }
 
 void BaseFiringComponent::AddColliderToIgnoreCollision(Ref<Collider2D> collider) {

@@ -1,5 +1,8 @@
 #include "game/player/weapons/CharacterPreviewFiringComponent.h"
 
+#include "core/pools/GameObjectPool.h"
+#include "game/foundation/configs/GameConstants.h"
+#include "game/foundation/loading/AssetBundleHelper.h"
 #include "game/player/projectiles/ProjectileComponent.h"
 
 using namespace Engine;
@@ -7,24 +10,25 @@ using namespace Engine;
 ENGINE_CLASS(CharacterPreviewFiringComponent, BaseFiringComponent);
 
 void CharacterPreviewFiringComponent::Describe(Fields<CharacterPreviewFiringComponent>& fields) {
+    fields.Optional("m_ProjectilePoolHolder", &CharacterPreviewFiringComponent::m_ProjectilePoolHolder);
     fields.Optional("m_TopClipPosition", &CharacterPreviewFiringComponent::m_TopClipPosition);
 }
 
-void CharacterPreviewFiringComponent::ResetFiringData() {
-    BaseFiringComponent::ResetFiringData();
-    for (const Ref<ProjectileComponent>& shot : std::exchange(m_Shots, {})) Destroy(shot->GetGameObject());
-}
-
 Ref<GameObject> CharacterPreviewFiringComponent::GetProjectile() {
-    for (const Ref<ProjectileComponent>& shot : m_Shots) {
-        if (shot->GetGameObject()->IsActiveSelf()) continue;
-        shot->GetGameObject()->SetActive(true);
-        return shot->GetGameObject();
+    if (!m_Pool) {
+        // A missing template is logged by the helper; the gun then fires nothing.
+        const auto original =
+            AssetBundleHelper::GetAssetFromBundle<GameObject>(GameConstants::RESOURCES_BUNDLE, Data().ProjectilePrefab);
+        if (!original) return nullptr;
+        m_Pool = (m_ProjectilePoolHolder ? m_ProjectilePoolHolder : GetGameObject())->AddComponent<GameObjectPool>();
+        m_Pool->SetPrefab(original);
+        m_Pool->Fill(POOL_SIZE);
     }
-    const auto original = Resources::Load<ProjectileComponent>(Data().ProjectilePrefab);
-    if (!original) return nullptr;
-    const Ref<GameObject> object = m_Shots.emplace_back(Instantiate(original, GetTransform()))->GetGameObject();
-    object->SetLayerRecursively(GetGameObject()->Layer());
+    const Ref<GameObject> object = m_Pool->Get();
+    object->GetTransform()->SetParent(GetTransform(), Keep::Local);
+    object->GetTransform()->SetLocalScale(Vectors::One);
+    object->SetLayerRecursively(GetGameObject()->Layer());  // drawn by the camera that shows the hero
+    if (const auto shot = object->GetComponent<ProjectileComponent>()) m_CurrentProjectiles.push_back(shot);
     return object;
 }
 
@@ -32,13 +36,15 @@ void CharacterPreviewFiringComponent::InitProjectile(ProjectileComponent& projec
     projectile.InitPreview(Data().Speed);
 }
 
-void CharacterPreviewFiringComponent::Update() {
-    FixedUpdateFiringComponent(Time::DeltaTime());
-    for (const Ref<ProjectileComponent>& shot : m_Shots) {
-        if (!shot->GetGameObject()->IsActiveSelf()) continue;
-        const Vector3 position =
-            shot->GetTransform()->LocalPosition() + Vectors::Up * shot->Speed() * Time::DeltaTime();
-        shot->GetTransform()->SetLocalPosition(position);
-        shot->GetGameObject()->SetActive(position.y < m_TopClipPosition);
-    }
+void CharacterPreviewFiringComponent::FixedUpdate() {
+    const float step = Time::FixedDeltaTime();
+    FixedUpdateFiringComponent(step);
+    std::erase_if(m_CurrentProjectiles, [&](const Ref<ProjectileComponent>& shot) {
+        if (!shot) return true;
+        const Ref<Transform> transform = shot->GetTransform();
+        transform->SetLocalPosition(transform->LocalPosition() + Vectors::Up * shot->Speed() * step);
+        if (transform->LocalPosition().y < m_TopClipPosition) return false;
+        m_Pool->Release(shot->GetGameObject());
+        return true;
+    });
 }
