@@ -1,5 +1,9 @@
 #include "game/player/boosts/BoostController.h"
 
+#include <imgui.h>
+
+#include "debug/gui/DebugGUI.h"
+#include "engine/canvas/ImmediateGui.h"
 #include "engine/scene/SceneManager.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/meta/economy/previews/CharacterData.h"
@@ -29,6 +33,43 @@ void BoostController::Describe(Fields<BoostController>& fields) {
     fields.Required("m_MissileFiringComponent", &BoostController::m_MissileFiringComponent);
     fields.Required("m_LeftLaserFiringComponent", &BoostController::m_LeftLaserFiringComponent);
     fields.Required("m_RightLaserFiringComponent", &BoostController::m_RightLaserFiringComponent);
+}
+
+void BoostController::OnEnable() {
+    ImmediateGui::Frame().Add(this, &BoostController::DrawDebugOverlay);
+}
+
+void BoostController::OnDisable() {
+    ImmediateGui::Frame().Remove(this, &BoostController::DrawDebugOverlay);
+}
+
+std::vector<BoostController::DebugLabel> BoostController::DebugLabels(Vector2 screenSize) const {
+    std::vector<DebugLabel> labels;
+    for (const eType type : BOOST_TYPES) {
+        const auto boost = m_ActiveBoosts.find(type);
+        if (boost == m_ActiveBoosts.end() || !boost->second) continue;
+        const float top = screenSize.y * 0.5f + static_cast<float>(labels.size()) * screenSize.y / 10.0f;
+        labels.push_back({Format("{0} : {1}s", EnumName(type), boost->second->RemainingTime()),
+                          {screenSize.x * 0.5f, top},
+                          {screenSize.x / 3.0f, screenSize.y / 10.0f}});
+    }
+    return labels;
+}
+
+void BoostController::DrawDebugOverlay() {
+    if (!DebugGUI::IsGUIOn() || m_ActiveBoosts.empty()) return;
+    const ImVec2 screen = ImGui::GetIO().DisplaySize;
+    constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
+                                       ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                                       ImGuiWindowFlags_NoInputs;
+    int index = 0;
+    for (const DebugLabel& label : DebugLabels({screen.x, screen.y})) {
+        ImGui::SetNextWindowPos({label.position.x, label.position.y});
+        ImGui::SetNextWindowSize({label.size.x, label.size.y});
+        if (ImGui::Begin(Format("Boost{0}", index++).c_str(), nullptr, flags))
+            ImGui::TextUnformatted(label.text.c_str());
+        ImGui::End();
+    }
 }
 
 void BoostController::Initialize(Ref<CarContext> carContext, const CarStats& stats, Ref<CharacterData> data) {

@@ -43,7 +43,21 @@ public:
     Engine::Ref<PlayerBoostVisual> GetBoostVisual(PlayerBoostVisual::eBoostVisualType type) const;
     Engine::Ref<PlayerBoostVisual> GetBoostVisual(eType type) const;
 
+    /// A line of the debug overlay: a running power-up's name and time left, and where it is drawn in pixels.
+    struct DebugLabel {
+        std::string text;
+        Engine::Vector2 position;  // the top left corner
+        Engine::Vector2 size;
+    };
+    /// One per running power-up, from the middle of the screen down.
+    std::vector<DebugLabel> DebugLabels(Engine::Vector2 screenSize) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    void DrawDebugOverlay();
     void SetEffect(eType type, bool isOn);
     void EndBoosts(eType types);
     void SetShield(bool isOn);
