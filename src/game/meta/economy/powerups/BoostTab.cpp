@@ -1,13 +1,16 @@
 #include "game/meta/economy/powerups/BoostTab.h"
 
+#include "engine/animation/timeline/TimelineDirector.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/text/TextRenderer.h"
 #include "game/meta/economy/currency/PlayerFunds.h"
 #include "game/meta/economy/powerups/BoostTexts.h"
+#include "game/meta/economy/powerups/BoostsView.h"
 #include "game/meta/economy/store/CustomStoreView.h"
 #include "game/player/boosts/BoostDataManager.h"
 #include "media/audio/AudioManager.h"
+#include "platform/localization/service/ILocalizationService.h"
 #include "presentation/sprites/TavixSprite.h"
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/widgets/buttons/UIButton.h"
@@ -16,70 +19,99 @@
 
 using namespace Engine;
 
+namespace TavixStudios::Velkar::MainMenu {
+
 ENGINE_CLASS(BoostTab, Component);
 
 namespace {
 
-constexpr Vector3 PUNCH_AMOUNT{3, 3, 0};
-constexpr float NOTCH_ANIMATING_Z_DEPTH = -1;
-constexpr float PUNCH_SCALE_DURATION = 0.3f;
-constexpr float LOCKED_ALPHA_VALUE = 0.5f;
-
-bool IsForSale(const BoostConfig::sCostTuple& cost) {
-    return cost.Cost > 0 && cost.CurencyType != Fuel::Id;
+bool CanUpgrade(const BoostConfig::sCostTuple& cost) {
+    return cost.Cost >= 1 &&
+           (cost.CurencyType == eCurrencies::SOFT_CURRENCY || cost.CurencyType == eCurrencies::HARD_CURRENCY);
 }
 
 bool IsAffordable(const BoostConfig::sCostTuple& cost) {
-    return IsForSale(cost) && PlayerFunds::GetAmount(cost.CurencyType) >= cost.Cost;
+    return CanUpgrade(cost) && PlayerFunds::GetAmount(cost.CurencyType) >= cost.Cost;
+}
+
+bool HasLocalization() {
+    return Tavix::Localization::Services::ILocalizationService::Find() != nullptr;
+}
+
+void Show(const Ref<GameObject>& object, bool isShown) {
+    if (object) object->SetActive(isShown);
+}
+
+void ShowPulse(const Ref<PulseAlpha>& pulse, bool isShown) {
+    if (!pulse) return;
+    pulse->GetGameObject()->SetActive(isShown);
+    pulse->SetIsEnabled(isShown);
 }
 
 }  // namespace
+
+void BoostTab::sParticleColor::Describe(Fields<sParticleColor>& fields) {
+    fields.Required("Boost", &sParticleColor::Boost);
+    fields.Required("Color", &sParticleColor::Color);
+}
 
 void BoostTab::Describe(Fields<BoostTab>& fields) {
     fields.Optional("m_Type", &BoostTab::m_Type);
     fields.Required("m_BoostName", &BoostTab::m_BoostName);
     fields.Required("m_BoostIcon", &BoostTab::m_BoostIcon);
-    fields.Required("m_Notches", &BoostTab::m_Notches);
+    fields.Optional("m_Notches", &BoostTab::m_Notches);
     fields.Required("m_FullNotches", &BoostTab::m_FullNotches);
     fields.Required("m_EmptyNotch", &BoostTab::m_EmptyNotch);
     fields.Required("m_LockedNotch", &BoostTab::m_LockedNotch);
     fields.Optional("m_Burst", &BoostTab::m_Burst);
     fields.Optional("m_Trail", &BoostTab::m_Trail);
     fields.Optional("m_ParticleColors", &BoostTab::m_ParticleColors);
+    fields.Optional("m_Director", &BoostTab::m_Director);
     fields.Optional("m_InfoButton", &BoostTab::m_InfoButton);
+    fields.Optional("m_CostText", &BoostTab::m_CostText);
     fields.Optional("m_UpgradeSCButton", &BoostTab::m_UpgradeSCButton);
     fields.Optional("m_UpgradeHCButton", &BoostTab::m_UpgradeHCButton);
-    fields.Optional("m_CostText", &BoostTab::m_CostText);
-    fields.Optional("m_UpgradeHintPulse", &BoostTab::m_UpgradeHintPulse);
+    fields.Optional("m_SoftCurrencyUpgradeVisuals", &BoostTab::m_SoftCurrencyUpgradeVisuals);
+    fields.Optional("m_HardCurrencyUpgradeVisuals", &BoostTab::m_HardCurrencyUpgradeVisuals);
+    fields.Optional("m_UpgradeSCHintPulse", &BoostTab::m_UpgradeSCHintPulse);
+    fields.Optional("m_UpgradeHCHintPulse", &BoostTab::m_UpgradeHCHintPulse);
     fields.Optional("m_MaxedUpgradeVisuals", &BoostTab::m_MaxedUpgradeVisuals);
+    fields.Optional("m_LockedUpgradeVisuals", &BoostTab::m_LockedUpgradeVisuals);
+    fields.Optional("m_BoostIconAppearSFX", &BoostTab::m_BoostIconAppearSFX);
     fields.Optional("m_NotchIncrementSFX", &BoostTab::m_NotchIncrementSFX);
     fields.Optional("m_InsufficientFundsSFX", &BoostTab::m_InsufficientFundsSFX);
 }
 
-void BoostTab::Awake() {
-    if (m_InfoButton) m_InfoButton->ButtonFiredResponse.Add(this, [this] { m_OnButtonDown(m_Type); });
-    for (const Ref<UIButton>& button : {m_UpgradeSCButton, m_UpgradeHCButton}) {
-        if (button) button->ButtonFiredResponse.Add(this, &BoostTab::OnUpgradeButtonPressed);
-    }
-}
-
 void BoostTab::Init(ePickup type, int level, const Action<ePickup>& onButtonDown, bool updateUpgradeButtons) {
     m_Type = type;
+    Init(level, onButtonDown, nullptr, updateUpgradeButtons);
+}
+
+void BoostTab::Init(int level, const Action<ePickup>& onButtonDown, Ref<BoostsView> view, bool updateUpgradeButtons) {
+    m_BoostView = view;
+    if (HasLocalization()) m_BoostName->UpdateText(BoostTexts::Name(m_Type));
+    m_BoostIcon->SwitchSprite(BoostTexts::Icon(m_Type));
+    if (m_InfoButton) {
+        if (onButtonDown) m_OnButtonDown = onButtonDown;
+        m_InfoButton->ButtonFiredResponse.Remove(this, &BoostTab::OnInfoClicked);
+        m_InfoButton->ButtonFiredResponse.Add(this, &BoostTab::OnInfoClicked);
+    }
     m_Level = level;
-    m_OnButtonDown = onButtonDown;
-    m_BoostName->UpdateText(BoostTexts::Name(type));
-    m_BoostIcon->SwitchSprite(BoostTexts::Icon(type));
     SetNotchLevel(level);
 
-    const auto color = m_ParticleColors.find(EnumName(type));
+    const auto entry = std::ranges::find(m_ParticleColors, m_Type, &sParticleColor::Boost);
+    const Color color = entry == m_ParticleColors.end() ? Color{0, 0, 0, 0} : entry->Color;
     for (const Ref<ParticleSystem>& effect : {m_Burst, m_Trail}) {
-        if (effect && color != m_ParticleColors.end()) effect->Settings().color = color->second;
+        if (effect) effect->Settings().color = color;
     }
     if (updateUpgradeButtons) RefreshButtons();
 }
 
+// The filled sprites are spread over the row: notch i of N, or the level L being animated, takes sprite i / N x F.
 const std::string& BoostTab::FullNotch(int index) const {
-    return m_FullNotches[std::min(index * m_FullNotches.size() / m_Notches.size(), m_FullNotches.size() - 1)];
+    const float spread =
+        static_cast<float>(index) / static_cast<float>(m_Notches.size()) * static_cast<float>(m_FullNotches.size());
+    return m_FullNotches[std::clamp(static_cast<int>(spread), 0, static_cast<int>(m_FullNotches.size()) - 1)];
 }
 
 void BoostTab::SetNotchLevel(int level) {
@@ -89,51 +121,99 @@ void BoostTab::SetNotchLevel(int level) {
 }
 
 void BoostTab::RefreshButtons() {
-    const BoostConfig::sCostTuple cost = BoostDataManager::Instance()->GetPickupUpgradeCost(m_Type);
-    m_UpgradeSCButton->GetGameObject()->SetActive(IsForSale(cost) && cost.CurencyType == SoftCurrency::Id);
-    m_UpgradeHCButton->GetGameObject()->SetActive(IsForSale(cost) && cost.CurencyType == HardCurrency::Id);
-    m_CostText->GetGameObject()->SetActive(IsForSale(cost));
-    m_CostText->SetText(std::to_string(cost.Cost));
-    m_MaxedUpgradeVisuals->SetActive(!IsForSale(cost));
-    m_UpgradeHintPulse->GetGameObject()->SetActive(IsAffordable(cost));
+    SetUpgradeButtonState();
     m_BoostIcon->SetAlpha(m_Level > 0 ? 1.0f : LOCKED_ALPHA_VALUE);
 }
 
+void BoostTab::SetUpgradeButtonState() {
+    m_UpgradeCost = BoostDataManager::Instance()->GetPickupUpgradeCost(m_Type);
+    const bool canUpgrade = CanUpgrade(m_UpgradeCost);
+    const bool affordable = IsAffordable(m_UpgradeCost);
+    const bool isSoft = m_UpgradeCost.CurencyType == eCurrencies::SOFT_CURRENCY;
+    if (m_CostText) m_CostText->GetGameObject()->SetActive(canUpgrade);
+
+    if (!canUpgrade) {
+        Show(m_MaxedUpgradeVisuals, true);
+        for (const Ref<UIButton>& button : {m_UpgradeSCButton, m_UpgradeHCButton}) {
+            if (button) button->GetGameObject()->SetActive(false);
+        }
+        Show(m_SoftCurrencyUpgradeVisuals, false);
+        Show(m_HardCurrencyUpgradeVisuals, false);
+        return;
+    }
+    ShowPulse(m_UpgradeSCHintPulse, isSoft && affordable);
+    ShowPulse(m_UpgradeHCHintPulse, !isSoft && affordable);
+    Show(m_MaxedUpgradeVisuals, false);
+    Show(m_HardCurrencyUpgradeVisuals, !isSoft);
+    Show(m_SoftCurrencyUpgradeVisuals, isSoft);
+    if (m_CostText) m_CostText->SetText(std::to_string(m_UpgradeCost.Cost));
+    if (m_UpgradeHCButton) m_UpgradeHCButton->SetEnabled(!isSoft);
+    if (m_UpgradeSCButton) m_UpgradeSCButton->SetEnabled(isSoft);
+    if (const Ref<UIButton> button = isSoft ? m_UpgradeSCButton : m_UpgradeHCButton) {
+        button->ButtonFiredResponse.Remove(this, &BoostTab::OnUpgradeButtonPressed);
+        button->ButtonFiredResponse.Add(this, &BoostTab::OnUpgradeButtonPressed);
+    }
+}
+
 void BoostTab::OnUpgradeButtonPressed() {
-    const Ref<BoostDataManager> boosts = BoostDataManager::Instance();
-    const BoostConfig::sCostTuple cost = boosts->GetPickupUpgradeCost(m_Type);
-    if (!IsAffordable(cost)) {
-        AudioManager::Instance()->PlayUISFX(m_InsufficientFundsSFX);
-        const std::string key(cost.CurencyType == SoftCurrency::Id ? CustomStoreView::UPSELL_REQUIRED_SOFT_CURRENCY_KEY
-                                                                   : "UPSELL_REQUIRED_HARD_CURRENCY");
-        FlowManager::Instance()->TriggerAction("GO_TO_STORE", {{key, cost.Cost}});
+    if (!IsAffordable(m_UpgradeCost)) {
+        if (m_InsufficientFundsSFX) AudioManager::Instance()->PlayUISFX(m_InsufficientFundsSFX);
+        const std::string key(m_UpgradeCost.CurencyType == eCurrencies::SOFT_CURRENCY
+                                  ? CustomStoreView::UPSELL_REQUIRED_SOFT_CURRENCY_KEY
+                                  : "UPSELL_REQUIRED_HARD_CURRENCY");
+        FlowManager::Instance()->TriggerAction("GO_TO_STORE", {{key, m_UpgradeCost.Cost}});
         return;
     }
 
+    const Ref<BoostDataManager> boosts = BoostDataManager::Instance();
     boosts->UpgradePickup(m_Type, true);
-    m_Level = boosts->PickupLevel(m_Type);
-    RefreshButtons();
+    for (const Ref<UIButton>& button : {m_UpgradeSCButton, m_UpgradeHCButton}) {
+        if (button) button->SetEnabled(false);
+    }
+    const std::map<ePickup, int> levels = boosts->BoostsStatuses();
+    if (const auto level = levels.find(m_Type); level != levels.end()) m_Level = level->second;
+    SetNotchLevel(m_Level);
+    if (m_BoostView) {
+        m_BoostView->RefreshButtons();
+    } else {
+        RefreshButtons();
+    }
     ShowUpgradeSequence();
-    Upgraded();
+}
+
+void BoostTab::OnInfoClicked() {
+    if (m_OnButtonDown) m_OnButtonDown(m_Type);
 }
 
 void BoostTab::BeginUpgradeSequence(const Action<>& onDone) {
     m_OnUpgradeSequenceDone = onDone;
+    SetNotchLevel(m_Level - 1);
     ShowUpgradeSequence();
 }
 
 void BoostTab::ShowUpgradeSequence() {
-    AudioManager::Instance()->PlayUISFX(m_NotchIncrementSFX);
-    SetNotchLevel(m_Level);
-    if (m_Level < 1 || m_Level > std::ssize(m_Notches)) return std::exchange(m_OnUpgradeSequenceDone, nullptr)();
+    if (m_NotchIncrementSFX) AudioManager::Instance()->PlayUISFX(m_NotchIncrementSFX);
+    if (m_Level < 1 || m_Level >= std::ssize(m_Notches)) {
+        // The last notch has no animation of its own, but is filled all the same.
+        if (m_Level >= 1) SetNotchLevel(m_Level);
+        return FinishUpgradeSequence();
+    }
 
-    const Ref<Transform> notch = m_Notches[m_Level - 1]->GetTransform();
-    notch->SetLocalPosition(Vectors::WithZ(notch->LocalPosition(), NOTCH_ANIMATING_Z_DEPTH));
-    Tweens::PunchScale(notch, PUNCH_AMOUNT, PUNCH_SCALE_DURATION, 1, 0.0f)
-        .OnComplete({this, [this, notch] {
-                         notch->SetLocalPosition(Vectors::WithZ(notch->LocalPosition(), 0));
-                         std::exchange(m_OnUpgradeSequenceDone, nullptr)();
-                     }});
+    m_Notches[m_Level - 1]->SwitchSprite(FullNotch(m_Level));
+    m_AnimatingNotch = m_Notches[m_Level - 1]->GetTransform();
+    m_AnimatingNotch->SetLocalPosition(Vectors::WithZ(m_AnimatingNotch->LocalPosition(), NOTCH_ANIMATING_Z_DEPTH));
+    Tweens::PunchScale(m_AnimatingNotch, PUNCH_AMOUNT, PUNCH_SCALE_DURATION, 1, 0.0f)
+        .OnComplete({this, &BoostTab::FinishUpgradeSequence});
+}
+
+void BoostTab::FinishUpgradeSequence() {
+    std::exchange(m_OnUpgradeSequenceDone, nullptr)();
+    if (m_AnimatingNotch) m_AnimatingNotch->SetLocalPosition(Vectors::WithZ(m_AnimatingNotch->LocalPosition(), 0));
+}
+
+void BoostTab::KillSequence() {
+    if (m_Director) m_Director->Stop();
+    m_OnUpgradeSequenceDone = nullptr;
 }
 
 void BoostTab::PlayTrail(bool play) {
@@ -143,3 +223,5 @@ void BoostTab::PlayTrail(bool play) {
 void BoostTab::PlayBurst(bool play) {
     if (m_Burst) play ? m_Burst->Play() : m_Burst->Stop();
 }
+
+}  // namespace TavixStudios::Velkar::MainMenu

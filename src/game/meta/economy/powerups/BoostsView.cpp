@@ -3,6 +3,7 @@
 #include "game/meta/economy/powerups/BoostTab.h"
 #include "game/meta/economy/powerups/BoostTexts.h"
 #include "game/player/boosts/BoostDataManager.h"
+#include "platform/localization/service/ILocalizationService.h"
 #include "presentation/screenfit/ScaleToAspectRatio.h"
 #include "presentation/sprites/TavixSprite.h"
 #include "ui/flow/navigation/NavBarUI.h"
@@ -14,14 +15,6 @@ using namespace Engine;
 
 ENGINE_CLASS(BoostsView, View);
 ENGINE_CLASS(BoostInfoPopupView, View);
-
-namespace {
-
-void ShowInfo(ePickup boost) {
-    FlowManager::Instance()->TriggerAction("GO_TO_BOOST_INFO_POPUP", {{BoostsView::SELECTED_BOOST_KEY, boost}});
-}
-
-}  // namespace
 
 void BoostsView::sLayoutInfo::Describe(Fields<sLayoutInfo>& fields) {
     fields.Required("ScreenSize", &sLayoutInfo::ScreenSize);
@@ -67,11 +60,28 @@ void BoostsView::LayOutTabs() {
 
 void BoostsView::OnViewLoaded(const Table& parameters) {
     View::OnViewLoaded(parameters);
+    InitTabs();
     LayOutTabs();
+    // The back key returns to hero select through the screen's default action. A back-key handler would outlive the
+    // screen, and send the key from the info popup, or from a screen reached through the bar, to hero select too.
+}
+
+void BoostsView::InitTabs() {
+    m_PickupStatuses = BoostDataManager::Instance()->BoostsStatuses();
+    const Action<ePickup> onInfo{this, &BoostsView::OnInfoButtonCliked};
     for (const Ref<BoostTab>& tab : m_BoostTabs) {
-        tab->Init(tab->Type(), BoostDataManager::Instance()->PickupLevel(tab->Type()), &ShowInfo, true);
-        tab->Upgraded.Add(this, &BoostsView::RefreshButtons);
+        const auto level = m_PickupStatuses.find(tab->Type());
+        if (level != m_PickupStatuses.end()) {
+            tab->Init(level->second, onInfo, this, true);
+        } else {
+            tab->Init(0, onInfo, nullptr, true);
+        }
     }
+}
+
+void BoostsView::OnInfoButtonCliked(ePickup type) {
+    m_Parameters.Set(SELECTED_BOOST_KEY, type);
+    FlowManager::Instance()->TriggerAction(GO_TO_INFO_POPUP_ACTION_KEY, m_Parameters);
 }
 
 void BoostsView::OnViewOpened() {
@@ -82,7 +92,10 @@ void BoostsView::OnViewOpened() {
 }
 
 void BoostsView::RefreshButtons() {
-    for (const Ref<BoostTab>& tab : m_BoostTabs) tab->RefreshButtons();
+    m_PickupStatuses = BoostDataManager::Instance()->BoostsStatuses();
+    for (const Ref<BoostTab>& tab : m_BoostTabs) {
+        if (m_PickupStatuses.contains(tab->Type())) tab->RefreshButtons();
+    }
 }
 
 void BoostInfoPopupView::Describe(Fields<BoostInfoPopupView>& fields) {
@@ -95,7 +108,9 @@ void BoostInfoPopupView::OnViewLoaded(const Table& parameters) {
     View::OnViewLoaded(parameters);
     const ePickup* boost = parameters.Get(BoostsView::SELECTED_BOOST_KEY).TryAs<ePickup>();
     if (!boost) return;
-    m_Title->UpdateText(BoostTexts::Name(*boost));
-    m_Description->UpdateText(BoostTexts::Description(*boost));
+    if (Tavix::Localization::Services::ILocalizationService::Find()) {
+        m_Title->UpdateText(BoostTexts::Name(*boost));
+        m_Description->UpdateText(BoostTexts::Description(*boost));
+    }
     m_Icon->SwitchSprite(BoostTexts::Icon(*boost));
 }

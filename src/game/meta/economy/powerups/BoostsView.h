@@ -6,7 +6,10 @@
 #include "game/meta/economy/heroes/CarUtilities.h"
 #include "ui/flow/screens/View.h"
 
+namespace TavixStudios::Velkar::MainMenu {
 class BoostTab;
+}
+using TavixStudios::Velkar::MainMenu::BoostTab;
 class BoundedText;
 class ScaleToAspectRatio;
 class TavixSprite;
@@ -14,6 +17,7 @@ class TavixSprite;
 /// The screen on which power-ups are upgraded between runs.
 class BoostsView final : public View {
 public:
+    static constexpr const char* GO_TO_INFO_POPUP_ACTION_KEY = "GO_TO_BOOST_INFO_POPUP";
     static constexpr const char* SELECTED_BOOST_KEY = "SELECTED_BOOST_KEY";
     /// The icon of each upgradable power-up, in the interface's icon atlas.
     static inline const std::map<ePickup, std::string> BOOST_TO_ICON{
@@ -40,15 +44,19 @@ public:
     static std::vector<Engine::Vector3> TabOffsets(int tabCount, const sLayoutInfo& layout);
 
     void OnViewLoaded(const Engine::Table& parameters) override;
+    /// Reads the levels again and shows what each upgradable power-up can now buy.
     void RefreshButtons();
+    void OnInfoButtonCliked(ePickup type);
 
 private:
     void OnViewOpened() override;
+    void InitTabs();
     void LayOutTabs();
 
     std::vector<Engine::Ref<BoostTab>> m_BoostTabs;
     Engine::Ref<ScaleToAspectRatio> m_LayoutTemplate;
     std::vector<sLayoutInfo> m_LayoutInfos;
+    std::map<ePickup, int> m_PickupStatuses;
 };
 
 /// Explains the power-up given as SELECTED_BOOST_KEY.

@@ -8,7 +8,10 @@ class AudioClip;
 class TimelineAsset;
 class TimelineDirector;
 }  // namespace Engine
+namespace TavixStudios::Velkar::MainMenu {
 class BoostTab;
+}
+using TavixStudios::Velkar::MainMenu::BoostTab;
 class BoundedText;
 class TextOutline;
 
