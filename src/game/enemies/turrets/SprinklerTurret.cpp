@@ -49,7 +49,7 @@ void SprinklerTurret::RotateTurret() {
     if (PlayerPassedAndStopShooting()) return;
     if (m_IsRotating) {
         m_CurrentRotation += m_TurretRotationSpeed * Time::DeltaTime();
-        if (m_CurrentRotation >= m_SprinklerArc) {
+        if (m_CurrentRotation != 0.0f && m_CurrentRotation >= m_SprinklerArc) {
             m_CurrentRotation = std::trunc(m_CurrentRotation);
             m_IsRotating = false;
             if (!ShootDuringRewind) m_ProjectileDelayTimer.Stop();
