@@ -207,5 +207,13 @@ TEST_F(AdvertisementTest, TheTimedCleanUpGrantsTheReward) {
     EXPECT_EQ(Events(), "reward REWARD_SUCCESS, success, result");
 }
 
+TEST(AdvertisementListener, TheListenerOfNoServiceHasAWatchdogThatNeverRuns) {
+    AdStatusListener& none = AdStatusListener::DEFAULT_SERVICE();
+    EXPECT_EQ(none.ServiceName(), "DEFAULT");
+    EXPECT_EQ(none.GetStatus(), AdStatusListener::Status::UNKNOWN);
+    EXPECT_TRUE(none.HasAdvertisementTimer());
+    EXPECT_EQ(&none, &AdStatusListener::DEFAULT_SERVICE());
+}
+
 }  // namespace
 }  // namespace Tavix::Advertisements::Testing

@@ -11,6 +11,7 @@ namespace {
 constexpr const char* kActions = R"(
   <action key="TO_WARNING" view="WARNING"/>
   <action key="TO_INTRO" view="INTRO"/>
+  <action key="TO_ADGATE" view="ADGATE"/>
   <action key="GO_TO_MAIN_MENU" view="MENU" queue="true"/>
   <action key="GO_TO_START_AD_LEGAL_MESSAGE" view="LEGAL" queue="true"/>
   <action key="GO_TO_AGE_GATE" view="GATE" popup="true"/>
@@ -19,11 +20,13 @@ constexpr const char* kActions = R"(
 class AdvertisementViews : public AdvertisementTest {
 protected:
     AdvertisementViews()
-        : AdvertisementTest(kActions, {{"WARNING", "QZAdvertisementWarningView: {}"},
-                                       {"INTRO", "AdvertisementIntroView: {m_ActionKey: GO_TO_MAIN_MENU}"},
-                                       {"MENU", "View: {}"},
-                                       {"LEGAL", "View: {}"},
-                                       {"GATE", "View: {}"}}) {}
+        : AdvertisementTest(kActions,
+                            {{"WARNING", "QZAdvertisementWarningView: {}"},
+                             {"INTRO", "AdvertisementIntroView: {m_ActionKey: GO_TO_MAIN_MENU}"},
+                             {"MENU", "View: {}"},
+                             {"LEGAL", "View: {}"},
+                             {"GATE", "View: {}"},
+                             {"ADGATE", "AdvertisementAgeGate: {m_MessageBox: ./Box}, children: {Box: {}}"}}) {}
 
     std::string ViewKey() { return flow->CurrentViewKey(); }
 
@@ -127,6 +130,14 @@ TEST_F(AdvertisementViews, ARefusedAdvertisementGivesTheSoundBack) {
         Step(10);
         EXPECT_TRUE(audio->ShouldHandleFocusChange()) << location;
     }
+}
+
+TEST_F(AdvertisementViews, TheFrameworksBirthYearScreenLetsEveryPlayerPassAtOnce) {
+    StartWith(FrontDocument(), ServiceDocument(Placement("RoundLoss")));
+    flow->TriggerAction("TO_ADGATE");
+    RunFor(1.0f);
+    EXPECT_TRUE(SaveManager::Instance()->Load("PASSED_ADVERTISEMENT_AGEGATE", false));
+    EXPECT_EQ(ViewKey(), "MENU");
 }
 
 }  // namespace

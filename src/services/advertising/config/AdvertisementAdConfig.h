@@ -23,7 +23,7 @@ public:
     struct ConditionalRule {
         std::vector<std::string> LocationsCheckedForCondition{"LocationName1"};
         std::vector<std::string> SkipDisplayForTheseLocations{"LocationName2"};
-        std::vector<std::string> ServicesToCheck{"DEFAULTSERVICE1", "DEFAULTSERVICE2"};  // empty: any service
+        std::vector<std::string> ServicesToCheck{"DefaultService1", "DefaultService2"};  // empty: any service
 
         static ConditionalRule Empty() { return {}; }
         static ConditionalRule FromHashtable(const Engine::Table& table);

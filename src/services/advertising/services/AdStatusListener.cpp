@@ -45,8 +45,16 @@ void AdvertisementTimerTracker::OnTimerDone() {
     if (m_Owner) m_Owner->SendServiceStatus(status);
 }
 
-AdStatusListener::AdStatusListener(std::string serviceName) : m_ServiceName(std::move(serviceName)) {
-    m_AdInfo.ServiceName = m_ServiceName;
+AdStatusListener::AdStatusListener(std::string serviceName) : m_ServiceName(std::move(serviceName)) {}
+
+AdStatusListener& AdStatusListener::DEFAULT_SERVICE() {
+    static AdStatusListener& listener = *[] {
+        auto* made = new AdStatusListener(std::string(DEFAULT_SERVICE_NAME));
+        made->m_AdvertisementServiceTimer =
+            std::make_shared<AdvertisementTimerTracker>(static_cast<float>(DEFAULT_WAIT_TIME), made);
+        return made;
+    }();
+    return listener;
 }
 
 void AdStatusListener::AddOnAdStatusReceived(const StatusCallback& callback) {

@@ -74,6 +74,10 @@ public:
 
     explicit AdStatusListener(std::string serviceName);
 
+    /// The listener of no service: named "DEFAULT", status UNKNOWN, with a watchdog of DEFAULT_WAIT_TIME seconds
+    /// that is never started.
+    static AdStatusListener& DEFAULT_SERVICE();
+
     const std::string& ServiceName() const { return m_ServiceName; }
     Status GetStatus() const { return m_Status; }
     AdService::Info AdInfo() const { return m_AdInfo; }

@@ -10,7 +10,7 @@ using namespace Engine;
 
 namespace Tavix::Advertisements {
 
-ENGINE_CLASS(AdvertisementAgeGate, View);
+ENGINE_CLASS(AdvertisementAgeGate, TavixStudios::AgeGates::Legacy::Views::BirthYearAgeGateView);
 
 void AdvertisementAgeGate::Describe(Fields<AdvertisementAgeGate>& fields) {
     fields.Optional("m_AgeGateObject", &AdvertisementAgeGate::m_AgeGateObject);
@@ -18,7 +18,7 @@ void AdvertisementAgeGate::Describe(Fields<AdvertisementAgeGate>& fields) {
 }
 
 void AdvertisementAgeGate::Awake() {
-    View::Awake();
+    BirthYearAgeGateView::Awake();
     m_SkipAdCheck = !AdvertisementHelper::ShouldShowAdvertisementWarning();
     m_UseMessageBox = ::ConfigurationManager::Instance()->GetBoolValue(USE_MESSAGE_BOX_KEY, true);
     if (m_MessageBox) m_MessageBox->SetActive(false);
@@ -27,7 +27,7 @@ void AdvertisementAgeGate::Awake() {
 
 /// The pass is written and the next screen asked for at the end of every frame, until the screen goes.
 void AdvertisementAgeGate::LateUpdate() {
-    View::LateUpdate();
+    BirthYearAgeGateView::LateUpdate();
     SaveManager::Instance()->Save(PASSED_ADVERTISEMENT_AGEGATE_KEY, true);
     FlowManager::Instance()->TriggerAction(NextViewKey());
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/flow/screens/View.h"
+#include "services/settings/agegate/LegacyAgeGates.h"
 
 namespace Tavix::Advertisements {
 
 /// The framework's own birth-year gate screen, which lets every player pass at once without asking.
-class AdvertisementAgeGate : public View {
+class AdvertisementAgeGate : public TavixStudios::AgeGates::Legacy::Views::BirthYearAgeGateView {
 public:
     static constexpr const char* USE_MESSAGE_BOX_KEY = "UseMessageBox";
     static constexpr const char* EXIT_ON_FAIL_KEY = "ExitOnAdvertisementAgeGateFail";

@@ -30,6 +30,7 @@ private:
     void GoToNextSceneError(const std::string& location);
     void OnAdstatusReceived(AdStatusListener& listener);
     void StopTimer() { m_TimeoutTimer.Stop(); }
+    void GoToNextSceneClose() { GoToNextScene(); }
     Engine::Routine LeaveWhenFree();
 
     Timer m_TimeoutTimer{0.0f, false};

@@ -68,11 +68,6 @@ void AdHandler::InitHandler(const Entries& entries, ResultCallback callback, boo
     m_IsCurrentlyProcessingAd = false;
 }
 
-void AdHandler::AddRefreshCacheCallback(const RefreshCallback& callback) {
-    m_RefreshCacheCallback.Remove(callback);
-    m_RefreshCacheCallback.Add(callback);
-}
-
 void AdHandler::Update() {
     if (!m_IsCurrentlyProcessingAd && !m_IsDestroyed) TakeNextEntry();
     if (m_AdHandlerTimer) m_AdHandlerTimer->Update();

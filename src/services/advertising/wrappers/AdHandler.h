@@ -6,6 +6,7 @@
 
 #include "core/time/Timer.h"
 #include "engine/scene/Component.h"
+#include "services/advertising/front/AdvertisementHelper.h"
 #include "services/advertising/services/AdStatusListener.h"
 #include "services/advertising/wrappers/AdWrapper.h"
 
@@ -45,8 +46,8 @@ public:
     bool IsDestroyed() const { return m_IsDestroyed; }
     const AdConfig::AdEntry& AdBeingProcessed() const { return m_AdBeingProcessed; }
     bool IsPreloadAction() const { return m_IsPreloadAction; }
-    /// Held once.
-    void AddRefreshCacheCallback(const RefreshCallback& callback);
+    /// Told each entry's load outcome while a cache refresh walks the list; a callback is held once.
+    UniqueEvent<AdConfig::AdEntry, AdWrapper::eCacheStatus>& RefreshCacheCallback() { return m_RefreshCacheCallback; }
     void StartTimedCleanUp();
     /// Seconds since the current display was requested.
     double GetAdDuration() const;
@@ -96,7 +97,7 @@ private:
     int m_CurrentAdEntryIndex = 0;
     ResultCallback m_Callback;
     CacheSuccessCallback m_OnCacheSuccess;
-    Engine::Event<AdConfig::AdEntry, AdWrapper::eCacheStatus> m_RefreshCacheCallback;
+    UniqueEvent<AdConfig::AdEntry, AdWrapper::eCacheStatus> m_RefreshCacheCallback;
     bool m_IsPreloadAction = false;
     bool m_IsCurrentlyProcessingAd = true;  // no entry is taken before a list is given
     bool m_AdFailed = false;

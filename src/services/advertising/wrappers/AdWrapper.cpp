@@ -275,7 +275,8 @@ void AdWrapper::RefreshCache() {
     CleanHandlerInstance();
     CreateInstance();
     if (!m_CurrentAdHandler) return;
-    m_CurrentAdHandler->AddRefreshCacheCallback({this, &AdWrapper::OnCacheRefreshCompleted});
+    m_CurrentAdHandler->RefreshCacheCallback().Add(
+        AdHandler::RefreshCallback(this, &AdWrapper::OnCacheRefreshCompleted));
     m_CurrentAdHandler->ManagePreloadAd(sorted, nullptr, {this, &AdWrapper::OnCacheSuccess});
 }
 
