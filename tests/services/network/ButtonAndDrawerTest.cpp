@@ -1,4 +1,6 @@
+#include "core/pausing/PauseManager.h"
 #include "engine/device/Browser.h"
+#include "media/audio/AudioManager.h"
 #include "persistence/save/SaveManager.h"
 #include "platform/device/TavixInternetReachability.h"
 #include "services/advertising/front/AdvertisementHelper.h"
@@ -9,6 +11,7 @@
 #include "services/network/drawer/CrossPromoItem.h"
 #include "services/network/drawer/DrawerUserActivity.h"
 #include "services/settings/agegate/AgeGateTelemetry.h"
+#include "services/settings/preferences/UserPreferences.h"
 #include "support/EngineTest.h"
 
 using namespace TavixStudios::TavixNetwork;
@@ -229,6 +232,26 @@ TEST_F(NetworkDocumentsTest, ALandingPageClosedWithoutTheTrayReportsItsDefaults)
     EXPECT_EQ(DrawerUserActivity::GetTelemetry(DrawerUserActivity::AppCurrentlyInstalled), "true");
     DrawerUserActivity::SetDrawerAppsTappedPosition();
     EXPECT_EQ(DrawerUserActivity::GetTelemetry(DrawerUserActivity::POSITION_GAME_TAPPED), "1,2");
+}
+
+TEST_F(NetworkDocumentsTest, AHubVisitFromTheButtonStillsTheGameAndGivesTheSoundBackAsThePlayerSetIt) {
+    using TavixStudios::Settings::Configurations::UserPreferences;
+    const auto manager = TavixNetworkHubButtonManager::Instance();
+    const auto audio = AudioManager::Instance();
+    const auto pause = PauseManager::Instance();
+    for (const bool wasPaused : {false, true}) {
+        if (wasPaused) pause->Pause();
+        manager->Pause(true);
+        EXPECT_TRUE(pause->IsPaused());
+        EXPECT_TRUE(audio->IsMusicMuted() && audio->IsSFXMuted());
+        EXPECT_FALSE(audio->IsVOEnabled());
+        manager->Pause(false);
+        EXPECT_EQ(pause->IsPaused(), wasPaused);  // a game paused before stays paused
+        EXPECT_EQ(audio->IsMusicMuted(), !UserPreferences::MusicEnabled());
+        EXPECT_EQ(audio->IsSFXMuted(), !UserPreferences::SoundEffectsEnabled());
+        EXPECT_EQ(audio->IsVOEnabled(), UserPreferences::VoiceoversEnabled());
+        pause->Resume();
+    }
 }
 
 class HubButtonEffectTest : public EngineTest {};

@@ -1,3 +1,4 @@
+#include "engine/canvas/CanvasRect.h"
 #include "engine/device/Application.h"
 #include "engine/render/Sprite.h"
 #include "engine/video/VideoPlayer.h"
@@ -5,6 +6,7 @@
 #include "media/video/TavixVideoPlayer.h"
 #include "services/network/hub/TavixNetworkHub.h"
 #include "services/network/hub/TavixNetworkHubMoreTavix.h"
+#include "services/network/hub/UserActivity.h"
 #include "support/EngineTest.h"
 #include "support/Sounds.h"
 #include "ui/flow/toolkit/TXUIImage.h"
@@ -114,6 +116,67 @@ TEST_F(HubAudioTest, AShowingPausesTheVoiceAndLoopsButLeavesTheEffectsPoolPlayin
     audio->PauseVOSFX();
     TavixNetworkHubAdHandler::UnPauseAudio();
     EXPECT_TRUE(audio->IsVOSFXPaused());
+}
+
+class HubWidgetTest : public EngineTest {};
+
+TEST_F(HubWidgetTest, PortraitPopupsLowerTheirContentAndTheVideoOneWaitsForThePlacement) {
+    const auto popup = Make(R"(
+children:
+  Content:
+    UIContentContainer: {m_PanelTransform: ./Panel, m_BlurbTransform: ./Blurb}
+    children:
+      Panel: {CanvasRect: {sizeDelta: [500, 1000]}}
+      Blurb: {CanvasRect: {sizeDelta: [500, 400]}}
+  Image: {MoreTavixPortraitImagePopupView: {}}
+  Video: {MoreTavixPortraitVideoView: {}}
+)");
+    const auto height = [&](const char* path) {
+        return popup->GetTransform()->Find(path)->GetGameObject()->GetComponent<Engine::CanvasRect>()->SizeDelta().y;
+    };
+    auto record = std::make_shared<CachedAd>();
+    record->AdEntry.CloseButtonTimer = 4;
+    popup->GetTransform()
+        ->Find("Image")
+        ->GetGameObject()
+        ->GetComponent<MoreTavixPortraitImagePopupView>()
+        ->CreateLayout(nullptr);
+    EXPECT_FLOAT_EQ(height("Content/Panel"), 1000.0f - 308.0f);
+    EXPECT_FLOAT_EQ(height("Content/Blurb"), 400.0f - 308.0f);
+
+    const auto video =
+        popup->GetTransform()->Find("Video")->GetGameObject()->GetComponent<MoreTavixPortraitVideoView>();
+    EXPECT_EQ(video->CloseButtonTimer(), 0.0f);  // nothing to wait for before a record
+    video->CachedAd(record);
+    EXPECT_EQ(video->CloseButtonTimer(), 4.0f);
+    EXPECT_FALSE(video->ShouldCheckForAspect());
+    video->CreateLayout(nullptr);
+    EXPECT_FLOAT_EQ(height("Content/Panel"), 1000.0f - 308.0f - 268.0f);
+    EXPECT_FLOAT_EQ(height("Content/Blurb"), 400.0f - 308.0f - 268.0f);
+}
+
+TEST_F(HubWidgetTest, ABannerTapIsRecordedLikeAnIconsAndReachesItsListeners) {
+    const auto banner = Make<UIBanner>("UIBanner: {}");
+    std::vector<std::string> tapped;
+    const auto owner = std::make_shared<int>();
+    banner->ButtonTapped.Add(owner, [&](const IconMetadata& icon) { tapped.push_back(icon.AppAcronym); });
+    banner->SetupBanner(nullptr, {}, "com.tavix.kiteisland", "KTI", "KTI_banner.png");
+    banner->OnIconClicked();
+    EXPECT_EQ(tapped, std::vector<std::string>{"KTI"});
+    EXPECT_EQ(UserActivity::GetValueForKey(UserActivity::StoreActionType), "Ban");
+    EXPECT_EQ(UserActivity::GetValueForKey(UserActivity::AppName), "KTI");
+}
+
+TEST_F(HubWidgetTest, TheLayoutRecordReadsItsObjectsByName) {
+    using Layouts = TavixNetworkHubLayoutConfiguration;
+    const Engine::Table layout{{"Name", "LargeIcons"}, {"Sections", Engine::List{"LargeIcons", "ImagePopup"}}};
+    const auto read = Layouts::Layout::FromHashtable(layout);
+    EXPECT_EQ(read.Name(), eLayout::LargeIcons);
+    EXPECT_EQ(read.Sections(), (std::vector<std::string>{"LargeIcons", "ImagePopup"}));
+    const Engine::Table targeted{{"Location", "RoundWin"}, {"SupportedLayouts", Engine::List{"ImagePopup", "Poster"}}};
+    const auto where = Layouts::TargetedLocation::FromHashtable(targeted);
+    EXPECT_EQ(where.m_Location, "RoundWin");
+    EXPECT_EQ(where.m_SupportedLayouts, std::vector<eLayout>{eLayout::ImagePopup});
 }
 
 }  // namespace

@@ -711,6 +711,7 @@ void TavixNetworkHubButtonManager::Pause(bool pause) {
         if (audio) {
             audio->MuteMusic(true);
             audio->MuteSFX(true);
+            audio->EnableVO(false);
         }
         if (voiceovers) voiceovers->SetIsEnabled(false);
         OnPaused();
@@ -720,6 +721,7 @@ void TavixNetworkHubButtonManager::Pause(bool pause) {
     if (audio) {
         audio->MuteMusic(!Settings::Configurations::UserPreferences::MusicEnabled());
         audio->MuteSFX(!Settings::Configurations::UserPreferences::SoundEffectsEnabled());
+        if (Settings::Configurations::UserPreferences::VoiceoversEnabled()) audio->EnableVO(true);
     }
     if (voiceovers) voiceovers->SetIsEnabled(Settings::Configurations::UserPreferences::VoiceoversEnabled());
     OnResumed();

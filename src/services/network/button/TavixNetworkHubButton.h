@@ -9,6 +9,7 @@
 #include "core/observer/SubjectObserver.h"
 #include "core/time/Timer.h"
 #include "engine/render/Texture.h"
+#include "services/advertising/front/AdvertisementHelper.h"
 #include "services/network/button/TavixNetworkHubButtonConfiguration.h"
 #include "services/network/hub/TavixNetworkHubCampaign.h"
 #include "ui/widgets/buttons/UIButton.h"
@@ -184,12 +185,13 @@ public:
     const std::string& LocationCache() const { return m_LocationCache; }
     bool IsOpeningHub() const { return m_IsOpeningHub; }
 
-    Engine::Event<> OnPaused;
-    Engine::Event<> OnResumed;
-    Engine::Event<> OnTavixNetworkHubButtonTapped;
-    Engine::Event<> OnTavixNetworkHubButtonOpening;
-    Engine::Event<> OnTavixNetworkHubButtonFinished;
-    Engine::Event<eTavixNetworkHubButtonStatus> OnTavixNetworkHubButtonStatusChanged;
+    /// A handler is held once.
+    Tavix::Advertisements::UniqueEvent<> OnPaused;
+    Tavix::Advertisements::UniqueEvent<> OnResumed;
+    Tavix::Advertisements::UniqueEvent<> OnTavixNetworkHubButtonTapped;
+    Tavix::Advertisements::UniqueEvent<> OnTavixNetworkHubButtonOpening;
+    Tavix::Advertisements::UniqueEvent<> OnTavixNetworkHubButtonFinished;
+    Tavix::Advertisements::UniqueEvent<eTavixNetworkHubButtonStatus> OnTavixNetworkHubButtonStatusChanged;
 
     void OnNotify(Engine::Ref<ISubject> subject, const Engine::Value& args) override;
 

@@ -159,9 +159,9 @@ std::vector<std::string> TavixNetworkHubButtonConfiguration::GetRemoteTextureUri
     if (!apps) throw Engine::ArgumentNull("apps");
     std::vector<std::string> uris;
     for (const std::string& app : *apps) {
-        const auto metadata = TavixNetworkCreativesConfiguration::GetAppMetadata(app);
-        if (!metadata) continue;
-        URIExtensions::BuildAssetURI(metadata->IconURIInfo, uris);
+        if (const auto metadata = TavixNetworkCreativesConfiguration::GetAppMetadata(app))
+            URIExtensions::BuildAssetURI(metadata->IconURIInfo, uris);
+        // The mask and the outline follow every app, also one without metadata; the download takes each once.
         if (!maskPath.empty()) uris.push_back(URIExtensions::BuildAssetURI(maskPath));
         if (!outlinePath.empty()) uris.push_back(URIExtensions::BuildAssetURI(outlinePath));
     }

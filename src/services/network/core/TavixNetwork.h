@@ -81,8 +81,10 @@ public:
 
     std::string Key() const override { return std::string(CONFIG_FILENAME); }
 
-    bool Enabled = true;
-    std::string ProviderToken = "100000";
+    /// Until a document is read the record holds nothing but the resume interval; a document's missing keys give
+    /// their defaults ("Enabled" true, "ProviderToken" "100000").
+    bool Enabled = false;
+    std::string ProviderToken;
     std::string BaseURI;
     double ResumeLaunchInterval = 3600.0;
     std::string BaseAPIURL;

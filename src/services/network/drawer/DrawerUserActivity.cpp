@@ -14,7 +14,7 @@ namespace {
 
 struct Collected {
     std::map<std::string, std::string> drawerTelemetry;
-    std::map<std::string, std::string> eventProperties;
+    Engine::Table eventProperties;  // in the order copied
     std::map<std::string, std::string> iconsTapped;
     std::vector<std::string> campaignTokens;
     std::vector<std::string> positions;
@@ -94,10 +94,9 @@ void DrawerUserActivity::CollectOwnedApps() {
 }
 
 void DrawerUserActivity::Send(const char* eventName) {
-    Engine::Table properties;
-    for (const auto& [key, value] : State().eventProperties) properties[key] = value;
+    const Engine::Table properties = std::move(State().eventProperties);
+    State().eventProperties = {};
     TavixTelemetry::LogEvent(eventName, properties);
-    State().eventProperties.clear();
 }
 
 void DrawerUserActivity::OpenTNDrawer() {
@@ -116,9 +115,8 @@ void DrawerUserActivity::OpenTNPromptDrawer() {
     for (const char* key : {EntryPoint, AppName, AppNameDetails, AppPosition, ListIconsDisplayed, NbIconsDisplayed})
         AddProperty(key);
     const std::string installed = ListOfInstalledApps();
-    const auto name = State().eventProperties.find(AppName);
-    const bool isInstalled = !installed.empty() && name != State().eventProperties.end() &&
-                             Engine::Strings::Contains(installed, name->second);
+    const Engine::Value* name = State().eventProperties.Find(AppName);
+    const bool isInstalled = !installed.empty() && name && Engine::Strings::Contains(installed, name->ToString());
     AddTelemetry(AppCurrentlyInstalled, isInstalled ? "true" : "false");
     AddProperty(AppCurrentlyInstalled);
     Send(OPEN_PROMPT_EVENT);
@@ -162,5 +160,5 @@ void DrawerUserActivity::CloseTNLandingPage() {
     state.drawerTelemetry.clear();
     state.campaignTokens.clear();
     state.positions.clear();
-    state.eventProperties.clear();
+    state.eventProperties = {};
 }

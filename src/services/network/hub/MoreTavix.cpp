@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/logging/Detavix.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
@@ -35,6 +36,7 @@ using Engine::Ref;
 
 ENGINE_CLASS(UIIcon, Engine::Component);
 ENGINE_CLASS(UILogo, UIIcon);
+ENGINE_CLASS(UIBanner, Engine::Component);
 ENGINE_CLASS(UIContentContainer, Engine::Component);
 ENGINE_CLASS(UIMoreTavixHeader, Engine::Component);
 ENGINE_CLASS(UILocalizedAdText, Engine::Component);
@@ -43,20 +45,38 @@ ENGINE_CLASS(MoreTavixHubIcons, MoreTavixView);
 ENGINE_CLASS(MoreTavixImagePopupView, MoreTavixView);
 ENGINE_CLASS(MoreTavixVideoPopupView, MoreTavixView);
 ENGINE_CLASS(MoreTavixVideoTriggerView, MoreTavixVideoPopupView);
+ENGINE_CLASS(MoreTavixPortraitImagePopupView, MoreTavixImagePopupView);
+ENGINE_CLASS(MoreTavixPortraitVideoView, MoreTavixVideoPopupView);
+ENGINE_CLASS(UIScreen, Engine::Component);
+ENGINE_CLASS(PlayerScreenLoader, Engine::Component);
 ENGINE_CLASS(TavixNetworkVideoPlayer, Engine::Component);
 
 // ---- Screen shapes
 
+namespace {
+TavixNetworkHardwareSettings::ePlayerAspect& StoredAspect() {
+    static TavixNetworkHardwareSettings::ePlayerAspect aspect = TavixNetworkHardwareSettings::ePlayerAspect::None;
+    return aspect;
+}
+}  // namespace
+
+const std::vector<std::pair<float, const char*>>& TavixNetworkHardwareSettings::ASPECT_RATIO_LIST() {
+    static const std::vector<std::pair<float, const char*>> labels{
+        {RATIO_19_9, "19:9"},   {RATIO_2_1, "2:1"}, {RATIO_16_9, "16:9"},    {RATIO_160_93, "160:93"},
+        {RATIO_16_10, "16:10"}, {RATIO_4_3, "4:3"}, {RATIO_75_133, "75:133"}};
+    return labels;
+}
+
 TavixNetworkHardwareSettings::ePlayerAspect TavixNetworkHardwareSettings::AspectOf(int width, int height) {
     if (width < height) {
         const float ratio = static_cast<float>(height) / static_cast<float>(width);
-        if (ratio >= 2.0f) return ePlayerAspect::_1x2;
-        if (ratio >= 1.77f) return ePlayerAspect::_9x16;
+        if (ratio >= RATIO_2_1) return ePlayerAspect::_1x2;
+        if (ratio >= RATIO_16_9) return ePlayerAspect::_9x16;
         return ePlayerAspect::_3x4;
     }
     const float ratio = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
-    if (ratio >= 2.0f) return ePlayerAspect::_2x1;
-    if (ratio >= 1.77f) return ePlayerAspect::_16x9;
+    if (ratio >= RATIO_2_1) return ePlayerAspect::_2x1;
+    if (ratio >= RATIO_16_9) return ePlayerAspect::_16x9;
     return ePlayerAspect::_4x3;
 }
 
@@ -64,18 +84,20 @@ bool TavixNetworkHardwareSettings::IsPortrait() {
     return Engine::Screen::Width() < Engine::Screen::Height();
 }
 
+void TavixNetworkHardwareSettings::SetPlayerAspect() {
+    StoredAspect() = AspectOf(Engine::Screen::Width(), Engine::Screen::Height());
+}
+
 TavixNetworkHardwareSettings::ePlayerAspect TavixNetworkHardwareSettings::PlayerAspect() {
-    return AspectOf(Engine::Screen::Width(), Engine::Screen::Height());
+    SetPlayerAspect();
+    return StoredAspect();
 }
 
 std::string TavixNetworkHardwareSettings::AspectRatioOf(int width, int height) {
     const int longSide = std::max(width, height);
     const int shortSide = std::max(1, std::min(width, height));
     const float ratio = MathExtensions::TruncateTwoDecimalsNoRounding(static_cast<float>(longSide) / shortSide);
-    static const std::vector<std::pair<float, const char*>> labels{{2.11f, "19:9"},   {2.0f, "2:1"},   {1.77f, "16:9"},
-                                                                   {1.72f, "160:93"}, {1.6f, "16:10"}, {1.33f, "4:3"},
-                                                                   {0.56f, "75:133"}};
-    for (const auto& [value, label] : labels)
+    for (const auto& [value, label] : ASPECT_RATIO_LIST())
         if (std::abs(value - ratio) < 0.001f) return label;
     return OTHERS;
 }
@@ -91,6 +113,7 @@ void UIIcon::Describe(Engine::Fields<UIIcon>& fields) {
     fields.Optional("m_Button", &UIIcon::m_Button);
     fields.Optional("m_AppNameLine1", &UIIcon::m_AppNameLine1);
     fields.Optional("m_AppNameLine2", &UIIcon::m_AppNameLine2);
+    fields.Optional("m_SingleLineAppName", &UIIcon::m_SingleLineAppName);
     fields.Optional("m_Frame", &UIIcon::m_Frame);
     fields.Optional("m_UserInterestSupported", &UIIcon::m_UserInterestSupported);
     fields.Optional("SplitTitle", &UIIcon::SplitTitle);
@@ -98,19 +121,19 @@ void UIIcon::Describe(Engine::Fields<UIIcon>& fields) {
 }
 
 void UIIcon::Awake() {
-    if (m_Button) m_Button->Click.Add(this, [this] { OnTapped(); });
+    if (m_Button) m_Button->Click.Add(this, [this] { OnIconClicked(); });
 }
 
 void UIIcon::OnDestroy() {
     if (m_Button) m_Button->Click.RemoveAll(this);
 }
 
-void UIIcon::OnTapped() {
+void UIIcon::OnIconClicked() {
     const auto app = TavixNetworkCreativesConfiguration::GetAppMetadata(m_IconMetadata.AppAcronym);
     if (m_IconMetadata.StoreKey.empty() && (!app || app->Url.empty())) return;
-    UserActivity::AddToHubTelemery("cross_promo_type", Engine::EnumName(m_AssetType));
+    UserActivity::AddToHubTelemery(UserActivity::StoreActionType, Engine::EnumName(m_AssetType));
     UserActivity::CreativesTapped(m_IconMetadata.AppAcronym, m_IconMetadata.AppAssetName);
-    UserActivity::AddToHubTelemery("app_name", m_IconMetadata.AppAcronym);
+    UserActivity::AddToHubTelemery(UserActivity::AppName, m_IconMetadata.AppAcronym);
     AgeGateTelemetry::AddProperty(AgeGateTelemetry::CreativeName, m_IconMetadata.AppAssetName);
     // A concept that the maker tests asks for a vote in place of its page.
     if (app && app->CheckUserInterest && m_UserInterestSupported) {
@@ -124,18 +147,41 @@ void UIIcon::OnTapped() {
 void UIIcon::SetupIcon(Ref<Engine::Texture> texture, const std::string& storeKey, const std::string& line1,
                        const std::string& line2, const std::string& appName, const std::string& assetName,
                        int position) {
+    EnableUI();
     m_IconMetadata = {line1, line2, storeKey, appName, assetName, texture, position};
-    if (m_IconImage && texture) m_IconImage->SetTexture(texture);
-    if (m_AppNameLine1) m_AppNameLine1->SetText(SplitTitle ? line1 : line1 + " " + line2);
-    if (m_AppNameLine2) m_AppNameLine2->SetText(SplitTitle ? line2 : "");
+    SetupIcon();
+}
+
+void UIIcon::SetupIcon() {
+    if (!m_IconMetadata.IconTexture) return;
+    if (m_IconImage) m_IconImage->SetTexture(m_IconMetadata.IconTexture);
+    if (SplitTitle) {
+        if (m_AppNameLine1 && m_AppNameLine2) {
+            m_AppNameLine1->SetText(m_IconMetadata.AppNameLine1);
+            m_AppNameLine2->SetText(m_IconMetadata.AppNameLine2);
+        }
+    } else if (m_SingleLineAppName) {
+        m_SingleLineAppName->SetText(
+            Engine::Format("{0} {1}", m_IconMetadata.AppNameLine1, m_IconMetadata.AppNameLine2));
+    }
+}
+
+Ref<Engine::GameObject> UIIcon::Frame() const {
+    if (m_Frame) return m_Frame;
+    const auto parent = m_IconImage ? m_IconImage->GetTransform()->Parent() : nullptr;
+    return parent ? parent->GetGameObject() : nullptr;
+}
+
+void UIIcon::EnableUI() {
+    if (const auto frame = Frame()) frame->SetActive(true);
+}
+
+void UIIcon::DisableUI() {
+    if (const auto frame = Frame()) frame->SetActive(false);
 }
 
 void UIIcon::ToggleTouch(bool enable) {
     if (m_Button) m_Button->SetInteractable(enable);
-}
-
-void UIIcon::SetFrameVisible(bool visible) {
-    if (m_Frame) m_Frame->SetActive(visible);
 }
 
 void UILogo::Describe(Engine::Fields<UILogo>& fields) {
@@ -143,12 +189,53 @@ void UILogo::Describe(Engine::Fields<UILogo>& fields) {
     fields.Optional("m_LogoImage", &UILogo::m_LogoImage);
 }
 
-void UILogo::SetupLogo(Ref<Engine::Texture> iconTexture, Engine::Owned<Engine::Texture> logoTexture,
+void UILogo::SetupIcon(Ref<Engine::Texture> iconTexture, Engine::Owned<Engine::Texture> logoTexture,
                        const std::string& storeKey, const std::string& appName, const std::string& assetName) {
     m_AssetType = TappableHubAsset::eType::Log;
     m_IconMetadata = {"", "", storeKey, appName, assetName, iconTexture, 1};
     m_LogoTexture = std::move(logoTexture);
+    SetupIcon();
+}
+
+void UILogo::SetupIcon() {
     if (m_LogoImage && m_LogoTexture) m_LogoImage->SetTexture(m_LogoTexture);
+}
+
+void UIBanner::Describe(Engine::Fields<UIBanner>& fields) {
+    fields.Optional("m_IconImage", &UIBanner::m_IconImage);
+    fields.Optional("m_BannerImage", &UIBanner::m_BannerImage);
+    fields.Optional("m_AssetType", &UIBanner::m_AssetType);
+}
+
+void UIBanner::SetupBanner(Ref<Engine::Texture> icon, Engine::Owned<Engine::Texture> banner,
+                           const std::string& storeKey, const std::string& bannerName, const std::string& assetName) {
+    m_BannerTextureToAssign = std::move(banner);
+    SetupBanner(IconMetadata{"", "", storeKey, bannerName, assetName, icon, 1});
+}
+
+void UIBanner::SetupBanner(const IconMetadata& metadata) {
+    m_IconMetadata = metadata;
+    if (m_IconImage && m_IconMetadata.IconTexture) m_IconImage->SetTexture(m_IconMetadata.IconTexture);
+    if (m_BannerImage && m_BannerTextureToAssign) m_BannerImage->SetTexture(m_BannerTextureToAssign);
+}
+
+void UIBanner::OnIconClicked() {
+    UserActivity::CreativesTapped(m_IconMetadata.AppAcronym, m_IconMetadata.AppAssetName);
+    UserActivity::AddToHubTelemery(UserActivity::StoreActionType, Engine::EnumName(m_AssetType));
+    UserActivity::AddToHubTelemery(UserActivity::AppName, m_IconMetadata.AppAcronym);
+    AgeGateTelemetry::AddProperty(AgeGateTelemetry::CreativeName, m_IconMetadata.AppAssetName);
+    const auto app = TavixNetworkCreativesConfiguration::GetAppMetadata(m_IconMetadata.AppAcronym);
+    if (app && app->CheckUserInterest) {
+        TavixNetworkHubUserInterestService::PresentPopup(
+            m_BannerTextureToAssign.Get(), TavixNetworkHubUserInterestService::eLocation::Hub, m_AssetType);
+        return;
+    }
+    ButtonTapped(m_IconMetadata);
+}
+
+void UIBanner::OnDestroy() {
+    if (m_BannerImage) m_BannerImage->SetTexture(nullptr);
+    m_BannerTextureToAssign.Reset();
 }
 
 void UIContentContainer::Describe(Engine::Fields<UIContentContainer>& fields) {
@@ -156,9 +243,12 @@ void UIContentContainer::Describe(Engine::Fields<UIContentContainer>& fields) {
     fields.Optional("m_BlurbTransform", &UIContentContainer::m_BlurbTransform);
 }
 
-void UIContentContainer::AddHeight(float height) {
-    for (const auto& rect : {m_PanelTransform, m_BlurbTransform})
-        if (rect) rect->SetSizeDelta(rect->SizeDelta() + Engine::Vector2(0.0f, height));
+void UIContentContainer::AdjustPanelHeight(float offset) {
+    if (m_PanelTransform) m_PanelTransform->SetSizeDelta(m_PanelTransform->SizeDelta() + Engine::Vector2(0.0f, offset));
+}
+
+void UIContentContainer::AdjustBlurbPosition(float offset) {
+    if (m_BlurbTransform) m_BlurbTransform->SetSizeDelta(m_BlurbTransform->SizeDelta() + Engine::Vector2(0.0f, offset));
 }
 
 void UIMoreTavixHeader::Describe(Engine::Fields<UIMoreTavixHeader>& fields) {
@@ -204,8 +294,14 @@ std::shared_ptr<CachedDownloadRequest>& MoreTavixView::LastDownloadRequest() {
     return last;
 }
 
+std::vector<std::string>& MoreTavixView::m_BannerItems() {
+    static std::vector<std::string> items;
+    return items;
+}
+
 void MoreTavixView::OnDestroy() {
     StopListening();
+    m_BannerItems().clear();
     OnCachedAdSuccess.Clear();
     OnCachedAdFailed.Clear();
     ClearCache.Clear();
@@ -263,7 +359,7 @@ void MoreTavixView::SetupIcon(const Ref<UIIcon>& icon, int position) {
     m_CachedAd->Icon.IsReady = static_cast<bool>(m_CachedAd->Icon.Texture);
     icon->SetupIcon(m_CachedAd->Icon.Texture, app.StoreKey, app.AppNameLine1, app.AppNameLine2, app.Name, iconName,
                     position);
-    icon->SetFrameVisible(app.Url.empty());
+    if (!app.Url.empty()) icon->DisableUI();
 }
 
 void MoreTavixView::SetupLogo(const Ref<UILogo>& logo, const Ref<UIIcon>& icon) {
@@ -272,7 +368,7 @@ void MoreTavixView::SetupLogo(const Ref<UILogo>& logo, const Ref<UIIcon>& icon) 
     const std::string logoName = AppMetadata::SetWeightSelectedURI(app.LogoURIInfo);
     auto texture = TavixNetworkContentProvider::GetTextureForUri(logoName);
     const Ref<Engine::Texture> iconTexture = icon ? icon->IconTexture() : nullptr;
-    if (texture && iconTexture) logo->SetupLogo(iconTexture, std::move(texture), app.StoreKey, app.Name, logoName);
+    if (texture && iconTexture) logo->SetupIcon(iconTexture, std::move(texture), app.StoreKey, app.Name, logoName);
 }
 
 void MoreTavixView::ApplyTappableButton(const Ref<Engine::GameObject>& downloadButton, const Ref<TXUIButton>& tappable,
@@ -393,6 +489,7 @@ void MoreTavixImagePopupView::OnButtonClicked(const IconMetadata& icon) {
 void TavixNetworkVideoPlayer::Describe(Engine::Fields<TavixNetworkVideoPlayer>& fields) {
     fields.Optional("m_Content", &TavixNetworkVideoPlayer::m_Content);
     fields.Optional("m_Player", &TavixNetworkVideoPlayer::m_Player);
+    fields.Optional("m_Screen", &TavixNetworkVideoPlayer::m_Screen);
     fields.Optional("m_Target", &TavixNetworkVideoPlayer::m_Target);
     fields.Optional("m_Surface", &TavixNetworkVideoPlayer::m_Surface);
 }
@@ -406,13 +503,38 @@ void TavixNetworkVideoPlayer::Awake() {
     }
 }
 
+Ref<Videos::TavixVideoPlayer> TavixNetworkVideoPlayer::Player() const {
+    if (m_Screen && m_Screen->PlayableScreen() && m_Screen->PlayableScreen()->VidePlayer())
+        return m_Screen->PlayableScreen()->VidePlayer();
+    return m_Player;
+}
+
+void UIScreen::Describe(Engine::Fields<UIScreen>& fields) {
+    fields.Optional("m_VideoPlayer", &UIScreen::m_VideoPlayer);
+}
+
+void PlayerScreenLoader::Describe(Engine::Fields<PlayerScreenLoader>& fields) {
+    fields.Optional("m_CurrentScreen", &PlayerScreenLoader::m_CurrentScreen);
+}
+
+void PlayerScreenLoader::Setup() {
+    if (!m_CurrentScreen) {
+        Detavix::LogException("Player screen is null");
+        return;
+    }
+    const auto screen = m_CurrentScreen->GetTransform();
+    screen->SetParent(GetTransform(), Engine::Keep::Local);
+    screen->SetLocalScale({1.0f, 1.0f, 1.0f});
+    screen->SetLocalPosition({1.0f, 1.0f, 1.0f});
+}
+
 void TavixNetworkVideoPlayer::LateUpdate() {
     if (!m_Target || !m_Surface) return;
     // The surface shows what the engine's player draws into. The target swaps its own texture for one of the
     // video's size at the first frame, and the player goes on with the texture that it was configured with.
     Ref<Engine::Texture> texture = m_Target->TargetTexture();
-    if (m_Player) {
-        const Ref<Engine::VideoPlayer> player = m_Player->GetGameObject()->GetComponent<Engine::VideoPlayer>();
+    if (Player()) {
+        const Ref<Engine::VideoPlayer> player = Player()->GetGameObject()->GetComponent<Engine::VideoPlayer>();
         if (player && player->TargetTexture()) texture = player->TargetTexture();
     }
     if (texture && m_ShownTexture != texture) {
@@ -422,7 +544,7 @@ void TavixNetworkVideoPlayer::LateUpdate() {
 }
 
 void TavixNetworkVideoPlayer::ShowVideoAd(const std::shared_ptr<TavixNetwork::CachedAd>& record) {
-    if (!m_Player) throw Engine::NullReference("The hub's video player has no m_Player.");
+    if (!Player()) throw Engine::NullReference("The hub's video player has no Player().");
     if (!record || !record->Video.VideoResource) {
         Engine::Log::Error("No video or ad available");
         return;
@@ -430,16 +552,16 @@ void TavixNetworkVideoPlayer::ShowVideoAd(const std::shared_ptr<TavixNetwork::Ca
     m_CachedAd = record;
     if (m_Content) m_Content->SetActive(true);
     const auto resource = record->Video.VideoResource.Get();
-    m_Player->PrepareCompleted.RemoveAll(this);
-    m_Player->PrepareCompleted.Add(this, [this](Videos::TavixVideoPlayer::Resource prepared) {
-        m_Player->PrepareCompleted.RemoveAll(this);
-        m_Player->Play(prepared);
+    Player()->PrepareCompleted.RemoveAll(this);
+    Player()->PrepareCompleted.Add(this, [this](Videos::TavixVideoPlayer::Resource prepared) {
+        Player()->PrepareCompleted.RemoveAll(this);
+        Player()->Play(prepared);
     });
-    m_Player->Prepare(resource);
+    Player()->Prepare(resource);
 }
 
 void TavixNetworkVideoPlayer::StopVideoPlayback() {
-    if (m_Player) m_Player->Stop();
+    if (Player()) Player()->Stop();
 }
 
 void TavixNetworkVideoPlayer::ClosePlayer() {
@@ -448,15 +570,15 @@ void TavixNetworkVideoPlayer::ClosePlayer() {
 }
 
 void TavixNetworkVideoPlayer::Pause() {
-    if (m_Player) m_Player->Pause();
+    if (Player()) Player()->Pause();
 }
 
 void TavixNetworkVideoPlayer::Resume() {
-    if (m_Player && m_Player->IsPaused()) m_Player->Resume();
+    if (Player() && Player()->IsPaused()) Player()->Resume();
 }
 
 bool TavixNetworkVideoPlayer::IsPaused() const {
-    return m_Player && m_Player->IsPaused();
+    return Player() && Player()->IsPaused();
 }
 
 void MoreTavixVideoPopupView::Describe(Engine::Fields<MoreTavixVideoPopupView>& fields) {
@@ -550,6 +672,47 @@ void MoreTavixVideoPopupView::OnButtonClicked(const IconMetadata& icon) {
         UserActivity::AddToHubTelemery("app_name", m_CachedAd->App->Name);
     }
     ButtonTapped(icon);
+}
+
+// The portrait variants.
+
+namespace {
+/// Lowers the content of the popup that holds the view by taking the offset off its panel's and blurb's heights.
+Ref<UIContentContainer> LowerContent(const Ref<Engine::Transform>& view, float offset) {
+    const auto parent = view ? view->Parent() : nullptr;
+    const auto container =
+        parent ? parent->GetGameObject()->GetComponentInChildren<UIContentContainer>(Engine::Search::IncludeInactive)
+               : nullptr;
+    if (container) {
+        container->AdjustPanelHeight(offset);
+        container->AdjustBlurbPosition(offset);
+    }
+    return container;
+}
+}  // namespace
+
+void MoreTavixPortraitImagePopupView::Describe(Engine::Fields<MoreTavixPortraitImagePopupView>& fields) {
+    fields.Optional("m_UIContentContainer", &MoreTavixPortraitImagePopupView::m_UIContentContainer);
+}
+
+void MoreTavixPortraitImagePopupView::CreateLayout(const std::shared_ptr<TavixNetwork::CachedAd>& record) {
+    m_UIContentContainer = LowerContent(GetTransform(), CONTENT_SCREEN_OFF_POSITION);
+    // The logo answers taps through the base layout.
+    MoreTavixImagePopupView::CreateLayout(record);
+}
+
+void MoreTavixPortraitVideoView::Describe(Engine::Fields<MoreTavixPortraitVideoView>& fields) {
+    fields.Optional("m_UIContentContainer", &MoreTavixPortraitVideoView::m_UIContentContainer);
+}
+
+void MoreTavixPortraitVideoView::CreateLayout(const std::shared_ptr<TavixNetwork::CachedAd>& record) {
+    m_UIContentContainer = LowerContent(GetTransform(), CONTENT_SCREEN_OFF_POSITION);
+    // The logo answers taps through the base layout.
+    MoreTavixVideoPopupView::CreateLayout(record);
+}
+
+float MoreTavixPortraitVideoView::CloseButtonTimer() const {
+    return m_CachedAd ? static_cast<float>(m_CachedAd->AdEntry.CloseButtonTimer) : 0.0f;
 }
 
 }  // namespace TavixStudios::TavixNetwork

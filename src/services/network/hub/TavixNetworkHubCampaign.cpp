@@ -153,6 +153,26 @@ TavixNetworkHubLayoutConfiguration::TavixNetworkHubLayoutConfiguration() {
     m_Layouts[eLayout::LargeIcons] = {eLayout::LargeIcons, {"LargeIcons"}};
 }
 
+TavixNetworkHubLayoutConfiguration::Layout TavixNetworkHubLayoutConfiguration::Layout::FromHashtable(
+    const Engine::Table& table) {
+    Layout layout;
+    layout.m_Name = Engine::TryParseEnum<eLayout>(table.Get(Keys::NAME).ToString()).value_or(eLayout::VideoPopup);
+    if (const auto* sections = table.Get(Keys::SECTIONS).TryAs<Engine::List>())
+        for (const Engine::Value& section : *sections) layout.m_Sections.push_back(section.ToString());
+    return layout;
+}
+
+TavixNetworkHubLayoutConfiguration::TargetedLocation
+TavixNetworkHubLayoutConfiguration::TargetedLocation::FromHashtable(const Engine::Table& table) {
+    TargetedLocation targeted;
+    if (const auto* location = table.Get(Keys::LOCATION).TryAs<std::string>()) targeted.m_Location = *location;
+    if (const auto* layouts = table.Get(Keys::SUPPORTED_LAYOUTS).TryAs<Engine::List>())
+        for (const Engine::Value& name : *layouts)
+            if (const auto layout = Engine::TryParseEnum<eLayout>(name.ToString()))
+                targeted.m_SupportedLayouts.push_back(*layout);
+    return targeted;
+}
+
 const std::vector<eLayout>& TavixNetworkHubLayoutConfiguration::CandidatesFor(AdConfig::AdType adType) {
     static const std::vector<eLayout> hubButton{eLayout::LargeIcons};
     static const std::vector<eLayout> staticLayouts{eLayout::ImagePopup};

@@ -84,15 +84,31 @@ ENGINE_ENUM(eLayout, VideoPopup, ImagePopup, LargeIcons);
 /// Which popup shows each kind of placement, and which sections make up each popup.
 class TavixNetworkHubLayoutConfiguration {
 public:
+    /// The names of the record's format; no document of the game is read into it.
+    struct Keys {
+        static constexpr const char* LAYOUTS = "Layouts";
+        static constexpr const char* BUTTON_TRIGGER_LAYOUTS = "ButtonTriggerLayouts";
+        static constexpr const char* LOCATION_TRIGGER_STATIC_LAYOUTS = "LocationTriggerStaticLayouts";
+        static constexpr const char* LOCATION_TRIGGER_VIDEO_LAYOUTS = "LocationTriggerVideoLayouts";
+        static constexpr const char* TARGETED_LOCATIONS = "TargetedLocations";
+        static constexpr const char* NAME = "Name";
+        static constexpr const char* SECTIONS = "Sections";
+        static constexpr const char* LOCATION = "Location";
+        static constexpr const char* SUPPORTED_LAYOUTS = "SupportedLayouts";
+    };
     struct Layout {
         eLayout m_Name = eLayout::VideoPopup;
         std::vector<std::string> m_Sections;
         eLayout Name() const { return m_Name; }
         const std::vector<std::string>& Sections() const { return m_Sections; }
+        /// A layout object: "Name" (a layout's name) and "Sections".
+        static Layout FromHashtable(const Engine::Table& table);
     };
     struct TargetedLocation {
         std::string m_Location;
         std::vector<eLayout> m_SupportedLayouts;
+        /// A targeted-location object: "Location" and "SupportedLayouts" (layout names).
+        static TargetedLocation FromHashtable(const Engine::Table& table);
     };
 
     TavixNetworkHubLayoutConfiguration();

@@ -23,7 +23,10 @@
 #include "media/video/VideoTargets.h"
 #include "platform/device/TavixInternetReachability.h"
 #include "services/network/core/NetworkUtilities.h"
+#include "services/network/core/TavixNetwork.h"
+#include "services/network/distribution/AppDistribution.h"
 #include "ui/flow/screens/FlowManager.h"
+#include "ui/flow/screens/ViewNode.h"
 #include "ui/flow/toolkit/TXUIButton.h"
 #include "ui/flow/toolkit/TXUIEventSystem.h"
 #include "ui/flow/toolkit/TXUIImage.h"
@@ -51,7 +54,6 @@ void TavixNetworkHubMoreTavix::Awake() {
     GetGameObject()->SetActive(false);
     TavixInternetReachability::Instance()->RegisterCallback({this, &TavixNetworkHubMoreTavix::InternetStatusChange});
     if (m_CloseButton) m_CloseButton->Click.Add(this, [this] { OnClosePressed(); });
-    m_CloseButtonTimer.m_OnDone.Add(this, [this] { OnTimerDone(); });
 }
 
 void TavixNetworkHubMoreTavix::OnDestroy() {
@@ -137,6 +139,8 @@ void TavixNetworkHubMoreTavix::Show(const std::shared_ptr<CachedAd>& record) {
         }
         if (!m_CloseButtonTimer.IsStarted() && view->CloseButtonTimer() >= 1.0f) {
             if (m_CloseButton) m_CloseButton->GetGameObject()->SetActive(false);
+            m_CloseButtonTimer.m_OnDone.RemoveAll(this);
+            m_CloseButtonTimer.m_OnDone.Add(this, [this] { OnTimerDone(); });
             m_CloseButtonTimer.Start(view->CloseButtonTimer());
             m_SkipTimeTracker.Start(SKIP_TIME);
         }
@@ -174,6 +178,7 @@ bool TavixNetworkHubMoreTavix::IsCloseButtonVisible() const {
 void TavixNetworkHubMoreTavix::OnTimerDone() {
     if (m_CloseButton) m_CloseButton->GetGameObject()->SetActive(true);
     m_CloseButtonTimer.Stop();
+    m_CloseButtonTimer.m_OnDone.RemoveAll(this);
 }
 
 void TavixNetworkHubMoreTavix::OnClosePressed() {
@@ -213,8 +218,12 @@ void TavixNetworkHubMoreTavix::ClearCache() {
         for (const Ref<Engine::Camera>& camera : m_DisabledCameras)
             if (camera) camera->SetEnabled(true);
         m_DisabledCameras.clear();
-        if (!FlowManager::IsInstanceNull())
-            FlowManager::Instance()->SetOnBackButtonPressed(m_SavedAndroidBackButtonCallback);
+        if (!FlowManager::IsInstanceNull()) {
+            // A screen that leaves the game on back asks through the flow's own prompt.
+            const auto flow = FlowManager::Instance();
+            const ViewNode* node = flow->CurrentViewNode();
+            flow->SetOnBackButtonPressed(node && !node->ExitsOnBack ? m_SavedAndroidBackButtonCallback : nullptr);
+        }
     }
     CleanUpViews();
     GetGameObject()->SetActive(false);
@@ -261,6 +270,8 @@ void TavixNetworkHubMoreTavix::InternetStatusChange(bool reachable) {
 
 void TavixNetworkHubMoreTavix::OnApplicationPause(bool) {
     if (m_CacheViews.empty() || !m_IsShowing) return;
+    // A store view shown inside the game keeps the promotion under it.
+    if (const IAppDistributor* store = TavixNetworkService::Distributer(); store && store->StoreViewActive()) return;
     UserActivity::AddToHubTelemery("close_reason", "CloseApp");
     OnClosePressed();
 }

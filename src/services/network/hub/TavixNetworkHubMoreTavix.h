@@ -14,6 +14,8 @@ public:
     static constexpr const char* HUB_CAMERA_NAME = "HubCamera";
     static constexpr const char* LANDSCAPE_LAYOUT_PATH = "Prefabs/Layouts/Landscape/";
     static constexpr const char* PORTRAIT_LAYOUT_PATH = "Prefabs/Layouts/Portrait/";
+    static constexpr const char* HUB_TYPE = "Hub";
+    static constexpr const char* INTERSTITIAL_TYPE = "Interstitial";
     static constexpr float SKIP_TIME = 30.0f;
 
     static void Describe(Engine::Fields<TavixNetworkHubMoreTavix>& fields);

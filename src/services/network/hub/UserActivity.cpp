@@ -15,8 +15,9 @@ namespace {
 
 struct Activity {
     std::map<std::string, std::string> hubTelemetry;
+    Engine::Table eventProperties;  // of the event being built
     std::pair<std::string, std::string> creativeTapped;
-    std::vector<std::pair<std::string, std::string>> creativesDisplayed;
+    std::vector<std::pair<std::string, std::string>> creativesDisplayed;  // by name, in the order first shown
     std::vector<std::string> campaignTokens;
     std::vector<std::string> hubButtonPositions;
     int sessionInterstitialCount = 0;
@@ -47,8 +48,13 @@ const std::map<std::string, std::string>& UserActivity::HubTelemetry() {
 }
 
 void UserActivity::CreativesDisplayed(const std::string& name, const std::string& assetName, bool clear) {
-    if (clear) ActivityState().creativesDisplayed.clear();
-    ActivityState().creativesDisplayed.emplace_back(name, assetName);
+    auto& displayed = ActivityState().creativesDisplayed;
+    if (clear) displayed.clear();
+    const auto same = std::ranges::find(displayed, name, &std::pair<std::string, std::string>::first);
+    if (same != displayed.end())
+        same->second = assetName;
+    else
+        displayed.emplace_back(name, assetName);
 }
 
 void UserActivity::CreativesTapped(const std::string& name, const std::string& assetName) {
@@ -67,28 +73,40 @@ int UserActivity::SessionInterstitialCount() {
     return ActivityState().sessionInterstitialCount;
 }
 
+std::string UserActivity::GetCurrentSessionInterstitialCount() {
+    return std::to_string(ActivityState().sessionInterstitialCount);
+}
+
+std::string UserActivity::ListOfInstalledApps() {
+    TavixNetworkUser* user = TavixNetworkService::User();
+    return user ? user->UserTelemetry().ListOfInstalledApps : std::string();
+}
+
 void UserActivity::SetCDNAnalytics(const CachedDownloadRequest* request) {
     if (!request) {
         // Nothing was downloaded for the display: it came from the game's own files.
-        for (const char* key : {"KB_size", "KB_speed", "download_time", "response_time"}) AddToHubTelemery(key, "0");
-        AddToHubTelemery("serving_info", "Local");
-        AddToHubTelemery("loaded_from_cache", "True");
+        for (const char* key : {KBTransferred, KBps, DownloadTime, ResponseTime}) AddToHubTelemery(key, "0");
+        AddToHubTelemery(ServingInfo, "Local");
+        AddToHubTelemery(LoadedFromCache, "True");
         return;
     }
-    AddToHubTelemery("loaded_from_cache", request->LoadedFromCache ? "True" : "False");
-    AddToHubTelemery("response_time", Engine::Format("{0}", request->ResponseTime));
-    AddToHubTelemery("download_time", Engine::Format("{0}", request->DownloadTime));
-    AddToHubTelemery("KB_size", std::to_string(request->KBsDownloaded));
-    AddToHubTelemery("KB_speed", Engine::Format("{0}", request->DataTransferSpeed));
-    AddToHubTelemery("serving_info", request->SeverInfo);
+    AddToHubTelemery(LoadedFromCache, request->LoadedFromCache ? "True" : "False");
+    AddToHubTelemery(ResponseTime, Engine::Format("{0}", request->ResponseTime));
+    AddToHubTelemery(DownloadTime, Engine::Format("{0}", request->DownloadTime));
+    AddToHubTelemery(KBTransferred, std::to_string(request->KBsDownloaded));
+    AddToHubTelemery(KBps, Engine::Format("{0}", request->DataTransferSpeed));
+    AddToHubTelemery(ServingInfo, request->SeverInfo);
 }
 
-void UserActivity::LogWith(const char* eventName, const std::vector<std::string>& keys) {
-    Engine::Table properties;
-    for (const std::string& key : keys) {
-        const std::string value = GetValueForKey(key);
-        properties[key] = value.empty() ? std::string(UNKNOWN) : value;
-    }
+void UserActivity::AddProperty(const std::string& key) {
+    const auto& facts = ActivityState().hubTelemetry;
+    const auto found = facts.find(key);
+    ActivityState().eventProperties[key] = found == facts.end() ? std::string(UNKNOWN) : found->second;
+}
+
+void UserActivity::LogEvent(const char* eventName) {
+    Engine::Table properties = std::move(ActivityState().eventProperties);
+    ActivityState().eventProperties = {};
     TavixTelemetry::LogEvent(eventName, properties);
 }
 
@@ -104,66 +122,98 @@ std::string UserActivity::RemoveCreativeFormat(const std::vector<std::string>& n
         if (!extension.empty() && !format.empty()) {
             for (const std::string& removed : {extension, format})
                 parts.erase(std::find(parts.begin(), parts.end(), removed));
-            AddToHubTelemery("creative_format", Engine::Format("{0}.{1}", format, extension));
+            AddToHubTelemery(CreativeFormat, Engine::Format("{0}.{1}", format, extension));
         }
         kept.push_back(Engine::Strings::Join(parts, "_"));
     }
     return Engine::Strings::Join(kept, ",");
 }
 
-void UserActivity::WriteDerivedFacts(bool removeFormat) {
-    const Activity& activity = ActivityState();
-    const std::string& tappedName = activity.creativeTapped.first;
-    const std::string& tappedAsset = activity.creativeTapped.second;
-    AddToHubTelemery("list_download_tapped", tappedName.empty() ? std::string(NO_TAP) : tappedName);
-    int owned = 0;
-    if (!tappedName.empty())
-        if (TavixNetworkUser* user = TavixNetworkService::User())
-            for (const std::string& app : Engine::Strings::Split(user->UserTelemetry().ListOfInstalledApps, ','))
-                if (app == tappedName) ++owned;
-    AddToHubTelemery("nb_icons_tapped_owned", std::to_string(owned));
-    AddToHubTelemery("nb_icons_displayed", std::to_string(activity.creativesDisplayed.size()));
-    std::vector<std::string> names, assets;
-    for (const auto& [name, asset] : activity.creativesDisplayed) {
-        names.push_back(name);
-        assets.push_back(asset);
-    }
-    AddToHubTelemery("list_games_displayed", JoinOr(names, UNKNOWN));
-    AddToHubTelemery("list_creatives_displayed", assets.empty() ? std::string(UNKNOWN)
-                                                 : removeFormat ? RemoveCreativeFormat(assets)
-                                                                : Engine::Strings::Join(assets, ","));
-    AddToHubTelemery("list_creatives_tapped", tappedAsset.empty() ? std::string(NO_TAP)
-                                              : removeFormat      ? RemoveCreativeFormat({tappedAsset})
-                                                                  : tappedAsset);
+// ---- Derived facts
+
+void UserActivity::SetTappedIcons() {
+    const std::string& tapped = ActivityState().creativeTapped.first;
+    AddToHubTelemery(ListDownloadTapped, tapped.empty() ? std::string(NO_TAP) : tapped);
 }
 
-void UserActivity::WriteCloseFacts() {
-    const Activity& activity = ActivityState();
-    AddToHubTelemery("campaign_name", JoinOr(activity.campaignTokens, NO_TAP));
-    if (GetValueForKey("early_concept_response").empty()) AddToHubTelemery("early_concept_response", "N/A");
-    AddToHubTelemery("position_number_session", std::to_string(activity.sessionInterstitialCount));
-    AddToHubTelemery("position_game_tapped", JoinOr(activity.hubButtonPositions, NO_TAP));
-    if (GetValueForKey("close_reason").empty()) AddToHubTelemery("close_reason", "Play");
+void UserActivity::SetTappedIconOwned() {
+    const std::string& tapped = ActivityState().creativeTapped.first;
+    int owned = 0;
+    if (!tapped.empty())
+        for (const std::string& app : Engine::Strings::Split(ListOfInstalledApps(), ','))
+            if (app == tapped) ++owned;
+    AddToHubTelemery(NBIconsTappedOwned, std::to_string(owned));
 }
+
+void UserActivity::SetNBIconsDisplayed() {
+    AddToHubTelemery(NbIconsDisplayed, std::to_string(ActivityState().creativesDisplayed.size()));
+}
+
+void UserActivity::SetGamesDisplayed() {
+    std::vector<std::string> names;
+    for (const auto& [name, asset] : ActivityState().creativesDisplayed) names.push_back(name);
+    AddToHubTelemery(ListGamesDisplayed, JoinOr(names, UNKNOWN));
+}
+
+void UserActivity::SetCreativesDisplayed(bool removeFormat) {
+    std::vector<std::string> assets;
+    for (const auto& [name, asset] : ActivityState().creativesDisplayed) assets.push_back(asset);
+    AddToHubTelemery(ListCreativesDisplayed, assets.empty() ? std::string(UNKNOWN)
+                                             : removeFormat ? RemoveCreativeFormat(assets)
+                                                            : Engine::Strings::Join(assets, ","));
+}
+
+void UserActivity::SetCreativesTapped(bool removeFormat) {
+    const std::string& asset = ActivityState().creativeTapped.second;
+    AddToHubTelemery(ListCreativeTapped, asset.empty()  ? std::string(NO_TAP)
+                                         : removeFormat ? RemoveCreativeFormat({asset})
+                                                        : asset);
+}
+
+void UserActivity::SetSessionInterstitialsShown() {
+    AddToHubTelemery(POSITION_NUMBER_SESSION, GetCurrentSessionInterstitialCount());
+}
+
+void UserActivity::SetHubButtonAppsTappedPosition() {
+    AddToHubTelemery(POSITION_GAME_TAPPED, JoinOr(ActivityState().hubButtonPositions, NO_TAP));
+}
+
+void UserActivity::WriteCloseDefaults() {
+    if (!HubTelemetry().contains(EarlyConceptResponse)) AddToHubTelemery(EarlyConceptResponse, "N/A");
+}
+
+// ---- Events
 
 void UserActivity::OpenInterstitial() {
     ++ActivityState().sessionInterstitialCount;
-    AddToHubTelemery("nb_icons_displayed", std::to_string(ActivityState().creativesDisplayed.size()));
-    LogWith(OPEN_INTERSTITIAL_EVENT, {"open_reason", "icon_button_tapped", "nb_icons_displayed", "entry_point",
-                                      "entry_point_details", "hub_type"});
+    SetNBIconsDisplayed();
+    for (const char* key : {OpenReason, IconButtonTapped, NbIconsDisplayed, EntryPoint, EntryPointDetails, HubType})
+        AddProperty(key);
+    LogEvent(OPEN_INTERSTITIAL_EVENT);
 }
 
 void UserActivity::OpenHub() {
-    AddToHubTelemery("nb_icons_displayed", std::to_string(ActivityState().creativesDisplayed.size()));
-    LogWith(OPEN_HUB_EVENT, {"open_reason", "icon_button_tapped", "button_animation", "nb_icons_displayed",
-                             "entry_point", "entry_point_details", "hub_type"});
+    SetNBIconsDisplayed();
+    for (const char* key :
+         {OpenReason, IconButtonTapped, ButtonAnimation, NbIconsDisplayed, EntryPoint, EntryPointDetails, HubType})
+        AddProperty(key);
+    LogEvent(OPEN_HUB_EVENT);
 }
 
 void UserActivity::TapCTATNHub() {
-    WriteDerivedFacts(false);
-    LogWith(TAP_CTA_EVENT, {"open_reason", "icon_button_tapped", "entry_point", "hub_type", "app_name", "app_postion",
-                            "list_download_tapped", "list_creatives_displayed", "list_creatives_tapped",
-                            "list_games_displayed", "nb_icons_displayed", "nb_icons_tapped_owned", "button_animation"});
+    SetTappedIcons();
+    for (const char* key :
+         {OpenReason, IconButtonTapped, EntryPoint, HubType, AppName, AppPosition, ListDownloadTapped})
+        AddProperty(key);
+    SetTappedIconOwned();
+    SetNBIconsDisplayed();
+    SetGamesDisplayed();
+    SetCreativesDisplayed(false);
+    SetCreativesTapped(false);
+    for (const char* key : {ListCreativesDisplayed, ListCreativeTapped, ListGamesDisplayed, NbIconsDisplayed,
+                            NBIconsTappedOwned, ButtonAnimation})
+        AddProperty(key);
+    LogEvent(TAP_CTA_EVENT);
 }
 
 void UserActivity::ClearDisplay() {
@@ -175,41 +225,60 @@ void UserActivity::ClearDisplay() {
 }
 
 void UserActivity::CloseInterstitial() {
-    WriteDerivedFacts(true);
-    WriteCloseFacts();
-    LogWith(CLOSE_INTERSTITIAL_EVENT, {"nb_icons_tapped_owned",
-                                       "creative_format",
-                                       "entry_point",
-                                       "entry_point_details",
-                                       "hub_type",
-                                       "close_reason",
-                                       "total_duration",
-                                       "nb_download_tapped",
-                                       "list_games_displayed",
-                                       "list_creatives_displayed",
-                                       "list_download_tapped",
-                                       "list_creatives_tapped",
-                                       "campaign_name",
-                                       "connection_status",
-                                       "connection_type",
-                                       "position_number_session",
-                                       "loaded_from_cache",
-                                       "response_time",
-                                       "download_time",
-                                       "KB_size",
-                                       "KB_speed",
-                                       "serving_info"});
+    AddToHubTelemery(CampaignName, JoinOr(ActivityState().campaignTokens, NO_TAP));
+    WriteCloseDefaults();
+    SetTappedIcons();
+    SetSessionInterstitialsShown();
+    SetTappedIconOwned();
+    SetGamesDisplayed();
+    SetCreativesDisplayed(true);
+    SetCreativesTapped(true);
+    AddProperty(NBIconsTappedOwned);
+    if (!HubTelemetry().contains(CloseReason)) AddToHubTelemery(CloseReason, "Play");
+    for (const char* key : {CreativeFormat,
+                            EntryPoint,
+                            EntryPointDetails,
+                            HubType,
+                            CloseReason,
+                            TotalDuration,
+                            NBDownloadTapped,
+                            ListGamesDisplayed,
+                            ListCreativesDisplayed,
+                            ListDownloadTapped,
+                            ListCreativeTapped,
+                            CampaignName,
+                            ConnectionStatus,
+                            ConnectionType,
+                            POSITION_NUMBER_SESSION,
+                            LoadedFromCache,
+                            ResponseTime,
+                            DownloadTime,
+                            KBTransferred,
+                            KBps,
+                            ServingInfo})
+        AddProperty(key);
+    LogEvent(CLOSE_INTERSTITIAL_EVENT);
     ClearDisplay();
 }
 
 void UserActivity::CloseHub() {
-    WriteDerivedFacts(false);
-    WriteCloseFacts();
-    LogWith(CLOSE_HUB_EVENT,
-            {"nb_icons_tapped_owned", "icon_button_tapped", "button_animation", "entry_point", "entry_point_details",
-             "hub_type", "close_reason", "total_duration", "nb_icons_displayed", "nb_download_tapped",
-             "list_games_displayed", "list_creatives_displayed", "list_download_tapped", "list_creatives_tapped",
-             "campaign_name", "position_game_tapped", "connection_status", "connection_type"});
+    AddToHubTelemery(CampaignName, JoinOr(ActivityState().campaignTokens, NO_TAP));
+    WriteCloseDefaults();
+    SetTappedIcons();
+    SetTappedIconOwned();
+    SetNBIconsDisplayed();
+    SetGamesDisplayed();
+    SetCreativesDisplayed(false);
+    SetCreativesTapped(false);
+    SetHubButtonAppsTappedPosition();
+    AddProperty(NBIconsTappedOwned);
+    if (!HubTelemetry().contains(CloseReason)) AddToHubTelemery(CloseReason, "Play");
+    for (const char* key :
+         {IconButtonTapped, ButtonAnimation, EntryPoint, EntryPointDetails, HubType, CloseReason, TotalDuration,
+          NbIconsDisplayed, NBDownloadTapped, ListGamesDisplayed, ListCreativesDisplayed, ListDownloadTapped,
+          ListCreativeTapped, CampaignName, POSITION_GAME_TAPPED, ConnectionStatus, ConnectionType})
+        AddProperty(key);
+    LogEvent(CLOSE_HUB_EVENT);
     ClearDisplay();
     ActivityState().hubButtonPositions.clear();
 }
