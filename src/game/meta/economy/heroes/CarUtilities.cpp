@@ -13,9 +13,8 @@
 using namespace Engine;
 
 namespace CarUtilities {
-namespace {
 
-const sCharacterDifficultyStyle DIFFICULTY_STYLES[] = {
+const std::array<sCharacterDifficultyStyle, 3> DIFFICULTY_STYLES{{
     {eCharacterDifficulty::EASY, 1, "Easy", {0.5f, 1, 0.5f, 1}, {0, 0.5f, 0, 0.4f}, "Level_Icon_Box_Green"},
     {eCharacterDifficulty::MEDIUM,
      2,
@@ -24,13 +23,9 @@ const sCharacterDifficultyStyle DIFFICULTY_STYLES[] = {
      {0.5f, 0.5f, 0, 0.5f},
      "Level_Icon_Box_Red_Yellow"},
     {eCharacterDifficulty::HARD, 999, "Hard", {1, 0.5f, 0.5f, 1}, {0.5f, 0, 0, 0.45f}, "Level_Icon_Box_Red"},
-};
+}};
 
-/// In the order of eCars.
-constexpr std::array CAR_TO_COLORAMP{"ColorRamp_ZarvoTitle", "ColorRamp_StealthZarvoTitle", "ColorRamp_BraxorTitle",
-                                     "ColorRamp_WennaTitle", "ColorRamp_KestrowTitle",      "ColorRamp_TumboTitle",
-                                     "ColorRamp_Medrin",     "ColorRamp_DorrelTitle",       "ColorRamp_SkeldaTitle",
-                                     "ColorRamp_HelviTitle", "ColorRamp_GarvelTitle"};
+namespace {
 
 Vector2 ViewSize(const Camera& camera) {
     return Vector2(camera.Aspect(), 1.0f) * (camera.OrthographicSize() * 2.0f);
@@ -61,8 +56,11 @@ float GetStatValueInPattern(const StatPattern& pattern, int point) {
     const auto [upperKey, upperValue] = above != pattern.end() ? *above : kOrigin;
     if (lowerKey == 0 && upperKey == 0) return base;
 
-    const float ratio =
-        std::clamp(static_cast<float>(rest - lowerKey) / static_cast<float>(upperKey - lowerKey), 0.0f, 1.0f);
+    const float ratio = upperKey == lowerKey
+                            ? 0.0f
+                            : std::clamp((static_cast<float>(rest) - static_cast<float>(lowerKey)) /
+                                             (static_cast<float>(upperKey) - static_cast<float>(lowerKey)),
+                                         0.0f, 1.0f);
     return base + (lowerValue + (upperValue - lowerValue) * ratio - firstValue);
 }
 
@@ -84,20 +82,23 @@ const sCharacterDifficultyStyle& GetDifficulty(float secondsToBreakWall,
             if (met - secondsRequirements.begin() <= style.MaxColorDifficulty) return style;
         }
     }
-    return *std::rbegin(DIFFICULTY_STYLES);
+    return DIFFICULTY_STYLES.back();
 }
 
 Vector2 ViewportToWorldPoint(Ref<Camera> mainCamera, Ref<CamerasController> camerasController,
                              Vector2 viewportPosition) {
-    return ViewCentre(camerasController) + (viewportPosition - 0.5f) * ViewSize(*mainCamera);
+    const Vector2 size = ViewSize(*mainCamera);
+    return ViewCentre(camerasController) - size / 2.0f + viewportPosition * size;
 }
 
 Vector2 WorldToViewportPoint(Ref<Camera> mainCamera, Ref<CamerasController> camerasController, Vector2 worldPoint) {
-    return (worldPoint - ViewCentre(camerasController)) / ViewSize(*mainCamera) + 0.5f;
+    const Vector2 size = ViewSize(*mainCamera);
+    return (worldPoint - (ViewCentre(camerasController) - size / 2.0f)) / size;
 }
 
 std::string GetPickupPath(ePickup pickup) {
-    return "Prefabs/Pickups/" + TavixStudios::Extensions::EnumExtensions::EnumToAssetName(pickup);
+    return fmt::format(fmt::runtime(PICKUPS_PATH_FORMAT),
+                       TavixStudios::Extensions::EnumExtensions::EnumToAssetName(pickup));
 }
 
 Ref<HealthComponent> GetHealthComponent(Ref<Collider2D> collider) {

@@ -63,6 +63,7 @@ using StatPattern = std::vector<std::pair<int, float>>;
 inline constexpr int PICKUP_MAX_LEVEL = 5;
 inline constexpr const char* HEALTH_REFERENCE_ENTITY_ID = "BreakableWall";
 inline constexpr const char* PLAYER_PHYSICS_LAYER = "Player";
+inline constexpr const char* PICKUPS_PATH_FORMAT = "Prefabs/Pickups/{0}";
 inline constexpr const char* COMMON_EXPLOSIONS_PATH = "Particles/Explosion";
 inline constexpr const char* LEVEL_SPRITE_NAME = "LV{0}_Grayscale";  // the evolution, counted from 1
 inline constexpr const char* FLAT_LEVEL_SPRITE_NAME = "FlatLV{0}_Grayscale";
@@ -75,6 +76,15 @@ inline constexpr std::array UPGRADABLE_PICKUPS{ePickup::HOMING_PICKUP,   ePickup
 inline constexpr std::array EVOLVE_BACK_SPRITE_NAMES{"Level_1_2",     "Level_1_2",     "Level_3_4",    "Level_3_4",
                                                      "Level_5_6",     "Level_5_6",     "Level_7_8",    "Level_7_8",
                                                      "Level_9_10_11", "Level_9_10_11", "Level_9_10_11"};
+
+/// By hero, in the order of eCars.
+inline constexpr std::array<std::string_view, 11> CAR_TO_COLORAMP{
+    "ColorRamp_ZarvoTitle",   "ColorRamp_StealthZarvoTitle", "ColorRamp_BraxorTitle", "ColorRamp_WennaTitle",
+    "ColorRamp_KestrowTitle", "ColorRamp_TumboTitle",        "ColorRamp_Medrin",      "ColorRamp_DorrelTitle",
+    "ColorRamp_SkeldaTitle",  "ColorRamp_HelviTitle",        "ColorRamp_GarvelTitle"};
+
+/// From the easiest grade up; a grade covers the ramp's steps up to its MaxColorDifficulty.
+extern const std::array<sCharacterDifficultyStyle, 3> DIFFICULTY_STYLES;
 
 /// The colour ramp of the hero's title and badges.
 std::string_view ColorRampName(eCars car);

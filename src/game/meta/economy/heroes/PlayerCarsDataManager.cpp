@@ -21,17 +21,16 @@ ENGINE_CLASS(PlayerCarsDataManager, SingletonComponent<PlayerCarsDataManager>);
 
 namespace {
 
-/// The flag is true for a hero that is unlocked, whatever its name says. Saves depend on the name.
 std::string LockKey(std::string_view name) {
-    return fmt::format("{}_IsLocked", name);
+    return fmt::format(fmt::runtime(PlayerCarsDataManager::CHARACTER_LOCK_SAVE_KEY), name);
 }
 
 std::string LevelKey(std::string_view name, eStat stat) {
-    return fmt::format("{}_{}_CurrentLevel", name, stat);
+    return fmt::format("{0}_{1}_{2}", name, stat, PlayerCarsDataManager::CURRENT_LEVEL_SAVE_KEY);
 }
 
 std::string UpgradeCountKey(std::string_view name) {
-    return fmt::format("{}_UpgradeCount", name);
+    return fmt::format("{0}_{1}", name, PlayerCarsDataManager::UPGRADE_COUNT_SAVE_KEY);
 }
 
 /// -1 outside the table.
@@ -167,30 +166,44 @@ bool PlayerCarsDataManager::CanUpgradeStat(Hero hero, eStat stat) const {
            !HasMaxedStatInEvolution(hero, stat) && !CanEvolve(hero) && !HasMaxedStat(hero, stat);
 }
 
-bool PlayerCarsDataManager::CanUnlock(eCars car) const {
-    return !HasUnlockedCharacter(GetCarData(car)) && HasRequiredHardCurrency(car, eHardCurrencyPurchaseType::UNLOCK);
+bool PlayerCarsDataManager::CanUnlock(Hero hero, eCars car) const {
+    return !HasUnlockedCharacter(hero) &&
+           HasRequiredCurrencyForPurchase(GetCarData(car), car, eHardCurrencyPurchaseType::UNLOCK);
 }
 
-bool PlayerCarsDataManager::HasRequiredHardCurrency(eCars car, eHardCurrencyPurchaseType type) const {
+bool PlayerCarsDataManager::CanUnlock(eCars car) const {
+    return CanUnlock(GetCarData(car), car);
+}
+
+bool PlayerCarsDataManager::HasRequiredCurrencyForPurchase(Hero hero, eCars car, eHardCurrencyPurchaseType type) const {
     if (type == eHardCurrencyPurchaseType::EVOLVE)
-        return PlayerFunds::GetAmount<HardCurrency>() >= NextEvolvePrice(car);
+        return PlayerFunds::GetAmount<HardCurrency>() >= NextEvolvePrice(hero);
     if (type != eHardCurrencyPurchaseType::UNLOCK) return false;
 
     const CharacterPrice price = CharacterPurchasingDataManager::Instance()->GetPurchasingPriceForCharacter(car);
     return !price.Currency || PlayerFunds::GetAmount(*price.Currency) >= price.Amount;
 }
 
+bool PlayerCarsDataManager::HasRequiredHardCurrency(eCars car, eHardCurrencyPurchaseType type) const {
+    return HasRequiredCurrencyForPurchase(GetCarData(car), car, type);
+}
+
 // ---- Actions ----
+
+void PlayerCarsDataManager::UnlockCar(Hero hero, eCars car, bool spendCurrency) {
+    if (spendCurrency) PayForUnlock(car);
+    SaveManager::Instance()->Save(LockKey(hero->Name), true);
+
+    const int startEvolution = hero->StartLevel - 1;
+    if (hero->StartLevel < 1 || car == FTUX::FTUXManager::Instance()->StartingCharacter() ||
+        CurrentEvolutionLevel(hero) >= startEvolution)
+        return;
+    for (const eStat stat : EnumValues<eStat>()) SaveCarStatLevel(hero->Name, stat, startEvolution);
+}
 
 void PlayerCarsDataManager::UnlockCar(eCars car, bool spendCurrency) {
     const CarStatConfigData data = GetCarData(car);
-    if (spendCurrency) PayForUnlock(car);
-    SaveManager::Instance()->Save(LockKey(data.Name), true);
-
-    const int startEvolution = data.StartLevel - 1;
-    if (CurrentEvolutionLevel(data) >= startEvolution || car == FTUX::FTUXManager::Instance()->StartingCharacter())
-        return;
-    for (const eStat stat : EnumValues<eStat>()) SaveCarStatLevel(data.Name, stat, startEvolution);
+    UnlockCar(data, car, spendCurrency);
 }
 
 void PlayerCarsDataManager::PayForUnlock(eCars car) {
@@ -216,18 +229,27 @@ void PlayerCarsDataManager::PayForUpgrade(Hero hero, eStat stat) {
     const Ref<GameStatistics> statistics = GameStatistics::Instance();
     statistics->SetLoopsSinceStatUpgrade(0);
     statistics->SetStatUpgradesSinceLastHardCurrencySpawn(statistics->StatUpgradesSinceLastHardCurrencySpawn() + 1);
-    if (stat == eStat::HEALTH) Telemetry::Character_Armour_Upgraded(hero->Name);
-    if (stat == eStat::BLASTER) Telemetry::Character_Blaster_Upgraded(hero->Name);
-    MissionEvent::ForObject(fmt::format("{}_UPGRADED", stat)).Dispatch();
+    TelemetryStatUpgrade(hero->Name, stat);
+    MissionEvent::ForObject(fmt::format(fmt::runtime(UPGRADE_EVENT_DISPATCH_FORMAT), stat)).Dispatch();
+}
+
+void PlayerCarsDataManager::TelemetryStatUpgrade(const std::string& characterName, eStat stat) {
+    if (stat == eStat::HEALTH) Telemetry::Character_Armour_Upgraded(characterName);
+    if (stat == eStat::BLASTER) Telemetry::Character_Blaster_Upgraded(characterName);
+}
+
+void PlayerCarsDataManager::Evolve(Hero hero) {
+    // A hero past its last evolve price pays nothing rather than being paid for evolving.
+    PlayerFunds::SpendCurrency<HardCurrency>("Evolve_" + hero->Name, std::max(0, NextEvolvePrice(hero)));
+    for (const eStat stat : EnumValues<eStat>()) UpgradeStat(hero, stat, false);
+
+    Telemetry::Character_Evolved(hero->Name);
+    UserPropertyTracking::Instance()->CharacterEvolved(hero->Name, CurrentEvolutionLevel(hero) + 1);
 }
 
 void PlayerCarsDataManager::Evolve(eCars car) {
     const CarStatConfigData data = GetCarData(car);
-    PlayerFunds::SpendCurrency<HardCurrency>("Evolve_" + data.Name, std::max(0, NextEvolvePrice(data)));
-    for (const eStat stat : EnumValues<eStat>()) UpgradeStat(data, stat, false);
-
-    Telemetry::Character_Evolved(data.Name);
-    UserPropertyTracking::Instance()->CharacterEvolved(data.Name, CurrentEvolutionLevel(data) + 1);
+    Evolve(data);
     MissionEvent::ForObject("CHARACTER_EVOLVED").Dispatch();
 }
 

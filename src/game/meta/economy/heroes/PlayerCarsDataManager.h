@@ -13,6 +13,11 @@ public:
     static constexpr float DEFAULT_START_CAR_SPEED = 15.0f;
     static constexpr float DEFAULT_MAX_CAR_SPEED = 32.0f;
     static constexpr const char* PREVIOUS_SELECTED_CHARACTER_KEY = "PREVIOUS_SELECTED_CHARACTER";
+    /// The flag is true for a hero that is unlocked, whatever its name says. Saves depend on the name.
+    static constexpr const char* CHARACTER_LOCK_SAVE_KEY = "{0}_IsLocked";
+    static constexpr const char* UPGRADE_COUNT_SAVE_KEY = "UpgradeCount";
+    static constexpr const char* CURRENT_LEVEL_SAVE_KEY = "CurrentLevel";
+    static constexpr const char* UPGRADE_EVENT_DISPATCH_FORMAT = "{0}_UPGRADED";
 
     /// A hero, given by name or by its record.
     class Hero {
@@ -57,18 +62,25 @@ public:
     bool HasMaxedCharacter(Hero hero) const;
     bool CanEvolve(Hero hero) const;
     bool CanUpgradeStat(Hero hero, eStat stat) const;
+    bool CanUnlock(Hero hero, eCars car) const;
     bool CanUnlock(eCars car) const;
-    /// An unlock is tested against the hero's own currency, which may be soft.
+    /// An unlock is tested against the hero's own currency, which may be soft. A hero without a price passes.
+    bool HasRequiredCurrencyForPurchase(Hero hero, eCars car, HardCurrency::eHardCurrencyPurchaseType type) const;
     bool HasRequiredHardCurrency(eCars car, HardCurrency::eHardCurrencyPurchaseType type) const;
 
     /// The actions check nothing: ask CanUnlock, CanUpgradeStat, or CanEvolve and HasRequiredHardCurrency first.
+    void UnlockCar(Hero hero, eCars car, bool spendCurrency);
     void UnlockCar(eCars car, bool spendCurrency);
     void UpgradeStat(Hero hero, eStat stat, bool spendFund);
+    /// Only the form that names the hero tells the missions.
+    void Evolve(Hero hero);
     void Evolve(eCars car);
     void SaveCarStatLevel(std::string_view carName, eStat stat, int evolutionLevel);
     void ResetCarStat(Hero hero, eStat stat);
     /// Locks every hero and takes its levels away. Upgrade counts stay.
     void ResetCloudKeys();
+    /// Boost upgrades are not reported.
+    static void TelemetryStatUpgrade(const std::string& characterName, eStat stat);
 
     CarStats GetCarStats(eCars car) const;
     /// The current values, with each Level that of the next upgrade, or -1.
