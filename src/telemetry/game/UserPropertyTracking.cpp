@@ -37,7 +37,7 @@ void UpdateAverage(std::string_view key, float sample, int count, std::string_vi
 
 template <class Currency>
 void CountSpendings(Ref<Tracked> owner, std::string_view key) {
-    PlayerFunds::AddValueChanged<Currency>({owner, [key, previous = PlayerFunds::GetAmount<Currency>()]() mutable {
+    PlayerFunds::AddValueChanged<Currency>({owner, [key, previous = PlayerFunds::GetAmount<Currency>()](auto*) mutable {
                                                 const int amount = PlayerFunds::GetAmount<Currency>();
                                                 if (amount < std::exchange(previous, amount)) Count(key);
                                             }});

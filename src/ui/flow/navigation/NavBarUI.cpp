@@ -201,7 +201,7 @@ void NavBarUI::RefreshMissionsNotification() {
     ShowCount(*m_MissionNotification, count);
 }
 
-void NavBarUI::RefreshBoostsNotification() {
+void NavBarUI::RefreshBoostsNotification(TavixStudios::VirtualCurrencies::IFunds* changed) {
     const bool isDue = m_CurrentSelectedButton != m_Boosts && !FTUXManager::IsInstanceNull() &&
                        FTUXManager::Instance()->HasEvolvedCharacter();
     ShowCount(*m_BoostsNotification, isDue ? BoostDataManager::Instance()->GetNotificationCount() : 0);

@@ -4,6 +4,10 @@
 #include "engine/scene/Component.h"
 #include "ui/flow/navigation/SlidingStrip.h"
 
+namespace TavixStudios::VirtualCurrencies {
+class IFunds;
+}
+
 enum class eCurrencies;
 class CurrencyCounter;
 class FuelCounter;
@@ -67,7 +71,7 @@ private:
     void SetSceneDepth();
     void SelectButtonOf(Engine::Ref<View> view);
     void RefreshMissionsNotification();
-    void RefreshBoostsNotification();
+    void RefreshBoostsNotification(TavixStudios::VirtualCurrencies::IFunds* changed = nullptr);
 
     Engine::Ref<UIButton> m_CharacterSelect;
     Engine::Ref<UIButton> m_LeaderBoard;

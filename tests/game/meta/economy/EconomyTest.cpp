@@ -168,13 +168,17 @@ TEST_F(Economy, AGrantBuildsOnWhatTheSavesHoldNow) {
 }
 
 TEST_F(Economy, ACollectionOwesWhatItNeverHeld) {
-    Funds gems(HardCurrency::Id);
-    gems.SetAmount(4);
+    const auto gems = std::make_shared<Funds<HardCurrency>>();
+    gems->SetAmount(4);
     FundsCollection bag;
     bag.SpendCurrency("Test", gems, 3);
-    EXPECT_EQ(bag.GetAmount(HardCurrency::Id), -4);
-    bag.GiveCurrency("Test", FundsCollection({gems, gems}));
-    EXPECT_EQ(bag.GetAmount(HardCurrency::Id), 4);
+    EXPECT_EQ(bag.GetType<HardCurrency>(), gems.get());
+    EXPECT_EQ(bag.GetAmount<HardCurrency>(), -4);
+    const auto more = std::make_shared<Funds<HardCurrency>>();
+    more->SetAmount(5);
+    bag.GiveCurrency("Test", FundsCollection({more, more}));
+    EXPECT_EQ(bag.GetAmount<HardCurrency>(), 6);
+    EXPECT_EQ(bag.GetAmount<SoftCurrency>(), 0);
 }
 
 TEST_F(Economy, AnAmountShownAtOnceStopsTheRunningCount) {

@@ -48,7 +48,7 @@ void CurrencyCounter::OnDisable() {
     if (m_IsInitialized && m_CurrencyUpdater) ShowAmount(m_CurrencyUpdater->GetAmount(m_Currency));
 }
 
-void CurrencyCounter::RefreshCounter() {
+void CurrencyCounter::RefreshCounter(TavixStudios::VirtualCurrencies::IFunds* changed) {
     if (std::exchange(m_RefreshIsDisabled, false)) return;
 
     const int amount = m_CurrencyUpdater->GetAmount(m_Currency);

@@ -4,6 +4,10 @@
 #include "engine/scene/Component.h"
 #include "game/meta/economy/currency/Currencies.h"
 
+namespace TavixStudios::VirtualCurrencies {
+class IFunds;
+}
+
 namespace Engine {
 class AudioClip;
 class TextRenderer;
@@ -25,7 +29,7 @@ public:
 
     /// Runs at the start, unless a screen needs the counter sooner.
     void Initialize();
-    void RefreshCounter();
+    void RefreshCounter(TavixStudios::VirtualCurrencies::IFunds* changed = nullptr);
     /// Shows the amount at once, whatever the updater says.
     void ForceAmount(int amount);
     void AnimateTo(int deltaAmount, bool animateParticles, bool steerParticles);

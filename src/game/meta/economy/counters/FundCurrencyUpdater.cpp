@@ -3,6 +3,7 @@
 #include "game/meta/economy/currency/PlayerFunds.h"
 
 using namespace Engine;
+using TavixStudios::VirtualCurrencies::IFunds;
 
 ENGINE_CLASS(FundCurrencyUpdater, CurrencyUpdater);
 
@@ -14,11 +15,11 @@ void FundCurrencyUpdater::SetAmount(eCurrencies currency, int newValue) {
     PlayerFunds::SetAmount(currency, newValue);
 }
 
-void FundCurrencyUpdater::AddValueChanged(eCurrencies currency, const Action<>& changedCallback) {
+void FundCurrencyUpdater::AddValueChanged(eCurrencies currency, const IFunds::ChangedCallback& changedCallback) {
     PlayerFunds::AddValueChanged(currency, changedCallback);
 }
 
-void FundCurrencyUpdater::RemoveValueChanged(eCurrencies currency, const Action<>& changedCallback) {
+void FundCurrencyUpdater::RemoveValueChanged(eCurrencies currency, const IFunds::ChangedCallback& changedCallback) {
     PlayerFunds::RemoveValueChanged(currency, changedCallback);
 }
 

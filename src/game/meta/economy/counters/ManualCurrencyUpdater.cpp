@@ -1,6 +1,7 @@
 #include "game/meta/economy/counters/ManualCurrencyUpdater.h"
 
 using namespace Engine;
+using TavixStudios::VirtualCurrencies::IFunds;
 
 ENGINE_CLASS(CurrencyUpdater, Component);
 ENGINE_CLASS(ManualCurrencyUpdater, CurrencyUpdater);
@@ -14,11 +15,11 @@ void ManualCurrencyUpdater::SetAmount(eCurrencies currency, int newValue) {
     TriggerValueChanged();
 }
 
-void ManualCurrencyUpdater::AddValueChanged(eCurrencies currency, const Action<>& changedCallback) {
+void ManualCurrencyUpdater::AddValueChanged(eCurrencies currency, const IFunds::ChangedCallback& changedCallback) {
     m_ValueChanged.Add(changedCallback);
 }
 
-void ManualCurrencyUpdater::RemoveValueChanged(eCurrencies currency, const Action<>& changedCallback) {
+void ManualCurrencyUpdater::RemoveValueChanged(eCurrencies currency, const IFunds::ChangedCallback& changedCallback) {
     m_ValueChanged.Remove(changedCallback);
 }
 

@@ -10,14 +10,17 @@ class ManualCurrencyUpdater final : public CurrencyUpdater {
 public:
     int GetAmount(eCurrencies currency) const override;
     void SetAmount(eCurrencies currency, int newValue) override;
-    void AddValueChanged(eCurrencies currency, const Engine::Action<>& changedCallback) override;
-    void RemoveValueChanged(eCurrencies currency, const Engine::Action<>& changedCallback) override;
+    void AddValueChanged(eCurrencies currency,
+                         const TavixStudios::VirtualCurrencies::IFunds::ChangedCallback& changedCallback) override;
+    void RemoveValueChanged(eCurrencies currency,
+                            const TavixStudios::VirtualCurrencies::IFunds::ChangedCallback& changedCallback) override;
     void GiveCurrency(eCurrencies currency, std::string_view location, int amount) override;
     void SpendCurrency(eCurrencies currency, std::string_view productID, int amount, int quantity) override;
 
-    void TriggerValueChanged() { m_ValueChanged(); }
+    /// Tells the subscribers of no balance in particular.
+    void TriggerValueChanged() { m_ValueChanged(nullptr); }
 
 private:
     std::array<int, 3> m_Currencies{};
-    Engine::Event<> m_ValueChanged;
+    Engine::Event<TavixStudios::VirtualCurrencies::IFunds*> m_ValueChanged;
 };

@@ -1,26 +1,41 @@
 #include "game/meta/economy/currency/CurrencyFormatter.h"
 
 #include <algorithm>
-#include <utility>
+
+#include <fmt/format.h>
 
 std::string CurrencyFormatter::FormatAmount(int amount, const sCurrencyFormat& format) {
-    constexpr size_t NUMBER_OF_DIGITS = 3;
-    const std::string digits = std::to_string(std::clamp(amount, 0, MAX_AMOUNT));
+    const int value = std::clamp(amount, 0, format.MaxAmount);
+    const std::string digits = std::to_string(value);
     const int count = static_cast<int>(digits.size());
-    if (count <= format.ThousandDigitCountThreshold) return digits;
+    if (count <= format.ThousandDigitCountThreshold) return digits;  // the whole-number format, ungrouped
 
-    const size_t lead = (digits.size() - 1) % NUMBER_OF_DIGITS + 1;
-    const std::string decimals = digits.substr(lead, NUMBER_OF_DIGITS - lead);
+    const int lead = count % format.NumberOfDigit;
+    if (lead == 0) return GetFormating(value, format.NumberOfDigit, false, format);
+
+    const std::string decimals = digits.substr(lead, format.NumberOfDigit - lead);
     const bool areZero = decimals.find_first_not_of('0') == std::string::npos;
-    const bool showsDecimals = !decimals.empty() && !(format.RemoveZeroDecimals && areZero);
-    return digits.substr(0, lead) + (showsDecimals ? " ." + decimals : "") + " " + GetUnit(count, format);
+    return GetFormating(value, lead, format.RemoveZeroDecimals && areZero, format);
+}
+
+std::string CurrencyFormatter::GetFormating(int value, int commaPosition, bool removeDecimals,
+                                            const sCurrencyFormat& format) {
+    std::string digits = std::to_string(value);
+    const std::string unit = GetUnit(static_cast<int>(digits.size()), format);
+    if (std::ssize(digits) > format.NumberOfDigit) digits.resize(format.NumberOfDigit);
+    if (removeDecimals) {
+        digits.resize(std::min<size_t>(commaPosition, digits.size()));
+    } else if (commaPosition < std::ssize(digits)) {
+        digits.insert(commaPosition, " .");
+    }
+    return fmt::format(fmt::runtime(format.SymbolFormating), digits, unit);
 }
 
 std::string CurrencyFormatter::GetUnit(int characterCount, const sCurrencyFormat& format) {
-    constexpr std::pair<int, const char*> UNITS_UP_TO_DIGITS[] = {{6, "k"}, {9, "m"}, {12, "b"}, {15, "t"}};
     if (characterCount <= format.ThousandDigitCountThreshold) return {};
-    for (const auto& [mostDigits, unit] : UNITS_UP_TO_DIGITS) {
-        if (characterCount <= mostDigits) return unit;
-    }
+    if (characterCount <= format.ThousandDigitUnitThreshold) return "k";
+    if (characterCount <= format.MillionDigitThreshold) return "m";
+    if (characterCount <= format.BillionDigitThreshold) return "b";
+    if (characterCount <= format.TrillionDigitThreshold) return "t";
     return {};
 }

@@ -2,55 +2,57 @@
 
 namespace TavixStudios::VirtualCurrencies {
 
-FundsCollection::FundsCollection(const std::vector<Funds>& funds) {
-    for (const Funds& each : funds) SetFunds(each);
+FundsCollection::FundsCollection(const std::vector<FundsPointer>& funds) {
+    SetFunds(funds);
 }
 
-void FundsCollection::SetFunds(const Funds& funds) {
-    if (Funds* held = GetType(funds.CurrencyType())) {
-        held->SetAmount(held->GetAmount() + funds.GetAmount());
+void FundsCollection::SetFunds(const std::vector<FundsPointer>& funds) {
+    for (const FundsPointer& each : funds) SetFunds(each);
+}
+
+void FundsCollection::SetFunds(const FundsPointer& funds) {
+    if (!funds) return;
+    if (IFunds* held = GetType(funds->CurrencyType())) {
+        held->SetAmount(held->GetAmount() + funds->GetAmount());
     } else {
-        m_Funds.push_back(funds);
+        m_CurrencyFundsMap.emplace(funds->CurrencyType(), funds);
     }
 }
 
-void FundsCollection::GiveCurrency(std::string_view giveLocation, const Funds& funds) {
-    if (Funds* held = GetType(funds.CurrencyType())) {
-        held->GiveCurrency(giveLocation, funds.GetAmount());
+void FundsCollection::GiveCurrency(std::string_view giveLocation, const FundsPointer& funds) {
+    if (!funds) return;
+    if (IFunds* held = GetType(funds->CurrencyType())) {
+        held->GiveCurrency(giveLocation, funds->GetAmount());
     } else {
-        m_Funds.push_back(funds);
+        m_CurrencyFundsMap.emplace(funds->CurrencyType(), funds);
     }
 }
 
 void FundsCollection::GiveCurrency(std::string_view giveLocation, const FundsCollection& funds) {
-    for (const Funds& each : funds) GiveCurrency(giveLocation, each);
+    const std::vector<FundsPointer> given(funds.begin(), funds.end());  // the collection may be this one
+    for (const FundsPointer& each : given) GiveCurrency(giveLocation, each);
 }
 
-void FundsCollection::SpendCurrency(std::string_view productID, const Funds& funds, int quantityOfItemPurchased) {
-    if (Funds* held = GetType(funds.CurrencyType())) {
-        held->SpendCurrency(productID, funds.GetAmount(), quantityOfItemPurchased);
+void FundsCollection::SpendCurrency(std::string_view productID, const FundsPointer& funds,
+                                    int quantityOfItemPurchased) {
+    if (!funds) return;
+    if (IFunds* held = GetType(funds->CurrencyType())) {
+        held->SpendCurrency(productID, funds->GetAmount(), quantityOfItemPurchased, 0);
     } else {
-        m_Funds.emplace_back(funds).SetAmount(-funds.GetAmount());
+        funds->SetAmount(-funds->GetAmount());
+        m_CurrencyFundsMap.emplace(funds->CurrencyType(), funds);
     }
 }
 
 void FundsCollection::SpendCurrency(std::string_view productID, const FundsCollection& funds,
                                     int quantityOfItemPurchased) {
-    for (const Funds& each : funds) SpendCurrency(productID, each, quantityOfItemPurchased);
+    const std::vector<FundsPointer> spent(funds.begin(), funds.end());
+    for (const FundsPointer& each : spent) SpendCurrency(productID, each, quantityOfItemPurchased);
 }
 
-Funds* FundsCollection::GetType(eCurrencies currency) {
-    const auto held = std::ranges::find(m_Funds, currency, &Funds::CurrencyType);
-    return held != m_Funds.end() ? &*held : nullptr;
-}
-
-float FundsCollection::GetAmount(eCurrencies currency) const {
-    const auto held = std::ranges::find(m_Funds, currency, &Funds::CurrencyType);
-    return held != m_Funds.end() ? held->GetAmount() : 0.0f;
-}
-
-void FundsCollection::SetAmount(eCurrencies currency, int amount) {
-    if (Funds* held = GetType(currency)) held->SetAmount(static_cast<float>(amount));
+IFunds* FundsCollection::GetType(eCurrencies currency) const {
+    const auto held = m_CurrencyFundsMap.find(currency);
+    return held != m_CurrencyFundsMap.end() ? held->second.get() : nullptr;
 }
 
 }  // namespace TavixStudios::VirtualCurrencies

@@ -1,50 +1,54 @@
 #include "game/meta/economy/currency/PlayerFunds.h"
 
-#include "game/meta/economy/currency/Funds.h"
+#include <map>
+#include <memory>
 
-using TavixStudios::VirtualCurrencies::Funds;
+#include "engine/base/AppState.h"
+
+using namespace TavixStudios::VirtualCurrencies;
 
 namespace PlayerFunds {
 namespace {
 
-constexpr std::string_view SOFT_CURRENCY_KEY = "SOFT_CURRENCY_COUNT";
-constexpr std::string_view HARD_CURRENCY_KEY = "HARD_CURRENCY_COUNT";
-constexpr std::string_view FUEL_KEY = "FUEL_CURRENCY_COUNT";
-
+/// Built on first use, each balance loading its saved amount.
 struct Balances {
-    std::array<Funds, 3> byCurrency{Funds(SoftCurrency::Id, SOFT_CURRENCY_KEY),
-                                    Funds(HardCurrency::Id, HARD_CURRENCY_KEY), Funds(Fuel::Id, FUEL_KEY)};
+    Balances() {
+        m_currencies.emplace(HardCurrency::Id, std::make_unique<Funds<HardCurrency>>(HARD_CURRENCY_KEY));
+        m_currencies.emplace(SoftCurrency::Id, std::make_unique<Funds<SoftCurrency>>(SOFT_CURRENCY_KEY));
+        m_currencies.emplace(Fuel::Id, std::make_unique<Funds<Fuel>>(FUEL_KEY));
+    }
+    std::map<eCurrencies, std::unique_ptr<IFunds>> m_currencies;
 };
 
-Funds& Balance(eCurrencies currency) {
-    return Engine::AppState<Balances>().byCurrency.at(static_cast<size_t>(currency));
+IFunds& Balance(eCurrencies currencyType) {
+    return *Engine::AppState<Balances>().m_currencies.at(currencyType);
 }
 
 }  // namespace
 
-int GetAmount(eCurrencies currency) {
+int GetAmount(eCurrencies currencyType) {
     using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<double>(Balance(currency).GetAmount(), Limits::min(), Limits::max()));
+    return static_cast<int>(std::clamp<double>(Balance(currencyType).GetAmount(), Limits::min(), Limits::max()));
 }
 
-void SetAmount(eCurrencies currency, int newValue) {
-    Balance(currency).SetAmount(static_cast<float>(newValue));
+void SetAmount(eCurrencies currencyType, int newValue) {
+    Balance(currencyType).SetAmount(static_cast<float>(newValue));
 }
 
-void GiveCurrency(eCurrencies currency, std::string_view location, int amount) {
-    Balance(currency).GiveCurrency(location, static_cast<float>(amount));
+void GiveCurrency(eCurrencies currencyType, std::string_view location, int amount) {
+    Balance(currencyType).GiveCurrency(location, static_cast<float>(amount));
 }
 
-void SpendCurrency(eCurrencies currency, std::string_view productID, int amount, int quantityOfItemsPurchased) {
-    Balance(currency).SpendCurrency(productID, static_cast<float>(amount), quantityOfItemsPurchased);
+void SpendCurrency(eCurrencies currencyType, std::string_view productID, int amount, int quantityOfItemsPurchased) {
+    Balance(currencyType).SpendCurrency(productID, static_cast<float>(amount), quantityOfItemsPurchased, 0);
 }
 
-void AddValueChanged(eCurrencies currency, const Engine::Action<>& changedCallback) {
-    Balance(currency).AmountChanged.Add(changedCallback);
+void AddValueChanged(eCurrencies currencyType, const IFunds::ChangedCallback& changedCallback) {
+    Balance(currencyType).AmountChanged().Add(changedCallback);
 }
 
-void RemoveValueChanged(eCurrencies currency, const Engine::Action<>& changedCallback) {
-    Balance(currency).AmountChanged.Remove(changedCallback);
+void RemoveValueChanged(eCurrencies currencyType, const IFunds::ChangedCallback& changedCallback) {
+    Balance(currencyType).AmountChanged().Remove(changedCallback);
 }
 
 }  // namespace PlayerFunds

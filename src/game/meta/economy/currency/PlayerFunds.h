@@ -2,19 +2,25 @@
 
 #include <string_view>
 
-#include "engine/base/Callback.h"
-#include "game/meta/economy/currency/Currencies.h"
+#include "game/meta/economy/currency/Funds.h"
 
 /// The player's three balances, in whole numbers. Spending checks nothing: ask GetAmount first.
 namespace PlayerFunds {
 
-int GetAmount(eCurrencies currency);
-void SetAmount(eCurrencies currency, int newValue);
+using TavixStudios::VirtualCurrencies::IFunds;
+
+inline constexpr const char* HARD_CURRENCY_KEY = "HARD_CURRENCY_COUNT";
+inline constexpr const char* SOFT_CURRENCY_KEY = "SOFT_CURRENCY_COUNT";
+inline constexpr const char* FUEL_KEY = "FUEL_CURRENCY_COUNT";
+
+/// Truncated toward zero, and held to the range of int.
+int GetAmount(eCurrencies currencyType);
+void SetAmount(eCurrencies currencyType, int newValue);
 /// The location names the source, and becomes part of a telemetry event's name.
-void GiveCurrency(eCurrencies currency, std::string_view location, int amount);
-void SpendCurrency(eCurrencies currency, std::string_view productID, int amount, int quantityOfItemsPurchased = 1);
-void AddValueChanged(eCurrencies currency, const Engine::Action<>& changedCallback);
-void RemoveValueChanged(eCurrencies currency, const Engine::Action<>& changedCallback);
+void GiveCurrency(eCurrencies currencyType, std::string_view location, int amount);
+void SpendCurrency(eCurrencies currencyType, std::string_view productID, int amount, int quantityOfItemsPurchased = 1);
+void AddValueChanged(eCurrencies currencyType, const IFunds::ChangedCallback& changedCallback);
+void RemoveValueChanged(eCurrencies currencyType, const IFunds::ChangedCallback& changedCallback);
 
 template <class T>
 int GetAmount() {
@@ -33,11 +39,11 @@ void SpendCurrency(std::string_view productID, int amount, int quantityOfItemsPu
     SpendCurrency(T::Id, productID, amount, quantityOfItemsPurchased);
 }
 template <class T>
-void AddValueChanged(const Engine::Action<>& changedCallback) {
+void AddValueChanged(const IFunds::ChangedCallback& changedCallback) {
     AddValueChanged(T::Id, changedCallback);
 }
 template <class T>
-void RemoveValueChanged(const Engine::Action<>& changedCallback) {
+void RemoveValueChanged(const IFunds::ChangedCallback& changedCallback) {
     RemoveValueChanged(T::Id, changedCallback);
 }
 

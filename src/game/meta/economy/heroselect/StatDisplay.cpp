@@ -86,7 +86,7 @@ void StatDisplay::Start() {
     Observer::Start();
     if (m_EvolveButtonGlowLayer) m_EvolveButtonGlowLayer->GetGameObject()->SetActive(false);
     PlayerFunds::AddValueChanged<HardCurrency>({this, &StatDisplay::UpdateVisualGlow});
-    PlayerFunds::AddValueChanged<Fuel>({this, [this] {
+    PlayerFunds::AddValueChanged<Fuel>({this, [this](auto*) {
                                             if (!m_IsPurchasing) UpdateVisuals(false);
                                         }});
     m_InitialParent = m_StatDisplayRenderAnchor->Parent();
@@ -265,7 +265,7 @@ void StatDisplay::UpdateVisuals(bool animateVisual) {
 }
 
 /// The first evolution has the tutorial's highlight instead.
-void StatDisplay::UpdateVisualGlow() {
+void StatDisplay::UpdateVisualGlow(TavixStudios::VirtualCurrencies::IFunds* changed) {
     const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
     if (!m_EvolveButtonGlowLayer || !FTUXManager::Instance()->HasEvolvedCharacter() ||
         !heroes->CanEvolve(m_CurrentCharacter) ||

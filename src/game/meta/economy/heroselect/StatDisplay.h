@@ -4,6 +4,10 @@
 #include "engine/base/Event.h"
 #include "game/meta/economy/heroes/CarUtilities.h"
 
+namespace TavixStudios::VirtualCurrencies {
+class IFunds;
+}
+
 namespace Engine {
 class TextRenderer;
 class TimelineAsset;
@@ -55,7 +59,7 @@ private:
     void SetControlsActive(bool isActive);
     void AnchorToPanel(bool reveal);
     void DetachFromPanel();
-    void UpdateVisualGlow();
+    void UpdateVisualGlow(TavixStudios::VirtualCurrencies::IFunds* changed = nullptr);
 
     void OnActionButtonPressed();
     void OnUpgradePurchased();

@@ -97,7 +97,7 @@ void CustomStoreView::HandleViewLoaded() {
 void CustomStoreView::ScrollToPackWith(int requiredCoins) {
     if (m_CurrencyButtons.empty()) return;
     const auto coinsOf = [](Ref<HardCurrencyStoreButton> offer) {
-        return offer->ProductValue().GetAmount(SoftCurrency::Id);
+        return offer->ProductValue().GetAmount<SoftCurrency>();
     };
     std::ranges::stable_sort(m_CurrencyButtons, {}, coinsOf);
     const auto enough = std::ranges::lower_bound(m_CurrencyButtons, static_cast<float>(requiredCoins), {}, coinsOf);

@@ -46,8 +46,8 @@ int HardCurrencyStoreButton::HardCurrencyPrice() const {
 }
 
 FundsCollection HardCurrencyStoreButton::ProductValue() const {
-    Funds coins(SoftCurrency::Id);
-    coins.SetAmount(static_cast<float>(FindPack(Name()).SoftCurrencyAmount));
+    const auto coins = std::make_shared<Funds<SoftCurrency>>();
+    coins->SetAmount(static_cast<float>(FindPack(Name()).SoftCurrencyAmount));
     return FundsCollection({coins});
 }
 

@@ -64,7 +64,7 @@ float FuelRewardObserver::GetElapsedTimeInSeconds(DateTime start, DateTime end) 
     return static_cast<float>(GetEffectiveMinutes(start, end)) * SECONDS_IN_MINUTE;
 }
 
-void FuelRewardObserver::OnFuelFundsChanged() {
+void FuelRewardObserver::OnFuelFundsChanged(TavixStudios::VirtualCurrencies::IFunds* changed) {
     const int capacity = m_FuelConfig->ActiveConfig.InventoryCapacity;
     const int previous = std::exchange(m_CurrentFuelAmount, PlayerFunds::GetAmount<Fuel>());
     // A full tank earns nothing, so the refill starts with the first drop.

@@ -5,6 +5,10 @@
 #include "engine/base/DateTime.h"
 #include "game/meta/progression/fuel/FuelConfiguration.h"
 
+namespace TavixStudios::VirtualCurrencies {
+class IFunds;
+}
+
 /// Refills the tank by the trusted clock. It pays only when asked, so a long absence is paid at the next ask.
 class FuelRewardObserver final : public Engine::Tracked {
 public:
@@ -32,7 +36,7 @@ public:
     float GetElapsedTimeInSeconds(Engine::DateTime start, Engine::DateTime end) const;
     /// A drop from a full tank starts the refill. The observer also listens to the balance itself, so a drop while
     /// no display is up counts too.
-    void OnFuelFundsChanged();
+    void OnFuelFundsChanged(TavixStudios::VirtualCurrencies::IFunds* changed = nullptr);
 
 private:
     float BoostSpeed() const;

@@ -66,7 +66,7 @@ void FuelTimerUI::SetPaused(bool isPaused) {
     }
 }
 
-void FuelTimerUI::OnFuelChanged() {
+void FuelTimerUI::OnFuelChanged(TavixStudios::VirtualCurrencies::IFunds* changed) {
     Refill()->OnFuelFundsChanged();
     StartOrStop();
 }

@@ -5,6 +5,10 @@
 #include "engine/base/DateTime.h"
 #include "engine/scene/Component.h"
 
+namespace TavixStudios::VirtualCurrencies {
+class IFunds;
+}
+
 namespace Engine {
 class TextRenderer;
 }
@@ -27,7 +31,7 @@ private:
     void OnApplicationPause(bool isPaused) override { SetPaused(isPaused); }
     void OnApplicationFocus(bool hasFocus) override { SetPaused(!hasFocus); }
     void SetPaused(bool isPaused);
-    void OnFuelChanged();
+    void OnFuelChanged(TavixStudios::VirtualCurrencies::IFunds* changed = nullptr);
     void StartOrStop();
     void AdjustClock();
     void UpdateText();

@@ -31,7 +31,7 @@ void GameStatistics::SetLoopsCompleted(int count) {
     m_HasCompletedLoop = true;
 }
 
-void GameStatistics::OnHardCurrencyChanged() {
+void GameStatistics::OnHardCurrencyChanged(TavixStudios::VirtualCurrencies::IFunds* changed) {
     const int balance = PlayerFunds::GetAmount<HardCurrency>();
     if (balance < m_PreviousHardCurrency) SetLoopsSinceHardCurrencyPurchase(0);
     m_PreviousHardCurrency = balance;

@@ -4,6 +4,10 @@
 
 #include "core/patterns/Singleton.h"
 
+namespace TavixStudios::VirtualCurrencies {
+class IFunds;
+}
+
 namespace TavixStudios::Velkar {
 
 /// The counts of runs ("loops") that pace advertisements, offers and gem pickups. Their owners advance them; each is
@@ -55,7 +59,7 @@ private:
     };
 
     void Initialize() override;
-    void OnHardCurrencyChanged();
+    void OnHardCurrencyChanged(TavixStudios::VirtualCurrencies::IFunds* changed = nullptr);
 
     Counter m_LoopsCompleted{"GAME_LOOPS_COMPLETED"};
     Counter m_SinceAdPrompt{"GAME_LOOPS_SINCE_AD_PROMPT"};
