@@ -123,7 +123,8 @@ void CrateRewardContext::BuildRewardIcons() {
     m_RewardIcons.clear();
     const auto offer = [this](Icon icon, int reward, int bonus) {
         icon->KillSequence();
-        icon->SetAmounts(reward, bonus);
+        icon->SetRewardAmount(reward);
+        icon->SetBonusAmount(bonus);
         if (reward > 0) m_RewardIcons.push_back(icon);
     };
     offer(m_FuelIcon, m_RewardInfo.Fuel, 0);
@@ -136,7 +137,10 @@ void CrateRewardContext::BuildRewardIcons() {
     for (int index = 0; index < std::ssize(m_RewardIcons); ++index) {
         const float side = static_cast<float>(index) - middleIndex;
         const Vector3 extent = (side < 0 ? m_LeftRevealExtent : m_RightRevealExtent)->Position();
-        m_RewardIcons[index]->SetStartPosition(Vectors::Lerp(centre, extent, std::abs(side)));
+        const Vector3 start = Vectors::Lerp(centre, extent, std::abs(side));
+        // Two stand at the depth of the right extent, three at those of the extents.
+        m_RewardIcons[index]->SetStartPosition(std::ssize(m_RewardIcons) == 2 ? Vectors::WithZ(start, centre.z)
+                                                                              : start);
     }
 }
 
@@ -170,7 +174,10 @@ void CrateRewardContext::Skip() {
     if (id == OPENING_STATE || id == RUN_BONUS_STATE || id == ADD_CURRENCY_STATE) ClearStage();
     state->StopStateSequences();
     if (id == OPENING_STATE) {
-        for (const Icon& icon : m_RewardIcons) icon->SetAmounts(m_RewardInfo.Total(icon->CurrencyType()), 0);
+        for (const Icon& icon : m_RewardIcons) {
+            icon->SetRewardAmount(m_RewardInfo.Total(icon->CurrencyType()));
+            icon->SetBonusAmount(0);
+        }
         SetCurrentState(ADD_CURRENCY_STATE);
     } else {
         SetCurrentState(id == RUN_BONUS_STATE ? BOOST_UPGRADE_STATE : state->GetNextStateId());

@@ -28,7 +28,7 @@ void CrateRewardText::InitializeShowRewardAmountSequence(int startAmount) {
     m_AnimationRatio = 0;
     m_StartAmount = startAmount;
     m_TextAnchor->SetLocalScale(Vectors::One);
-    Show(startAmount);
+    m_Text->SetText(std::to_string(startAmount));
 }
 
 void CrateRewardText::InitializeAddCurrencySequence() {

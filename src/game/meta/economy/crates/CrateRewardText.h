@@ -20,6 +20,11 @@ public:
         return CurrencyAmount > 0 && m_IsAnimating && m_AnimationRatio > 0 && m_AnimationRatio < 1;
     }
 
+    float AnimationRatio() const { return m_AnimationRatio; }
+    void SetAnimationRatio(float ratio) { m_AnimationRatio = ratio; }
+    bool IsAnimating() const { return m_IsAnimating; }
+    void SetIsAnimating(bool animating) { m_IsAnimating = animating; }
+
     int CurrencyAmount = 0;  // shown at the end of a count
 
 private:

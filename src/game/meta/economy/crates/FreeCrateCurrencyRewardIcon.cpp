@@ -13,16 +13,7 @@ using namespace Engine;
 
 ENGINE_CLASS(FreeCrateCurrencyRewardIcon, Component);
 
-namespace {
-
-constexpr Vector3 SCALE_ZERO{0, 0, 1};
-constexpr Vector3 OFFSCREEN_OFFSET{0, 3000, 0};
-constexpr float ADD_CURRENCY_PATH_APEX = 500;
-constexpr float START_AMOUNT_RATIO = 0.8f;
-constexpr int MIN_AMOUNT_TO_SHOW_COUNT_UP = 10;
-constexpr float BEAM_DOWN_SFX_TRIGGER_RATIO = 0.5f;
-
-}  // namespace
+namespace {}  // namespace
 
 void FreeCrateCurrencyRewardIcon::Describe(Fields<FreeCrateCurrencyRewardIcon>& fields) {
     fields.Required("m_CurrencyType", &FreeCrateCurrencyRewardIcon::m_CurrencyType);
@@ -57,71 +48,82 @@ int FreeCrateCurrencyRewardIcon::GetStartAmount(int totalAmount) {
                     totalAmount - MIN_AMOUNT_TO_SHOW_COUNT_UP);
 }
 
-void FreeCrateCurrencyRewardIcon::SetAmounts(int reward, int bonus) {
-    m_RewardText->CurrencyAmount = reward;
-    m_BonusText->CurrencyAmount = bonus;
+int FreeCrateCurrencyRewardIcon::RewardAmount() const {
+    return m_RewardText->CurrencyAmount;
+}
+
+void FreeCrateCurrencyRewardIcon::SetRewardAmount(int amount) {
+    m_RewardText->CurrencyAmount = amount;
 }
 
 int FreeCrateCurrencyRewardIcon::BonusAmount() const {
     return m_BonusText->CurrencyAmount;
 }
 
+void FreeCrateCurrencyRewardIcon::SetBonusAmount(int amount) {
+    m_BonusText->CurrencyAmount = amount;
+}
+
 bool FreeCrateCurrencyRewardIcon::IsIncrementing() const {
     return m_RewardText->IsIncrementing() || m_BonusText->IsIncrementing();
 }
 
-void FreeCrateCurrencyRewardIcon::BeginRevealSequence(float delay, const SequenceDone& onDone) {
-    StandAt(m_StartPosition + OFFSCREEN_OFFSET, SCALE_ZERO);
+void FreeCrateCurrencyRewardIcon::InitializeRevealSequence() {
+    StandAt(Vector3(0, 0, m_StartPosition.z) + REVEAL_START_OFFSET, SCALE_ZERO);
     m_RewardText->InitializeRevealSequence();
     GeneratePath(m_StartPosition + OFFSCREEN_OFFSET, m_StartPosition, 0);
-    if (m_Reflection) {
-        m_Reflection->SetReflectionHeight(m_StartPosition.y);
-        m_Reflection->EnableReflection(true);
-    }
     m_Motion = Motion::Reveal;
-    m_IsSoundDue = true;
-    m_ActiveSequenceDone = onDone;
-    StartRoutine(PlayAfter(delay, m_RevealSequence, nullptr));
 }
 
-void FreeCrateCurrencyRewardIcon::BeginShowRewardAmount(const SequenceDone& onDone) {
+void FreeCrateCurrencyRewardIcon::BeginRevealSequence(float delay) {
+    m_IsSoundDue = false;  // until the reveal runs
+    m_Pending = StartRoutine(PlayAfter(delay, m_RevealSequence, nullptr, true));
+}
+
+void FreeCrateCurrencyRewardIcon::InitializeShowRewardAmountSequence() {
     StandAt(m_StartPosition, Vectors::One);
-    m_RewardText->InitializeShowRewardAmountSequence(GetStartAmount(m_RewardText->CurrencyAmount));
-    m_ActiveSequenceDone = onDone;
-    m_Timeline->Play(m_ShowRewardSequence);
+    m_RewardText->InitializeShowRewardAmountSequence(GetStartAmount(RewardAmount()));
 }
 
-void FreeCrateCurrencyRewardIcon::BeginShowBonusAmount(const SequenceDone& onDone) {
+void FreeCrateCurrencyRewardIcon::BeginShowRewardAmount(float delay) {
+    m_Pending = StartRoutine(PlayAfter(delay, m_ShowRewardSequence, nullptr, false));
+}
+
+void FreeCrateCurrencyRewardIcon::InitializeShowBonusAmountSequence() {
     m_BonusText->InitializeShowRewardAmountSequence(GetStartAmount(BonusAmount()));
-    m_RewardText->InitializeShowRewardAmountSequence(m_RewardText->CurrencyAmount);
-    m_RewardText->CurrencyAmount += BonusAmount();
-    m_ActiveSequenceDone = onDone;
+    m_RewardText->InitializeShowRewardAmountSequence(RewardAmount());
+    SetRewardAmount(RewardAmount() + BonusAmount());
+    m_Motion = Motion::None;
+}
+
+void FreeCrateCurrencyRewardIcon::BeginShowBonusAmount() {
     m_Timeline->Play(m_ShowBonusSequence);
 }
 
 void FreeCrateCurrencyRewardIcon::InitializeAddCurrencySequence() {
     StandAt(m_StartPosition, Vectors::One);
     m_RewardText->InitializeAddCurrencySequence();
+    m_Motion = Motion::Flight;
+    m_IsSoundDue = true;
     m_Timeline->Play(m_InitializeAddCurrencySequence);
 }
 
-void FreeCrateCurrencyRewardIcon::BeginAddCurrencySequence(float delay, const SequenceDone& onDone) {
+void FreeCrateCurrencyRewardIcon::BeginAddCurrencySequence(float delay) {
     if (m_Reflection) m_Reflection->SetReflectionHeight();
     const Vector3 counter =
         PersistentObjectManager::Instance()->PersistentNavBarUI()->GetCounter(m_CurrencyType)->IconPosition();
-    GeneratePath(m_StartPosition, Vectors::WithZ(counter, m_StartPosition.z), ADD_CURRENCY_PATH_APEX);
-    m_Motion = Motion::Flight;
-    m_IsSoundDue = true;
-    m_ActiveSequenceDone = onDone;
-    StartRoutine(PlayAfter(delay, m_AddCurrencySequence, m_TextDownSFX));
+    GeneratePath(GetTransform()->Position(), Vectors::WithZ(counter, GetTransform()->Position().z),
+                 ADD_CURRENCY_PATH_APEX);
+    m_Pending = StartRoutine(PlayAfter(delay, m_AddCurrencySequence, m_TextDownSFX, false));
 }
 
 void FreeCrateCurrencyRewardIcon::KillSequence() {
     m_Timeline->Stop();
     m_ActiveSequenceDone = nullptr;
     m_IsAnimating = m_WasAnimating = false;
-    if (m_Reflection) m_Reflection->EnableReflection(false);
     GetGameObject()->SetActive(false);
+    if (m_Reflection) m_Reflection->EnableReflection(false);
+    m_Pending.Stop();
 }
 
 void FreeCrateCurrencyRewardIcon::StandAt(Vector3 position, Vector3 scale) {
@@ -137,9 +139,17 @@ void FreeCrateCurrencyRewardIcon::GeneratePath(Vector3 start, Vector3 end, float
     m_Path->PreCalculatePoints();
 }
 
-Routine FreeCrateCurrencyRewardIcon::PlayAfter(float delay, Ref<TimelineAsset> sequence, Ref<AudioClip> sound) {
+Routine FreeCrateCurrencyRewardIcon::PlayAfter(float delay, Ref<TimelineAsset> sequence, Ref<AudioClip> sound,
+                                               bool showsReflection) {
     co_await WaitForSeconds(delay);
     m_Timeline->Play(sequence);
+    if (showsReflection) {
+        if (m_Reflection) {
+            m_Reflection->SetReflectionHeight(m_StartPosition.y);
+            m_Reflection->EnableReflection(true);
+        }
+        m_IsSoundDue = true;
+    }
     if (sound) AudioManager::Instance()->PlaySFXClamped(sound);
 }
 

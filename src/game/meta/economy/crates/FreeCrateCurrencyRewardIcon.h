@@ -27,21 +27,43 @@ public:
     /// Where the visible count of an amount begins.
     static int GetStartAmount(int totalAmount);
 
+    static constexpr Engine::Vector3 SCALE_ZERO{0, 0, 1};
+    static constexpr Engine::Vector3 REVEAL_START_OFFSET{0, 90, 0};
+    static constexpr Engine::Vector3 OFFSCREEN_OFFSET{0, 3000, 0};
+    static constexpr float ADD_CURRENCY_PATH_APEX = 500;
+    static constexpr float START_AMOUNT_RATIO = 0.8f;
+    static constexpr int MIN_AMOUNT_TO_SHOW_COUNT_UP = 10;
+    static constexpr float BEAM_DOWN_SFX_TRIGGER_RATIO = 0.5f;
+
     eCurrencies CurrencyType() const { return m_CurrencyType; }
-    void SetAmounts(int reward, int bonus);
+    int RewardAmount() const;
+    void SetRewardAmount(int amount);
     int BonusAmount() const;
+    void SetBonusAmount(int amount);
+    float AnimationRatio() const { return m_AnimationRatio; }
+    void SetAnimationRatio(float ratio) { m_AnimationRatio = ratio; }
+    /// The icon's place on screen.
+    Engine::Vector3 StartPosition() const { return m_StartPosition; }
     void SetStartPosition(Engine::Vector3 position) { m_StartPosition = position; }
+    /// Called once, when the running sequence ends.
+    const SequenceDone& ActiveSequenceDone() const { return m_ActiveSequenceDone; }
+    void SetActiveSequenceDone(const SequenceDone& onDone) { m_ActiveSequenceDone = onDone; }
     bool IsIncrementing() const;
 
-    void BeginRevealSequence(float delay, const SequenceDone& onDone);
-    void BeginShowRewardAmount(const SequenceDone& onDone);
-    void BeginShowBonusAmount(const SequenceDone& onDone);
+    // Each sequence is prepared, then begun.
+    void InitializeRevealSequence();
+    void BeginRevealSequence(float delay);
+    void InitializeShowRewardAmountSequence();
+    void BeginShowRewardAmount(float delay);
+    /// The reward counts on by the bonus while the bonus counts up.
+    void InitializeShowBonusAmountSequence();
+    void BeginShowBonusAmount();
     /// Stands the icon in its place with its full amount, ready to fly.
     void InitializeAddCurrencySequence();
-    void BeginAddCurrencySequence(float delay, const SequenceDone& onDone);
+    void BeginAddCurrencySequence(float delay);
     /// Hides the icon. The sequence's callback never runs.
     void KillSequence();
-
+    void GeneratePath(Engine::Vector3 start, Engine::Vector3 end, float apex);
     void OnValidate() override;
 
 private:
@@ -49,9 +71,9 @@ private:
 
     void LateUpdate() override;
     void StandAt(Engine::Vector3 position, Engine::Vector3 scale);
-    void GeneratePath(Engine::Vector3 start, Engine::Vector3 end, float apex);
+    void StopPending();
     Engine::Routine PlayAfter(float delay, Engine::Ref<Engine::TimelineAsset> sequence,
-                              Engine::Ref<Engine::AudioClip> sound);
+                              Engine::Ref<Engine::AudioClip> sound, bool showsReflection);
     void UpdateAnimation();
     void PlayDueSound();
 
@@ -78,4 +100,5 @@ private:
     bool m_WasAnimating = false;
     Engine::Vector3 m_StartPosition{0};
     SequenceDone m_ActiveSequenceDone;
+    Engine::RoutineHandle m_Pending;  // a sequence that waits for its delay
 };

@@ -34,9 +34,19 @@ void FreeCrateRewardPopupView::Describe(Fields<FreeCrateRewardPopupView>& fields
     fields.Required("m_CrateRewardContext", &FreeCrateRewardPopupView::m_CrateRewardContext);
 }
 
+void FreeCrateRewardPopupView::Awake() {
+    View::Awake();
+    m_CrateRewardContext->SequenceComplete.Add(this, &FreeCrateRewardPopupView::OnCrateOpened);
+}
+
+void FreeCrateRewardPopupView::OnDestroy() {
+    if (m_CrateRewardContext)
+        m_CrateRewardContext->SequenceComplete.Remove(this, &FreeCrateRewardPopupView::OnCrateOpened);
+    View::OnDestroy();
+}
+
 void FreeCrateRewardPopupView::OnViewLoaded(const Table& parameters) {
     View::OnViewLoaded(parameters);
-    m_CrateRewardContext->SequenceComplete.Add(this, &FreeCrateRewardPopupView::OnCrateOpened);
     m_Rewards = parameters.Get(REWARD_INFO_PARAMETER).AsOr<std::vector<sRewardInfo>>();
     m_CrateVisuals = parameters.Get(CRATE_VISUAL).AsOr<std::vector<VisualType>>();
     m_CrateTiers = parameters.Get(CRATE_TIER).AsOr<std::vector<int>>();
@@ -55,6 +65,8 @@ void FreeCrateRewardPopupView::OnViewOpened() {
     const sRewardInfo balances{.HardCurrency = PlayerFunds::GetAmount<HardCurrency>(),
                                .SoftCurrency = PlayerFunds::GetAmount<SoftCurrency>(),
                                .Fuel = PlayerFunds::GetAmount<Fuel>()};
+    for (const eCurrencies currency : {HardCurrency::Id, SoftCurrency::Id, Fuel::Id})
+        NavBar()->GetCounter(currency)->SetAnimateCounter(false);
     for (const sRewardInfo& reward : m_Rewards) Grant(reward);
     // Before the save, so that the grant and its receipt reach the disk together.
     if (m_IsEventReward) TavixStudios::Velkar::WorldWideEvents::EventManager::Instance()->OnCratesAwarded();

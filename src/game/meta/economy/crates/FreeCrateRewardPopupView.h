@@ -19,6 +19,8 @@ public:
     void OnViewLoaded(const Engine::Table& parameters) override;
 
 private:
+    void Awake() override;
+    void OnDestroy() override;
     void OnViewOpened() override;
     void OnViewClosed() override;
     void Grant(const CrateConfig::sRewardInfo& reward) const;

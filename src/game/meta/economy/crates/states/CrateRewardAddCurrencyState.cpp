@@ -31,7 +31,8 @@ void CrateRewardAddCurrencyState::OnCountersShown() {
 Routine CrateRewardAddCurrencyState::FlyIcons() {
     float delay = 0;
     for (const Icon& icon : m_AnimatingIcons) {
-        icon->BeginAddCurrencySequence(delay, {this, &CrateRewardAddCurrencyState::OnIconArrived});
+        icon->SetActiveSequenceDone({this, &CrateRewardAddCurrencyState::OnIconArrived});
+        icon->BeginAddCurrencySequence(delay);
         delay += ADD_CURRENCY_DELAY;
     }
     co_await WaitForIcons();

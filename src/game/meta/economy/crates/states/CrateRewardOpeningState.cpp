@@ -30,7 +30,9 @@ Routine CrateRewardOpeningState::RevealIcons() {
     m_AnimatingIcons = RewardContext()->ActiveRewardIcons();
     float delay = 0;
     for (const Icon& icon : m_AnimatingIcons) {
-        icon->BeginRevealSequence(delay, {this, &CrateRewardOpeningState::OnIconRevealed});
+        icon->InitializeRevealSequence();
+        icon->SetActiveSequenceDone({this, &CrateRewardOpeningState::OnIconRevealed});
+        icon->BeginRevealSequence(delay);
         delay += SEQUENCE_DELAY;
     }
     co_await WaitForIcons();
@@ -39,5 +41,7 @@ Routine CrateRewardOpeningState::RevealIcons() {
 
 void CrateRewardOpeningState::OnIconRevealed(Icon icon) {
     ShowCurrencyCounters();
-    icon->BeginShowRewardAmount({this, &CrateRewardOpeningState::OnIconDone});
+    icon->InitializeShowRewardAmountSequence();
+    icon->SetActiveSequenceDone({this, &CrateRewardOpeningState::OnIconDone});
+    icon->BeginShowRewardAmount(0);
 }

@@ -37,7 +37,13 @@ Routine CrateRewardRunBonusState::AddBonuses() {
         co_await WaitForSeconds(m_ShowBonusTextSequence->Duration());
     }
     if (m_TextGlow) m_TextGlow->Render();
-    for (const Icon& icon : m_AnimatingIcons) icon->BeginShowBonusAmount({this, &CrateRewardRunBonusState::OnIconDone});
+    for (const Icon& icon : RewardContext()->ActiveRewardIcons())
+        icon->SetStartPosition(icon->GetTransform()->Position());
+    for (const Icon& icon : m_AnimatingIcons) {
+        icon->InitializeShowBonusAmountSequence();
+        icon->SetActiveSequenceDone({this, &CrateRewardRunBonusState::OnIconDone});
+        icon->BeginShowBonusAmount();
+    }
     co_await WaitForIcons();
     PlaySequence(m_BonusTextTimeline, m_HideBonusTextSequence);
     SetIsDone(true);
