@@ -10,34 +10,31 @@ using namespace Engine;
 
 ENGINE_CLASS(CharacterContextLoader, SingletonComponent<CharacterContextLoader>);
 
-namespace {
-
-constexpr Vector3 ANCHOR_POSITION{5000, -5000, 0};
-constexpr Vector2 VELOCITY{0, 10};  // the robot runs on the spot
-constexpr std::string_view LOAD_TRIGGER_ACTION = "PLAY_MOVIE";
-
-}  // namespace
-
 void CharacterContextLoader::Initialize() {
     SingletonComponent::Initialize();
     if (!FlowManager::IsInstanceNull()) FlowManager::Instance()->RegisterObserver(this);
 }
 
+void CharacterContextLoader::OnDestroy() {
+    SingletonComponent::OnDestroy();
+    if (!FlowManager::IsInstanceNull()) FlowManager::Instance()->UnregisterObserver(this);
+}
+
 // A movie hides the work.
 void CharacterContextLoader::OnNotify(Ref<ISubject> subject, const Value& args) {
     const Table* report = args.TryAs<Table>();
-    if (report && report->Get("ACTION").ToString() == LOAD_TRIGGER_ACTION) Load();
+    const bool isFlow = static_cast<bool>(subject.As<FlowManager>());
+    if (isFlow && report && report->Get("ACTION").ToString() == LOAD_TRIGGER_ACTION) Load();
 }
 
 void CharacterContextLoader::Load() {
     if (m_ContextAnchor) return;
-    m_ContextAnchor = GameObject::Create("ContextAnchor", GetTransform())->GetTransform();
+    m_ContextAnchor = GameObject::Create(ANCHOR_NAME, GetTransform())->GetTransform();
     m_ContextAnchor->SetPosition(ANCHOR_POSITION);
     if (PlayerCarsDataManager::Instance()->HasUnlockedAll()) return;
 
     StartRoutine(AssetBundleHelper::GetAssetFromBundleAsyncCoroutine<GameObject>(
-        {this, &CharacterContextLoader::OnTemplateLoaded}, "zarvo_resources",
-        "Prefabs/CharacterSelect/CarContexts/CarContext"));
+        {this, &CharacterContextLoader::OnTemplateLoaded}, "zarvo_resources", PATH_FORMAT));
 }
 
 void CharacterContextLoader::OnTemplateLoaded(std::string path, Ref<Object> loaded) {

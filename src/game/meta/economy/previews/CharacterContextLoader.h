@@ -11,6 +11,12 @@ class CarContext;
 /// Builds a live car-and-robot for every locked hero, parks them out of sight, and lends them to the menus' previews.
 class CharacterContextLoader final : public SingletonComponent<CharacterContextLoader> {
 public:
+    static constexpr Engine::Vector3 ANCHOR_POSITION{5000, -5000, 0};
+    static constexpr Engine::Vector2 VELOCITY{0, 10};  // the robot runs on the spot
+    static constexpr const char* LOAD_TRIGGER_ACTION = "PLAY_MOVIE";
+    static constexpr const char* PATH_FORMAT = "Prefabs/CharacterSelect/CarContexts/CarContext";
+    static constexpr const char* ANCHOR_NAME = "ContextAnchor";
+
     /// Only the first call acts. The contexts follow a few frames later.
     void Load();
     /// None for a hero that was unlocked when they were built.
@@ -23,6 +29,7 @@ public:
 
 private:
     void Initialize() override;
+    void OnDestroy() override;
     void OnTemplateLoaded(std::string path, Engine::Ref<Engine::Object> loaded);
 
     std::map<eCars, Engine::Ref<CarContext>> m_Contexts;

@@ -45,7 +45,8 @@ Ref<Collider2D> TakeCollider(RoadObjectPool& pool, eColliderType kind) {
     return nullptr;
 }
 
-void FitCollider(Ref<Collider2D>& collider, const ColliderData& shape, RoadObjectPool& pool, Ref<Transform> parent) {
+// A collider of another kind goes back to the pool, where it would otherwise be lost, still active on the hero.
+void FitCollider(Ref<Collider2D>& collider, const ColliderData& shape, RoadObjectPool& pool) {
     if (!IsOfKind(collider, shape.type)) {
         if (collider) {
             collider->GetGameObject()->SetActive(false);
@@ -53,8 +54,11 @@ void FitCollider(Ref<Collider2D>& collider, const ColliderData& shape, RoadObjec
         }
         collider = TakeCollider(pool, shape.type);
     }
-    collider->GetTransform()->SetParent(parent, Keep::Local);
     shape.UnboxData(*collider, true);
+}
+
+void PlaceCollider(Ref<Collider2D> collider, Ref<Transform> parent) {
+    collider->GetTransform()->SetParent(parent, Keep::Local);
     collider->GetTransform()->SetLocalPosition(Vectors::Zero);
     collider->GetGameObject()->SetActive(true);
 }
@@ -133,10 +137,14 @@ CharacterData::Colliders CharacterData::LoadColliders(Ref<Transform> parent, Col
     if (InGameServiceLocator::IsInstanceNull()) return {};
 
     RoadObjectPool& pool = *InGameServiceLocator::Instance()->GetService<RoadObjectPool>();
-    FitCollider(loadedColliders[ROBOT_COLLIDER_KEY], m_RobotColliderData, pool, parent);
-    FitCollider(loadedColliders[CAR_COLLIDER_KEY], m_CarColliderData, pool, parent);
+    if (loadedColliders.size() != 3)
+        loadedColliders = {{CAR_COLLIDER_KEY, {}}, {SHIELD_COLLIDER_KEY, {}}, {ROBOT_COLLIDER_KEY, {}}};
+    FitCollider(loadedColliders[CAR_COLLIDER_KEY], m_CarColliderData, pool);
     ColliderData shield = m_ShieldColliderData;
     shield.type = eColliderType::Circle;  // a shield is round whatever its document says
-    FitCollider(loadedColliders[SHIELD_COLLIDER_KEY], shield, pool, parent);
+    FitCollider(loadedColliders[SHIELD_COLLIDER_KEY], shield, pool);
+    FitCollider(loadedColliders[ROBOT_COLLIDER_KEY], m_RobotColliderData, pool);
+    for (const char* key : {ROBOT_COLLIDER_KEY, CAR_COLLIDER_KEY, SHIELD_COLLIDER_KEY})
+        PlaceCollider(loadedColliders[key], parent);
     return loadedColliders;
 }

@@ -16,6 +16,10 @@ public:
     static constexpr const char* CAR_COLLIDER_KEY = "Car";
     static constexpr const char* ROBOT_COLLIDER_KEY = "Robot";
     static constexpr const char* SHIELD_COLLIDER_KEY = "Shield";
+    static constexpr const char* DEFAULT_CAR_LANDING_SFX = "ZUMO_IG_CarLands";
+    // Where the authored paths start; the game's bundle names its assets without them.
+    static constexpr const char* BUNDLE_SOURCE_PATH = "Assets/BundleSources/zarvo_resources/";
+    static constexpr const char* RESOURCE_FOLDER_PATH = "Assets/Resources/";
 
     static void Describe(Engine::Fields<CharacterData>& fields);
 
@@ -49,7 +53,7 @@ public:
     float m_RunAnimationSpeed = 0;
     float m_CarToRobotAnimationSpeed = 0;
     float m_RobotToCarSpeed = 0;
-    std::string m_JumpLandingSFX = "ZUMO_IG_CarLands";
+    std::string m_JumpLandingSFX = DEFAULT_CAR_LANDING_SFX;
     std::string m_EngineJumpSFX;
     std::string m_EngineStartSFX;
     std::string m_EngineSFX;

@@ -8,15 +8,6 @@ using namespace Engine;
 
 ENGINE_CLASS(CharacterPreview, Component);
 
-namespace {
-
-constexpr float STATE_DELAY = 3.0f;
-constexpr float CAR_SCALE = 1.25f;
-constexpr float ROBOT_SCALE = 0.9f;
-constexpr float SCALE_TRANSFORMATION_TIME = 1.5f;
-
-}  // namespace
-
 void CharacterPreview::Describe(Fields<CharacterPreview>& fields) {
     fields.Required("m_ContextAnchor", &CharacterPreview::m_ContextAnchor);
     fields.Required("m_ScalingAnchor", &CharacterPreview::m_ScalingAnchor);

@@ -10,6 +10,11 @@ class CarContext;
 /// Shows a borrowed hero turning from car to robot and back, over and over.
 class CharacterPreview final : public Engine::Component {
 public:
+    static constexpr float STATE_DELAY = 3.0f;  // each form is held this long after its transformation
+    static constexpr float CAR_SCALE = 1.25f;
+    static constexpr float ROBOT_SCALE = 0.9f;
+    static constexpr float SCALE_TRANSFORMATION_TIME = 1.5f;
+
     static void Describe(Engine::Fields<CharacterPreview>& fields);
 
     /// The hero appears as soon as this is on screen and its context has been built.

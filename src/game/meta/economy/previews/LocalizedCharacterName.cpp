@@ -27,12 +27,11 @@ std::string LocalizedCharacterName::GetLanguageCode() {
     const auto service = Tavix::Localization::Services::ILocalizationService::Find();
     if (!service || !service->GetLocale()) return {};
     const std::string code = Strings::ToUpper(service->GetLocale()->GetLanguage().GetTag());
-    return code.find("ZH") != std::string::npos ? "ZH_HANT" : code;  // every Chinese script
+    return code.find(CHINESE_CODE_PREFIX) != std::string::npos ? CHINESE_CODE_OVERRIDE : code;
 }
 
 std::string LocalizedCharacterName::AtlasPath(std::string_view languageCode) const {
-    return fmt::format("SpriteAtlases/InGame/CharacterTitles/CharacterTitles_{0}_{1}/CharacterTitles_{0}_{1}Data",
-                       languageCode, m_AtlasIndex);
+    return fmt::format(fmt::runtime(NAME_ATLAS_PATH_FORMAT), languageCode, m_AtlasIndex);
 }
 
 void LocalizedCharacterName::RefreshCharacterNameAtlas() {

@@ -8,6 +8,11 @@ class TavixSprite;
 /// language when it changes.
 class LocalizedCharacterName final : public Engine::Component {
 public:
+    static constexpr const char* CHINESE_CODE_PREFIX = "ZH";
+    static constexpr const char* CHINESE_CODE_OVERRIDE = "ZH_HANT";  // one atlas for every Chinese script
+    static constexpr const char* NAME_ATLAS_PATH_FORMAT =
+        "SpriteAtlases/InGame/CharacterTitles/CharacterTitles_{0}_{1}/CharacterTitles_{0}_{1}Data";
+
     static void Describe(Engine::Fields<LocalizedCharacterName>& fields);
 
     /// Upper case, and empty before localization has started.
