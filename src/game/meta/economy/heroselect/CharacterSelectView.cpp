@@ -116,6 +116,8 @@ void CharacterSelectView::OnViewOpened() {
         } else {
             RunOpeningSequence();
         }
+    } else if (m_FTUXHandler->HasShownNarrativePanelsThisLoop()) {
+        GameStatistics::Instance()->SetHasCompletedLoop(false);  // the story took the place of the greeting
     }
     // After the greeting: the button's preload holds the advertisement queue, and the front refuses to offer
     // anything while a request is being worked.
@@ -180,7 +182,7 @@ void CharacterSelectView::ShowInterstitial(bool hasCompletedLoop) const {
     std::string location;
     if (!hasCompletedLoop && flow->LastActiveViewKey() == "GAME_SCENE") {
         location = "HomeButton";
-    } else if (flow->LastActiveViewKey() == "MISSIONS") {
+    } else if (flow->LastActiveViewKey() == KEY_MISSIONS) {
         location = "Missions";
     } else if (hasCompletedLoop &&
                PlayerInsights::PlayerProfile::Instance()->CurrentPlayerProfile.PlayerDefeatCount != 0) {
@@ -283,6 +285,9 @@ void CharacterSelectView::StartClosingSequence() {
 void CharacterSelectView::OnViewClosed() {
     AdvertisementHelper::AdvertisementsReady().Remove(this, &CharacterSelectView::OnAdvertisementsReady);
     m_AdCallbacks.reset();
+    m_ScrollItemController->UnregisterObserver(this);
+    if (const auto highlighter = TavixStudios::Velkar::Common::ServiceLocator::Highlighter())
+        highlighter->ClearHighlights();
     m_StatDisplay->ReturnCharacterPreview();
     CharacterContextLoader::Instance()->SetAnchorsEnable(false);
     View::OnViewClosed();

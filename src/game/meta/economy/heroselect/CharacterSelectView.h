@@ -19,6 +19,8 @@ class AdvertisementCallbacks;
 /// The main menu between runs: the heroes' carousel, the way into a run, and the place where offers are made.
 class CharacterSelectView final : public View {
 public:
+    static constexpr const char* KEY_MISSIONS = "MISSIONS";
+
     static void Describe(Engine::Fields<CharacterSelectView>& fields);
 
     /// Set by a view that starts a rewarded advertisement, and cleared by the first that reports its failure.

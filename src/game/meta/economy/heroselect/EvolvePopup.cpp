@@ -24,14 +24,6 @@ using namespace Engine;
 
 ENGINE_CLASS(EvolvePopup, Component);
 
-namespace {
-
-constexpr const char* EVOLVE_POPUP_LOOPING_SFX_KEY = "EvolvePopup";
-constexpr float LEVEL_INFO_MULTIPLIER_VALUE = 2.0f;
-constexpr int LEVEL_TEN = 10;
-
-}  // namespace
-
 void EvolvePopup::Describe(Fields<EvolvePopup>& fields) {
     fields.Required("m_ArrowAnchor", &EvolvePopup::m_ArrowAnchor);
     fields.Required("m_PopupAnchor", &EvolvePopup::m_PopupAnchor);
@@ -73,15 +65,14 @@ void EvolvePopup::OnDestroy() {
 void EvolvePopup::TurnOn(int level) {
     SetOpenPopupButtonEnabled(true);
     m_ArrowAnchor->SetActive(true);
-    for (const Ref<TavixSprite>& badge : m_LevelSprites)
-        badge->SwitchSprite(Format(CarUtilities::FLAT_LEVEL_SPRITE_NAME, level));
+    for (const Ref<TavixSprite>& badge : m_LevelSprites) badge->SwitchSprite(Format(LEVEL_SPRITE_NAME, level));
     if (level == LEVEL_TEN && m_EvolveArrowLevelSprite) {
         m_EvolveArrowLevelSprite->GetTransform()->SetLocalPosition(m_LevelTenEvolveArrowPositionOffset);
         m_EvolveArrowLevelSprite->GetTransform()->SetLocalScale(m_LevelTenEvolveArrowScaleChange);
     }
     ShowMultipliers(level);
     for (const Ref<Renderer>& art : m_LevelInfoSprites)
-        art->GetMaterial()->SetFloat("_Multiplier", LEVEL_INFO_MULTIPLIER_VALUE);
+        art->GetMaterial()->SetFloat(MULTIPLY_PROPERTY, LEVEL_INFO_MULTIPLIER_VALUE);
 }
 
 void EvolvePopup::TurnOn(int level, Vector3 upgradeArrowPosition) {
@@ -111,7 +102,9 @@ void EvolvePopup::TurnOff() {
 }
 
 bool EvolvePopup::IsOn() const {
-    return m_PopupAnchor->IsActiveInHierarchy() && m_EvolveButton->IsEnabled();
+    return m_ArrowAnchor->IsActiveInHierarchy() && m_PopupAnchor->IsActiveInHierarchy() &&
+           std::ranges::all_of(std::array{m_OpenPopupButton, m_CloseButton, m_EvolveButton, m_TouchBlocker},
+                               [](const Engine::Ref<UIButton>& button) { return button->IsEnabled(); });
 }
 
 void EvolvePopup::Open() {

@@ -20,6 +20,12 @@ class UIPanel;
 /// purchase.
 class EvolvePopup final : public Engine::Component {
 public:
+    static constexpr const char* LEVEL_SPRITE_NAME = "FlatLV{0}_Grayscale";
+    static constexpr const char* EVOLVE_POPUP_LOOPING_SFX_KEY = "EvolvePopup";
+    static constexpr const char* MULTIPLY_PROPERTY = "_Multiplier";
+    static constexpr float LEVEL_INFO_MULTIPLIER_VALUE = 2.0f;
+    static constexpr int LEVEL_TEN = 10;
+
     static void Describe(Engine::Fields<EvolvePopup>& fields);
 
     /// Shows the arrow, for the next level counted from 1.

@@ -24,10 +24,9 @@ void LockedPopup::Describe(Fields<LockedPopup>& fields) {
 void LockedPopup::SetCharacter(eCars character) {
     const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
     if (m_LevelSprite) {
-        m_LevelSprite->SwitchSprite(
-            Format(CarUtilities::FLAT_LEVEL_SPRITE_NAME, heroes->GetCarData(character).StartLevel));
+        m_LevelSprite->SwitchSprite(Format(LEVEL_SPRITE_NAME, heroes->GetCarData(character).StartLevel));
     }
-    m_BioText->SetKey(fmt::format("VALKIN_BIO_{}", character));
+    m_BioText->SetKey(Format(BIO_KEY_FORMAT, EnumName(character)));
 
     const CarStats stats = heroes->GetCarStats(character);
     m_BlasterLevelText->SetText(ToText(stats.WeaponData.Level));

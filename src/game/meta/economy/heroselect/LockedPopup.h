@@ -16,6 +16,9 @@ class TavixSprite;
 /// It starts as showing, so author it active.
 class LockedPopup final : public Engine::Component {
 public:
+    static constexpr const char* LEVEL_SPRITE_NAME = "FlatLV{0}_Grayscale";
+    static constexpr const char* BIO_KEY_FORMAT = "VALKIN_BIO_{0}";
+
     static void Describe(Engine::Fields<LockedPopup>& fields);
 
     void SetCharacter(eCars character);

@@ -60,7 +60,10 @@ void StatBarHandler::UpdateStatBarVisualState() {
     m_LockedState->SetActive(!isUnlocked);
     m_MaxedState->SetActive(isUnlocked && !isPurchasable);
     m_PurchasableState->SetActive(isPurchasable);
-    if (m_PurchasableStateHighlight) m_PurchasableStateHighlight->SetActive(isPurchasable);
+    // A maxed stat leaves the highlight as it was.
+    if (m_PurchasableStateHighlight && (isPurchasable || !isUnlocked))
+        m_PurchasableStateHighlight->SetActive(isPurchasable);
+    if (!isPurchasable) return;
     m_PurchasableStateCost->SetText(
         CurrencyFormatter::FormatAmount(heroes->NextUpgradePrice(m_Character, m_StatRow->StatType())));
 }
@@ -79,6 +82,6 @@ void StatBarHandler::UpgradeStat() {
     } else {
         PlayMenuSound(eMenuSound::STORE_NOT_ENOUGH);
         TavixStudios::Velkar::UpsellController::Instance()->ShowNotEnoughSoftCurrencyUpsell(
-            heroes->NextUpgradePrice(m_Character, stat));
+            heroes->NextUpgradePrice(m_Character, stat), {this, &StatBarHandler::UpgradeStat});
     }
 }

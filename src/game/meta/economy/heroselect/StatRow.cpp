@@ -12,8 +12,6 @@ ENGINE_CLASS(StatRow, Component);
 
 namespace {
 
-constexpr const char* EMPTY_SLOT_SPRITE_NAME = "Single_Slot";
-constexpr float PUNCH_SCALE_DURATION = 0.3f;
 constexpr Vector3 kPunch{3.0f};
 
 void SetDepth(Ref<TavixSprite> notch, float z) {
@@ -41,8 +39,8 @@ void StatRow::SetCurrentLevel(int level, eCars character) {
         notch->GetGameObject()->SetActive(index < notchCount);
         SetDepth(notch, 0);
         if (index >= filledCount) {
-            notch->SwitchSprite(EMPTY_SLOT_SPRITE_NAME);
-        } else if (notch->CurrentSprite() == EMPTY_SLOT_SPRITE_NAME) {
+            notch->SwitchSprite(EMPTY_SLOT_SPITENAME);
+        } else if (notch->CurrentSprite() == EMPTY_SLOT_SPITENAME) {
             FillNotch(index);
         }
     }
@@ -65,7 +63,7 @@ void StatRow::ShowValues(eCars character) {
 
 void StatRow::FillNotch(int index) {
     const Ref<TavixSprite> notch = m_Elements[index];
-    notch->SwitchSprite(fmt::format("Single_Slot_open{:02}", index + 1));
+    notch->SwitchSprite(Format(FULL_SLOT_SPRITENAME, fmt::format("{:02}", index + 1)));
     SetDepth(notch, -1);
     Tweens::PunchScale(notch->GetTransform(), kPunch, PUNCH_SCALE_DURATION, 1, 0.0f);
     VFXOffsetFromNotch = static_cast<float>(index + 1) * NotchSpacing();

@@ -11,6 +11,10 @@ class TavixSprite;
 /// One stat's notches within the current evolution, and its present and next values.
 class StatRow final : public Engine::Component {
 public:
+    static constexpr const char* FULL_SLOT_SPRITENAME = "Single_Slot_open{0}";  // the notch's number, two digits
+    static constexpr const char* EMPTY_SLOT_SPITENAME = "Single_Slot";
+    static constexpr float PUNCH_SCALE_DURATION = 0.3f;
+
     static void Describe(Engine::Fields<StatRow>& fields);
 
     void SetCurrentLevel(int level, eCars character);

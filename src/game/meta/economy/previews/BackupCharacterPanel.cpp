@@ -23,10 +23,6 @@ ENGINE_CLASS(BackupCharacterPanel, Component);
 
 namespace {
 
-constexpr const char* MULTIPLY_PROPERTY_NAME = "_Multiplier";
-constexpr float BUTTON_MULTIPLY_VALUE = 1.25f;
-constexpr float MAX_MULTIPLY_VALUE = 1.3f;
-constexpr float SHINE_WAVE_DURATION = 1.0f;
 const Color PORTRAIT_DARKEN{0.5f, 0.5f, 0.5f, 1.0f};
 
 }  // namespace
@@ -105,7 +101,7 @@ void BackupCharacterPanel::ShowPrice(bool isUnlocked, int currencyCost) {
     const bool isFree = isUnlocked && m_ContinueType == eContinueType::FREE;
     const bool costsGems = isUnlocked && m_ContinueType == eContinueType::HARD_CURRENCY;
     m_PanelTextBox->GetGameObject()->SetActive(isFree);
-    if (isFree) m_PanelTextBox->UpdateText(Tavix::Localization::GetText("STORE_FREE_MSG"));
+    if (isFree) m_PanelTextBox->UpdateText(Tavix::Localization::GetText(FREE_CONTINUE_LOCALIZED_KEY));
     m_CurrencyCost->GetGameObject()->SetActive(costsGems);
     m_CurrencyCost->SetText(std::to_string(currencyCost));
     m_HardCurrencyIcon->SetActive(costsGems);
@@ -118,14 +114,18 @@ void BackupCharacterPanel::ShowTutorialGlow(bool isFree) {
     const auto button = m_SelectButton.As<TavixStudios::Velkar::FTUXUIButton>();
     if (!button) return;
     button->EnableFtuxAsset(isFree);
-    if (isFree && m_FTUXMultiRampHighlight) m_FTUXMultiRampHighlight->SetRamp("CharacterBox_GreenPress");
+    if (isFree && m_FTUXMultiRampHighlight) m_FTUXMultiRampHighlight->SetRamp(FREE_PRESSED_RAMP_KEY);
 }
 
 void BackupCharacterPanel::ShowBox(bool isPressed) {
-    if (m_LockedIcon->IsActiveSelf()) return m_MultiRamp->SetRamp("No Color Ramp");
-    m_MultiRamp->SetRamp(fmt::format("CharacterBox_{}{}",
-                                     m_ContinueType == eContinueType::HARD_CURRENCY ? "Pink" : "Green",
-                                     isPressed ? "Press" : ""));
+    if (m_LockedIcon->IsActiveSelf()) return m_MultiRamp->SetRamp(LOCKED_RAMP_KEY);
+    if (m_ContinueType == eContinueType::HARD_CURRENCY) {
+        m_MultiRamp->SetRamp(isPressed ? ACTIVE_PRESSED_RAMP_KEY : ACTIVE_RAMP_KEY);
+    } else if (m_ContinueType == eContinueType::FREE) {
+        m_MultiRamp->SetRamp(isPressed ? FREE_PRESSED_RAMP_KEY : FREE_RAMP_KEY);
+    } else {
+        m_MultiRamp->SetRamp(isPressed ? AD_PRESSED_RAMP_KEY : AD_RAMP_KEY);
+    }
 }
 
 void BackupCharacterPanel::ShowDifficulty() {

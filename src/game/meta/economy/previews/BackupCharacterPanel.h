@@ -20,6 +20,19 @@ class BackupCharacterPanel final : public Engine::Component {
 public:
     enum class eContinueType { FREE, HARD_CURRENCY, AD };
 
+    static constexpr const char* FREE_RAMP_KEY = "CharacterBox_Green";
+    static constexpr const char* AD_RAMP_KEY = "CharacterBox_Green";
+    static constexpr const char* FREE_PRESSED_RAMP_KEY = "CharacterBox_GreenPress";
+    static constexpr const char* AD_PRESSED_RAMP_KEY = "CharacterBox_GreenPress";
+    static constexpr const char* ACTIVE_RAMP_KEY = "CharacterBox_Pink";
+    static constexpr const char* ACTIVE_PRESSED_RAMP_KEY = "CharacterBox_PinkPress";
+    static constexpr const char* LOCKED_RAMP_KEY = "No Color Ramp";
+    static constexpr const char* MULTIPLY_PROPERTY_NAME = "_Multiplier";
+    static constexpr float BUTTON_MULTIPLY_VALUE = 1.25f;
+    static constexpr float MAX_MULTIPLY_VALUE = 1.3f;
+    static constexpr float SHINE_WAVE_DURATION = 1.0f;  // half a pulse
+    static constexpr const char* FREE_CONTINUE_LOCALIZED_KEY = "STORE_FREE_MSG";
+
     static void Describe(Engine::Fields<BackupCharacterPanel>& fields);
 
     /// May be called again. A locked hero's card is darkened and cannot be chosen.
