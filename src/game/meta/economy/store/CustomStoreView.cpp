@@ -21,9 +21,6 @@ ENGINE_CLASS(CustomStoreView, View);
 
 namespace {
 
-constexpr float MIN_SCROLL_SPEED = 1000;
-constexpr float MAX_SCROLL_SPEED = 2500;
-
 struct StoreEvents {
     Event<> opened;
 };
@@ -63,8 +60,11 @@ void CustomStoreView::OnViewOpened() {
     m_CloseButton->SetActive(false);
     DelayCall::ByOneFrame({this, &CustomStoreView::HandleViewLoaded});
     RegisterCounterCallback();
-    FlowManager::Instance()->SetOnBackButtonPressed(
-        {this, [] { FlowManager::Instance()->TriggerAction(FlowManagerUtility::GO_TO_CHARACTER_SELECT); }});
+    FlowManager::Instance()->SetOnBackButtonPressed({this, &CustomStoreView::CloseStoreWindow});
+}
+
+void CustomStoreView::CloseStoreWindow() {
+    FlowManager::Instance()->TriggerAction(FlowManagerUtility::GO_TO_CHARACTER_SELECT);
 }
 
 void CustomStoreView::HandleViewLoaded() {
@@ -112,19 +112,19 @@ void CustomStoreView::ScrollToPack(std::string_view sectionToScrollTo, bool cent
 
     const int index = static_cast<int>(found - items.begin());
     const int last = m_ScrollData->Count() - 1;
-    const int target = center && index != last ? std::max(0, index - 1) : index;
+    // Centring leaves the item before the pack at the selection point, so that the pack shows just after it. The
+    // last item has none after it, and is scrolled to itself.
+    const int target = center ? std::max(0, index - 1) : index;
     const int distance = std::abs(target - m_ScrollItemController->CurrentDataItemIndex());
     if (distance == 0) return;
     const float speed =
         Mathf::Lerp(MIN_SCROLL_SPEED, MAX_SCROLL_SPEED, static_cast<float>(distance) / static_cast<float>(last));
-    m_ScrollItemController->ScrollTo(speed, target, true, false);
+    m_ScrollItemController->ScrollTo(speed, index == last ? index : target, true, false);
 }
 
 void CustomStoreView::RegisterCounterCallback() {
     NavBar()->GetCounter(SoftCurrency::Id)->RegisterToBuyButtonCallback({this, [this] {
-                                                                             ScrollToPack(
-                                                                                 StoreScrollData::SECTION_SOFT_CURRENCY,
-                                                                                 false);
+                                                                             ScrollToPack(SECTION_SOFT_CURRENCY, false);
                                                                          }});
 }
 
@@ -146,4 +146,14 @@ void CustomStoreView::OnViewClosed() {
     ClearCounterCallbacks();
     FlowManager::Instance()->SetOnBackButtonPressed(nullptr);
     View::OnViewClosed();
+}
+
+void CustomStoreView::OnDestroy() {
+    View::OnDestroy();
+    if (PersistentObjectManager::IsInstanceNull() || !NavBar()) return;
+    for (const eCurrencies currency : EnumValues<eCurrencies>()) {
+        const Ref<CurrencyCounter> counter = NavBar()->GetCounter(currency);
+        counter->SetAnimateSpending(false);
+        counter->SetAnimateCounter(true);
+    }
 }

@@ -38,7 +38,12 @@ void HardCurrencyStoreButton::Describe(Fields<HardCurrencyStoreButton>& fields) 
     fields.Optional("m_Title", &HardCurrencyStoreButton::m_Title);
     fields.Required("m_BuyButton", &HardCurrencyStoreButton::m_BuyButton);
     fields.Required("m_PriceText", &HardCurrencyStoreButton::m_PriceText);
+    fields.Optional("m_FuelCounterParent", &HardCurrencyStoreButton::m_FuelCounterParent);
+    fields.Optional("m_SoftCurrencyCounterParent", &HardCurrencyStoreButton::m_SoftCurrencyCounterParent);
+    fields.Optional("m_HardCurrencyCounterParent", &HardCurrencyStoreButton::m_HardCurrencyCounterParent);
+    fields.Optional("m_FuelCounter", &HardCurrencyStoreButton::m_FuelCounter);
     fields.Optional("m_SoftCurrencyCounter", &HardCurrencyStoreButton::m_SoftCurrencyCounter);
+    fields.Optional("m_HardCurrencyCounter", &HardCurrencyStoreButton::m_HardCurrencyCounter);
 }
 
 int HardCurrencyStoreButton::HardCurrencyPrice() const {
@@ -62,9 +67,19 @@ void HardCurrencyStoreButton::OnEnable() {
         return GetGameObject()->SetActive(false);
     }
     m_PriceText->SetText(CurrencyFormatter::FormatAmount(pack.HardCurrencyCost));
-    if (m_SoftCurrencyCounter)
-        m_SoftCurrencyCounter->SetText(CurrencyFormatter::FormatAmountForStore(pack.SoftCurrencyAmount));
-    if (m_Title) m_Title->UpdateText(Format(Tavix::Localization::GetText("COIN_PACK_NAME"), pack.SoftCurrencyAmount));
+    if (m_Title) m_Title->UpdateText(Format(Tavix::Localization::GetText(COIN_PACK_NAME), pack.SoftCurrencyAmount));
+
+    const FundsCollection contents = ProductValue();
+    const auto show = [](Ref<Transform> parent, Ref<TextRenderer> text, float amount) {
+        if (amount > 0) {
+            if (text) text->SetText(CurrencyFormatter::FormatAmountForStore(static_cast<int>(amount)));
+        } else if (parent) {
+            parent->GetGameObject()->SetActive(false);
+        }
+    };
+    show(m_FuelCounterParent, m_FuelCounter, contents.GetAmount<Fuel>());
+    show(m_SoftCurrencyCounterParent, m_SoftCurrencyCounter, contents.GetAmount<SoftCurrency>());
+    show(m_HardCurrencyCounterParent, m_HardCurrencyCounter, contents.GetAmount<HardCurrency>());
 }
 
 void HardCurrencyStoreButton::OnDestroy() {

@@ -14,6 +14,8 @@ class UIButton;
 /// Sells the pack that is named like its object: coins for gems. Without such a pack it hides.
 class HardCurrencyStoreButton final : public Engine::Component {
 public:
+    static constexpr const char* COIN_PACK_NAME = "COIN_PACK_NAME";  // a format of the pack's coins
+
     static void Describe(Engine::Fields<HardCurrencyStoreButton>& fields);
 
     /// These two answer before the button has woken, when the list is sorted.
@@ -38,7 +40,13 @@ private:
     Engine::Ref<BoundedText> m_Title;
     Engine::Ref<UIButton> m_BuyButton;
     Engine::Ref<Engine::TextRenderer> m_PriceText;
+    // What the pack holds of each currency; a display whose currency the pack lacks is hidden.
+    Engine::Ref<Engine::Transform> m_FuelCounterParent;
+    Engine::Ref<Engine::Transform> m_SoftCurrencyCounterParent;
+    Engine::Ref<Engine::Transform> m_HardCurrencyCounterParent;
+    Engine::Ref<Engine::TextRenderer> m_FuelCounter;
     Engine::Ref<Engine::TextRenderer> m_SoftCurrencyCounter;
+    Engine::Ref<Engine::TextRenderer> m_HardCurrencyCounter;
     std::vector<Engine::Ref<HardCurrencyStoreButton>> m_OtherHardCurrencyStoreButtons;
     Engine::Ref<CurrencyCounter> m_NavBarSoftCurrencyCounter;
     Engine::Ref<CurrencyCounter> m_NavBarHardCurrencyCounter;
