@@ -6,10 +6,12 @@
 #include "game/foundation/pools/RoadObjectPool.h"
 #include "game/meta/economy/counters/CurrencyCounter.h"
 #include "game/meta/economy/counters/ManualCurrencyUpdater.h"
+#include "game/meta/economy/crates/FreeCrateCurrencyRewardIcon.h"
 #include "game/meta/economy/crates/FreeCratePromptPopupView.h"
 #include "game/meta/economy/currency/FundsCollection.h"
 #include "game/meta/economy/currency/PlayerFunds.h"
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
+#include "game/meta/economy/heroselect/StatBarHandler.h"
 #include "game/meta/economy/previews/BackupCharacterPanel.h"
 #include "game/meta/economy/previews/CharacterData.h"
 #include "game/meta/economy/previews/CharacterUI.h"
@@ -22,6 +24,8 @@
 #include "presentation/sprites/TavixSprite.h"
 #include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
 #include "support/EngineTest.h"
+#include "telemetry/front/TavixTelemetry.h"
+#include "telemetry/sinks/TelemetryServiceManager.h"
 #include "ui/widgets/buttons/UIButton.h"
 
 using namespace Engine;
@@ -31,6 +35,27 @@ using VisualType = CrateConfig::VisualType;
 namespace {
 
 class Economy : public EngineTest {};
+
+struct DeliveryRecorder : TelemetryService {
+    std::string Name() const override { return "Amplitude"; }
+    bool CanLogEvent(const std::string& name) const override { return name.find("Delivered.") != std::string::npos; }
+    void LogEvent(const std::string& name, const Table& parameters) override {
+        events.push_back(name + Value(parameters).ToString());
+    }
+    void StartTimedEvent(const std::string&, const Table&) override {}
+    void EndTimedEvent(const std::string&, const Table&) override {}
+    void SetUserProperty(const std::string&, const std::string&) override {}
+    void UpdateUserProperties() override {}
+    void RemoveUserProperty(const std::string&) override {}
+    void AddUserProperty(const std::string&, const Table&) override {}
+    void AppendUserProperty(const std::string&, const Table&) override {}
+
+    std::vector<std::string> events;
+};
+
+void SaveLevel(eCars hero, eStat stat, int level) {
+    SaveManager::Instance()->Save(fmt::format("{}_{}_CurrentLevel", hero, stat), level);
+}
 
 TEST_F(Economy, StatCurvesRepeatOnTopOfThemselves) {
     const std::pair<int, float> cases[] = {{0, 100}, {5, 150}, {10, 200}, {15, 250}, {25, 350}};
@@ -46,6 +71,45 @@ TEST_F(Economy, SlowerGunsGetHarderGrades) {
         {2, EASY}, {2.5f, MEDIUM}, {3.5f, HARD}, {99, HARD}};
     for (const auto& [seconds, grade] : cases)
         EXPECT_EQ(CarUtilities::GetDifficulty(seconds, {1, 2, 3, 4}).Difficulty, grade);
+}
+
+// A locked hero is shown at its starting evolution and starts there when bought; an upgrade that the balance cannot
+// wholly pay takes what there is; an evolution lifts all three stats by one.
+TEST_F(Economy, AHerosLevelsFollowItsStartPaymentsAndEvolutions) {
+    const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
+    const Ref<CarStatsConfiguration> stats = heroes->Config();
+    stats->LevelCountPerEvolution = 5;
+    stats->MaxEvolution = 3;
+    stats->UpgradePrices.assign(15, 50);
+    CarStatConfigData& wenna = stats->Cars.at(eCars::WENNA);
+    wenna.StartLevel = 3;
+    wenna.HealthLevels.assign(15, 1);
+    wenna.EvolvePrices.assign(3, 10);
+
+    EXPECT_EQ(heroes->StatLevel(eCars::WENNA, eStat::BOOST), 10);
+    EXPECT_EQ(heroes->CurrentEvolutionLevel(eCars::WENNA), 2);
+    heroes->UnlockCar(eCars::WENNA, false);
+    EXPECT_EQ(SaveManager::Instance()->Load("WENNA_BLASTER_CurrentLevel", 0), 10);
+
+    for (const eStat stat : EnumValues<eStat>()) SaveLevel(eCars::WENNA, stat, 5);
+    PlayerFunds::SetAmount<SoftCurrency>(30);
+    heroes->UpgradeStat(eCars::WENNA, eStat::HEALTH, true);
+    EXPECT_EQ(PlayerFunds::GetAmount<SoftCurrency>(), 0);
+    EXPECT_EQ(heroes->StatLevel(eCars::WENNA, eStat::HEALTH), 6);
+
+    SaveLevel(eCars::WENNA, eStat::BLASTER, 4);
+    SaveLevel(eCars::WENNA, eStat::HEALTH, 4);
+    SaveLevel(eCars::WENNA, eStat::BOOST, 2);
+    const int upgrades = heroes->NumberOfUpgrades(eCars::WENNA);
+    PlayerFunds::SetAmount<HardCurrency>(100);
+    ASSERT_TRUE(heroes->CanEvolve(eCars::WENNA));
+    SeededRandom::Root::Initialize(1);  // an evolution is reported to the missions
+    heroes->Evolve(eCars::WENNA);
+    EXPECT_EQ(PlayerFunds::GetAmount<HardCurrency>(), 90);
+    EXPECT_EQ(heroes->NumberOfUpgrades(eCars::WENNA), upgrades + 3);
+    const std::pair<eStat, int> after[] = {{eStat::BLASTER, 5}, {eStat::HEALTH, 5}, {eStat::BOOST, 3}};
+    for (const auto& [stat, level] : after) EXPECT_EQ(heroes->StatLevel(eCars::WENNA, stat), level) << EnumName(stat);
+    EXPECT_EQ(heroes->RankingScore(eCars::WENNA), 5 + 13);
 }
 
 // A title a language lacks leaves a hero's card without its name there.
@@ -181,6 +245,32 @@ TEST_F(Economy, ACollectionOwesWhatItNeverHeld) {
     EXPECT_EQ(bag.GetAmount<SoftCurrency>(), 0);
 }
 
+// The crate's reward screen grants 0 of a currency that a crate lacks, and counts on the change that follows.
+TEST_F(Economy, AGrantOfNothingIsStillDeliveredAndToldWithItsBalance) {
+    TavixTelemetry::Initialize();
+    const auto sink = TelemetryServiceManager::CreateService<DeliveryRecorder>();
+    std::vector<IFunds*> changed;
+    PlayerFunds::AddValueChanged<Fuel>({sink, [&](IFunds* balance) { changed.push_back(balance); }});
+    PlayerFunds::GiveCurrency<Fuel>("CrateReward_GENERIC", 0);
+    ASSERT_EQ(changed.size(), 1u);
+    ASSERT_TRUE(changed[0]);
+    EXPECT_EQ(changed[0]->CurrencyType(), Fuel::Id);
+    EXPECT_TRUE(HasWarned("Cannot give a negative (or zero) amount of currency. Currency in reference: Fuel"));
+    Step();
+    EXPECT_EQ(sink->events, std::vector<std::string>{"FuelDelivered.CrateReward_GENERIC{Amount: 0}"});
+
+    const std::pair<float, int> balances[] = {{12.7f, 12}, {-12.7f, -12}, {1e20f, std::numeric_limits<int>::max()}};
+    for (const auto& [saved, read] : balances) {
+        SaveManager::Instance()->Save("SOFT_CURRENCY_COUNT.SoftCurrency", saved);
+        EXPECT_EQ(PlayerFunds::GetAmount<SoftCurrency>(), read) << saved;
+    }
+    Funds<SoftCurrency> coins;
+    coins.SetAmount(100);
+    coins.SpendCurrency("Test", 30, 2);
+    EXPECT_EQ(coins.GetAmount(), 40);
+    EXPECT_EQ(coins.TotalAmountSpent(), 60);
+}
+
 TEST_F(Economy, AnAmountShownAtOnceStopsTheRunningCount) {
     const auto counter = Make<SoftCurrencyCounter>(
         "{TextMesh: {}, ManualCurrencyUpdater: {}, SoftCurrencyCounter: {m_TextCounter: ., m_CurrencyUpdater: .}}");
@@ -192,6 +282,51 @@ TEST_F(Economy, AnAmountShownAtOnceStopsTheRunningCount) {
     updater->SetAmount(SoftCurrency::Id, 7);
     RunFor(2);
     EXPECT_EQ(counter->GetComponent<TextRenderer>()->Text(), "7");
+}
+
+TEST_F(Economy, ARewardCountsUpOverItsLastTenOrItsLastFifth) {
+    const std::pair<int, int> starts[] = {{9, 9}, {12, 2}, {30, 20}, {50, 40}, {100, 80}};
+    for (const auto& [total, start] : starts)
+        EXPECT_EQ(FreeCrateCurrencyRewardIcon::GetStartAmount(total), start) << total;
+}
+
+// A bar shows the upgrades of the present evolution: all of them once it is full, one after an evolution.
+TEST_F(Economy, AStatBarFillsWithinItsEvolutionAndRefusesWhileTheCarouselMoves) {
+    const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
+    heroes->UnlockCar(eCars::ZARVO, false);
+    const auto bar = Instantiate(Resources::Load<StatBarHandler>("Prefabs/CharacterSelect/StatBar"));
+    Step();
+    const auto openNotches = [&] {
+        int open = 0;
+        for (int notch = 1; notch <= 5; ++notch) {
+            const auto sprite =
+                bar->GetTransform()->Find(fmt::format("Notches/Notch{}", notch))->GetComponent<TavixSprite>();
+            open += sprite->CurrentSprite() != "Single_Slot";
+        }
+        return open;
+    };
+    const auto isMaxed = [&] { return bar->GetTransform()->Find("Maxed")->GetGameObject()->IsActiveSelf(); };
+
+    SaveLevel(eCars::ZARVO, eStat::BLASTER, 4);
+    bar->SetCharacter(eCars::ZARVO);
+    EXPECT_EQ(openNotches(), 5);
+    EXPECT_TRUE(isMaxed());
+    SaveLevel(eCars::ZARVO, eStat::BLASTER, 5);
+    bar->SetCharacter(eCars::ZARVO);
+    EXPECT_EQ(openNotches(), 1);
+    EXPECT_FALSE(isMaxed());
+
+    int bought = 0;
+    bar->OnUpgradePurchased.Add(bar, [&] { ++bought; });
+    PlayerFunds::SetAmount<SoftCurrency>(heroes->NextUpgradePrice(eCars::ZARVO, eStat::BLASTER));
+    bar->GetComponentInChildren<UIButton>()->ButtonFiredResponse();
+    EXPECT_EQ(bought, 1);
+    EXPECT_EQ(PlayerFunds::GetAmount<SoftCurrency>(), 0);
+    EXPECT_EQ(openNotches(), 2);
+    bar->SetIsUpgradeEnabled(false);
+    PlayerFunds::SetAmount<SoftCurrency>(1'000'000);
+    bar->GetComponentInChildren<UIButton>()->ButtonFiredResponse();
+    EXPECT_EQ(bought, 1);
 }
 
 TEST_F(Economy, TheFreeCrateDrawAvoidsRepeatsAndMissingLevels) {

@@ -1,8 +1,10 @@
 #include "engine/assets/Screens.h"
 #include "engine/render/Texture.h"
+#include "game/meta/economy/heroes/PlayerCarsDataManager.h"
 #include "game/meta/economy/previews/CharacterContextLoader.h"
 #include "game/meta/economy/previews/CharacterPreview.h"
 #include "support/EngineTest.h"
+#include "ui/flow/screens/FlowManager.h"
 
 using namespace Engine;
 
@@ -39,6 +41,26 @@ TEST_F(HeroPreview, AParkedHerosPagesGoWithTheirScreensAndAreDecodedAgainForTheP
         "{CharacterPreview: {m_ContextAnchor: ., m_ScalingAnchor: ./Scaling}, children: {Scaling: {}}}");
     preview->SetCharacter(eCars::GARVEL);
     EXPECT_TRUE(page->IsHeld());
+}
+
+// The forms are built while the first movie plays, once, and only for heroes still locked.
+TEST_F(HeroPreview, OnlyTheFlowsMovieBuildsTheParkedFormsAndOnlyOnce) {
+    for (const eCars hero : EnumValues<eCars>()) PlayerCarsDataManager::Instance()->UnlockCar(hero, false);
+    const Ref<CharacterContextLoader> loader = CharacterContextLoader::Instance();
+    const Value movie(Table{{"ACTION", "PLAY_MOVIE"}});
+    loader->OnNotify(loader, movie);
+    EXPECT_FALSE(loader->GetTransform()->Find(CharacterContextLoader::ANCHOR_NAME));
+    loader->OnNotify(FlowManager::Instance(), movie);
+    loader->OnNotify(FlowManager::Instance(), movie);
+    EXPECT_EQ(loader->GetTransform()->ChildCount(), 1);
+    RunFor(1);
+    for (const eCars hero : EnumValues<eCars>()) EXPECT_FALSE(loader->GetContext(hero)) << EnumName(hero);
+
+    const Ref<CharacterPreview> preview = Make<CharacterPreview>(
+        "{CharacterPreview: {m_ContextAnchor: ., m_ScalingAnchor: ./Scaling}, children: {Scaling: {}}}");
+    preview->SetCharacter(eCars::GARVEL);
+    Step();
+    EXPECT_EQ(preview->GetTransform()->Find("Scaling")->ChildCount(), 0);
 }
 
 }  // namespace
