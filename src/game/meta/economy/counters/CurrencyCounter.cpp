@@ -48,6 +48,12 @@ void CurrencyCounter::OnDisable() {
     if (m_IsInitialized && m_CurrencyUpdater) ShowAmount(m_CurrencyUpdater->GetAmount(m_Currency));
 }
 
+void CurrencyCounter::OnDestroy() {
+    if (m_IsInitialized && m_CurrencyUpdater)
+        m_CurrencyUpdater->RemoveValueChanged(m_Currency, {this, &CurrencyCounter::RefreshCounter});
+    m_AnimationRoutine.Stop();
+}
+
 void CurrencyCounter::RefreshCounter(TavixStudios::VirtualCurrencies::IFunds* changed) {
     if (std::exchange(m_RefreshIsDisabled, false)) return;
 
@@ -60,7 +66,10 @@ void CurrencyCounter::RefreshCounter(TavixStudios::VirtualCurrencies::IFunds* ch
 }
 
 bool CurrencyCounter::ShouldAnimateTo(int amount) const {
-    const bool isInSettings = !FlowManager::IsInstanceNull() && FlowManager::Instance()->CurrentViewKey() == "SETTINGS";
+    const bool isInSettings =
+        !FlowManager::IsInstanceNull() &&
+        std::ranges::find(VIEWS_THAT_IGNORE_ANIMATION, FlowManager::Instance()->CurrentViewKey()) !=
+            VIEWS_THAT_IGNORE_ANIMATION.end();
     return !isInSettings && amount != m_PreviousAmount && m_AnimateCounter && GetGameObject()->IsActiveInHierarchy();
 }
 
@@ -108,11 +117,19 @@ Routine CurrencyCounter::AnimateParticles(int previousAmount, int amount, bool s
 }
 
 Routine CurrencyCounter::Count(int previousAmount, int amount) {
-    for (float time = 0; time < INCREMENT_COUNTER_ANIMATION_TIME; time += Time::UnscaledDeltaTime()) {
-        ShowAmount(static_cast<int>(std::lerp(previousAmount, amount, time / INCREMENT_COUNTER_ANIMATION_TIME)));
-        co_await WaitForNextFrame();
+    const auto showAt = [&](float time) {
+        const float ratio = Mathf::Clamp01(time / INCREMENT_COUNTER_ANIMATION_TIME);
+        ShowAmount(
+            static_cast<int>(std::lerp(static_cast<double>(previousAmount), static_cast<double>(amount), ratio)));
+    };
+    for (float time = 0; time <= INCREMENT_COUNTER_ANIMATION_TIME + Time::UnscaledDeltaTime();) {
+        showAt(time);
+        co_await WaitForEndOfFrame();
+        time += Time::UnscaledDeltaTime();
+        showAt(time);
     }
     ShowAmount(amount);
+    OnIncrementDone(m_TextCounter);
 }
 
 void CurrencyCounter::ShowAmount(int amount) {

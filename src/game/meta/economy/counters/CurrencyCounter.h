@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "game/meta/economy/currency/Currencies.h"
@@ -41,6 +44,7 @@ public:
     /// Switching it on switches AnimateCounter on too.
     void SetAnimateSpending(bool animate);
     /// Where the next change comes from or goes to, in the world.
+    Engine::Vector3 AnimationPosition() const { return m_AnimationPosition; }
     void SetAnimationPosition(Engine::Vector3 position) { m_AnimationPosition = position; }
     /// The amount shown, or being counted to.
     int PreviousAmount() const { return m_PreviousAmount; }
@@ -49,17 +53,26 @@ public:
     Engine::Vector3 IconPosition() const;
 
     void SetBuyButtonActive(bool active);
-    void RegisterToBuyButtonCallback(const Engine::Action<>& callback) { m_BuyButtonAction = callback; }
+    /// Only a counter with a buy button keeps one.
+    void RegisterToBuyButtonCallback(const Engine::Action<>& callback) {
+        if (m_StoreButton) m_BuyButtonAction = callback;
+    }
     void ClearBuyButtonCallback() { m_BuyButtonAction = nullptr; }
+
+    /// Views during which changes are shown at once.
+    std::vector<std::string> VIEWS_THAT_IGNORE_ANIMATION{"SETTINGS"};
 
 protected:
     explicit CurrencyCounter(eCurrencies currency) : m_Currency(currency) {}
 
     void Start() override { Initialize(); }
     virtual std::string FormatAmount(int amount) const;
+    /// When a count has reached its amount.
+    virtual void OnIncrementDone(Engine::Ref<Engine::TextRenderer> counterText) {}
 
 private:
     void OnDisable() override;
+    void OnDestroy() override;
     void OnBuyButtonFired() { m_BuyButtonAction(); }
     bool ShouldAnimateTo(int amount) const;
     void ShowAmount(int amount);
