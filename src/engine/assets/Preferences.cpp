@@ -1,7 +1,11 @@
 #include "engine/assets/Preferences.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/assets/Files.h"
 #include "engine/base/AppState.h"
+#include "engine/base/Crypto.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
@@ -33,6 +37,14 @@ bool IsTaken(const std::string& path) {
     return Files::Exists(path) || Files::DirectoryExists(path);
 }
 
+/// A member of the file beside the values: the digest of the file's text without it. A file from before it had one
+/// is read as it stands.
+constexpr std::string_view kChecksumKey = "PreferencesChecksum";
+
+std::string Checksum(const Table& stored) {
+    return Crypto::ToHex(Crypto::Sha256(Json::Write(stored, 1)));
+}
+
 class Store {
 public:
     Store() {
@@ -46,7 +58,7 @@ public:
     const Table& Values() const { return m_Values; }
 
     Table& Edit() {
-        m_IsChanged = true;
+        m_IsDue.fill(true);
         return m_Values;
     }
 
@@ -54,16 +66,15 @@ public:
         if (m_Values.Get(key) != value) Edit().Set(key, std::move(value));
     }
 
+    void SetSaver(std::function<bool()> saver) { m_Saver = std::move(saver); }
+
     bool Save() {
-        if (!m_IsChanged || m_Path.empty()) return true;
-        Table stored;
-        for (const auto& [key, value] : m_Values) stored.Set(key, ToStored(value));
-        const std::string text = Json::Write(std::move(stored), 1);
+        if (m_Saver) return m_Saver();
+        if (IsSaved()) return true;
         try {
-            if (m_IsFileDamaged) SetFileAside();
-            Files::Write(m_Path, text);
-            // Only once the file is whole, so that one of the two always is.
-            Files::Write(BackupPath(m_Path), text);
+            // The backup only once the file is whole, so that one of the two always is.
+            WriteCopy(Copy::File);
+            WriteCopy(Copy::Backup);
         } catch (const IOException& error) {
             if (!m_HasFailed) Log::Error("The preferences were not saved; each save tries again. {}", error.what());
             m_HasFailed = true;
@@ -71,11 +82,49 @@ public:
         }
         if (m_HasFailed) Log::Info("The preferences were saved again.");
         m_HasFailed = false;
-        m_IsChanged = false;
         return true;
     }
 
+    bool IsSaved() const { return m_Path.empty() || std::ranges::none_of(m_IsDue, std::identity()); }
+
+    void WriteCopy(Copy copy) {
+        if (m_Path.empty() || !m_IsDue[Index(copy)]) return;
+        const std::string path = PathOf(copy);
+        if (copy == Copy::File && m_IsFileDamaged) SetFileAside();
+        if (Files::DirectoryExists(path)) {
+            Log::Error("A folder was in the place of the preferences' file \"{}\", and is set aside.", path);
+            Files::SetAside(path);
+        }
+        Files::Write(path, Text());
+        m_IsDue[Index(copy)] = false;
+    }
+
+    std::optional<Table> ReadCopy(Copy copy) const {
+        const std::string path = PathOf(copy);
+        if (m_Path.empty() || !Files::Exists(path)) return std::nullopt;
+        try {
+            return Read(path);
+        } catch (const Exception&) {
+            return std::nullopt;
+        }
+    }
+
+    void Restore(Table values) {
+        m_Values = std::move(values);
+        m_IsDue.fill(true);
+    }
+
 private:
+    static std::size_t Index(Copy copy) { return copy == Copy::File ? 0 : 1; }
+    std::string PathOf(Copy copy) const { return copy == Copy::File ? m_Path : BackupPath(m_Path); }
+
+    std::string Text() const {
+        Table stored;
+        for (const auto& [key, value] : m_Values) stored.Set(key, ToStored(value));
+        stored.Set(kChecksumKey, Checksum(stored));
+        return Json::Write(std::move(stored), 1);
+    }
+
     void Load() {
         const std::string backup = BackupPath(m_Path);
         if (!IsTaken(m_Path) && !Files::Exists(backup)) return;
@@ -83,6 +132,7 @@ private:
         if (IsTaken(m_Path)) {
             try {
                 m_Values = Read(m_Path);
+                m_IsDue.fill(false);
                 return;
             } catch (const Exception& error) {
                 reason = error.what();
@@ -92,11 +142,12 @@ private:
         try {
             m_Values = Read(backup);
             Log::Error("The preferences in \"{}\" are damaged, and are read from their backup. {}", m_Path, reason);
-            m_IsChanged = true;  // the next save puts a good file in its place
         } catch (const Exception& error) {
             if (Files::Exists(backup)) reason += fmt::format(" Their backup cannot be read either. {}", error.what());
             Log::Error("The preferences in \"{}\" are damaged, and will be set aside. {}", m_Path, reason);
         }
+        // The next save puts a good file in its place.
+        m_IsDue.fill(true);
         try {
             if (m_IsFileDamaged) SetFileAside();
         } catch (const IOException& error) {
@@ -104,10 +155,16 @@ private:
         }
     }
 
-    Table Read(const std::string& path) const {
-        const Value stored = Json::Parse(Files::ReadAllText(path));
+    static Table Read(const std::string& path) {
+        Value stored = Json::Parse(Files::ReadAllText(path));
+        Table& entries = stored.As<Table>();
+        if (entries.Contains(kChecksumKey)) {
+            const std::string checksum = entries.Get(kChecksumKey, "");
+            entries.Remove(kChecksumKey);
+            if (checksum != Checksum(entries)) throw FormatException("The file does not match its checksum.");
+        }
         Table values;
-        for (const auto& [key, value] : stored.As<Table>()) LoadEntry(values, path, key, value);
+        for (const auto& [key, value] : entries) LoadEntry(values, path, key, value);
         return values;
     }
 
@@ -127,9 +184,10 @@ private:
 
     std::string m_Path;  // empty without a data folder: nothing is kept then
     Table m_Values;
-    bool m_IsChanged = false;
-    bool m_IsFileDamaged = false;  // and still in its place, where it must not be overwritten
-    bool m_HasFailed = false;      // the last save, whose error is logged once
+    std::array<bool, 2> m_IsDue{};  // the file and the backup, which do not hold the values yet
+    bool m_IsFileDamaged = false;   // and still in its place, where it must not be overwritten
+    bool m_HasFailed = false;       // the last save, whose error is logged once
+    std::function<bool()> m_Saver;
 };
 
 const Table& Values() {
@@ -185,6 +243,28 @@ void DeleteAll() {
 bool Save() {
     Store* store = FindAppState<Store>();
     return !store || store->Save();
+}
+
+void SetSaver(std::function<bool()> saver) {
+    Store* store = saver ? &AppState<Store>() : FindAppState<Store>();
+    if (store) store->SetSaver(std::move(saver));
+}
+
+std::optional<Table> ReadCopy(Copy copy) {
+    return AppState<Store>().ReadCopy(copy);
+}
+
+void WriteCopy(Copy copy) {
+    AppState<Store>().WriteCopy(copy);
+}
+
+bool IsSaved() {
+    const Store* store = FindAppState<Store>();
+    return !store || store->IsSaved();
+}
+
+void Restore(Table values) {
+    AppState<Store>().Restore(std::move(values));
 }
 
 std::string FilePath() {

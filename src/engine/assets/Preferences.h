@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +30,24 @@ void DeleteKey(std::string_view key);
 void DeleteAll();
 
 /// Writes the file if anything changed. On failure it returns false, logging an error only for the first of a run of
-/// failures; the old file stays, and the changes wait for the next call.
+/// failures; the old file stays, and the changes wait for the next call. With a saver set, the saver does it.
 bool Save();
+
+/// The file and its backup. Each holds a checksum of its values, so that damage that still reads as JSON shows.
+enum class Copy { File, Backup };
+
+/// For the owner of other files that must be saved with the preferences, in an order of its own: while it is set,
+/// Save() calls the saver instead, which writes the copies by WriteCopy().
+void SetSaver(std::function<bool()> saver);
+/// The values that the copy on the disk holds; none for a copy that is missing or cannot be read.
+std::optional<Table> ReadCopy(Copy copy);
+/// Writes the values into that copy alone, unless it holds them already. Throws IOException, and the copy then
+/// stays as it was and waits for the next call.
+void WriteCopy(Copy copy);
+/// Both copies hold the values.
+bool IsSaved();
+/// Takes the values that a copy held, in place of those that the launch read.
+void Restore(Table values);
 
 std::string FilePath();
 
