@@ -40,6 +40,8 @@ protected:
 
     /// An error that holds this text must be logged before the test ends.
     void ExpectError(std::string text) { m_Errors.Expect(std::move(text)); }
+    /// An error that holds this text may be logged.
+    void AllowError(std::string text) { m_Errors.Allow(std::move(text)); }
     bool HasWarned(std::string_view text) const { return m_Errors.HasWarned(text); }
 
     Engine::Application& App() { return *m_Application; }

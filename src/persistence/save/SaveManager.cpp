@@ -98,6 +98,53 @@ void SetPreference(std::string_view key, std::string_view value) {
     Preferences::SetString(key, value);
 }
 
+/// Carried by both files: a launch takes a copy of each of one generation, never of two.
+constexpr std::string_view kGenerationKey = "SaveGeneration";
+
+using Module::FileStorage::SignedSaveFile;
+using Generations = std::array<std::optional<int>, 4>;
+enum Copy { kSecureFile, kPreferencesFile, kSecureBackup, kPreferencesBackup };
+constexpr std::array kSecureCopies = {kSecureFile, kSecureBackup};
+constexpr std::array kPreferencesCopies = {kPreferencesFile, kPreferencesBackup};
+
+bool IsSecureCopy(int copy) {
+    return copy == kSecureFile || copy == kSecureBackup;
+}
+
+const char* CopyName(int copy) {
+    constexpr std::array names = {"the save file", "the preferences", "the save file's backup",
+                                  "the preferences' backup"};
+    return names.at(copy);
+}
+
+/// A copy of each file holds the generation; without a signed file, a copy of the preferences does.
+bool HoldsGeneration(const Generations& copies, int generation, bool hasSecureFile) {
+    const auto holds = [&](const auto& group) {
+        return std::ranges::any_of(group, [&](int copy) { return copies[copy] == generation; });
+    };
+    return holds(kPreferencesCopies) && (!hasSecureFile || holds(kSecureCopies));
+}
+
+/// The newest generation that the disk holds whole.
+std::optional<int> NewestWhole(const Generations& copies, bool hasSecureFile) {
+    std::optional<int> newest;
+    for (const auto& generation : copies) {
+        if (generation && (!newest || *generation > *newest) && HoldsGeneration(copies, *generation, hasSecureFile))
+            newest = generation;
+    }
+    return newest;
+}
+
+/// The copy of the group that holds the generation, or without one the newest; the file before its backup.
+std::optional<int> Choose(const Generations& copies, const std::array<Copy, 2>& group, std::optional<int> generation) {
+    std::optional<int> chosen;
+    for (const int copy : group) {
+        if (!copies[copy] || (generation && copies[copy] != generation)) continue;
+        if (!chosen || *copies[copy] > *copies[*chosen]) chosen = copy;
+    }
+    return chosen;
+}
+
 }  // namespace
 
 Engine::Event<>& SaveManager::OnLoad() {
@@ -108,6 +155,8 @@ void SaveManager::Initialize() {
     SingletonComponent::Initialize();
     // Not in the pause and quit steps themselves, since other components still save in theirs.
     Engine::Application::Flushing().Add(this, [this] { Save(); });
+    // Whoever saves the preferences saves the signed file with them.
+    Preferences::SetSaver([this] { return Save(); });
     Load();
     m_IsFirstLaunch = Load(kFirstLaunchKey, true);
     Module::Telemetry::SaveManagerTelemetry::SendFirstLaunchEvent();
@@ -116,6 +165,7 @@ void SaveManager::Initialize() {
 void SaveManager::Clear() {
     SingletonComponent::Clear();
     Engine::Application::Flushing().RemoveAll(this);
+    if (IsInstanceNull()) Preferences::SetSaver(nullptr);
     m_SecureKeys.clear();
     m_SecureSaveFile.reset();
 }
@@ -128,7 +178,7 @@ void SaveManager::Load() {
     Module::Telemetry::SaveManagerTelemetry::LogICloudTelemetry(m_CloudStorage.IsCloudAvailable());
 
     // The file comes first, as the document's filters may ask for secure values.
-    if (!m_SecureSaveFile) m_SecureSaveFile = SecureFileStore::LoadFile();
+    LoadFiles();
     if (!m_Configuration) m_Configuration = Engine::Create<Module::SaveManagerConfiguration>();
     m_Configuration->Load();
 
@@ -146,12 +196,116 @@ void SaveManager::LoadCachedKeys() {
          m_FTUXHasUsedFreeContinue, m_FTUXHasSeenBossLeaderboard, m_FTUXReachedGravok, m_FTUXStartedTelemetrySent);
 }
 
-void SaveManager::Save() {
-    if (m_IsBusy) return;
+void SaveManager::LoadFiles() {
+    const std::string paths[] = {SecureFileStore::GetSignedSaveFilePath(),
+                                 SecureFileStore::GetSignedSaveFileBackupPath()};
+    SecureFileStore::LoadedCopy secure[2];
+    std::optional<Engine::Table> preferences[2];
+    for (int i = 0; i < 2; ++i) {
+        secure[i] = SecureFileStore::LoadCopy(paths[i]);
+        if (secure[i].file) m_Generations[kSecureCopies[i]] = secure[i].file->Load(kGenerationKey, 0);
+        preferences[i] = Preferences::ReadCopy(i == 0 ? Preferences::Copy::File : Preferences::Copy::Backup);
+        if (preferences[i]) m_Generations[kPreferencesCopies[i]] = preferences[i]->Get(kGenerationKey, 0);
+    }
+    for (const auto& generation : m_Generations) m_Generation = std::max(m_Generation, generation.value_or(0));
+
+    const bool hasSecureCopy = secure[0].file || secure[1].file;
+    const bool isTampered = secure[0].isTampered || secure[1].isTampered;
+    const auto whole = NewestWhole(m_Generations, hasSecureCopy);
+    const auto chosenSecure = Choose(m_Generations, kSecureCopies, whole);
+    const auto chosenPreferences = Choose(m_Generations, kPreferencesCopies, whole);
+    if (!whole && chosenSecure && chosenPreferences) {
+        Detavix::LogErrorFormat("SaveManager",
+                                "The save file and the preferences are of different saves, so the newest of each is "
+                                "used: generation {0} and {1}.",
+                                *m_Generations[*chosenSecure], *m_Generations[*chosenPreferences]);
+    }
+
+    if (chosenSecure) {
+        SecureFileStore::LoadedCopy& copy = secure[*chosenSecure == kSecureFile ? 0 : 1];
+        m_SecureSaveFile = SecureFileStore::NewFile();
+        m_SecureSaveFile->SetSignedData(copy.file->SignedData());
+    } else if (!isTampered) {
+        m_SecureSaveFile = SecureFileStore::NewFile();
+    }
+    // A file that does not match its signature is never overwritten while no copy verifies: the secure keys then live
+    // in the encrypted preferences.
+    for (int i = 0; i < 2; ++i) {
+        if (secure[i].isTaken && !secure[i].file && m_SecureSaveFile) SecureFileStore::SetAside(paths[i]);
+    }
+    if (m_SecureSaveFile) m_SavedSecureData = m_SecureSaveFile->SignedData();
+
+    if (chosenPreferences) {
+        const Engine::Table& values = *preferences[*chosenPreferences == kPreferencesFile ? 0 : 1];
+        if (Preferences::GetInt(kGenerationKey, 0) != values.Get(kGenerationKey, 0)) Preferences::Restore(values);
+    }
+}
+
+bool SaveManager::Save() {
+    if (m_IsBusy) return false;
     const BusyScope busy(m_IsBusy);
-    if (!m_SecureSaveFile) m_SecureSaveFile = SecureFileStore::LoadFile();
-    SecureFileStore::SaveFile(m_SecureSaveFile.get());
-    Preferences::Save();
+    const bool hasSecureFile = m_SecureSaveFile != nullptr;
+    const bool isSecureChanged = hasSecureFile && m_SecureSaveFile->SignedData() != m_SavedSecureData;
+    const auto isWritten = [&](int generation) {
+        return std::ranges::all_of(
+            std::array{kSecureFile, kPreferencesFile, kSecureBackup, kPreferencesBackup},
+            [&](int copy) { return (!hasSecureFile && IsSecureCopy(copy)) || m_Generations[copy] == generation; });
+    };
+    if (!isSecureChanged && Preferences::IsSaved() && isWritten(m_Generation)) return true;
+
+    // Each copy is written only when, after it, the disk still holds this save or the last one whole: the save's own
+    // copies first, and those of the last save once this one is whole. A copy that cannot be written waits for the
+    // next save, and its twin holds the values meanwhile.
+    const int generation = ++m_Generation;
+    const std::optional<int> last = NewestWhole(m_Generations, hasSecureFile);
+    Preferences::SetInt(kGenerationKey, generation);
+    if (hasSecureFile) m_SecureSaveFile->Save(kGenerationKey, generation);
+    std::array<bool, 4> isTried{};
+    std::string failures;
+    for (;;) {
+        int next = -1;
+        for (int copy = 0; copy < 4 && next < 0; ++copy) {
+            if (isTried[copy] || (!hasSecureFile && IsSecureCopy(copy))) continue;
+            Generations after = m_Generations;
+            after[copy] = generation;
+            if (!last || HoldsGeneration(after, generation, hasSecureFile) ||
+                HoldsGeneration(after, *last, hasSecureFile))
+                next = copy;
+        }
+        if (next < 0) break;
+        isTried[next] = true;
+        try {
+            WriteCopy(next);
+            m_Generations[next] = generation;
+        } catch (const Engine::IOException& error) {
+            failures += fmt::format(" {}: {}", CopyName(next), error.what());
+        }
+    }
+    if (hasSecureFile) m_SavedSecureData = m_SecureSaveFile->SignedData();
+
+    const bool isSaved = HoldsGeneration(m_Generations, generation, hasSecureFile);
+    if (!failures.empty() || !isWritten(generation)) {
+        if (!m_HasFailed) {
+            SecureFileStore::ReportWriteFailure(Engine::IOException(
+                fmt::format("The save was {}; each save tries again.{}",
+                            isSaved ? "written, but not all of its copies" : "not written", failures)));
+        }
+        m_HasFailed = true;
+    } else if (std::exchange(m_HasFailed, false)) {
+        Detavix::Log("SaveManager", "The save was written whole again.");
+    }
+    return isSaved;
+}
+
+void SaveManager::WriteCopy(int copy) {
+    switch (copy) {
+        case kSecureFile:
+            return SecureFileStore::WriteCopy(*m_SecureSaveFile, SecureFileStore::GetSignedSaveFilePath());
+        case kSecureBackup:
+            return SecureFileStore::WriteCopy(*m_SecureSaveFile, SecureFileStore::GetSignedSaveFileBackupPath());
+        case kPreferencesFile: return Preferences::WriteCopy(Preferences::Copy::File);
+        default: return Preferences::WriteCopy(Preferences::Copy::Backup);
+    }
 }
 
 // A key that the file holds stays secure in a launch that does not register it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <queue>
@@ -11,7 +13,7 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Asset.h"
 #include "persistence/cloud/CloudStorage.h"
-#include "persistence/save/ISaveFile.h"
+#include "persistence/save/SignedSaveFile.h"
 
 namespace TavixStudios::SaveManagerModule {
 class SaveManagerConfiguration;
@@ -22,7 +24,8 @@ class CloudSyncListener;
 
 /// The store of all progress. An ordinary key lives in the preferences; a secure one in the signed save file, or in
 /// the encrypted preferences while no file is open. Both reach the disk when the application pauses or quits, and
-/// at Save(). A key must keep one type.
+/// at Save(), together: each save is a generation that both files and their backups carry, and a launch takes the
+/// newest generation that a copy of each file holds. A key must keep one type.
 class SaveManager final : public SingletonComponent<SaveManager> {
 public:
     static constexpr std::string_view kFirstLaunchKey = "FirstLaunch";
@@ -64,8 +67,9 @@ public:
     void AddEncryptedKey(std::string_view key);
     void AddCloudKey(std::string_view key, bool useEncryption);
 
-    /// Writes everything to the disk now. A failure is logged; the old files stay, and the next call tries again.
-    void Save();
+    /// Writes everything to the disk now, and tells whether a copy of each file holds it. A failure is logged once for
+    /// a run of them; the next call tries again, and until then the launch finds the last save that was written.
+    bool Save();
     /// Runs when the store is made, and does nothing after that.
     void Load();
     /// Both delete the ordinary keys only; secure keys and the cached values below stay.
@@ -181,6 +185,8 @@ private:
     void Update() override;
 
     bool IsSecure(std::string_view key) const;
+    void LoadFiles();
+    void WriteCopy(int copy);
     template <class T>
     T ReadStored(std::string_view key, T defaultValue) const;
     template <class T>
@@ -196,7 +202,13 @@ private:
     Engine::Ref<TavixStudios::CloudStorage::CloudSyncListener> m_CloudSyncListener;
     Engine::Owned<TavixStudios::SaveManagerModule::SaveManagerConfiguration> m_Configuration;
     std::set<std::string, std::less<>> m_SecureKeys;
-    std::unique_ptr<ISaveFile> m_SecureSaveFile;
+    std::unique_ptr<TavixStudios::SaveManagerModule::FileStorage::SignedSaveFile> m_SecureSaveFile;
+    /// The generation that each copy holds as far as this launch knows, in the order that a save writes them when it
+    /// can: the signed file, the preferences, their backups. None for a copy that is missing or cannot be used.
+    std::array<std::optional<int>, 4> m_Generations;
+    int m_Generation = 0;  // the newest that any copy has held
+    Engine::Table m_SavedSecureData;
+    bool m_HasFailed = false;  // the last save, whose failure is logged once
     bool m_IsFirstLaunch = true;
     bool m_Loaded = false;
     bool m_IsBusy = false;  // loading or saving, which must not nest

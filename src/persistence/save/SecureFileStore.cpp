@@ -25,38 +25,6 @@ std::unique_ptr<SignedSaveFile> NewFile(const std::string& path) {
     return std::make_unique<SignedSaveFile>(path, std::vector{Engine::DeviceIdentity::UniqueIdentifier()});
 }
 
-std::unique_ptr<SignedSaveFile> LoadSignedSaveFile(const std::string& path) {
-    try {
-        auto file = NewFile(path);
-        file->Load();
-        if (!file->IsTrusted() && Files::Exists(path)) {
-            Detavix::LogErrorFormat(SIGNED_SAVE_FILE_DEBUG_TAG, "The save file \"{0}\" is damaged.", path);
-        }
-        return file;
-    } catch (const InvalidSignatureException& error) {
-        Detavix::LogErrorFormat(SIGNED_SAVE_FILE_DEBUG_TAG, "The save file \"{0}\" does not match its signature.",
-                                path);
-        SaveManagerTelemetry::SendException(SIGNED_SAVE_FILE_DEBUG_TAG, error);
-    } catch (const std::exception& error) {
-        Report(SaveManagerTelemetry::eEventType::SAVE_FILE_READ_EXCEPTION, error);
-    }
-    return nullptr;
-}
-
-/// The backup's values are used even if the disk will not take the copy.
-std::unique_ptr<SignedSaveFile> Restore(const SignedSaveFile& backup, const std::string& path) {
-    auto file = NewFile(path);
-    file->SetSignedData(backup.SignedData());
-    try {
-        if (Files::Exists(path)) Files::SetAside(path);
-        Files::Copy(backup.FilePath(), path);
-        file->Load();
-    } catch (const std::exception& error) {
-        Report(SaveManagerTelemetry::eEventType::SAVE_FILE_WRITE_EXCEPTION, error);
-    }
-    return file;
-}
-
 }  // namespace
 
 std::string GetSignedSaveFilePath() {
@@ -66,27 +34,63 @@ std::string GetSignedSaveFilePath() {
         .append(SIGNED_SAVE_FILE_EXTENSION);
 }
 
-std::unique_ptr<SignedSaveFile> LoadFile() {
+std::string GetSignedSaveFileBackupPath() {
     const std::string path = GetSignedSaveFilePath();
-    auto file = LoadSignedSaveFile(path);
-    if (file && file->IsTrusted()) return file;
-    if (!Files::Exists(BackupPath(path))) return file ? std::move(file) : LoadSignedSaveFile(path);
-
-    const auto backup = LoadSignedSaveFile(BackupPath(path));
-    if (!backup) return nullptr;
-    return backup->IsTrusted() ? Restore(*backup, path) : std::move(file);
+    return path.empty() ? "" : BackupPath(path);
 }
 
-bool SaveFile(ISaveFile* file) {
+LoadedCopy LoadCopy(const std::string& path) {
+    LoadedCopy copy;
+    copy.isTaken = !path.empty() && (Files::Exists(path) || Files::DirectoryExists(path));
+    if (!copy.isTaken) return copy;
+    if (!Files::Exists(path)) {
+        Detavix::LogErrorFormat(SIGNED_SAVE_FILE_DEBUG_TAG,
+                                "The save file \"{0}\" is damaged: a folder is in its place.", path);
+        return copy;
+    }
     try {
-        if (!file) throw Engine::IOException("There is no save file to write to.");
-        if (!file->Save()) return false;
-        Files::Copy(file->FilePath(), BackupPath(file->FilePath()));
-        return true;
+        auto file = NewFile(path);
+        file->Load();
+        if (file->IsTrusted()) {
+            copy.file = std::move(file);
+        } else {
+            Detavix::LogErrorFormat(SIGNED_SAVE_FILE_DEBUG_TAG, "The save file \"{0}\" is damaged.", path);
+        }
+    } catch (const InvalidSignatureException& error) {
+        Detavix::LogErrorFormat(SIGNED_SAVE_FILE_DEBUG_TAG, "The save file \"{0}\" does not match its signature.",
+                                path);
+        SaveManagerTelemetry::SendException(SIGNED_SAVE_FILE_DEBUG_TAG, error);
+        copy.isTampered = true;
+    } catch (const std::exception& error) {
+        Report(SaveManagerTelemetry::eEventType::SAVE_FILE_READ_EXCEPTION, error);
+    }
+    return copy;
+}
+
+std::unique_ptr<SignedSaveFile> NewFile() {
+    return NewFile(GetSignedSaveFilePath());
+}
+
+void SetAside(const std::string& path) {
+    try {
+        if (Files::Exists(path) || Files::DirectoryExists(path)) Files::SetAside(path);
     } catch (const std::exception& error) {
         Report(SaveManagerTelemetry::eEventType::SAVE_FILE_WRITE_EXCEPTION, error);
-        return false;
     }
+}
+
+void WriteCopy(SignedSaveFile& file, const std::string& path) {
+    if (path.empty()) throw Engine::IOException("There is no folder to write the save file to.");
+    if (Files::DirectoryExists(path)) {
+        Detavix::LogErrorFormat(SIGNED_SAVE_FILE_DEBUG_TAG,
+                                "A folder was in the place of the save file \"{0}\", and is set aside.", path);
+        Files::SetAside(path);
+    }
+    file.SaveAs(path);
+}
+
+void ReportWriteFailure(const std::exception& error) {
+    Report(SaveManagerTelemetry::eEventType::SAVE_FILE_WRITE_EXCEPTION, error);
 }
 
 }  // namespace TavixStudios::SaveManagerModule::FileStorage::SecureFileStore

@@ -119,11 +119,15 @@ void SignedSaveFile::Load() {
 
 bool SignedSaveFile::Save() {
     m_IsTrusted = false;
-    m_Content.Set(kSignature, ComputeSignature(m_Content));
-    WriteContentToFile(m_FilePath, m_Content);
+    SaveAs(m_FilePath);
     m_IsTrusted = true;
     FileSaved(*this);
     return true;
+}
+
+void SignedSaveFile::SaveAs(const std::string& path) {
+    m_Content.Set(kSignature, ComputeSignature(m_Content));
+    WriteContentToFile(path, m_Content);
 }
 
 bool SignedSaveFile::ContainsKey(std::string_view key) const {

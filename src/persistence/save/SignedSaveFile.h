@@ -42,6 +42,8 @@ public:
     void Load() override;
     /// Replaces the file in one step. Throws IOException, and the old file then stays.
     bool Save() override;
+    /// The same into another file, such as a backup.
+    void SaveAs(const std::string& path);
 
     bool ContainsKey(std::string_view key) const override;
     /// A stored value that does not convert throws.

@@ -11,6 +11,7 @@
 #include "persistence/cloud/ICloudSaving.h"
 #include "persistence/save/SecureFileStore.h"
 #include "support/EngineTest.h"
+#include "support/ErrorWatch.h"
 
 namespace {
 
@@ -128,7 +129,6 @@ TEST_F(SaveManagerTest, AFaultAtAnyStepOfASaveLeavesTheOldStateOrTheNew) {
 TEST_F(SaveManagerTest, ABadFileFallsBackToTheBackupEvenOnAFullDisk) {
     ExpectError("does not match its signature");
     ExpectError("is damaged");
-    ExpectError("No space left on device");
     const std::function<void()> accidents[] = {
         [] { Tamper(File()); },
         [] { Files::Write(File(), Files::ReadAllBytes(File()).substr(0, 20)); },
@@ -182,7 +182,6 @@ TEST_F(SaveManagerTest, AFullDiskIsReportedAndTheOldSaveStays) {
 
 TEST_F(SaveManagerTest, WithoutAUsableFileSecureKeysLiveInTheEncryptedPreferences) {
     ExpectError("does not match its signature");
-    ExpectError("no save file");
     SaveCoins(50);
     Crash();
     Files::Delete(Backup());
@@ -196,10 +195,11 @@ TEST_F(SaveManagerTest, WithoutAUsableFileSecureKeysLiveInTheEncryptedPreference
     for (const char* key : {"GEMS", "NAME"}) Saves().AddEncryptedKey(key);
     Saves().Save("GEMS", 16777216.0f);
     Saves().Save("NAME", "Zoé");
-    Saves().Save();
+    // The file is read once, at the launch, and never written.
+    for (int save = 0; save < 3; ++save) EXPECT_TRUE(Saves().Save());
     PersistenceReports::Get().DebugLogged.Clear();
-    EXPECT_EQ(std::ranges::count(reports, "MISMATCHED_HASH"), 4);
-    EXPECT_EQ(reports.back(), "SAVE_FILE_WRITE_EXCEPTION");
+    EXPECT_EQ(std::ranges::count(reports, "MISMATCHED_HASH"), 1);
+    EXPECT_EQ(std::ranges::count(reports, "SAVE_FILE_WRITE_EXCEPTION"), 0);
     EXPECT_EQ(Files::ReadAllBytes(File()), tampered);
     EXPECT_THAT(Files::ReadAllText(Engine::Preferences::FilePath()), testing::Not(testing::HasSubstr("GEMS")));
 
@@ -207,6 +207,48 @@ TEST_F(SaveManagerTest, WithoutAUsableFileSecureKeysLiveInTheEncryptedPreference
     Saves().Save();
     EXPECT_EQ(Saves().Load("GEMS", 0.0f), 16777216.0f);
     EXPECT_EQ(Saves().Load("NAME", ""), "Zoé");
+}
+
+TEST_F(SaveManagerTest, AFileThatCannotBeWrittenIsLoggedOnceAndItsBackupHoldsTheSaves) {
+    ExpectError("each save tries again");
+    Saves().Save("RUNS", 1);
+    SaveCoins(10);
+    ErrorWatch errors;
+    Files::SetFaultHook([](Files::Step step, const std::string& path) {
+        if (step == Files::Step::Open && path == File() + ".tmp") throw Engine::IOException("Permission denied");
+    });
+    for (int run = 2; run <= 4; ++run) {
+        Saves().Save("RUNS", run);
+        Saves().Save("COINS", run * 10);
+        EXPECT_TRUE(Saves().Save()) << "the backup holds it";
+    }
+    EXPECT_EQ(errors.All().size(), 1u);
+    Crash();
+    EXPECT_EQ(Saves().Load("COINS", 0), 40);
+    EXPECT_EQ(Saves().Load("RUNS", 0), 4);
+
+    // Once it can be written again, the next save does.
+    Files::SetFaultHook(nullptr);
+    Saves().Save("COINS", 50);
+    EXPECT_TRUE(Saves().Save());
+    Files::Delete(Backup());
+    Crash();
+    EXPECT_EQ(Saves().Load("COINS", 0), 50);
+}
+
+TEST_F(SaveManagerTest, AFolderInPlaceOfAFileIsSetAside) {
+    ExpectError("a folder is in its place");
+    SaveCoins(10);
+    Crash();
+    Files::Delete(File());
+    Files::CreateDirectory(File());
+    EXPECT_EQ(Saves().Load("COINS", 0), 10);
+    Saves().Save("COINS", 20);
+    EXPECT_TRUE(Saves().Save());
+    EXPECT_TRUE(Files::DirectoryExists(File() + ".damaged"));
+    Files::Delete(Backup());
+    Crash();
+    EXPECT_EQ(Saves().Load("COINS", 0), 20);
 }
 
 TEST_F(SaveManagerTest, AVersionOneFileIsUpgraded) {
