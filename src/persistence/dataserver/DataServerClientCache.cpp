@@ -86,6 +86,12 @@ void DataServerClientCache::Write(std::string_view key, std::string_view content
     const std::string path = GetFilePath(key);
     if (path.empty()) return;
     try {
+        // The server can send a document again, but the player's save needs the room.
+        const std::int64_t free = Engine::Files::FreeSpace(path);
+        if (free < static_cast<std::int64_t>(content.size() + kMinimumFreeMegabytes * kMegabyte)) {
+            Detavix::LogWarningFormat(kTag, "The config \"{0}\" is not kept: only {1} bytes are free.", key, free);
+            return;
+        }
         Engine::Files::Delete(GetLegacyFilePath(key));
         Engine::Files::Write(path, content);
     } catch (const Engine::IOException& error) {
