@@ -4,13 +4,13 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/assets/Files.h"
 #include "engine/assets/Preferences.h"
 #include "persistence/save/SaveManager.h"
 #include "persistence/save/SecureFileStore.h"
 #include "support/EngineTest.h"
+#include "support/FileFaults.h"
 
 namespace {
 
@@ -56,26 +56,13 @@ Progress Loaded() {
     return progress;
 }
 
-enum class Fault { Kill, FullDisk, Folder, NoPermission, Truncation, Flip, Empty };
-
-std::string Describe(Fault fault) {
-    constexpr const char* names[] = {"kill", "full disk", "folder", "no permission", "truncation", "flip", "empty"};
-    return names[static_cast<int>(fault)];
-}
-
-/// Where a fault strikes: at the step or the write of that number among those of one file, and for damage at that byte.
-struct Point {
-    int number = 1;
-    std::size_t offset = 0;
-};
-
 /// The saves of the sitting, after the two of the folder it starts from.
 constexpr int kFirstSave = 3;
 constexpr int kLastSave = 5;
 /// A sitting's exit status: the last save that it was told was written, and whether the fault struck.
 constexpr int kStruck = 64;
 
-class SaveFaultsTest : public EngineTest, public testing::WithParamInterface<Fault> {
+class SaveFaultsTest : public EngineTest, public testing::WithParamInterface<FileFault> {
 protected:
     SaveFaultsTest() {
         for (const char* text : {"is damaged", "does not match its signature", "are damaged", "Permission denied",
@@ -113,55 +100,26 @@ protected:
 
     /// Plays the sitting with the fault at that point of the file, and checks the next launch. False when the fault
     /// found no such point.
-    bool Try(Fault fault, const std::string& file, const Point& point) {
+    bool Try(FileFault fault, const std::string& file, const FaultPoint& point) {
         fs::remove_all(DataFolder());
         fs::copy(m_Start.Path(), DataFolder(), fs::copy_options::recursive);
-        const std::string draft = file + ".tmp";
         const int status = Sitting([&] {
             int lastSaved = kFirstSave - 1;
-            int steps = 0;
-            int writes = 0;
-            bool isStruck = false;
-            bool isFull = false;
-            Files::SetFaultHook([&](Files::Step step, const std::string& path) {
-                const bool isOfFile = path == draft || (step == Files::Step::Rename && path == file);
-                if (step == Files::Step::Open && path == draft) ++writes;
-                const bool isHere = writes == point.number && path == draft;
-                if (isOfFile && ++steps == point.number && fault == Fault::Kill) _exit(kStruck + lastSaved);
-                if (fault == Fault::FullDisk && isHere && step == Files::Step::Open) isStruck = isFull = true;
-                if (isFull && step == Files::Step::Write) throw Engine::IOException("No space left on device");
-                if (fault == Fault::Folder && isHere && step == Files::Step::Open) {
-                    isStruck = true;
-                    fs::remove(file);
-                    fs::create_directories(file);
-                }
-                if (fault == Fault::NoPermission && writes >= point.number && path == draft &&
-                    step == Files::Step::Open) {
-                    isStruck = true;
-                    throw Engine::IOException(fmt::format("Could not open \"{}\": Permission denied.", path));
-                }
-                if (step == Files::Step::Rename && path == file && writes == point.number)
-                    Damage(fault, draft, point, isStruck);
-            });
+            const FileFaults faults(fault, file, point, [&] { _exit(kStruck + lastSaved); });
             for (int save = kFirstSave; save <= kLastSave; ++save) {
                 Play(save);
                 if (Saves().Save()) lastSaved = save;
             }
-            Files::SetFaultHook(nullptr);
-            _exit((isStruck ? kStruck : 0) + lastSaved);
+            _exit((faults.IsStruck() ? kStruck : 0) + lastSaved);
         });
         if (!(status & kStruck)) return false;
         const int lastSaved = status & ~kStruck;
 
         // The next launch, which cannot read the file either when it has no permission.
-        if (fault == Fault::NoPermission) {
-            Files::SetFaultHook([&](Files::Step step, const std::string& path) {
-                if (step == Files::Step::Read && path == file)
-                    throw Engine::IOException(fmt::format("Could not open \"{}\": Permission denied.", path));
-            });
-        }
+        std::optional<FileFaults> reads;
+        if (fault == FileFault::NoPermission) reads.emplace(fault, file, FaultPoint{}, [] {}).ForbidReads();
         const Progress loaded = Loaded();
-        Files::SetFaultHook(nullptr);
+        reads.reset();
         std::optional<int> found;
         for (int save = 1; save <= kLastSave; ++save) {
             if (Progress::After(save) == loaded) found = save;
@@ -176,24 +134,13 @@ protected:
         return true;
     }
 
-    /// A write that seemed to succeed, and left the file cut short, with a byte changed, or empty.
-    static void Damage(Fault fault, const std::string& draft, const Point& point, bool& isStruck) {
-        if (fault != Fault::Truncation && fault != Fault::Flip && fault != Fault::Empty) return;
-        std::string bytes = Files::ReadAllBytes(draft);
-        if (point.offset >= bytes.size() && fault != Fault::Empty) return;
-        isStruck = true;
-        if (fault == Fault::Flip) bytes[point.offset] ^= 0x01;
-        bytes.resize(fault == Fault::Flip ? bytes.size() : point.offset);
-        std::ofstream(draft, std::ios::binary | std::ios::trunc) << bytes;
-    }
-
     TemporaryFolder m_Start;
     int m_Cases = 0;
 };
 
 TEST_P(SaveFaultsTest, TheNextLaunchHasTheLastSaveOrTheOneBefore) {
-    const Fault fault = GetParam();
-    const bool isAtBytes = fault == Fault::Truncation || fault == Fault::Flip;
+    const FileFault fault = GetParam();
+    const bool isAtBytes = IsAtBytes(fault);
     for (const std::string& file : ProgressFiles()) {
         int points = 0;
         for (int number = 1;; ++number) {
@@ -202,9 +149,9 @@ TEST_P(SaveFaultsTest, TheNextLaunchHasTheLastSaveOrTheOneBefore) {
                 ++points;
                 continue;
             }
-            std::size_t offset = fault == Fault::Truncation ? 64 : 0;
+            std::size_t offset = fault == FileFault::Truncation ? 64 : 0;
             for (; Try(fault, file, {number, offset}); offset += 64) ++points;
-            if (offset == (fault == Fault::Truncation ? 64u : 0u)) break;
+            if (offset == (fault == FileFault::Truncation ? 64u : 0u)) break;
         }
         EXPECT_GE(points, 3) << Describe(fault) << " never struck " << file;
     }
@@ -212,11 +159,12 @@ TEST_P(SaveFaultsTest, TheNextLaunchHasTheLastSaveOrTheOneBefore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, SaveFaultsTest,
-                         testing::Values(Fault::Kill, Fault::FullDisk, Fault::Folder, Fault::NoPermission,
-                                         Fault::Truncation, Fault::Flip, Fault::Empty),
+                         testing::Values(FileFault::Kill, FileFault::FullDisk, FileFault::Folder,
+                                         FileFault::NoPermission, FileFault::Truncation, FileFault::Flip,
+                                         FileFault::Empty),
                          [](const auto& info) {
                              std::string name = Describe(info.param);
-                             std::erase(name, ' ');
+                             std::erase(name, '-');
                              return name;
                          });
 

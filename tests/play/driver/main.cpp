@@ -1,18 +1,32 @@
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/assets/Files.h"
 #include "engine/base/Format.h"
 #include "play/driver/Driver.h"
 #include "play/driver/Screenshots.h"
 #include "support/DocumentMutator.h"
+#include "support/FileFaults.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "playtest SCRIPT [--data DIR] [--seed N] [--size WxH] [--shots DIR] [--offline] [--verbose] [--break-served N]";
+    "playtest SCRIPT [--data DIR] [--seed N] [--size WxH] [--shots DIR] [--offline] [--verbose] [--break-served N] "
+    "[--fault KIND FILE WRITE[:BYTE]] [--unreadable FILE]";
 
 std::optional<std::uint32_t> breakSeed;
+
+/// A fault of the disk at a write of a file of the data folder, or a file that cannot be read.
+struct FaultOption {
+    FileFault fault = FileFault::NoPermission;
+    std::string file;
+    FaultPoint point;
+    bool isUnreadable = false;
+};
+std::optional<FaultOption> faultOption;
 
 Play::Options ReadOptions(const Play::Line& words) {
     Play::Options options;
@@ -31,6 +45,15 @@ Play::Options ReadOptions(const Play::Line& words) {
             options.seed = Engine::Parse<std::uint32_t>(words.Text(++i));
         } else if (option == "--break-served") {
             breakSeed = Engine::Parse<std::uint32_t>(words.Text(++i));
+        } else if (option == "--fault" && i + 3 < words.Count()) {
+            const auto fault = ParseFileFault(words.Text(++i));
+            if (!fault) throw Play::StepFailed(kUsage);
+            faultOption = FaultOption{*fault, words.Text(++i)};
+            if (std::sscanf(words.Text(++i).c_str(), "%d:%zu", &faultOption->point.number, &faultOption->point.offset) <
+                1)
+                throw Play::StepFailed(kUsage);
+        } else if (option == "--unreadable" && i + 1 < words.Count()) {
+            faultOption = FaultOption{FileFault::NoPermission, words.Text(++i), {}, true};
         } else if (option != "--size" ||
                    std::sscanf(words.Text(++i).c_str(), "%dx%d", &options.size.x, &options.size.y) != 2) {
             throw Play::StepFailed(kUsage);
@@ -58,9 +81,22 @@ int main(int argc, char** argv) try {
         std::printf("broken %s\n", change.c_str());
     }
 
+    // A fault that the game must live through, logging what failed: it ends the process as a kill would if it is one.
+    std::optional<FileFaults> faults;
+    if (faultOption) {
+        const FaultOption& chosen = *faultOption;
+        faults.emplace(chosen.fault, Engine::Path::Combine(options.dataFolder, chosen.file), chosen.point, [] {
+            std::printf("fault struck\n");
+            std::fflush(stdout);
+            _exit(0);
+        });
+        if (chosen.isUnreadable) faults->ForbidReads();
+    }
+
     const std::vector<Play::Line> script = Play::ReadScript(argv[1]);
     Play::Driver driver(std::move(options));
     if (breakSeed) driver.Errors().AllowAllButExceptions();
+    if (faultOption && !faultOption->isUnreadable) driver.Errors().Allow("");
     for (const Play::Line& line : script) {
         try {
             driver.Perform(line);
@@ -72,6 +108,7 @@ int main(int argc, char** argv) try {
         }
     }
     std::printf("%s\n", driver.Finish().c_str());
+    if (faults && faults->IsStruck() && !faultOption->isUnreadable) std::printf("fault struck\n");
     for (const std::string& error : driver.Errors().All()) std::printf("logged: %s\n", error.c_str());
     return 0;
 } catch (const std::exception& failure) {

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Injects each fault of the disk in turn at each write of each file that holds progress, while a careless player plays,
+# and checks after each that the next launch starts without a mix of two saves and that no progress went back past
+# the save before the last one that was written.
+#     tools/scripts/fault-test.sh [WRITES] [STRIDE] [FOLDER]
+# WRITES (4 unless given) is how many writes of each file are tried, a kill at each of their steps; STRIDE (512 unless
+# given) is how many bytes apart a write is cut short or has a byte changed. FOLDER (build/fault-test unless given) is
+# emptied first and then holds the data folder it starts from (start/), each round's output (round-N.log,
+# check-N.log), and a copy of the data of each failed round (failed-N/).
+# The faults: kill, full-disk (from that write on), folder (in the file's place), no-permission (from that write on,
+# and at the next launch), truncation, flip, empty. The suite's SaveFaultsTest does the same on a small player at every
+# 64th byte, and checks each figure against the saves.
+set -uo pipefail
+cd "$(dirname "$0")/../.."
+
+writes=${1:-4}
+stride=${2:-512}
+folder=${3:-build/fault-test}
+rm -rf "$folder"
+mkdir -p "$folder/start"
+driver=build/bin/playtest
+files=(files/SaveManager/appSaveFile.ssf files/SaveManager/appSaveFile.ssfbackup preferences.json
+    preferences.jsonbackup)
+faults=(kill full-disk folder no-permission truncation flip empty)
+monotonic=(launches runs bosses heroes levels)
+
+# The value of NAME in a "progress ..." line.
+figure() { sed -n "s/.* $1=\(-\?[0-9]*\).*/\1/p" <<<"$2"; }
+
+"$driver" tests/play/manual/kill-setup.play --data "$folder/start" >"$folder/setup.log" 2>&1 ||
+    { echo "the set-up failed; see $folder/setup.log" >&2; exit 1; }
+start=$(grep '^progress ' "$folder/setup.log" | tail -n 1)
+rounds=0
+failures=0
+
+# Plays one round with FAULT at POINT of FILE; false when the fault found no such point.
+play() {
+    local fault=$1 file=$2 point=$3 round=$((rounds + 1))
+    rm -rf "$folder/data"
+    cp -r "$folder/start" "$folder/data"
+    "$driver" tests/play/manual/fault-play.play --data "$folder/data" --seed "$round" --fault "$fault" "$file" "$point" \
+        >"$folder/round-$round.log" 2>&1
+    local status=$?
+    problem=
+    if ! grep -q '^fault struck' "$folder/round-$round.log"; then
+        [ $status = 0 ] && return 1
+        problem="the round failed: $(tail -n 3 "$folder/round-$round.log")"
+    fi
+    rounds=$round
+
+    local unreadable=()
+    [ "$fault" = no-permission ] && unreadable=(--unreadable "$file")
+    if [ -z "$problem" ] && ! "$driver" tests/play/manual/fault-check.play --data "$folder/data" "${unreadable[@]}" \
+        >"$folder/check-$round.log" 2>&1; then
+        problem="the launch after the fault failed: $(grep -v 'No Segment' "$folder/check-$round.log" | head -n 3)"
+    fi
+    # The last save that was written may be lost with the fault, but not the one before it.
+    local written before loaded
+    written=$(grep '^progress .*written=yes' "$folder/round-$round.log")
+    before=$( (echo "$start"; echo "$written") | tail -n 2 | head -n 1)
+    loaded=$(grep '^progress ' "$folder/check-$round.log" | tail -n 1)
+    for name in "${monotonic[@]}"; do
+        [ -n "$problem" ] && break
+        [ "$(figure "$name" "$loaded")" -ge "$(figure "$name" "$before")" ] ||
+            problem="$name went back from $(figure "$name" "$before") to $(figure "$name" "$loaded")"
+    done
+    echo "$fault in $file at $point -> ${loaded#progress } ${problem:+FAILED: $problem}"
+    if [ -n "$problem" ]; then
+        failures=$((failures + 1))
+        cp -r "$folder/data" "$folder/failed-$round"
+    fi
+    return 0
+}
+
+for file in "${files[@]}"; do
+    for fault in "${faults[@]}"; do
+        case $fault in
+            kill) for step in $(seq $((4 * writes))); do play "$fault" "$file" "$step" || break; done ;;
+            truncation | flip)
+                for write in $(seq "$writes"); do
+                    offset=0
+                    [ "$fault" = truncation ] && offset=$stride
+                    while play "$fault" "$file" "$write:$offset"; do offset=$((offset + stride)); done
+                done
+                ;;
+            *) for write in $(seq "$writes"); do play "$fault" "$file" "$write" || break; done ;;
+        esac
+    done
+done
+echo "$((rounds - failures)) of $rounds faults left a save that loads with its progress"
+[ $failures = 0 ]
