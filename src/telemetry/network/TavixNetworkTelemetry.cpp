@@ -399,7 +399,7 @@ std::string EntryPoint() {
 }
 
 double SecondsSince1970(DateTime time) {
-    return static_cast<double>((time - DateTime(1970, 1, 1)).Ticks()) / TimeSpan::TicksPerSecond;
+    return static_cast<double>((time - ResumeLaunch::STARTING_DATE).Ticks()) / TimeSpan::TicksPerSecond;
 }
 
 }  // namespace

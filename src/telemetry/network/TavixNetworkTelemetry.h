@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Value.h"
 #include "engine/device/SystemInfo.h"
 
@@ -72,6 +73,9 @@ public:
 /// Counts a return from a long stay in the background like a launch.
 class ResumeLaunch {
 public:
+    /// The origin of the background time stamp.
+    static inline const Engine::DateTime STARTING_DATE{1970, 1, 1};
+
     static void Init();
     static void OnApplicationPaused(bool paused);
 };

@@ -151,6 +151,7 @@ void BaseItemController::SetLayerMask() {
 void BaseItemController::CreateItemContainer(const std::string& itemContainerName) {
     const Ref<GameObject> object = GameObject::Create(itemContainerName, ItemContainersParent()->GetTransform());
     const Ref<ItemContainer> container = object->AddComponent<ItemContainer>();
+    container->SetIsVertical(m_IsVertical);
     container->SetScrollController(this);
     container->SetTouchPriority(m_TouchPriority);
     container->SetHandleMultipleTouch(m_HandleMultipleTouch);

@@ -37,6 +37,9 @@ public:
     void SetMoveThreshold(float threshold) { m_MoveThreshold = threshold; }
     bool IsAnimating() const { return m_IsAnimating; }
     void SetIsAnimating(bool isAnimating) { m_IsAnimating = isAnimating; }
+    /// The axis of its list, given when the list makes it.
+    bool IsVertical() const { return m_IsVertical; }
+    void SetIsVertical(bool isVertical) { m_IsVertical = isVertical; }
 
     TouchStates TouchState() const { return m_TouchState; }
     TouchSubStates TouchSubState() const { return m_TouchSubState; }
@@ -85,4 +88,5 @@ private:
     bool m_HandleMultipleTouch = true;
     bool m_DetectButtons = false;
     bool m_IsAnimating = false;
+    bool m_IsVertical = false;
 };

@@ -79,5 +79,6 @@ void MomentumScrollBehaviour::ResetScrollState() {
 }
 
 float ClampingMomentumScrollBehaviour::Displacement() const {
-    return std::clamp(MomentumScrollBehaviour::Displacement(), -m_MaxDisplacementPerFrame, m_MaxDisplacementPerFrame);
+    const float limit = MaxDisplacementPerFrame();
+    return std::clamp(MomentumScrollBehaviour::Displacement(), -limit, limit);
 }

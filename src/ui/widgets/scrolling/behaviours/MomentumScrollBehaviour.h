@@ -43,11 +43,15 @@ class ClampingMomentumScrollBehaviour final : public MomentumScrollBehaviour {
 public:
     using MomentumScrollBehaviour::MomentumScrollBehaviour;
 
-    float MaxDisplacementPerFrame() const { return m_MaxDisplacementPerFrame; }
+    /// The largest float while no limit is set.
+    float MaxDisplacementPerFrame() const {
+        return m_MaxDisplacementPerFrame < 0.0f ? std::numeric_limits<float>::max() : m_MaxDisplacementPerFrame;
+    }
+    /// -1 (or any value below 0) for no limit.
     void SetMaxDisplacementPerFrame(float distance) { m_MaxDisplacementPerFrame = distance; }
 
 private:
     float Displacement() const override;
 
-    float m_MaxDisplacementPerFrame = std::numeric_limits<float>::max();
+    float m_MaxDisplacementPerFrame = -1.0f;
 };
