@@ -2,6 +2,7 @@
 #include "game/run/gameover/GameOverDataManager.h"
 #include "game/run/score/ScoreConfig.h"
 #include "game/run/score/ScoreTally.h"
+#include "services/advertising/front/AdvertisementCallbacks.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -88,6 +89,7 @@ TEST(GameOverRules, PricesPercentagesAndTheCountdown) {
     }
     EXPECT_EQ(GameOverContinuePopupView::FormatTime(9.5f), "9:50");
     EXPECT_EQ(GameOverContinuePopupView::FormatTime(0.045f), "0:04");
+    EXPECT_EQ(GameOverContinuePopupView().HardCurrencyCost(), -1) << "a popup opened without the run's record";
 }
 
 }  // namespace

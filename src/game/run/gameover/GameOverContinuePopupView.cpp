@@ -86,6 +86,7 @@ int GameOverContinuePopupView::GetSeedOffset() const {
 }
 
 int GameOverContinuePopupView::HardCurrencyCost() const {
+    if (!m_InGameRunData) return -1;
     const int continues = static_cast<int>(m_InGameRunData->PreviouslyKOdCharacters.size()) - 1;
     return GameOverDataManager::Instance()->Data().ContinueCost(m_UsedFreeContinue ? continues - 1 : continues);
 }
