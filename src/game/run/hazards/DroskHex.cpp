@@ -11,13 +11,6 @@ using namespace Engine;
 ENGINE_CLASS(DroskHex, GameEntityCollidable);
 
 namespace {
-constexpr float ANIMATED_FOR_CAR_SPEED = 20.0f;
-constexpr float ANIMATION_TIME = 0.45f;
-constexpr float ANIMATION_DELAY = 0.15f;
-constexpr float SPIKE_ANIMATION_DURATION = 1.0f;
-constexpr float SPIKE_AUDIO_INTERVAL = 0.1f;
-constexpr const char* AUDIO_KEY = "HexSpike";
-constexpr int MAX_QUEUED_AUDIO_CLIPS = 1;
 constexpr float kSlowestSpeed = 5.0f;  // a hero that stands still would leave the spikes hidden for good
 }  // namespace
 

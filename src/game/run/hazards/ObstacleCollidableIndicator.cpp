@@ -10,10 +10,6 @@ using namespace Engine;
 
 ENGINE_CLASS(ObstacleCollidableIndicator, Engine::Component);
 
-namespace {
-constexpr float CAMERA_DEPTH = -20.0f;
-}
-
 void ObstacleCollidableIndicator::Describe(Fields<ObstacleCollidableIndicator>& fields) {
     fields.Optional("m_Entity", &ObstacleCollidableIndicator::m_Entity);
     fields.Required("m_Indicator", &ObstacleCollidableIndicator::m_Indicator);

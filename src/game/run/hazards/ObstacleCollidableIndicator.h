@@ -7,12 +7,16 @@ class GameEntityCollidable;
 /// A marker on the interface layer that bobs over an obstacle which is safe to drive into.
 class ObstacleCollidableIndicator final : public Engine::Component {
 public:
+    /// The marker's depth in front of the interface camera.
+    static constexpr float CAMERA_DEPTH = -20.0f;
+
     static void Describe(Engine::Fields<ObstacleCollidableIndicator>& fields);
+
+    void UpdatePosition();
 
 private:
     void Start() override;
     void LateUpdate() override;
-    void UpdatePosition();
 
     Engine::Ref<GameEntityCollidable> m_Entity;
     Engine::Ref<Engine::GameObject> m_Indicator;

@@ -13,10 +13,6 @@ using TavixStudios::TavixAnimations::TavixAnimator;
 ENGINE_CLASS(ObstacleWarning, SubjectObserver);
 
 namespace {
-constexpr const char* WARNING_START = "Opening";
-constexpr const char* WARNING_END = "Closing";
-constexpr const char* LINE_START = "Play";
-constexpr const char* ARROW_START = "BounceOnce";
 constexpr float kAuthoredSpeed = 15.0f;
 constexpr float kArrowSpeed = 2.0f;
 }  // namespace
@@ -51,9 +47,14 @@ void ObstacleWarning::OnEnable() {
 
 void ObstacleWarning::OnDisable() {
     m_WarningAnimator->UnregisterObserver(this);
-    m_State = WarningState::STOPPED;
+    Reset();
     m_NextAnimationName.clear();
     m_PhysicsSteps.Unregister();
+}
+
+void ObstacleWarning::Reset() {
+    m_ArrowSquare->SetActive(false);
+    m_State = WarningState::STOPPED;
 }
 
 void ObstacleWarning::PlaceArrows() {
@@ -94,6 +95,7 @@ void ObstacleWarning::OnAnimationEnded(const std::string& animationName) {
 }
 
 void ObstacleWarning::ShowWarning() {
+    if (m_State != WarningState::STOPPED) return;
     m_State = WarningState::PLAYING;
     m_Warning->SetPosition(m_WarningAnchor->Position());
     PlayAnimation(m_WarningAnimator, WARNING_START);

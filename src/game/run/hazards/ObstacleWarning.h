@@ -17,26 +17,34 @@ class TavixAnimator;
 class ObstacleWarning final : public SubjectObserver, public IPhysicsUpdate {
 public:
     enum class WarningState { STOPPED, PLAYING, ENDED };
+    using Animator = Engine::Ref<TavixStudios::TavixAnimations::TavixAnimator>;
+
+    static constexpr const char* WARNING_START = "Opening";
+    static constexpr const char* WARNING_END = "Closing";
+    static constexpr const char* LINE_START = "Play";
+    static constexpr const char* ARROW_START = "BounceOnce";
 
     static void Describe(Engine::Fields<ObstacleWarning>& fields);
 
+    /// Only from rest: a warning plays once until the obstacle is disabled.
+    void ShowWarning();
+    void ShowLine();
+    void ShowArrows();
+    /// Hides the arrows and puts the warning back to rest.
+    void Reset();
+    /// Never slower than authored, and faster with a hero faster than the base speed.
+    void PlayAnimation(Animator animator, std::string animationName, float speedMultiplier = 1.0f);
+    void OnAnimationEnded(const std::string& animationName);
     void OnNotify(Engine::Ref<ISubject> subject, const Engine::Value& args) override;
     void OnPhysicsUpdate() override;
 
 private:
-    using Animator = Engine::Ref<TavixStudios::TavixAnimations::TavixAnimator>;
-
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
     void PlaceArrows();
-    void ShowWarning();
-    void ShowLine();
-    void ShowArrows();
-    void OnAnimationEnded(const std::string& animationName);
-    void PlayAnimation(Animator animator, std::string animationName, float speedMultiplier = 1.0f);
 
     Engine::Ref<Engine::GameObject> m_ArrowSquare;
     Engine::Ref<Engine::Transform> m_Line;

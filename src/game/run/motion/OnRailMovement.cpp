@@ -11,7 +11,6 @@ using namespace Engine;
 ENGINE_CLASS(OnRailMovement, Engine::Component);
 
 namespace {
-constexpr float DISTANCE_TO_REACH_WAYPOINT = 0.01f;
 constexpr float kBaseCarSpeed = 15.0f;
 constexpr float kSegmentUnit = 25.0f;
 }  // namespace

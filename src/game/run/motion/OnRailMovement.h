@@ -15,6 +15,7 @@ class OnRailMovement : public Engine::Component, public IPhysicsUpdate {
 public:
     static constexpr std::string_view RAIL_MOVEMENT_KEY = "RAIL_MOVEMENT{0}";
     static constexpr float BASE_SPEED = 1.0f;
+    static constexpr float DISTANCE_TO_REACH_WAYPOINT = 0.01f;
     /// A rail of fewer waypoints never turns back.
     static constexpr int MINIMUM_POSITIONS_FOR_PING_PONG = 2;
 
