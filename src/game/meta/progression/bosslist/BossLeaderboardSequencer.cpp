@@ -165,6 +165,14 @@ Routine BossLeaderboardSequencer::PlayFTUXDialogueSequence() {
     if (m_ScrollTouchController) m_Highlighter->Highlight(m_ScrollTouchController->GetTransform());
     m_Highlighter->Highlight(navBar->MissionButton()->GetTransform(), true, kMissionsButtonLift);
     m_Highlighter->OverrideTouchBlocker(m_FTUXButtonBlockers);
+    navBar->MissionButton()->ButtonFiredResponse.Remove(this, &BossLeaderboardSequencer::OnFTUXCompleted);
+    navBar->MissionButton()->ButtonFiredResponse.Add(this, &BossLeaderboardSequencer::OnFTUXCompleted);
+}
+
+void BossLeaderboardSequencer::OnFTUXCompleted() {
+    m_Highlighter->ClearHighlights();
+    PersistentObjectManager::Instance()->PersistentNavBarUI()->MissionButton()->ButtonFiredResponse.Remove(
+        this, &BossLeaderboardSequencer::OnFTUXCompleted);
 }
 
 Routine BossLeaderboardSequencer::PlayVictory() {

@@ -39,6 +39,8 @@ public:
     void ShowDefeatedSequence() { StartRoutine(PlayVictory()); }
     /// A new player's first visit: the villain speaks, the whole ladder rolls by, and the missions are pointed out.
     void ShowFTUXGravok() { StartRoutine(PlayFTUXDialogueSequence()); }
+    /// The missions button has been pressed in the first visit's lesson.
+    void OnFTUXCompleted();
     void GoToCrate();
     /// Counts the next boss as beaten, and loads the list again to show it.
     void Testing_DefeatNextBoss();
