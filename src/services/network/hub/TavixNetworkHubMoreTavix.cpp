@@ -47,6 +47,7 @@ void TavixNetworkHubMoreTavix::Describe(Engine::Fields<TavixNetworkHubMoreTavix>
     fields.Optional("m_UIMoreTavixHeader", &TavixNetworkHubMoreTavix::m_UIMoreTavixHeader);
     fields.Optional("m_BlurbHeader", &TavixNetworkHubMoreTavix::m_BlurbHeader);
     fields.Optional("m_UILocalizedAdText", &TavixNetworkHubMoreTavix::m_UILocalizedAdText);
+    fields.Optional("m_CloseButtonImageAlpha", &TavixNetworkHubMoreTavix::m_CloseButtonImageAlpha);
 }
 
 void TavixNetworkHubMoreTavix::Awake() {
@@ -153,6 +154,8 @@ void TavixNetworkHubMoreTavix::Show(const std::shared_ptr<CachedAd>& record) {
             camera->SetEnabled(false);
             m_DisabledCameras.push_back(camera);
         }
+        m_Camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
+        m_Camera->SetBackgroundColor(Engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
     }
     if (m_UILocalizedAdText) m_UILocalizedAdText->UpdateAdText();
     if (m_UIMoreTavixHeader) m_UIMoreTavixHeader->SetLocalizedHeader();
@@ -177,6 +180,7 @@ bool TavixNetworkHubMoreTavix::IsCloseButtonVisible() const {
 
 void TavixNetworkHubMoreTavix::OnTimerDone() {
     if (m_CloseButton) m_CloseButton->GetGameObject()->SetActive(true);
+    if (m_CloseButtonImageAlpha) m_CloseButtonImageAlpha->StartFadeIn();
     m_CloseButtonTimer.Stop();
     m_CloseButtonTimer.m_OnDone.RemoveAll(this);
 }
@@ -189,6 +193,7 @@ void TavixNetworkHubMoreTavix::OnClosePressed() {
     for (const Ref<Engine::Camera>& camera : m_DisabledCameras)
         if (camera) camera->SetEnabled(true);
     m_DisabledCameras.clear();
+    if (m_Camera) m_Camera->SetClearFlags(Engine::CameraClearFlags::Depth);
     if (m_SkipTimeTracker.IsStarted() && !m_SkipTimeTracker.IsDone()) {
         UserActivity::AddToHubTelemery("video_skipped_after",
                                        std::to_string(static_cast<int>(std::floor(m_SkipTimeTracker.TimeSpent()))));

@@ -5,6 +5,7 @@
 
 #include "core/time/Timer.h"
 #include "services/network/hub/MoreTavix.h"
+#include "ui/widgets/effects/UIImageAlpha.h"
 
 namespace TavixStudios::TavixNetwork {
 
@@ -61,6 +62,7 @@ private:
     Engine::Ref<UIMoreTavixHeader> m_UIMoreTavixHeader;
     Engine::Ref<Engine::GameObject> m_BlurbHeader;
     Engine::Ref<UILocalizedAdText> m_UILocalizedAdText;
+    Engine::Ref<UIImageAlpha> m_CloseButtonImageAlpha;
     std::vector<Engine::Ref<Engine::Camera>> m_DisabledCameras;
     Timer m_CloseButtonTimer{0.0f, true};
     Timer m_SkipTimeTracker{0.0f, true};
