@@ -37,7 +37,8 @@ bool TavixNetworkHubAgeGate::Show(const std::shared_ptr<CachedAd>& record,
     parameters[IMAGE_SHAPE_GATE] = Engine::Value(iconTexture);
     parameters[APP_NAME] = appTitle;
     if (record && record->App && !record->App->Url.empty()) parameters[EXTERNAL_URL] = true;
-    if (!TavixNetworkHardwareSettings::IsPortrait()) parameters[SHOULD_CHANGE_LAYER] = true;
+    // The hub steps aside for its gate in every window shape (below), so the gate stays on the flow's own layer: on
+    // the hub's layer it would lie where the hub's far-off camera does not look.
 
     gate->Opened.Add(this, [this] { OnOpened(); });
     if (resultCallback) gate->Closed.Add(resultCallback);
@@ -72,8 +73,6 @@ void TavixNetworkHubAgeGate::OnClosed(AgeGate::eResult result) {
 }
 
 void TavixNetworkHubAgeGate::SetHubCameraEnabled(bool enabled) {
-    // In landscape the gate moves to the hub's layer instead.
-    if (!TavixNetworkHardwareSettings::IsPortrait()) return;
     auto* loader = TavixNetworkHubAdService::MoreTavixAdService();
     if (loader && loader->MoreTavixHub()) loader->MoreTavixHub()->SetHidden(!enabled);
 }
