@@ -1,6 +1,8 @@
 #include <set>
 
 #include "engine/assets/Resources.h"
+#include "engine/canvas/Layout.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "services/settings/agegate/AgeGate.h"
@@ -9,6 +11,7 @@
 #include "services/settings/agegate/AgeGateViewUI.h"
 #include "support/EngineTest.h"
 #include "ui/flow/toolkit/TXUIImage.h"
+#include "ui/flow/toolkit/TXUIStyleResource.h"
 #include "ui/flow/toolkit/TXUIText.h"
 
 using namespace Engine;
@@ -206,6 +209,35 @@ TEST_F(AgeGatePictures, ShirtsComeFromTheConfiguredNamesOnceEachAndRepeatTheLast
     challenge->Reset();
     EXPECT_FLOAT_EQ(shirt->TargetImage()->GetColor().a, 1.0f);
     EXPECT_EQ(AgeGateTelemetry::GetProperty(AgeGateTelemetry::SecondAttemptCorrectAnswer), challenge->Answer());
+}
+
+TEST_F(AgeGatePictures, TheShapeGateWithAnAppPaintsItsTwoPanelsOnCopiesOfTheirMaterialAndCentresItsTextColumn) {
+    const Ref<TXUIStyleResource> style = TXUIStyle::Instance()->Style();
+    ASSERT_TRUE(style && style->GrayscaleMaterial());
+    const Ref<GameObject> screen = Make(R"(
+CanvasRect: {}
+AgeGateViewUI: {m_BackgroundGrayscaleImage: ./Back, m_KeypadBackground: ./Keys, m_RightTextVerticalLayout: ./Column}
+children:
+  Back: {CanvasRect: {}, TXUIGrayscaleImage: {}}
+  Keys: {CanvasRect: {}, TXUIGrayscaleImage: {}}
+  Column: {CanvasRect: {}, VerticalLayoutGroup: {}}
+)");
+    const auto back = screen->GetTransform()->Find("Back")->GetComponent<TXUIGrayscaleImage>();
+    const auto keys = screen->GetTransform()->Find("Keys")->GetComponent<TXUIGrayscaleImage>();
+    back->SetMaterial(style->GrayscaleMaterial());
+    keys->SetMaterial(style->GrayscaleMaterial());
+    keys->SetEnabled(false);
+    const ShapeImageChallenge challenge(screen->GetComponent<AgeGateViewUI>(), nullptr);
+    constexpr std::string_view BASE = TXUIStyleResource::PropertyNames::GRAYSCALE_BASE_COLOR;
+    ASSERT_NE(back->GetMaterial(), style->GrayscaleMaterial());
+    ASSERT_NE(keys->GetMaterial(), style->GrayscaleMaterial());
+    EXPECT_EQ(back->GetMaterial()->GetColor(BASE), Color(255, 255, 255, 1)) << "255 in each channel, not 1";
+    EXPECT_EQ(keys->GetMaterial()->GetColor(BASE), Color(style->GrayscaleColors().BaseColor()));
+    EXPECT_TRUE(keys->IsEnabled());
+    EXPECT_EQ(style->GrayscaleMaterial()->GetColor(BASE), Color(style->GrayscaleColors().BaseColor()))
+        << "the shared material keeps its colour";
+    EXPECT_EQ(screen->GetTransform()->Find("Column")->GetComponent<VerticalLayoutGroup>()->ChildAlignment(),
+              TextAnchor::MiddleCenter);
 }
 
 TEST_F(AgeGatePictures, TheExitGateShowsTheAppAndSaysWhatTheTapLeadsTo) {

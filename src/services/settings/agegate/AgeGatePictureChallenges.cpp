@@ -6,12 +6,15 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/canvas/CanvasRect.h"
+#include "engine/canvas/Layout.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "services/settings/agegate/AgeGateTelemetry.h"
 #include "services/settings/agegate/AgeGateViewUI.h"
 #include "ui/flow/toolkit/TXUIImage.h"
+#include "ui/flow/toolkit/TXUIStyleResource.h"
 #include "ui/flow/toolkit/TXUIText.h"
 
 using namespace Engine;
@@ -89,6 +92,14 @@ void StretchBackground(const Ref<AgeGateViewUI>& ui) {
     if (!background) return;
     background->SetAnchorMin({background->AnchorMin().x, 0.16f});
     background->SetAnchorMax({background->AnchorMax().x, 0.84f});
+}
+
+/// Gives the image its own copy of its material, in that grayscale base colour; `copy` keeps it.
+void TintOwnCopy(const Ref<TXUIGrayscaleImage>& image, Color color, Owned<Material>& copy) {
+    if (!image || !image->GetMaterial()) return;
+    copy = Clone(image->GetMaterial());
+    copy->SetColor(TXUIStyleResource::PropertyNames::GRAYSCALE_BASE_COLOR, color);
+    image->SetMaterial(copy);
 }
 
 template <class T>
@@ -200,10 +211,22 @@ void ShapeImageChallenge::SetupImageUI() {
         if (m_Mask) ui->AppImage()->SetMask(m_Mask);
         ui->AppImage()->GetGameObject()->SetActive(true);
     }
+    // The panel behind the app reads as plain white; the keys' panel takes the style's grayscale base colour.
+    TintOwnCopy(ui->BackgroundGrayscaleImage(), Color(255.0f, 255.0f, 255.0f, 1.0f), m_BackgroundMaterial);
+    if (const Ref<TXUIGrayscaleImage> keypad = ui->KeypadBackground()) {
+        keypad->SetEnabled(true);
+        const Ref<TXUIStyle> record = TXUIStyle::Instance();
+        if (const Ref<TXUIStyleResource> style = record ? record->Style() : nullptr)
+            TintOwnCopy(keypad, Color(style->GrayscaleColors().BaseColor()), m_KeypadMaterial);
+    }
     if (ui->Labels() && ui->Labels()->TitleText()) ui->Labels()->TitleText()->SetStyle(FontStyle::Bold);
     if (const Ref<TXUIText> note = ui->LeavingAppDisclaimerText()) {
         if (ui->Labels() && ui->Labels()->TopTitleText()) note->SetColor(ui->Labels()->TopTitleText()->GetColor());
         ui->SetShowLeavingAppDisclaimer(true);
+    }
+    if (const Ref<GameObject> column = ui->RightTextVerticalLayout()) {
+        if (const Ref<LayoutGroup> layout = column->GetComponent<LayoutGroup>())
+            layout->SetChildAlignment(TextAnchor::MiddleCenter);
     }
     if (const Ref<CanvasRect> close = ui->CloseButtonGraphic()) close->SetAnchoredPosition({-25, -25});
 }

@@ -8,11 +8,13 @@
 #include "engine/base/Color.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Value.h"
+#include "engine/scene/Asset.h"
 #include "services/settings/agegate/AgeGateChallenge.h"
 
 namespace Engine {
+class Material;
 class Texture;
-}
+}  // namespace Engine
 class AgeGateViewUI;
 class ExitGateShirtGraphic;
 class TXUIButton;
@@ -99,6 +101,8 @@ private:
 
     Engine::Ref<Engine::Texture> m_Image;
     Engine::Ref<Engine::Texture> m_Mask;
+    Engine::Owned<Engine::Material> m_BackgroundMaterial;
+    Engine::Owned<Engine::Material> m_KeypadMaterial;
 };
 
 /// "Tap the shirt with the star": shirts printed with pictures, out of the configured set. Two wrong taps end it.
