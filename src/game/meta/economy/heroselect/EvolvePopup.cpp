@@ -109,9 +109,6 @@ bool EvolvePopup::IsOn() const {
 
 void EvolvePopup::Open() {
     FlowManager::Instance()->SetOnBackButtonPressed({this, [] {}});
-    using TavixStudios::TavixNetwork::TavixNetworkHubButtonManager;
-    if (!TavixNetworkHubButtonManager::IsInstanceNull())
-        TavixNetworkHubButtonManager::Instance()->RemoveTavixNetworkHubButton(true);
     SetPopupButtonsEnabled(true);
     SetArrowsEnabled(false);
     m_PopupAnchor->SetActive(true);
@@ -135,9 +132,6 @@ void EvolvePopup::Close() {
 
 void EvolvePopup::OnClosed() {
     ReleaseBackButton();
-    using TavixStudios::TavixNetwork::TavixNetworkHubButtonManager;
-    if (!TavixNetworkHubButtonManager::IsInstanceNull())
-        TavixNetworkHubButtonManager::Instance()->ShowHubButton("MainMenu");
     SetArrowsEnabled(true);
     m_PopupAnchor->SetActive(false);
 }
@@ -155,6 +149,15 @@ void EvolvePopup::ShowUI(bool show) {
     }
     for (const Ref<UIPanel>& panel : m_UIPanels) show ? panel->Show() : panel->Hide();
     m_ScrollTouchCollider->SetEnabled(show);
+
+    // The maker network's floating button goes with the rest, and comes back after an evolve as after a close.
+    using TavixStudios::TavixNetwork::TavixNetworkHubButtonManager;
+    if (TavixNetworkHubButtonManager::IsInstanceNull()) return;
+    if (show) {
+        TavixNetworkHubButtonManager::Instance()->ShowHubButton("MainMenu");
+    } else {
+        TavixNetworkHubButtonManager::Instance()->RemoveTavixNetworkHubButton(true);
+    }
 }
 
 void EvolvePopup::SetOpenPopupButtonEnabled(bool isEnabled) {
