@@ -23,7 +23,8 @@ eCars CharacterPurchaseData::Car() const {
 }
 
 std::optional<ePurchaseType> CharacterPurchaseData::PurchasableWithTyped() const {
-    return TryParseEnum<ePurchaseType>(PurchasableWith);
+    if (!m_PurchasableWithTyped) m_PurchasableWithTyped = TryParseEnum<ePurchaseType>(PurchasableWith);
+    return *m_PurchasableWithTyped;
 }
 
 void CharacterPurchasingListConfigData::Describe(Fields<CharacterPurchasingListConfigData>& fields) {

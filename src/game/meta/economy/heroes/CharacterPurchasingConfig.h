@@ -20,7 +20,9 @@ public:
     int PurchasePriceHardCurrency = 0;
 
 private:
+    // Parsed at the first read; a reload brings new entries, and with them new caches.
     mutable std::optional<eCars> m_Car;
+    mutable std::optional<std::optional<ePurchaseType>> m_PurchasableWithTyped;
 };
 
 struct CharacterPurchasingListConfigData {

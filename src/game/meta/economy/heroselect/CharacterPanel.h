@@ -17,6 +17,7 @@ public:
 
     eCars Character() const { return m_Character; }
     bool IsLocked() const { return m_IsLocked; }
+    void SetIsLocked(bool isLocked) { m_IsLocked = isLocked; }
     std::string_view RampName() const { return CarUtilities::ColorRampName(m_Character); }
     Engine::Vector3 EvolveLevelAnchorPosition() const;
 

@@ -1,13 +1,14 @@
 #include "game/meta/economy/previews/CharacterAtlas.h"
 
 #include "core/tables/EnumExtensions.h"
+#include "game/meta/economy/previews/CharacterUI.h"
 #include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
 
 using namespace Engine;
 
 Ref<TavixSpriteAtlasData> LoadCharacterAtlas(eCars character) {
+    const std::string name = TavixStudios::Extensions::EnumExtensions::EnumToAssetName(character);
     const auto atlas = Resources::Load<TavixSpriteAtlasData>(
-        fmt::format("SpriteAtlases/InGame/Characters/{0}/CharacterSelect_{0}/CharacterSelect_{0}Data",
-                    TavixStudios::Extensions::EnumExtensions::EnumToAssetName(character)));
+        fmt::format(fmt::runtime(CharacterUI::CHARACTER_ATLAS_PATH_FORMAT), name, name));
     return atlas || character == eCars::ZARVO ? atlas : LoadCharacterAtlas(eCars::ZARVO);
 }
