@@ -217,6 +217,25 @@ TEST_F(FiringTest, AScheduledShotIsPlacedAsIfItHadLeftOnTime) {
 }
 
 // A long gun reaches past a thin wall that its carrier stands against; the shot then starts in that wall.
+// A hero on show fires into the small frame it is shown in: three shots are enough, and each goes at the frame's top.
+TEST_F(FiringTest, AHeroOnShowKeepsThreeShotsAndDropsEachAtTheTopOfItsFrame) {
+    const auto gun = MakeGun("\n  m_TopClipPosition: 2.6\n  m_AlternateBetweenFiringPositions: true");
+    gun->Init(FiringComponent::FiringData("Prefabs/Projectiles/Bullet"));
+    gun->Data().Speed = 6.0f;
+    gun->Data().Cooldown = 0.2f;
+    gun->SetCanFire(true);
+    float highest = 0.0f;
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        for (const auto& shot : gun->GetComponentsInChildren<ProjectileComponent>()) {
+            highest = std::max(highest, shot->GetTransform()->LocalPosition().y);
+        }
+    }
+    EXPECT_GT(highest, 2.0f);
+    EXPECT_LT(highest, 2.6f);
+    EXPECT_EQ(gun->GetComponentsInChildren<ProjectileComponent>(Search::IncludeInactive).size(), 3);
+}
+
 TEST_F(FiringTest, AShotThatWouldSkipAThinWallStartsInIt) {
     Make("layer: Destructible\nposition: [0, 1.2]\nBoxCollider2D: {size: [8, 0.4]}");
     const auto gun = MakeGun("\n  m_TrySpawnCastOnce: true\n  m_AlternateBetweenFiringPositions: true");
