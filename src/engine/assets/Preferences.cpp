@@ -40,6 +40,8 @@ bool IsTaken(const std::string& path) {
 /// A member of the file beside the values: the digest of the file's text without it. A file from before it had one
 /// is read as it stands.
 constexpr std::string_view kChecksumKey = "PreferencesChecksum";
+/// Far more than the game ever keeps: a larger file is damage, and reading it would stall the launch.
+constexpr std::int64_t kMaxFileBytes = std::int64_t{2} << 20;
 
 std::string Checksum(const Table& stored) {
     return Crypto::ToHex(Crypto::Sha256(Json::Write(stored, 1)));
@@ -156,6 +158,9 @@ private:
     }
 
     static Table Read(const std::string& path) {
+        if (const std::int64_t size = Files::Size(path); size > kMaxFileBytes) {
+            throw FormatException(fmt::format("The file holds {} bytes, more than preferences ever do.", size));
+        }
         Value stored = Json::Parse(Files::ReadAllText(path));
         Table& entries = stored.As<Table>();
         if (entries.Contains(kChecksumKey)) {

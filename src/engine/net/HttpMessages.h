@@ -17,7 +17,8 @@ struct HttpQuestion {
     std::string url;
     HttpHeaders headers;
     std::string body;
-    float timeout = 0.0f;  ///< Real seconds for the whole exchange; 0 for no limit.
+    float timeout = 0.0f;       ///< Real seconds for the whole exchange; 0 for the default.
+    std::size_t bodyLimit = 0;  ///< Bytes of the body once decoded; 0 for the default.
     std::shared_ptr<CertificateHandler> certificateHandler;
 };
 

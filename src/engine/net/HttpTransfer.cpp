@@ -3,7 +3,9 @@
 #include <openssl/ssl.h>
 
 #include "engine/base/AppState.h"
+#include "engine/base/Log.h"
 #include "engine/net/CertificateHandler.h"
+#include "engine/net/WebRequest.h"
 #include "engine/scene/FrameLoop.h"
 
 namespace Engine {
@@ -14,8 +16,6 @@ constexpr long MAX_REDIRECTS = 16;
 constexpr long CONNECT_SECONDS = 30;
 /// A server that falls silent for this long ends even a request without a time-out.
 constexpr long STALL_SECONDS = 60;
-/// Bodies are held in memory, so a server must not be able to send one without end.
-constexpr std::size_t MAX_BODY_BYTES = std::size_t{512} << 20;
 
 std::string Trimmed(std::string_view text) {
     constexpr std::string_view BLANKS = " \t\r\n";
@@ -50,7 +50,10 @@ struct HttpTransfer::Connections {
     ~Connections() { curl_multi_cleanup(multi); }
 };
 
-HttpTransfer::HttpTransfer(const HttpQuestion& question, HttpAnswer& answer) : m_Question(question), m_Answer(answer) {
+HttpTransfer::HttpTransfer(const HttpQuestion& question, HttpAnswer& answer)
+    : m_Question(question),
+      m_Answer(answer),
+      m_BodyLimit(question.bodyLimit > 0 ? question.bodyLimit : WebRequest::DEFAULT_BODY_LIMIT) {
     m_Easy = curl_easy_init();
     std::shared_ptr<Connections>& connections = AppState<std::shared_ptr<Connections>>();
     if (!connections) connections = std::make_shared<Connections>();
@@ -83,7 +86,8 @@ void HttpTransfer::SetUpRoute() {
     curl_easy_setopt(m_Easy, CURLOPT_NOSIGNAL, 1L);
     // Otherwise breaking off waits for a name look-up that is under way.
     curl_easy_setopt(m_Easy, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(m_Easy, CURLOPT_TIMEOUT_MS, std::lround(m_Question.timeout * 1000.0f));
+    const float timeout = m_Question.timeout > 0.0f ? m_Question.timeout : WebRequest::DEFAULT_TIMEOUT;
+    curl_easy_setopt(m_Easy, CURLOPT_TIMEOUT_MS, std::lround(timeout * 1000.0f));
     curl_easy_setopt(m_Easy, CURLOPT_CONNECTTIMEOUT, CONNECT_SECONDS);
     curl_easy_setopt(m_Easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(m_Easy, CURLOPT_LOW_SPEED_TIME, STALL_SECONDS);
@@ -102,6 +106,8 @@ void HttpTransfer::SetUpMessage() {
     }
     curl_easy_setopt(m_Easy, CURLOPT_HTTPHEADER, m_Headers);
     curl_easy_setopt(m_Easy, CURLOPT_ACCEPT_ENCODING, "");
+    // Refuses at once a reply whose announced length is already too long; OnBody counts the decoded bytes.
+    curl_easy_setopt(m_Easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_BodyLimit));
     curl_easy_setopt(m_Easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnBody);
     curl_easy_setopt(m_Easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(m_Easy, CURLOPT_HEADERFUNCTION, &HttpTransfer::OnHeader);
@@ -142,12 +148,26 @@ void HttpTransfer::Finish(CURLcode result) {
     long status = 0;
     curl_easy_getinfo(m_Easy, CURLINFO_RESPONSE_CODE, &status);
     m_Answer.status = static_cast<int>(status);
-    if (result != CURLE_OK) m_Answer.networkError = curl_easy_strerror(result);
+    if (result == CURLE_FILESIZE_EXCEEDED) RefuseBody();
+    if (result != CURLE_OK && m_Answer.networkError.empty()) m_Answer.networkError = curl_easy_strerror(result);
     m_HasEnded = true;
 }
 
+void HttpTransfer::RefuseBody() {
+    if (!m_Answer.networkError.empty()) return;
+    m_Answer.networkError = fmt::format("The reply is larger than {} bytes", m_BodyLimit);
+    m_Answer.body.clear();
+    m_Answer.body.shrink_to_fit();
+    Log::Error("{} from {}: it is broken off.", m_Answer.networkError, m_Question.url);
+}
+
 std::size_t HttpTransfer::OnBody(char* data, std::size_t, std::size_t size, HttpTransfer* self) {
-    if (self->m_Answer.body.size() + size > MAX_BODY_BYTES) return CURL_WRITEFUNC_ERROR;
+    // Bodies are held in memory, so a server must not be able to send one without end, nor a small one that
+    // unpacks without end.
+    if (size > self->m_BodyLimit - self->m_Answer.body.size()) {
+        self->RefuseBody();
+        return CURL_WRITEFUNC_ERROR;
+    }
     self->m_Answer.body.append(data, size);
     return size;
 }

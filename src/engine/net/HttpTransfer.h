@@ -26,6 +26,8 @@ private:
     void SetUpMessage();
     void SetUpTrust();
     void Finish(CURLcode result);
+    /// Ends the exchange as too large, logged once, and lets go of what came.
+    void RefuseBody();
 
     static std::size_t OnBody(char* data, std::size_t, std::size_t size, HttpTransfer* self);
     static std::size_t OnHeader(char* data, std::size_t, std::size_t size, HttpTransfer* self);
@@ -34,6 +36,7 @@ private:
 
     const HttpQuestion& m_Question;
     HttpAnswer& m_Answer;
+    const std::size_t m_BodyLimit;
     std::shared_ptr<Connections> m_Connections;
     CURL* m_Easy = nullptr;
     curl_slist* m_Headers = nullptr;

@@ -49,6 +49,11 @@ void WebRequest::SetTimeout(float seconds) {
     m_Question.timeout = seconds;
 }
 
+void WebRequest::SetBodyLimit(std::size_t bytes) {
+    RequireUnsent();
+    m_Question.bodyLimit = bytes;
+}
+
 void WebRequest::SetCertificateHandler(std::shared_ptr<CertificateHandler> handler) {
     RequireUnsent();
     m_Question.certificateHandler = std::move(handler);

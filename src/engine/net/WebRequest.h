@@ -26,11 +26,19 @@ public:
     const std::string& GetUrl() const { return m_Question.url; }
     const std::string& Method() const { return m_Question.method; }
 
-    // These four throw InvalidOperation once the request has been sent.
+    /// What a reply may hold unless its request says otherwise: the game's documents and answers are kilobytes.
+    static constexpr std::size_t DEFAULT_BODY_LIMIT = std::size_t{1} << 20;
+    /// A whole exchange that has not ended in this many real seconds fails, so that a trickle cannot hold it.
+    static constexpr float DEFAULT_TIMEOUT = 120.0f;
+
+    // These five throw InvalidOperation once the request has been sent.
     /// Replaces a header of that name. Throws ArgumentException for a line break in either text.
     void SetHeader(std::string name, std::string value);
-    /// Real seconds for the whole exchange. Without one, only a server that stays silent for a minute ends it.
+    /// Real seconds for the whole exchange; DEFAULT_TIMEOUT without one. A server that stays silent for a minute
+    /// ends it sooner.
     void SetTimeout(float seconds);
+    /// Bytes of the body once decoded. A reply that would pass it ends as a network error, as soon as it does.
+    void SetBodyLimit(std::size_t bytes);
     void SetCertificateHandler(std::shared_ptr<CertificateHandler> handler);
     /// Returns this request, to be awaited.
     std::shared_ptr<WebRequest> Send();

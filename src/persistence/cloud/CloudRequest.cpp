@@ -44,7 +44,10 @@ void Send(const std::shared_ptr<Engine::WebRequest>& request, std::function<void
 }
 
 std::shared_ptr<Engine::WebRequest> GetWebRequest(const std::string& address) {
-    return Engine::WebRequest::Get(address);
+    const auto request = Engine::WebRequest::Get(address);
+    // A record holds a save and what describes it; a save is refused on disk beyond its own limit.
+    request->SetBodyLimit(std::size_t{4} << 20);
+    return request;
 }
 
 void PutWebRequest(const std::string& operation, const std::string& url, const std::string& userId,

@@ -253,6 +253,7 @@ Engine::Routine DataServerClient::Get(std::string url) {
     const int generation = m_GetGeneration;
     m_TimeoutTime = Engine::Time::GameTime() + kTimeoutSeconds;
     const std::shared_ptr<Engine::WebRequest> request = Engine::WebRequest::Get(std::move(url));
+    request->SetBodyLimit(kMaxDocumentBytes);
     const std::shared_ptr<Engine::AsyncOperation> sent = request->Send();
     co_await sent;
 

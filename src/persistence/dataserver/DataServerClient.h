@@ -63,6 +63,8 @@ public:
     static constexpr float kBatchSeconds = 1.0f;
     static constexpr int kBatchSize = 200;
     static constexpr float kTimeoutSeconds = 10.0f;
+    /// An answer carries configuration documents of a few kilobytes each: a larger one is broken off.
+    static constexpr std::size_t kMaxDocumentBytes = std::size_t{256} << 10;
     static constexpr std::string_view kPlatformName = "GooglePlay";
     static constexpr std::string_view kTag = "DataServerClient";
 

@@ -49,6 +49,12 @@ LoadedCopy LoadCopy(const std::string& path) {
         return copy;
     }
     try {
+        if (const std::int64_t size = Files::Size(path); size > MAX_SAVE_FILE_BYTES) {
+            Detavix::LogErrorFormat(SIGNED_SAVE_FILE_DEBUG_TAG,
+                                    "The save file \"{0}\" is damaged: it holds {1} bytes, more than a save ever does.",
+                                    path, size);
+            return copy;
+        }
         auto file = NewFile(path);
         file->Load();
         if (file->IsTrusted()) {

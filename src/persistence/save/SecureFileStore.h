@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
@@ -17,6 +18,8 @@ inline constexpr std::string_view ENCRYPTED_SAVE_FILE_NAME = "appSaveFile";
 inline constexpr std::string_view ENCRYPTED_SAVE_FILE_EXTENSION = ".qvsav";
 inline constexpr std::string_view SIGNED_SAVE_FILE_EXTENSION = ".ssf";
 inline constexpr std::string_view SIGNED_SAVE_FILE_BACKUP_EXTENSION = ".ssfbackup";
+/// Far more than a save ever holds: a larger file is damage, and reading it would stall the launch.
+inline constexpr std::int64_t MAX_SAVE_FILE_BYTES = std::int64_t{2} << 20;
 
 /// Empty when the application has no folder of its own.
 std::string GetSignedSaveFilePath();

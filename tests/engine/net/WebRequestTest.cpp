@@ -1,6 +1,7 @@
 #include "engine/net/WebRequest.h"
 
 #include <httplib.h>
+#include <zlib.h>
 
 #include <csignal>
 #include <future>
@@ -50,6 +51,28 @@ private:
     std::string m_Key;
 };
 
+/// So many zeros packed as gzip: some kilobytes that unpack to far more.
+std::string Packed(std::size_t bytes) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    std::vector<Bytef> zeros(std::size_t{1} << 20), out(std::size_t{1} << 16);
+    std::string packed;
+    for (std::size_t left = bytes; left > 0;) {
+        const std::size_t chunk = std::min(left, zeros.size());
+        left -= chunk;
+        stream.next_in = zeros.data();
+        stream.avail_in = static_cast<uInt>(chunk);
+        do {
+            stream.next_out = out.data();
+            stream.avail_out = static_cast<uInt>(out.size());
+            deflate(&stream, left == 0 ? Z_FINISH : Z_NO_FLUSH);
+            packed.append(reinterpret_cast<const char*>(out.data()), out.size() - stream.avail_out);
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    return packed;
+}
+
 class WebRequestTest : public EngineTest {
 protected:
     ~WebRequestTest() override {
@@ -76,6 +99,26 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(3500));
             response.set_content("late", "text/plain");
         });
+        // Hostile replies: without end, a small body that unpacks to 64 MB, more than announced, less than announced.
+        m_Server->Get("/endless", [](const Request&, Response& response) {
+            response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+                static const std::string block(std::size_t{1} << 16, 'x');
+                return sink.write(block.data(), block.size());
+            });
+        });
+        m_Server->Get("/bomb", [bomb = Packed(std::size_t{64} << 20)](const Request&, Response& response) {
+            response.set_header("Content-Encoding", "gzip");
+            response.set_content(bomb, "application/octet-stream");
+        });
+        for (const auto& [path, announced] :
+             {std::pair{"/long", std::size_t{8} << 20}, std::pair{"/short", std::size_t{1000}}}) {
+            m_Server->Get(path, [announced](const Request&, Response& response) {
+                response.set_content_provider(announced, "text/plain",
+                                              [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                                  return offset == 0 && sink.write("0123456789", 10);
+                                              });
+            });
+        }
         m_Server->set_keep_alive_max_count(1);
 
         const int port = m_Server->bind_to_any_port("127.0.0.1");
@@ -141,6 +184,19 @@ TEST_F(WebRequestTest, ASilentServerEndsByTimeOutOrAbort) {
     patient->Abort();
     Step();
     EXPECT_EQ(patient->Error(), "Request aborted");
+}
+
+TEST_F(WebRequestTest, AReplyPastItsLimitOrShortOfItsLengthFails) {
+    const std::string base = "http://" + Serve();
+    for (const std::string path : {"/endless", "/bomb", "/long"}) {
+        ExpectError(fmt::format("The reply is larger than 1048576 bytes from {}{}", base, path));
+        const auto request = WebRequest::Get(base + path);
+        request->SetBodyLimit(std::size_t{1} << 20);
+        EXPECT_EQ(Await(request->Send())->Error(), "The reply is larger than 1048576 bytes") << path;
+        EXPECT_EQ(request->Body(), "") << path;
+    }
+
+    EXPECT_TRUE(Await(WebRequest::Get(base + "/short")->Send())->IsNetworkError());
 }
 
 TEST_F(WebRequestTest, CallbacksMayQueueRequestsAndGoWithTheirOwner) {

@@ -50,6 +50,9 @@ struct Provider : Engine::Tracked {
     int requestCount = 0;
     int requestCompleteCount = 0;
     std::vector<TavixNetworkContentProvider::Request> activeRequests;
+    /// Of the current batch, those not sent yet: only a few are under way at once.
+    std::deque<TavixNetworkContentProvider::Request> unsentRequests;
+    bool isSending = false;
     std::vector<TavixNetworkContentProvider::Request> completedDownloads;
     std::map<std::string, std::string> uriRequest;
     std::deque<CleanupRequestInfo> queuedCleanups;
@@ -333,6 +336,7 @@ void CachedDownloadRequest::Send() {
     }
     m_Request = Engine::WebRequest::Get(RemoteUri.text);
     m_Request->SetTimeout(30.0f);
+    m_Request->SetBodyLimit(MAX_CREATIVE_BYTES);
     m_Request->Send();
     m_DownloadTracker.Begin(true);
     m_ResponseTracker.Begin(true);
@@ -406,6 +410,8 @@ void TavixNetworkContentProvider::Reset() {
         request->Failed.Clear();
     }
     state.queuedRequests.clear();
+    state.unsentRequests.clear();
+    state.isSending = false;
     state.currentRequest.reset();
     state.requestCount = state.requestCompleteCount = 0;
     state.activeRequests.clear();
@@ -456,7 +462,26 @@ void TavixNetworkContentProvider::StartNextBatch() {
             request->Failed.Add(&state, [](Request ended) { OnRequestFailed(ended); });
             state.activeRequests.push_back(request);
         }
-        for (const Request& request : requests) request->Send();
+        state.unsentRequests.assign(requests.begin(), requests.end());
+        SendQueued();
+    }
+}
+
+void TavixNetworkContentProvider::SendQueued() {
+    Provider& state = ProviderState();
+    // A request read from the cache ends inside Send: this loop, not one nested in it, sends the next, so that
+    // requests end in the order of their batch.
+    if (state.isSending) return;
+    state.isSending = true;
+    const struct Sent {
+        bool& isSending;
+        ~Sent() { isSending = false; }
+    } sent{state.isSending};
+    while (!state.unsentRequests.empty() &&
+           state.activeRequests.size() - state.unsentRequests.size() < MAX_DOWNLOADS_UNDER_WAY) {
+        const Request request = std::move(state.unsentRequests.front());
+        state.unsentRequests.pop_front();
+        request->Send();
     }
 }
 
@@ -471,6 +496,7 @@ void TavixNetworkContentProvider::OnRequestCompleted(const Request& request) {
     if (!request->LoadedFromCache) state.completedDownloads.push_back(request);
     ++state.requestCompleteCount;
     CheckBatch(request);
+    SendQueued();
     state.completed(request);
 }
 
@@ -481,6 +507,7 @@ void TavixNetworkContentProvider::OnRequestFailed(const Request& request) {
     std::erase(state.activeRequests, request);
     ++state.requestCompleteCount;
     CheckBatch(request);
+    SendQueued();
     request->Completed.RemoveAll(&state);
     request->Failed.RemoveAll(&state);
     Engine::Table parameters;

@@ -155,6 +155,8 @@ public:
 
     /// The cache's one folder under its root; nothing of the cache lies elsewhere.
     static constexpr const char* CREATIVES_FOLDER = "creatives";
+    /// A creative is a picture or a short video of some hundred kilobytes: a larger reply is broken off.
+    static constexpr std::size_t MAX_CREATIVE_BYTES = std::size_t{4} << 20;
 
     /// Whether a local file lies where the cache may read, write and delete: below the creatives folder of the root.
     static bool IsInsideCacheFolders(const std::string& localPath, const std::string& root);
@@ -173,6 +175,8 @@ private:
 class TavixNetworkContentProvider {
 public:
     static constexpr std::int64_t MIN_REQUIRED_SPACE = 1000000;  // bytes
+    /// Of a batch, the downloads under way at once; the others wait their turn.
+    static constexpr std::size_t MAX_DOWNLOADS_UNDER_WAY = 3;
     using Request = std::shared_ptr<CachedDownloadRequest>;
 
     /// Throws ArgumentException "uris" for null. The callback runs once, when every request of the batch ended.
@@ -198,6 +202,7 @@ public:
 private:
     static Engine::Owned<Engine::Texture> LoadPicture(const std::string& path);
     static void StartNextBatch();
+    static void SendQueued();
     static void OnRequestCompleted(const Request& request);
     static void OnRequestFailed(const Request& request);
     static void CheckBatch(const Request& last);
