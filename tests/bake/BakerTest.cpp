@@ -81,6 +81,7 @@ TEST_F(BakerTest, ABrokenSourceIsNamedWithItsLineUntilItIsMended) {
         {"a.json", "{\n\"x\": 1,\n}", "a.json:3:"},
         {"a.xml", "<a>\n<b></a>", "a.xml:2:"},
         {"a.txt", "fine\n\xff", "a.txt:2: not UTF-8"},
+        {"a.yaml", "x: 1\ny: \"\xc3\"", "a.yaml:2: not UTF-8"},
         {"a.psd", "", "a.psd: no rule"},
         {"Art/A/a.svg", Sheet(symbol + "<use href='#gone'/></symbol>"), "a.svg:3: '#gone' leads nowhere"},
         {"Art/A/a.svg", Sheet(symbol + "<rect fill='var(--gone)'/></symbol>"), "a.svg:3: --gone is not set"},
@@ -271,7 +272,8 @@ TEST_F(BakerTest, AFaultyStringNamesItsPlace) {
         {"GO: {en: Go, fr: Va}", "B.yaml:1: GO is already defined at A.yaml:1"},
         {"STOP: {en: Stop}", "STOP has no text for fr"},
         {"WIN: {en: 'Win {0}', fr: Gagne}", "WIN has other holes in fr than in en"},
-        {"HI: {en: Hi, there, fr: Salut}", "quote texts with commas"}};
+        {"HI: {en: Hi, there, fr: Salut}", "quote texts with commas"},
+        {"OK: {en: Ok}\nGO2: {en: \"Go\xe2\x82\", fr: Va}", "B.yaml:2: not UTF-8"}};
     for (const auto& [text, error] : cases) {
         Write("Strings/B.yaml", text);
         EXPECT_THAT(Run().errors, ElementsAre(HasSubstr(error)));

@@ -1,6 +1,7 @@
 #include "bake/pipeline/Files.h"
 
 #include <fmt/format.h>
+#include <glib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -53,6 +54,13 @@ std::vector<Path> ListFiles(const Path& folder) {
 
 int LineAt(std::string_view text, size_t offset) {
     return 1 + static_cast<int>(std::ranges::count(text.substr(0, offset), '\n'));
+}
+
+void CheckUtf8(const Path& file, std::string_view text) {
+    const char* end = nullptr;
+    if (!g_utf8_validate_len(text.data(), text.size(), &end)) {
+        throw BakeError(file, LineAt(text, end - text.data()), "not UTF-8");
+    }
 }
 
 }  // namespace Bake

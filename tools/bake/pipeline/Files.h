@@ -21,4 +21,7 @@ std::vector<Path> ListFiles(const Path& folder);
 /// The line, counted from 1, that holds the byte at `offset`.
 int LineAt(std::string_view text, size_t offset);
 
+/// Throws BakeError "not UTF-8" with the line of the first byte that is not.
+void CheckUtf8(const Path& file, std::string_view text);
+
 }  // namespace Bake

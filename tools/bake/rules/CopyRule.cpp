@@ -1,7 +1,5 @@
 #include "bake/rules/CopyRule.h"
 
-#include <glib.h>
-
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
@@ -10,13 +8,6 @@
 namespace Bake {
 
 namespace {
-
-void CheckUtf8(const Path& file, const std::string& text) {
-    const char* end = nullptr;
-    if (!g_utf8_validate_len(text.data(), text.size(), &end)) {
-        throw BakeError(file, LineAt(text, end - text.data()), "not UTF-8");
-    }
-}
 
 void CheckJson(const Path& file, const std::string& text) {
     try {

@@ -44,6 +44,7 @@ Node Convert(const YAML::Node& yaml, const Path& file, int line, int depth) {
 }  // namespace
 
 Node ParseYaml(const std::string& text, const Path& file) try {
+    CheckUtf8(file, text);
     const std::vector<YAML::Node> documents = YAML::LoadAll(text);
     if (documents.size() > 1) throw BakeError(file, LineOf(documents[1]), "a file holds only one document");
     return documents.empty() ? Node() : Convert(documents.front(), file, 1, 0);

@@ -50,7 +50,9 @@ public:
     explicit StringTables(std::vector<std::string> locales) : m_Locales(std::move(locales)) {}
 
     void Read(const Path& file) try {
-        const YAML::Node root = YAML::Load(ReadFile(file));
+        const std::string text = ReadFile(file);
+        CheckUtf8(file, text);
+        const YAML::Node root = YAML::Load(text);
         if (!root.IsMap() && !root.IsNull()) throw BakeError(file, "expected `KEY: {en: ..., fr: ...}` entries");
         for (const auto& entry : root) Add(file, entry.first.Mark().line + 1, entry.first.Scalar(), entry.second);
     } catch (const YAML::Exception& fault) {
