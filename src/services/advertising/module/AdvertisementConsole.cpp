@@ -12,7 +12,7 @@ struct ConsoleState {
     bool drawConsole = false;     // recording
     bool showGUIConsole = false;  // drawing
     std::vector<AdvertisementConsole::AdvertisementEvent> contents;
-    bool hasNewLines = false;
+    bool scrollToBottom = false;  // taken by the window's next pass
 };
 
 ConsoleState& State() {
@@ -39,10 +39,13 @@ void AdvertisementConsole::Awake() {
     RefreshConsole();
 }
 
+void AdvertisementConsole::OnEnable() {
+    GUIWindow::OnEnable();
+    ScrollToBottom();
+}
+
 void AdvertisementConsole::DrawConsoleWindow(int windowId) {
     GUIWindow::DrawConsoleWindow(windowId);
-    // Opening the window shows the newest lines.
-    if (!std::exchange(m_WasShown, true) || std::exchange(State().hasNewLines, false)) m_ScrollToBottom = true;
     if (ImGui::Button("Clear")) ClearConsole();
     for (const char* filter : {"All", "SUCCESS", "INFO", "WARNING", "ERROR"}) {
         ImGui::SameLine();
@@ -52,23 +55,28 @@ void AdvertisementConsole::DrawConsoleWindow(int windowId) {
     for (const AdvertisementEvent& entry : State().contents) {
         if (entry.isVisible) ImGui::TextColored(LevelColour(entry.level), "%s", entry.log.c_str());
     }
-    if (std::exchange(m_ScrollToBottom, false)) ImGui::SetScrollHereY(1.0f);
+    if (std::exchange(State().scrollToBottom, false)) ImGui::SetScrollHereY(1.0f);
     ImGui::EndChild();
 }
 
 void AdvertisementConsole::LogMessage(eLevel level, const std::string& text) {
     if (!State().drawConsole) return;
     State().contents.push_back({text, level, true});
-    State().hasNewLines = true;
     RefreshConsole();
 }
 
 void AdvertisementConsole::RefreshConsole() {
-    if (static_cast<int>(State().contents.size()) > MAX_ENTRIES) ClearConsole();
+    if (static_cast<int>(State().contents.size()) > MAX_ENTRIES) State().contents.clear();
+    ScrollToBottom();
+}
+
+void AdvertisementConsole::ScrollToBottom() {
+    State().scrollToBottom = true;
 }
 
 void AdvertisementConsole::ClearConsole() {
     State().contents.clear();
+    RefreshConsole();
 }
 
 void AdvertisementConsole::ApplyFilter(const std::string& toggleName, bool isOn) {

@@ -29,8 +29,10 @@ public:
     static void Load() {}
     static void SetToggleButtonVisibility(bool visible) {}
 
-    /// Clears the list when it has grown past its limit.
+    /// Clears the list when it has grown past its limit, then shows the newest lines.
     static void RefreshConsole();
+    /// The next pass of the window scrolls its lines to the bottom.
+    static void ScrollToBottom();
     static void ClearConsole();
     /// A filter named after a level, or "All".
     static void ApplyFilter(const std::string& toggleName, bool isOn);
@@ -42,11 +44,9 @@ public:
 
 private:
     void Awake() override;
+    void OnEnable() override;
     bool ShouldDraw() const override { return ShowGUIConsole(); }
     void DrawConsoleWindow(int windowId) override;
-
-    bool m_WasShown = false;
-    bool m_ScrollToBottom = false;
 };
 
 /// Stands in the console's scene where the button that shows it would be.
