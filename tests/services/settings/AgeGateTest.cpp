@@ -172,7 +172,7 @@ TEST_F(AgeGates, AMaximumLengthStopsFurtherDigitsAndAHiddenMessageKeepsTheAnswer
     EXPECT_THAT(results, testing::IsEmpty());
 
     gate->SetShowResultMessage(false);
-    gate->Keypad()->OkReleased();
+    gate->Keypad()->OKButtonReleased();
     EXPECT_EQ(gate->Labels()->UserInput(), "007");
     RunFor(1.1f);
     EXPECT_THAT(results, testing::ElementsAre(AgeGate::eResult::SUCCESS));

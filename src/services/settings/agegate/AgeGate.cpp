@@ -114,18 +114,18 @@ void AgeGate::Start() {
 void AgeGate::RegisterDelegates() {
     if (!m_Keypad) return;
     m_Keypad->ButtonReleased.Remove(this, &AgeGate::OnButtonReleased);
-    m_Keypad->OkReleased.Remove(this, &AgeGate::OnOkReleased);
-    m_Keypad->ResetInputReleased.Remove(this, &AgeGate::ClearUserInput);
+    m_Keypad->OKButtonReleased.Remove(this, &AgeGate::OnOkReleased);
+    m_Keypad->ResetInputButtonReleased.Remove(this, &AgeGate::ClearUserInput);
     m_Keypad->ButtonReleased.Add(this, &AgeGate::OnButtonReleased);
-    m_Keypad->OkReleased.Add(this, &AgeGate::OnOkReleased);
-    m_Keypad->ResetInputReleased.Add(this, &AgeGate::ClearUserInput);
+    m_Keypad->OKButtonReleased.Add(this, &AgeGate::OnOkReleased);
+    m_Keypad->ResetInputButtonReleased.Add(this, &AgeGate::ClearUserInput);
 }
 
 void AgeGate::UnregisterDelegates() {
     if (!m_Keypad) return;
     m_Keypad->ButtonReleased.Remove(this, &AgeGate::OnButtonReleased);
-    m_Keypad->OkReleased.Remove(this, &AgeGate::OnOkReleased);
-    m_Keypad->ResetInputReleased.Remove(this, &AgeGate::ClearUserInput);
+    m_Keypad->OKButtonReleased.Remove(this, &AgeGate::OnOkReleased);
+    m_Keypad->ResetInputButtonReleased.Remove(this, &AgeGate::ClearUserInput);
 }
 
 void AgeGate::Update() {

@@ -126,7 +126,7 @@ void AgeGateView::OnViewLoaded(const Table& parameters) {
         if (attempts > 0) m_AgeGate->SetMaxRetryCount(attempts);
         m_AgeGate->ResultReceived.Add(this, &AgeGateView::OnAgeGateResultReceived);
     }
-    if (m_UI) m_UI->CloseReleased.Add(this, &AgeGateView::OnCloseReleased);
+    if (m_UI) m_UI->CloseButtonAction.Add(this, &AgeGateView::OnCloseReleased);
     m_IsSubscribed = true;
     TavixTelemetry::LogEvent(fmt::format("{}AgeGate.{}.Open", m_FiringLocation.empty() ? "" : m_FiringLocation + ".",
                                          EnumName(m_AgeGate ? m_AgeGate->ChallengeType() : type)));
@@ -174,7 +174,7 @@ void AgeGateView::Unsubscribe() {
     if (!m_IsSubscribed) return;
     m_IsSubscribed = false;
     if (m_AgeGate) m_AgeGate->ResultReceived.Remove(this, &AgeGateView::OnAgeGateResultReceived);
-    if (m_UI) m_UI->CloseReleased.Remove(this, &AgeGateView::OnCloseReleased);
+    if (m_UI) m_UI->CloseButtonAction.Remove(this, &AgeGateView::OnCloseReleased);
 }
 
 void AgeGateView::CloseView(const Table& parameters) {

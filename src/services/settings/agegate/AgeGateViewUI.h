@@ -29,8 +29,8 @@ public:
     virtual void SetEnableOkButton(bool isEnabled) = 0;
 
     Engine::Event<const std::string&, const std::string&> ButtonReleased;
-    Engine::Event<> OkReleased;
-    Engine::Event<> ResetInputReleased;
+    Engine::Event<> OKButtonReleased;
+    Engine::Event<> ResetInputButtonReleased;
 };
 
 /// The gate's texts. Each takes a key or a plain text; an empty text hides its label.
@@ -67,7 +67,7 @@ public:
     virtual void SetShowTitle(bool isShown) = 0;
 
     /// The close button, the back button or the dimmed background was tapped.
-    Engine::Event<> CloseReleased;
+    Engine::Event<> CloseButtonAction;
 };
 
 /// A digit key: it reports its number, and the face its label shows.
@@ -103,8 +103,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnAnswerReleased(ITXUIButton& button);
-    void OnOkButtonReleased(ITXUIButton&) { OkReleased(); }
-    void OnResetButtonReleased(ITXUIButton&) { ResetInputReleased(); }
+    void OnOkButtonReleased(ITXUIButton&) { OKButtonReleased(); }
+    void OnResetButtonReleased(ITXUIButton&) { ResetInputButtonReleased(); }
     void Report(const TXUIButton& button);
 
     std::vector<Engine::Ref<TXUIButton>> m_Buttons;
@@ -230,7 +230,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnCloseButtonReleased(ITXUIButton&) { CloseReleased(); }
+    void OnCloseButtonReleased(ITXUIButton&) { CloseButtonAction(); }
 
     Engine::Ref<TXUIButton> m_CloseButton;
     Engine::Ref<Engine::CanvasRect> m_CloseButtonGraphic;

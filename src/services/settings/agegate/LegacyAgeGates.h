@@ -99,7 +99,7 @@ public:
     void SetShowTitle(bool isShown) override;
 
     void OnNotify(Engine::Ref<ISubject> subject, const Engine::Value& args) override;
-    void OnCloseButtonReleased() { CloseReleased(); }
+    void OnCloseButtonReleased() { CloseButtonAction(); }
 
 private:
     void OnEnable() override { Observe(true); }
