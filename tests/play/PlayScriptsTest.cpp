@@ -57,6 +57,20 @@ std::string TestName(const testing::TestParamInfo<std::string>& script) {
 
 INSTANTIATE_TEST_SUITE_P(Play, PlayScript, testing::ValuesIn(ScriptNames()), TestName);
 
+/// The menus, the first launch, the bosses, the end of a run and the settings again in a wide window, where the game
+/// is pillar-boxed and every popup must still lie inside its column.
+class WideScreenPlayScript : public PlayScript {};
+
+TEST_P(WideScreenPlayScript, Passes) {
+    const std::string shots =
+        fmt::format("--size 1920x1080 --shots '{}/shots/wide/{}'",
+                    fs::read_symlink("/proc/self/exe").parent_path().parent_path().string(), GetParam());
+    EXPECT_EQ(RunScript(GetParam(), false, shots).status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, WideScreenPlayScript,
+                         testing::Values("menus", "first-launch", "bosses", "game-over", "settings"), TestName);
+
 /// Scripts that open the debug tools, which only a build that keeps them can pass.
 class DebugToolsPlayScript : public PlayScript {};
 

@@ -146,6 +146,14 @@ void Window::FitScreen() {
     if (std::exchange(m_ScreenSize, size) != size) Resized.Raise();
 }
 
+void Window::ResizeOffscreen(Vector2Int size) {
+    if (m_IsOnDesktop) return;
+    Platform::Current().screenWidth = size.x;
+    Platform::Current().screenHeight = size.y;
+    if (m_Gpu) m_Gpu->UseOffscreen(size.x, size.y);
+    if (std::exchange(m_ScreenSize, size) != size) Resized.Raise();
+}
+
 Vector2 Window::ToScreen(Vector2 fraction) const {
     return Vector2(fraction.x, 1 - fraction.y) * Vector2(m_WindowPixels) - Vector2((m_WindowPixels - m_ScreenSize) / 2);
 }

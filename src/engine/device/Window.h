@@ -26,6 +26,8 @@ public:
 
     /// In pixels: the largest part of the window that has the platform's shape.
     Vector2Int ScreenSize() const { return m_ScreenSize; }
+    /// A display drawn only into memory takes that size at once, as a window resized on a desktop does.
+    void ResizeOffscreen(Vector2Int size);
     /// Sends the application to the background.
     void Minimize();
     bool StaysAwake() const { return m_StaysAwake; }

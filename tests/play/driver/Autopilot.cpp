@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/device/Screen.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/colliders/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -67,11 +68,17 @@ float XOf(int column) {
 }  // namespace
 
 Vector2 Autopilot::Steer(PlayerCar& player) {
-    if (!player.Collider()) return {0.5f, kFingerHeight};
+    const Ref<Camera> camera = CameraManager::Instance()->MainCamera();
+    // The finger goes by the screen, of which the run's view is only the middle column in a wide window.
+    const auto onScreen = [&](Vector2 inView) {
+        const Rect view = camera->GetPixelRect();
+        return (view.Min() + inView * view.Size()) / Screen::Size();
+    };
+    if (!player.Collider()) return onScreen({0.5f, kFingerHeight});
 
     const float x = SteerAgainstChasers(player).value_or(Plan(Look(player), player));
-    const Vector3 place = CameraManager::Instance()->MainCamera()->WorldToViewportPoint({x, 0.0f, 0.0f});
-    return {std::clamp(place.x, 0.01f, 0.99f), kFingerHeight};
+    const Vector3 place = camera->WorldToViewportPoint({x, 0.0f, 0.0f});
+    return onScreen({std::clamp(place.x, 0.01f, 0.99f), kFingerHeight});
 }
 
 bool Autopilot::IsNoticed(std::uint64_t id) {

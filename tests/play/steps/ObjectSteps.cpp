@@ -3,6 +3,12 @@
 
 #include "bake/rules/RecordRule.h"
 #include "engine/assets/FieldBinding.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasLabel.h"
+#include "engine/canvas/CanvasRect.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/MethodCall.h"
 #include "engine/scene/SceneManager.h"
@@ -21,14 +27,66 @@ bool AnyHolds(const std::vector<std::string>& texts, std::string_view part) {
     return std::ranges::any_of(texts, [&](const std::string& text) { return text.find(part) != std::string::npos; });
 }
 
-// Across the screen's plane, what the object and its children draw; none when nothing of it is drawn.
-std::optional<Bounds> DrawnBounds(GameObject& object) {
-    std::optional<Bounds> drawn;
-    for (const Ref<Renderer>& renderer : object.GetComponentsInChildren<Renderer>()) {
-        if (!renderer->IsVisible()) continue;
-        drawn ? drawn->Encapsulate(renderer->GetBounds()) : void(drawn = renderer->GetBounds());
+/// Whether a mask above the element cuts what it draws to the mask's rectangle, as a scrolling list's window does.
+bool IsClipped(const Graphic& graphic) {
+    for (Ref<Transform> above = graphic.GetTransform()->Parent(); above; above = above->Parent()) {
+        if (const Ref<CanvasMask> mask = above->GetGameObject()->GetComponent<CanvasMask>(); mask && mask->IsEnabled())
+            return true;
+    }
+    return false;
+}
+
+/// The canvas elements below the object, its own included, that draw something now, uncut.
+std::vector<Ref<Graphic>> DrawnGraphics(GameObject& object) {
+    std::vector<Ref<Graphic>> drawn;
+    for (const Ref<Graphic>& graphic : object.GetComponentsInChildren<Graphic>()) {
+        const Ref<Canvas> canvas = graphic->GetCanvas();
+        if (graphic->IsActiveAndEnabled() && graphic->GetRect() && canvas && canvas->IsActiveAndEnabled() &&
+            !IsClipped(*graphic))
+            drawn.push_back(graphic);
     }
     return drawn;
+}
+
+Bounds WorldBounds(const CanvasRect& rect) {
+    Bounds bounds(rect.GetWorldCorners()[0], Vector3(0.0f));
+    for (const Vector3& corner : rect.GetWorldCorners()) bounds.Encapsulate(corner);
+    return bounds;
+}
+
+// Across the screen's plane, what the object and its children draw, renderers and canvas elements; none when nothing
+// of it is drawn.
+std::optional<Bounds> DrawnBounds(GameObject& object) {
+    std::optional<Bounds> drawn;
+    const auto add = [&](const Bounds& bounds) { drawn ? drawn->Encapsulate(bounds) : void(drawn = bounds); };
+    for (const Ref<Renderer>& renderer : object.GetComponentsInChildren<Renderer>()) {
+        if (renderer->IsVisible() && !dynamic_cast<const Canvas*>(renderer.Get())) add(renderer->GetBounds());
+    }
+    for (const Ref<Graphic>& graphic : DrawnGraphics(object)) add(WorldBounds(*graphic->GetRect()));
+    return drawn;
+}
+
+std::string PathOf(GameObject& object) {
+    std::string path = object.Name();
+    for (Ref<Transform> above = object.GetTransform()->Parent(); above; above = above->Parent())
+        path = above->GetGameObject()->Name() + "/" + path;
+    return path;
+}
+
+/// In screen pixels, where a canvas element lies, and the part of the screen that its canvas is drawn in.
+std::pair<Rect, Rect> OnScreen(const Graphic& graphic) {
+    const Canvas& canvas = graphic.GetCanvas()->RootCanvas();
+    const Ref<Camera> camera =
+        canvas.RenderMode() == CanvasRenderMode::ScreenSpaceCamera ? canvas.EventCamera() : nullptr;
+    std::optional<Rect> place;
+    for (const Vector3& corner : graphic.GetRect()->GetWorldCorners()) {
+        const Vector2 point(camera ? camera->WorldToScreenPoint(corner) : corner);
+        if (!place) place = Rect{point.x, point.y, 0.0f, 0.0f};
+        place = Rect::MinMax(std::min(place->XMin(), point.x), std::min(place->YMin(), point.y),
+                             std::max(place->XMax(), point.x), std::max(place->YMax(), point.y));
+    }
+    const Rect view = camera ? camera->GetPixelRect() : Rect{0.0f, 0.0f, Screen::Size().x, Screen::Size().y};
+    return {*place, view};
 }
 
 }  // namespace
@@ -103,6 +161,25 @@ PLAY_STEP("expect-apart") {
     if (gap.x < 0.0f && gap.y < 0.0f) {
         throw StepFailed(
             fmt::format("'{}' lies on '{}' by {:.0f} x {:.0f}", line.Text(0), line.Text(1), -gap.x, -gap.y));
+    }
+}
+
+// expect-in-view NAME: every canvas element of the object and its children lies inside the view that its canvas is
+// drawn in, the pillar- or letter-boxed column of its camera.
+PLAY_STEP("expect-in-view") {
+    constexpr float kSlack = 1.5f;  // pixels, for rounding
+    const std::vector<Ref<Graphic>> drawn = DrawnGraphics(*RequireObject(line.Text(0)));
+    if (drawn.empty()) throw StepFailed(fmt::format("nothing of '{}' is drawn on a canvas", line.Text(0)));
+    for (const Ref<Graphic>& graphic : drawn) {
+        const auto [place, view] = OnScreen(*graphic);
+        const Vector2 out = glm::max(view.Min() - place.Min(), place.Max() - view.Max());
+        if (out.x > kSlack || out.y > kSlack) {
+            throw StepFailed(
+                fmt::format("'{}' reaches {:.0f} x {:.0f} pixels out of its view ({:.0f}, {:.0f}, "
+                            "{:.0f} x {:.0f})",
+                            PathOf(*graphic->GetGameObject()), std::max(out.x, 0.0f), std::max(out.y, 0.0f), view.x,
+                            view.y, view.width, view.height));
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // Time, and the world around the game.
 #include <cstdio>
 
+#include "engine/device/Window.h"
 #include "play/driver/Driver.h"
 #include "play/driver/Screenshots.h"
 
@@ -27,13 +28,31 @@ PLAY_STEP("locale") {
     driver.NextPlatform().systemLocale = line.Text(0);
 }
 
-// screen WxH: the screen's size in pixels from the next launch, as a device of another shape has it.
-PLAY_STEP("screen") {
+namespace {
+
+Vector2Int SizeOf(const Line& line) {
     int width = 0, height = 0;
     if (std::sscanf(line.Text(0).c_str(), "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0)
         throw StepFailed(fmt::format("'{}' is not WxH", line.Text(0)));
-    driver.NextPlatform().screenWidth = width;
-    driver.NextPlatform().screenHeight = height;
+    return {width, height};
+}
+
+}  // namespace
+
+// screen WxH: the screen's size in pixels from the next launch, as a device of another shape has it.
+PLAY_STEP("screen") {
+    const Vector2Int size = SizeOf(line);
+    driver.NextPlatform().screenWidth = size.x;
+    driver.NextPlatform().screenHeight = size.y;
+}
+
+// resize WxH: the window takes that size now, in whatever the game is doing, and keeps it at the next launch.
+PLAY_STEP("resize") {
+    const Vector2Int size = SizeOf(line);
+    driver.Frame();
+    Window::Current().ResizeOffscreen(size);
+    driver.NextPlatform().screenWidth = size.x;
+    driver.NextPlatform().screenHeight = size.y;
 }
 
 PLAY_STEP("background") {
