@@ -36,9 +36,13 @@ void PostProcessEffect::Start() {
 }
 
 void PostProcessEffect::InitializeRenderTexture() {
-    if (m_RenderTexture) return;
     m_IsLowEndDevice = HardwareManager::Instance()->IsLowEndDevice();
-    const Vector2Int size = Screen::Size() * (m_IsLowEndDevice ? LOW_END_SCREEN_SIZE_MULTIPLIER : 1.0f);
+    // The camera's own view, which is narrower or lower than the screen in a pillar- or letter-boxed window: a
+    // picture of the whole screen would be squeezed into it. A window that has changed its size takes a new one.
+    const Vector2 view = Screen::Size() * m_Camera->GetRect().Size();
+    const Vector2Int size =
+        glm::max(Vector2Int(view * (m_IsLowEndDevice ? LOW_END_SCREEN_SIZE_MULTIPLIER : 1.0f)), Vector2Int(1));
+    if (m_RenderTexture && Vector2Int(m_RenderTexture->Size()) == size) return;
     m_RenderTexture = Create<RenderTexture>(size.x, size.y);
     m_CaptureQuad->SharedMaterial()->SetMainTexture(m_RenderTexture.Get());
 }
@@ -68,10 +72,14 @@ void PostProcessEffect::TakeCapture() {
     InitializeRenderTexture();
     FitCaptureQuad();
 
+    // The picture holds the camera's whole view, which its rectangle on the screen would shrink again.
     m_IsCapturing = true;
+    const Rect onScreen = m_Camera->GetRect();
+    m_Camera->SetRect({0.0f, 0.0f, 1.0f, 1.0f});
     m_Camera->SetTargetTexture(m_RenderTexture.Get());
     m_Camera->Render();
     m_Camera->SetTargetTexture(nullptr);
+    m_Camera->SetRect(onScreen);
     m_IsCapturing = false;
     if (IsPostProcessing()) Graphics::Blit(*m_RenderTexture, m_RenderTexture.Get(), m_Material.Get());
 
