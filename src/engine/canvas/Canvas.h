@@ -13,10 +13,11 @@ ENGINE_ENUM(CanvasRenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
 /// The root of a tree of canvas elements, which it draws in the order of the tree: a later sibling covers an earlier
 /// one, and a child its parent. Its object needs a CanvasRect.
 ///
-/// Over the screen it is sized from `referenceResolution`, matched to the screen's width (0) or height (1), or with
-/// `expand` grown on one axis so that the whole reference fits any screen shape: in front
-/// of its camera at `planeDistance` (or, with `keepsDepth`, at the depth that its object has, so that whoever stacks
-/// screens decides it), or over everything in pixels. In the world it keeps its authored rectangle.
+/// In front of its camera it is sized from `referenceResolution` against the camera's view, which is narrower or lower
+/// than the window when the view is pillar- or letter-boxed: matched to the view's width (0) or height (1), or with
+/// `expand` grown on one axis so that the whole reference fits any shape. It stands at `planeDistance` (or, with
+/// `keepsDepth`, at the depth that its object has, so that whoever stacks screens decides it). Over everything it is
+/// sized the same way against the whole screen, in pixels. In the world it keeps its authored rectangle.
 /// A canvas below another is drawn over the rest of the outer one, by rising sorting order, and meets the pointer
 /// first; it takes the outer canvas's place and camera.
 class Canvas final : public Renderer {
