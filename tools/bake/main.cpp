@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bake/art/ContactSheet.h"
+#include "bake/creatives/Creatives.h"
 #include "bake/pipeline/BakeError.h"
 #include "bake/pipeline/Baker.h"
 #include "bake/rules/AllRules.h"
@@ -38,7 +39,13 @@ int BakeContent(const Workspace& workspace) {
     for (const std::string& error : report.errors) fmt::print(stderr, "{}\n", error);
     fmt::print("{} baked, {} up to date, {} removed, {} failed\n", report.baked, report.upToDate, report.removed,
                report.errors.size());
-    return report.errors.empty() ? 0 : 1;
+    // The local content server hands these out as they are, so they are made in its folder, which git ignores.
+    const CreativesReport creatives =
+        BakeCreatives(workspace, workspace.content.parent_path() / "tools/network-creatives/src",
+                      workspace.content / "served/content/creatives");
+    for (const std::string& error : creatives.errors) fmt::print(stderr, "{}\n", error);
+    if (creatives.made > 0) fmt::print("{} served creatives drawn\n", creatives.made);
+    return report.errors.empty() && creatives.errors.empty() ? 0 : 1;
 }
 
 int WriteContactSheet(const Workspace& workspace, const Arguments& arguments) {
