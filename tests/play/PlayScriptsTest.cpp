@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
+
+#include <unistd.h>
 
 #include "debug/DebugTools.h"
 
@@ -20,16 +23,22 @@ fs::path Driver(const fs::path& build) {
     return DebugTools::Enabled() && fs::exists(keeping) ? keeping : build / "bin/playtest";
 }
 
-Outcome RunScript(const std::string& name, bool takesShots, const std::string& options = "") {
-    const fs::path build = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-    std::string command = fmt::format("'{}' '{}/play/{}.play'", Driver(build).string(), TESTS_FOLDER, name);
-    if (takesShots) command += fmt::format(" --shots '{}/shots/{}'", build.string(), name);
-    command += " " + options;
+fs::path BuildFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
 
+Outcome RunCommand(const std::string& command) {
     std::FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     for (int c; (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);
     return {pclose(pipe), output};
+}
+
+Outcome RunScript(const std::string& name, bool takesShots, const std::string& options = "") {
+    const fs::path build = BuildFolder();
+    std::string command = fmt::format("'{}' '{}/play/{}.play'", Driver(build).string(), TESTS_FOLDER, name);
+    if (takesShots) command += fmt::format(" --shots '{}/shots/{}'", build.string(), name);
+    return RunCommand(command + " " + options);
 }
 
 /// Those in a folder below play/ are named with it.
@@ -81,7 +90,7 @@ TEST_P(DebugToolsPlayScript, Passes) {
 
 INSTANTIATE_TEST_SUITE_P(Play, DebugToolsPlayScript, testing::ValuesIn(ScriptNames("debug-tools")), TestName);
 
-// Each shot prints a hash of the state: objects, particles, trails, sounds, movies, texts and saved values.
+// Each shot prints a hash of the state: objects and bodies, particles, trails, sounds, movies, texts and saved values.
 TEST(PlayScripts, GiveTheSameStateWhetherOrNotAnythingIsDrawn) {
     // The menus; a run's effects, whose cameras draw through image hooks; every control; the movies and their sound.
     for (const std::string name : {"boot", "effects", "toolkit", "movies"}) {
@@ -90,6 +99,36 @@ TEST(PlayScripts, GiveTheSameStateWhetherOrNotAnythingIsDrawn) {
         ASSERT_EQ(undrawn.status, 0);
         EXPECT_EQ(undrawn.output, RunScript(name, true).output);
     }
+}
+
+// The last line is the hash of the final state, which a saved value changes, in the preferences as in the signed file.
+TEST(PlayScripts, HashEverySavedValue) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("saved-values-{}", getpid());
+    fs::create_directories(folder);
+    const auto finalHash = [&](const std::string& lines) {
+        const fs::path script = folder / "script.play";
+        std::FILE* file = std::fopen(script.c_str(), "w");
+        std::fputs(lines.c_str(), file);
+        std::fclose(file);
+        const Outcome outcome =
+            RunCommand(fmt::format("'{}' '{}' --offline", Driver(BuildFolder()).string(), script.string()));
+        EXPECT_EQ(outcome.status, 0) << outcome.output;
+        // The hash is the last line of sixteen hexadecimal digits; logged errors may follow it.
+        std::string hash;
+        std::istringstream lines(outcome.output);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.size() == 16 && line.find_first_not_of("0123456789abcdef") == std::string::npos) hash = line;
+        }
+        return hash;
+    };
+    const std::string plain = finalHash("set-save HashedValue 1\nset-save secure:HashedSecret 1\n");
+    const std::string preference = finalHash("set-save HashedValue 2\nset-save secure:HashedSecret 1\n");
+    const std::string secret = finalHash("set-save HashedValue 1\nset-save secure:HashedSecret 2\n");
+    EXPECT_FALSE(plain.empty());
+    EXPECT_EQ(plain, finalHash("set-save HashedValue 1\nset-save secure:HashedSecret 1\n"));
+    EXPECT_NE(plain, preference);
+    EXPECT_NE(plain, secret);
+    fs::remove_all(folder);
 }
 
 // A few of the seeds that tools/scripts/break-served.sh plays over all documents: a price beyond any integer, a table

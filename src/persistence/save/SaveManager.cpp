@@ -429,6 +429,10 @@ bool SaveManager::ContainsEncryptedKey(std::string_view key) const {
     return m_SecureSaveFile && m_SecureSaveFile->ContainsKey(key);
 }
 
+Engine::Table SaveManager::SecureValues() const {
+    return m_SecureSaveFile ? m_SecureSaveFile->SignedData() : Engine::Table{};
+}
+
 void SaveManager::Remove(std::string_view key) {
     if (!IsSecure(key)) {
         Preferences::DeleteKey(key);

@@ -63,6 +63,8 @@ public:
     bool ContainsEncryptedKey(std::string_view key) const;
     /// A secure key is unregistered too.
     void Remove(std::string_view key);
+    /// What the open save file holds; nothing while none is open.
+    Engine::Table SecureValues() const;
     /// Makes the key secure until the application ends, and moves an ordinary value of it into the file.
     void AddEncryptedKey(std::string_view key);
     void AddCloudKey(std::string_view key, bool useEncryption);

@@ -4,10 +4,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Strings.h"
+#include "engine/base/formats/Json.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasLabel.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/device/Screen.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/colliders/Collider2D.h"
 #include "engine/physics/touch/Collider.h"
 #include "engine/render/Camera.h"
@@ -16,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/text/TextRenderer.h"
 #include "engine/video/VideoPlayer.h"
+#include "persistence/save/SaveManager.h"
 #include "play/driver/Script.h"
 
 namespace Play {
@@ -120,7 +123,13 @@ std::string HashOfState() {
     std::string state;
     for (const Ref<Transform>& transform : FindObjectsOfType<Transform>()) {
         const Vector3 at = transform->Position();
-        state += fmt::format("{} {} {} {}\n", transform->Name(), at.x, at.y, at.z);
+        const Quaternion turn = transform->Rotation();
+        state += fmt::format("{} {} {} {} {} {} {} {}\n", transform->Name(), at.x, at.y, at.z, turn.w, turn.x, turn.y,
+                             turn.z);
+    }
+    for (const Ref<Rigidbody2D>& body : FindObjectsOfType<Rigidbody2D>()) {
+        const Vector2 velocity = body->Velocity();
+        state += fmt::format("{} {} {}\n", body->Name(), velocity.x, velocity.y);
     }
     // What moves without a transform of its own: particles, trails, sounds and movies.
     for (const Ref<ParticleSystem>& system : FindObjectsOfType<ParticleSystem>()) {
@@ -140,7 +149,10 @@ std::string HashOfState() {
         state += fmt::format("{} {} {}\n", player->Name(), player->Frame(), player->Time());
     }
     for (const std::string& text : VisibleTexts()) state += text;
-    for (const std::string& key : Preferences::Keys()) state += key;
+    // Saved values: the preferences, and the signed save while it is open.
+    for (const std::string& key : Preferences::Keys())
+        state += fmt::format("{}={}\n", key, Json::Write(Preferences::Get(key)));
+    if (!SaveManager::IsInstanceNull()) state += Json::Write(SaveManager::Instance()->SecureValues()) + "\n";
 
     std::string hash;
     for (const unsigned char byte : Crypto::Sha256(state).substr(0, 8)) hash += fmt::format("{:02x}", byte);
