@@ -1,4 +1,5 @@
 // Playing the run.
+#include <cmath>
 #include <set>
 
 #include <fmt/ranges.h>
@@ -20,6 +21,7 @@
 #include "game/run/modes/GameModeController.h"
 #include "game/run/progress/DistanceTracker.h"
 #include "game/run/road/Segment.h"
+#include "game/run/road/SegmentSpawnEvent.h"
 #include "game/run/road/SegmentSpawner.h"
 #include "game/run/road/WorldShifter.h"
 #include "game/run/score/ScoreController.h"
@@ -54,6 +56,33 @@ struct Census {
     std::optional<Counts> first;
 };
 
+/// What the road deals for the run: each segment must fit the run's difficulty, unless no other candidate did.
+struct Dealing {
+    bool isWatching = false;
+    bool isLaying = false;  // drive-segments lays segments whatever their difficulty
+    Ref<Segment> previous;  // the spawner never deals the same one twice in a row
+};
+
+void CheckDealt(SegmentSpawnEvent& event) {
+    Dealing& dealing = AppState<Dealing>();
+    if (dealing.isLaying || !event.Segment) return;
+    const Ref<Segment> previous = std::exchange(dealing.previous, event.Segment);
+    const auto spawner = InGameServiceLocator::Find<SegmentSpawner>();
+    const auto context = InGameServiceLocator::Find<GameModeContext>();
+    if (!spawner || !context) return;
+    const int difficulty = spawner->CurrentDifficulty();
+    if (event.Segment->IsValidForDifficulty(difficulty)) return;
+    const float maxUnits = std::ceil(context->DistanceRemaining());
+    for (const Ref<Segment>& other : context->GetActiveSegmentList()) {
+        if (!other || other == previous || !other->IsValidForDifficulty(difficulty) ||
+            (maxUnits >= 0.0f && static_cast<float>(other->m_UnitLengthCount) > maxUnits))
+            continue;
+        return Log::Error("The road dealt {} (difficulty {} to {}) at difficulty {}, though {} fits it",
+                          event.Segment->Name(), event.Segment->m_Difficulty.Min, event.Segment->m_Difficulty.Max,
+                          difficulty, other->Name());
+    }
+}
+
 template <class T>
 Ref<T> Service() {
     if (InGameServiceLocator::IsInstanceNull()) throw StepFailed("there is no run");
@@ -65,6 +94,8 @@ bool IsViewOnTop(const std::string& key) {
 }
 
 void WatchRoad() {
+    if (!std::exchange(AppState<Dealing>().isWatching, true))
+        TavixStudios::Velkar::GameEvents::GameEventDispatcher::AddEventHandler<SegmentSpawnEvent>(CheckDealt);
     const auto mode = Service<GameModeContext>()->CurrentGameModeStateId();
     if (!mode) return;
 
@@ -103,7 +134,9 @@ void Lay(Ref<Segment> segment) {
     for (const auto& record : segment->m_GameEntities) {
         Service<RoadObjectPool>()->CreateEntityPool(record->m_ID, Resources::Load<GameObject>(record->m_ID), 1);
     }
+    AppState<Dealing>().isLaying = true;
     Service<SegmentSpawner>()->SpawnSegment(segment);
+    AppState<Dealing>().isLaying = false;
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/assets/Fields.h"
+#include "engine/base/Log.h"
 #include "game/foundation/entities/GameEntity.h"
 #include "game/player/boosts/BoostDataManager.h"
+#include "game/run/progress/RunProgression.h"
 
 using namespace Engine;
 
@@ -31,6 +33,14 @@ void Segment::OnAfterLoad() {
     }
     m_TextureReferences.clear();
     for (const auto& [path, count] : counts) m_TextureReferences.push_back({path, count});
+}
+
+void Segment::OnValidate() {
+    if (m_Difficulty.Min <= 0 && m_Difficulty.Max <= 0) return;
+    const int levels = m_Difficulty.Max - m_Difficulty.Min + 1;
+    if (levels > RunProgression::NUM_ADDITIONAL_DIFFICULTIES_TO_LOAD) return;
+    Log::Error("{}: the difficulty range {} to {} spans {} levels, fewer than the {} of a run's window", ResourcePath(),
+               m_Difficulty.Min, m_Difficulty.Max, levels, RunProgression::NUM_ADDITIONAL_DIFFICULTIES_TO_LOAD + 1);
 }
 
 bool Segment::IsValidForDifficulty(int difficulty) const {

@@ -25,6 +25,9 @@ public:
 
     static void Describe(Engine::Fields<Segment>& fields);
     void OnAfterLoad() override;
+    /// A run loads the segments that fit either end of its window of difficulties, so a range narrower than the
+    /// window could lie between the ends and never be dealt.
+    void OnValidate() override;
 
     float Length() const { return static_cast<float>(m_UnitLengthCount) * UNIT_LENGTH; }
     bool IsValidForDifficulty(int difficulty) const;

@@ -219,14 +219,18 @@ void SegmentSpawner::SpawnNextSegment() {
     }
 }
 
+int SegmentSpawner::CurrentDifficulty() const {
+    return BossDataManager::Instance()->DifficultyLevel() +
+           m_RunProgression->GetDifficultyForState(m_GameModeContext->CurrentGameModeStateId());
+}
+
 Ref<Segment> SegmentSpawner::SelectSegment(const SegmentList& availableSegments) {
     m_Random->value();
     if (!m_GameModeContext) {
         Detavix::LogError(SEGMENT_SPAWNER_TAG, "GameModeController has not been assigned.");
         return nullptr;
     }
-    const int difficulty = BossDataManager::Instance()->DifficultyLevel() +
-                           m_RunProgression->GetDifficultyForState(m_GameModeContext->CurrentGameModeStateId());
+    const int difficulty = CurrentDifficulty();
     const float maxUnits = std::ceil(m_GameModeContext->DistanceRemaining());
 
     SegmentList fitting = availableSegments;

@@ -64,6 +64,8 @@ public:
     /// Empty when the hero is beyond the road's end.
     SegmentData GetPlayersActiveSegment() const;
     float CurrentEndPosition() const { return m_CurrentSegmentEndPosition; }
+    /// The difficulty that the next dealt segment must fit: the boss's level and the present mode's step.
+    int CurrentDifficulty() const;
 
     /// Its length in units, the segment, and its root.
     Engine::Event<int, Engine::Ref<Segment>, Engine::Ref<Engine::GameObject>> SegmentSpawned;
