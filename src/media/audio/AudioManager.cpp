@@ -1,11 +1,14 @@
 // The manager's lifetime, what acts on all channels at once, and finding clips.
 #include "media/audio/AudioManager.h"
 
+#include <set>
+
 #include "core/pausing/PauseManager.h"
 #include "engine/animation/clips/Cue.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/AppState.h"
 #include "engine/base/Exceptions.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/SceneManager.h"
 #include "platform/localization/service/ILocalizationService.h"
@@ -213,6 +216,12 @@ void AudioManager::ResumeVideoSource() {
     if (m_VideoAudioSource && !m_VideoAudioSource->IsPlaying()) m_VideoAudioSource->UnPause();
 }
 
+namespace {
+
+struct MissingClips : std::set<std::string> {};
+
+}  // namespace
+
 AudioManager::ClipRef AudioManager::LoadSFXClip(std::string_view path, bool isLocalized) {
     return FindClip(DEFAULT_SFX_PATH, path, isLocalized);
 }
@@ -226,7 +235,11 @@ AudioManager::ClipRef AudioManager::FindClip(std::string_view folder, std::strin
     ClipRef clip;
     if (isLocalized) clip = LoadLocalizedResource<AudioClip>(fmt::format("{}{{0}}/{}", folder, path));
     if (!clip) clip = Resources::Load<AudioClip>(fmt::format("{}{}", folder, path));
-    return clip ? clip : Resources::Load<AudioClip>(path);
+    if (!clip) clip = Resources::Load<AudioClip>(path);
+    // A clip that is not there plays nothing, so its name is told, once.
+    if (!clip && AppState<MissingClips>().emplace(fmt::format("{}{}", folder, path)).second)
+        Log::Warning("There is no sound clip {}{}", folder, path);
+    return clip;
 }
 
 std::vector<std::string> AudioManager::GetFallbackLocaleIdentifiers() {
