@@ -1,4 +1,9 @@
 // The content check: wrong content is silent at run time, so every authored file is loaded here.
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+
 #include "engine/assets/loading/ResourceStore.h"
 #include "engine/scene/FrameLoop.h"
 #include "support/EngineTest.h"
@@ -40,6 +45,22 @@ TEST_F(Content, EveryFileLoadsAndEveryNameLeadsSomewhere) {
     for (size_t i = 0; i < store.LoadedAssets().size(); ++i) {
         const Ref<Asset> asset = store.LoadedAssets()[i];
         Validate(*asset, asset->ResourcePath().empty() ? "an inline record" : asset->ResourcePath());
+    }
+}
+
+// Pictures, sounds and videos are made by the bake from text; one kept in git would go stale beside its source.
+TEST(ContentFiles, KeepNoMadeMediaInGit) {
+    const std::filesystem::path root =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path();
+    std::FILE* pipe = popen(fmt::format("git -C '{}' ls-files -- content 2>/dev/null", root.string()).c_str(), "r");
+    std::string listed;
+    for (int c; (c = std::fgetc(pipe)) != EOF;) listed += static_cast<char>(c);
+    if (pclose(pipe) != 0) GTEST_SKIP() << "not a git checkout";
+    const std::regex media(R"(.*\.(png|jpe?g|wav|ogg|mp3|mp4))", std::regex::icase);
+    std::istringstream lines(listed);
+    for (std::string line; std::getline(lines, line);) {
+        if (std::regex_match(line, media))
+            ADD_FAILURE() << line << " is kept in git; let the bake make it from its source";
     }
 }
 
