@@ -8,6 +8,7 @@
 #include "bake/creatives/Creatives.h"
 #include "bake/pipeline/BakeError.h"
 #include "bake/pipeline/Baker.h"
+#include "bake/pipeline/Files.h"
 #include "bake/rules/AllRules.h"
 
 namespace {
@@ -34,6 +35,25 @@ float ScaleArgument(const Arguments& arguments) {
     return arguments.size() > 3 ? std::stof(arguments[3]) : 1.0f;
 }
 
+/// Hidden, so that it is not taken for an asset: the names that content gives its clips and templates, a kind and a
+/// name a line, for the tests that compare them with the names that code uses.
+void WriteNames(const Workspace& workspace) {
+    std::string names;
+    for (const Path& file : ListFiles(workspace.assets)) {
+        const Path asset = file.lexically_relative(workspace.assets);
+        const std::string extension = asset.extension().string();
+        const Path name = Path(asset).replace_extension();
+        if (extension == ".wav" || extension == ".ogg" || extension == ".flac" || extension == ".mp3")
+            names += fmt::format("clip {}\n", name.string());
+    }
+    for (const Path& file : ListFiles(workspace.content / "Prefabs")) {
+        if (file.extension() == ".yaml")
+            names += fmt::format("template {}\n",
+                                 Path(file.lexically_relative(workspace.content)).replace_extension().string());
+    }
+    WriteFile(workspace.assets / ".names", names);
+}
+
 int BakeContent(const Workspace& workspace) {
     const BakeReport report = Baker(workspace, AllRules()).Run();
     for (const std::string& error : report.errors) fmt::print(stderr, "{}\n", error);
@@ -45,6 +65,7 @@ int BakeContent(const Workspace& workspace) {
                       workspace.content / "served/content/creatives");
     for (const std::string& error : creatives.errors) fmt::print(stderr, "{}\n", error);
     if (creatives.made > 0) fmt::print("{} served creatives drawn\n", creatives.made);
+    WriteNames(workspace);
     return report.errors.empty() && creatives.errors.empty() ? 0 : 1;
 }
 
