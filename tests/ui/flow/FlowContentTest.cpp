@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 
 #include "support/EngineTest.h"
 #include "ui/flow/screens/FlowManager.h"
@@ -47,14 +48,26 @@ TEST_F(ContentFlow, EveryActionThatContentOrCodeNamesIsDefined) {
         std::for_each(std::sregex_iterator(text.begin(), text.end(), pattern), {}, visit);
     };
 
-    // The shared vocabulary is wider than the game, so its constants count where they are used.
+    // The shared vocabulary is wider than the game, so its constants count where they are used. A constant of any
+    // other file that a call passes is looked up among all the code's constants, by its last name.
     const fs::path vocabulary = root / "src/ui/flow/screens/FlowManagerUtility.h";
+    const std::regex constant(R"re(\b([A-Z][A-Z_0-9]+)\s*=\s*"(\w+)")re");
     std::map<std::string, std::string> constants;
-    forEachMatch(read(vocabulary), std::regex(R"re((\w+) =\s+"(\w+)")re"),
-                 [&](const std::smatch& match) { constants[match[1]] = match[2]; });
+    std::map<std::string, std::set<std::string>> elsewhere;
+    for (const fs::path& file : fs::recursive_directory_iterator(root / "src")) {
+        if (file.extension() != ".cpp" && file.extension() != ".h") continue;
+        forEachMatch(read(file), constant, [&](const std::smatch& match) {
+            if (file == vocabulary) {
+                constants[match[1]] = match[2];
+            } else {
+                elsewhere[match[1]].insert(match[2]);
+            }
+        });
+    }
 
     const std::regex inContent(R"re((?:action|close|ActionKey): "?([A-Z][A-Z_0-9]+)\b)re");
-    const std::regex inCode(R"re("(GO_TO_\w+)"|TriggerAction\("(\w+)"|TriggerAction\(FlowManagerUtility::(\w+))re");
+    const std::regex inCode(
+        R"re("(GO_TO_\w+)"|TriggerAction\("(\w+)"|TriggerAction\(FlowManagerUtility::(\w+)|TriggerAction\((?:\w+::)*([A-Z][A-Z_0-9]+)\))re");
     int count = 0;
     for (const char* folder : {"content", "src"}) {
         for (const fs::path& file : fs::recursive_directory_iterator(root / folder)) {
@@ -65,9 +78,24 @@ TEST_F(ContentFlow, EveryActionThatContentOrCodeNamesIsDefined) {
                 continue;
 
             forEachMatch(text, isCode ? inCode : inContent, [&](const std::smatch& match) {
-                const std::string action = match[3].matched ? constants[match[3]] : match.str(1) + match.str(2);
-                EXPECT_TRUE(IsDefined(action)) << action << " in " << file;
-                ++count;
+                const std::string place =
+                    fmt::format("{}:{}", fs::relative(file, root).string(),
+                                std::count(text.begin(), text.begin() + match.position(0), '\n') + 1);
+                std::set<std::string> actions;
+                if (match[3].matched) {
+                    actions.insert(constants[match[3]]);
+                } else if (match[4].matched) {
+                    // A constant whose value is not written out where it is defined cannot be read here.
+                    const auto found =
+                        constants.contains(match[4]) ? std::set{constants[match[4]]} : elsewhere[match[4]];
+                    actions = found;
+                } else {
+                    actions.insert(match.str(1) + match.str(2));
+                }
+                for (const std::string& action : actions) {
+                    EXPECT_TRUE(IsDefined(action)) << place << ": the flow defines no action " << action;
+                    ++count;
+                }
             });
         }
     }
