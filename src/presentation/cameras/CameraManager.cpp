@@ -1,5 +1,7 @@
 #include "presentation/cameras/CameraManager.h"
 
+#include <algorithm>
+
 #include "engine/assets/Fields.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/AppState.h"
@@ -91,10 +93,12 @@ void CameraManager::RegisterCamera(std::string_view cameraName, Ref<Camera> cam,
     }
     if (applyAspect) ApplyAspect(cam);
     m_Cameras.Add(cameraName, cam);
+    if (!applyAspect) m_UnfittedKeys.emplace_back(cameraName);
 }
 
 void CameraManager::UnregisterCamera(std::string_view cameraName) {
     if (!m_Cameras.Remove(cameraName)) Log::Warning("Camera already removed!");
+    std::erase(m_UnfittedKeys, cameraName);
 }
 
 void CameraManager::RecalculateAspect() {
@@ -109,7 +113,10 @@ void CameraManager::OnScreenResized() {
     const Ref<Camera> gui = m_Cameras.GetOr(kGuiCameraKey);
     const float mainSize = m_MainCamera ? m_MainCamera->OrthographicSize() : 0.0f;
     const bool hasOwnSize = m_MainCamera && gui && mainSize != gui->OrthographicSize();
-    RecalculateAspect();
+    m_CameraResizer.CalculateAspect();
+    for (const auto& [key, camera] : m_Cameras) {
+        if (camera && std::ranges::count(m_UnfittedKeys, key) == 0) ApplyAspect(camera);
+    }
     if (hasOwnSize) m_MainCamera->SetOrthographicSize(mainSize);
 }
 

@@ -35,12 +35,15 @@ public:
     /// Throws KeyNotFound for a name that is not registered. A destroyed camera is logged, and gives none.
     Engine::Ref<Engine::Camera> Item(std::string_view key) const;
     std::vector<std::string> RegisteredKeys() const { return m_Cameras.Keys(); }
+    /// The camera under that name, or none when the name is free or its camera is gone; logs nothing.
+    Engine::Ref<Engine::Camera> Find(std::string_view key) const { return m_Cameras.GetOr(key); }
 
     /// Empty when the game has no sizes by view.
     Engine::Ref<SceneCameraSetup> CameraSetup() const { return m_CameraSetup; }
     void SetCameraSetup(Engine::Ref<SceneCameraSetup> setup) { m_CameraSetup = setup; }
 
-    /// A name that is taken is logged, and nothing changes.
+    /// A name that is taken is logged, and nothing changes. A camera registered without the fit keeps its own view
+    /// when the window changes its size too.
     void RegisterCamera(std::string_view cameraName, Engine::Ref<Engine::Camera> cam, bool applyAspect);
     void UnregisterCamera(std::string_view cameraName);
 
@@ -56,6 +59,7 @@ private:
     void OnScreenResized();
 
     Engine::OrderedMap<std::string, Engine::Ref<Engine::Camera>> m_Cameras;
+    std::vector<std::string> m_UnfittedKeys;
     Engine::Ref<Engine::Camera> m_MainCamera;
     CameraSizeCalculator m_CameraResizer;
     Engine::Ref<SceneCameraSetup> m_CameraSetup;

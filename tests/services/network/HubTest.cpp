@@ -1,9 +1,11 @@
 #include "engine/canvas/CanvasRect.h"
 #include "engine/device/Application.h"
+#include "engine/device/Window.h"
 #include "engine/render/Sprite.h"
 #include "engine/video/VideoPlayer.h"
 #include "media/audio/AudioManager.h"
 #include "media/video/TavixVideoPlayer.h"
+#include "presentation/cameras/CameraManager.h"
 #include "services/network/hub/TavixNetworkHub.h"
 #include "services/network/hub/TavixNetworkHubMoreTavix.h"
 #include "services/network/hub/UserActivity.h"
@@ -86,6 +88,33 @@ TEST_F(HubTelemetryTest, TheCloseEventsListTheCreativesWithoutTheirFormat) {
         EXPECT_EQ(UserActivity::RemoveCreativeFormat(test.names), test.listed) << test.names[0];
         EXPECT_EQ(UserActivity::GetValueForKey("creative_format"), test.format) << test.names[0];
     }
+}
+
+class HubCameraTest : public EngineTest {};
+
+TEST_F(HubCameraTest, ThePopupsCameraGoesByItsNameAndKeepsItsOwnViewWhenTheWindowChanges) {
+    const auto manager = CameraManager::Instance();
+    const auto popup = [this] {
+        return Make<TavixNetworkHubMoreTavix>("extends: Prefabs/Hub/Portrait/_3x4/TavixNetworkHubMoreTavix");
+    };
+    const auto first = popup();
+    EXPECT_EQ(manager->Find(TavixNetworkHubMoreTavix::HUB_CAMERA_NAME), first->HubCamera());
+
+    // A load makes the next popup while the last one still goes, as the hub does.
+    Engine::Destroy(first->GetGameObject());
+    const auto second = popup();
+    Step();
+    ASSERT_TRUE(second->HubCamera());
+    EXPECT_EQ(manager->Find(TavixNetworkHubMoreTavix::HUB_CAMERA_NAME), second->HubCamera());
+
+    // The world and the interface fit the new shape; the hub's camera fills the window as before.
+    const Engine::Rect whole = second->HubCamera()->GetRect();
+    Engine::Window::Current().ResizeOffscreen({1920, 1080});
+    EXPECT_LT(manager->GUICamera()->GetRect().Size().x, 1.0f);
+    EXPECT_TRUE(Engine::Vectors::Approximately(second->HubCamera()->GetRect().Size(), whole.Size()));
+
+    Engine::DestroyImmediate(second->GetGameObject());
+    EXPECT_THAT(manager->RegisteredKeys(), testing::Not(testing::Contains(TavixNetworkHubMoreTavix::HUB_CAMERA_NAME)));
 }
 
 class HubAudioTest : public EngineTest {};

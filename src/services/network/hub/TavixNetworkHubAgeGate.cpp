@@ -74,7 +74,9 @@ void TavixNetworkHubAgeGate::OnClosed(AgeGate::eResult result) {
 
 void TavixNetworkHubAgeGate::SetHubCameraEnabled(bool enabled) {
     auto* loader = TavixNetworkHubAdService::MoreTavixAdService();
-    if (loader && loader->MoreTavixHub()) loader->MoreTavixHub()->SetHidden(!enabled);
+    if (!loader || !loader->MoreTavixHub()) return;
+    loader->MoreTavixHub()->RegisterHubCamera();
+    loader->MoreTavixHub()->SetHidden(!enabled);
 }
 
 // ---- The vote

@@ -3,6 +3,7 @@
 #include "services/network/hub/TavixNetworkHubAgeGate.h"
 #include "services/settings/agegate/AgeGateTelemetry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/Resources.h"
@@ -22,6 +23,7 @@
 #include "media/video/VideoResource.h"
 #include "media/video/VideoTargets.h"
 #include "platform/device/TavixInternetReachability.h"
+#include "presentation/cameras/CameraManager.h"
 #include "services/network/core/NetworkUtilities.h"
 #include "services/network/core/TavixNetwork.h"
 #include "services/network/distribution/AppDistribution.h"
@@ -54,6 +56,7 @@ void TavixNetworkHubMoreTavix::Awake() {
     Engine::DontDestroyOnLoad(GetGameObject());
     GetGameObject()->SetActive(false);
     TavixInternetReachability::Instance()->RegisterCallback({this, &TavixNetworkHubMoreTavix::InternetStatusChange});
+    RegisterHubCamera();
     if (m_CloseButton) m_CloseButton->Click.Add(this, [this] { OnClosePressed(); });
 }
 
@@ -62,6 +65,14 @@ void TavixNetworkHubMoreTavix::OnDestroy() {
         TavixInternetReachability::Instance()->UnRegisterCallback(
             {this, &TavixNetworkHubMoreTavix::InternetStatusChange});
     TavixNetworkHubAdService::OnAgeGateSuccess().RemoveAll(this);
+    if (!CameraManager::IsInstanceNull()) {
+        // A popup that took over the name from this one keeps it.
+        const auto manager = CameraManager::Instance();
+        const Ref<Engine::Camera> registered = manager->Find(HUB_CAMERA_NAME);
+        if (std::ranges::count(manager->RegisteredKeys(), HUB_CAMERA_NAME) > 0 &&
+            (!registered || registered == m_Camera))
+            manager->UnregisterCamera(HUB_CAMERA_NAME);
+    }
     for (const Ref<Engine::Camera>& camera : m_DisabledCameras)
         if (camera) camera->SetEnabled(true);
     if (m_IsShowing && !FlowManager::IsInstanceNull()) {
@@ -69,6 +80,17 @@ void TavixNetworkHubMoreTavix::OnDestroy() {
         if (!AudioManager::IsInstanceNull())
             AudioManager::Instance()->SetShouldHandleFocusChange(m_AudioManagerFocusChange);
     }
+}
+
+void TavixNetworkHubMoreTavix::RegisterHubCamera() {
+    if (!m_Camera) return;
+    const auto manager = CameraManager::Instance();
+    if (std::ranges::count(manager->RegisteredKeys(), HUB_CAMERA_NAME) > 0) {
+        if (manager->Find(HUB_CAMERA_NAME) == m_Camera) return;
+        // The popup of the last load, which goes at the end of this frame, still holds the name.
+        manager->UnregisterCamera(HUB_CAMERA_NAME);
+    }
+    manager->RegisterCamera(HUB_CAMERA_NAME, m_Camera, false);
 }
 
 void TavixNetworkHubMoreTavix::Update() {

@@ -33,6 +33,8 @@ public:
     /// Steps aside for a view of the flow, such as the exit gate, which would otherwise lie under the hub's camera.
     void SetHidden(bool hidden);
     Engine::Ref<Engine::Camera> HubCamera() const { return m_Camera; }
+    /// Registers the popup's camera with the camera manager under HUB_CAMERA_NAME, without the fit, unless it is there.
+    void RegisterHubCamera();
     bool IsCloseButtonVisible() const;
 
     Engine::Event<> OnAdDismissed;
