@@ -1,12 +1,16 @@
 #include "engine/device/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 #include "game/run/road/WorldShifter.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/cameras/run/CameraConfigs.h"
 #include "presentation/cameras/shake/GameCameraShakeController.h"
 #include "presentation/capture/PostProcessEffect.h"
+#include "presentation/capture/WorldSpaceMask.h"
 #include "presentation/effects/electricity/ElectricityBolt.h"
 #include "presentation/effects/electricity/ElectricityDamageEffect.h"
 #include "presentation/effects/electricity/PathFollower.h"
@@ -59,6 +63,28 @@ TEST_F(RunEffectsTest, ACaptureStandsInForTheWorldsCamera) {
     EXPECT_FALSE(quad->IsEnabled());
     EXPECT_TRUE(camera->IsEnabled());
     EXPECT_FALSE(camera->TargetTexture());
+}
+
+TEST_F(RunEffectsTest, AWorldMaskStandsAtItsAnchorScaledByTheObjectOrTheAnchor) {
+    const std::pair<const char*, float> cases[] = {
+        {"", 2.0f}, {", m_UseWorldScale: false, m_UseAnchorScale: true", 6.0f}, {", m_UseWorldScale: false", 1.0f}};
+    for (const auto& [flags, scale] : cases) {
+        const auto root = Make(std::string(R"(
+scale: [2, 2, 1]
+WorldSpaceMask: {m_Renderer: ./Picture, m_MaskAnchor: ./Anchor, m_MaskTexture: Textures/Masks/BackupWindow)") +
+                               flags + R"(}
+children:
+  Picture: {MeshRenderer: {mesh: Meshes/Quad, material: Materials/Engine/Additive}}
+  Anchor: {position: [3, 4], scale: [3, 3, 1]})");
+        Step();
+        const auto mask = root->GetComponent<WorldSpaceMask>();
+        const auto material = root->GetTransform()->Find("Picture")->GetComponent<MeshRenderer>()->SharedMaterial();
+        EXPECT_EQ(material->GetShader()->Name(), WorldSpaceMask::DEFAULT_MASK_SHADER_NAME);
+        EXPECT_EQ(material->GetTexture("_MaskTex"), mask->MaskTexture());
+        EXPECT_EQ(material->GetVector("_MaskCenter"), Vector4(6, 8, 0, 0));
+        const Vector2 texture(mask->MaskTexture()->Width(), mask->MaskTexture()->Height());
+        EXPECT_EQ(material->GetVector("_MaskSize"), Vector4(texture * scale, 0, 0)) << flags;
+    }
 }
 
 TEST_F(RunEffectsTest, ARevealLastsAsLongAsTheHideBeforeIt) {

@@ -37,11 +37,11 @@ void PostProcessEffect::Start() {
 
 void PostProcessEffect::InitializeRenderTexture() {
     m_IsLowEndDevice = HardwareManager::Instance()->IsLowEndDevice();
+    if (m_IsLowEndDevice) m_ScreenSizeMultiplier = LOW_END_SCREEN_SIZE_MULTIPLIER;
     // The camera's own view, which is narrower or lower than the screen in a pillar- or letter-boxed window: a
     // picture of the whole screen would be squeezed into it. A window that has changed its size takes a new one.
     const Vector2 view = Screen::Size() * m_Camera->GetRect().Size();
-    const Vector2Int size =
-        glm::max(Vector2Int(view * (m_IsLowEndDevice ? LOW_END_SCREEN_SIZE_MULTIPLIER : 1.0f)), Vector2Int(1));
+    const Vector2Int size = glm::max(Vector2Int(view * m_ScreenSizeMultiplier), Vector2Int(1));
     if (m_RenderTexture && Vector2Int(m_RenderTexture->Size()) == size) return;
     m_RenderTexture = Create<RenderTexture>(size.x, size.y);
     m_CaptureQuad->SharedMaterial()->SetMainTexture(m_RenderTexture.Get());

@@ -42,6 +42,7 @@ private:
     bool m_PostProcessEnabled = false;
 
     Engine::Owned<Engine::RenderTexture> m_RenderTexture;
+    float m_ScreenSizeMultiplier = 1.0f;
     bool m_IsLowEndDevice = false;
     bool m_IsCapturing = false;
 };

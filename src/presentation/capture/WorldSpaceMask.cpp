@@ -33,7 +33,9 @@ void WorldSpaceMask::SetMaterial() {
 }
 
 void WorldSpaceMask::UseMaskShader() {
-    if (m_Material && !m_MaskShaderName.empty()) m_Material->SetShader(Shader::Find(m_MaskShaderName));
+    if (m_Material && !m_MaskShaderName.empty() && m_Material->Name() != m_MaskShaderName) {
+        m_Material->SetShader(Shader::Find(m_MaskShaderName));
+    }
 }
 
 void WorldSpaceMask::SetMask(Ref<Transform> maskAnchor, Ref<Texture> maskTexture) {
@@ -49,6 +51,11 @@ void WorldSpaceMask::SetMaskTexture(Ref<Texture> texture) {
 
 void WorldSpaceMask::LateUpdate() {
     if (m_Material) UpdateMask(*m_Material);
+}
+
+void WorldSpaceMask::OnDestroy() {
+    m_MaskAnchor = nullptr;
+    m_MaskTexture = nullptr;
 }
 
 void WorldSpaceMask::UpdateMask(Material& material) {

@@ -6,9 +6,11 @@
 #include "engine/device/NativeBridge.h"
 #include "engine/input/InputFeed.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "platform/localization/components/LocalizedText.h"
 #include "platform/native/Utils.h"
 #include "presentation/cameras/CameraManager.h"
+#include "presentation/sprites/TavixSprite.h"
 #include "support/EngineTest.h"
 #include "ui/flow/loading/LoadingScreenAnimator.h"
 #include "ui/flow/loading/VelkarLoadingScreen.h"
@@ -241,6 +243,8 @@ TEST_F(Flow, ARedirectIsFollowedOnlyToADefinedView) {
 TEST_F(Flow, ACoveredScreenMovesItsVisualsAwayAndBackToWhereTheyWoke) {
     Go("TO_COVERED");
     const Ref<Transform> visuals = GameObject::Find("Visuals")->GetTransform();
+    // As a popup is put at its depth once it has woken: the visuals come back to their place on the screen.
+    visuals->Parent()->SetPosition({0, 0, -100});
     for (int i = 0; i < 2; ++i) {
         Go("ASK");
         EXPECT_EQ(visuals->LocalPosition(), Vector3(0, 4050, 0));
@@ -296,6 +300,8 @@ children:
         }
         EXPECT_EQ(animator->IsActiveSelf(), isShown) << action;
     }
+    // A stop fades the picture out as well, which lets go of its texture.
+    EXPECT_FALSE(animator->GetTransform()->Find("Art/Camera")->GetComponent<Camera>()->TargetTexture());
 }
 
 TEST_F(Flow, TheLoadingScreenWaitsForTheRoadWheneverThatIsReported) {
@@ -334,6 +340,11 @@ TEST_F(Flow, TheLoadingArtShowsEachHintOnceARoundAndOwesNoTimeLeftOver) {
     const Ref<LocalizedText> hint = animator->GetTransform()->Find("Art/Sign/Hint")->GetComponent<LocalizedText>();
     RunFor(1.6f);
     animator->StartAnimation(nullptr);
+    const Ref<RenderTexture> picture =
+        animator->GetTransform()->Find("Art/Camera")->GetComponent<Camera>()->TargetTexture();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Size(), Vector2(1024, 1024));
+    EXPECT_EQ(picture->Format(), RenderTextureFormat::RGB565);
     std::set<std::string> round{hint->Key()};
     for (int change = 1; change < 3; ++change) {
         const std::string before = hint->Key();
@@ -393,6 +404,10 @@ TEST_F(Flow, ThePersistentBarIsMadeOnceUntilItIsUnloaded) {
     ASSERT_TRUE(bar);
     EXPECT_EQ(keeper->PersistentNavBarUI(), bar);
     EXPECT_EQ(bar->GetTransform()->Parent(), keeper->GetTransform());
+    // Taken from the game's resource bundle, whose pages its sprites then load.
+    const auto sprites = bar->GetComponentsInChildren<TavixSprite>(Search::IncludeInactive);
+    ASSERT_FALSE(sprites.empty());
+    for (const Ref<TavixSprite>& sprite : sprites) EXPECT_TRUE(sprite->SourceBundle()) << sprite->Name();
     keeper->UnLoadPersistentNavBar();
     Step();
     EXPECT_FALSE(bar);

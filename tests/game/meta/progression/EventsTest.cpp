@@ -7,9 +7,12 @@
 #include "game/meta/progression/events/screen/EventButton.h"
 #include "game/meta/progression/events/screen/EventsView.h"
 #include "game/meta/progression/events/screen/TierVisual.h"
+#include "game/meta/progression/missions/slots/MissionDataManager.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "game/run/score/ScoreEvent.h"
+#include "persistence/save/SaveManager.h"
 #include "platform/device/TavixInternetReachability.h"
+#include "presentation/capture/InGameRenderTexture.h"
 #include "ui/flow/loading/LoadingScreen.h"
 #include "ui/flow/navigation/NotificationHint.h"
 #include "ui/flow/screens/FlowManager.h"
@@ -309,6 +312,53 @@ TEST(EventsScreenClosing, LeadsBackToTheViewItWasOpenedFromOrElseToHeroSelect) {
                                        {"", "GO_TO_CHARACTER_SELECT"}}) {
         EXPECT_EQ(EventsView::ActionBackTo(from), action) << from;
     }
+}
+
+// The run's panels show their icons out of one sheet: the event and the villains' logo along the top, the missions
+// along the bottom without a gap for an empty slot, and the boss's portrait turned by a quarter in the top right.
+TEST_F(WorldEvents, TheRunsIconSheetPacksEachIconWhereItsCoordinatesSay) {
+    using enum InGameRenderTexture::eIconType;
+    const auto pixels = [](InGameRenderTexture& sheet, InGameRenderTexture::eIconType icon) {
+        Vector2 min, max;
+        sheet.GetIconUV(icon, min, max);
+        return Vector4(min * sheet.TextureSize(), max * sheet.TextureSize());
+    };
+    const auto logoLeft = [&] {
+        const auto sheet = Make("extends: Prefabs/Run/IconSheet")->GetComponent<InGameRenderTexture>();
+        const Vector4 logo = pixels(*sheet, DROSK_LOGO);
+        EXPECT_EQ(logo.w, sheet->TextureSize().y);
+        EXPECT_NEAR(logo.z - logo.x, sheet->GetIconSize(DROSK_LOGO).x, 0.01f);
+        return logo.x;
+    };
+    EXPECT_EQ(logoLeft(), InGameRenderTexture::SPRITE_MARGIN) << "without an event";
+
+    GoOnline();
+    Events().OnNewEventRevealed();
+    ASSERT_TRUE(Events().HasCurrentEvent());
+    SaveManager::Instance()->Save("CURRENT_MISSION0_KEY", "MissionRoadTrip");
+    SaveManager::Instance()->Save("CURRENT_MISSION2_KEY", "MissionMultiplier");
+    const auto missions = TavixStudios::Velkar::MissionDataManager::Instance();
+    missions->SetCanFetchNewMissions(false);
+    missions->RefreshMissions();
+    const auto sheet = Make("extends: Prefabs/Run/IconSheet")->GetComponent<InGameRenderTexture>();
+    const Vector4 event = pixels(*sheet, EVENT);
+    EXPECT_EQ(event.x, 0.0f);
+    EXPECT_EQ(event.w, sheet->TextureSize().y);
+    EXPECT_GT(event.z, 0.0f);
+    EXPECT_NEAR(logoLeft(), event.z + InGameRenderTexture::SPRITE_MARGIN, 0.01f);
+
+    const Vector4 first = pixels(*sheet, MISSION1), third = pixels(*sheet, MISSION3);
+    EXPECT_EQ(pixels(*sheet, MISSION2), Vector4(0.0f));
+    EXPECT_EQ(Vector2(first.x, first.y), Vector2(0.0f));
+    EXPECT_NEAR(third.x, first.z + InGameRenderTexture::SPRITE_MARGIN, 0.01f);
+    EXPECT_EQ(third.y, 0.0f);
+
+    const Vector4 boss = pixels(*sheet, BOSS);
+    EXPECT_EQ(Vector2(boss.z, boss.y), sheet->TextureSize());
+    EXPECT_NE(boss.z - boss.x, boss.y - boss.w);
+    EXPECT_NEAR(sheet->GetIconSize(BOSS).x, boss.y - boss.w, 0.01f) << "the portrait's height first";
+    const auto corners = sheet->GetIconUV(BOSS);
+    EXPECT_EQ(corners[2], Vector2(corners[0].x, corners[1].y));
 }
 
 }  // namespace
