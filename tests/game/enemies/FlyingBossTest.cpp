@@ -101,4 +101,17 @@ TEST_F(FlyingBossAnimationTest, ARobotsTellEndsOnTimeThoughItInterruptsATurn) {
     EXPECT_EQ(animator->CurrentAnimation(), "Plane_SrafeRight");
 }
 
+TEST_F(FlyingBossAnimationTest, ATransformationCutShortByItsEndCarriesNothingOn) {
+    const auto transform = [this] {
+        Spawn("Boss_PlanePelta_1", false);
+        handler->TransformToPlane({this, [this](const std::string&) { ++calls; }});
+        Step(3);
+    };
+    transform();
+    animator->SetEnabled(false);
+    transform();
+    DestroyImmediate(handler->GetGameObject());
+    EXPECT_EQ(calls, 0) << "a dying boss must not choose its next move, nor play its sounds";
+}
+
 }  // namespace

@@ -173,8 +173,9 @@ void FlyingBossAnimationHandler::OnNotify(Ref<ISubject> subject, const Value& ar
     const std::string clip = note->args->at(1).ToString();
     if (clip == LEFT_TO_RIGHT_ROBOT || clip == PLANE_TO_ROBOT) m_IsRight = true;
     if (clip == RIGHT_TO_LEFT_ROBOT) m_IsRight = false;
-    // An animator also reports a clip that is replaced or switched off, and nothing must follow on from that.
-    if (!m_IsReplacingClip && animator->GetGameObject()->IsActiveInHierarchy()) OnClipEnded(clip);
+    // An animator also reports a clip that is replaced or switched off, its object hidden or destroyed with the scene
+    // or the application, and nothing must follow on from that.
+    if (!m_IsReplacingClip && animator->IsActiveAndEnabled()) OnClipEnded(clip);
 }
 
 // Callbacks come after the next clip has started, so that a clip which they start is the one that stays.
