@@ -44,4 +44,14 @@ TEST_F(RammerTest, TheHerosRearSendsALiveCarBackButNotAWreck) {
     EXPECT_EQ(rammer->State(), DEAD);
 }
 
+// Two cars on one spot: each way out is as short as the other, and the car moves ahead and to the left.
+TEST_F(RammerTest, ACarOnTopOfAnotherMovesAheadAndLeft) {
+    const auto first = Spawn();
+    const auto second = Spawn();
+    for (const auto& rammer : {first, second}) rammer->ChangeState(NEXT_TO_ATTACK);
+    first->AvoidOtherUnits({first, second});
+    EXPECT_LT(first->Velocity().x, 0.0f);
+    EXPECT_GT(first->Velocity().y, 0.0f);
+}
+
 }  // namespace

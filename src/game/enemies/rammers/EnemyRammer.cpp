@@ -32,6 +32,7 @@
 #include "presentation/sprites/TavixSprite.h"
 #include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
 #include "presentation/timeline/effects/TimelineFade.h"
+#include "ui/flow/screens/FlowManager.h"
 
 using namespace Engine;
 
@@ -67,11 +68,9 @@ constexpr float RAMMER_CLIFF_JUMP_SCALE = 1.05f;
 constexpr float RAMMER_CLIFF_MIN_ROTATION = 5.0f;
 constexpr float RAMMER_CLIFF_MAX_ROTATION = 15.0f;
 
-/// The shorter of the two moves that part two overlapping spans.
-float WayOut(float ownMin, float ownMax, float otherMin, float otherMax) {
-    const float back = otherMin - ownMax;
-    const float on = otherMax - ownMin;
-    return std::abs(back) < std::abs(on) ? back : on;
+/// The shorter of the two moves that part two overlapping spans; the second on a tie.
+float ShorterMove(float first, float second) {
+    return std::abs(first) < std::abs(second) ? first : second;
 }
 
 }  // namespace
@@ -103,6 +102,11 @@ void EnemyRammer::Awake() {
     m_WarningTimer.m_OnDone.Add(this, &EnemyRammer::OnWarningDone);
     m_AttackEndTimer.m_OnDone.Add(this, &EnemyRammer::OnAttackDelayComplete);
     m_DamageFlash->InitFlash(false);
+    // A run scene started on its own gets no stream from the road; the car's place gives it one.
+    if (FlowManager::IsInstanceNull()) {
+        m_Random = std::make_shared<SeededRandom::Random>(
+            static_cast<int>(SeededRandom::Random::HashPosition(GetTransform()->Position())));
+    }
 }
 
 void EnemyRammer::OnDestroy() {
@@ -264,8 +268,8 @@ bool EnemyRammer::AvoidUnitsAt(const std::vector<Ref<EnemyRammer>>& units, float
     for (const Ref<EnemyRammer>& unit : units) {
         const auto [otherMin, otherMax] = boxAhead(*unit);
         if (&*unit == this || !PhysicsHelpers::Overlaps(min, max, otherMin, otherMax)) continue;
-        m_Velocity.y = std::max(0.0f, m_Velocity.y + WayOut(min.y, max.y, otherMin.y, otherMax.y) / lookAhead);
-        m_Velocity.x += WayOut(min.x, max.x, otherMin.x, otherMax.x) / lookAhead;
+        m_Velocity.y = std::max(0.0f, m_Velocity.y + ShorterMove(otherMin.y - max.y, otherMax.y - min.y) / lookAhead);
+        m_Velocity.x += ShorterMove(otherMax.x - min.x, otherMin.x - max.x) / lookAhead;
         ApplyVelocity();
         return true;
     }
@@ -390,7 +394,9 @@ void EnemyRammer::PlayExplosion(Ref<Transform> parent, Vector3 position) {
 
 void EnemyRammer::DoCollisionEnter(ICollisionHandler& other, const Collision2D& collisionInfo) {
     const bool isExposed = m_State == ATTACKING || m_State == ATTACK_END_DELAY || m_State == RETURNING;
-    if (other.ColliderType() != eColliderType::PLAYER_CAR || !isExposed || m_InvulnerabilityTimer.IsStarted()) return;
+    if (other.ColliderType() != eColliderType::PLAYER_CAR || !isExposed || m_InvulnerabilityTimer.IsStarted() ||
+        m_HealthComponent->CurrentHealth() <= 0.0f)
+        return;
 
     const float strikeSpeed = m_PlayerCar->MovementController()->HorizontalSpeed();
     const float strength = Mathf::Clamp01(std::abs(strikeSpeed - m_Velocity.x) / FULL_KNOCK_BACK_SPEED);
