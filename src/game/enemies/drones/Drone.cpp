@@ -97,9 +97,9 @@ std::string Drone::HumTag() const {
 void Drone::OnPhysicsUpdate() {
     if (m_State == WAIT_FOR_TRIGGER && IsTriggered()) NextPhase();
     if (m_State == WARNING || m_State == FIRING) {
-        Place({m_LaneX, 0.0f});
-        m_ChargingSprite->SetAlpha(m_Timer.Ratio());
         m_Timer.Update();
+        m_ChargingSprite->SetAlpha(m_Timer.Ratio());
+        Place({m_LaneX, 0.0f});
     }
 }
 
