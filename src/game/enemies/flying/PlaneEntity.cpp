@@ -212,7 +212,8 @@ void PlaneEntity::StartDive() {
 }
 
 void PlaneEntity::OnChargeDone() {
-    const bool isLast = m_CurrentChargePatternIndex >= m_CurrentChargePattern.m_Charges.size();
+    const bool isLast =
+        m_CurrentChargePattern.ID.empty() || m_CurrentChargePatternIndex >= m_CurrentChargePattern.m_Charges.size();
     if (isLast) m_SpeedLines->Hide();
     After(m_CurrentCharge.m_EndWaitTime, isLast ? &PlaneEntity::SelectNextMode : &PlaneEntity::StartChargeDelayTimer);
 }
@@ -257,7 +258,8 @@ void PlaneEntity::StartBombingRun() {
 
 void PlaneEntity::OnBombingPassDone() {
     m_BombingInitiated = false;
-    if (m_CurrentBombingPatternIndex >= m_CurrentBombingPattern.m_Charges.size()) {
+    if (m_CurrentBombingPattern.ID.empty() ||
+        m_CurrentBombingPatternIndex >= m_CurrentBombingPattern.m_Charges.size()) {
         return After(m_CurrentCharge.m_EndWaitTime, &PlaneEntity::SelectNextMode);
     }
 
