@@ -232,7 +232,7 @@ void RammerCoordinator::OnPhysicsUpdate() {
         return;
     }
 
-    if (!m_PendingUnits.empty()) ShowEntryAt(m_Director->Time() + m_IntroAnimationSpeed * Time::DeltaTime());
+    ShowEntryAt(m_Director->Time() + m_IntroAnimationSpeed * Time::DeltaTime());
     if (!m_ActiveUnits.empty()) UpdateRammerStates();
     if (!m_ActiveUnits.empty()) SetRammerTargets();
     if (m_IsOnboarding && m_IsMasterCoordinator) m_Onboarding.UpdateOnboardingHints(m_ActiveUnits);
