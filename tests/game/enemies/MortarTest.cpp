@@ -101,4 +101,16 @@ TEST_F(MortarTest, AShellStoppedBeforeItsStartNeverShows) {
     EXPECT_EQ(m_Landings, 0);
 }
 
+// The pooled shell is left as a new shot starts it: crosshair wide and unturned, shadow on the ground.
+TEST_F(MortarTest, AShellStoppedInFlightIsLeftAsItsNextShotStarts) {
+    Fire(0.0f);
+    Fly(30);
+    m_Shell->StopShot();
+    const auto child = [this](const char* name) { return m_Shell->GetTransform()->Find(name); };
+    EXPECT_FLOAT_EQ(child("Crosshair")->LocalScale().x, 1.5f);
+    EXPECT_FLOAT_EQ(child("Crosshair")->LocalAngle(), 0.0f);
+    EXPECT_FLOAT_EQ(child("Shadow")->LocalScale().x, 0.75f);
+    EXPECT_FALSE(m_Shell->GetGameObject()->IsActiveSelf());
+}
+
 }  // namespace
