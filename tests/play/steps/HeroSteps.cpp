@@ -150,6 +150,19 @@ PLAY_STEP("expect-main-gun") {
     if (!driver.RunUntil(holds, line.NumberOr(1, 1.0f))) throw StepFailed("it is not");
 }
 
+// Waits until one of the hero's laser guns may fire, or neither may, for a second unless told otherwise.
+PLAY_STEP("expect-laser-guns") {
+    const auto mayFire = [&](const char* path) {
+        const Ref<Transform> gun = Hero().GetTransform()->Find(path);
+        if (!gun) throw StepFailed(fmt::format("the hero has no {}", path));
+        return gun->GetComponent<FiringComponent>()->CanFire();
+    };
+    const auto holds = [&] {
+        return (mayFire("Guns/LeftLaser") || mayFire("Guns/RightLaser")) == (line.Text(0) == "on");
+    };
+    if (!driver.RunUntil(holds, line.NumberOr(1, 1.0f))) throw StepFailed("they are not");
+}
+
 // Waits until the power-up is on or off, for a second unless told otherwise.
 PLAY_STEP("expect-power-up") {
     const auto type = ParseEnum<Boost::eType>(line.Text(0));
