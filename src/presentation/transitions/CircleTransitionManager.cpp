@@ -13,13 +13,6 @@ ENGINE_CLASS(CircleTransitionManager, Component);
 
 namespace {
 
-constexpr std::string_view RESOLUTION_PROPERTY = "_Resolution";
-constexpr std::string_view ORIGIN_PROPERTY = "_Origin";
-constexpr std::string_view SECOND_ORIGIN_PROPERTY = "_SecondOrigin";
-constexpr std::string_view RADIUS_PROPERTY = "_Radius";
-constexpr std::string_view SECOND_RADIUS_PROPERTY = "_SecondRadius";
-constexpr std::string_view FUZZ_RATIO_PROPERTY = "_FuzzRatio";
-
 Vector2 ViewSize() {
     const Ref<Camera> camera = CameraManager::Instance()->GUICamera();
     return Vector2(camera->Aspect(), 1.0f) * (2.0f * camera->OrthographicSize());
@@ -27,18 +20,19 @@ Vector2 ViewSize() {
 
 /// Zero while the plain shader is in use.
 Vector2 ShownRadii(const Material& material) {
-    if (!material.HasProperty(RADIUS_PROPERTY)) return {};
-    return {material.GetFloat(RADIUS_PROPERTY), material.GetFloat(SECOND_RADIUS_PROPERTY)};
+    if (!material.HasProperty(CircleTransitionManager::RADIUS_PROPERTY)) return {};
+    return {material.GetFloat(CircleTransitionManager::RADIUS_PROPERTY),
+            material.GetFloat(CircleTransitionManager::SECOND_RADIUS_PROPERTY)};
 }
 
 void ShowRadii(Material& material, Vector2 radii) {
-    material.SetFloat(RADIUS_PROPERTY, radii.x);
-    material.SetFloat(SECOND_RADIUS_PROPERTY, radii.y);
+    material.SetFloat(CircleTransitionManager::RADIUS_PROPERTY, radii.x);
+    material.SetFloat(CircleTransitionManager::SECOND_RADIUS_PROPERTY, radii.y);
 }
 
 void ShowOrigins(Material& material, Vector2 first, Vector2 second) {
-    material.SetVector(ORIGIN_PROPERTY, {first, 0.0f, 0.0f});
-    material.SetVector(SECOND_ORIGIN_PROPERTY, {second, 0.0f, 0.0f});
+    material.SetVector(CircleTransitionManager::ORIGIN_PROPERTY, {first, 0.0f, 0.0f});
+    material.SetVector(CircleTransitionManager::SECOND_ORIGIN_PROPERTY, {second, 0.0f, 0.0f});
 }
 
 }  // namespace

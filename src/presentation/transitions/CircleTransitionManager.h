@@ -32,8 +32,15 @@ public:
         bool PlaySecondCircle = false;
     };
 
+    static constexpr std::string_view TRANSITION_ORIGIN_KEY = "TransitionOrigin";
     static constexpr std::string_view DEFAULT_SHADER = "Tavix Studios/Unlit Transparent";
     static constexpr std::string_view TRANSITION_SHADER = "Tavix Studios/Circle Transition";
+    static constexpr std::string_view RESOLUTION_PROPERTY = "_Resolution";
+    static constexpr std::string_view ORIGIN_PROPERTY = "_Origin";
+    static constexpr std::string_view SECOND_ORIGIN_PROPERTY = "_SecondOrigin";
+    static constexpr std::string_view RADIUS_PROPERTY = "_Radius";
+    static constexpr std::string_view SECOND_RADIUS_PROPERTY = "_SecondRadius";
+    static constexpr std::string_view FUZZ_RATIO_PROPERTY = "_FuzzRatio";
     static constexpr float SCALE_BUFFER = 10.0f;
 
     static void Describe(Engine::Fields<CircleTransitionManager>& fields);

@@ -35,7 +35,7 @@ void ClipLine::LateUpdate() {
     if (m_LeftClip && m_RightClip && m_FadeStart) {
         clip = {m_LeftClip->Position().x, m_RightClip->Position().x, m_FadeStart->Position().x, m_MaxFade};
     }
-    material->SetVector("_LineStart", {m_LineStart->Position(), 0.0f});
-    material->SetVector("_LineEnd", {m_LineEnd->Position(), 0.0f});
-    material->SetVector("_ClipWidth", clip);
+    material->SetVector(LINE_START_PROPERTY_KEY, {m_LineStart->Position(), 0.0f});
+    material->SetVector(LINE_END_PROPERTY_KEY, {m_LineEnd->Position(), 0.0f});
+    material->SetVector(CLIP_FADE_PROPERTY_KEY, clip);
 }

@@ -8,6 +8,9 @@ class Shader;
 /// Tells a renderer's shader the line below which it is cut off, and the sides between which it shows.
 class ClipLine final : public Engine::Component {
 public:
+    static constexpr std::string_view LINE_START_PROPERTY_KEY = "_LineStart";
+    static constexpr std::string_view LINE_END_PROPERTY_KEY = "_LineEnd";
+    static constexpr std::string_view CLIP_FADE_PROPERTY_KEY = "_ClipWidth";
     static constexpr Engine::Vector4 DEFAULT_CLIP_FADE_VECTOR{-1000.0f, 5000.0f, 5000.0f, 1.0f};
 
     static void Describe(Engine::Fields<ClipLine>& fields);

@@ -8,11 +8,7 @@ using namespace Engine;
 
 ENGINE_CLASS(ColorDodgeTransitioner, Component);
 
-namespace {
-constexpr std::string_view TARGET_DODGE_TEXTURE = "_DodgeTexture2";
-constexpr std::string_view DODGE_TEXTURE_RATIO = "_DodgeTextureRatio";
-constexpr std::string_view INTENSITY_RATIO = "_DodgeIntensity";
-}  // namespace
+using Properties = ColorDodgeTransitioner::ShaderProperties;
 
 void ColorDodgeTransitioner::ColorDodgeInfo::Describe(Fields<ColorDodgeInfo>& fields) {
     fields.Required("DodgeTexture", &ColorDodgeInfo::DodgeTexture);
@@ -36,7 +32,7 @@ void ColorDodgeTransitioner::TransitionOn(bool immediate) {
     m_TargetIndex = drawn == m_TargetIndex ? (drawn + 1) % std::max(count, 1) : drawn;
 
     const ColorDodgeInfo& info = m_DodgeInfos.at(m_TargetIndex);
-    m_ColourDodgeMaterial->SetTexture(TARGET_DODGE_TEXTURE, info.DodgeTexture);
+    m_ColourDodgeMaterial->SetTexture(Properties::TARGET_DODGE_TEXTURE, info.DodgeTexture);
     m_TargetIntensity = info.Intensity;
     TransitionTo(1.0f, immediate);
 }
@@ -47,7 +43,7 @@ void ColorDodgeTransitioner::TransitionTo(float ratio, bool immediate) {
         m_StartRatio = ratio;
         UpdateDodge();
     } else {
-        m_StartRatio = m_ColourDodgeMaterial->GetFloat(DODGE_TEXTURE_RATIO);
+        m_StartRatio = m_ColourDodgeMaterial->GetFloat(Properties::DODGE_TEXTURE_RATIO);
         m_Timer.Restart();
     }
 }
@@ -56,6 +52,7 @@ void ColorDodgeTransitioner::UpdateDodge() {
     const float ratio = Mathf::Lerp(m_StartRatio, m_TargetRatio, m_Timer.Ratio());
     // A layer over the whole screen costs as much when it shows nothing.
     if (const Ref<Renderer> layer = GetComponent<Renderer>()) layer->SetEnabled(ratio > 0.0f);
-    m_ColourDodgeMaterial->SetFloat(DODGE_TEXTURE_RATIO, ratio);
-    m_ColourDodgeMaterial->SetFloat(INTENSITY_RATIO, Mathf::Lerp(m_StartIntensity, m_TargetIntensity, ratio));
+    m_ColourDodgeMaterial->SetFloat(Properties::DODGE_TEXTURE_RATIO, ratio);
+    m_ColourDodgeMaterial->SetFloat(Properties::INTENSITY_RATIO,
+                                    Mathf::Lerp(m_StartIntensity, m_TargetIntensity, ratio));
 }

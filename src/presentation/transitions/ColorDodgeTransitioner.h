@@ -18,6 +18,11 @@ public:
     };
 
     static constexpr float TRANSITION_TIME = 1.5f;
+    struct ShaderProperties {
+        static constexpr std::string_view TARGET_DODGE_TEXTURE = "_DodgeTexture2";
+        static constexpr std::string_view DODGE_TEXTURE_RATIO = "_DodgeTextureRatio";
+        static constexpr std::string_view INTENSITY_RATIO = "_DodgeIntensity";
+    };
 
     static void Describe(Engine::Fields<ColorDodgeTransitioner>& fields);
 
