@@ -65,11 +65,13 @@ void AppInitializer::Process() {
     if (!next->WillReport()) m_CurrentInitializer = nullptr;
 }
 
-void AppInitializer::OnSucceeded(Engine::Ref<ScriptableInitializer>) {
+void AppInitializer::OnSucceeded(Engine::Ref<ScriptableInitializer> initializer) {
+    if (!initializer) throw Engine::ArgumentNull("initializer");
     m_CurrentInitializer = nullptr;
 }
 
 void AppInitializer::OnFailed(Engine::Ref<ScriptableInitializer> initializer) {
+    if (!initializer) throw Engine::ArgumentNull("initializer");
     if (!initializer->HaltOnFailure()) m_CurrentInitializer = nullptr;
 }
 
@@ -104,6 +106,7 @@ void AppInitializer::Show(Engine::Ref<InitializationScreen> screenTemplate) {
 }
 
 void AppInitializer::OnHidden(Engine::Ref<InitializationScreen> screen) {
+    if (!screen) throw Engine::ArgumentNull("screen");
     screen->Hidden.Remove(&AppInitializer::OnHidden);
     screen->Destroy();
 }

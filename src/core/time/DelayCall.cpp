@@ -21,6 +21,8 @@ struct TimeDelayedCall {
 /// Each of its two pumps is on the runner's list only while it has work.
 class DelayedCalls final : public Tracked {
 public:
+    DelayedCalls() { m_TimeDelayedCalls.reserve(DelayCall::DEFAULT_QUEUE_SIZE); }
+
     int AddTimed(float length, Action<> callback, std::string tag) {
         auto slot = std::ranges::find(m_TimeDelayedCalls, true, &TimeDelayedCall::IsComplete);
         if (slot == m_TimeDelayedCalls.end()) slot = m_TimeDelayedCalls.emplace(slot);

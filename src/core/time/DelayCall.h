@@ -9,6 +9,9 @@ class DelayCall {
 public:
     using DelayedDelegate = Engine::Action<>;
 
+    /// Room for this many timed calls at first; the slots are reused, and grow only past it.
+    static constexpr int DEFAULT_QUEUE_SIZE = 5;
+
     /// After that much scaled time, and never before the next frame's tick; the pause manager does not hold it.
     /// Gives an identifier from 1 to 65535.
     static int BySeconds(float length, DelayedDelegate callback, std::string tag = {});

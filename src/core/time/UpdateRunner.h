@@ -7,6 +7,7 @@
 class UpdateRunner final : public Engine::Component {
 public:
     static constexpr std::string_view GAMEOBJECT_NAME = "Update Runner";
+    using UpdateDelegate = Engine::Action<>;
 
     static Engine::Ref<UpdateRunner> Instance();
     /// A load hook.

@@ -30,6 +30,8 @@ TEST_F(ColorsTest, ReadsAndWritesTexts) {
     EXPECT_EQ(ColorExtensions::Parse("RGBA(1.000, 0.000, 0.000, 1.000)"), Color::Red);
     for (const char* text : {"RGB(1, 0, 0)", "(", ""}) EXPECT_EQ(ColorExtensions::Parse(text), Color::White);
     EXPECT_EQ(ColorExtensions::ToHex({1, 0.5f, 0.02f}), "FF7F05");
+    // A channel outside 0 to 1 still gives two digits, which FromHex reads back.
+    EXPECT_EQ(ColorExtensions::ToHex({1.5f, -0.2f, 0}), "FF0000");
     EXPECT_THROW(ColorExtensions::FromHex("FF80GG"), FormatException);
     ExpectError("not 6 characters long");
     EXPECT_EQ(ColorExtensions::FromHex("#FF8000"), Color::Clear);

@@ -15,6 +15,9 @@ TEST_F(AnimationPauseHandlerTest, APauseHoldsClipPlayersAndTweens) {
     AddContent("Clips/Slide", "{class: AnimationClip, loop: true, speed: 2, position.x: {0: 0, 2: 1}}");
     AddContent("Shared", "{class: AnimatorController, include: Clips/Slide}");
     const auto player = Make<ClipPlayer>("ClipPlayer: {controller: {include: [Shared]}, play: Slide}");
+    // A player that was switched off before the pause stays off after it.
+    const auto idle = Make<ClipPlayer>("ClipPlayer: {controller: {include: [Shared]}, play: Slide}");
+    idle->SetEnabled(false);
     const Tween tween = Tweens::LocalMoveY(player->GetTransform(), 1.0f, 2.0f);
     EXPECT_EQ(player->PlayTime("Slide"), 1.0f);
 
@@ -25,4 +28,5 @@ TEST_F(AnimationPauseHandlerTest, APauseHoldsClipPlayersAndTweens) {
     RunFor(0.75f);
     EXPECT_NEAR(player->GetTransform()->Position().x, 0.25f, 0.04f);
     EXPECT_TRUE(tween.IsPlaying());
+    EXPECT_FALSE(idle->IsEnabled());
 }
