@@ -7,6 +7,9 @@
 #include "services/settings/rating/RateThisAppManager.h"
 
 #include "core/logging/Detavix.h"
+#include "core/touch/TouchManager.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "game/meta/economy/currency/PlayerFunds.h"
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
 #include "game/meta/economy/heroselect/CharacterSelectScroller.h"
@@ -16,6 +19,7 @@
 #include "game/meta/economy/previews/CharacterContextLoader.h"
 #include "game/meta/progression/events/EventManager.h"
 #include "game/meta/progression/fuel/FuelDataManager.h"
+#include "game/meta/progression/fuel/FuelTimerUI.h"
 #include "game/meta/progression/offers/UpsellController.h"
 #include "game/meta/progression/profile/GameStatistics.h"
 #include "game/meta/progression/profile/PlayerProfile.h"
@@ -28,6 +32,9 @@
 #include "services/advertising/front/AdvertisementCallbacks.h"
 #include "services/advertising/front/AdvertisementHelper.h"
 #include "services/advertising/module/AdvertisementUtilities.h"
+#include "services/settings/agegate/AgeGateBuilder.h"
+#include "services/settings/configurations/SettingsConfiguration.h"
+#include "services/settings/configurations/SettingsInitializer.h"
 #include "telemetry/game/Telemetry.h"
 #include "telemetry/game/UserPropertyTracking.h"
 #include "ui/flow/navigation/NavBarUI.h"
@@ -46,11 +53,8 @@ ENGINE_CLASS(CharacterSelectView, View);
 
 namespace {
 
-constexpr std::array AUDIO_RESOURCES_REQUIRED{
-    eMenuSound::CARROUSEL_SNAP,    eMenuSound::CHARACTER_UNLOCK, eMenuSound::TAB_TAP,
-    eMenuSound::STAT_UPGRADE,      eMenuSound::EVOLVE,           eMenuSound::EVOLVE_VOC,
-    eMenuSound::INSUFFICIENT_FUEL, eMenuSound::STORE_NOT_ENOUGH, eMenuSound::FUEL_TO_METER};
 constexpr float kOfferScrollSpeed = 3500;
+constexpr float kLockedPlayButtonAlpha = 0.5f;
 
 /// What outlives the screen's scene.
 struct Visits {
@@ -58,7 +62,7 @@ struct Visits {
     bool shouldShowErrorOnAdFail = true;
 };
 
-bool AreOffersAllowed() {
+bool IsPastFirstLessons() {
     return FTUXManager::Instance()->CurrentPhase() >= FTUX::eFTUXStateId::FOURTH_LOOP_STATE;
 }
 
@@ -67,6 +71,7 @@ bool AreOffersAllowed() {
 void CharacterSelectView::Describe(Fields<CharacterSelectView>& fields) {
     fields.Required("m_PlayButton", &CharacterSelectView::m_PlayButton);
     fields.Required("m_SettingsButton", &CharacterSelectView::m_SettingsButton);
+    fields.Optional("m_CharacterPlayButton", &CharacterSelectView::m_CharacterPlayButton);
     fields.Required("m_NavigateRight", &CharacterSelectView::m_NavigateRight);
     fields.Required("m_NavigateLeft", &CharacterSelectView::m_NavigateLeft);
     fields.Required("m_ScrollItemController", &CharacterSelectView::m_ScrollItemController);
@@ -93,31 +98,43 @@ void CharacterSelectView::OnViewLoaded(const Table& parameters) {
     View::OnViewLoaded(parameters);
     CharacterContextLoader::Instance()->Load();  // in case no movie has played
     CharacterContextLoader::Instance()->SetAnchorsEnable(true);
+    m_AdvertisementCallbacks = std::make_unique<Common::AdvertisementCallbacks>();
+    m_AdvertisementCallbacks->AddOnAdSuccess({this, &CharacterSelectView::WatchedAdSuccess});
+    m_AdvertisementCallbacks->AddOnAdFailure({this, &CharacterSelectView::WatchedAdFailure});
 
-    m_NavigateLeft->ButtonFiredResponse.Add(this, [this] { Navigate(-1); });
+    if (m_CharacterPlayButton)
+        m_CharacterPlayButton->ButtonFiredResponse.Add(this, &CharacterSelectView::OnCharacterClicked);
     m_NavigateRight->ButtonFiredResponse.Add(this, [this] { Navigate(1); });
+    m_NavigateLeft->ButtonFiredResponse.Add(this, [this] { Navigate(-1); });
+    m_SettingsButton->ButtonFiredResponse.Add(this, &CharacterSelectView::OnSettingsButtonFired);
+    m_StatDisplay->m_OnUpgradePurchased.Add(m_FTUXHandler, &CharacterSelectFTUXHandler::OnUpgradePurchased);
     m_ScrollItemController->RegisterObserver(this);
-    m_AdCallbacks = std::make_unique<Common::AdvertisementCallbacks>();
-    m_AdCallbacks->AddOnAdFailure({this, &CharacterSelectView::WatchedAdFailure});
     WorldWideEvents::EventManager::Instance()->CheckForTimeCheat();
 }
 
 void CharacterSelectView::OnViewOpened() {
     View::OnViewOpened();
-    NavBar()->Show();
-    NavBar()->UpdateButtonStates();
     SetMenusActive(true);
+    const bool hasOpenedLesson = m_FTUXHandler->Init(NavBar(), m_StatDisplay);
+    NavBar()->UpdateButtonStates();
     for (const eMenuSound sound : AUDIO_RESOURCES_REQUIRED) NavBar()->GetUIAudioController()->LoadClip(sound);
 
-    const bool isLaunch = !std::exchange(AppState<Visits>().hasLaunched, true);
-    if (!m_FTUXHandler->RefreshFTUX() && !m_FTUXHandler->HasShownNarrativePanelsThisLoop()) {
-        if (isLaunch) {
-            OnLaunch();
-        } else {
-            RunOpeningSequence();
+    const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
+    if (!heroes->HasUnlockedCharacter(heroes->PreviouslySelectedCharacter())) {
+        if (m_CharacterPlayButton) m_CharacterPlayButton->SetEnabled(false);
+        for (const Ref<Renderer>& renderer : m_PlayButton->GetGameObject()->GetComponentsInChildren<Renderer>()) {
+            if (!renderer->IsEnabled()) continue;
+            const Ref<Material> material = renderer->GetMaterial();
+            material->SetColor(material->GetColor().WithAlpha(kLockedPlayButtonAlpha));
         }
-    } else if (m_FTUXHandler->HasShownNarrativePanelsThisLoop()) {
-        GameStatistics::Instance()->SetHasCompletedLoop(false);  // the story took the place of the greeting
+    }
+
+    if (hasOpenedLesson && !m_FTUXHandler->HasShownNarrativePanelsThisLoop()) {
+        // The lesson's own popup (the free gems, the second hero's offer) is the greeting.
+    } else if (!AppState<Visits>().hasLaunched && !m_FTUXHandler->HasShownNarrativePanelsThisLoop()) {
+        OnLaunch();
+    } else {
+        RunOpeningSequence();
     }
     // After the greeting: the button's preload holds the advertisement queue, and the front refuses to offer
     // anything while a request is being worked.
@@ -132,14 +149,10 @@ void CharacterSelectView::ShowHubButton() {
 }
 
 void CharacterSelectView::OnLaunch() {
+    AppState<Visits>().hasLaunched = true;
     const auto offers = UpsellController::Instance();
-    if (AreOffersAllowed() && offers->ShowEventEnd()) return;
+    if (IsPastFirstLessons() && offers->ShowEventEnd()) return;
     if (offers->ShouldShowTimeBasedReward()) return;
-    // Nor does the launch's promotion come between the menus' lessons, which a new player meets on this first showing.
-    if (!AreOffersAllowed()) return;
-    // The promotions come up once the game is online and has their documents, which may be after this first
-    // showing: the gift is then offered as soon as they are ready, if the player is still here.
-    AdvertisementHelper::AdvertisementsReady().Add(this, &CharacterSelectView::OnAdvertisementsReady);
 
     ShouldShowErrorOnAdFail() = false;
     AudioManager::Instance()->OnAdStarted();
@@ -147,29 +160,24 @@ void CharacterSelectView::OnLaunch() {
     AdvertisementHelper::ShowAdvertisement("Launch", 0.0f, "", false);
 }
 
-void CharacterSelectView::OnAdvertisementsReady() {
-    AdvertisementHelper::AdvertisementsReady().Remove(this, &CharacterSelectView::OnAdvertisementsReady);
-    const Ref<FlowManager> flow = FlowManager::Instance();
-    if (flow->IsBusy() || flow->CurrentView() != Ref<View>(this)) return;
-    UpsellController::Instance()->ShouldShowTimeBasedReward();
-}
-
 /// At most one popup greets the player.
 void CharacterSelectView::RunOpeningSequence() {
     const Ref<FlowManager> flow = FlowManager::Instance();
     const bool hasCompletedLoop = GameStatistics::Instance()->HasCompletedLoop();
+    if (m_FTUXHandler->HasShownNarrativePanelsThisLoop()) {
+        GameStatistics::Instance()->SetHasCompletedLoop(false);  // the story took the place of the greeting
+        return;
+    }
     if (hasCompletedLoop) m_ShowedRateThisApp = RateThisAppManager::Instance()->TriggerPopup();
 
     const bool isBackFromRun = hasCompletedLoop && flow->LastActiveViewKey() == "GAME_SCENE" &&
                                flow->LastUsedActionKey() == "GO_TO_CHARACTER_SELECT";
     const auto offers = UpsellController::Instance();
-    // While the menus' lessons lead the player, events are still locked and no promotion comes between the lessons.
-    const bool hasOpenedPopup =
-        !m_ShowedRateThisApp && ((AreOffersAllowed() && offers->ShowEventEnd()) || offers->ShouldShowTimeBasedReward());
+    // An event's end waits for the lessons to unlock the events, since its answer leads there.
+    const bool hasOpenedPopup = !m_ShowedRateThisApp && ((IsPastFirstLessons() && offers->ShowEventEnd()) ||
+                                                         offers->ShouldShowTimeBasedReward());
     const bool hasShownOffer = isBackFromRun && !m_ShowedRateThisApp && !hasOpenedPopup && ShowOpeningOffer();
-    if (!m_ShowedRateThisApp && !hasOpenedPopup && !hasShownOffer && AreOffersAllowed()) {
-        ShowInterstitial(hasCompletedLoop);
-    }
+    if (!m_ShowedRateThisApp && !hasOpenedPopup && !hasShownOffer) ShowInterstitial(hasCompletedLoop);
     GameStatistics::Instance()->SetHasCompletedLoop(false);
 }
 
@@ -206,7 +214,7 @@ void CharacterSelectView::ReportAdFailure() {
 
 bool CharacterSelectView::ShowOpeningOffer() const {
     const Ref<FTUXManager> tutorial = FTUXManager::Instance();
-    if (!AreOffersAllowed()) return false;
+    if (!IsPastFirstLessons()) return false;
     if (tutorial->HasSecondCharacterToUnlock() &&
         PlayerCarsDataManager::Instance()->CanUnlock(tutorial->ForcedPurchaseCharacter())) {
         return false;
@@ -234,14 +242,22 @@ void CharacterSelectView::OnFocusGain() {
     const auto highlighter = TavixStudios::Velkar::Common::ServiceLocator::Highlighter();
     if (popup == "AGE_GATE" && highlighter)
         highlighter->SetState(TavixStudios::Velkar::Highlighter::HighlighterState::READY);
-    if (popup == "NARRATIVE_POPUP" || popup == "FREE_HARD_CURRENCY_POPUP") m_FTUXHandler->RefreshFTUX();
-    if (popup == "EVENT_END_POPUP" && answer == "OK") {
-        flow->TriggerAction("GO_TO_EVENTS");
-    } else {
-        ShowHubButton();
+    const Value& reward = GetParameter("RewardStatus");
+    const auto* rewardResult = reward.TryAs<Tavix::Advertisements::AdRewardInfo::eRewardResult>();
+    if (rewardResult && *rewardResult == Tavix::Advertisements::AdRewardInfo::eRewardResult::REWARD_SUCCESS) {
+        if (const Ref<FuelTimerUI> timer = NavBar()->GetFuelTimerUI()) timer->SetTimerSpeed();
     }
+    const bool isToEvents = popup == "EVENT_END_POPUP" && answer == "OK";
+    if (isToEvents) flow->TriggerAction("GO_TO_EVENTS");
     if (popup == "OUT_OF_FUEL_UPSELL_POPUP" && answer != "CANCEL") m_PlayButton->EnableFtuxAsset(true);  // refuelled
     if (popup == "UPSELL_CHARACTER_POPUP" && answer == "YES") OnCharacterOfferAccepted();
+    if (!isToEvents) ShowHubButton();
+}
+
+void CharacterSelectView::StartFocusGainingSequence() {
+    View::StartFocusGainingSequence();
+    const std::string popup = FlowManager::Instance()->LastActiveViewKey();
+    if (popup == "NARRATIVE_POPUP" || popup == "FREE_HARD_CURRENCY_POPUP") m_FTUXHandler->RefreshFTUX();
 }
 
 // A popup over the screen ends the darkening of a wrong tap, and allows no more until the lesson is set again.
@@ -253,7 +269,10 @@ void CharacterSelectView::OnFocusLost() {
 }
 
 void CharacterSelectView::OnCharacterOfferAccepted() {
-    if (GetParameter("FORCED_PURCHASE_UPSELL").AsOr(false)) return m_FTUXHandler->ForceUnlockSecondCharacter();
+    if (GetParameter("FORCED_PURCHASE_UPSELL").AsOr(false)) {
+        m_StatDisplay->m_OnUnlockSequenceDone.Add(m_FTUXHandler, &CharacterSelectFTUXHandler::OnUnlockSequenceDone);
+        return m_FTUXHandler->ForceUnlockSecondCharacter();
+    }
 
     const auto profile = PlayerInsights::PlayerProfile::Instance();
     profile->CurrentPlayerProfile.PlayerDefeatCount = 0;
@@ -283,14 +302,44 @@ void CharacterSelectView::StartClosingSequence() {
 }
 
 void CharacterSelectView::OnViewClosed() {
-    AdvertisementHelper::AdvertisementsReady().Remove(this, &CharacterSelectView::OnAdvertisementsReady);
-    m_AdCallbacks.reset();
+    m_AdvertisementCallbacks.reset();
+    if (m_CharacterPlayButton)
+        m_CharacterPlayButton->ButtonFiredResponse.Remove(this, &CharacterSelectView::OnCharacterClicked);
+    m_NavigateRight->ButtonFiredResponse.RemoveAll(this);
+    m_NavigateLeft->ButtonFiredResponse.RemoveAll(this);
+    m_SettingsButton->ButtonFiredResponse.Remove(this, &CharacterSelectView::OnSettingsButtonFired);
+    m_StatDisplay->m_OnUpgradePurchased.Remove(m_FTUXHandler, &CharacterSelectFTUXHandler::OnUpgradePurchased);
+    m_StatDisplay->m_OnUnlockSequenceDone.Remove(m_FTUXHandler, &CharacterSelectFTUXHandler::OnUnlockSequenceDone);
     m_ScrollItemController->UnregisterObserver(this);
     if (const auto highlighter = TavixStudios::Velkar::Common::ServiceLocator::Highlighter())
         highlighter->ClearHighlights();
     m_StatDisplay->ReturnCharacterPreview();
     CharacterContextLoader::Instance()->SetAnchorsEnable(false);
     View::OnViewClosed();
+}
+
+void CharacterSelectView::OnCharacterClicked() {
+    FlowManager::Instance()->TriggerAction("GO_TO_CHARACTER_SELECT");
+}
+
+/// A grown-up answers first, when the settings ask for it.
+void CharacterSelectView::OnSettingsButtonFired() {
+    const Ref<TavixStudios::Settings::Configurations::SettingsConfiguration> settings =
+        TavixStudios::Settings::Initialization::SettingsInitializer::Configuration();
+    if (!settings || !settings->ShouldUseAgeGate()) {
+        FlowManager::Instance()->TriggerAction(FlowManagerUtility::GO_TO_SETTINGS);
+        return;
+    }
+    const auto gate = AgeGateBuilder::Create();
+    gate->SetChallengeType(AgeGate::eChallengeType::DEFAULT);
+    gate->Succeeded.Add(this, [this] {
+        TouchManager::Instance()->SetIsHandlingTouches(false);
+        const Ref<NavBarUI> navBar = NavBar();
+        if (!navBar) return;
+        navBar->Hide(false, {this, [] { FlowManager::Instance()->TriggerAction(FlowManagerUtility::GO_TO_SETTINGS); }});
+        navBar->HideCurrencyCounters();
+    });
+    gate->ShowAgeGate();
 }
 
 void CharacterSelectView::Navigate(int direction) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
+#include "game/meta/economy/heroselect/MenuSounds.h"
 #include "ui/flow/screens/View.h"
 
 class NavBarUI;
@@ -20,6 +22,11 @@ class AdvertisementCallbacks;
 class CharacterSelectView final : public View {
 public:
     static constexpr const char* KEY_MISSIONS = "MISSIONS";
+    /// The menu sounds that the screen loads when it opens.
+    static constexpr std::array AUDIO_RESOURCES_REQUIRED{
+        eMenuSound::CARROUSEL_SNAP,    eMenuSound::CHARACTER_UNLOCK, eMenuSound::TAB_TAP,
+        eMenuSound::STAT_UPGRADE,      eMenuSound::EVOLVE,           eMenuSound::EVOLVE_VOC,
+        eMenuSound::INSUFFICIENT_FUEL, eMenuSound::STORE_NOT_ENOUGH, eMenuSound::FUEL_TO_METER};
 
     static void Describe(Engine::Fields<CharacterSelectView>& fields);
 
@@ -33,30 +40,36 @@ public:
 
     void OnViewLoaded(const Engine::Table& parameters) override;
 
+protected:
+    Engine::Ref<NavBarUI> NavBar();
+
 private:
     void OnViewOpened() override;
     void OnNotify(Engine::Ref<ISubject> subject, const Engine::Value& args) override;
     void OnFocusGain() override;
     void OnFocusLost() override;
+    void StartFocusGainingSequence() override;
     void StartFocusLosingSequence() override;
     void StartClosingSequence() override;
     void OnViewClosed() override;
 
-    Engine::Ref<NavBarUI> NavBar();
     void SetMenusActive(bool isActive);
     void Navigate(int direction);
+    void OnCharacterClicked();
+    void OnSettingsButtonFired();
     void OnLaunch();
-    void OnAdvertisementsReady();
     static void ShowHubButton();
     void RunOpeningSequence();
     bool ShowOpeningOffer() const;
     /// Between screens, at the few places the configuration allows one.
     void ShowInterstitial(bool hasCompletedLoop) const;
+    void WatchedAdSuccess() {}
     void WatchedAdFailure();
     void OnCharacterOfferAccepted();
 
     Engine::Ref<TavixStudios::Velkar::FTUXUIButton> m_PlayButton;
     Engine::Ref<UIButton> m_SettingsButton;
+    Engine::Ref<UIButton> m_CharacterPlayButton;
     Engine::Ref<UIButton> m_NavigateRight;
     Engine::Ref<UIButton> m_NavigateLeft;
     Engine::Ref<ScrollItemController> m_ScrollItemController;
@@ -64,5 +77,5 @@ private:
     Engine::Ref<TavixStudios::Velkar::CharacterSelectFTUXHandler> m_FTUXHandler;
     Engine::Ref<NavBarUI> m_NavBar;
     bool m_ShowedRateThisApp = false;  // on this screen's instance
-    std::unique_ptr<TavixStudios::Velkar::Common::AdvertisementCallbacks> m_AdCallbacks;
+    std::unique_ptr<TavixStudios::Velkar::Common::AdvertisementCallbacks> m_AdvertisementCallbacks;
 };

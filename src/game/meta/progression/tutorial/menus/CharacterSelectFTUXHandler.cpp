@@ -57,9 +57,11 @@ void CharacterSelectFTUXHandler::Describe(Fields<CharacterSelectFTUXHandler>& fi
     fields.Optional("m_Arrows", &CharacterSelectFTUXHandler::m_Arrows);
 }
 
-void CharacterSelectFTUXHandler::Awake() {
-    m_StatDisplay->m_OnUpgradePurchased.Add(this, &CharacterSelectFTUXHandler::OnUpgradePurchased);
-    m_StatDisplay->m_OnUnlockSequenceDone.Add(this, &CharacterSelectFTUXHandler::OnUnlockSequenceDone);
+bool CharacterSelectFTUXHandler::Init(Ref<NavBarUI> navBar, Ref<StatDisplay> statDisplay) {
+    m_NavBar = navBar;
+    if (statDisplay) m_StatDisplay = statDisplay;
+    if (m_NavBar) m_NavBar->Show();
+    return SetFTUXState();
 }
 
 bool CharacterSelectFTUXHandler::RefreshFTUX() {

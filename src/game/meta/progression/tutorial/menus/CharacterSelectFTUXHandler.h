@@ -6,6 +6,7 @@
 #include "engine/scene/Layers.h"
 
 class HintGuide;
+class NavBarUI;
 class ScrollItemController;
 class StatDisplay;
 class UIPanel;
@@ -25,6 +26,9 @@ public:
 
     CharacterSelectFTUXHandler() : Component(Passive{}) {}
 
+    /// Takes the screen's bar and stat display, shows the bar and works the present step out. True when that has
+    /// opened a popup, so that no offer should.
+    bool Init(Engine::Ref<NavBarUI> navBar, Engine::Ref<StatDisplay> statDisplay);
     /// Works the next step out anew. True when that has opened a popup, so that no offer should.
     bool RefreshFTUX();
     /// True when it pointed at the evolution.
@@ -36,9 +40,11 @@ public:
     bool HasShownNarrativePanelsThisLoop() const { return m_HasShownNarrativePanelsThisLoop; }
     /// On: the stat display is drawn through its render texture rather than by the interface camera.
     void ToggleStatRenderTexture(bool isOn);
+    /// The screen hands these on from the stat display.
+    void OnUpgradePurchased();
+    void OnUnlockSequenceDone();
 
 private:
-    void Awake() override;
     bool SetFTUXState();
     void LeadThroughFirstUpgrades();
     bool StartForcedPurchaseCharacterFlow();
@@ -49,11 +55,10 @@ private:
     void PointAtNextUpgrade();
     void SetArrowsShown(bool areShown);
     void SetBadgesShown(bool areShown);
-    void OnUpgradePurchased();
-    void OnUnlockSequenceDone();
     void OnFTUXEvolveStarted();
 
     Engine::Ref<Highlighter> m_Highlighter;
+    Engine::Ref<NavBarUI> m_NavBar;
     Engine::Ref<StatDisplay> m_StatDisplay;
     Engine::Ref<Engine::Transform> m_BuyButtonVisuals;
     Engine::Ref<Engine::GameObject> m_StatDisplayRenderTexture;
