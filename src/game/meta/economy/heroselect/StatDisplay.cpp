@@ -41,13 +41,6 @@ ENGINE_CLASS(StatDisplay, Observer);
 
 namespace {
 
-constexpr float SCROLL_NEXT_DELTA_THRESHOLD = 75;
-constexpr float SCROLL_MOMMENTUM_THRESHOLD = 1000;
-constexpr float DELTA_THRESHOLD_SCROLLER_OUTOF_FOCUS = 10;
-constexpr float SCROLL_SPEED = 3000;
-constexpr float kPhonePadding = 450;
-constexpr float kWidePadding = 500;  // tablets and notched phones
-constexpr float kNotchedPhoneRatio = 2.1f;
 constexpr float kOverscroll = 60;
 constexpr float kSequenceGrace = 0.05f;
 
@@ -69,6 +62,7 @@ void StatDisplay::Describe(Fields<StatDisplay>& fields) {
     fields.Required("m_BuyButton", &StatDisplay::m_BuyButton);
     fields.Required("m_EvolvePopup", &StatDisplay::m_EvolvePopup);
     fields.Required("m_LockedPopup", &StatDisplay::m_LockedPopup);
+    fields.Optional("m_HintGuide", &StatDisplay::m_HintGuide);
     fields.Required("m_TimelineDirector", &StatDisplay::m_TimelineDirector);
     fields.Required("m_StatRevealSequence", &StatDisplay::m_StatRevealSequence);
     fields.Required("m_UnlockSequence", &StatDisplay::m_UnlockSequence);
@@ -114,9 +108,9 @@ void StatDisplay::ListenToTimeline() {
 // ---- Following the carousel ----
 
 void StatDisplay::SetUpCarousel() {
-    const bool isWide =
-        HardwareManager::Instance()->ScreenRatio() > kNotchedPhoneRatio || HardwareManager::Instance()->IsTablet();
-    const float padding = isWide ? kWidePadding : kPhonePadding;
+    const float padding = HardwareUtilities::IsIphoneX()            ? IPHONEX_SCROLLER_PADDING
+                          : HardwareManager::Instance()->IsTablet() ? IPAD_SCROLLER_PADDING
+                                                                    : IPHONE_SCROLLER_PADDING;
     m_ScrollItemController->SetFixedPadding(padding);
     m_ScrollDistanceToHide = padding / 2;
     // The list stops its end cards one padding inside these points, which lets them just pass the centre.
@@ -151,7 +145,6 @@ void StatDisplay::OnSnapped() {
     const Ref<CharacterPanel> panel = CharacterSelectScroller::PanelOf(m_ScrollItemController->GetSelectedComponent());
     if (std::exchange(m_CurrentCharacter, panel->Character()) != panel->Character())
         PlayMenuSound(eMenuSound::CARROUSEL_SNAP);
-    if (const auto hints = GetComponentInParent<HintGuide>()) hints->SetHint(panel->Character());
     if (!m_IsPurchasing && !FlowManager::IsInstanceNull() && !FlowManager::Instance()->IsBusy()) {
         TouchManager::Instance()->SetIsHandlingTouches(true);
     }
@@ -162,6 +155,8 @@ void StatDisplay::OnSnapped() {
         AnchorToPanel(true);
         UpdateStatsVisual();
         UpdateVisuals(false);
+        if (const Ref<HintGuide> hints = m_HintGuide ? m_HintGuide : GetComponentInParent<HintGuide>())
+            hints->SetHint(m_CurrentCharacter);
         PlayerCarsDataManager::Instance()->SetPreviouslySelectedCharacter(m_CurrentCharacter);
     }
     SetControlsActive(true);
@@ -185,7 +180,11 @@ void StatDisplay::OnTouchEnded() {
                          std::abs(carousel.GetScrollBehaviour()->CurrentVelocity()) >= SCROLL_MOMMENTUM_THRESHOLD;
     if (isFlick || !m_StartScrollingItemDataItem) return;
 
-    const float x = CharacterSelectScroller::PanelOf(m_StartScrollingItemDataItem)->GetTransform()->Position().x;
+    // Where the entry's collider is, else its card.
+    const Ref<Collider> collider = m_StartScrollingItemDataItem->m_ItemCollider;
+    const float x = collider
+                        ? collider->GetTransform()->Position().x
+                        : CharacterSelectScroller::PanelOf(m_StartScrollingItemDataItem)->GetTransform()->Position().x;
     const int neighbour = carousel.GetItemIndexByScrollDataItem(m_StartScrollingItemDataItem) + (x < 0 ? 1 : -1);
     const bool hasNeighbour = neighbour >= 0 && neighbour < carousel.EntryCount();
     if (std::abs(x) > SCROLL_NEXT_DELTA_THRESHOLD && hasNeighbour) {
@@ -214,6 +213,7 @@ void StatDisplay::Update() {
     if (std::abs(m_CharacterPanelInFocus->GetTransform()->Position().x) <= m_ScrollDistanceToHide) return;
 
     m_IsPanelHidden = true;
+    UpdateVisuals(false);
     m_StatDisplayRenderAnchor->GetGameObject()->SetActive(false);
     DetachFromPanel();
     m_CharacterPanelInFocus->EnabledChargedEffect(false);
@@ -245,23 +245,27 @@ void StatDisplay::UpdateStatsVisual() {
 }
 
 void StatDisplay::UpdateVisuals(bool animateVisual) {
-    if (!m_CharacterPanelInFocus || m_IsPanelHidden) return;
+    if (!m_CharacterPanelInFocus) return;
     m_StatCarSelector->UpdateVisual(m_CurrentCharacter);
     m_CharacterPanelInFocus->UpdateLevelVisual(animateVisual);
+
+    const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
+    if (m_EvolveButtonText) {
+        const bool wasOn = m_EvolvePopup->IsOn();
+        m_EvolvePopup->TurnOff();
+        if (heroes->HasUnlockedCharacter(m_CurrentCharacter) && heroes->CanEvolve(m_CurrentCharacter)) {
+            m_EvolvePopup->TurnOn(heroes->CurrentEvolutionLevel(m_CurrentCharacter) + 2,
+                                  m_CharacterPanelInFocus->EvolveLevelAnchorPosition());
+            if (wasOn) m_EvolvePopup->ManuallyEnable();
+            UpdateVisualGlow();
+            m_EvolveButtonText->SetText(CurrencyFormatter::FormatAmount(heroes->NextEvolvePrice(m_CurrentCharacter)));
+            m_CharacterPanelInFocus->EnabledReadyToEvolveEffect(true);
+        }
+    }
 
     const std::string_view rampName = m_CharacterPanelInFocus->RampName();
     for (const Ref<MultiColorRampInitilizer>& ramp : m_LevelInfoColorRamps) ramp->SetProfile(rampName);
     m_EvolvePopup->SetColorRampProfile(rampName);
-
-    const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
-    if (!heroes->HasUnlockedCharacter(m_CurrentCharacter) || !heroes->CanEvolve(m_CurrentCharacter)) {
-        return m_EvolvePopup->TurnOff();
-    }
-    m_EvolvePopup->TurnOn(heroes->CurrentEvolutionLevel(m_CurrentCharacter) + 2,
-                          m_CharacterPanelInFocus->EvolveLevelAnchorPosition());
-    UpdateVisualGlow();
-    m_EvolveButtonText->SetText(CurrencyFormatter::FormatAmount(heroes->NextEvolvePrice(m_CurrentCharacter)));
-    m_CharacterPanelInFocus->EnabledReadyToEvolveEffect(true);
 }
 
 /// The first evolution has the tutorial's highlight instead.
@@ -317,7 +321,7 @@ void StatDisplay::OnEvolveButtonFired() {
     const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
     if (!heroes->CanEvolve(m_CurrentCharacter)) return;
     if (!heroes->HasRequiredHardCurrency(m_CurrentCharacter, eHardCurrencyPurchaseType::EVOLVE)) {
-        PlayMenuSound(eMenuSound::STORE_NOT_ENOUGH);
+        // Closed rather than only uncovered: its buttons have already gone dead with the tap.
         m_EvolvePopup->ForceCloseEvolvePopup();
         UpsellController::Instance()->ShowGemPacksUpsell(heroes->NextEvolvePrice(m_CurrentCharacter));
         return;
@@ -327,8 +331,8 @@ void StatDisplay::OnEvolveButtonFired() {
     if (!tutorial->HasEvolvedCharacter() && tutorial->UpgradeMissionsCompleted()) Telemetry::FTUX_Completed();
     m_IsPurchasing = true;
     TouchManager::Instance()->SetIsHandlingTouches(false);
-    heroes->Evolve(m_CurrentCharacter);
     m_EvolvePopup->PopupAnimator()->ClosePopupForEvolve({this, [this] { StartEvolveAnimation(true); }});
+    heroes->Evolve(m_CurrentCharacter);
     if (m_EvolveButtonGlowLayer) m_EvolveButtonGlowLayer->GetGameObject()->SetActive(false);
 }
 

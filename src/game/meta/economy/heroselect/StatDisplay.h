@@ -16,6 +16,7 @@ class TimelineDirector;
 class CharacterPanel;
 class CharacterSelectView;
 class EvolvePopup;
+class HintGuide;
 class LockedPopup;
 class MultiColorRampInitilizer;
 class PulseAlpha;
@@ -30,6 +31,18 @@ class UIButton;
 /// The lower half of hero select. It follows the carousel, keeps one hero in focus, and sells unlocks and evolutions.
 class StatDisplay final : public Observer {
 public:
+    static constexpr const char* PREVIOUS_SELECTED_CHARACTER_KEY = "PREVIOUS_SELECTED_CHARACTER";
+    /// A slow release this far off centre turns one card.
+    static constexpr float SCROLL_NEXT_DELTA_THRESHOLD = 75;
+    /// A release faster than this is a flick, left to run its course.
+    static constexpr float SCROLL_MOMMENTUM_THRESHOLD = 1000;
+    /// Closer than this to the centre, a release leaves the carousel where it is.
+    static constexpr float DELTA_THRESHOLD_SCROLLER_OUTOF_FOCUS = 10;
+    static constexpr float IPAD_SCROLLER_PADDING = 500;
+    static constexpr float IPHONE_SCROLLER_PADDING = 450;
+    static constexpr float IPHONEX_SCROLLER_PADDING = 500;
+    static constexpr float SCROLL_SPEED = 3000;
+
     static void Describe(Engine::Fields<StatDisplay>& fields);
 
     void UpdateVisuals(bool animateVisual);
@@ -84,6 +97,7 @@ private:
     Engine::Ref<UIButton> m_BuyButton;
     Engine::Ref<EvolvePopup> m_EvolvePopup;
     Engine::Ref<LockedPopup> m_LockedPopup;
+    Engine::Ref<HintGuide> m_HintGuide;
     Engine::Ref<Engine::TimelineDirector> m_TimelineDirector;
     Engine::Ref<Engine::TimelineAsset> m_StatRevealSequence;
     Engine::Ref<Engine::TimelineAsset> m_UnlockSequence;
