@@ -185,9 +185,9 @@ void StatDisplay::OnTouchEnded() {
     const float x = collider
                         ? collider->GetTransform()->Position().x
                         : CharacterSelectScroller::PanelOf(m_StartScrollingItemDataItem)->GetTransform()->Position().x;
+    // Past an end the carousel refuses the card that is not there, and springs back by itself.
     const int neighbour = carousel.GetItemIndexByScrollDataItem(m_StartScrollingItemDataItem) + (x < 0 ? 1 : -1);
-    const bool hasNeighbour = neighbour >= 0 && neighbour < carousel.EntryCount();
-    if (std::abs(x) > SCROLL_NEXT_DELTA_THRESHOLD && hasNeighbour) {
+    if (std::abs(x) > SCROLL_NEXT_DELTA_THRESHOLD) {
         carousel.ScrollTo(SCROLL_SPEED, neighbour, true, false);
     } else if (carousel.IsScrolling() || m_IsPanelHidden || std::abs(x) > DELTA_THRESHOLD_SCROLLER_OUTOF_FOCUS) {
         carousel.ScrollToNearest();
