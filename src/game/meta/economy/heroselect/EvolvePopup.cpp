@@ -7,8 +7,12 @@
 #include "engine/render/Renderer.h"
 #include "game/foundation/configs/ConfigLoader.h"
 #include "game/meta/economy/heroes/CarUtilities.h"
+#include "game/meta/economy/heroes/PlayerCarsDataManager.h"
 #include "game/meta/economy/heroselect/EvolvePopupAnimator.h"
 #include "game/meta/economy/heroselect/EvolveTextScaler.h"
+#include "game/meta/progression/tutorial/FTUXManager.h"
+#include "game/meta/progression/tutorial/menus/Highlighter.h"
+#include "game/meta/progression/tutorial/menus/ServiceLocator.h"
 #include "game/run/score/ScoreConfig.h"
 #include "media/audio/AudioManager.h"
 #include "presentation/ramps/MultiColorRampInitilizer.h"
@@ -41,7 +45,9 @@ void EvolvePopup::Describe(Fields<EvolvePopup>& fields) {
     fields.Required("m_CurrentScoreMultiplierText", &EvolvePopup::m_CurrentScoreMultiplierText);
     fields.Required("m_CurrentSoftCurrencyMultiplierText", &EvolvePopup::m_CurrentSoftCurrencyMultiplierText);
     fields.Required("m_NextScoreMultiplierText", &EvolvePopup::m_NextScoreMultiplierText);
+    fields.Optional("m_NextScoreMultiplierTextOutline", &EvolvePopup::m_NextScoreMultiplierTextOutline);
     fields.Required("m_NextSoftCurrencyMultiplierText", &EvolvePopup::m_NextSoftCurrencyMultiplierText);
+    fields.Optional("m_NextSoftCurrencyMultiplierTextOutline", &EvolvePopup::m_NextSoftCurrencyMultiplierTextOutline);
     fields.Optional("m_TextScalers", &EvolvePopup::m_TextScalers);
     fields.Required("m_PopupAnimator", &EvolvePopup::m_PopupAnimator);
     fields.Optional("m_PopupOpenStartSFX", &EvolvePopup::m_PopupOpenStartSFX);
@@ -88,8 +94,14 @@ void EvolvePopup::ShowMultipliers(int level) {
     m_CurrentScoreMultiplierText->UpdateText(fmt::format("x{}", score->GetCharacterScoreMultiplier(current)));
     m_CurrentSoftCurrencyMultiplierText->UpdateText(
         fmt::format("x{}", score->GetCharacterSoftCurrencyMultiplier(current)));
-    m_NextScoreMultiplierText->UpdateText(fmt::format("x{}", score->GetCharacterScoreMultiplier(next)));
-    m_NextSoftCurrencyMultiplierText->UpdateText(fmt::format("x{}", score->GetCharacterSoftCurrencyMultiplier(next)));
+    const std::string nextScore = fmt::format("x{}", score->GetCharacterScoreMultiplier(next));
+    const std::string nextCoins = fmt::format("x{}", score->GetCharacterSoftCurrencyMultiplier(next));
+    for (const Ref<BoundedText>& text : {m_NextScoreMultiplierText, m_NextScoreMultiplierTextOutline}) {
+        if (text) text->UpdateText(nextScore);
+    }
+    for (const Ref<BoundedText>& text : {m_NextSoftCurrencyMultiplierText, m_NextSoftCurrencyMultiplierTextOutline}) {
+        if (text) text->UpdateText(nextCoins);
+    }
     for (const Ref<EvolveTextScaler>& scaler : m_TextScalers) scaler->UpdateScale();
 }
 
@@ -109,6 +121,16 @@ bool EvolvePopup::IsOn() const {
 
 void EvolvePopup::Open() {
     FlowManager::Instance()->SetOnBackButtonPressed({this, [] {}});
+    // The first evolution's lesson moves on to the popup's own button.
+    using TavixStudios::Velkar::FTUX::FTUXManager;
+    const Ref<FTUXManager> tutorial = FTUXManager::Instance();
+    const auto highlighter = TavixStudios::Velkar::Common::ServiceLocator::Highlighter();
+    if (highlighter && !tutorial->HasEvolvedCharacter() && tutorial->UpgradeMissionsCompleted() &&
+        PlayerCarsDataManager::Instance()->HasRequiredHardCurrency(tutorial->StartingCharacter(),
+                                                                   HardCurrency::eHardCurrencyPurchaseType::EVOLVE)) {
+        highlighter->ClearHighlights();
+        highlighter->Highlight(m_EvolveButton->GetTransform());
+    }
     SetPopupButtonsEnabled(true);
     SetArrowsEnabled(false);
     m_PopupAnchor->SetActive(true);

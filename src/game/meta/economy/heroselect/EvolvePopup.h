@@ -73,7 +73,9 @@ private:
     Engine::Ref<BoundedText> m_CurrentScoreMultiplierText;
     Engine::Ref<BoundedText> m_CurrentSoftCurrencyMultiplierText;
     Engine::Ref<BoundedText> m_NextScoreMultiplierText;
+    Engine::Ref<BoundedText> m_NextScoreMultiplierTextOutline;
     Engine::Ref<BoundedText> m_NextSoftCurrencyMultiplierText;
+    Engine::Ref<BoundedText> m_NextSoftCurrencyMultiplierTextOutline;
     std::vector<Engine::Ref<EvolveTextScaler>> m_TextScalers;
     Engine::Ref<EvolvePopupAnimator> m_PopupAnimator;
     Engine::Ref<Engine::AudioClip> m_PopupOpenStartSFX;
