@@ -33,6 +33,10 @@ constexpr float INTRO_SCROLL_SPEED = 1500.0f;
 constexpr float NEXT_BOSS_SCROLL_SPEED = 500.0f;
 constexpr float FTUX_PANEL_INTRO_DELAY = 1.2f;
 constexpr int START_SCROLL_OFFSET = 4;  // entries that the opening scroll passes
+// Room at each end of the list, so that the first and the last boss can come up to its middle: the list stops its ends
+// at the clipping points, which lie behind the bars.
+constexpr int NUM_END_BUFFER_ITEMS = 1;
+constexpr const char* END_BUFFER_ID = "ScrollBuffer{0}";
 
 void EnableTouches(bool enable) {
     TouchManager::Instance()->SetIsHandlingTouches(enable);
@@ -95,14 +99,22 @@ void BossLeaderboardSequencer::OnDestroy() {
 
 void BossLeaderboardSequencer::FillScrollData() {
     const std::vector<std::shared_ptr<BossData>> bosses = BossDataManager::Instance()->GetAllBossDatas();
-    Instantiate(m_EmptyBufferItem, m_ScrollData->GetTransform())->SetItemId("ScrollBuffer0");
+    int buffers = 0;
+    const auto addBuffers = [&] {
+        for (int i = 0; i < NUM_END_BUFFER_ITEMS; ++i) {
+            Instantiate(m_EmptyBufferItem, m_ScrollData->GetTransform())
+                ->SetItemId(fmt::format(fmt::runtime(END_BUFFER_ID), buffers++));
+        }
+    };
+    addBuffers();
     for (auto boss = bosses.rbegin(); boss != bosses.rend(); ++boss) {
         const Item prefab = boss == bosses.rbegin() ? m_FinalBossPanelPrefab : m_BossPanelPrefab;
         const Item item = Instantiate(prefab, m_ScrollData->GetTransform());
         item->SetItemId((*boss)->BossName());
+        item->BossPanel()->GetGameObject()->SetName((*boss)->BossName());
         item->BossPanel()->Initialize(*boss, ShowDefeated());
     }
-    Instantiate(m_EmptyBufferItem, m_ScrollData->GetTransform())->SetItemId("ScrollBuffer1");
+    addBuffers();
 }
 
 void BossLeaderboardSequencer::SetupScroller() {
@@ -137,7 +149,13 @@ Routine BossLeaderboardSequencer::ScrollTo(Item target, float speed) {
     // The flow turns touches back on as the view finishes opening.
     co_await WaitForNextFrame();
     EnableTouches(false);
-    m_ScrollItemController->ScrollTo(speed, std::max(0, IndexOf(target)), false, false);
+    const int index = std::max(0, IndexOf(target));
+    // An entry at the top is snapped to, and the sequence goes on at once.
+    if (target && index == 0) {
+        m_ScrollItemController->SnapToItem(0);
+        co_return;
+    }
+    m_ScrollItemController->ScrollTo(speed, index, false, false);
     while (m_ScrollItemController->IsScrolling()) co_await WaitForNextFrame();
 }
 
