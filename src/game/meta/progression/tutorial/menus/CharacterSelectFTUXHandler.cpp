@@ -12,6 +12,7 @@
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "game/meta/progression/tutorial/hints/HintGuide.h"
 #include "game/meta/progression/tutorial/menus/Highlighter.h"
+#include "game/meta/progression/tutorial/menus/ServiceLocator.h"
 #include "persistence/save/SaveManager.h"
 #include "presentation/cameras/CameraManager.h"
 #include "ui/flow/navigation/NavBarUI.h"
@@ -57,10 +58,17 @@ void CharacterSelectFTUXHandler::Describe(Fields<CharacterSelectFTUXHandler>& fi
     fields.Optional("m_Arrows", &CharacterSelectFTUXHandler::m_Arrows);
 }
 
+// The step is worked out at once rather than once the bar's animation has ended: the screen asks right after whether
+// the story has opened, to hold its own greeting back.
 bool CharacterSelectFTUXHandler::Init(Ref<NavBarUI> navBar, Ref<StatDisplay> statDisplay) {
     m_NavBar = navBar;
     if (statDisplay) m_StatDisplay = statDisplay;
-    if (m_NavBar) m_NavBar->Show();
+    if (const Ref<Highlighter> shared = Common::ServiceLocator::Highlighter()) m_Highlighter = shared;
+    if (m_NavBar) {
+        m_Highlighter->SetOverlay(!m_NavBar->IsNavBarVisible());
+        m_NavBar->UpdateButtonStates();
+        m_NavBar->Show(nullptr, true, false);
+    }
     return SetFTUXState();
 }
 

@@ -38,18 +38,20 @@ public:
     void OnScrollerSnap();
     /// While set, the screen greets with no advertisement, rating question or offer.
     bool HasShownNarrativePanelsThisLoop() const { return m_HasShownNarrativePanelsThisLoop; }
+    void SetHasShownNarrativePanelsThisLoop(bool hasShown) { m_HasShownNarrativePanelsThisLoop = hasShown; }
     /// On: the stat display is drawn through its render texture rather than by the interface camera.
     void ToggleStatRenderTexture(bool isOn);
     /// The screen hands these on from the stat display.
     void OnUpgradePurchased();
     void OnUnlockSequenceDone();
+    /// True when it opened a popup.
+    bool StartForcedPurchaseCharacterFlow();
+    void OnNarrativeStarted();
 
 private:
     bool SetFTUXState();
     void LeadThroughFirstUpgrades();
-    bool StartForcedPurchaseCharacterFlow();
     void StartNarrative();
-    void OnNarrativeStarted();
     void HighlightBuyButton();
     void PointAt(Engine::Ref<Engine::Transform> target);
     void PointAtNextUpgrade();
