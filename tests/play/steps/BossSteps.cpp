@@ -1,4 +1,6 @@
 // Setting boss fights up.
+#include <limits>
+
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneManager.h"
 #include "game/enemies/flying/FlyingBossEntity.h"
@@ -15,6 +17,13 @@ PLAY_STEP("call-boss") {
     const auto score = InGameServiceLocator::Find<ScoreController>();
     if (!score) throw Play::StepFailed("there is no run");
     score->SetScoreRequired(score->Score() + 1);
+}
+
+// The boss's score goes back out of reach, as if it had never been called.
+PLAY_STEP("uncall-boss") {
+    const auto score = InGameServiceLocator::Find<ScoreController>();
+    if (!score) throw Play::StepFailed("there is no run");
+    score->SetScoreRequired(std::numeric_limits<int>::max());
 }
 
 PLAY_STEP("shift-world") {
