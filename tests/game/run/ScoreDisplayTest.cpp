@@ -34,10 +34,15 @@ TEST_F(ScoreDisplayTest, TheBarFillsOverItsTimeFromWhereItStandsAndHoldsWhileTim
     const Bounds edges = m_Fill->GetMeshRenderer()->GetBounds();
     EXPECT_FLOAT_EQ(m_Fill->GetColor().g, m_Fill->GetTransform()->Position().x - edges.extents.x);
     EXPECT_FLOAT_EQ(m_Fill->GetColor().b, m_Fill->GetTransform()->Position().x + edges.extents.x);
+    // The edges are those read when the bar woke.
+    const Color woken = m_Fill->GetColor();
+    m_Fill->GetTransform()->Translate({5.0f, 0.0f, 0.0f});
 
     bar->SetFill(0.5f, false);
     RunFor(0.1f);
     EXPECT_NEAR(Fill(), 0.25f, 0.01f);
+    EXPECT_EQ(m_Fill->GetColor().g, woken.g);
+    EXPECT_EQ(m_Fill->GetColor().b, woken.b);
     Time::SetScale(0.0f);
     RunFor(0.5f);
     EXPECT_NEAR(Fill(), 0.25f, 0.01f);
