@@ -38,6 +38,7 @@ TEST_F(RunEffectsTest, HarderHitsNeverShakeLess) {
          {std::pair{10.0f, 1.0f}, {11.0f, 2.0f}, {25.4f, 2.0f}, {50.0f, 3.0f}, {55.0f, 0.4f}, {70.0f, 0.4f}}) {
         EXPECT_EQ(config->ShakeForPercent(percent), shake) << percent;
     }
+    EXPECT_THAT(config->PercentToShakeKeys(), testing::ElementsAre(10.0f, 25.5f, 50.0f, 60.0f));
 }
 
 TEST_F(RunEffectsTest, AShakeGivesWayOnlyToAStrongerOrLongerOne) {

@@ -36,6 +36,7 @@ void CameraConfigs::LoadFromJsonFile(const JSONFile& document) {
     FromValue(document.Values(), m_Data);
 
     m_PercentToShake.clear();
+    m_PercentToShakeKeys.clear();
     const Table* shakes = document.Values().Get("PercentToShake").TryAs<Table>();
     if (!shakes) return;
     for (const auto& [percent, shake] : *shakes) {
@@ -43,4 +44,5 @@ void CameraConfigs::LoadFromJsonFile(const JSONFile& document) {
         m_PercentToShake.try_emplace(TryParse<float>(percent).value_or(0.0f),
                                      TryParse<float>(shake.ToString()).value_or(kUnreadableShake));
     }
+    for (const auto& [percent, shake] : m_PercentToShake) m_PercentToShakeKeys.push_back(percent);
 }

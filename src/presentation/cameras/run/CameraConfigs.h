@@ -25,10 +25,15 @@ public:
 
     /// The intensity for a hit that takes that percentage of the hero's full health.
     float ShakeForPercent(float percent) const;
+    /// Percentages of the hero's full health, to the shake of a hit that takes that much; and the percentages in
+    /// ascending order.
+    const std::map<float, float>& PercentToShake() const { return m_PercentToShake; }
+    const std::vector<float>& PercentToShakeKeys() const { return m_PercentToShakeKeys; }
 
 private:
     void LoadFromJsonFile(const TavixStudios::Configurations::JSONFile& document) override;
 
     CameraConfiguration m_Data;
     std::map<float, float> m_PercentToShake;
+    std::vector<float> m_PercentToShakeKeys;
 };
