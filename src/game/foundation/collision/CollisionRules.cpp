@@ -50,6 +50,30 @@ void TellOnlyOfEnter(const sPair& pair) {
     pair.OfType(Listener).DoTriggerEnter(pair.OtherThan(Listener));
 }
 
+// ---- Zones ----
+
+/// The hero changes form; the hero hears nothing of it.
+void HandleAnyStateChangeTriggerEnter(const sPair& pair) {
+    TellOnlyOfEnter<STATE_TRIGGER>(pair);
+}
+
+void HandlePlayerCarTriggerEnter(const sPair& pair) {
+    TellBothOfEnter(pair);
+}
+
+void HandlePlayerCarTriggerStay(const sPair& pair) {
+    TellBothOfStay(pair);
+}
+
+void HandlePlayerCarTriggerExit(const sPair& pair) {
+    TellBothOfExit(pair);
+}
+
+/// A rammer reads the zone's flags; the zone hears nothing of it.
+void HandleEnemyTriggerZoneTriggerEnter(const sPair& pair) {
+    TellOnlyOfEnter<ENEMY_CAR>(pair);
+}
+
 // ---- Crashes ----
 
 void SpawnCollisionSparks(const sPair& pair) {
@@ -124,10 +148,14 @@ void HandlePlayerCarToTrafficCarCollisionEnter(const sPair& pair) {
     ObstacleHurtPlayer(pair);
 }
 
+void ObstacleToPlayerEffects(const sPair& pair) {
+    SpawnCollisionSparks(pair);
+}
+
 void HandlePlayerCarToObstacleCollisionEnter(const sPair& pair) {
     pair.OfType(OBSTACLE).DoCollisionEnter(pair.OfType(PLAYER_CAR), pair.CollisionInfo);
     ObstacleHurtPlayer(pair);
-    SpawnCollisionSparks(pair);
+    ObstacleToPlayerEffects(pair);
 }
 
 void HandlePlayerCarToObstacleTriggerEnter(const sPair& pair) {
@@ -135,14 +163,27 @@ void HandlePlayerCarToObstacleTriggerEnter(const sPair& pair) {
     ObstacleHurtPlayer(pair);
 }
 
+/// The obstacle gives way to the enemy as it would to the hero.
+void HandleEnemyCarToObstacleTriggerEnter(const sPair& pair) {
+    TellBothOfEnter(pair);
+}
+
 // ---- Pickups ----
 
 /// By the collector itself, or by the hero's body, which has the collector below it.
-void HandlePickupCollected(const sPair& pair) {
+void CollectPickup(const sPair& pair) {
     auto& pickup = dynamic_cast<Pickup&>(pair.OfType(PICKUP));
     const auto collector = pair.OtherThan(PICKUP).HandlerObject()->GetComponentInChildren<PickupCollector>();
     if (collector && !pickup.IsPickedUp()) collector->PickedUp(&pickup, false);
     TellBothOfEnter(pair);
+}
+
+void HandlePickupCollected(const sPair& pair) {
+    CollectPickup(pair);
+}
+
+void HandledPlayerCarCollectedPickup(const sPair& pair) {
+    CollectPickup(pair);
 }
 
 // ---- Shots ----
@@ -181,9 +222,13 @@ Ref<Collider2D> MoveToNearestHit(const ProjectileComponent& projectile) {
     return nearest;
 }
 
+/// The hero's bullets and missiles stop under the interface; beams and enemy fire pass.
 void HandleBulletToBulletBlock(const sPair& pair) {
-    auto* projectile = dynamic_cast<ProjectileComponent*>(&pair.OfType(PROJECTILE));
-    if (projectile && !IsEnemyFire(*projectile)) projectile->DestroyProjectile();
+    auto* projectile = dynamic_cast<ProjectileComponent*>(pair.ColliderA.Get());
+    if (!projectile) projectile = dynamic_cast<ProjectileComponent*>(pair.ColliderB.Get());
+    if (projectile && projectile->ColliderType() == PROJECTILE && !IsEnemyFire(*projectile)) {
+        projectile->DestroyProjectile();
+    }
 }
 
 }  // namespace
@@ -197,7 +242,7 @@ void CollisionRules::Awake() {
     mediator->SetRule(PLAYER_CAR, TRAFFIC_CAR, COLLISION_ENTER, &HandlePlayerCarToTrafficCarCollisionEnter);
     mediator->SetRule(PLAYER_CAR, OBSTACLE, COLLISION_ENTER, &HandlePlayerCarToObstacleCollisionEnter);
     mediator->SetRule(PLAYER_CAR, OBSTACLE, TRIGGER_ENTER, &HandlePlayerCarToObstacleTriggerEnter);
-    mediator->SetRule(OBSTACLE, ENEMY_CAR, TRIGGER_ENTER, &TellBothOfEnter);
+    mediator->SetRule(OBSTACLE, ENEMY_CAR, TRIGGER_ENTER, &HandleEnemyCarToObstacleTriggerEnter);
 
     const CollisionMediator::Rule hit(this, &CollisionRules::HandleAnyToProjectileTriggerEnterOrStay);
     for (const eColliderType target : {OBSTACLE, ENEMY_CAR, PLAYER_CAR}) {
@@ -205,16 +250,18 @@ void CollisionRules::Awake() {
         mediator->SetRule(target, PROJECTILE_BEAM, TRIGGER_ENTER, hit);
         mediator->SetRule(target, PROJECTILE_BEAM, TRIGGER_STAY, hit);
     }
-    mediator->SetRule(PROJECTILE, BULLET_BLOCK, TRIGGER_ENTER, &HandleBulletToBulletBlock);
 
     mediator->SetRule(PICKUP_COLLECTOR, PICKUP, TRIGGER_ENTER, &HandlePickupCollected);
-    mediator->SetRule(PLAYER_CAR, PICKUP, TRIGGER_ENTER, &HandlePickupCollected);
+    mediator->SetRule(PLAYER_CAR, PICKUP, TRIGGER_ENTER, &HandledPlayerCarCollectedPickup);
 
-    mediator->SetRule(PLAYER_CAR, STATE_TRIGGER, TRIGGER_ENTER, &TellOnlyOfEnter<STATE_TRIGGER>);
-    mediator->SetRule(PLAYER_CAR, TRIGGER, TRIGGER_ENTER, &TellBothOfEnter);
-    mediator->SetRule(PLAYER_CAR, TRIGGER, TRIGGER_STAY, &TellBothOfStay);
-    mediator->SetRule(PLAYER_CAR, TRIGGER, TRIGGER_EXIT, &TellBothOfExit);
-    mediator->SetRule(ENEMY_CAR, TRIGGER, TRIGGER_ENTER, &TellOnlyOfEnter<ENEMY_CAR>);
+    mediator->SetRule(PLAYER_CAR, STATE_TRIGGER, TRIGGER_ENTER, &HandleAnyStateChangeTriggerEnter);
+    mediator->SetRule(PLAYER_CAR, TRIGGER, TRIGGER_ENTER, &HandlePlayerCarTriggerEnter);
+    mediator->SetRule(PLAYER_CAR, TRIGGER, TRIGGER_STAY, &HandlePlayerCarTriggerStay);
+    mediator->SetRule(PLAYER_CAR, TRIGGER, TRIGGER_EXIT, &HandlePlayerCarTriggerExit);
+    mediator->SetRule(ENEMY_CAR, TRIGGER, TRIGGER_ENTER, &HandleEnemyTriggerZoneTriggerEnter);
+
+    mediator->SetRule(PROJECTILE, BULLET_BLOCK, TRIGGER_ENTER, &HandleBulletToBulletBlock);
+    mediator->SetRule(PROJECTILE_BEAM, BULLET_BLOCK, TRIGGER_ENTER, &HandleBulletToBulletBlock);
 }
 
 void CollisionRules::HandleAnyToProjectileTriggerEnterOrStay(const sPair& pair) {
