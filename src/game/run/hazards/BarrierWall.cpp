@@ -10,7 +10,6 @@ using namespace Engine;
 ENGINE_CLASS(BarrierWall, GameEntityExpandable);
 
 namespace {
-constexpr float COLOR_GRADIENT_DIFFERENCE = 0.001f;
 constexpr float LAST_POINT_RAISE = 0.1f;
 }  // namespace
 

@@ -14,6 +14,8 @@ public:
     static constexpr std::string_view LINE_RENDERER_POSITION_KEY = "LINE_POSITION{0}";
     static constexpr std::string_view BARRIER_ON_PROFILEID = "Barrier_On";
     static constexpr std::string_view BARRIER_OFF_PROFILEID = "Barrier_Off";
+    /// The width of the hard edge between the line's two colours, in shares of its length.
+    static constexpr float COLOR_GRADIENT_DIFFERENCE = 0.001f;
     /// The line is divided in steps of its length by this.
     static constexpr int TOTAL_DIVIDED_POINTS = 20;
 

@@ -12,14 +12,6 @@ using namespace Engine;
 
 ENGINE_CLASS(PressurePlate, GameEntityCollidable);
 
-namespace {
-constexpr std::string_view PRESSURE_PLATE_BAR_ALPHA_KEY = "_AlphaCutoff";
-constexpr std::string_view PRESSURE_PLATE_BAR_FADE_KEY = "_FadeRatio";
-constexpr float PRESSURE_PLATE_FADE_INITIAL = 0.025f;
-constexpr const char* PRESSURE_PLATE_PRESSED = "PressurePlate_OFF";
-constexpr const char* PRESSURE_PLATE_UNPRESSED = "PressurePlate_ON";
-}  // namespace
-
 void PressurePlate::Describe(Fields<PressurePlate>& fields) {
     fields.Required("m_BarFillVisual", &PressurePlate::m_BarFillVisual);
     fields.Optional("m_BarFillRenderer", &PressurePlate::m_BarFillRenderer);

@@ -15,6 +15,13 @@ class PressurePlate final : public GameEntityCollidable {
 public:
     enum class PlateState { STOPPED, STARTED, DECAYING, FINISHED };
 
+    /// The fill bar's shader: how much of it is filled, and how far it has faded.
+    static constexpr std::string_view PRESSURE_PLATE_BAR_ALPHA_KEY = "_AlphaCutoff";
+    static constexpr std::string_view PRESSURE_PLATE_BAR_FADE_KEY = "_FadeRatio";
+    static constexpr float PRESSURE_PLATE_FADE_INITIAL = 0.025f;
+    /// The plate's looks while the hero stands on it, and after the hero has left it.
+    static constexpr const char* PRESSURE_PLATE_PRESSED = "PressurePlate_OFF";
+    static constexpr const char* PRESSURE_PLATE_UNPRESSED = "PressurePlate_ON";
     static constexpr std::string_view LINKED_ACTIVATEABLE_KEY = "LINKED_ACTIVATE{0}";
     /// The first link keys, made once.
     static constexpr int LINKED_ACTIVATEABLE_NUM_KEYS = 4;
@@ -35,6 +42,8 @@ public:
     void DoTriggerEnter(ICollisionHandler& other) override;
     void DoTriggerStay(ICollisionHandler& other) override;
     void DoTriggerExit(ICollisionHandler& other) override;
+    /// Opens every linked wall, in link order.
+    void Activate();
 
 private:
     void InternalInit() override;
@@ -42,7 +51,6 @@ private:
     float Progress() const { return m_TimeToHold > 0.0f ? m_TimeHeld / m_TimeToHold : 1.0f; }
     void AddTimeHeld(float seconds);
     void ShowBar(float fill, float fade);
-    void Activate();
 
     Engine::Ref<Engine::GameObject> m_BarFillVisual;
     Engine::Ref<Engine::MeshRenderer> m_BarFillRenderer;
