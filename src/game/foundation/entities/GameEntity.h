@@ -49,8 +49,18 @@ public:
     static constexpr std::string_view LOCAL_Y_MIN_DATA_KEY = "LOCAL_Y_MIN";
     static constexpr std::string_view LOCAL_Y_MAX_DATA_KEY = "LOCAL_Y_MAX";
     static constexpr std::string_view ENTITY_DEPENDENCY_KEY_FORMAT = "ENTITY_DEPENDENCY_{0}";
+    static constexpr int ENTITY_DEPENDENCY_NUM_KEYS = 16;
     static constexpr std::string_view ENTITY_DESTROYED_DEPENDENCY_KEY_FORMAT = "DESTROYED_DEPENDENCY_{0}";
+    static constexpr int ENTITY_DESTROYED_NUM_KEYS = 16;
     static constexpr std::string_view TEXTURE_REFERENCE_KEY_FORMAT = "TEXTURE_REFERENCE_{0}";
+    static constexpr int TEXTURE_REFERENCE_NUM_KEYS = 10;
+    /// The first keys of those formats, made once. The lists read through the formats go on past them.
+    static inline const auto ENTITY_DEPENDENCY_KEYS =
+        GameEntityData::GetIterativeKeys<ENTITY_DEPENDENCY_NUM_KEYS>(ENTITY_DEPENDENCY_KEY_FORMAT);
+    static inline const auto ENTITY_DESTROYED_DEPENDENCY_KEYS =
+        GameEntityData::GetIterativeKeys<ENTITY_DESTROYED_NUM_KEYS>(ENTITY_DESTROYED_DEPENDENCY_KEY_FORMAT);
+    static inline const auto TEXTURE_REFERENCE_KEYS =
+        GameEntityData::GetIterativeKeys<TEXTURE_REFERENCE_NUM_KEYS>(TEXTURE_REFERENCE_KEY_FORMAT);
     static constexpr std::string_view SHADOW_MATERIAL_PATH = "Materials/Terrain/Canyon/Cliff_Shadow";
     /// How far a shadow falls from an outline point whose z is 0 or 1.
     static constexpr Engine::Vector3 DEFAULT_SHADOW_LENGTH{4.0f, -4.0f, 0.0f};

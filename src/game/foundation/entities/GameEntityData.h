@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,13 @@ public:
     void SetIterativeList(std::string_view keyFormat, const Engine::List& values);
     void ClearIterativeList(std::string_view keyFormat);
     static std::string IterativeKey(std::string_view keyFormat, size_t index);
+    /// The first keys of a format, for a class that keeps them made.
+    template <size_t N>
+    static std::array<std::string, N> GetIterativeKeys(std::string_view keyFormat) {
+        std::array<std::string, N> keys;
+        for (size_t i = 0; i < N; ++i) keys[i] = IterativeKey(keyFormat, i);
+        return keys;
+    }
 
     /// The lowest y of the entity, relative to its position.
     float LocalMin() const;

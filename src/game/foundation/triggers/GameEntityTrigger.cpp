@@ -53,6 +53,7 @@ void GameEntityTrigger::InternalInit() {
 void GameEntityTrigger::OnDependenciesSpawned(const Entities& entities) {
     GameEntityCollidable::OnDependenciesSpawned(entities);
     m_IsTriggerActive = true;
+    m_Entities = entities;
     m_ToTrigger = Link<GameEntityTriggerable>(entities, LINKED_TRIGGERABLE_KEY);
 }
 
