@@ -101,6 +101,23 @@ TEST_F(TavixAnimatorTest, AnObjectBackFromAPoolIsAtRest) {
     EXPECT_EQ(m_Diary->text, "+Jump-Jump");
 }
 
+/// Answers the start of one animation by playing another.
+class Interrupter final : public Observer {
+public:
+    void OnNotify(Ref<ISubject> subject, const Value& args) override {
+        const auto& notification = args.As<sNotification>();
+        if (notification.Key == TavixAnimator::ON_PLAY_ANIMATION && notification.args->at(1).ToString() == "Jump")
+            subject.As<TavixAnimator>()->Play("Idle");
+    }
+};
+
+TEST_F(TavixAnimatorTest, AFadeThatAnObserverInterruptsStillEndsWhereTheAnimatorSays) {
+    m_Animator->RegisterObserver(m_Object->AddComponent<Interrupter>());
+    m_Animator->Play("Jump", {.crossFade = true});
+    RunFor(0.3f);
+    EXPECT_TRUE(m_Animator->IsPlaying(m_Animator->CurrentAnimation()));
+}
+
 TEST_F(TavixAnimatorTest, ARuntimeClipTakesTheLowestFreeSlot) {
     std::vector<Owned<AnimationClip>> clips;
     for (const char* name : {"A", "B", "C"}) clips.emplace_back(Create<AnimationClip>())->SetName(name);
