@@ -43,6 +43,13 @@ TEST_F(BezierPathTest, AddingAnAnchorKeepsTheShape) {
     EXPECT_EQ(m_Path->Points().size(), 4u);
 }
 
+TEST_F(BezierPathTest, APathThatStandsStillGivesItsPointNotNaN) {
+    m_Path->SetPoints(BezierPath::PointList(4, Vectors::Zero));
+    m_Path->OnPathUpdated();
+    m_Path->PreCalculatePoints();
+    EXPECT_EQ(m_Path->GetPointOnPath(0.5f, BezierPath::Space::Local), Vectors::Zero);
+}
+
 TEST(BezierHelperFunctionTest, ActsOnlyWhileItsKeyIsHeld) {
     BezierHelperFunction snap(KeyCode::S, "Snap", {}, [](Vector3 position) { return glm::round(position); });
     snap.ProcessHelperFunction(KeyCode::S);
