@@ -64,6 +64,21 @@ TEST_F(CarContextTest, ADeathWithNothingToShowStillReportsItsEnd) {
     EXPECT_TRUE(HasWarned("Health component reference missing!"));
 }
 
+// Legs drawn from behind only lean, and keep pointing up the road while the stride has not yet turned round.
+TEST_F(CarContextTest, TheRobotsLegsLeanWithItsStepButNeverTurnOver) {
+    forms->SnapToForm(true);
+    ASSERT_TRUE(Reaches(ROBOT_RUN));
+    const auto legs = forms->LegsTransform();
+    forms->SetViewportVelocity({1.0f, 0.2f});
+    EXPECT_NEAR(Mathf::DeltaAngle(0.0f, legs->Angle()), -16.0f, 1e-3f);
+    for (int frame = 0; frame < 40; ++frame) {  // running forward long enough to turn round
+        Step();
+        forms->SetViewportVelocity({0.0f, 1.0f});
+    }
+    forms->SetViewportVelocity({0.0f, -1.0f});
+    EXPECT_NEAR(Mathf::DeltaAngle(0.0f, legs->Angle()), 0.0f, 1e-3f);
+}
+
 TEST(LaneTracking, ABorderBelongsToItsLaneAndTheGapsToNone) {
     using enum LaneTrackingCarComponent::eLane;
     const std::pair<float, std::optional<LaneTrackingCarComponent::eLane>> cases[] = {
