@@ -102,11 +102,11 @@ bool CollisionMediator::SortPairs(const sPair& a, const sPair& b) {
     return std::pair(PriorityOf(KeyOf(a)), a.InteractionType) < std::pair(PriorityOf(KeyOf(b)), b.InteractionType);
 }
 
-void CollisionMediator::OnPhysicsUpdate() {
+void CollisionMediator::FixedUpdateCollisionMediator() {
     m_InteractionPairs.clear();
 }
 
-void CollisionMediator::OnLatePhysicsUpdate() {
+void CollisionMediator::LateFixedUpdateCollisionMediator() {
     m_TempSortedPairsList.clear();
     for (const sPair& pair : m_InteractionPairs) {
         if (pair.HasPair && pair.ColliderA && pair.ColliderB) m_TempSortedPairsList.push_back(pair);

@@ -64,10 +64,12 @@ public:
     /// The same for both orders of the types, and different for every other combination.
     static int GetHashCode(eColliderType typeA, eColliderType typeB, eInteractionType interaction);
 
-    /// Forgets the last frame's reports.
-    void OnPhysicsUpdate() override;
-    /// Runs the rules.
-    void OnLatePhysicsUpdate() override;
+    void OnPhysicsUpdate() override { FixedUpdateCollisionMediator(); }
+    void OnLatePhysicsUpdate() override { LateFixedUpdateCollisionMediator(); }
+    /// Forgets the last frame's reports, before the frame's physics.
+    void FixedUpdateCollisionMediator();
+    /// Runs the rules on the frame's contacts, once they are all in.
+    void LateFixedUpdateCollisionMediator();
 
 private:
     static int KeyOf(const sPair& pair);

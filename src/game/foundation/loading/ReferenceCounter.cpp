@@ -71,33 +71,56 @@ bool ReferenceCounter::UnloadAsset(Ref<Object> asset, bool forceUnload) {
 }
 
 void ReferenceCounter::ReportUncounted(const Counts& counts, const std::string& name) const {
-    const auto report = [&](std::string_view kind, std::string_view kinds) {
+    if (&counts == &m_TextureRefCount) {
         Detavix::LogFormat(DEBUG_REFERENCE_COUNTER_TAG,
-                           "Could not release {0}. {1} does not exist in the ref count of {2}.", kind, name, kinds);
-    };
-    if (&counts == &m_TextureRefCount) report("texture", "textures");
-    if (&counts == &m_MaterialRefCount) report("material", "materials");
-    if (&counts == &m_PrefabRefCount) report("prefab", "prefab");
+                           "Could not release texture. {0} does not exist in the ref count of textures.", name);
+    } else if (&counts == &m_MaterialRefCount) {
+        Detavix::LogFormat(DEBUG_REFERENCE_COUNTER_TAG,
+                           "Could not release material. {0} does not exist in the ref count of materials.", name);
+    } else if (&counts == &m_PrefabRefCount) {
+        Detavix::LogFormat(DEBUG_REFERENCE_COUNTER_TAG,
+                           "Could not release prefab. {0} does not exist in the ref count of prefab.", name);
+    }
 }
 
 void ReferenceCounter::UnloadFlagged() {
     for (const Ref<Object>& asset : std::exchange(m_FlaggedForUnload, {})) {
-        if (asset) Unload(asset);
+        if (asset && !Unload(asset)) {
+            Detavix::LogErrorFormat(DEBUG_REFERENCE_COUNTER_TAG, "Asset type: {0} not found!", asset->ClassName());
+        }
     }
 }
 
-void ReferenceCounter::Unload(Ref<Object> asset) {
-    if (const auto atlas = asset.As<TavixSpriteAtlasData>()) return UnloadAtlasDataAsset(atlas);
-
-    if (asset.As<Texture>()) {
-        Detavix::LogFormat(DEBUG_REFERENCE_COUNTER_TEXTURE_TAG, "{0} texture unloaded.", asset->Name());
-    } else if (asset.As<Material>()) {
-        Detavix::LogFormat(DEBUG_REFERENCE_COUNTER_MATERIAL_TAG, "{0} material unloaded.", asset->Name());
+bool ReferenceCounter::Unload(Ref<Object> asset) {
+    if (const auto atlas = asset.As<TavixSpriteAtlasData>()) {
+        UnloadAtlasDataAsset(atlas);
+    } else if (const auto texture = asset.As<Texture>()) {
+        UnloadTexture(texture);
+    } else if (const auto material = asset.As<Material>()) {
+        UnloadMaterial(material);
+    } else if (const auto prefab = asset.As<GameObject>()) {
+        UnloadPrefab(prefab);
     } else {
-        Detavix::LogFormat(DEBUG_REFERENCE_COUNTER_PREFAB_TAG, "{0} prefab unloaded.", asset->Name());
+        return false;
     }
-    RemoveFromLoader(asset);
-    if (const Ref<Asset> freeable = asset.As<Asset>()) Resources::UnloadAsset(freeable);
+    return true;
+}
+
+void ReferenceCounter::UnloadTexture(Ref<Texture> texture) {
+    Detavix::LogFormat(DEBUG_REFERENCE_COUNTER_TEXTURE_TAG, "{0} texture unloaded.", texture->Name());
+    RemoveFromLoader(texture);
+    Resources::UnloadAsset(texture);
+}
+
+void ReferenceCounter::UnloadMaterial(Ref<Material> material) {
+    Detavix::LogFormat(DEBUG_REFERENCE_COUNTER_MATERIAL_TAG, "{0} material unloaded.", material->Name());
+    RemoveFromLoader(material);
+    Resources::UnloadAsset(material);
+}
+
+void ReferenceCounter::UnloadPrefab(Ref<GameObject> prefab) {
+    Detavix::LogFormat(DEBUG_REFERENCE_COUNTER_PREFAB_TAG, "{0} prefab unloaded.", prefab->Name());
+    RemoveFromLoader(prefab);
 }
 
 // Only a sprite knows which page an atlas resolves to, so a hidden one takes the atlas and lets go of it.

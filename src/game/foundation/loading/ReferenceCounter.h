@@ -7,6 +7,10 @@
 
 class TavixSprite;
 class TavixSpriteAtlasData;
+namespace Engine {
+class Material;
+class Texture;
+}  // namespace Engine
 
 /// Counts the users of shared atlases, textures, materials and templates, and unloads those that have none left.
 class ReferenceCounter final : public SingletonComponent<ReferenceCounter> {
@@ -37,8 +41,13 @@ private:
     /// Null for a kind of asset that is not counted.
     Counts* CountsOf(Engine::Ref<Engine::Object> asset);
     void ReportUncounted(const Counts& counts, const std::string& name) const;
-    void Unload(Engine::Ref<Engine::Object> asset);
+    /// By its kind; false for an asset of a kind that is not counted.
+    bool Unload(Engine::Ref<Engine::Object> asset);
     void UnloadAtlasDataAsset(Engine::Ref<TavixSpriteAtlasData> atlasData);
+    void UnloadTexture(Engine::Ref<Engine::Texture> texture);
+    void UnloadMaterial(Engine::Ref<Engine::Material> material);
+    /// Templates are not freed one by one.
+    void UnloadPrefab(Engine::Ref<Engine::GameObject> prefab);
 
     Counts m_AtlasDataRefCount;
     Counts m_TextureRefCount;
