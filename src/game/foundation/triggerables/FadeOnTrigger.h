@@ -14,7 +14,9 @@ class FadeOnTrigger final : public Triggerable {
 public:
     static void Describe(Engine::Fields<FadeOnTrigger>& fields);
 
+    const std::vector<Engine::Ref<TavixSprite>>& Sprites() const { return m_Sprites; }
     void SetSprites(std::vector<Engine::Ref<TavixSprite>> sprites) { m_Sprites = std::move(sprites); }
+    const std::vector<Engine::Ref<Engine::MeshRenderer>>& Renderers() const { return m_Renderers; }
 
     void Trigger(Engine::Ref<GameEntity> ge, const Engine::List& parameters) override;
     void ResetTrigger() override;

@@ -16,6 +16,7 @@
 #include "game/foundation/pools/RoadObjectPool.h"
 #include "game/foundation/surfaces/GameEntityTilingUV.h"
 #include "game/foundation/surfaces/GameEntityTilingUVCreator.h"
+#include "game/foundation/triggerables/FadeOnTrigger.h"
 #include "game/player/health/HealthComponent.h"
 #include "game/player/projectiles/ProjectileComponent.h"
 #include "game/run/hazards/BarrierWall.h"
@@ -200,6 +201,8 @@ TEST_F(RoadEntitiesTest, TrafficAvoidsTheLookOfTheLastFiveCarsAndTakesItsShape) 
 TEST_F(RoadEntitiesTest, APlateOpensItsWallAfterItsOwnHoldTimeAndLosesProgressMeanwhile) {
     const auto built = Build(R"([{RobotMode/BarrierWall: [0, 20], as: gate},
         {RobotMode/PressurePlate: [0, 0], links: [gate], data: {TIMER_HOLD_SECONDS: 2, PROGRESS_DECAY_ACTIVE: true}}])");
+    // The wall's fade takes its centre pieces.
+    EXPECT_EQ(built[0]->GetComponent<FadeOnTrigger>()->Sprites().size(), 4u);
     StandOn(built[1], 1.2f);
     RunFor(0.5f);
     StandOn(built[1], 1.2f);
