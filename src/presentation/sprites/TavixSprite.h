@@ -76,6 +76,8 @@ public:
     /// Call this after giving the renderer a material of your own. That material then stays when the sprite changes,
     /// and only receives the atlas page.
     void CheckForOriginalMaterial() { m_UsingOriginalMaterial = IsCurrentMaterialOriginal(); }
+    /// Does nothing.
+    void RevertToOriginalMaterial() {}
 
     virtual void Refresh(bool checkForOriginalMaterial);
     virtual void Build(bool checkForOriginalMaterial);

@@ -31,7 +31,8 @@ void SteeredParticles::Initialize(Vector3 target, bool deactivateOnComplete, OnE
 }
 
 void SteeredParticles::Reset() {
-    m_OnSingleParticleAbsorbed = m_OnFirstParticleTargetReached = m_OnAllParticlesAbsorbed = nullptr;
+    m_OnSingleParticleAbsorbed = m_OnSingleParticleTargetReached = m_OnFirstParticleTargetReached =
+        m_OnAllParticlesAbsorbed = nullptr;
     m_Parameters.clear();
     m_PreviousParticleSeeds.clear();
     m_HasStartedEmission = false;

@@ -34,8 +34,10 @@ public:
     bool IsPlayingEffect() const { return m_IsPlayingEffect; }
     /// It is its own renderer.
     Engine::Ref<Engine::ParticleSystem> GetParticleSystem() const { return m_ParticleSystem; }
+    Engine::Ref<Engine::ParticleSystem> ParticleRenderer() const { return m_ParticleSystem; }
 
     OnEventComplete m_OnSingleParticleAbsorbed;
+    OnEventComplete m_OnSingleParticleTargetReached;  // cleared with the others; nothing raises it
 
 private:
     void Update() override;
