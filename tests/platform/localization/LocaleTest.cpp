@@ -72,6 +72,8 @@ TEST_F(LocaleTest, HindiIsReorderedIntoTypewriterGlyphs) {
         EXPECT_EQ(hindi.Process(text), Engine::Strings::FromUtf32(hindi.Shift(glyphs))) << text;
     }
     EXPECT_EQ(hindi.Revert(hindi.Process("{0} खेल")), "{0} खेल");
+    EXPECT_THROW(hindi.Replace(U"a", {U"a"}, {}), Engine::ArgumentException);
+    EXPECT_EQ(hindi.ReplaceFirstOccurrence(U"abab", U"b", U"c"), U"acab");
 }
 
 TEST_F(LocaleTest, TheStoreAnnouncesEachCodeThatChanges) {

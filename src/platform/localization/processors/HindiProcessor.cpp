@@ -9,45 +9,16 @@ namespace {
 
 using Text = std::u32string;
 
-constexpr char32_t SINGLE_QUOTE_OPEN = U'^' + HindiProcessor::OFFSET;
-constexpr char32_t SINGLE_QUOTE_CLOSE = U'*' + HindiProcessor::OFFSET;
-constexpr char32_t DOUBLE_QUOTE_OPEN = U'Þ' + HindiProcessor::OFFSET;
-constexpr char32_t DOUBLE_QUOTE_CLOSE = U'ß' + HindiProcessor::OFFSET;
-constexpr char32_t LOWERCASE_F = U'f' + HindiProcessor::OFFSET;  // the glyph of the short i
-constexpr char32_t UPPERCASE_Z = U'Z' + HindiProcessor::OFFSET;  // the glyph of the reph
-
 constexpr char32_t kNukta = U'\u093C';
 constexpr char32_t kShortI = U'\u093F';
 constexpr char32_t kVirama = U'\u094D';
 constexpr std::u32string_view kReph = U"\u0930\u094D";
+constexpr char32_t kOpeningBrace = U'\u0000';
+constexpr char32_t kClosingBrace = U'\u0007';
 
-/// Letters with a built-in nukta, and their base letters.
-constexpr std::u32string_view kNuktaLetters = U"\u0958\u0959\u095A\u095B\u095C\u095D\u0929\u095E\u095F\u0931";
-constexpr std::u32string_view kNuktaBases = U"\u0915\u0916\u0917\u091C\u0921\u0922\u0928\u092B\u092F\u0930";
-
-void Replace(Text& text, std::u32string_view from, std::u32string_view to) {
+void ReplaceAll(Text& text, std::u32string_view from, std::u32string_view to) {
     for (size_t at = text.find(from); at != Text::npos; at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
-    }
-}
-
-/// A last mark without a partner opens.
-void ReplaceQuotationMarks(Text& text, char32_t mark, char32_t opening, char32_t closing) {
-    bool isOpen = false;
-    for (char32_t& character : text) {
-        if (character != mark) continue;
-        character = isOpen ? closing : opening;
-        isOpen = !isOpen;
-    }
-}
-
-/// The short i is written after its consonants, but drawn before them.
-void ReplaceChhotiEeKiMatra(Text& text) {
-    for (size_t at = text.find(kShortI, 1); at != Text::npos; at = text.find(kShortI, at + 1)) {
-        size_t start = at - 1;
-        if (start > 0 && text[start] == kNukta) --start;
-        while (start >= 2 && text[start - 1] == kVirama) start -= 2;
-        text.erase(at, 1).insert(start, 1, LOWERCASE_F);
     }
 }
 
@@ -56,17 +27,52 @@ bool IsSignOrMark(char32_t character) {
            character == U':';
 }
 
-/// A ra without a vowel is drawn as a hook after the next consonant and its signs.
-void ReplaceHalfR(Text& text) {
-    for (size_t at = text.find(kReph, 1); at != Text::npos; at = text.find(kReph, at)) {
-        text.erase(at, kReph.size());
-        size_t end = std::min(at + 1, text.size());
-        while (end < text.size() && IsSignOrMark(text[end])) ++end;
-        text.insert(end, 1, UPPERCASE_Z);
-    }
+struct Tables {
+    std::vector<Text> unicode, remington, longestFirstUnicode, longestFirstRemington;
+};
+
+const Tables& Layout() {
+    static const Tables tables = [] {
+        Tables made;
+        for (const RemingtonKey& key : RemingtonLayout()) {
+            made.unicode.emplace_back(key.unicode);
+            made.remington.push_back(HindiProcessor::Shift(key.glyphs));
+        }
+        // Reverting takes the longest glyph runs first: many full letters are drawn as their half form and a stem.
+        std::vector<size_t> order(made.remington.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::ranges::stable_sort(order, std::greater(), [&](size_t i) { return made.remington[i].size(); });
+        for (const size_t i : order) {
+            made.longestFirstUnicode.push_back(made.unicode[i]);
+            made.longestFirstRemington.push_back(made.remington[i]);
+        }
+        return made;
+    }();
+    return tables;
 }
 
 }  // namespace
+
+const std::vector<std::u32string>& HindiProcessor::UNICODE_CHARS() {
+    return Layout().unicode;
+}
+
+const std::vector<std::u32string>& HindiProcessor::REMINGTON_CHARS() {
+    return Layout().remington;
+}
+
+const std::vector<std::u32string>& HindiProcessor::UTF8_BYTE_NUKTA_VARNAMALA() {
+    static const std::vector<Text> letters{U"\u0958", U"\u0959", U"\u095A", U"\u095B", U"\u095C",
+                                           U"\u095D", U"\u0929", U"\u095E", U"\u095F", U"\u0931"};
+    return letters;
+}
+
+const std::vector<std::u32string>& HindiProcessor::UTF16_BYTE_NUKTA_VARNAMALA() {
+    static const std::vector<Text> letters{U"\u0915\u093C", U"\u0916\u093C", U"\u0917\u093C", U"\u091C\u093C",
+                                           U"\u0921\u093C", U"\u0922\u093C", U"\u0928\u093C", U"\u092B\u093C",
+                                           U"\u092F\u093C", U"\u0930\u093C"};
+    return letters;
+}
 
 std::u32string HindiProcessor::Shift(std::u32string_view text, char32_t offset) {
     Text shifted(text);
@@ -74,33 +80,93 @@ std::u32string HindiProcessor::Shift(std::u32string_view text, char32_t offset) 
     return shifted;
 }
 
+std::vector<std::u32string> HindiProcessor::Shift(const std::vector<std::u32string>& texts, char32_t offset) {
+    std::vector<Text> shifted;
+    for (const Text& text : texts) shifted.push_back(Shift(text, offset));
+    return shifted;
+}
+
+std::u32string HindiProcessor::Replace(std::u32string value, const std::vector<std::u32string>& oldValues,
+                                       const std::vector<std::u32string>& newValues) {
+    if (oldValues.size() != newValues.size()) {
+        throw Engine::ArgumentException("oldValues and newValues must be equal in length.");
+    }
+    for (size_t i = 0; i < oldValues.size(); ++i) ReplaceAll(value, oldValues[i], newValues[i]);
+    return value;
+}
+
+std::u32string HindiProcessor::ReplaceFirstOccurrence(std::u32string value, std::u32string_view oldValue,
+                                                      std::u32string_view newValue) {
+    const size_t at = oldValue.empty() ? Text::npos : value.find(oldValue);
+    if (at != Text::npos) value.replace(at, oldValue.size(), newValue);
+    return value;
+}
+
+std::u32string HindiProcessor::ReplaceQuotationMarks(std::u32string value, char32_t quotationMark, char32_t openingMark,
+                                                     char32_t closingMark) {
+    bool isOpen = false;
+    for (char32_t& character : value) {
+        if (character != quotationMark) continue;
+        character = isOpen ? closingMark : openingMark;
+        isOpen = !isOpen;
+    }
+    return value;
+}
+
+std::u32string HindiProcessor::ReplaceChhotiEeKiMatra(std::u32string value, char32_t replacement) {
+    for (size_t at = value.find(kShortI, 1); at != Text::npos; at = value.find(kShortI, at + 1)) {
+        size_t start = at - 1;
+        if (start > 0 && value[start] == kNukta) --start;
+        while (start >= 2 && value[start - 1] == kVirama) start -= 2;
+        value.erase(at, 1).insert(start, 1, replacement);
+    }
+    return value;
+}
+
+std::u32string HindiProcessor::ReplaceHalfR(std::u32string value, char32_t replacement) {
+    for (size_t at = value.find(kReph, 1); at != Text::npos; at = value.find(kReph, at)) {
+        value.erase(at, kReph.size());
+        size_t end = std::min(at + 1, value.size());
+        while (end < value.size() && IsSignOrMark(value[end])) ++end;
+        value.insert(end, 1, replacement);
+    }
+    return value;
+}
+
+std::u32string HindiProcessor::ReplaceFormatSpecifiers(std::u32string value) {
+    std::ranges::replace(value, U'{', kOpeningBrace);
+    std::ranges::replace(value, U'}', kClosingBrace);
+    return value;
+}
+
+std::u32string HindiProcessor::RestoreFormatSpecifiers(std::u32string value) {
+    std::ranges::replace(value, kOpeningBrace, U'{');
+    std::ranges::replace(value, kClosingBrace, U'}');
+    return value;
+}
+
 bool HindiProcessor::IsSupported(const Locales::Locale& locale) const {
-    return locale.GetLanguage().Alpha2 == Locales::LanguageCodes::ISO6391::Alpha2::HI;
+    return std::ranges::any_of(SUPPORTED_LANGUAGES,
+                               [&](const Locales::Language& language) { return language == locale.GetLanguage(); });
 }
 
 std::string HindiProcessor::Process(std::string_view value) const {
-    Text text = Engine::Strings::ToUtf32(value);
-    ReplaceQuotationMarks(text, U'\'', SINGLE_QUOTE_OPEN, SINGLE_QUOTE_CLOSE);
-    ReplaceQuotationMarks(text, U'"', DOUBLE_QUOTE_OPEN, DOUBLE_QUOTE_CLOSE);
-    for (size_t i = 0; i < kNuktaLetters.size(); ++i)
-        Replace(text, kNuktaLetters.substr(i, 1), Text{kNuktaBases[i], kNukta});
-    ReplaceChhotiEeKiMatra(text);
-    ReplaceHalfR(text);
-    for (const RemingtonKey& key : RemingtonLayout()) Replace(text, key.unicode, Shift(key.glyphs));
-    return Engine::Strings::FromUtf32(text);
+    Text text = ReplaceFormatSpecifiers(Engine::Strings::ToUtf32(value));
+    text = ReplaceQuotationMarks(text, U'\'', SINGLE_QUOTE_OPEN, SINGLE_QUOTE_CLOSE);
+    text = ReplaceQuotationMarks(text, U'"', DOUBLE_QUOTE_OPEN, DOUBLE_QUOTE_CLOSE);
+    text = Replace(text, UTF8_BYTE_NUKTA_VARNAMALA(), UTF16_BYTE_NUKTA_VARNAMALA());
+    text = ReplaceHalfR(ReplaceChhotiEeKiMatra(text));
+    text = Replace(text, UNICODE_CHARS(), REMINGTON_CHARS());
+    return Engine::Strings::FromUtf32(RestoreFormatSpecifiers(text));
 }
 
 std::string HindiProcessor::Revert(std::string_view value) const {
-    // Longest first: many full letters are drawn as their half form and a stem.
-    std::vector<RemingtonKey> keys(RemingtonLayout().begin(), RemingtonLayout().end());
-    std::ranges::stable_sort(keys, std::greater(), [](const RemingtonKey& key) { return key.glyphs.size(); });
-
-    Text text = Engine::Strings::ToUtf32(value);
+    Text text = ReplaceFormatSpecifiers(Engine::Strings::ToUtf32(value));
     for (const char32_t mark : {SINGLE_QUOTE_OPEN, SINGLE_QUOTE_CLOSE}) std::ranges::replace(text, mark, U'\'');
     for (const char32_t mark : {DOUBLE_QUOTE_OPEN, DOUBLE_QUOTE_CLOSE}) std::ranges::replace(text, mark, U'"');
-    for (const RemingtonKey& key : keys) Replace(text, Shift(key.glyphs), key.unicode);
-    Replace(text, U"  ", U"");
-    return Engine::Strings::FromUtf32(text);
+    text = Replace(text, Layout().longestFirstRemington, Layout().longestFirstUnicode);
+    ReplaceAll(text, U"  ", U"");
+    return Engine::Strings::FromUtf32(RestoreFormatSpecifiers(text));
 }
 
 }  // namespace Tavix::Localization::Processors

@@ -1,11 +1,12 @@
 #include "platform/localization/processors/SegmentationProcessor.h"
 
+#include <algorithm>
+
 namespace Tavix::Localization::Processors {
 
 bool SegmentationProcessor::IsSupported(const Locales::Locale& locale) const {
-    using enum Locales::LanguageCodes::ISO6391::Alpha2;
-    const auto language = locale.GetLanguage().Alpha2;
-    return language == JA || language == KO || language == TH || language == ZH;
+    return std::ranges::any_of(SUPPORTED_LANGUAGES,
+                               [&](const Locales::Language& language) { return language == locale.GetLanguage(); });
 }
 
 std::string SegmentationProcessor::Process(std::string_view value) const {
