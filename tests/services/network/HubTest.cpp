@@ -7,6 +7,7 @@
 #include "media/video/TavixVideoPlayer.h"
 #include "presentation/cameras/CameraManager.h"
 #include "services/network/hub/TavixNetworkHub.h"
+#include "services/network/hub/TavixNetworkHubAgeGate.h"
 #include "services/network/hub/TavixNetworkHubMoreTavix.h"
 #include "services/network/hub/UserActivity.h"
 #include "support/EngineTest.h"
@@ -94,18 +95,29 @@ class HubCameraTest : public EngineTest {};
 
 TEST_F(HubCameraTest, ThePopupsCameraGoesByItsNameAndKeepsItsOwnViewWhenTheWindowChanges) {
     const auto manager = CameraManager::Instance();
-    const auto popup = [this] {
-        return Make<TavixNetworkHubMoreTavix>("extends: Prefabs/Hub/Portrait/_3x4/TavixNetworkHubMoreTavix");
-    };
-    const auto first = popup();
-    EXPECT_EQ(manager->Find(TavixNetworkHubMoreTavix::HUB_CAMERA_NAME), first->HubCamera());
+    const auto registered = [&] { return manager->Find(TavixNetworkHubMoreTavix::HUB_CAMERA_NAME); };
+    TavixNetworkHubAdService service;
+    TavixNetworkHubMoreTavixAdService* loader = TavixNetworkHubAdService::MoreTavixAdService();
+    const auto record = std::make_shared<CachedAd>();
+    loader->SetupHubPopup(record);
+    const Engine::Ref<TavixNetworkHubMoreTavix> first = loader->MoreTavixHub();
+    ASSERT_TRUE(first && first->HubCamera());
+    EXPECT_EQ(registered(), first->HubCamera());
 
-    // A load makes the next popup while the last one still goes, as the hub does.
-    Engine::Destroy(first->GetGameObject());
-    const auto second = popup();
+    // The next load makes its popup while the last one is still on its way out.
+    loader->SetupHubPopup(record);
     Step();
-    ASSERT_TRUE(second->HubCamera());
-    EXPECT_EQ(manager->Find(TavixNetworkHubMoreTavix::HUB_CAMERA_NAME), second->HubCamera());
+    const Engine::Ref<TavixNetworkHubMoreTavix> second = loader->MoreTavixHub();
+    ASSERT_TRUE(second && second->HubCamera());
+    EXPECT_EQ(registered(), second->HubCamera());
+
+    // The exit gate finds the camera by its name, and registers it again when it is missing.
+    manager->UnregisterCamera(TavixNetworkHubMoreTavix::HUB_CAMERA_NAME);
+    TavixNetworkHubAgeGate::SetHubCameraEnabled(false);
+    EXPECT_EQ(registered(), second->HubCamera());
+    EXPECT_FALSE(second->HubCamera()->IsEnabled());
+    TavixNetworkHubAgeGate::SetHubCameraEnabled(true);
+    EXPECT_TRUE(second->HubCamera()->IsEnabled());
 
     // The world and the interface fit the new shape; the hub's camera fills the window as before.
     const Engine::Rect whole = second->HubCamera()->GetRect();
@@ -113,7 +125,9 @@ TEST_F(HubCameraTest, ThePopupsCameraGoesByItsNameAndKeepsItsOwnViewWhenTheWindo
     EXPECT_LT(manager->GUICamera()->GetRect().Size().x, 1.0f);
     EXPECT_TRUE(Engine::Vectors::Approximately(second->HubCamera()->GetRect().Size(), whole.Size()));
 
-    Engine::DestroyImmediate(second->GetGameObject());
+    loader->UnLoadPopup();
+    Step();
+    EXPECT_FALSE(registered());
     EXPECT_THAT(manager->RegisteredKeys(), testing::Not(testing::Contains(TavixNetworkHubMoreTavix::HUB_CAMERA_NAME)));
 }
 
