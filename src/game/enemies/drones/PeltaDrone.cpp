@@ -20,7 +20,7 @@ void PeltaDrone::Describe(Fields<PeltaDrone>& fields) {
 
 void PeltaDrone::Init() {
     StraightShootingTurret::Init();
-    m_Animator->Play("Idle");
+    m_Animator->Play(std::string(IDLE_ANIMATION));
     m_HealthComponent->OnHealthDepleted.RemoveAll(this);
     m_HealthComponent->OnHealthDepleted.Add(this, &PeltaDrone::OnDeath);
 }

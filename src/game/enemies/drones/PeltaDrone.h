@@ -16,6 +16,8 @@ class TavixAnimator;
 /// A turret that hovers.
 class PeltaDrone final : public TavixStudios::Velkar::GameScene::StraightShootingTurret {
 public:
+    static constexpr std::string_view IDLE_ANIMATION = "Idle";
+
     static void Describe(Engine::Fields<PeltaDrone>& fields);
 
 private:

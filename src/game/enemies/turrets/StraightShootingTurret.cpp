@@ -45,10 +45,14 @@ void StraightShootingTurret::ShootProjectile() {
     if (PlayerPassedAndStopShooting()) return;
     FireAllGuns();
     if (++m_ProjectilesShot >= m_ProjectilesPerShot) {
-        m_ShotTimer.Start(m_DelayBetweenShots);
+        EndShot();
     } else {
         m_ProjectileDelayTimer.Start(m_DelayBetweenProjectiles);
     }
+}
+
+void StraightShootingTurret::EndShot() {
+    m_ShotTimer.Start(m_DelayBetweenShots);
 }
 
 }  // namespace TavixStudios::Velkar::GameScene

@@ -16,11 +16,12 @@ protected:
     void Awake() override;
     void Init() override;
     void BecameVisible() override;
+    virtual void BeginShot();
+    /// The burst is over; the next begins after the delay between shots.
+    virtual void EndShot();
     virtual void ShootProjectile();
 
 private:
-    void BeginShot();
-
     int m_ProjectilesPerShot = 1;
     float m_DelayBetweenProjectiles = 0.0f;
     float m_DelayBetweenShots = 0.0f;  // between two bursts
