@@ -4,13 +4,14 @@
 
 #include "core/random/Random.h"
 #include "engine/base/Math.h"
+#include "game/run/road/SegmentDataManager.h"
 
 using namespace Engine;
 
 namespace {
 
-constexpr int MIN_LIST_SIZE_TO_INSERT = 3;
-constexpr float SPACING_SEGMENT_INTERVAL = 10.0f;
+constexpr float MIN_LIST_SIZE_TO_INSERT = SegmentDataManager::MIN_LIST_SIZE_TO_INSERT;
+constexpr float SPACING_SEGMENT_INTERVAL = SegmentDataManager::SPACING_SEGMENT_INTERVAL;
 
 bool Holds(const SegmentBag::Entries& entries, const std::string& name) {
     return std::ranges::count(entries, name, &sSegmentDifficulty::SegmentName) > 0;
@@ -52,7 +53,7 @@ void SegmentBag::InsertSpacingSegments(int perTen, SeededRandom::Random& random)
     if (!m_HasSpacingPool) return;
     const int total = static_cast<int>(m_Available.size() + m_Shown.size());
     const int count = Mathf::RoundToInt(static_cast<float>(total * perTen) / SPACING_SEGMENT_INTERVAL);
-    if (total < MIN_LIST_SIZE_TO_INSERT || count <= 0) return;
+    if (static_cast<float>(total) < MIN_LIST_SIZE_TO_INSERT || count <= 0) return;
 
     const int gap = std::max(total / count, 1);
     for (int inserted = 0; inserted < count; ++inserted) {

@@ -81,17 +81,27 @@ void SegmentDataManager::OnLoadingManagerDone() {
             deck.bag.Shuffle(Random());
             if (deck.spacingNames) deck.bag.SetSpacingSegments(library.GetSegments(*deck.spacingNames));
         }
-        RefreshBaggedList(stretch, deck);
+        RefreshBaggedList(stretch);
     }
     m_IsInitialLoad = false;
 }
 
 void SegmentDataManager::SetGameModeDifficulty(ModeAndBiome stretch, int difficulty) {
-    Deck& deck = m_Decks.at(stretch);
-    if (std::exchange(deck.difficultyOffset, difficulty) != difficulty) RefreshBaggedList(stretch, deck);
+    const auto deck = m_Decks.find(stretch);
+    if (deck == m_Decks.end()) {
+        return Log::Error("Game mode key: (" + stretch.Key() +
+                          ") does not exist! Make sure this class is initialized before setting difficulty.");
+    }
+    if (std::exchange(deck->second.difficultyOffset, difficulty) != difficulty) RefreshBaggedList(stretch);
 }
 
-void SegmentDataManager::RefreshBaggedList(ModeAndBiome stretch, Deck& deck) {
+void SegmentDataManager::RefreshBaggedList(ModeAndBiome stretch) {
+    const auto found = m_Decks.find(stretch);
+    if (found == m_Decks.end()) {
+        return Log::Error("Error in RefreshBaggedList(). Lists were not properly initialized! Missing key : " +
+                          stretch.Key());
+    }
+    Deck& deck = found->second;
     const int level = CurrentDifficultyAtGameModeKey(stretch);
     deck.bag.KeepOnly(level);
 

@@ -15,6 +15,10 @@
 class SegmentDataManager final : public Singleton<SegmentDataManager>, public SeededRandom::ISeed {
 public:
     static constexpr char SEPARATOR = '-';
+    /// A bag with fewer entries than this, counting those shown, gets no spacing segments.
+    static constexpr float MIN_LIST_SIZE_TO_INSERT = 3.0f;
+    /// The spacing table counts segments for each this many entries.
+    static constexpr float SPACING_SEGMENT_INTERVAL = 10.0f;
     static constexpr int DEFAULT_FINAL_BOSS_DIFFICULTY = 25;
 
     /// "DODGING_STATE-CITY": the mode, the separator and the biome.
@@ -56,7 +60,7 @@ private:
 
     void Initialize() override;
     SeededRandom::Random& Random();
-    void RefreshBaggedList(ModeAndBiome stretch, Deck& deck);
+    void RefreshBaggedList(ModeAndBiome stretch);
 
     std::map<ModeAndBiome, Deck> m_Decks;
     std::shared_ptr<SeededRandom::Random> m_Random;
