@@ -210,6 +210,10 @@ TEST_F(RoadEntitiesTest, APlateOpensItsWallAfterItsOwnHoldTimeAndLosesProgressMe
     StandOn(built[1], 0.2f);
     EXPECT_FALSE(Stands(built[0]));
     EXPECT_EQ(built[1]->MaxY(), built[0]->MaxY());
+    // Back in its pool, the wall may be placed far ahead, and no longer holds the plate on the road.
+    Remove(built[0]);
+    built[0]->GetTransform()->SetPosition({0.0f, 500.0f, 0.0f});
+    EXPECT_EQ(built[1]->MaxY(), built[1]->MaxYNoDependencies());
 }
 
 // A line is divided in steps of a twentieth of its length, each side short of its last two steps, and its far end is
