@@ -143,6 +143,26 @@ TEST_F(RoadEntitiesTest, ACrateThatWasShotDownStillFlashesAndCracksAtItsNextPlac
     EXPECT_EQ(look->GetColor().g, 0.0f) << "a plain look takes no ramp";
 }
 
+// Parts are struck and removed with their whole, and stand where they were made at each placement.
+TEST_F(RoadEntitiesTest, APartGoesWithItsWholeAndComesBackToItsPlace) {
+    AddContent("Test/ConeOnCone", R"(extends: Prefabs/GameEntities/Props/TrafficCone
+GameEntityCollidable: {m_SubEntities: [./Part]}
+children:
+  Part: {extends: Prefabs/GameEntities/Props/TrafficCone, position: [2, 0, 0]})");
+    const auto whole = Build("[{Test/ConeOnCone: [0, 0]}]")[0];
+    const auto part = whole->GetTransform()->Find("Part")->GetComponent<GameEntityCollidable>();
+    ASSERT_TRUE(part->IsInitialized());
+    whole->OnDestroyEntity({0.0f, 20.0f}, {0.0f, -1.0f});
+    EXPECT_FALSE(Stands(part));
+    part->GetTransform()->SetLocalPosition({7.0f, 9.0f, 0.0f});
+    Remove(whole);
+    EXPECT_FALSE(part->IsInitialized());
+
+    ASSERT_EQ(Build("[{Test/ConeOnCone: [0, 9]}]")[0], whole);
+    EXPECT_TRUE(Stands(part));
+    EXPECT_EQ(part->GetTransform()->LocalPosition(), Vector3(2.0f, 0.0f, 0.0f));
+}
+
 TEST_F(RoadEntitiesTest, AShotHurtsOnlyTheFirstThingOnItsPathAndAnEnemysSparesObstacles) {
     Make("{CollisionMediator: {}, CollisionRules: {}}");
     const auto crates = Build("[{Obstacles/SteelCrate: [[0, 10], [0, 4]]}]");
