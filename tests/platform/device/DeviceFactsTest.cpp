@@ -1,3 +1,9 @@
+#include <httplib.h>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
 #include "core/patterns/ServiceLocator.h"
 #include "engine/device/NativeBridge.h"
 #include "engine/device/Platform.h"
@@ -5,6 +11,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/HardwareManager.h"
 #include "platform/device/ScreenSafeArea.h"
+#include "platform/device/TavixInternetReachability.h"
 #include "platform/native/Utils.h"
 #include "support/EngineTest.h"
 
@@ -48,6 +55,73 @@ TEST_F(DeviceTest, WithoutTheServersDocumentNoRequestIsSentAndTheCheckCompletesA
     EXPECT_EQ(*counter, 2);
     EXPECT_FALSE(NetworkFileRequest::Configuration()->Enabled());
     EXPECT_FALSE(Device::IsInternal());
+}
+
+// The studio's network is proved by the first of its hosts that gives the file over a connection that shows the pinned
+// key; a host that answers otherwise hands on to the next.
+class InternalNetworkTest : public EngineTest {
+protected:
+    InternalNetworkTest() : EngineTest([](Engine::Platform& platform) { platform.isOnline = true; }) {}
+};
+
+TEST_F(InternalNetworkTest, IsProvedByAHostThatGivesTheFile) {
+    std::signal(SIGPIPE, SIG_IGN);  // the server writes to connections that were refused
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{EVP_RSA_gen(2048), EVP_PKEY_free};
+    std::unique_ptr<X509, decltype(&X509_free)> certificate{X509_new(), X509_free};
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("test"), -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    unsigned char* der = nullptr;
+    const int size = i2d_PublicKey(key.get(), &der);
+    std::string pinned;
+    for (int i = 0; i < size; ++i) pinned += fmt::format("{:02X}", der[i]);
+    OPENSSL_free(der);
+
+    httplib::SSLServer server(certificate.get(), key.get());
+    std::atomic<int> asked = 0;
+    server.Get("/.*", [&](const httplib::Request& request, httplib::Response& response) {
+        ++asked;
+        response.status = request.path == "/internaldevice.json" ? 200 : 404;
+    });
+    const std::string host = fmt::format("https://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
+    std::thread serving([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+
+    Override(Utils::JAVA_CLASS, "GetDeviceName", [](const List&) { return Value("Pixel 7"); });
+    Override(Utils::JAVA_CLASS, "HasInternalFile", [](const List&) { return Value(false); });
+    ASSERT_TRUE(WaitUntil([] { return TavixInternetReachability::Instance()->IsInternetReachable(); }));
+    const auto counter = std::make_shared<int>(0);
+    Device::FileRequestComplete().Add({counter, [counter] { ++*counter; }});
+    // Asked twice, a check that is under way is announced once, when it ends; one that is not needed, each time.
+    const auto check = [&](const std::string& document, int announced = 1) {
+        *counter = 0;
+        NetworkFileRequest::Configuration()->LoadFromJsonString(document);
+        Device::UpdateStatus();
+        Device::UpdateStatus();
+        EXPECT_TRUE(WaitUntil([&] { return *counter > 0; })) << document;
+        Step(3);
+        EXPECT_EQ(*counter, announced) << document;
+        return Device::IsInternal();
+    };
+    const auto hosts = [&](std::string_view a, std::string_view b, std::string_view key) {
+        return fmt::format(R"({{"Enabled": true, "PublicKey": "{}", "HostUrls": ["{}{}", "{}{}"]}})", key, host, a,
+                           host, b);
+    };
+    EXPECT_FALSE(check(R"({"Enabled": false, "HostUrls": [")" + host + R"(/internaldevice.json"]})", 2));
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(check(hosts("/internaldevice.json", "/internaldevice.json", pinned.substr(1))));
+    EXPECT_EQ(asked, 0) << "a certificate with another key is refused";
+    EXPECT_FALSE(check(hosts("/a", "/b", pinned)));
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(check(hosts("/a", "/internaldevice.json", pinned)));
+    EXPECT_TRUE(check(hosts("/a", "/b", pinned), 2)) << "once proved, for the rest of the process";
+
+    server.stop();
+    serving.join();
 }
 
 TEST_F(DeviceTest, TheConfigurationsSeeTheDevicesVersionAndFlag) {
