@@ -1,5 +1,6 @@
 #include "core/pausing/AnimationPauseHandler.h"
 #include "core/pausing/PauseManager.h"
+#include "core/pausing/TweenPath.h"
 #include "core/pausing/TweenPauseHandler.h"
 #include "engine/animation/clips/ClipPlayer.h"
 #include "engine/animation/tween/Tweens.h"
@@ -29,4 +30,12 @@ TEST_F(AnimationPauseHandlerTest, APauseHoldsClipPlayersAndTweens) {
     EXPECT_NEAR(player->GetTransform()->Position().x, 0.25f, 0.04f);
     EXPECT_TRUE(tween.IsPlaying());
     EXPECT_FALSE(idle->IsEnabled());
+}
+
+TEST_F(AnimationPauseHandlerTest, ATweenPathGivesItsNodesInTheWorld) {
+    const auto path =
+        Make<TweenPath>("{position: [10, 0, 0], TweenPath: {m_PathPoints: [[1, 2, 0]], m_IsLocal: true}}");
+    EXPECT_THAT(path->GetWorldSpaceNodes(), testing::ElementsAre(Vector3(11, 2, 0)));
+    path->SetIsLocal(false);
+    EXPECT_THAT(path->GetWorldSpaceNodes(), testing::ElementsAre(Vector3(1, 2, 0)));
 }

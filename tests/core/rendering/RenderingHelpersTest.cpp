@@ -1,9 +1,14 @@
 #include "core/rendering/ImageManager.h"
 #include "core/rendering/OrientationSetup.h"
+#include "core/rendering/RendererRatioToUV.h"
+#include "core/rendering/ShaderSwitcher.h"
 #include "core/rendering/ShowFPS.h"
 #include "core/rendering/VisibilityUpdater.h"
 #include "engine/device/Screen.h"
 #include "engine/device/ScreenRotation.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "presentation/cameras/CameraManager.h"
 #include "support/EngineTest.h"
 
@@ -55,6 +60,34 @@ TEST_F(RenderingHelpersTest, TheFrameRateIsDrawnOverEverything) {
     EXPECT_EQ(counter->OutputText(), "60.00 fps 60.00 avg fps");
     const Image screen = Screen::Capture();
     EXPECT_TRUE(std::ranges::any_of(screen.Pixels(), [](Color32 pixel) { return pixel.r > 200; }));
+}
+
+TEST_F(RenderingHelpersTest, ATextureTilesAlongTheLongerSideOfItsRenderer) {
+    const std::pair<const char*, Vector2> cases[] = {
+        {"[4, 2, 1]", {1.0f, 0.5f}}, {"[2, 4, 1]", {0.5f, 1.0f}}, {"[0, 0, 1]", {1.0f, 1.0f}}};
+    for (const auto& [scale, tiling] : cases) {
+        const auto object =
+            Make(fmt::format("{{scale: {}, MeshRenderer: {{mesh: Meshes/Quad, material: Materials/Engine/Additive}}, "
+                             "RendererRatioToUV: {{}}}}",
+                             scale));
+        EXPECT_EQ(object->GetComponent<Renderer>()->GetMaterial()->MainTextureScale(), tiling) << scale;
+    }
+}
+
+TEST_F(RenderingHelpersTest, AShaderSwitcherKeepsItsShaderAndColourAndAnEditorAidGoes) {
+    const auto object = Make(
+        "{MeshRenderer: {mesh: Meshes/Quad, material: Materials/Engine/Additive}, "
+        "ShaderSwitcher: {m_OriginalShaderName: Engine/Additive, m_NewShaderName: Engine/Color, m_MainColor: "
+        "'#ff0000'}}");
+    Step();
+    const Ref<Material> material = object->GetComponent<Renderer>()->SharedMaterial();
+    EXPECT_EQ(material->GetShader(), Shader::Find("Engine/Color"));
+    EXPECT_EQ(material->GetColor(), Color::Red);
+    material->SetColor(Color::White);
+    Step();
+    EXPECT_EQ(material->GetColor(), Color::Red);
+
+    EXPECT_FALSE(Make("{name: Aid, EditorOnly: {}}"));
 }
 
 }  // namespace

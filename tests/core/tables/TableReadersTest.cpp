@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "core/tables/ConversionUtility.h"
+#include "core/tables/HashtableExtensions.h"
 #include "core/tables/IDictionaryExtensions.h"
 #include "core/tables/SerializationUtilities.h"
 #include "persistence/json/TavixJson.h"
@@ -49,6 +51,13 @@ TEST(TableReadersTest, ReadsListsAndMaps) {
         ParseDictionary(Holding(R"({"3": 0.5})"), "k", Engine::OrderedMap<int, float>(), ConvertToInt, ConvertToFloat)
             .At(3),
         0.5f);
+
+    namespace Conversion = TavixStudios::Velkar::Common::ConversionUtility;
+    EXPECT_THAT(Conversion::ObjectToArray<int>(Holding(R"([1, "2"])").Get("k")), ElementsAre(1, 2));
+    EXPECT_THROW(Conversion::ObjectToArray<int>(Holding(R"("1")").Get("k")), Engine::InvalidCast);
+    const auto flags = HashtableExtensions::ToDictionary(Holding(R"({"on": true})").Get("k").As<Engine::Table>(),
+                                                         [](const Engine::Value& value) { return value.ToBool(); });
+    EXPECT_TRUE(flags.At("on"));
 
     const std::vector<Engine::Vector2> defaults = {{1, 2}, {3, 4}};
     EXPECT_THAT(ParseVector2List(Holding(R"([[5, "x"]])"), "k", defaults), ElementsAre(Engine::Vector2(5, 4)));

@@ -2,6 +2,7 @@
 
 #include "core/touch/ButtonComponent.h"
 #include "core/touch/DraggableComponent.h"
+#include "core/touch/SliderComponent.h"
 #include "core/touch/TouchableComponent.h"
 #include "engine/input/InputFeed.h"
 #include "support/EngineTest.h"
@@ -157,6 +158,16 @@ TEST_F(TouchManagerTest, AButtonMayGoAwayUnderAFinger) {
     Tap();
     Tap();
     EXPECT_EQ(button->heard, "down down fire");
+}
+
+TEST_F(TouchManagerTest, ASliderFollowsOneFingerAtATime) {
+    const auto slider = Target<SliderComponent>(Priority::Lowest, 0);
+    slider->touch->getTouchHandler()->m_HandleMultipleTouch = true;
+    Land(0);
+    Land(1);
+    Lift(1);
+    Lift(0);
+    EXPECT_EQ(slider->heard, "began ended");
 }
 
 TEST_F(TouchManagerTest, ADraggedObjectKeepsToItsAxis) {
