@@ -20,9 +20,11 @@ constexpr TimeSpan DEFAULT_UNSET_TIMESPAN{99 * TimeSpan::TicksPerDay + 9 * TimeS
 constexpr float INTERNET_TIME_TIMEOUT = 2.0f;
 constexpr int NUM_INTERNET_TIME_REQUEST_FAILS = 3;
 
-/// An empty reply reads as the protocol's epoch.
+/// What an empty reply reads as: the protocol's epoch.
+const DateTime INVALID_SERVER_TIME(1900, 1, 1);
+
 bool IsValidServerTime(DateTime time) {
-    return time != DateTime(1900, 1, 1) && time != DateTime::MinValue;
+    return time != INVALID_SERVER_TIME && time != DateTime::MinValue;
 }
 
 }  // namespace

@@ -19,6 +19,10 @@ void FuelConfig::Describe(Fields<FuelConfig>& fields) {
     fields.Optional("FasterRefillDuration", &FuelConfig::FasterRefillDuration);
     fields.Optional("FasterFuelAdIntervalHours", &FuelConfig::FasterFuelAdIntervalHours);
     fields.Optional("EmptyFuelAdIntervalHours", &FuelConfig::EmptyFuelAdIntervalHours);
+    fields.Optional("RefillThreshold", &FuelConfig::RefillThreshold);
+    fields.Optional("RefillAmountByTime", &FuelConfig::RefillAmountByTime);
+    fields.Optional("WatchAdReward", &FuelConfig::WatchAdReward);
+    fields.Optional("HardCurrencyFuelPurchaseForUpsell", &FuelConfig::HardCurrencyFuelPurchaseForUpsell);
 }
 
 void FuelConfiguration::LoadFromJsonFile(const JsonUtilities::JSONFile& document) {

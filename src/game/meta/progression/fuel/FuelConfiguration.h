@@ -19,6 +19,11 @@ struct FuelConfig {
     float FasterRefillDuration = 0;    // hours
     int FasterFuelAdIntervalHours = 0;
     int EmptyFuelAdIntervalHours = 0;
+    // Read with the document; no rule uses them.
+    int RefillThreshold = 0;
+    int RefillAmountByTime = 0;
+    int WatchAdReward = 0;
+    int HardCurrencyFuelPurchaseForUpsell = 0;
 };
 
 class FuelConfiguration final : public Configurations::Filtering::FilterableConfiguration {

@@ -17,6 +17,7 @@ void UpsellData::Describe(Fields<UpsellData>& fields) {
     fields.Optional("BackupContinueType", &UpsellData::BackupContinueType);
     fields.Optional("BackupContinueADFrequencyMinutes", &UpsellData::BackupContinueADFrequencyMinutes);
     fields.Optional("LoopsBetweenForcedAds", &UpsellData::LoopsBetweenForcedAds);
+    fields.Optional("MaxPostEvolveUpsell", &UpsellData::MaxPostEvolveUpsell);
 }
 
 void UpsellConfiguration::LoadFromJsonFile(const JsonUtilities::JSONFile& document) {

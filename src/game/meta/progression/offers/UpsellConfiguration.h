@@ -21,6 +21,7 @@ struct UpsellData {
     eBackupUpsellType BackupContinueType = eBackupUpsellType::AD;
     int BackupContinueADFrequencyMinutes = 0;
     int LoopsBetweenForcedAds = 0;
+    int MaxPostEvolveUpsell = 0;  // read with the document; no rule uses it
 };
 
 class UpsellConfiguration final : public Configurations::Filtering::FilterableConfiguration {

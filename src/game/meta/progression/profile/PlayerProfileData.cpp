@@ -9,7 +9,8 @@ namespace TavixStudios::Velkar::PlayerInsights {
 void PlayerProfileConfiguration::LoadFromJsonFile(const JsonUtilities::JSONFile& document) {
     ActiveConfig = {.AdWatcherPercentage = document.GetValue("AdWatcherPercentage", 0),
                     .CallForBackUpFrequency = document.GetValue("CallForBackUpFrequency", 0),
-                    .AdWatchHistoryCount = std::max(0, document.GetValue("AdWatchHistoryCount", 0))};
+                    .AdWatchHistoryCount = std::max(0, document.GetValue("AdWatchHistoryCount", 0)),
+                    .BossDefeatUpSellFrequency = document.GetValue("BossDefeatUpSellFrequency", 0)};
 }
 
 void PlayerProfileData::Describe(Fields<PlayerProfileData>& fields) {

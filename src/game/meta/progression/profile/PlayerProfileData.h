@@ -15,6 +15,7 @@ struct PlayerProfileConfig {
     int AdWatcherPercentage = 0;     // the watched share of recent prompts that makes a watcher
     int CallForBackUpFrequency = 0;  // backup offers between two second-chance missions
     int AdWatchHistoryCount = 0;
+    int BossDefeatUpSellFrequency = 0;  // read with the document; no rule uses it
 };
 
 class PlayerProfileConfiguration final : public Configurations::Filtering::FilterableConfiguration {

@@ -13,6 +13,8 @@ public:
     static constexpr std::string_view UPGRADE_ARMOR_MISSION_KEY = "MissionUpgradeArmour";
     static constexpr std::string_view UPGRADE_WEAPON_MISSION_KEY = "MissionUpgradeBlaster";
     static constexpr std::string_view EVOLVE_MISSION_KEY = "EvolveZarvo";
+    /// Ends the key of each onboarding mission, so that the missions screen tells them from the ordinary ones.
+    static constexpr std::string_view FTUX_MISSION_KEY = "FTUX";
 
     // Heroes.
     eCars StartingCharacter() const { return Config().StartingCharacter; }
