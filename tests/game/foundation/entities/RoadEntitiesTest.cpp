@@ -197,6 +197,13 @@ TEST_F(RoadEntitiesTest, AWallIsBuiltToItsWidthAndLosesItsCentreWhileFlashing) {
     Shoot(wall, 1.0f);
     RunFor(0.2f);
     EXPECT_EQ(wall->GetTransform()->ChildCount(), children - 3);
+
+    // The collider is centred on the built wall wherever its left cap stands.
+    AddContent("Test/ShiftedWall",
+               "extends: Prefabs/GameEntities/RobotMode/BreakableWall\nchildren: {LeftCap: {position: [-2, 0]}}");
+    const auto shifted = Build("[{Test/ShiftedWall: [0, 0], data: {EXPANDABLE_WIDTH_KEY: 3}}]")[0];
+    EXPECT_NEAR(shifted->Collider()->GetBounds().Min().x, -2.0f, 0.05f);
+    EXPECT_NEAR(shifted->Collider()->GetBounds().Max().x, 2.0f, 0.05f);
 }
 
 TEST_F(RoadEntitiesTest, TrafficAvoidsTheLookOfTheLastFiveCarsAndTakesItsShape) {
