@@ -410,6 +410,26 @@ GameEntityTilingUV:
     }
 }
 
+// A straight ground is stretched by its length factor; one whose points wander off its line is a curve, which is not,
+// even where they wander out evenly on both sides.
+TEST_F(RoadEntitiesTest, OnlyAStraightGroundIsStretched) {
+    const Ref<Object> material = Resources::Load<Material>("Materials/Terrain/Canyon/CanyonGround");
+    for (const auto& [points, length] : {std::pair{"[[0, 0], [0, 6.25], [0, 18.75], [0, 25]]", 75.0f},
+                                         std::pair{"[[0, 0], [-1, 6.25], [1, 18.75], [0, 25]]", 25.0f}}) {
+        const auto surface = Make<GameEntityTilingUV>(fmt::format(R"(
+GameEntityTilingUV:
+  m_ControlPoints: {}
+  m_UV_Key: [Road]
+  m_MaterialKeys: [M])",
+                                                                  points));
+        surface->Data->Add(GameEntityTilingUV::LENGTH_KEY, 3.0f);
+        surface->LoadResources({{"M", material}});
+        surface->Initialize(nullptr);
+        surface->SetUVs(0.0f, 0);
+        EXPECT_NEAR(surface->GetEndUVs(0), length, 0.5f) << points;
+    }
+}
+
 TEST_F(RoadEntitiesTest, ASpeedZoneChangesTimeForTheHeroAloneUntilTheNextZone) {
     struct Rammer final : ICollisionHandler {
         eColliderType ColliderType() const override { return eColliderType::ENEMY_CAR; }
