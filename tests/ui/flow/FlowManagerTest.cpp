@@ -16,6 +16,7 @@
 #include "ui/flow/loading/VelkarLoadingScreen.h"
 #include "ui/flow/navigation/NavBarUI.h"
 #include "ui/flow/navigation/PersistentObjectManager.h"
+#include "ui/flow/navigation/StoreAddButton.h"
 #include "ui/flow/screens/FlowManagerUtility.h"
 #include "ui/flow/screens/View.h"
 #include "ui/flow/screens/ViewComponent.h"
@@ -75,6 +76,8 @@ constexpr const char* kFlow = R"(
   <action key="TO_COVERED" view="COVERED"/>
   <action key="TO_PARTED" view="PARTED"/>
   <action key="TO_SPLASH" view="SPLASH"/>
+  <action key="GO_TO_STORE" view="STORE" popup="true"/>
+  <action key="TO_RUN_STORE" view="RUN_STORE" popup="true"/>
   <view key="TELL" name="Tell" base="ASK"/>
   <view key="HOME" name="Home"/>
   <view key="SHOP" name="Shop"><parameter key="B" type="int">3</parameter><parameter key="C" type="float">1,5</parameter></view>
@@ -84,6 +87,8 @@ constexpr const char* kFlow = R"(
   <view key="COVERED" name="Covered"/>
   <view key="PARTED" name="Parted"/>
   <view key="SPLASH" name="Splash"/>
+  <view key="STORE" name="Ask"/>
+  <view key="RUN_STORE" name="Ask"/>
 </flow>)";
 
 class Flow : public EngineTest {
@@ -261,6 +266,21 @@ TEST_F(Flow, ASplashViewLivesThroughThePlainSteps) {
     EXPECT_EQ(splash->State(), View::eStateId::FOCUS_LOST);
     Go("CLOSE");
     EXPECT_EQ(splash->State(), View::eStateId::OPENED);
+}
+
+TEST_F(Flow, ACountersPlusOpensTheStoreExceptFromAStore) {
+    const auto plus = Make("{UIButton: {}, StoreAddButton: {m_Button: .}}")->GetComponent<StoreAddButton>();
+    for (const char* store : {"TO_RUN_STORE", "GO_TO_STORE"}) {
+        Go(store);
+        const std::string shown = flow->CurrentViewKey();
+        plus->GoToStore();
+        Step(5);
+        EXPECT_EQ(flow->CurrentViewKey(), shown) << "the store over a run would give way to one that ends it";
+        Go("CLOSE");
+    }
+    plus->GoToStore();
+    Step(5);
+    EXPECT_EQ(flow->CurrentViewKey(), "STORE");
 }
 
 TEST_F(Flow, AYesNoBoxWritesItsTextsIntoTheCallersParameters) {
