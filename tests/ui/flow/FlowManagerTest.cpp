@@ -404,6 +404,23 @@ TEST_F(Flow, AViewMadeInCodeHasOnlyWhatItWasGiven) {
     EXPECT_TRUE(view.DefaultAction.empty() && view.Parameters.empty() && view.Actions.empty());
 }
 
+// A flow that cannot be read leaves the game without screens: its module reports the failure, and the start-up halts.
+using FlowModule = EngineTest;
+
+TEST_F(FlowModule, AnUnreadableFlowFileFailsTheModule) {
+    AddText("XML/Flow", "<flow>");
+    ExpectError("could not be read");
+    Resources::Load<Tavix::Initialization::ModuleInitializer<>>("Initialization/Modules/CameraManager")->Initialize();
+    const auto module =
+        Resources::Load<Tavix::Initialization::ModuleInitializer<>>("Initialization/Modules/FlowManager");
+    bool failed = false, succeeded = false;
+    module->Failed.Add(module, [&](auto) { failed = true; });
+    module->Succeeded.Add(module, [&](auto) { succeeded = true; });
+    module->Initialize();
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(succeeded);
+}
+
 TEST_F(Flow, ABrokenFileIsReportedAndLeavesNoViews) {
     ExpectError("could not be read");
     for (const char* broken : {"<flow>", "<f><view/></f>", "<f><action key='A' popup='yes'/></f>"}) {
