@@ -2,6 +2,7 @@
 #include "core/touch/TouchManager.h"
 #include "engine/input/InputFeed.h"
 #include "engine/physics/touch/BoxCollider.h"
+#include "engine/physics/touch/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -150,6 +151,25 @@ children:
     EXPECT_NEAR(window->Size().y, 380.0f, 1e-3f);
     EXPECT_NEAR(window->Center().y, -10.0f, 1e-3f);
     EXPECT_NEAR(tall->GetComponent<ScrollableView>()->GetScrollViewBottomOrRight(), top - 380.0f, 1e-3f);
+}
+
+// Content whose collider sits off its object's centre still lines up with the window by what it covers.
+TEST_F(ScrollableViews, AWideRowWithAnOffCentreColliderMeetsTheWindowsEdgesByItsBounds) {
+    const Ref<GameObject> wide = Make(R"(
+layer: UI
+BoxCollider: {size: [400, 300, 1]}
+ScrollableView: {m_ScrollingObject: ./Row, m_IsVertical: false}
+children:
+  Row: {BoxCollider: {size: [1000, 280, 1], center: [120, 0, 0]}}
+)");
+    Step();
+    const Ref<ScrollableView> view = wide->GetComponent<ScrollableView>();
+    const Ref<Collider> row = wide->GetTransform()->Find("Row")->GetGameObject()->GetComponent<Collider>();
+    EXPECT_NEAR(row->GetBounds().Min().x, -200.0f, 1e-3f);
+    EXPECT_NEAR(view->GetScrollingObjectTopOrLeft(), -200.0f, 1e-3f);
+    view->MoveWithDelta(-5000.0f);
+    EXPECT_NEAR(row->GetBounds().Max().x, 200.0f, 1e-3f);
+    EXPECT_NEAR(view->GetScrollingObjectBottomOrRight(), 200.0f, 1e-3f);
 }
 
 // A screen of the 4x class has twice the pixels per world unit of the 540 x 960 one.
