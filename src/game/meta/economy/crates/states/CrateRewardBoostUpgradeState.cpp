@@ -1,6 +1,7 @@
 #include "game/meta/economy/crates/states/CrateRewardBoostUpgradeState.h"
 
 #include "engine/animation/timeline/TimelineDirector.h"
+#include "engine/base/Format.h"
 #include "game/meta/economy/crates/CrateRewardContext.h"
 #include "game/meta/economy/powerups/BoostTab.h"
 #include "game/meta/economy/powerups/BoostTexts.h"
@@ -14,16 +15,6 @@
 using namespace Engine;
 
 ENGINE_CLASS(CrateRewardBoostUpgradeState, CrateRewardIconSequenceState);
-
-namespace {
-
-constexpr float INTRO_DELAY = 0.25f;
-constexpr float UPGRADE_DELAY = 0.5f;
-constexpr float OUTRO_DELAY = 2.5f;
-constexpr float BOOST_TO_BAR_DELAY = 0.25f;
-constexpr float END_DELAY = 0.5f;
-
-}  // namespace
 
 void CrateRewardBoostUpgradeState::Describe(Fields<CrateRewardBoostUpgradeState>& fields) {
     fields.Required("m_BoostTab", &CrateRewardBoostUpgradeState::m_BoostTab);
@@ -74,10 +65,14 @@ Routine CrateRewardBoostUpgradeState::Dismiss() {
 /// A power-up is explained only the first time that a crate brings it.
 void CrateRewardBoostUpgradeState::ShowTexts(ePickup boost, int level) {
     m_SubTitle->GetGameObject()->SetActive(true);
-    m_SubTitle->UpdateText(Tavix::Localization::GetText(level == 1 ? "CRATE_BOOST_UNLOCKED" : "CRATE_BOOST_UPGRADE"));
+    m_SubTitle->UpdateText(Tavix::Localization::GetText(level == 1 ? UNLOCK_TEXT_FORMAT : UPGRADE_TEXT_FORMAT));
 
-    const std::string seenKey = fmt::format("{}_HasSeenBoostDescription", boost);
-    if (SaveManager::Instance()->Load(seenKey, false)) return;
+    const std::string seenKey = Format(HAS_SEEN_DESCRIPTION, EnumName(boost));
+    if (SaveManager::Instance()->Load(seenKey, false)) {
+        m_Description->UpdateText("");
+        m_Description->GetGameObject()->SetActive(false);
+        return;
+    }
     SaveManager::Instance()->Save(seenKey, true);
     m_Description->GetGameObject()->SetActive(true);
     m_Description->UpdateText(BoostTexts::Description(boost));

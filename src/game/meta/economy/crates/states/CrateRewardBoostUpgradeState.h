@@ -18,6 +18,16 @@ class TextOutline;
 /// A crate's power-up slides in and gains its level.
 class CrateRewardBoostUpgradeState final : public CrateRewardIconSequenceState {
 public:
+    static constexpr float INTRO_DELAY = 0.25f;
+    static constexpr float UPGRADE_DELAY = 0.5f;
+    static constexpr float OUTRO_DELAY = 2.5f;
+    static constexpr float BOOST_TO_BAR_DELAY = 0.25f;
+    static constexpr float END_DELAY = 0.5f;
+    static constexpr const char* UNLOCK_TEXT_FORMAT = "CRATE_BOOST_UNLOCKED";
+    static constexpr const char* UPGRADE_TEXT_FORMAT = "CRATE_BOOST_UPGRADE";
+    /// The saved flag of a power-up whose description a crate has shown.
+    static constexpr const char* HAS_SEEN_DESCRIPTION = "{0}_HasSeenBoostDescription";
+
     static void Describe(Engine::Fields<CrateRewardBoostUpgradeState>& fields);
 
     CrateRewardBoostUpgradeState() : CrateRewardIconSequenceState(eCrateRewardStateId::BOOST_UPGRADE_STATE) {}
