@@ -99,9 +99,11 @@ void CustomStoreView::ScrollToPackWith(int requiredCoins) {
     const auto coinsOf = [](Ref<HardCurrencyStoreButton> offer) {
         return offer->ProductValue().GetAmount<SoftCurrency>();
     };
-    std::ranges::stable_sort(m_CurrencyButtons, {}, coinsOf);
-    const auto enough = std::ranges::lower_bound(m_CurrencyButtons, static_cast<float>(requiredCoins), {}, coinsOf);
-    ScrollToPack((enough != m_CurrencyButtons.end() ? *enough : m_CurrencyButtons.back())->Name(), true);
+    // By their coins, in a table of their own: the buttons keep the list's order.
+    std::vector<Ref<HardCurrencyStoreButton>> packs = m_CurrencyButtons;
+    std::ranges::stable_sort(packs, {}, coinsOf);
+    const auto enough = std::ranges::lower_bound(packs, static_cast<float>(requiredCoins), {}, coinsOf);
+    ScrollToPack((enough != packs.end() ? *enough : packs.back())->Name(), true);
 }
 
 void CustomStoreView::ScrollToPack(std::string_view sectionToScrollTo, bool center) {
