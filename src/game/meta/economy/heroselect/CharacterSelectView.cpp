@@ -58,7 +58,7 @@ constexpr float kLockedPlayButtonAlpha = 0.5f;
 
 /// What outlives the screen's scene.
 struct Visits {
-    bool hasLaunched = false;
+    bool m_HasShownLaunchAd = false;
     bool shouldShowErrorOnAdFail = true;
 };
 
@@ -104,8 +104,8 @@ void CharacterSelectView::OnViewLoaded(const Table& parameters) {
 
     if (m_CharacterPlayButton)
         m_CharacterPlayButton->ButtonFiredResponse.Add(this, &CharacterSelectView::OnCharacterClicked);
-    m_NavigateRight->ButtonFiredResponse.Add(this, [this] { Navigate(1); });
-    m_NavigateLeft->ButtonFiredResponse.Add(this, [this] { Navigate(-1); });
+    m_NavigateRight->ButtonFiredResponse.Add(this, &CharacterSelectView::OnNavigateRightPressed);
+    m_NavigateLeft->ButtonFiredResponse.Add(this, &CharacterSelectView::OnNavigateLeftPressed);
     m_SettingsButton->ButtonFiredResponse.Add(this, &CharacterSelectView::OnSettingsButtonFired);
     m_StatDisplay->m_OnUpgradePurchased.Add(m_FTUXHandler, &CharacterSelectFTUXHandler::OnUpgradePurchased);
     m_ScrollItemController->RegisterObserver(this);
@@ -131,7 +131,7 @@ void CharacterSelectView::OnViewOpened() {
 
     if (hasOpenedLesson && !m_FTUXHandler->HasShownNarrativePanelsThisLoop()) {
         // The lesson's own popup (the free gems, the second hero's offer) is the greeting.
-    } else if (!AppState<Visits>().hasLaunched && !m_FTUXHandler->HasShownNarrativePanelsThisLoop()) {
+    } else if (!AppState<Visits>().m_HasShownLaunchAd && !m_FTUXHandler->HasShownNarrativePanelsThisLoop()) {
         OnLaunch();
     } else {
         RunOpeningSequence();
@@ -149,7 +149,7 @@ void CharacterSelectView::ShowHubButton() {
 }
 
 void CharacterSelectView::OnLaunch() {
-    AppState<Visits>().hasLaunched = true;
+    AppState<Visits>().m_HasShownLaunchAd = true;
     const auto offers = UpsellController::Instance();
     if (IsPastFirstLessons() && offers->ShowEventEnd()) return;
     if (offers->ShouldShowTimeBasedReward()) return;
@@ -305,8 +305,8 @@ void CharacterSelectView::OnViewClosed() {
     m_AdvertisementCallbacks.reset();
     if (m_CharacterPlayButton)
         m_CharacterPlayButton->ButtonFiredResponse.Remove(this, &CharacterSelectView::OnCharacterClicked);
-    m_NavigateRight->ButtonFiredResponse.RemoveAll(this);
-    m_NavigateLeft->ButtonFiredResponse.RemoveAll(this);
+    m_NavigateRight->ButtonFiredResponse.Remove(this, &CharacterSelectView::OnNavigateRightPressed);
+    m_NavigateLeft->ButtonFiredResponse.Remove(this, &CharacterSelectView::OnNavigateLeftPressed);
     m_SettingsButton->ButtonFiredResponse.Remove(this, &CharacterSelectView::OnSettingsButtonFired);
     m_StatDisplay->m_OnUpgradePurchased.Remove(m_FTUXHandler, &CharacterSelectFTUXHandler::OnUpgradePurchased);
     m_StatDisplay->m_OnUnlockSequenceDone.Remove(m_FTUXHandler, &CharacterSelectFTUXHandler::OnUnlockSequenceDone);

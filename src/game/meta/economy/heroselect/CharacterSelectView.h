@@ -54,6 +54,8 @@ private:
     void OnViewClosed() override;
 
     void SetMenusActive(bool isActive);
+    void OnNavigateRightPressed() { Navigate(1); }
+    void OnNavigateLeftPressed() { Navigate(-1); }
     void Navigate(int direction);
     void OnCharacterClicked();
     void OnSettingsButtonFired();

@@ -73,8 +73,8 @@ void EvolvePopup::TurnOn(int level) {
     m_ArrowAnchor->SetActive(true);
     for (const Ref<TavixSprite>& badge : m_LevelSprites) badge->SwitchSprite(Format(LEVEL_SPRITE_NAME, level));
     if (level == LEVEL_TEN && m_EvolveArrowLevelSprite) {
-        m_EvolveArrowLevelSprite->GetTransform()->SetLocalPosition(m_LevelTenEvolveArrowPositionOffset);
-        m_EvolveArrowLevelSprite->GetTransform()->SetLocalScale(m_LevelTenEvolveArrowScaleChange);
+        m_EvolveArrowLevelSprite->GetTransform()->SetLocalPosition(LEVEL_TEN_EVOLVE_ARROW_POSITION_OFFSET);
+        m_EvolveArrowLevelSprite->GetTransform()->SetLocalScale(LEVEL_TEN_EVOLVE_ARROW_SCALE_CHANGE);
     }
     ShowMultipliers(level);
     for (const Ref<Renderer>& art : m_LevelInfoSprites)
@@ -91,11 +91,12 @@ void EvolvePopup::ShowMultipliers(int level) {
     const Ref<ScoreConfig> score = ConfigLoader::Instance()->GetScoreConfig();
     const int next = std::max(0, level - 1);
     const int current = std::max(0, next - 1);
-    m_CurrentScoreMultiplierText->UpdateText(fmt::format("x{}", score->GetCharacterScoreMultiplier(current)));
+    m_CurrentScoreMultiplierText->UpdateText(
+        Format(MULTIPLIER_TEXT_FORMAT, score->GetCharacterScoreMultiplier(current)));
     m_CurrentSoftCurrencyMultiplierText->UpdateText(
-        fmt::format("x{}", score->GetCharacterSoftCurrencyMultiplier(current)));
-    const std::string nextScore = fmt::format("x{}", score->GetCharacterScoreMultiplier(next));
-    const std::string nextCoins = fmt::format("x{}", score->GetCharacterSoftCurrencyMultiplier(next));
+        Format(MULTIPLIER_TEXT_FORMAT, score->GetCharacterSoftCurrencyMultiplier(current)));
+    const std::string nextScore = Format(MULTIPLIER_TEXT_FORMAT, score->GetCharacterScoreMultiplier(next));
+    const std::string nextCoins = Format(MULTIPLIER_TEXT_FORMAT, score->GetCharacterSoftCurrencyMultiplier(next));
     for (const Ref<BoundedText>& text : {m_NextScoreMultiplierText, m_NextScoreMultiplierTextOutline}) {
         if (text) text->UpdateText(nextScore);
     }

@@ -25,6 +25,7 @@ public:
     static constexpr const char* MULTIPLY_PROPERTY = "_Multiplier";
     static constexpr float LEVEL_INFO_MULTIPLIER_VALUE = 2.0f;
     static constexpr int LEVEL_TEN = 10;
+    static constexpr const char* MULTIPLIER_TEXT_FORMAT = "x{0}";
 
     static void Describe(Engine::Fields<EvolvePopup>& fields);
 
@@ -85,6 +86,6 @@ private:
     std::vector<Engine::Ref<Engine::Renderer>> m_LevelInfoSprites;
     std::string m_ColorRampProfile;
     // The two-digit badge sits a little lower and smaller on the arrow.
-    Engine::Vector3 m_LevelTenEvolveArrowPositionOffset{-2.1f, -4.1f, -0.1f};
-    Engine::Vector3 m_LevelTenEvolveArrowScaleChange{0.8f, 0.8f, 1.0f};
+    Engine::Vector3 LEVEL_TEN_EVOLVE_ARROW_POSITION_OFFSET{-2.1f, -4.1f, -0.1f};
+    Engine::Vector3 LEVEL_TEN_EVOLVE_ARROW_SCALE_CHANGE{0.8f, 0.8f, 1.0f};
 };

@@ -13,6 +13,11 @@ public:
 
     void ResetSequence() { m_Edges = {}; }
     bool IsSequenceStarted() const { return m_SequenceStarted; }
+    bool IsSequenceEnded() const { return m_SequenceEnded; }
+    bool IsUpdateLevel() const { return m_UpdateLevel; }
+    bool IsFadeInStats() const { return m_FadeInStats; }
+    bool IsUpdateBlasterStat() const { return m_UpdateBlasterStat; }
+    bool IsUpdateArmourStat() const { return m_UpdateArmourStat; }
 
     Engine::Event<> OnSequenceStarted;
     Engine::Event<> OnSequenceEnded;
