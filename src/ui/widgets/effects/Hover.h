@@ -12,12 +12,21 @@ public:
     void SetIsHovering(bool isHovering);
 
     // Speeds are radians a second.
+    float HorizontalFloatDistance() const { return m_HorizontalFloatDistance; }
+    void SetHorizontalFloatDistance(float distance) { m_HorizontalFloatDistance = distance; }
+    float HorizontalFloatSpeed() const { return m_HorizontalFloatSpeed; }
+    void SetHorizontalFloatSpeed(float speed) { m_HorizontalFloatSpeed = speed; }
+    float VerticalFloatDistance() const { return m_VerticalFloatDistance; }
+    void SetVerticalFloatDistance(float distance) { m_VerticalFloatDistance = distance; }
+    float VerticalFloatSpeed() const { return m_VerticalFloatSpeed; }
+    void SetVerticalFloatSpeed(float speed) { m_VerticalFloatSpeed = speed; }
+
+protected:
     float m_HorizontalFloatDistance = 0.05f;
     float m_HorizontalFloatSpeed = 1.0f;
     float m_VerticalFloatDistance = 0.05f;
     float m_VerticalFloatSpeed = 1.0f;
 
-protected:
     void Awake() override;
     void Update() override;
     virtual void UpdateHover();

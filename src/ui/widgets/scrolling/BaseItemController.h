@@ -47,8 +47,8 @@ public:
     /// An axis above 0 replaces the measured size of the entries on that axis.
     Engine::Vector2 FixedColliderSize() const { return m_FixedColliderSize; }
     void SetFixedColliderSize(Engine::Vector2 size) { m_FixedColliderSize = size; }
-    bool DetectButtonInItemContainer() const { return m_DetectsButtonsInItemContainer; }
-    void SetDetectButtonInItemContainer(bool detects) { m_DetectsButtonsInItemContainer = detects; }
+    bool DetectButtonsInItemContainer() const { return m_DetectsButtonsInItemContainer; }
+    void SetDetectButtonsInItemContainer(bool detects) { m_DetectsButtonsInItemContainer = detects; }
     TouchHandler::Priority TouchPriority() const { return m_TouchPriority; }
     /// The engine layer of the containers; a new name is applied to them at once.
     const std::string& LayerMask() const { return m_LayerMask; }

@@ -35,6 +35,21 @@ public:
     int PreviousDataItemIndex() const { return m_PreviousDataItemIndex; }
     void FindSelectedComponent() override;
 
+    /// Which behaviour InitBehaviour makes.
+    eScrollBehaviour ScrollBehaviourType() const { return m_ScrollBehaviourType; }
+    void SetScrollBehaviourType(eScrollBehaviour type) { m_ScrollBehaviourType = type; }
+    /// Each container's place along the axis, from the behaviour's reference position.
+    const std::vector<float>& ScrollItemContainersOffset() const { return m_ScrollItemContainersOffset; }
+    void SetScrollItemContainersOffset(std::vector<float> offsets) {
+        m_ScrollItemContainersOffset = std::move(offsets);
+    }
+    /// Gaps of FixedPadding rather than worked out from the space.
+    bool UseFixedSpacing() const { return m_UseFixedSpacing; }
+    void SetUseFixedSpacing(bool isFixed) { m_UseFixedSpacing = isFixed; }
+    /// A list too short to scroll spreads its containers evenly.
+    bool EvenlySpaceNonScrollable() const { return m_EvenlySpaceNonScrollable; }
+    void SetEvenlySpaceNonScrollable(bool isEven) { m_EvenlySpaceNonScrollable = isEven; }
+
     bool IsScrolling() const { return m_ScrollBehaviour && m_ScrollBehaviour->IsScrolling(); }
     bool IsScrollable() const { return m_ScrollBehaviour && m_ScrollBehaviour->IsScrollable(); }
     bool IsScrollingMomentum() const override { return m_ScrollBehaviour && m_ScrollBehaviour->IsScrollingMomentum(); }

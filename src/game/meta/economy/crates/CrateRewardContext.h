@@ -2,6 +2,7 @@
 
 #include "core/states/Context.h"
 #include "game/meta/economy/crates/CrateConfig.h"
+#include "game/meta/economy/crates/states/CrateRewardState.h"
 
 namespace Engine {
 class ParticleSystem;
@@ -40,6 +41,8 @@ public:
     const std::vector<Icon>& ActiveRewardIcons() const { return m_RewardIcons; }
     const sRewardInfo& RewardInfo() const { return m_RewardInfo; }
     Engine::Ref<TavixStudios::TavixAnimations::TavixAnimator> CrateAnimator() const;
+    /// None while the present state is of another kind.
+    Engine::Ref<CrateRewardState> CurrentCrateRewardState() const { return CurrentState().As<CrateRewardState>(); }
 
     Engine::Event<const sRewardInfo&, VisualType> SequenceComplete;
 

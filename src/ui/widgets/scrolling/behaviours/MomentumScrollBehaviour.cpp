@@ -11,13 +11,16 @@ MomentumScrollBehaviour::MomentumScrollBehaviour(ScrollItemController& controlle
       m_IgnoreTapOnScrollingMomentum(controller.IgnoreTapOnScrollingMomentum()) {}
 
 void MomentumScrollBehaviour::OnScrollTouchEnd(ScrollTouchController& touch) {
-    const float speed = std::exchange(m_IsWithinDragAngle, false) ? ReleaseSpeed(touch) : 0.0f;
-    if (speed != 0.0f) {
-        ScrollAtMomemtumVelocity(speed);
-    } else if (!TrySnapAtSpeed(false)) {
-        OnScrollFinished();
-    }
+    const bool isWithinDragAngle = std::exchange(m_IsWithinDragAngle, false);
+    if (!(isWithinDragAngle && StartScrollMomentum(touch)) && !TrySnapAtSpeed(false)) OnScrollFinished();
     m_ScrollItemController->NotifyObservers(Ref(&touch));
+}
+
+bool MomentumScrollBehaviour::StartScrollMomentum(ScrollTouchController& touch) {
+    const float speed = ReleaseSpeed(touch);
+    if (speed == 0.0f) return false;
+    ScrollAtMomemtumVelocity(speed);
+    return true;
 }
 
 void MomentumScrollBehaviour::ScrollAtMomemtumVelocity(float momentumVelocity) {

@@ -18,6 +18,8 @@ public:
     /// Once around the whole list.
     virtual void Scroll360();
     void ScrollAtMomemtumVelocity(float momentumVelocity);
+    /// Coasts on at the release's speed; false when the finger was still at the end.
+    virtual bool StartScrollMomentum(ScrollTouchController& touch);
 
     void OnScrollTouchEnd(ScrollTouchController& touch) override;
     void OnItemContainerTouchEnd(ItemContainer& container) override;

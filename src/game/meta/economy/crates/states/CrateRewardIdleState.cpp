@@ -6,28 +6,40 @@ using namespace Engine;
 
 ENGINE_CLASS(CrateRewardIdleState, CrateRewardState);
 
-namespace {
-
-constexpr float TEXT_SHOW_DELAY = 0.5f;
-
-}  // namespace
-
 void CrateRewardIdleState::Describe(Fields<CrateRewardIdleState>& fields) {
     fields.Optional("m_TapTextTimeline", &CrateRewardIdleState::m_TapTextTimeline);
     fields.Optional("m_IntroTextSequence", &CrateRewardIdleState::m_IntroTextSequence);
     fields.Optional("m_OutroTextSequence", &CrateRewardIdleState::m_OutroTextSequence);
+    fields.Optional("m_HiddenTextSequence", &CrateRewardIdleState::m_HiddenTextSequence);
+}
+
+void CrateRewardIdleState::Awake() {
+    m_InitialPosition = GetTransform()->Position();
+    m_OffscreenPosition = Vectors::WithY(m_InitialPosition, OFFSCREEN_POS);
+    GetTransform()->SetPosition(m_OffscreenPosition);
 }
 
 void CrateRewardIdleState::OnBegin() {
     CrateRewardState::OnBegin();
-    StartRoutine(AskForTap());
+    m_PendingText = StartRoutine(AskForTap());
 }
 
 Routine CrateRewardIdleState::AskForTap() {
     co_await WaitForSeconds(TEXT_SHOW_DELAY);
+    GetTransform()->SetPosition(m_InitialPosition);
     m_IsTextShown = true;
     PlaySequence(m_TapTextTimeline, m_IntroTextSequence);
     PlayCrateAnimation();
+}
+
+void CrateRewardIdleState::StopStateSequences() {
+    CrateRewardState::StopStateSequences();
+    if (const Ref<TimelineDirector> crate = Timeline()) {
+        crate->SetTime(crate->Duration());
+        crate->Stop();
+    }
+    m_PendingText.Stop();
+    PlaySequence(m_TapTextTimeline, m_HiddenTextSequence);
 }
 
 void CrateRewardIdleState::OnEnd() {

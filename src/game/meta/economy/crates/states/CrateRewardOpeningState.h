@@ -10,10 +10,12 @@ class TimelineDirector;
 /// The crate opens, and its icons beam down one by one and count their amounts.
 class CrateRewardOpeningState final : public CrateRewardIconSequenceState {
 public:
+    static constexpr const char* NUMBERS_TALLY_LOOPING_SFX_KEY = "RewardOpeningNumbersTally";
+
     static void Describe(Engine::Fields<CrateRewardOpeningState>& fields);
 
     CrateRewardOpeningState()
-        : CrateRewardIconSequenceState(eCrateRewardStateId::OPENING_STATE, "RewardOpeningNumbersTally") {}
+        : CrateRewardIconSequenceState(eCrateRewardStateId::OPENING_STATE, NUMBERS_TALLY_LOOPING_SFX_KEY) {}
 
     void OnBegin() override;
 

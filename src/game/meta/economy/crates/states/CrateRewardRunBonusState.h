@@ -12,10 +12,12 @@ class TextOutline;
 /// What the run collected is counted on top of the crate's own amounts.
 class CrateRewardRunBonusState final : public CrateRewardIconSequenceState {
 public:
+    static constexpr const char* NUMBERS_TALLY_LOOPING_SFX_KEY = "RunBonusNumbersTally";
+
     static void Describe(Engine::Fields<CrateRewardRunBonusState>& fields);
 
     CrateRewardRunBonusState()
-        : CrateRewardIconSequenceState(eCrateRewardStateId::RUN_BONUS_STATE, "RunBonusNumbersTally") {}
+        : CrateRewardIconSequenceState(eCrateRewardStateId::RUN_BONUS_STATE, NUMBERS_TALLY_LOOPING_SFX_KEY) {}
 
     void OnBegin() override;
     void StopStateSequences() override;
