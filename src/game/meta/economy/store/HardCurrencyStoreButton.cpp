@@ -83,7 +83,8 @@ void HardCurrencyStoreButton::OnEnable() {
 }
 
 void HardCurrencyStoreButton::OnDestroy() {
-    if (m_IsAnimating) EndBuyAnimation();
+    if (m_IsAnimating) return EndBuyAnimation();
+    ResetCounterAnimations();
 }
 
 void HardCurrencyStoreButton::Purchase() {
@@ -121,13 +122,21 @@ void HardCurrencyStoreButton::EndBuyAnimation() {
     for (const Ref<HardCurrencyStoreButton>& button : m_OtherHardCurrencyStoreButtons) {
         if (button) button->CoinPurchaseAnimationEnded();
     }
-    if (!m_NavBarHardCurrencyCounter) return;
+    ResetCounterAnimations();
+}
 
-    m_NavBarHardCurrencyCounter->ForceAmount(PlayerFunds::GetAmount<HardCurrency>());
-    m_NavBarHardCurrencyCounter->SetAnimateCounter(true);
-    m_NavBarHardCurrencyCounter->SetAnimateSpending(false);
-    m_NavBarSoftCurrencyCounter->ForceAmount(PlayerFunds::GetAmount<SoftCurrency>());
-    m_NavBarSoftCurrencyCounter->SetAnimateCounter(true);
+void HardCurrencyStoreButton::ResetCounterAnimations() {
+    if (PersistentObjectManager::IsInstanceNull()) return;
+    const Ref<NavBarUI> navBar = PersistentObjectManager::Instance()->PersistentNavBarUI();
+    if (!navBar) return;
+    const Ref<CurrencyCounter> gems = navBar->GetCounter(HardCurrency::Id);
+    const Ref<CurrencyCounter> coins = navBar->GetCounter(SoftCurrency::Id);
+    if (!gems || !coins) return;
+    gems->ForceAmount(PlayerFunds::GetAmount<HardCurrency>());
+    gems->SetAnimateCounter(true);
+    gems->SetAnimateSpending(false);
+    coins->ForceAmount(PlayerFunds::GetAmount<SoftCurrency>());
+    coins->SetAnimateCounter(true);
 }
 
 void HardCurrencyStoreButton::CoinPurchaseAnimationStarted() {

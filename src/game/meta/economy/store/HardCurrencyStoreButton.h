@@ -28,6 +28,8 @@ public:
     }
     void CoinPurchaseAnimationStarted();
     void CoinPurchaseAnimationEnded();
+    /// The bar's gem and coin counters show the balances again and count as usual.
+    void ResetCounterAnimations();
 
 private:
     void Awake() override;
