@@ -45,12 +45,16 @@ void CharacterPreview::Borrow(eCars character) {
     ToggleState();
 }
 
+void CharacterPreview::OnStateChanged() {
+    m_StateTimer.Start(STATE_DELAY);
+}
+
 void CharacterPreview::ToggleState() {
     if (!m_CarContext) return;
 
     const bool toCar = m_CarContext->IsRobot();
-    const Action<> hold(this, [this] { m_StateTimer.Start(STATE_DELAY); });
-    toCar ? m_CarContext->GoToCar(hold) : m_CarContext->GoToRobot(hold);
+    const Action<> changed(this, &CharacterPreview::OnStateChanged);
+    toCar ? m_CarContext->GoToCar(changed) : m_CarContext->GoToRobot(changed);
     const float scale = toCar ? CAR_SCALE : ROBOT_SCALE;
     m_Scaling.Kill();
     m_Scaling = Tweens::Scale(m_ContextAnchor, {scale, scale, 1.0f}, SCALE_TRANSFORMATION_TIME);

@@ -20,6 +20,8 @@ public:
     /// The hero appears as soon as this is on screen and its context has been built.
     void SetCharacter(eCars character);
     void ToggleState();
+    /// A change of form has ended: the next one comes after a hold.
+    void OnStateChanged();
     void ReturnCharacterPreview();
 
 private:
