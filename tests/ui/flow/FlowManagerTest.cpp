@@ -451,6 +451,16 @@ TEST_F(Flow, ThePersistentBarIsMadeOnceUntilItIsUnloaded) {
     EXPECT_TRUE(keeper->PersistentNavBarUI());
 }
 
+TEST_F(Flow, ANavigationBarInViewDoesNotSlideInAgain) {
+    const Ref<NavBarUI> bar = PersistentObjectManager::Instance()->PersistentNavBarUI();
+    bar->Show();
+    RunFor(1.0f);
+    bool isShown = false;
+    bar->Show({bar, [&] { isShown = true; }});
+    Step(3);
+    EXPECT_TRUE(isShown);
+}
+
 TEST_F(Flow, TheNavigationBarCallsBackOnceAndReturnsFromAPopup) {
     const Ref<NavBarUI> bar = PersistentObjectManager::Instance()->PersistentNavBarUI();
     int shown = 0, hidden = 0;
