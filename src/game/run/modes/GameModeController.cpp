@@ -43,9 +43,11 @@ int LengthOverrideOf(ModeAndBiome stretch) {
     return -1;
 }
 
-bool HasPhases(const BossData& boss) {
+/// A boss of several phases answers with its first; one whose phases are missing is logged. `withLooks` asks for the
+/// phases' looks too.
+bool HasPhases(const BossData& boss, bool withLooks = false) {
     if (boss.BossType() != eBossTypes::MULTI_TYPE) return false;
-    if (!boss.Phases().empty() && !boss.PhasesVisualType().empty()) return true;
+    if (!boss.Phases().empty() && (!withLooks || !boss.PhasesVisualType().empty())) return true;
     Log::Error("Current boss is of type (MULTI_TYPE) but its phases have not been set!");
     return false;
 }
@@ -236,5 +238,6 @@ eBossSubType GameModeController::CurrentBossVisual() const {
     if (const auto phases = m_Context->CurrentState().As<GameModeMultiTypeBossState>())
         return phases->CurrentBossVisual();
     if (!m_CurrentBoss) return {};
-    return HasPhases(*m_CurrentBoss) ? m_CurrentBoss->PhasesVisualType().front() : m_CurrentBoss->BossVisualType();
+    return HasPhases(*m_CurrentBoss, true) ? m_CurrentBoss->PhasesVisualType().front()
+                                           : m_CurrentBoss->BossVisualType();
 }
