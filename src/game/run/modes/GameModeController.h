@@ -54,17 +54,27 @@ public:
     eBossTypes CurrentBossType() const;
     eBossSubType CurrentBossVisual() const;
 
-    /// Its length in units, the segment, and its root.
-    Engine::Event<int, Engine::Ref<Segment>, Engine::Ref<Engine::GameObject>> SegmentSpawned;
+    /// Its length in units, the segment, and its root. A handler added again is still called once.
+    struct OnSegmentSpawnedDelegate : Engine::Event<int, Engine::Ref<Segment>, Engine::Ref<Engine::GameObject>> {
+        template <class Target, class Method>
+        void Add(const Target& target, Method method) {
+            Remove(target, method);
+            Event::Add(target, method);
+        }
+    };
+    OnSegmentSpawnedDelegate SegmentSpawned;
+
+    /// The game mode context's handler for the end of a mode.
+    void OnStateCompleted(eGameModeStateId stateId, eBiomeId completedBiome);
+    /// The segment spawner's handler for each segment placed.
+    void OnSegmentSpawned(int segmentUnitLength, Engine::Ref<Segment> segment,
+                          Engine::Ref<Engine::GameObject> createdSegment);
 
 private:
     void Awake() override;
     void LoadPersistentData();
     void PopulateStateStack();
     void StartTelemetry();
-    void OnSegmentSpawned(int segmentUnitLength, Engine::Ref<Segment> segment,
-                          Engine::Ref<Engine::GameObject> createdSegment);
-    void OnStateCompleted(eGameModeStateId stateId, eBiomeId completedBiome);
     ModeAndBiome PopState();
 
     Engine::Ref<GameModeContext> m_Context;

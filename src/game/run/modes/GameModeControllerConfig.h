@@ -44,7 +44,9 @@ public:
         sRunProgressionConfig RunProgressionConfig;
     };
 
-    std::string Key() const override { return "GameModeController"; }
+    static constexpr const char* DATA_SERVER_CLIENT_KEY = "GameModeController";
+
+    std::string Key() const override { return DATA_SERVER_CLIENT_KEY; }
 
     sGameModeControllerConfig ActiveConfig;
 
