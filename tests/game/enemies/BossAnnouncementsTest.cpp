@@ -42,6 +42,22 @@ TEST_F(BossAnnouncementsTest, ABannerThatInterruptsAnotherPlaysInFull) {
     EXPECT_FALSE(banner->GetGameObject()->IsActiveSelf());
 }
 
+// The panel is hidden before the end is reported, so that a line begun by the report shows.
+TEST_F(BossAnnouncementsTest, ABannerBegunAsAnotherEndsIsShown) {
+    const auto banner = MakeBanner();
+    int first = 0;
+    int second = 0;
+    const auto next = [&] {
+        ++first;
+        banner->BeginSequence("Pelta", "BOSS_DEFEATED_TEXT", Count(second), false, true);
+    };
+    banner->BeginSequence("Pelta", "BOSS_INCOMING_TEXT", {this, next}, false, false);
+    ASSERT_TRUE(RunUntil([&] { return first == 1; }));
+    EXPECT_TRUE(banner->GetGameObject()->IsActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return second == 1; }));
+    EXPECT_FALSE(banner->GetGameObject()->IsActiveSelf());
+}
+
 // As in the pause menu and the boss list, and not by the name that its voice line is looked up by.
 TEST_F(BossAnnouncementsTest, ABannerNamesTheBossInThePlayersLanguage) {
     using namespace Tavix::Localization::Services;
