@@ -1,4 +1,5 @@
 #include "engine/scene/Layers.h"
+#include "game/meta/economy/heroes/PlayerCarsDataManager.h"
 #include "game/meta/progression/tutorial/hints/FingerWarningTextColorChanger.h"
 #include "game/meta/progression/tutorial/hints/HandHint.h"
 #include "game/meta/progression/tutorial/hints/HintGuide.h"
@@ -6,6 +7,7 @@
 #include "game/meta/progression/tutorial/hints/PulseHint.h"
 #include "presentation/sprites/TavixSprite.h"
 #include "support/EngineTest.h"
+#include "ui/widgets/scrolling/ScrollItemController.h"
 
 using namespace Engine;
 
@@ -62,6 +64,50 @@ TEST_F(Hints, TheArrowHintedIsTheShorterWayToTheFirstUnlockedHero) {
         EXPECT_EQ(HintGuide::ArrowTowards(c.containers, c.current, c.target), c.arrow)
             << c.containers << " containers, from " << c.current << " to " << c.target;
     }
+}
+
+// Steps are counted over the carousel's cards, fewer here than the heroes.
+TEST_F(Hints, TheGuideCountsItsStepsOverTheCarouselsCards) {
+    PlayerCarsDataManager::Instance()->UnlockCar(eCars::ZARVO, false);
+    const auto screen = Make(R"(
+children:
+  Carousel:
+    ScrollItemController: {m_InitialScrollData: ./Heroes, m_BeginClippingPoint: ./Begin, m_EndClippingPoint: ./End,
+                           m_NbItemContainer: 3, m_FixedColliderSize: [1, 1], m_FixedPadding: 450,
+                           m_UseFixedSpacing: true, m_SnapItems: true, m_FirstItemAtBegin: false, m_IsLoopable: true}
+    children:
+      Begin: {position: [-900, 0]}
+      End: {position: [900, 0]}
+      Heroes:
+        CharacterSelectScroller: {m_SortComponentList: false}
+        children:
+          Zarvo: {extends: Prefabs/CharacterSelect/HeroCard, with: {hero: ZARVO, name: Zarvo, index: 0, ramp: ColorRamp_ZarvoTitle}}
+          Brenta: {extends: Prefabs/CharacterSelect/HeroCard, with: {hero: BRENTA, name: Brenta, index: 1, ramp: ColorRamp_StealthZarvoTitle}}
+          Braxor: {extends: Prefabs/CharacterSelect/HeroCard, with: {hero: BRAXOR, name: Braxor, index: 2, ramp: ColorRamp_BraxorTitle}}
+          Wenna: {extends: Prefabs/CharacterSelect/HeroCard, with: {hero: WENNA, name: Wenna, index: 3, ramp: ColorRamp_WennaTitle}}
+          Kestrow: {extends: Prefabs/CharacterSelect/HeroCard, with: {hero: KESTROW, name: Kestrow, index: 4, ramp: ColorRamp_KestrowTitle}}
+  Play: {PulseHint: {}, InactivityPulseHint: {m_Hint: ., m_TimeBeforePulse: 0.5}}
+  Left: {PulseHint: {}, InactivityPulseHint: {m_Hint: ., m_TimeBeforePulse: 0.5}}
+  Right: {PulseHint: {}, InactivityPulseHint: {m_Hint: ., m_TimeBeforePulse: 0.5}}
+  Guide: {HintGuide: {m_ScrollItemController: ../Carousel, m_ActionPulseHint: ../Play, m_LeftArrow: ../Left,
+                      m_RightArrow: ../Right}}
+)");
+    Step();
+    const auto find = [&](std::string_view name) { return screen->GetTransform()->Find(name); };
+    const auto guide = find("Guide")->GetGameObject()->GetComponent<HintGuide>();
+    const auto carousel = find("Carousel")->GetGameObject()->GetComponent<ScrollItemController>();
+    ASSERT_EQ(carousel->GetScrollData()->Count(), 5);
+    ASSERT_EQ(carousel->ContainerCount(), 3);
+    ASSERT_EQ(guide->GetCharacterScrollerIndex(eCars::ZARVO, -1), 0);
+    carousel->SnapToItem(4);
+    Step();
+    ASSERT_EQ(carousel->CurrentDataItemIndex(), 4);
+    guide->SetHint(eCars::KESTROW);  // locked
+    const auto swells = [&](std::string_view name) { return find(name)->LocalScale().x > 1.02f; };
+    EXPECT_TRUE(RunUntil([&] { return swells("Left") || swells("Right") || swells("Play"); }, 1.5f));
+    EXPECT_TRUE(swells("Left")) << "over three cards neither way reaches the first hero";
+    EXPECT_FALSE(swells("Right"));
+    EXPECT_FALSE(swells("Play"));
 }
 
 TEST_F(Hints, TheFingerWarningsTextStartsShrunkAwayAndOnTheInterfaceLayer) {
