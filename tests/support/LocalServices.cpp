@@ -74,3 +74,7 @@ void LocalServices::SetContentFault(const std::string& fault) const {
 void LocalServices::SetCloudFault(const std::string& fault) const {
     SetFault(m_Addresses.cloudServer, fault);
 }
+
+void LocalServices::SetAnalyticsFault(const std::string& fault) const {
+    SetFault(m_Addresses.analytics, fault);
+}

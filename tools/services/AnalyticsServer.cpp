@@ -8,10 +8,12 @@
 namespace Services {
 
 void AnalyticsServer::Mount(httplib::Server& server) {
+    m_Faults.Mount(server);
     server.Get("/", [](const httplib::Request&, httplib::Response& response) {
         response.set_content("analytics", "text/plain");
     });
     server.Post("/batch", [this](const httplib::Request& request, httplib::Response& response) {
+        if (m_Faults.AnswerHostile(response)) return;
         int status = 200;
         const std::string reply = Accept(request.body, status);
         response.status = status;
@@ -28,6 +30,7 @@ void AnalyticsServer::Mount(httplib::Server& server) {
     });
     // Anything else that is posted is only written down.
     server.Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
+        if (m_Faults.AnswerHostile(response)) return;
         {
             const std::lock_guard lock(m_Mutex);
             std::ofstream(m_Log, std::ios::app) << request.path << ' ' << request.body << '\n';

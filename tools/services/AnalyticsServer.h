@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace httplib {
-class Server;
-}
+#include "Faults.h"
 
 namespace Services {
 
@@ -26,11 +24,13 @@ public:
     explicit AnalyticsServer(std::filesystem::path log) : m_Log(std::move(log)) {}
 
     void Mount(httplib::Server& server);
+    Faults& GetFaults() { return m_Faults; }
 
 private:
     std::string Accept(const std::string& body, int& status);
 
     std::filesystem::path m_Log;
+    Faults m_Faults;
     std::mutex m_Mutex;
     std::map<std::string, std::vector<std::string>> m_EventsByDevice;  // as JSON texts
     std::map<std::string, std::set<long long>> m_SeenByDevice;

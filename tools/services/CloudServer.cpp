@@ -38,6 +38,7 @@ void CloudServer::Mount(httplib::Server& server) {
     m_Faults.Mount(server);
     const auto respond = [this](const Answer& answer, httplib::Response& response) {
         if (m_Faults.Current() == Fault::Silence) m_Faults.WaitWhileSilent();
+        if (m_Faults.AnswerHostile(response)) return;
         if (m_Faults.Current() == Fault::ServerError) {
             response.status = 503;
             response.set_content("Service Unavailable", "text/plain");

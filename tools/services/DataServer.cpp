@@ -40,6 +40,7 @@ void DataServer::Mount(httplib::Server& server) {
         response.set_content("data server", "text/plain");
     });
     server.Get("/query", [this](const httplib::Request& request, httplib::Response& response) {
+        if (m_Faults.AnswerHostile(response)) return;
         switch (m_Faults.Current()) {
             case Fault::Silence: m_Faults.WaitWhileSilent(); break;
             case Fault::ServerError:

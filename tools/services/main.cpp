@@ -19,6 +19,7 @@
 
 #include <fmt/format.h>
 #include <httplib.h>
+#include <malloc.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -122,6 +123,9 @@ void WriteState(const std::string& path, const std::vector<std::pair<std::string
 
 int main(int argc, char** argv) try {
     const Options options = ReadOptions(argc, argv);
+    // Each of the many workers would otherwise keep a heap of its own, and those that stream hostile replies for
+    // minutes grew the process past 600 MB.
+    mallopt(M_ARENA_MAX, 2);
     if (options.watchesParent) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (getppid() == 1) return 0;
@@ -146,6 +150,7 @@ int main(int argc, char** argv) try {
         // A fault of the content server touches every file and page it serves.
         server.set_pre_routing_handler([&contentFaults](const httplib::Request& request, httplib::Response& response) {
             if (request.path == "/control") return httplib::Server::HandlerResponse::Unhandled;
+            if (contentFaults.AnswerHostile(response)) return httplib::Server::HandlerResponse::Handled;
             switch (contentFaults.Current()) {
                 case Fault::Silence: contentFaults.WaitWhileSilent(); break;
                 case Fault::ServerError:
@@ -187,6 +192,7 @@ int main(int argc, char** argv) try {
     data.GetFaults().Release();
     contentFaults.Release();
     cloud.GetFaults().Release();
+    analytics.GetFaults().Release();
     std::error_code ignored;
     std::filesystem::remove(options.statePath, ignored);
     // Every request has written what it keeps by now. Waiting for the listeners' threads could hang on a connection

@@ -1,7 +1,6 @@
 #include "engine/net/WebRequest.h"
 
 #include <httplib.h>
-#include <zlib.h>
 
 #include <csignal>
 #include <future>
@@ -10,6 +9,7 @@
 #include "engine/base/Exceptions.h"
 #include "engine/net/CertificateHandler.h"
 #include "support/EngineTest.h"
+#include "support/Gzip.h"
 
 namespace Engine {
 namespace {
@@ -51,28 +51,6 @@ private:
     std::string m_Key;
 };
 
-/// So many zeros packed as gzip: some kilobytes that unpack to far more.
-std::string Packed(std::size_t bytes) {
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
-    std::vector<Bytef> zeros(std::size_t{1} << 20), out(std::size_t{1} << 16);
-    std::string packed;
-    for (std::size_t left = bytes; left > 0;) {
-        const std::size_t chunk = std::min(left, zeros.size());
-        left -= chunk;
-        stream.next_in = zeros.data();
-        stream.avail_in = static_cast<uInt>(chunk);
-        do {
-            stream.next_out = out.data();
-            stream.avail_out = static_cast<uInt>(out.size());
-            deflate(&stream, left == 0 ? Z_FINISH : Z_NO_FLUSH);
-            packed.append(reinterpret_cast<const char*>(out.data()), out.size() - stream.avail_out);
-        } while (stream.avail_out == 0);
-    }
-    deflateEnd(&stream);
-    return packed;
-}
-
 class WebRequestTest : public EngineTest {
 protected:
     ~WebRequestTest() override {
@@ -106,7 +84,7 @@ protected:
                 return sink.write(block.data(), block.size());
             });
         });
-        m_Server->Get("/bomb", [bomb = Packed(std::size_t{64} << 20)](const Request&, Response& response) {
+        m_Server->Get("/bomb", [bomb = GzipOfZeros(std::size_t{64} << 20)](const Request&, Response& response) {
             response.set_header("Content-Encoding", "gzip");
             response.set_content(bomb, "application/octet-stream");
         });

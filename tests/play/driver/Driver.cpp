@@ -68,7 +68,7 @@ void Driver::PrepareState() {
     if (m_Application) return;
     m_Application = std::make_unique<Application>(m_Platform);
     Network::SetWaitsForReplies(true);
-    TellNetworkOfSilence();
+    TellNetworkOfHeldReplies();
     Audio::ClipStarted().Add(this, [this](Ref<AudioClip> clip) { heardSounds.push_back(clip->Name()); });
 }
 
@@ -78,20 +78,24 @@ void Driver::SetServiceFault(const std::string& service, const std::string& faul
         m_Services->SetCloudFault(fault);
     } else if (service == "content") {
         m_Services->SetContentFault(fault);
+    } else if (service == "analytics") {
+        m_Services->SetAnalyticsFault(fault);
     } else {
         m_Services->SetDataFault(fault);
     }
-    if (fault == "silence") {
-        m_SilencedServices.insert(service);
+    if (fault == "silence" || fault == "trickle" || fault == "wrong-length") {
+        m_HoldingServices.insert(service);
     } else {
-        m_SilencedServices.erase(service);
+        m_HoldingServices.erase(service);
     }
-    if (m_Application) TellNetworkOfSilence();
+    if (m_Application) TellNetworkOfHeldReplies();
 }
 
-// Only a silenced service keeps the game waiting for ever; every other reply is waited for, however late it comes.
-void Driver::TellNetworkOfSilence() const {
-    Network::SetRepliesMayBeHeld(!m_SilencedServices.empty());
+// A service that is silent, trickles or falls silent short of its announced length keeps a reply for as long as the
+// request's time-out, which the game, frame after frame, does not wait for; every other reply is waited for, however
+// late it comes.
+void Driver::TellNetworkOfHeldReplies() const {
+    Network::SetRepliesMayBeHeld(!m_HoldingServices.empty());
 }
 
 void Driver::Frame() {

@@ -77,12 +77,12 @@ public:
 
 private:
     void FailOnErrors() const;
-    void TellNetworkOfSilence() const;
+    void TellNetworkOfHeldReplies() const;
 
     Options m_Options;
     ErrorWatch m_Errors;
     std::unique_ptr<LocalServices> m_Services;
-    std::set<std::string> m_SilencedServices;
+    std::set<std::string> m_HoldingServices;  ///< Those whose replies may not come for minutes.
     Engine::Platform m_Platform;
     std::unique_ptr<Engine::Application> m_Application;
     bool m_HasStarted = false;
