@@ -44,6 +44,7 @@ namespace Files {
 namespace {
 
 std::function<void(Step, const std::string&)> g_FaultHook;
+std::function<std::int64_t(const std::string&)> g_FreeSpaceHook;
 
 void Begin(Step step, std::string_view path) {
     if (g_FaultHook) g_FaultHook(step, std::string(path));
@@ -138,6 +139,7 @@ std::int64_t Size(std::string_view file) {
 }
 
 std::int64_t FreeSpace(std::string_view path) {
+    if (g_FreeSpaceHook) return g_FreeSpaceHook(std::string(path));
     fs::path folder = path;
     while (!DirectoryExists(folder.native()) && folder.has_relative_path()) folder = folder.parent_path();
     std::error_code error;
@@ -226,6 +228,10 @@ void DeleteDirectory(std::string_view folder) {
 
 void SetFaultHook(std::function<void(Step, const std::string&)> hook) {
     g_FaultHook = std::move(hook);
+}
+
+void SetFreeSpaceHook(std::function<std::int64_t(const std::string&)> hook) {
+    g_FreeSpaceHook = std::move(hook);
 }
 
 }  // namespace Files

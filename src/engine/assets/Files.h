@@ -65,5 +65,7 @@ enum class Step { Read, CreateDirectory, Open, Write, Sync, Rename, Delete };
 
 /// For tests: called before each step, which it can fail by throwing, or by ending the process.
 void SetFaultHook(std::function<void(Step step, const std::string& path)> hook);
+/// For tests: tells FreeSpace in place of the volume, until it is set to nullptr.
+void SetFreeSpaceHook(std::function<std::int64_t(const std::string& path)> hook);
 
 }  // namespace Engine::Files

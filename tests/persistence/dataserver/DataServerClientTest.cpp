@@ -192,7 +192,10 @@ TEST(DataServerClientCacheTest, CountryAndRegionBecomeOneSafeFolderEach) {
     EXPECT_EQ(SafeFolderName(""), "%00");
 }
 
-class DataServerClientCacheFolderTest : public EngineTest {};
+class DataServerClientCacheFolderTest : public EngineTest {
+protected:
+    ~DataServerClientCacheFolderTest() override { Engine::Files::SetFreeSpaceHook(nullptr); }
+};
 
 TEST_F(DataServerClientCacheFolderTest, DeletingACacheWhoseFolderIsGoneIsReported) {
     using TavixStudios::DataServerClientModule::DataServerClientCache;
@@ -201,6 +204,23 @@ TEST_F(DataServerClientCacheFolderTest, DeletingACacheWhoseFolderIsGoneIsReporte
     ExpectError("Could not find a part of the path");
     cache.Delete();
     EXPECT_FALSE(std::filesystem::exists(cache.Root()));
+}
+
+TEST_F(DataServerClientCacheFolderTest, AConfigIsKeptOnlyWhileTheDiskKeepsFiveMegabytesForTheSave) {
+    using TavixStudios::DataServerClientModule::DataServerClientCache;
+    const DataServerClientCache cache(DataFolder() + "/cache", &DataServerClient::Locale(), "1.0");
+    const std::string document(1000, 'n');
+    const std::int64_t needed = std::int64_t{1000} + (std::int64_t{5} << 20);
+    for (const auto& [free, isKept] : {std::pair{std::int64_t{0}, false}, {needed - 1, false}, {needed, true}}) {
+        cache.Delete("Probe");
+        Engine::Files::SetFreeSpaceHook([free](const std::string&) { return free; });
+        cache.Write("Probe", document);
+        EXPECT_EQ(cache.Read("Probe") == document, isKept) << free << " bytes free";
+    }
+    // A copy that is not replaced stays as it was.
+    Engine::Files::SetFreeSpaceHook([needed](const std::string&) { return needed + 8; });
+    cache.Write("Probe", std::string(1010, 'o'));
+    EXPECT_EQ(cache.Read("Probe"), document);
 }
 
 TEST(TypeExtensionsTest, SubclassesAreListedWithoutTheTypeAndAbstractOnesOnlyWhenAsked) {
