@@ -1,7 +1,14 @@
+#include <algorithm>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <thread>
+
+#include <httplib.h>
 
 #include "core/patterns/ServiceLocator.h"
+#include "engine/assets/Files.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/Random.h"
 #include "engine/canvas/CanvasRect.h"
@@ -220,6 +227,95 @@ children:
     EXPECT_EQ(picture->GetSprite()->GetTexture()->Width(), 6);
     header->ToggleUI(false);
     EXPECT_FALSE(picture->GetGameObject()->IsActiveSelf());
+}
+
+/// A content server that holds every creative until the test lets one go, and counts those it holds.
+class CreativesQueueTest : public EngineTest {
+protected:
+    CreativesQueueTest() : EngineTest([](Engine::Platform& platform) { platform.isOnline = true; }) {
+        const TemporaryFolder folder;
+        Engine::Image(1, 1).SavePng(folder.Path() + "/icon.png");
+        m_Picture = Engine::Files::ReadAllBytes(folder.Path() + "/icon.png");
+        m_Server.new_task_queue = [] { return new httplib::ThreadPool(16); };
+        m_Server.Get(R"(/creatives/.*)", [this](const httplib::Request&, httplib::Response& response) {
+            std::unique_lock lock(m_Mutex);
+            m_Most = std::max(m_Most, ++m_Held);
+            m_Changed.wait(lock, [this] { return m_Permits > 0 || m_IsStopping; });
+            if (m_Permits > 0) --m_Permits;
+            --m_Held;
+            response.set_content(m_Picture, "image/png");
+        });
+        m_Port = m_Server.bind_to_any_port("127.0.0.1");
+        m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
+        TavixNetworkContentProvider::Reset();
+        TavixNetworkContentProvider::DownloadCompleted().Add(owner, [this](TavixNetworkContentProvider::Request r) {
+            downloaded.push_back(fs::path(r->LocalUri).filename().string());
+        });
+    }
+    ~CreativesQueueTest() override {
+        TavixNetworkContentProvider::Reset();
+        {
+            const std::lock_guard lock(m_Mutex);
+            m_IsStopping = true;
+        }
+        m_Changed.notify_all();
+        m_Server.stop();
+        m_Thread.join();
+    }
+
+    std::string Address(int number) const {
+        return fmt::format("http://127.0.0.1:{}/creatives/Icon{}.png", m_Port, number);
+    }
+    int Held() {
+        const std::lock_guard lock(m_Mutex);
+        return m_Held;
+    }
+    int Most() {
+        const std::lock_guard lock(m_Mutex);
+        return m_Most;
+    }
+    void ReleaseOne() {
+        {
+            const std::lock_guard lock(m_Mutex);
+            ++m_Permits;
+        }
+        m_Changed.notify_all();
+    }
+
+    std::shared_ptr<int> owner = std::make_shared<int>();
+    std::vector<std::string> downloaded;
+
+private:
+    std::string m_Picture;
+    httplib::Server m_Server;
+    int m_Port = 0;
+    std::thread m_Thread;
+    std::mutex m_Mutex;
+    std::condition_variable m_Changed;
+    int m_Held = 0, m_Most = 0, m_Permits = 0;
+    bool m_IsStopping = false;
+};
+
+TEST_F(CreativesQueueTest, ABatchHasAtMostThreeDownloadsUnderWayAndTheRestFollowAsTheyEnd) {
+    constexpr int kCount = 7;
+    std::vector<std::string> batch, expected;
+    for (int number = 1; number <= kCount; ++number) {
+        batch.push_back(Address(number));
+        expected.push_back(fmt::format("Icon{}.png", number));
+    }
+    int callbacks = 0;
+    TavixNetworkContentProvider::Download(&batch, {owner, [&] { ++callbacks; }}, false);
+    for (int left = kCount; left > 0; --left) {
+        const int underWay = std::min(left, static_cast<int>(TavixNetworkContentProvider::MAX_DOWNLOADS_UNDER_WAY));
+        ASSERT_TRUE(WaitUntil([&] { return Held() == underWay; })) << left << " left, " << Held() << " held";
+        EXPECT_EQ(callbacks, 0);
+        ReleaseOne();
+    }
+    ASSERT_TRUE(WaitUntil([&] { return callbacks > 0; }));
+    EXPECT_EQ(Most(), 3);
+    std::ranges::sort(downloaded);
+    EXPECT_EQ(downloaded, expected);
+    EXPECT_EQ(TavixNetworkContentProvider::TextureCount(), kCount);
 }
 
 class AdLabelTest : public EngineTest {};
