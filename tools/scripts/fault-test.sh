@@ -2,25 +2,31 @@
 # Injects each fault of the disk in turn at each write of each file that holds progress, while a careless player plays,
 # and checks after each that the next launch starts without a mix of two saves and that no progress went back past
 # the save before the last one that was written.
-#     tools/scripts/fault-test.sh [WRITES] [STRIDE] [FOLDER]
+#     tools/scripts/fault-test.sh [--spread] [WRITES] [STRIDE] [FOLDER] [FILE...]
 # WRITES (4 unless given) is how many writes of each file are tried, a kill at each of their steps; STRIDE (512 unless
-# given) is how many bytes apart a write is cut short or has a byte changed. FOLDER (build/fault-test unless given) is
-# emptied first and then holds the data folder it starts from (start/), each round's output (round-N.log,
-# check-N.log), and a copy of the data of each failed round (failed-N/).
+# given) is how many bytes apart a write is cut short or has a byte changed, at each of those writes, or with --spread
+# at one of them, the writes in turn. FOLDER (build/fault-test unless given) is emptied first and then holds the data
+# folder it starts from (start/), each round's output (round-N.log, check-N.log), and a copy of the data of each failed
+# round (failed-N/). The FILEs (of the data folder) are those that hold progress unless given; two runs on other
+# folders and files can play side by side.
 # The faults: kill, full-disk (from that write on), folder (in the file's place), no-permission (from that write on,
 # and at the next launch), truncation, flip, empty. The suite's SaveFaultsTest does the same on a small player at every
 # 64th byte, and checks each figure against the saves.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 
+spread=false
+[ "${1:-}" = --spread ] && spread=true && shift
 writes=${1:-4}
 stride=${2:-512}
 folder=${3:-build/fault-test}
+shift $(($# < 3 ? $# : 3))
 rm -rf "$folder"
 mkdir -p "$folder/start"
 driver=build/bin/playtest
 files=(files/SaveManager/appSaveFile.ssf files/SaveManager/appSaveFile.ssfbackup preferences.json
     preferences.jsonbackup)
+[ $# -gt 0 ] && files=("$@")
 faults=(kill full-disk folder no-permission truncation flip empty)
 monotonic=(launches runs bosses heroes levels)
 
@@ -77,6 +83,16 @@ for file in "${files[@]}"; do
         case $fault in
             kill) for step in $(seq $((4 * writes))); do play "$fault" "$file" "$step" || break; done ;;
             truncation | flip)
+                if $spread; then
+                    # Each byte at one write, the writes in turn, until as many in a row as there are writes miss.
+                    offset=0 misses=0 turn=0
+                    [ "$fault" = truncation ] && offset=$stride
+                    while [ $misses -lt "$writes" ]; do
+                        if play "$fault" "$file" "$((turn % writes + 1)):$offset"; then misses=0; else misses=$((misses + 1)); fi
+                        offset=$((offset + stride)) turn=$((turn + 1))
+                    done
+                    continue
+                fi
                 for write in $(seq "$writes"); do
                     offset=0
                     [ "$fault" = truncation ] && offset=$stride
