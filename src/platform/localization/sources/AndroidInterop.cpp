@@ -11,7 +11,7 @@ constexpr std::pair<std::string_view, std::string_view> LANGUAGE_CODE_SUBSTITUTI
 
 }  // namespace
 
-std::optional<Locales::Locale> AndroidInterop::CurrentLocale() const {
+std::optional<Locales::Locale> AndroidInterop::GetCurrentLocale() {
     const std::string id = Engine::NativeBridge::Call(JAVA_CLASS_NAME, MethodNames::GET_LOCALE_ID).ToString();
     for (const auto& [withdrawn, current] : LANGUAGE_CODE_SUBSTITUTIONS) {
         if (id.starts_with(withdrawn)) return Locales::Locale::Parse(Engine::Strings::Replace(id, withdrawn, current));

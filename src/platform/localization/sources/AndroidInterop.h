@@ -13,7 +13,9 @@ public:
         static constexpr std::string_view FORMAT_CURRENCY = "formatCurrency";
     };
 
-    std::optional<Locales::Locale> CurrentLocale() const override;
+    /// The plugin's answer, with the withdrawn language codes that Java still reports replaced.
+    static std::optional<Locales::Locale> GetCurrentLocale();
+    std::optional<Locales::Locale> CurrentLocale() const override { return GetCurrentLocale(); }
     std::string FormatCurrency(const Locales::Locale& locale, double value) const override;
 };
 

@@ -14,7 +14,11 @@ public:
         static constexpr std::string_view FORMAT_CURRENCY = "FormatCurrency";
     };
 
-    std::optional<Locales::Locale> CurrentLocale() const override { return std::nullopt; }
+    static std::optional<Locales::Locale> GetCurrentLocale() {
+        const std::string id = GetCurrentLocaleID();
+        return id.empty() ? std::nullopt : Locales::Locale::Parse(id);
+    }
+    std::optional<Locales::Locale> CurrentLocale() const override { return GetCurrentLocale(); }
 
     std::string FormatCurrency(const Locales::Locale& locale, double value) const override {
         return FormatCurrency(locale.ID(), value);
