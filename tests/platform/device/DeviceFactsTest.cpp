@@ -14,6 +14,7 @@
 #include "platform/device/TavixInternetReachability.h"
 #include "platform/native/Utils.h"
 #include "support/EngineTest.h"
+#include "support/SelfSignedIdentity.h"
 
 using namespace Tavix::Hardware;
 using Engine::List;
@@ -66,22 +67,10 @@ protected:
 
 TEST_F(InternalNetworkTest, IsProvedByAHostThatGivesTheFile) {
     std::signal(SIGPIPE, SIG_IGN);  // the server writes to connections that were refused
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{EVP_RSA_gen(2048), EVP_PKEY_free};
-    std::unique_ptr<X509, decltype(&X509_free)> certificate{X509_new(), X509_free};
-    X509_set_pubkey(certificate.get(), key.get());
-    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
-    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
-    X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("test"), -1, -1, 0);
-    X509_set_issuer_name(certificate.get(), name);
-    X509_sign(certificate.get(), key.get(), EVP_sha256());
-    unsigned char* der = nullptr;
-    const int size = i2d_PublicKey(key.get(), &der);
-    std::string pinned;
-    for (int i = 0; i < size; ++i) pinned += fmt::format("{:02X}", der[i]);
-    OPENSSL_free(der);
+    const SelfSignedIdentity identity;
+    const std::string pinned = identity.PublicKeyText();
 
-    httplib::SSLServer server(certificate.get(), key.get());
+    httplib::SSLServer server(identity.certificate.get(), identity.key.get());
     std::atomic<int> asked = 0;
     server.Get("/.*", [&](const httplib::Request& request, httplib::Response& response) {
         ++asked;
