@@ -93,6 +93,11 @@ void DataServerClientCache::Write(std::string_view key, std::string_view content
             return;
         }
         Engine::Files::Delete(GetLegacyFilePath(key));
+        // Otherwise no copy could ever be kept again, and each launch would fail to write it.
+        if (Engine::Files::DirectoryExists(path)) {
+            Detavix::LogErrorFormat(kTag, "A folder was in the place of the config \"{0}\", and is set aside.", path);
+            Engine::Files::SetAside(path);
+        }
         Engine::Files::Write(path, content);
     } catch (const Engine::IOException& error) {
         Detavix::LogExceptionFormat(kTag, "Unable to save config to disk: {0}", error.what());

@@ -223,6 +223,18 @@ TEST_F(DataServerClientCacheFolderTest, AConfigIsKeptOnlyWhileTheDiskKeepsFiveMe
     EXPECT_EQ(cache.Read("Probe"), document);
 }
 
+TEST_F(DataServerClientCacheFolderTest, AFolderInAConfigsPlaceIsSetAsideOnce) {
+    using TavixStudios::DataServerClientModule::DataServerClientCache;
+    const DataServerClientCache cache(DataFolder() + "/cache", &DataServerClient::Locale(), "1.0");
+    const std::string path = cache.GetFilePath("Probe");
+    std::filesystem::create_directories(path + "/inside");
+    EXPECT_EQ(cache.Read("Probe"), "");
+    ExpectError("A folder was in the place of the config");
+    cache.Write("Probe", "document");
+    EXPECT_EQ(cache.Read("Probe"), "document");
+    EXPECT_TRUE(std::filesystem::exists(path + ".damaged/inside"));
+}
+
 TEST(TypeExtensionsTest, SubclassesAreListedWithoutTheTypeAndAbstractOnesOnlyWhenAsked) {
     using TavixStudios::Configurations::DynamicConfiguration;
     using TavixStudios::Configurations::SwrveDynamicConfiguration;
