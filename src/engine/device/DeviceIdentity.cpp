@@ -13,10 +13,17 @@ namespace Engine::DeviceIdentity {
 namespace {
 
 constexpr std::size_t kLength = 32;
+/// An identifier is one short line: a larger file is damage, and not worth the time it takes to read.
+constexpr std::int64_t kLargestFile = 4096;
 
 std::string ReadIfPresent(std::string_view file) {
     try {
-        return Files::Exists(file) ? Strings::Trim(Files::ReadAllText(file)) : "";
+        if (!Files::Exists(file)) return "";
+        if (const std::int64_t size = Files::Size(file); size > kLargestFile) {
+            Log::Error("\"{}\" is damaged: it holds {} bytes, far more than an identifier.", file, size);
+            return "";
+        }
+        return Strings::Trim(Files::ReadAllText(file));
     } catch (const IOException& error) {
         Log::Exception(error);
         return "";
@@ -40,6 +47,10 @@ struct Identity {
 
         text = Derive();
         try {
+            if (Files::DirectoryExists(file)) {
+                Log::Error("A folder was in the place of the device's identifier \"{}\", and is set aside.", file);
+                Files::SetAside(file);
+            }
             if (Files::Exists(file)) Files::SetAside(file);
             if (!file.empty()) Files::Write(file, text);
         } catch (const IOException& error) {
