@@ -321,8 +321,7 @@ void StatDisplay::OnEvolveButtonFired() {
     const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
     if (!heroes->CanEvolve(m_CurrentCharacter)) return;
     if (!heroes->HasRequiredHardCurrency(m_CurrentCharacter, eHardCurrencyPurchaseType::EVOLVE)) {
-        // Closed rather than only uncovered: its buttons have already gone dead with the tap.
-        m_EvolvePopup->ForceCloseEvolvePopup();
+        m_EvolvePopup->ShowUI(true);
         UpsellController::Instance()->ShowGemPacksUpsell(heroes->NextEvolvePrice(m_CurrentCharacter));
         return;
     }
