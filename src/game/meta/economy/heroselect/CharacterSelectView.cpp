@@ -115,7 +115,7 @@ void CharacterSelectView::OnViewLoaded(const Table& parameters) {
 void CharacterSelectView::OnViewOpened() {
     View::OnViewOpened();
     SetMenusActive(true);
-    const bool hasOpenedLesson = m_FTUXHandler->Init(NavBar(), m_StatDisplay);
+    m_FTUXHandler->Init(NavBar(), m_StatDisplay);
     NavBar()->UpdateButtonStates();
     for (const eMenuSound sound : AUDIO_RESOURCES_REQUIRED) NavBar()->GetUIAudioController()->LoadClip(sound);
 
@@ -129,9 +129,7 @@ void CharacterSelectView::OnViewOpened() {
         }
     }
 
-    if (hasOpenedLesson && !m_FTUXHandler->HasShownNarrativePanelsThisLoop()) {
-        // The lesson's own popup (the free gems, the second hero's offer) is the greeting.
-    } else if (!AppState<Visits>().m_HasShownLaunchAd && !m_FTUXHandler->HasShownNarrativePanelsThisLoop()) {
+    if (!AppState<Visits>().m_HasShownLaunchAd && !m_FTUXHandler->HasShownNarrativePanelsThisLoop()) {
         OnLaunch();
     } else {
         RunOpeningSequence();
