@@ -116,7 +116,6 @@ void CharacterSelectView::OnViewOpened() {
     View::OnViewOpened();
     SetMenusActive(true);
     m_FTUXHandler->Init(NavBar(), m_StatDisplay);
-    NavBar()->UpdateButtonStates();
     for (const eMenuSound sound : AUDIO_RESOURCES_REQUIRED) NavBar()->GetUIAudioController()->LoadClip(sound);
 
     const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
