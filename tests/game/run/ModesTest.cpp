@@ -5,6 +5,7 @@
 #include "game/run/modes/GameModeDistanceState.h"
 #include "game/run/progress/BaseProgression.h"
 #include "game/run/road/Segment.h"
+#include "game/run/road/SegmentSpawner.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -111,6 +112,34 @@ TEST_F(EngineTest, RunProgressionTracksClimbTheirLevelsByTruncation) {
     const auto shy = Make<RobotProgression>("RobotProgression: {m_DifficultyCurve: {0: 0, 1: 0.999}}");
     shy->AddDistance(30 * 25);
     EXPECT_EQ(shy->Difficulty(), 3);
+}
+
+// The bags of the modes already hold only segments near the run's difficulty; the spawner must still pass over
+// those that miss it or are longer than the mode has left, and deal any when none fits.
+TEST_F(EngineTest, TheSpawnerDealsOnlySegmentsThatFitTheDifficultyAndTheUnitsLeft) {
+    const std::tuple<const char*, int, int, int> table[] = {
+        {"Easy", 1, 2, 1}, {"Long", 1, 2, 4}, {"Hard", 3, 5, 1}, {"Harder", 6, 9, 1}};
+    for (const auto& [name, min, max, units] : table) {
+        AddContent(fmt::format("Segments/Fit/{}", name),
+                   fmt::format("{{class: Segment, m_Type: DODGING_STATE, m_Biome: CITY, m_Difficulty: {{Min: {}, "
+                               "Max: {}}}, m_UnitLengthCount: {}}}",
+                               min, max, units));
+    }
+    const auto segment = [](const char* name) { return Resources::Load<Segment>(std::string("Segments/Fit/") + name); };
+    const SegmentList candidates{segment("Hard"), segment("Easy"), segment("Harder"), segment("Long")};
+
+    const Ref<SegmentSpawner> spawner = GameObject::Create()->AddComponent<SegmentSpawner>();
+    spawner->SeedRandom(std::make_shared<SeededRandom::Random>(3));
+    const auto deal = [&](const SegmentList& from, int difficulty, float units) {
+        std::set<std::string> dealt;
+        for (int i = 0; i < 40; ++i) dealt.insert(spawner->SelectSegment(from, difficulty, units)->Name());
+        return dealt;
+    };
+    EXPECT_EQ(deal(candidates, 2, 2.0f), std::set<std::string>{"Easy"})
+        << "the spawner's filter let through a segment made for another difficulty (Hard: 3 to 5, Harder: 6 to 9) or "
+           "longer than the units left (Long: 4)";
+    EXPECT_EQ(deal(candidates, 2, -1.0f), (std::set<std::string>{"Easy", "Long"}));
+    EXPECT_EQ(deal({segment("Hard"), segment("Harder")}, 1, 1.0f), (std::set<std::string>{"Hard", "Harder"}));
 }
 
 }  // namespace

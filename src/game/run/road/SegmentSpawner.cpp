@@ -208,7 +208,8 @@ SegmentData SegmentSpawner::GetPlayersActiveSegment() const {
 void SegmentSpawner::SpawnNextSegment() {
     const SegmentList candidates = m_GameModeContext->GetActiveSegmentList();
     if (!candidates.empty()) {
-        m_PreviousSpawnedSegment = SelectSegment(candidates);
+        m_PreviousSpawnedSegment =
+            SelectSegment(candidates, CurrentDifficulty(), std::ceil(m_GameModeContext->DistanceRemaining()));
         return SpawnSegment(m_PreviousSpawnedSegment);
     }
 
@@ -224,15 +225,8 @@ int SegmentSpawner::CurrentDifficulty() const {
            m_RunProgression->GetDifficultyForState(m_GameModeContext->CurrentGameModeStateId());
 }
 
-Ref<Segment> SegmentSpawner::SelectSegment(const SegmentList& availableSegments) {
+Ref<Segment> SegmentSpawner::SelectSegment(const SegmentList& availableSegments, int difficulty, float maxUnits) {
     m_Random->value();
-    if (!m_GameModeContext) {
-        Detavix::LogError(SEGMENT_SPAWNER_TAG, "GameModeController has not been assigned.");
-        return nullptr;
-    }
-    const int difficulty = CurrentDifficulty();
-    const float maxUnits = std::ceil(m_GameModeContext->DistanceRemaining());
-
     SegmentList fitting = availableSegments;
     std::erase_if(fitting, [&](const Ref<Segment>& segment) {
         return !segment || segment == m_PreviousSpawnedSegment || !segment->IsValidForDifficulty(difficulty) ||

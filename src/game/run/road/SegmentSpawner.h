@@ -66,6 +66,10 @@ public:
     float CurrentEndPosition() const { return m_CurrentSegmentEndPosition; }
     /// The difficulty that the next dealt segment must fit: the boss's level and the present mode's step.
     int CurrentDifficulty() const;
+    /// One of the segments that fit the difficulty and the units left (any length below zero), other than the one
+    /// dealt last. When none fits, any of them, with a warning.
+    Engine::Ref<Segment> SelectSegment(const std::vector<Engine::Ref<Segment>>& availableSegments, int difficulty,
+                                       float maxUnits);
 
     /// Its length in units, the segment, and its root.
     Engine::Event<int, Engine::Ref<Segment>, Engine::Ref<Engine::GameObject>> SegmentSpawned;
@@ -78,7 +82,6 @@ private:
     float CameraTop() const;
     float CameraBottom() const;
 
-    Engine::Ref<Segment> SelectSegment(const std::vector<Engine::Ref<Segment>>& availableSegments);
     void RequestTextures(const Segment& segment);
     void CountOffTextures(const GameEntityData& data);
     void ReturnUnneededTextures();
