@@ -1,5 +1,6 @@
-// A clip or template that code names and content lacks plays nothing or builds nothing, so the names that code gives
-// are compared with the table of names that the bake writes. A template's folder counts for its templates.
+// A clip, voice line, template, view, flow action or text that code names and content lacks plays, builds or shows
+// nothing, so the names that code gives are compared with the table of names that the bake writes. A template's
+// folder counts for its templates.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,6 +35,14 @@ const std::vector<std::pair<std::string, std::regex>>& Readers() {
          std::regex(
              R"re(\b(?:PlaySFX|FindSFX|LoadSFXClip|FindVO|PlayDelayedSFX|PlayMusic|PlayUIMusic|PlayBackgroundMusic|PlayBackgroundMusicOnce)\(\s*"([^"{}]+)")re")},
         {"template", std::regex(R"re("(Prefabs/[^"{}]*[^"{}/])")re")},
+        {"voice", std::regex(R"re("(Voiceovers/[^"{}]*[^"{}/])")re")},
+        {"view", std::regex(R"re((?:LastActiveViewKey|CurrentViewKey)\(\)\s*[!=]=\s*"(\w+)")re")},
+        {"view", std::regex(R"re(IsViewOnTheStack\(\s*"(\w+)")re")},
+        {"action", std::regex(R"re(TriggerAction\(\s*"(\w+)")re")},
+        {"action", std::regex(R"re("(GO_TO_\w+)")re")},
+        // A key that code completes, such as a boss's name by its number, is not a whole key.
+        {"text", std::regex(R"re(\b(?:GetText|GetLocalizedText|Localize)\(\s*"([A-Z][A-Z0-9_]*[A-Z0-9])"\s*[,)])re")},
+        {"text", std::regex(R"re(\b[A-Z0-9_]*_(?:TEXT|MSG)(?:_KEY)?\s*=\s*"([A-Z][A-Z0-9_]*[A-Z0-9])")re")},
     };
     return readers;
 }
@@ -42,6 +51,8 @@ std::vector<Use> UsesIn(const fs::path& root) {
     std::vector<Use> uses;
     for (const fs::path& file : fs::recursive_directory_iterator(root / "src")) {
         if (file.extension() != ".cpp" && file.extension() != ".h") continue;
+        // The flow's shared vocabulary is wider than the game; its names count where code uses them.
+        if (file.filename() == "FlowManagerUtility.h") continue;
         std::istringstream lines(ReadText(file));
         int number = 0;
         for (std::string line; std::getline(lines, line);) {
@@ -57,7 +68,7 @@ std::vector<Use> UsesIn(const fs::path& root) {
     return uses;
 }
 
-TEST(CodeNames, EveryClipAndTemplateThatCodeNamesIsInContent) {
+TEST(CodeNames, EveryNameThatCodeUsesIsInContent) {
     const fs::path build = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
     const std::string table = ReadText(build / "assets/.names");
     ASSERT_FALSE(table.empty()) << "the bake has written no table of names";

@@ -1,6 +1,9 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,8 +38,19 @@ float ScaleArgument(const Arguments& arguments) {
     return arguments.size() > 3 ? std::stof(arguments[3]) : 1.0f;
 }
 
-/// Hidden, so that it is not taken for an asset: the names that content gives its clips and templates, a kind and a
-/// name a line, for the tests that compare them with the names that code uses.
+/// The keys of the flow's views and actions, from the flow document that the game reads.
+void AddFlowNames(const Workspace& workspace, std::string& names) {
+    pugi::xml_document flow;
+    if (!flow.load_file((workspace.assets / "XML/Flow.xml").c_str())) return;
+    for (const pugi::xpath_node& view : flow.select_nodes("/flow/view"))
+        names += fmt::format("view {}\n", view.node().attribute("key").value());
+    for (const pugi::xpath_node& action : flow.select_nodes("//action"))
+        names += fmt::format("action {}\n", action.node().attribute("key").value());
+}
+
+/// Hidden, so that it is not taken for an asset: the names that content gives its clips, voice lines, templates,
+/// views, flow actions and texts, a kind and a name a line, for the tests that compare them with the names that code
+/// uses.
 void WriteNames(const Workspace& workspace) {
     std::string names;
     for (const Path& file : ListFiles(workspace.assets)) {
@@ -45,12 +59,26 @@ void WriteNames(const Workspace& workspace) {
         const Path name = Path(asset).replace_extension();
         if (extension == ".wav" || extension == ".ogg" || extension == ".flac" || extension == ".mp3")
             names += fmt::format("clip {}\n", name.string());
+        if (extension == ".node" && name.native().starts_with("Voiceovers/"))
+            names += fmt::format("voice {}\n", name.string());
     }
     for (const Path& file : ListFiles(workspace.content / "Prefabs")) {
         if (file.extension() == ".yaml")
             names += fmt::format("template {}\n",
                                  Path(file.lexically_relative(workspace.content)).replace_extension().string());
     }
+    AddFlowNames(workspace, names);
+    std::set<std::string> texts;
+    for (const Path& file : ListFiles(workspace.assets / "Configs/Localization")) {
+        if (file.filename() != "strings.json") continue;
+        try {
+            const nlohmann::json table = nlohmann::json::parse(ReadFile(file));
+            for (const auto& entry : table.items()) texts.insert(entry.key());
+        } catch (const nlohmann::json::exception& fault) {
+            fmt::print(stderr, "{}: {}\n", file.string(), fault.what());
+        }
+    }
+    for (const std::string& text : texts) names += fmt::format("text {}\n", text);
     WriteFile(workspace.assets / ".names", names);
 }
 
