@@ -91,12 +91,20 @@ void StatDisplay::Start() {
     m_EvolveButton->ButtonFiredResponse.Add(this, &StatDisplay::OnEvolveButtonFired);
     m_BuyButton->ButtonFiredResponse.Add(this, &StatDisplay::OnBuyButtonFired);
     m_ActionButton->ButtonFiredResponse.Add(this, &StatDisplay::OnActionButtonPressed);
-    ListenToTimeline();
     SetUpCarousel();
 }
 
-void StatDisplay::ListenToTimeline() {
+/// For one sequence at a time: only the unlock and evolve sequences raise what is heard here.
+void StatDisplay::ListenToTimeline(bool isListening) {
     StatDisplayUpgradeTimelineEvents& events = *m_UpgradeTimelineEvents;
+    for (Event<>* notification : {&events.OnSequenceStarted, &events.OnSequenceEnded, &events.OnUpdateLevel,
+                                  &events.OnFadeInStats, &events.OnUpdateBlasterStat, &events.OnUpdateArmourStat}) {
+        notification->RemoveAll(this);
+        notification->RemoveAll(m_EvolvePopup->PopupAnimator());
+        notification->RemoveAll(m_BlasterStatBar);
+        notification->RemoveAll(m_ArmourStatBar);
+    }
+    if (!isListening) return;
     events.OnSequenceStarted.Add(this, &StatDisplay::OnSequenceBegin);
     events.OnSequenceEnded.Add(this, &StatDisplay::OnSequenceEnd);
     events.OnUpdateLevel.Add(this, [this] { UpdateVisuals(true); });
@@ -226,16 +234,21 @@ void StatDisplay::DetachFromPanel() {
 }
 
 void StatDisplay::AnchorToPanel(bool reveal) {
-    const bool isUnlocked = PlayerCarsDataManager::Instance()->HasUnlockedCharacter(m_CurrentCharacter);
-    m_StatBarsAnchor->SetActive(isUnlocked);
-    m_StatDisplayRenderAnchor->GetGameObject()->SetActive(true);
-    if (reveal && isUnlocked) m_TimelineDirector->Play(m_StatRevealSequence);
-
+    if (!m_CharacterPanelInFocus || m_StatDisplayRenderAnchor->Parent() == m_CharacterPanelInFocus->GetTransform())
+        return;
     // By then the carousel has put the card in its final place.
     DelayCall::ByOneFrame({this, [this] {
-                               if (!m_IsPanelHidden)
-                                   m_StatDisplayRenderAnchor->SetParent(m_CharacterPanelInFocus->GetTransform());
+                               if (m_IsPanelHidden) return;
+                               m_StatDisplayRenderAnchor->GetGameObject()->SetActive(true);
+                               m_StatDisplayRenderAnchor->SetParent(m_CharacterPanelInFocus->GetTransform());
+                               m_StatDisplayRenderAnchor->SetLocalScale(Vectors::One);
                            }});
+    const bool isUnlocked = PlayerCarsDataManager::Instance()->HasUnlockedCharacter(m_CurrentCharacter);
+    m_StatBarsAnchor->SetActive(isUnlocked);
+    if (reveal && isUnlocked) {
+        m_TimelineDirector->Stop();
+        m_TimelineDirector->Play(m_StatRevealSequence);
+    }
 }
 
 // ---- What is shown ----
@@ -339,6 +352,7 @@ void StatDisplay::StartEvolveAnimation(bool playLevelUpSound) {
     m_EvolvePopup->TurnOff();
     m_StatBarsAnchor->SetActive(true);
     m_UpgradeTimelineEvents->ResetSequence();
+    ListenToTimeline(true);
     if (m_LevelUpSound) m_LevelUpSound->SetEnabled(playLevelUpSound);
     PlayMenuSound(eMenuSound::EVOLVE);
     m_CharacterPanelInFocus->Evolve(m_TimelineDirector, m_UnlockSequence);
@@ -357,6 +371,7 @@ void StatDisplay::OnSequenceBegin() {
 void StatDisplay::OnSequenceEnd() {
     if (!std::exchange(m_IsPurchasing, false)) return;
     DelayCallUtilities::SafeCancel(m_DelayCallID);
+    ListenToTimeline(false);
     AnchorToPanel(false);
     m_CharacterPanelInFocus->EnabledChargedEffect(true);
     TouchManager::Instance()->SetIsHandlingTouches(true);

@@ -63,7 +63,7 @@ public:
 private:
     void Start() override;
     void Update() override;
-    void ListenToTimeline();
+    void ListenToTimeline(bool isListening);
     void SetUpCarousel();
 
     void OnSnapped();
