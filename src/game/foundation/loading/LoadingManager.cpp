@@ -46,6 +46,7 @@ const std::type_info* TypeOf(eAssetType assetType) {
 
 void ShowOnNamesakeMaterial(const std::string& path, Ref<Texture> texture) {
     const Ref<AssetBundle> bundle = AssetBundleHelper::GetAndCacheBundle(RESOURCES_BUNDLE);
+    if (!bundle) return;
     if (const Ref<Material> material = bundle->LoadAsset<Material>(path)) material->SetMainTexture(texture);
 }
 
