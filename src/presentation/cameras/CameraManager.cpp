@@ -112,12 +112,14 @@ void CameraManager::OnScreenResized() {
     // A run has its own size on the main camera, which the fit would replace with the interface's.
     const Ref<Camera> gui = m_Cameras.GetOr(kGuiCameraKey);
     const float mainSize = m_MainCamera ? m_MainCamera->OrthographicSize() : 0.0f;
-    const bool hasOwnSize = m_MainCamera && gui && mainSize != gui->OrthographicSize();
+    const float guiSize = gui ? gui->OrthographicSize() : 0.0f;
+    const bool hasOwnSize = m_MainCamera && gui && mainSize != guiSize;
     m_CameraResizer.CalculateAspect();
     for (const auto& [key, camera] : m_Cameras) {
         if (camera && std::ranges::count(m_UnfittedKeys, key) == 0) ApplyAspect(camera);
     }
     if (hasOwnSize) m_MainCamera->SetOrthographicSize(mainSize);
+    if (gui && gui->OrthographicSize() != guiSize) OnOrthograpicCameraSizeChanged().Raise();
 }
 
 void CameraManager::ChangeOrthographicSize(float orthographicSize) {

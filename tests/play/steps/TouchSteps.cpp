@@ -8,6 +8,7 @@
 #include "engine/input/InputFeed.h"
 #include "play/driver/Driver.h"
 #include "play/driver/Inspection.h"
+#include "presentation/cameras/CameraManager.h"
 #include "services/settings/agegate/AgeGate.h"
 #include "services/settings/agegate/AgeGatePictureChallenges.h"
 #include "ui/flow/toolkit/TXUIButton.h"
@@ -87,6 +88,19 @@ std::string PictureKey(const AgeGateChallenge& challenge, bool isRight) {
     }
     throw StepFailed(fmt::format("no key of the gate is {} (the answer is '{}')", isRight ? "right" : "wrong", answer));
 }
+
+/// A place given in fractions of the game's column, the pillar- or letter-boxed view of the interface, as a place in
+/// the window: the same spot of the game in a window of any shape.
+Vector2 InColumn(Vector2 fractions) {
+    const Ref<Camera> interface = CameraManager::IsInstanceNull() ? nullptr : CameraManager::Instance()->GUICamera();
+    if (!interface) return fractions;
+    const Rect column = interface->GetRect();
+    return column.Min() + fractions * column.Size();
+}
+
+Vector2 PlaceIn(const Line& line) {
+    return InColumn({line.Number(0), line.Number(1)});
+}
 }  // namespace
 
 PLAY_STEP("tap") {
@@ -114,17 +128,17 @@ PLAY_STEP("expect-covered") {
 }
 
 PLAY_STEP("tap-at") {
-    driver.Tap({line.Number(0), line.Number(1)});
+    driver.Tap(PlaceIn(line));
 }
 
 PLAY_STEP("press") {
-    driver.Press({line.Number(0), line.Number(1)});
+    driver.Press(PlaceIn(line));
     driver.Frame();
 }
 
 PLAY_STEP("move") {
     const Vector2 from = driver.Finger();
-    const Vector2 to(line.Number(0), line.Number(1));
+    const Vector2 to = PlaceIn(line);
     const int frames = std::max(1, Mathf::RoundToInt(line.Number(2) / driver.Clock().FrameSeconds()));
     for (int frame = 1; frame <= frames; ++frame) {
         driver.MoveFinger(glm::mix(from, to, static_cast<float>(frame) / frames));

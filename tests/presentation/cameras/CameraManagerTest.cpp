@@ -20,11 +20,12 @@ TEST_F(CameraManagerTest, FitsEveryShapeInRangeAndPutsBarsBeyond) {
         float height;
     } cases[] = {
         {{768, 1024}, {1, 1}, 1024},     {{1080, 1920}, {1, 1}, 1365.33f}, {{1080, 2340}, {1, 1}, 1664},
-        {{900, 2600}, {1, 0.75f}, 1664}, {{1000, 1000}, {0.75f, 1}, 1024},
+        {{900, 2600}, {1, 0.75f}, 1664}, {{1000, 1000}, {0.75f, 1}, 1024}, {{1920, 1080}, {0.421875f, 1}, 1024},
     };
     const Ref<Camera> camera = CameraManager::Instance()->GUICamera();
     for (const auto& each : cases) {
-        camera->SetOrthographicSize(512);
+        // Whatever size the window's last shape left, as after a tall window is resized to a wide one.
+        camera->SetOrthographicSize(700);
         CameraSizeCalculator calculator;
         calculator.CalculateAspect(each.screen);
         calculator.ApplyAspect(*camera);

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
 #include "engine/physics/colliders/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Instantiate.h"
 #include "game/enemies/common/DeathSequencer.h"
@@ -23,6 +24,7 @@
 #include "game/run/modes/GameModeController.h"
 #include "game/run/road/WorldShifter.h"
 #include "media/audio/AudioManager.h"
+#include "presentation/cameras/CameraManager.h"
 #include "presentation/ramps/MultiColorRampInitilizer.h"
 
 using namespace Engine;
@@ -96,6 +98,26 @@ void FlyingBossEntity::Update() {
     m_ShotDelayTimer.Update();
     if (m_OnHitParticles.empty()) return;
     if (const auto oldest = m_OnHitParticles.front(); !oldest || !oldest->IsAlive()) ReleaseOldestHitParticles();
+}
+
+void FlyingBossEntity::LateUpdate() {
+    KeepHealthBarBelowCounters();
+}
+
+// The counters take the same depth of the interface in every shape, which is a larger share of a squarer view, where
+// the boss's place in the view stays the same: a boss at the top would set its bar on the coins.
+void FlyingBossEntity::KeepHealthBarBelowCounters() {
+    const auto cameras = CameraManager::IsInstanceNull() ? nullptr : CameraManager::Instance();
+    const Ref<Camera> view = cameras ? cameras->MainCamera() : nullptr;
+    const Ref<Camera> interface = cameras ? cameras->GUICamera() : nullptr;
+    if (!m_HealthBarAnchor || !view || !interface || interface->OrthographicSize() <= 0.0f) return;
+
+    if (!m_HealthBarPlace) m_HealthBarPlace = m_HealthBarAnchor->LocalPosition();
+    m_HealthBarAnchor->SetLocalPosition(*m_HealthBarPlace);
+    const float share = COUNTERS_DEPTH / (2.0f * interface->OrthographicSize());
+    const float top = view->GetTransform()->Position().y + view->OrthographicSize() * (1.0f - 2.0f * share);
+    const Vector3 place = m_HealthBarAnchor->Position();
+    if (place.y > top) m_HealthBarAnchor->SetPosition({place.x, top, place.z});
 }
 
 void FlyingBossEntity::InternalInit() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "game/enemies/flying/FlyingBossPatterns.h"
 #include "game/foundation/entities/GameEntityDestructible.h"
@@ -21,6 +22,9 @@ public:
     static constexpr float RUN_AWAY_DURATION = 1.5f;
     static constexpr float INTRO_DURATION = 0.75f;
     static constexpr float ON_PLAYER_DEATH_STOP_FIRING_DELAY = 0.1f;
+    /// How far down from the top of the view the run's counters reach, in interface units; the health bar stays
+    /// below them, however high the boss flies and whatever the window's shape.
+    static constexpr float COUNTERS_DEPTH = 200.0f;
 
     static void Describe(Engine::Fields<FlyingBossEntity>& fields);
 
@@ -57,6 +61,7 @@ protected:
     void Awake() override;
     void OnDestroy() override;
     void Update() override;
+    void LateUpdate() override;
     void InternalInit() override;
     void OnHit(float amount) override;
 
@@ -74,6 +79,7 @@ protected:
     void CalculateNextPattern();
     void PlayNextSequence();
     void ShowHealthBar(bool isShown);
+    void KeepHealthBarBelowCounters();
 
     Engine::Ref<HeliMovementController> m_MovementController;
     Engine::Ref<HeliFiringComponent> m_FiringComponent;
@@ -112,6 +118,8 @@ private:
     Engine::Ref<Engine::Transform> m_RightShieldAnchor;
     std::vector<Engine::Ref<Engine::AudioClip>> m_OnDamageTakenSFX;
     Engine::Ref<Engine::AudioClip> m_OnShieldHitSFX;
+
+    std::optional<Engine::Vector3> m_HealthBarPlace;  // the anchor's authored place, which the keeping below moves
 
     std::deque<sPattern> m_ScriptedPatternQueue;
     sPattern m_CurrentPattern;
