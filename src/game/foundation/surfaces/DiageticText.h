@@ -13,16 +13,17 @@ public:
 
     /// The text last shown.
     const std::string& TextData() const { return m_TextData; }
+    void SetTextData(std::string text) { m_TextData = std::move(text); }
 
 protected:
     void InternalInit() override;
+    /// Takes the key, colour and alpha that the record gives.
+    virtual void UpdateComponentData();
     virtual void UpdateVisualValues();
 
     std::string m_LocalizedKey;
 
 private:
-    void UpdateComponentData();
-
     bool m_UseForcedTextSize = false;
     float m_ForcedTextSize = 1.25f;
     Engine::Color m_TextColor = Engine::Color::White;

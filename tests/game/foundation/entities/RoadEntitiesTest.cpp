@@ -8,12 +8,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Time.h"
+#include "engine/text/TextMesh.h"
 #include "game/foundation/collision/CollisionMediator.h"
 #include "game/foundation/collision/UIBulletBlocker.h"
 #include "game/foundation/entities/ColliderData.h"
 #include "game/foundation/entities/GameEntityDestructible.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/foundation/pools/RoadObjectPool.h"
+#include "game/foundation/surfaces/DiageticText.h"
 #include "game/foundation/surfaces/GameEntityTilingUV.h"
 #include "game/foundation/surfaces/GameEntityTilingUVCreator.h"
 #include "game/foundation/triggerables/FadeOnTrigger.h"
@@ -24,6 +26,7 @@
 #include "game/run/motion/OnRailMovement.h"
 #include "game/run/road/Segment.h"
 #include "game/run/score/ScoreEvent.h"
+#include "platform/localization/Localization.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/sprites/TavixSprite.h"
 #include "support/EngineTest.h"
@@ -217,8 +220,8 @@ TEST_F(RoadEntitiesTest, TrafficAvoidsTheLookOfTheLastFiveCarsAndTakesItsShape) 
         }
     }
     ASSERT_EQ(looks.size(), 7u);
-    // Every car starts from the same draw: each takes the next look that is not among the last five, and the seventh
-    // finds the first one's look free again.
+    // Every car starts from the same draw: each takes the next look that is not among the last five, and the
+    // seventh finds the first one's look free again.
     EXPECT_EQ(std::set(looks.begin(), looks.begin() + 6).size(), 6u);
     EXPECT_EQ(looks[6], looks[0]);
     const auto vanIndex = std::ranges::find(looks, "Van") - looks.begin();
@@ -243,8 +246,8 @@ TEST_F(RoadEntitiesTest, APlateOpensItsWallAfterItsOwnHoldTimeAndLosesProgressMe
     EXPECT_EQ(built[1]->MaxY(), built[1]->MaxYNoDependencies());
 }
 
-// A line is divided in steps of a twentieth of its length, each side short of its last two steps, and its far end is
-// raised over the plate. Half way, the plate gives the line's far half the open colour.
+// A line is divided in steps of a twentieth of its length, each side short of its last two steps, and its far end
+// is raised over the plate. Half way, the plate gives the line's far half the open colour.
 TEST_F(RoadEntitiesTest, AWallsLineIsDividedEvenlyAndOpensFromItsFarEnd) {
     const auto built = Build(R"([
         {RobotMode/BarrierWall: [0, 20], as: bent, data: {"LINE_POSITION{0}": [[0, 0], [10, 0], [10, 10]]}},
@@ -384,8 +387,8 @@ GameEntityTilingUV:
     }
 }
 
-// A screen of 3:4 sees the run 30 wide, the ground's whole width, and a hard shake moves and tilts the view by up to
-// about two units more: each ground goes on past its sides with its own edge turned back.
+// A screen of 3:4 sees the run 30 wide, the ground's whole width, and a hard shake moves and tilts the view by up
+// to about two units more: each ground goes on past its sides with its own edge turned back.
 TEST_F(RoadEntitiesTest, EveryGroundReachesPastTheWidestViewWithItsEdgeMirrored) {
     const Ref<Object> material = Resources::Load<Material>("Materials/Terrain/Canyon/CanyonGround");
     for (const char* ground : {"Road", "Dirt", "BaseFloor"}) {
@@ -410,8 +413,8 @@ GameEntityTilingUV:
     }
 }
 
-// A straight ground is stretched by its length factor; one whose points wander off its line is a curve, which is not,
-// even where they wander out evenly on both sides.
+// A straight ground is stretched by its length factor; one whose points wander off its line is a curve, which is
+// not, even where they wander out evenly on both sides.
 TEST_F(RoadEntitiesTest, OnlyAStraightGroundIsStretched) {
     const Ref<Object> material = Resources::Load<Material>("Materials/Terrain/Canyon/CanyonGround");
     for (const auto& [points, length] : {std::pair{"[[0, 0], [0, 6.25], [0, 18.75], [0, 25]]", 75.0f},
@@ -427,6 +430,27 @@ GameEntityTilingUV:
         surface->Initialize(nullptr);
         surface->SetUVs(0.0f, 0);
         EXPECT_NEAR(surface->GetEndUVs(0), length, 0.5f) << points;
+    }
+}
+
+// A road text in a colour of its record is drawn at the record's alpha, or half seen; an alpha alone changes
+// nothing.
+TEST_F(RoadEntitiesTest, ARoadTextTakesItsRecordsColour) {
+    struct Case {
+        std::optional<Vector3> rgb;
+        std::optional<float> alpha;
+        Color shown;
+    };
+    for (const auto& [rgb, alpha, shown] :
+         {Case{Vector3(0, 0, 1), {}, Color(0, 0, 1, 0.5f)}, Case{Vector3(1, 0, 0), 0.8f, Color(1, 0, 0, 0.8f)},
+          Case{{}, 0.8f, Color::White}}) {
+        const auto text = Make<DiageticText>("DiageticText: {}\nTextMesh: {}\nBoundedText: {}");
+        if (rgb) text->Data->Add(DiageticText::COLOR_DATA_KEY, *rgb);
+        if (alpha) text->Data->Add(DiageticText::ALPHA_DATA_KEY, *alpha);
+        text->Data->Add(DiageticText::TEXT_DATA_KEY, std::string("ROAD_CORE"));
+        text->Initialize(nullptr);
+        EXPECT_EQ(text->GetComponent<TextMesh>()->GetColor(), shown);
+        EXPECT_EQ(text->TextData(), Tavix::Localization::GetText("ROAD_CORE"));
     }
 }
 
