@@ -1,5 +1,7 @@
 #include "presentation/screenfit/ScaleToAspectRatio.h"
 
+#include <utility>
+
 #include "engine/assets/Fields.h"
 #include "engine/scene/Transform.h"
 #include "presentation/cameras/CameraManager.h"
@@ -22,6 +24,8 @@ void ScaleToAspectRatio::Describe(Fields<ScaleToAspectRatio>& fields) {
 
 void ScaleToAspectRatio::Awake() {
     if (m_RefreshTiming == eScaleTiming::AWAKE) Refresh();
+    if (m_RefreshTiming != eScaleTiming::NONE)
+        CameraManager::OnOrthograpicCameraSizeChanged().Add(this, [this] { Refresh(); });
 }
 
 void ScaleToAspectRatio::Start() {
@@ -37,6 +41,6 @@ void ScaleToAspectRatio::Refresh() {
     };
     const ScaleInfo& nearest = *std::ranges::min_element(m_ScaleInfo, {}, distance);
     GetTransform()->SetLocalScale({nearest.Scale, nearest.Scale, 1.0f});
-    GetTransform()->Translate(nearest.PositionOffset);
+    GetTransform()->Translate(nearest.PositionOffset - std::exchange(m_AppliedOffset, nearest.PositionOffset));
     m_SelectedScreenSize = nearest.ScreenSize;
 }

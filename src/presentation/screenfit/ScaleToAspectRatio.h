@@ -28,7 +28,8 @@ public:
 
     static void Describe(Engine::Fields<ScaleToAspectRatio>& fields);
 
-    /// Each call adds the offset again.
+    /// Takes back the offset of the last fit before it adds that of the present shape, so that it can run again
+    /// whenever the view changes its size, as it does when a window is resized.
     void Refresh();
     Engine::Vector2 SelectedScreenSize() const { return m_SelectedScreenSize; }
 
@@ -40,4 +41,5 @@ private:
     Engine::Ref<Engine::Camera> m_Camera;  // the main one unless given
     eScaleTiming m_RefreshTiming = eScaleTiming::START;
     Engine::Vector2 m_SelectedScreenSize;
+    Engine::Vector3 m_AppliedOffset{0.0f};
 };

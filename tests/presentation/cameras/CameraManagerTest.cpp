@@ -35,6 +35,27 @@ TEST_F(CameraManagerTest, FitsEveryShapeInRangeAndPutsBarsBeyond) {
     }
 }
 
+// A window resized to another shape changes the size of the view, and the fit follows without adding its offset twice.
+TEST_F(CameraManagerTest, FitsToTheShapeAgainWhenTheViewChangesSize) {
+    const auto fitted = Make(
+                            "{position: [10, -300], ScaleToAspectRatio: {m_RefreshTiming: AWAKE, m_ScaleInfo: "
+                            "[{ScreenSize: [3, 4], Scale: 3, PositionOffset: [0, 6, 0]}, "
+                            "{ScreenSize: [9, 16], Scale: 2, PositionOffset: [0, -30, 0]}]}}")
+                            ->GetTransform();
+    const Ref<Camera> main = CameraManager::Instance()->MainCamera();
+    const struct {
+        float aspect;
+        float scale;
+        float y;
+    } shapes[] = {{0.75f, 3, -294}, {9.0f / 16, 2, -330}, {9.0f / 16, 2, -330}, {0.75f, 3, -294}};
+    for (const auto& shape : shapes) {
+        main->SetAspect(shape.aspect);
+        CameraManager::OnOrthograpicCameraSizeChanged().Raise();
+        EXPECT_EQ(fitted->LocalScale(), Vector3(shape.scale, shape.scale, 1)) << shape.aspect;
+        EXPECT_FLOAT_EQ(fitted->LocalPosition().y, shape.y) << shape.aspect;
+    }
+}
+
 TEST_F(CameraManagerTest, KeepsARegistryOfCameras) {
     const auto hub = Make<Camera>("ManagedCamera: {m_CameraName: HubCamera}");
     const auto manager = CameraManager::Instance();
