@@ -11,17 +11,6 @@ using namespace Engine;
 
 ENGINE_CLASS(CharacterPanel, Component);
 
-namespace {
-
-constexpr Vector3 PUNCH_AMOUNT{2, 2, 0};
-constexpr float PUNCH_SCALE_DURATION = 0.3f;
-constexpr int PUNCH_VIBRATO = 2;
-constexpr float PUNCH_ELASTICITY = 0.25f;
-constexpr float MAX_LEVEL = 11;
-constexpr float kLargestBadgeScale = 1.2f;
-
-}  // namespace
-
 void CharacterPanel::Describe(Fields<CharacterPanel>& fields) {
     fields.Required("m_Character", &CharacterPanel::m_Character);
     fields.Optional("m_TimelineDirector", &CharacterPanel::m_TimelineDirector);
@@ -59,7 +48,7 @@ void CharacterPanel::UpdateLevelVisual(bool animate) {
         m_EvolveBack->SwitchSprite(CarUtilities::EVOLVE_BACK_SPRITE_NAMES[level]);
     }
 
-    const float size = Mathf::Lerp(1.0f, kLargestBadgeScale, static_cast<float>(level) / MAX_LEVEL);
+    const float size = LEVEL_SCALE.Lerp(static_cast<float>(level) / static_cast<float>(MAX_LEVEL));
     const auto applySize = [this, size] { m_EvolveLevelAnchor->SetLocalScale({size, size, 1.0f}); };
     applySize();
     if (!animate) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/random/MinMax.h"
 #include "engine/scene/Component.h"
 #include "game/meta/economy/heroes/CarUtilities.h"
 
@@ -13,6 +14,14 @@ class TavixSprite;
 /// One hero's card in the carousel, with its level badge.
 class CharacterPanel final : public Engine::Component {
 public:
+    static constexpr Engine::Vector3 PUNCH_AMOUNT{2, 2, 0};
+    static constexpr float PUNCH_SCALE_DURATION = 0.3f;
+    static constexpr int PUNCH_VIBRATO = 2;
+    static constexpr float PUNCH_ELASTICITY = 0.25f;
+    /// The badge's scale, from the first evolution to MAX_LEVEL.
+    static constexpr MinMaxFloat LEVEL_SCALE{1.0f, 1.2f};
+    static constexpr int MAX_LEVEL = 11;
+
     static void Describe(Engine::Fields<CharacterPanel>& fields);
 
     eCars Character() const { return m_Character; }
