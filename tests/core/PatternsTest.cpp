@@ -176,6 +176,16 @@ TEST_F(Patterns, DelayedCallsSurviveEachOthersFailuresAndCancellations) {
     EXPECT_EQ(heard, "frame again");
 }
 
+// Identifiers come round again after 65535 calls: a cancel takes the older call that holds one, and only it.
+TEST_F(Patterns, ACancelTakesOnlyTheFirstCallThatHoldsItsIdentifier) {
+    const int older = DelayCall::BySeconds(0.1f, Noting("older "));
+    int newer = 0;
+    while ((newer = DelayCall::BySeconds(0.1f, Noting("newer"))) != older) DelayCall::CancelWithID(newer);
+    EXPECT_TRUE(DelayCall::CancelWithID(older));
+    RunFor(1);
+    EXPECT_EQ(heard, "newer");
+}
+
 TEST_F(Patterns, ThePauseHoldsPausableRoutinesAndReachesListeners) {
     struct Sleeper : Tracked, IPausable {
         void OnPause() override {}

@@ -37,8 +37,12 @@ TEST_F(PoolTest, AnInstanceReturnsItselfAndIsReused) {
 TEST_F(PoolTest, NothingIsHandedToTwoOwners) {
     const std::vector<Ref<GameObject>> shells = m_Pool->Get(2);
     m_Pool->Release(shells);
+    int releases = 0;
+    m_Pool->ActionOnRelease.Add(m_Pool, [&](const Ref<GameObject>&) { ++releases; });
     EXPECT_THROW(m_Pool->Release(shells[1]), InvalidOperation);
+    // One that waits deeper in the stack is already idle: nothing runs for it and it is not stacked twice.
     m_Pool->Release(shells[0]);
+    EXPECT_EQ(releases, 0);
     EXPECT_EQ(m_Pool->CountInactive(), 2);
 }
 

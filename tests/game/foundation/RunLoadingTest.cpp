@@ -206,7 +206,13 @@ children:
     pools->ReleaseEntity("Cone", idle);
 
     ReferenceCounter::Instance()->SetUnloadAssetOnZero(false);
-    const Ref<LoadingManager> loader = LoadingManager::Instance();
+    // The coil asks for its lightning, which is kept as the entity itself: the counter has nothing to free for it.
+    const auto loader = Make<LoadingManager>(
+        "LoadingManager: {m_LoadingList: {prefabs: [Prefabs/GameEntities/RobotMode/TeslaCoil]}, "
+        "m_PriorityList: [GameObject]}");
+    loader->Load();
+    ASSERT_TRUE(RunUntil([&] { return loader->FinishedLoading(); }, 1.0f));
+    ASSERT_TRUE(loader->GetAsset("Prefabs/GameEntities/RobotMode/TeslaCoilLightning").As<GameEntity>());
     loader->LoadTexture(kTexture, eLoadingMode::FORCE_SYNC);
     ASSERT_TRUE(loader->GetTexture(kTexture));
     loader->ForceUnload();
