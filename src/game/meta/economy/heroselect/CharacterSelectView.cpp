@@ -299,6 +299,7 @@ void CharacterSelectView::StartClosingSequence() {
 }
 
 void CharacterSelectView::OnViewClosed() {
+    View::OnViewClosed();
     m_AdvertisementCallbacks.reset();
     if (m_CharacterPlayButton)
         m_CharacterPlayButton->ButtonFiredResponse.Remove(this, &CharacterSelectView::OnCharacterClicked);
@@ -312,7 +313,6 @@ void CharacterSelectView::OnViewClosed() {
         highlighter->ClearHighlights();
     m_StatDisplay->ReturnCharacterPreview();
     CharacterContextLoader::Instance()->SetAnchorsEnable(false);
-    View::OnViewClosed();
 }
 
 void CharacterSelectView::OnCharacterClicked() {
