@@ -1,5 +1,6 @@
 #include "game/meta/progression/bosslist/BossLeaderboardSequencer.h"
 
+#include "core/time/DelayCall.h"
 #include "core/touch/TouchManager.h"
 #include "engine/animation/timeline/TimelineDirector.h"
 #include "game/enemies/announcements/GravokDialoguePanel.h"
@@ -26,57 +27,38 @@ namespace TavixStudios::Velkar::BossLeaderboard {
 namespace {
 
 using eBossState = BossData::eBossState;
+using eNotifyState = BaseItemController::eNotifyState;
 
 constexpr std::string_view kSequenceToShowKey = "BossSequenceToShow";
-constexpr float SEQUENCE_DELAY = 0.5f;
-constexpr float INTRO_SCROLL_SPEED = 1500.0f;
-constexpr float NEXT_BOSS_SCROLL_SPEED = 500.0f;
-constexpr float FTUX_PANEL_INTRO_DELAY = 1.2f;
-constexpr int START_SCROLL_OFFSET = 4;  // entries that the opening scroll passes
-// Room at each end of the list, so that the first and the last boss can come up to its middle: the list stops its ends
-// at the clipping points, which lie behind the bars.
-constexpr int NUM_END_BUFFER_ITEMS = 1;
-constexpr const char* END_BUFFER_ID = "ScrollBuffer{0}";
-
-void EnableTouches(bool enable) {
-    TouchManager::Instance()->SetIsHandlingTouches(enable);
-}
-
-/// Null once the whole ladder is beaten.
-std::shared_ptr<BossData> NextBoss() {
-    const auto active = BossDataManager::Instance()->GetActiveBoss();
-    return active ? active : BossDataManager::Instance()->GetUndefeatedBossWithLowestPoints();
-}
-
-void UpdateBossStates() {
-    for (const auto& boss : BossDataManager::Instance()->GetAllBossDatas()) {
-        boss->UpdatePreviousState();
-        boss->Save();
-    }
-}
-
-}  // namespace
-
-ENGINE_CLASS(BossLeaderboardSequencer, Component);
-
-namespace {
 
 // In front of the list's touch area, which the lesson lifts before its blocker too.
 constexpr float kMissionsButtonLift = -1.0f;
 
+/// Null once the whole ladder is beaten.
+std::shared_ptr<BossData> FocusBoss() {
+    const auto active = BossDataManager::Instance()->GetActiveBoss();
+    return active ? active : BossDataManager::Instance()->GetUndefeatedBossWithLowestPoints();
+}
+
+bool IsThirdLoopVisitDue() {
+    return FTUX::FTUXManager::Instance()->HasSeenLeaderboardAtPhaseThree();
+}
+
 }  // namespace
+
+ENGINE_CLASS(BossLeaderboardSequencer, SubjectObserver);
 
 void BossLeaderboardSequencer::Describe(Fields<BossLeaderboardSequencer>& fields) {
     fields.Required("m_ScrollData", &BossLeaderboardSequencer::m_ScrollData);
     fields.Required("m_ScrollItemController", &BossLeaderboardSequencer::m_ScrollItemController);
+    fields.Optional("m_ScrollTouchController", &BossLeaderboardSequencer::m_ScrollTouchController);
     fields.Required("m_BossPanelPrefab", &BossLeaderboardSequencer::m_BossPanelPrefab);
     fields.Required("m_FinalBossPanelPrefab", &BossLeaderboardSequencer::m_FinalBossPanelPrefab);
     fields.Required("m_EmptyBufferItem", &BossLeaderboardSequencer::m_EmptyBufferItem);
-    fields.Required("m_Highlighter", &BossLeaderboardSequencer::m_Highlighter);
     fields.Required("m_ScrollerDirector", &BossLeaderboardSequencer::m_ScrollerDirector);
     fields.Optional("m_TopPanelDirector", &BossLeaderboardSequencer::m_TopPanelDirector);
-    fields.Optional("m_ScrollTouchController", &BossLeaderboardSequencer::m_ScrollTouchController);
     fields.Optional("m_FTUXButtonBlockers", &BossLeaderboardSequencer::m_FTUXButtonBlockers);
+    fields.Required("m_Highlighter", &BossLeaderboardSequencer::m_Highlighter);
     fields.Method("GoToCrate", &BossLeaderboardSequencer::GoToCrate);
 }
 
@@ -84,17 +66,31 @@ void BossLeaderboardSequencer::Initialize() {
     if (m_TopPanelDirector) m_TopPanelDirector->Play();
     m_ScrollerDirector->Play();
 
-    if (SaveManager::Instance()->Load(kSequenceToShowKey, false)) {
-        m_DefeatedBoss = BossDataManager::Instance()->GetLastDefeatedBoss();
-        if (!m_DefeatedBoss) SaveManager::Instance()->Save(kSequenceToShowKey, false);
+    m_ShowDefeatedSequence = SaveManager::Instance()->Load(kSequenceToShowKey, false);
+    // A victory over a boss who is no longer on the ladder is dropped, rather than kept waiting with touches off.
+    if (m_ShowDefeatedSequence && !BossDataManager::Instance()->GetLastDefeatedBoss()) {
+        SaveManager::Instance()->Save(kSequenceToShowKey, false);
+        m_ShowDefeatedSequence = false;
     }
+    EnableTouches(!m_ShowDefeatedSequence);
+    InitializeScroller();
+}
+
+void BossLeaderboardSequencer::InitializeScroller() {
     FillScrollData();
     SetupScroller();
     SetPreviousBossStates();
 }
 
+void BossLeaderboardSequencer::Update() {
+    m_DelayTimer.Update();
+}
+
 void BossLeaderboardSequencer::OnDestroy() {
+    if (m_ScrollItemController) m_ScrollItemController->UnregisterObserver(this);
+    m_DelayTimer.m_OnDone.Remove(this, &BossLeaderboardSequencer::ShowFTUXGravok);
     if (!TouchManager::IsInstanceNull()) EnableTouches(true);
+    SubjectObserver::OnDestroy();
 }
 
 void BossLeaderboardSequencer::FillScrollData() {
@@ -112,7 +108,7 @@ void BossLeaderboardSequencer::FillScrollData() {
         const Item item = Instantiate(prefab, m_ScrollData->GetTransform());
         item->SetItemId((*boss)->BossName());
         item->BossPanel()->GetGameObject()->SetName((*boss)->BossName());
-        item->BossPanel()->Initialize(*boss, ShowDefeated());
+        item->BossPanel()->Initialize(*boss, m_ShowDefeatedSequence);
     }
     addBuffers();
 }
@@ -120,11 +116,15 @@ void BossLeaderboardSequencer::FillScrollData() {
 void BossLeaderboardSequencer::SetupScroller() {
     m_ScrollData->Initialization(true);
     m_ScrollItemController->SetScrollData(m_ScrollData);
+    m_ScrollItemController->RegisterObserver(this);
 
-    if (FTUX::FTUXManager::Instance()->HasSeenLeaderboardAtPhaseThree()) return m_ScrollItemController->SnapToItem(0);
-    const int next = IndexOf(GetItemForBossData(NextBoss()));
-    const int start = next < 0 ? START_SCROLL_OFFSET : next - START_SCROLL_OFFSET;
-    m_ScrollItemController->SnapToItem(std::max(0, std::min(start, m_ScrollData->Count() - 1)));
+    const int focus = IndexOf(GetItemForBossData(FocusBoss()));
+    if (focus < 0) {
+        m_ScrollItemController->SnapToItem(std::min(START_SCROLL_OFFSET, m_ScrollData->Count() - 1));
+        if (!m_ShowDefeatedSequence) m_ScrollItemController->ScrollTo(INTRO_SCROLL_SPEED, 0, false, false);
+        return;
+    }
+    m_ScrollItemController->SnapToItem(IsThirdLoopVisitDue() ? 0 : std::max(0, focus - START_SCROLL_OFFSET));
 }
 
 void BossLeaderboardSequencer::SetPreviousBossStates() {
@@ -145,46 +145,104 @@ int BossLeaderboardSequencer::IndexOf(Item item) const {
     return item ? m_ScrollData->GetIndex(item->ItemId()) : -1;
 }
 
-Routine BossLeaderboardSequencer::ScrollTo(Item target, float speed) {
-    // The flow turns touches back on as the view finishes opening.
-    co_await WaitForNextFrame();
-    EnableTouches(false);
-    const int index = std::max(0, IndexOf(target));
-    // An entry at the top is snapped to, and the sequence goes on at once.
-    if (target && index == 0) {
-        m_ScrollItemController->SnapToItem(0);
-        co_return;
+void BossLeaderboardSequencer::SetSequenceBoss() {
+    std::shared_ptr<BossData> boss;
+    if (m_ShowDefeatedSequence) {
+        boss = m_DefeatedBoss = BossDataManager::Instance()->GetLastDefeatedBoss();
+    } else {
+        boss = FocusBoss();
     }
-    m_ScrollItemController->ScrollTo(speed, index, false, false);
-    while (m_ScrollItemController->IsScrolling()) co_await WaitForNextFrame();
+    m_SequenceBoss = GetItemForBossData(boss);
+    if (m_SequenceBoss) UpdateSequenceBossDisplayState();
 }
 
-Routine BossLeaderboardSequencer::ScrollIntro() {
-    const Item next = GetItemForBossData(NextBoss());
-    if (next) next->BossPanel()->UpdateDisplayState(next->BossPanel()->Data()->State());
-    co_await ScrollTo(next, INTRO_SCROLL_SPEED);
-    EnableTouches(true);
+void BossLeaderboardSequencer::UpdateSequenceBossDisplayState() {
+    const Ref<BossLeaderboardPanel> panel = m_SequenceBoss->BossPanel();
+    if (m_ShowDefeatedSequence) return panel->SetPreDefeatedState();
+    panel->UpdateDisplayState(m_ShowNextActive ? eBossState::INACTIVE : panel->Data()->State());
+    panel->UpdateVisuals();
 }
 
-Routine BossLeaderboardSequencer::PlayFTUXDialogueSequence() {
-    co_await WaitForRealSeconds(FTUX_PANEL_INTRO_DELAY);
-    const Ref<GravokDialoguePanel> dialogue = PersistentObjectManager::Instance()->GetGravokDialoguePanel();
-    dialogue->OnSequenceCompleted().Add(ExpectPanel());
-    dialogue->PlayMenuTaunt(FTUX_GRAVOK_DIALOGUE_KEY);
-    co_await WaitForPanel();
+void BossLeaderboardSequencer::ScrollTo(Item target, float speed) {
+    if (!target) return;
+    const int index = IndexOf(target);
+    if (index > 0) {
+        m_ScrollItemController->ScrollTo(speed, index, false, false);
+        // A list that rests on the entry already does not move, and so never reports a snap.
+        if (m_ScrollItemController->IsScrolling()) return;
+    }
+    m_ScrollItemController->SnapToItem(index);
+    OnItemSnapped();
+}
 
+void BossLeaderboardSequencer::ShowIntroScroll() {
+    if (!IsThirdLoopVisitDue()) return ScrollIntro();
+    m_DelayTimer.m_OnDone.Remove(this, &BossLeaderboardSequencer::ShowFTUXGravok);
+    m_DelayTimer.m_OnDone.Add(this, &BossLeaderboardSequencer::ShowFTUXGravok);
+    m_DelayTimer.Start(FTUX_PANEL_INTRO_DELAY);
+}
+
+void BossLeaderboardSequencer::ScrollIntro() {
+    SetSequenceBoss();
+    EnableTouches(false);
+    DelayCall::ByOneFrame({this, &BossLeaderboardSequencer::DelayedScroll});
+}
+
+void BossLeaderboardSequencer::DelayedScroll() {
+    ScrollTo(m_SequenceBoss, INTRO_SCROLL_SPEED);
+}
+
+void BossLeaderboardSequencer::ShowFTUXGravok() {
+    PlayFTUXDialogueSequence();
+}
+
+void BossLeaderboardSequencer::PlayFTUXDialogueSequence() {
+    m_GravokDialogue = PersistentObjectManager::Instance()->GetGravokDialoguePanel();
+    m_GravokDialogue->OnSequenceCompleted().Remove(this, &BossLeaderboardSequencer::OnFTUXGravokDone);
+    m_GravokDialogue->OnSequenceCompleted().Add(this, &BossLeaderboardSequencer::OnFTUXGravokDone);
+    m_GravokDialogue->PlayMenuTaunt(FTUX_GRAVOK_DIALOGUE_KEY);
+}
+
+void BossLeaderboardSequencer::OnFTUXGravokDone() {
     const Ref<NavBarUI> navBar = PersistentObjectManager::Instance()->PersistentNavBarUI();
+    // The bar brings its counters up a frame late, with their store buttons; these come up now, without.
     navBar->Show(nullptr, false);
     navBar->ShowCurrencyCounters(nullptr, false);
-    co_await ScrollIntro();
-    SaveManager::Instance()->SetFTUXHasSeenBossLeaderboard(true);
-    navBar->UpdateButtonStates();
-    m_Highlighter->ClearHighlights();
-    if (m_ScrollTouchController) m_Highlighter->Highlight(m_ScrollTouchController->GetTransform());
-    m_Highlighter->Highlight(navBar->MissionButton()->GetTransform(), true, kMissionsButtonLift);
-    m_Highlighter->OverrideTouchBlocker(m_FTUXButtonBlockers);
-    navBar->MissionButton()->ButtonFiredResponse.Remove(this, &BossLeaderboardSequencer::OnFTUXCompleted);
-    navBar->MissionButton()->ButtonFiredResponse.Add(this, &BossLeaderboardSequencer::OnFTUXCompleted);
+    ScrollIntro();
+}
+
+void BossLeaderboardSequencer::OnNotify(Ref<ISubject> subject, const Value& args) {
+    SubjectObserver::OnNotify(subject, args);
+    if (args == Value(eNotifyState::ITEM_SNAPPED) && Ref<ScrollItemController>(subject.As<ScrollItemController>())) {
+        OnItemSnapped();
+    }
+}
+
+void BossLeaderboardSequencer::OnItemSnapped() {
+    if (IsThirdLoopVisitDue()) {
+        EnableTouches(true);
+        SaveManager::Instance()->SetFTUXHasSeenBossLeaderboard(true);
+        const Ref<NavBarUI> navBar = PersistentObjectManager::Instance()->PersistentNavBarUI();
+        m_Highlighter->ClearHighlights();
+        if (m_ScrollTouchController) m_Highlighter->Highlight(m_ScrollTouchController->GetTransform());
+        m_Highlighter->Highlight(navBar->MissionButton()->GetTransform(), true, kMissionsButtonLift);
+        m_Highlighter->OverrideTouchBlocker(m_FTUXButtonBlockers);
+        navBar->UpdateButtonStates();
+        navBar->MissionButton()->ButtonFiredResponse.Remove(this, &BossLeaderboardSequencer::OnFTUXCompleted);
+        navBar->MissionButton()->ButtonFiredResponse.Add(this, &BossLeaderboardSequencer::OnFTUXCompleted);
+    }
+
+    if (m_ShowDefeatedSequence) {
+        // From here on it counts as shown, even if the game is closed.
+        SaveManager::Instance()->Save(kSequenceToShowKey, false);
+        SaveManager::Instance()->Save(BossDataManager::LAST_DEFEATED_BOSS_KEY, "");
+        DelayCall::BySeconds(SEQUENCE_DELAY, {this, &BossLeaderboardSequencer::PlayDefeatedSequence});
+    } else if (m_ShowNextActive) {
+        m_ShowNextActive = false;
+        DelayCall::BySeconds(SEQUENCE_DELAY, {this, &BossLeaderboardSequencer::PlayNextActiveSequence});
+    } else {
+        EnableTouches(true);
+    }
 }
 
 void BossLeaderboardSequencer::OnFTUXCompleted() {
@@ -193,56 +251,73 @@ void BossLeaderboardSequencer::OnFTUXCompleted() {
         this, &BossLeaderboardSequencer::OnFTUXCompleted);
 }
 
-Routine BossLeaderboardSequencer::PlayVictory() {
-    co_await PlayDefeatedSequence();
-    UpdateBossStates();
-    co_await PlayNextActiveSequence();
-    UpdateBossStates();
+void BossLeaderboardSequencer::ShowDefeatedSequence() {
+    SetSequenceBoss();
+    if (!m_SequenceBoss) return;
+    EnableTouches(false);
+    ScrollTo(m_SequenceBoss, INTRO_SCROLL_SPEED);
+}
+
+void BossLeaderboardSequencer::PlayDefeatedSequence() {
+    if (!m_SequenceBoss) return;
+    m_SequenceBoss->BossPanel()->PlayDefeatedSequence({this, &BossLeaderboardSequencer::OnDefeatedSequenceComplete});
+}
+
+void BossLeaderboardSequencer::OnDefeatedSequenceComplete() {
     EnableTouches(true);
+    m_ShowDefeatedSequence = false;
+    m_ShowNextActive = true;
+    m_SequenceBoss = nullptr;
+    UpdateBossStates();
+    ShowNextActiveSequence();
+}
+
+void BossLeaderboardSequencer::UpdateBossStates() {
+    for (const auto& boss : BossDataManager::Instance()->GetAllBossDatas()) {
+        boss->UpdatePreviousState();
+        boss->Save();
+    }
+}
+
+void BossLeaderboardSequencer::ShowNextActiveSequence() {
+    SetSequenceBoss();
+    if (!m_SequenceBoss) {
+        DelayCall::BySeconds(
+            SEQUENCE_DELAY,
+            {this, [this] { m_ScrollItemController->ScrollTo(NEXT_BOSS_SCROLL_SPEED, 0, false, false); }});
+        return;
+    }
+    EnableTouches(false);
+    DelayCall::BySeconds(SEQUENCE_DELAY, {this, [this] { ScrollTo(m_SequenceBoss, NEXT_BOSS_SCROLL_SPEED); }});
+}
+
+void BossLeaderboardSequencer::PlayNextActiveSequence() {
+    if (!m_SequenceBoss) {
+        m_ShowNextActive = false;
+        UpdateBossStates();
+        return PlayDialogueSequence();
+    }
+    m_SequenceBoss->BossPanel()->PlayNextActiveSequence(
+        {this, &BossLeaderboardSequencer::OnNextActiveSequenceComplete});
+}
+
+void BossLeaderboardSequencer::OnNextActiveSequenceComplete() {
+    m_ShowNextActive = false;
+    UpdateBossStates();
     PlayDialogueSequence();
 }
 
-Routine BossLeaderboardSequencer::PlayDefeatedSequence() {
-    const Item fallen = GetItemForBossData(m_DefeatedBoss);
-    fallen->BossPanel()->SetPreDefeatedState();
-    if (const Item next = GetItemForBossData(NextBoss())) next->BossPanel()->UpdateDisplayState(eBossState::INACTIVE);
-    co_await ScrollTo(fallen, INTRO_SCROLL_SPEED);
-
-    // From here on it counts as shown, even if the game is closed.
-    SaveManager::Instance()->Save(kSequenceToShowKey, false);
-    SaveManager::Instance()->Save(BossDataManager::LAST_DEFEATED_BOSS_KEY, "");
-    co_await WaitForSeconds(SEQUENCE_DELAY);
-    fallen->BossPanel()->PlayDefeatedSequence(ExpectPanel());
-    co_await WaitForPanel();
-}
-
-Routine BossLeaderboardSequencer::PlayNextActiveSequence() {
-    const Item next = GetItemForBossData(NextBoss());
-    co_await WaitForSeconds(SEQUENCE_DELAY);
-    co_await ScrollTo(next, NEXT_BOSS_SCROLL_SPEED);
-    co_await WaitForSeconds(SEQUENCE_DELAY);
-    if (next) next->BossPanel()->PlayNextActiveSequence(ExpectPanel());
-    co_await WaitForPanel();
-}
-
-Action<> BossLeaderboardSequencer::ExpectPanel() {
-    m_IsPanelAnimating = true;
-    return {this, [this] { m_IsPanelAnimating = false; }};
-}
-
-Routine BossLeaderboardSequencer::WaitForPanel() {
-    while (m_IsPanelAnimating) co_await WaitForNextFrame();
-}
-
 void BossLeaderboardSequencer::PlayDialogueSequence() {
-    if (!m_DefeatedBoss->HasTaunt()) return OnDialogueSequenceDone();
-    const Ref<GravokDialoguePanel> dialogue = PersistentObjectManager::Instance()->GetGravokDialoguePanel();
-    dialogue->OnSequenceCompleted().Add(this, &BossLeaderboardSequencer::OnDialogueSequenceDone);
-    dialogue->PlayMenuTaunt(m_DefeatedBoss->TauntKey());
+    if (!m_DefeatedBoss || !m_DefeatedBoss->HasTaunt()) return OnDialogueSequenceDone();
+    EnableTouches(true);
+    m_GravokDialogue = PersistentObjectManager::Instance()->GetGravokDialoguePanel();
+    m_GravokDialogue->OnSequenceCompleted().Add(this, &BossLeaderboardSequencer::OnDialogueSequenceDone);
+    m_GravokDialogue->PlayMenuTaunt(m_DefeatedBoss->TauntKey());
 }
 
 void BossLeaderboardSequencer::OnDialogueSequenceDone() {
     using Tavix::Advertisements::AdvertisementHelper;
+    EnableTouches(true);
     PersistentObjectManager::Instance()->PersistentNavBarUI()->GetUIAudioController()->PlayMenuMusic();
     // The sound comes back with the advertisement's result, which a refusal gives at once.
     AudioManager::Instance()->OnAdStarted();
@@ -250,13 +325,21 @@ void BossLeaderboardSequencer::OnDialogueSequenceDone() {
     AdvertisementHelper::ShowAdvertisement("RoundWin", 0.0f, "", false);
 }
 
+void BossLeaderboardSequencer::EnableTouches(bool enable) {
+    TouchManager::Instance()->SetIsHandlingTouches(enable);
+}
+
 void BossLeaderboardSequencer::GoToCrate() {
     FlowManager::Instance()->TriggerAction("FREE_CRATE");
 }
 
+void BossLeaderboardSequencer::SetNextActiveBoss() {
+    m_SequenceBoss = GetItemForBossData(BossDataManager::Instance()->GetActiveBoss(true));
+}
+
 void BossLeaderboardSequencer::Testing_DefeatNextBoss() {
-    const std::shared_ptr<BossData> boss = NextBoss();
-    if (!boss) return;
+    if (!m_SequenceBoss) return;
+    const std::shared_ptr<BossData> boss = m_SequenceBoss->BossPanel()->Data();
     boss->UpdateState(eBossState::DEFEATED);
     boss->Save();
 
@@ -264,7 +347,7 @@ void BossLeaderboardSequencer::Testing_DefeatNextBoss() {
     saves->Save(kSequenceToShowKey, true);
     saves->Save(BossDataManager::LAST_DEFEATED_BOSS_KEY, boss->BossName());
     saves->Save(BossDataManager::LAST_DEFEATED_BOSS_INDEX_KEY, std::max(0, boss->DifficultyLevel() - 1));
-    BossDataManager::Instance()->GetActiveBoss(true);
+    SetNextActiveBoss();
     FlowManager::Instance()->TriggerAction(FlowManagerUtility::GO_TO_BOSS_LEADERBOARD);
 }
 

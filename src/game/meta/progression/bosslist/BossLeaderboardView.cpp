@@ -1,3 +1,4 @@
+#include "core/time/DelayCall.h"
 #include "game/meta/progression/bosslist/BossLeaderboardSequencer.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "media/audio/AudioManager.h"
@@ -24,6 +25,7 @@ public:
 
 private:
     void OnViewOpened() override;
+    void OnFocusGain() override;
     void OnViewClosed() override;
 
     Ref<BossLeaderboardSequencer> m_Sequencer;
@@ -33,19 +35,26 @@ ENGINE_CLASS(BossLeaderboardView, View);
 
 void BossLeaderboardView::OnViewOpened() {
     View::OnViewOpened();
+    m_Sequencer->ShowDefeated() ? m_Sequencer->ShowDefeatedSequence() : m_Sequencer->ShowIntroScroll();
     const Ref<NavBarUI> navBar = PersistentObjectManager::Instance()->PersistentNavBarUI();
     navBar->UpdateButtonStates();
 
-    if (m_Sequencer->ShowDefeated()) {
-        m_Sequencer->ShowDefeatedSequence();
-    } else if (FTUX::FTUXManager::Instance()->HasSeenLeaderboardAtPhaseThree()) {
+    const bool isFirstVisit = !SaveManager::Instance()->FTUXHasSeenBossLeaderboard();
+    if (isFirstVisit && FTUX::FTUXManager::Instance()->CurrentPhase() < FTUX::eFTUXStateId::FOURTH_LOOP_STATE) {
         navBar->Hide();
-        return m_Sequencer->ShowFTUXGravok();
-    } else {
-        m_Sequencer->ShowIntroScroll();
+        return;
     }
     navBar->Show();
     SaveManager::Instance()->SetFTUXHasSeenBossLeaderboard(true);
+}
+
+// A popup over the list, such as the crate's, may have cut the next boss's sequence short.
+void BossLeaderboardView::OnFocusGain() {
+    View::OnFocusGain();
+    if (m_Sequencer->ShowNextActive()) {
+        DelayCall::BySeconds(BossLeaderboardSequencer::SEQUENCE_DELAY,
+                             {m_Sequencer, &BossLeaderboardSequencer::ShowNextActiveSequence});
+    }
 }
 
 void BossLeaderboardView::OnViewClosed() {
