@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/assets/Resources.h"
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
@@ -9,6 +10,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneManager.h"
+#include "presentation/cameras/CameraAspect.h"
+#include "presentation/cameras/CameraSizeCalculator.h"
 #include "presentation/sprites/TavixSprite.h"
 
 using namespace Engine;
@@ -226,16 +229,24 @@ void DesktopMoviePlayer::FitScreen() {
     const float height = static_cast<float>(m_Player->Height());
     if (width <= 0 || height <= 0) return;
     const Vector2 view{kOverlayWidth, m_Camera->OrthographicSize() * 2};
+    // A movie that fills the screen fills the game's column in a window wider than the game: filling a wide window
+    // would blow a tall picture up far beyond the window and cut off all but its middle.
+    float widest = view.x / view.y;
+    if (const auto aspect = Resources::Load<CameraAspect>(CameraSizeCalculator::CAMERA_ASPECT_PATH)) {
+        float tallest = 0.0f;
+        aspect->Get(tallest, widest);
+    }
+    const Vector2 column{std::min(view.x, view.y * widest), view.y};
     Vector2 size{width, height};
     switch (CurrentSettings().scale) {
         case 0:
             size = {width * kOverlayWidth / static_cast<float>(Screen::Width()),
                     height * kOverlayWidth / static_cast<float>(Screen::Width())};
-            break;                                                          // pixel for pixel
-        case 2: size = {width * view.y / height, view.y}; break;            // fit the height
-        case 3: size = {view.x, height * view.x / width}; break;            // fit the width
-        case 4: size *= std::max(view.x / width, view.y / height); break;   // fill the screen
-        default: size *= std::min(view.x / width, view.y / height); break;  // fit it all in
+            break;                                                             // pixel for pixel
+        case 2: size = {width * view.y / height, view.y}; break;               // fit the height
+        case 3: size = {view.x, height * view.x / width}; break;               // fit the width
+        case 4: size *= std::max(column.x / width, column.y / height); break;  // fill the column
+        default: size *= std::min(view.x / width, view.y / height); break;     // fit it all in
     }
     m_Screen->GetTransform()->SetLocalScale({size.x, size.y, 1});
 }
