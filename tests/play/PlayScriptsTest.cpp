@@ -66,8 +66,8 @@ std::string TestName(const testing::TestParamInfo<std::string>& script) {
 
 INSTANTIATE_TEST_SUITE_P(Play, PlayScript, testing::ValuesIn(ScriptNames()), TestName);
 
-/// The menus, the first launch, the bosses, the end of a run, the settings and the economy again in a wide window,
-/// where the game is pillar-boxed and every popup must still lie inside its column.
+/// The menus, the first launch, the bosses, the end of a run, the settings, the economy and the maker's hub again in a
+/// wide window, where the game is pillar-boxed and every popup must still lie inside its column.
 class WideScreenPlayScript : public PlayScript {};
 
 TEST_P(WideScreenPlayScript, Passes) {
@@ -78,7 +78,8 @@ TEST_P(WideScreenPlayScript, Passes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Play, WideScreenPlayScript,
-                         testing::Values("menus", "first-launch", "bosses", "game-over", "settings", "economy"),
+                         testing::Values("menus", "first-launch", "bosses", "game-over", "settings", "economy",
+                                         "hub-promotions"),
                          TestName);
 
 /// Scripts that open the debug tools, which only a build that keeps them can pass.

@@ -64,6 +64,11 @@ void Canvas::SetWorldCamera(Ref<Camera> camera) {
     Place();
 }
 
+void Canvas::SetViewCamera(Ref<Camera> camera) {
+    m_ViewCamera = camera;
+    Place();
+}
+
 const Canvas& Canvas::RootCanvas() const {
     const Canvas* root = this;
     for (Ref<Transform> at = GetTransform()->Parent(); at; at = at->Parent()) {
@@ -104,10 +109,11 @@ void Canvas::Place() {
     const Vector2 screen = glm::max(Screen::Size(), Vector2(1.0f));
     // In front of a camera it fills the camera's view, which is narrower or lower than the screen when the view is
     // pillar- or letter-boxed: matching the screen's width there would draw it too large and cut it off.
+    const Ref<Camera> fitted = camera && m_ViewCamera ? m_ViewCamera : camera;
     Vector2 view = screen;
-    if (camera) {
-        const float height = camera->GetPixelRect().height;
-        view = glm::max(Vector2(height * camera->Aspect(), height), Vector2(1.0f));
+    if (fitted) {
+        const float height = fitted->GetPixelRect().height;
+        view = glm::max(Vector2(height * fitted->Aspect(), height), Vector2(1.0f));
     }
     const Vector2 reference = glm::max(m_ReferenceResolution, Vector2(1.0f));
     const float logWidth = std::log2(view.x / reference.x);
@@ -119,10 +125,16 @@ void Canvas::Place() {
     Vector3 position;
     float scale = m_ScaleFactor;
     if (camera) {
-        const float viewHeight = camera->OrthographicSize() * 2.0f;
-        scale = viewHeight / size.y;
+        // World units of the drawing camera per pixel of the window.
+        const Rect own = camera->GetPixelRect();
+        const float perPixel = camera->OrthographicSize() * 2.0f / std::max(own.height, 1.0f);
+        scale = view.y * perPixel / size.y;
         const Ref<Transform> eye = camera->GetTransform();
         position = eye->Position() + eye->Forward() * m_PlaneDistance;
+        if (fitted != camera) {
+            const Vector2 shift = (fitted->GetPixelRect().Center() - own.Center()) * perPixel;
+            position += eye->Right() * shift.x + eye->Up() * shift.y;
+        }
         if (m_KeepsDepth) position.z = transform->Position().z;
         if (transform->Rotation() != eye->Rotation()) transform->SetRotation(eye->Rotation());
     } else {

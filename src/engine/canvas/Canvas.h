@@ -16,8 +16,10 @@ ENGINE_ENUM(CanvasRenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
 /// In front of its camera it is sized from `referenceResolution` against the camera's view, which is narrower or lower
 /// than the window when the view is pillar- or letter-boxed: matched to the view's width (0) or height (1), or with
 /// `expand` grown on one axis so that the whole reference fits any shape. It stands at `planeDistance` (or, with
-/// `keepsDepth`, at the depth that its object has, so that whoever stacks screens decides it). Over everything it is
-/// sized the same way against the whole screen, in pixels. In the world it keeps its authored rectangle.
+/// `keepsDepth`, at the depth that its object has, so that whoever stacks screens decides it). Given a view camera, it
+/// is sized and placed against that camera's view instead, while its own camera, which may cover more of the window,
+/// draws it and meets the pointer. Over everything it is sized the same way against the whole screen, in pixels. In
+/// the world it keeps its authored rectangle.
 /// A canvas below another is drawn over the rest of the outer one, by rising sorting order, and meets the pointer
 /// first; it takes the outer canvas's place and camera.
 class Canvas final : public Renderer {
@@ -32,6 +34,9 @@ public:
     Ref<Camera> WorldCamera() const { return m_WorldCamera; }
     void SetWorldCamera(Ref<Camera> camera);
     Ref<Camera> EventCamera() const;
+    /// The camera whose view the canvas fills; none for its own camera's.
+    Ref<Camera> ViewCamera() const { return m_ViewCamera; }
+    void SetViewCamera(Ref<Camera> camera);
     float PlaneDistance() const { return m_PlaneDistance; }
     void SetPlaneDistance(float distance) { m_PlaneDistance = distance; }
     Vector2 ReferenceResolution() const { return m_ReferenceResolution; }
@@ -60,6 +65,7 @@ private:
 
     CanvasRenderMode m_RenderMode = CanvasRenderMode::WorldSpace;
     Ref<Camera> m_WorldCamera;
+    Ref<Camera> m_ViewCamera;
     float m_PlaneDistance = 100;
     Vector2 m_ReferenceResolution{768.0f, 1366.0f};
     float m_MatchWidthOrHeight = 0;

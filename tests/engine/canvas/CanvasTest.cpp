@@ -597,3 +597,44 @@ INSTANTIATE_TEST_SUITE_P(Windows, CanvasViewTest,
                                          BoxedView{{768, 2049}, {0, 1.0f / 6, 1, 2.0f / 3}}));
 
 }  // namespace
+
+namespace {
+
+class CanvasViewCameraTest : public EngineTest {
+protected:
+    CanvasViewCameraTest()
+        : EngineTest([](Platform& platform) {
+              platform.screenWidth = 1920;
+              platform.screenHeight = 1080;
+          }) {}
+};
+
+// A camera of the whole window draws a canvas that keeps to another camera's view, also one off the window's middle:
+// the canvas covers just that view on the screen, at the scale that the view alone would give it.
+TEST_F(CanvasViewCameraTest, ACanvasGivenAViewCameraCoversThatViewWhileItsOwnCameraDrawsIt) {
+    const Ref<Camera> whole = Make<Camera>("{position: [5000, 0, -100], Camera: {orthographicSize: 683}}");
+    const Ref<Camera> boxed = Make<Camera>("{position: [0, 0, -10], Camera: {orthographicSize: 512}}");
+    boxed->SetRect({0.5f, 0.0f, 0.25f, 1.0f});
+    boxed->SetAspect(480.0f / 1080.0f);
+    const Ref<GameObject> object = Make(
+        "{CanvasRect: {}, Canvas: {renderMode: ScreenSpaceCamera, referenceResolution: [768, 1366], expand: true,"
+        " planeDistance: 40}}");
+    const Ref<Canvas> canvas = object->GetComponent<Canvas>();
+    canvas->SetWorldCamera(whole);
+    canvas->SetViewCamera(boxed);
+    Step();
+    const auto corners = object->GetComponent<CanvasRect>()->GetWorldCorners();
+    const Vector3 low = whole->WorldToScreenPoint(corners[0]), high = whole->WorldToScreenPoint(corners[2]);
+    EXPECT_NEAR(low.x, 960.0f, 0.5f);
+    EXPECT_NEAR(low.y, 0.0f, 0.5f);
+    EXPECT_NEAR(high.x, 1440.0f, 0.5f);
+    EXPECT_NEAR(high.y, 1080.0f, 0.5f);
+    EXPECT_NEAR(corners[0].z, whole->GetTransform()->Position().z + 40.0f, 0.01f);
+    EXPECT_NEAR(canvas->ScaleFactor() * 768, 480.0f, 1.0f);
+
+    canvas->SetViewCamera(nullptr);
+    Step();
+    EXPECT_NEAR(whole->WorldToScreenPoint(object->GetComponent<CanvasRect>()->GetWorldCorners()[2]).x, 1920.0f, 0.5f);
+}
+
+}  // namespace

@@ -15,6 +15,7 @@
 #include "media/audio/AudioManager.h"
 #include "play/driver/Driver.h"
 #include "play/driver/Inspection.h"
+#include "presentation/cameras/CameraManager.h"
 
 using namespace Engine;
 using namespace Play;
@@ -73,7 +74,9 @@ std::string PathOf(GameObject& object) {
     return path;
 }
 
-/// In screen pixels, where a canvas element lies, and the part of the screen that its canvas is drawn in.
+/// In screen pixels, where a canvas element lies, and the part of the screen that its canvas is drawn in: its camera's
+/// view, and no more of it than the column of the fitted interface camera, where every screen and popup belongs even
+/// when a camera of the whole window draws it.
 std::pair<Rect, Rect> OnScreen(const Graphic& graphic) {
     const Canvas& canvas = graphic.GetCanvas()->RootCanvas();
     const Ref<Camera> camera =
@@ -85,7 +88,13 @@ std::pair<Rect, Rect> OnScreen(const Graphic& graphic) {
         place = Rect::MinMax(std::min(place->XMin(), point.x), std::min(place->YMin(), point.y),
                              std::max(place->XMax(), point.x), std::max(place->YMax(), point.y));
     }
-    const Rect view = camera ? camera->GetPixelRect() : Rect{0.0f, 0.0f, Screen::Size().x, Screen::Size().y};
+    Rect view = camera ? camera->GetPixelRect() : Rect{0.0f, 0.0f, Screen::Size().x, Screen::Size().y};
+    if (const Ref<Camera> column =
+            camera && !CameraManager::IsInstanceNull() ? CameraManager::Instance()->GUICamera() : nullptr) {
+        const Rect fitted = column->GetPixelRect();
+        view = Rect::MinMax(std::max(view.XMin(), fitted.XMin()), std::max(view.YMin(), fitted.YMin()),
+                            std::min(view.XMax(), fitted.XMax()), std::min(view.YMax(), fitted.YMax()));
+    }
     return {*place, view};
 }
 
@@ -165,7 +174,7 @@ PLAY_STEP("expect-apart") {
 }
 
 // expect-in-view NAME: every canvas element of the object and its children lies inside the view that its canvas is
-// drawn in, the pillar- or letter-boxed column of its camera.
+// drawn in, the pillar- or letter-boxed column of the game's cameras.
 PLAY_STEP("expect-in-view") {
     constexpr float kSlack = 1.5f;  // pixels, for rounding
     const std::vector<Ref<Graphic>> drawn = DrawnGraphics(*RequireObject(line.Text(0)));

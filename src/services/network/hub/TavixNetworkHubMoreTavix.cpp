@@ -57,6 +57,11 @@ void TavixNetworkHubMoreTavix::Awake() {
     GetGameObject()->SetActive(false);
     TavixInternetReachability::Instance()->RegisterCallback({this, &TavixNetworkHubMoreTavix::InternetStatusChange});
     RegisterHubCamera();
+    // The popup's camera covers the whole window, but what it shows stands in the column of the game's fitted
+    // cameras, as every other popup does in a window of another shape.
+    if (m_CanvasGroup && !CameraManager::IsInstanceNull())
+        if (const Ref<Engine::Canvas> canvas = m_CanvasGroup->GetComponent<Engine::Canvas>())
+            canvas->SetViewCamera(CameraManager::Instance()->GUICamera());
     if (m_CloseButton) m_CloseButton->Click.Add(this, [this] { OnClosePressed(); });
 }
 
