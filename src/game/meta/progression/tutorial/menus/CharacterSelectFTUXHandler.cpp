@@ -69,6 +69,8 @@ bool CharacterSelectFTUXHandler::Init(Ref<NavBarUI> navBar, Ref<StatDisplay> sta
         m_NavBar->UpdateButtonStates();
         m_NavBar->Show(nullptr, true, false);
     }
+    // At once rather than once the bar is up: hero select asks on return whether the story has started, and holds
+    // back its own greeting while it has.
     return SetFTUXState();
 }
 
