@@ -48,6 +48,16 @@ PLAY_STEP("wreck-boss") {
     health->Hit(health->CurrentHealth());
 }
 
+// Waits, for a second unless told otherwise, until the flying boss can be hurt (no), or cannot (yes).
+PLAY_STEP("expect-boss-protected") {
+    const auto boss = Engine::FindObjectOfType<FlyingBossEntity>();
+    if (!boss) throw Play::StepFailed("there is no flying boss");
+    const auto health = boss->GetComponent<HealthComponent>();
+    const bool isWanted = line.Text(0) == "yes";
+    if (!driver.RunUntil([&] { return health->Invulnerable() == isWanted; }, line.NumberOr(1, 1.0f)))
+        throw Play::StepFailed(isWanted ? "it can be hurt" : "it cannot be hurt");
+}
+
 PLAY_STEP("expect-no-enemy-shots") {
     const auto projectiles = InGameServiceLocator::Find<ProjectileController>();
     if (!projectiles) throw Play::StepFailed("there is no run");

@@ -306,7 +306,9 @@ void FlyingBossEntity::OnHit(float amount) {
     if (amount > 0.0f) sound = PickClip(m_OnDamageTakenSFX);
     if (sound) AudioManager::Instance()->PlayPaningSFX(sound, GetTransform()->Position().x, kHitSoundInterval);
 
-    if (m_IsAlive && !m_IsSecondPhase && m_HealthComponent->Ratio() <= SECOND_PHASE_START_RATIO) OnSecondPhaseStart();
+    // The hit that ends the fight starts no transformation.
+    const float ratio = m_HealthComponent->Ratio();
+    if (m_IsAlive && !m_IsSecondPhase && ratio > 0.0f && ratio <= SECOND_PHASE_START_RATIO) OnSecondPhaseStart();
 }
 
 void FlyingBossEntity::OnSecondPhaseStart() {
