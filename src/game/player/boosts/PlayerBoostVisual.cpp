@@ -127,6 +127,7 @@ void PlayerShieldVisual::StartVisual() {
 
 void PlayerShieldVisual::FitSides() {
     const Ref<PlayerCar> car = InGameServiceLocator::Find<PlayerCar>();
+    if (!car) return;  // shown away from a run: there is no hero to fit
     Ref<Collider2D> hero = car->Collider();
     Vector2 reach = hero->GetBounds().extents;
     // A robot, or a car turning into one, wears the round shield.

@@ -1,0 +1,50 @@
+#include "core/animation/TavixAnimator.h"
+#include "game/player/boosts/PlayerBoostVisual.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+
+namespace {
+
+class ShieldGlow : public EngineTest {
+protected:
+    float Scale() const { return glow->LocalScale().x; }
+
+    Ref<PlayerShieldVisual> shield = Make<PlayerShieldVisual>("{extends: Prefabs/Player/Boosts}");
+    Ref<Transform> glow = shield->GetTransform()->Find("Glow");
+    // The glow shrinks over half of the shortest fade-out.
+    float shrinkTime =
+        shield->GetComponentInChildren<TavixStudios::TavixAnimations::TavixAnimator>(Search::IncludeInactive)
+            ->GetAnimationClipLength("FadeOut") *
+        0.5f;
+};
+
+// A stop while the glow is still growing or already shrinking takes it on down from where it is, and ends no later
+// than the shrink under way would have.
+TEST_F(ShieldGlow, AStopTakesTheGlowDownFromWhereItIs) {
+    const float full = glow->LocalScale().x;
+    shield->StartVisual();
+    Step(2);
+    const float growing = Scale();
+    ASSERT_LT(growing, full * 0.8f);
+    shield->StopVisual(1.0f);
+    Step();
+    EXPECT_NEAR(Scale(), growing, full * 0.1f);
+    RunFor(shrinkTime + 0.05f);
+    EXPECT_FALSE(glow->GetGameObject()->IsActiveSelf());
+
+    shield->StartVisual();
+    RunFor(3.0f);
+    ASSERT_FLOAT_EQ(Scale(), full);
+    shield->UpdateVisual(0.0f);
+    RunFor(shrinkTime * 0.5f);
+    const float shrinking = Scale();
+    ASSERT_LT(shrinking, full * 0.8f);
+    shield->StopVisual(1.0f);
+    Step();
+    EXPECT_NEAR(Scale(), shrinking, full * 0.1f);
+    RunFor(shrinkTime * 0.5f + 0.05f);
+    EXPECT_FALSE(glow->GetGameObject()->IsActiveSelf());
+}
+
+}  // namespace
