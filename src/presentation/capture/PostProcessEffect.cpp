@@ -29,6 +29,13 @@ void PostProcessEffect::Awake() {
     InitializeRenderTexture();
     m_Camera->PreRender.Add(this, &PostProcessEffect::OnPreRender);
     m_Camera->PostRender.Add(this, &PostProcessEffect::OnPostRender);
+    Screen::Resized().Add(this, &PostProcessEffect::OnScreenResized);
+}
+
+// A window resized under a frozen picture takes a new one, at its new size and shape, of the world the picture froze:
+// the old one would be stretched over the new view, and blurred when the window has grown.
+void PostProcessEffect::OnScreenResized() {
+    if (m_CaptureQuad->IsEnabled()) TakeCapture();
 }
 
 void PostProcessEffect::Start() {

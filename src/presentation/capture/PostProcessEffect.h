@@ -30,6 +30,7 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    void OnScreenResized();
 
     bool IsPostProcessing() const { return m_PostProcessEnabled && !m_IsLowEndDevice; }
     void FitCaptureQuad();
