@@ -1,6 +1,9 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 #include <set>
@@ -82,6 +85,18 @@ void WriteNames(const Workspace& workspace) {
     WriteFile(workspace.assets / ".names", names);
 }
 
+/// A class, field, layer or reference that a record names is known only to the game, which the bake is not linked
+/// with, so the content is loaded by the game's own checker once it is written. Until the game is built there is none.
+bool LoadsInTheGame() {
+    const Path checker = std::filesystem::canonical("/proc/self/exe").parent_path() / "content-check";
+    if (!exists(checker)) {
+        fmt::print("the content was not loaded as the game reads it: {} is not built yet\n", checker.string());
+        return true;
+    }
+    std::fflush(stdout);
+    return std::system(fmt::format("'{}'", checker.string()).c_str()) == 0;
+}
+
 int BakeContent(const Workspace& workspace) {
     const BakeReport report = Baker(workspace, AllRules()).Run();
     for (const std::string& error : report.errors) fmt::print(stderr, "{}\n", error);
@@ -94,7 +109,8 @@ int BakeContent(const Workspace& workspace) {
     for (const std::string& error : creatives.errors) fmt::print(stderr, "{}\n", error);
     if (creatives.made > 0) fmt::print("{} served creatives drawn\n", creatives.made);
     WriteNames(workspace);
-    return report.errors.empty() && creatives.errors.empty() ? 0 : 1;
+    if (!report.errors.empty() || !creatives.errors.empty()) return 1;
+    return LoadsInTheGame() ? 0 : 1;
 }
 
 int WriteContactSheet(const Workspace& workspace, const Arguments& arguments) {

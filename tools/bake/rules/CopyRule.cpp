@@ -1,5 +1,8 @@
 #include "bake/rules/CopyRule.h"
 
+#include <fmt/format.h>
+
+#include <map>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
@@ -17,10 +20,32 @@ void CheckJson(const Path& file, const std::string& text) {
     }
 }
 
+/// The elements that the game's flow reader takes, by the element that holds them. Any other is silently passed over.
+const std::map<std::string, std::set<std::string>, std::less<>> kFlowElements = {
+    {"flow", {"action", "view"}},
+    {"view", {"action", "parameter"}},
+    {"action", {"parameter"}},
+    {"parameter", {}},
+};
+
+void CheckFlowElements(const Path& file, const std::string& text, const pugi::xml_node& parent) {
+    const auto known = kFlowElements.find(parent.name());
+    for (const pugi::xml_node& child : parent.children()) {
+        if (child.type() != pugi::node_element) continue;
+        if (!known->second.contains(child.name())) {
+            throw BakeError(file, LineAt(text, child.offset_debug()),
+                            fmt::format("the flow reads no <{}> inside <{}>", child.name(), parent.name()));
+        }
+        CheckFlowElements(file, text, child);
+    }
+}
+
 void CheckXml(const Path& file, const std::string& text) {
     pugi::xml_document document;
     const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
     if (!result) throw BakeError(file, LineAt(text, result.offset), result.description());
+    if (const pugi::xml_node root = document.document_element(); std::string_view(root.name()) == "flow")
+        CheckFlowElements(file, text, root);
 }
 
 }  // namespace

@@ -58,7 +58,10 @@ bool RecordRule::Claims(const Path& source) const {
 
 Products RecordRule::BakeFile(const Workspace& workspace, const Path& source) const {
     const Path file = workspace.content / source;
-    return {.files = {{Path(source).replace_extension(".node"), ParseYaml(ReadFile(file), file).Encode()}}};
+    const Node record = ParseYaml(ReadFile(file), file);
+    // Read, it would be an object with nothing on it, where one with its parts was meant.
+    if (record.IsNull()) throw BakeError(file, 1, "the file holds nothing");
+    return {.files = {{Path(source).replace_extension(".node"), record.Encode()}}};
 }
 
 }  // namespace Bake
