@@ -1,4 +1,5 @@
 #include "engine/device/Platform.h"
+#include "engine/device/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -64,6 +65,22 @@ TEST_F(RunEffectsTest, ACaptureStandsInForTheWorldsCamera) {
     EXPECT_FALSE(quad->IsEnabled());
     EXPECT_TRUE(camera->IsEnabled());
     EXPECT_FALSE(camera->TargetTexture());
+}
+
+// A window may change its shape during a run: the frozen picture holds the world camera's view as it is now, and a
+// pillar-boxed view is not squeezed into a picture of the whole window.
+TEST_F(RunEffectsTest, ACaptureTakenAfterTheWindowChangesShapeHoldsTheNewView) {
+    CameraManager::Instance();
+    const auto picture = [] {
+        PostProcessEffect::OfMainCamera()->TakeCapture();
+        const auto quad = CameraManager::Instance()->GUICamera()->GetComponentInChildren<MeshRenderer>();
+        const Vector2Int size = quad->SharedMaterial()->MainTexture()->Size();
+        PostProcessEffect::OfMainCamera()->ReleaseCapture();
+        return size;
+    };
+    EXPECT_EQ(picture(), Vector2Int(540, 960));
+    Window::Current().ResizeOffscreen({1920, 1080});
+    EXPECT_EQ(picture(), Vector2Int(810, 1080));
 }
 
 TEST_F(RunEffectsTest, AWorldMaskStandsAtItsAnchorScaledByTheObjectOrTheAnchor) {
