@@ -23,16 +23,19 @@ void StatCarSelector::Describe(Fields<StatCarSelector>& fields) {
 void StatCarSelector::UpdateVisual(eCars character) {
     const bool isUnlocked = PlayerCarsDataManager::Instance()->HasUnlockedCharacter(character);
     m_PlayButtonParent->SetActive(isUnlocked);
+    m_ActionButtonText->GetGameObject()->SetActive(isUnlocked);
+    m_PurchaseCharacterText->GetGameObject()->SetActive(!isUnlocked);
     m_LockedPopup->SetCharacter(character);
     m_LockedPopup->Show(!isUnlocked);
     if (isUnlocked) {
         m_ActionButtonText->UpdateText(Tavix::Localization::GetText("TITLE_PLAY"));
-        m_CurrencyIcon->SwitchSprite("Vitrel");
+        m_CurrencyIcon->SwitchSprite(FUEL_SPRITE_NAME);
         return;
     }
 
     const CharacterPrice price = CharacterPurchasingDataManager::Instance()->GetPurchasingPriceForCharacter(character);
     if (!price.Currency) return;
     m_PurchaseCharacterText->SetText(std::to_string(price.Amount));
-    m_CurrencyIcon->SwitchSprite(price.Currency == HardCurrency::Id ? "Icon_Gem" : "Coin");
+    m_CurrencyIcon->SwitchSprite(price.Currency == HardCurrency::Id ? HARD_CURRENCY_SPRITE_NAME
+                                                                    : SOFT_CURRENCY_SPRITE_NAME);
 }
