@@ -53,7 +53,7 @@ void BossLeaderboardSequencer::Describe(Fields<BossLeaderboardSequencer>& fields
     fields.Required("m_ScrollItemController", &BossLeaderboardSequencer::m_ScrollItemController);
     fields.Optional("m_ScrollTouchController", &BossLeaderboardSequencer::m_ScrollTouchController);
     fields.Required("m_BossPanelPrefab", &BossLeaderboardSequencer::m_BossPanelPrefab);
-    fields.Required("m_FinalBossPanelPrefab", &BossLeaderboardSequencer::m_FinalBossPanelPrefab);
+    fields.Required("m_FinalBossPanelPrefa", &BossLeaderboardSequencer::m_FinalBossPanelPrefa);
     fields.Required("m_EmptyBufferItem", &BossLeaderboardSequencer::m_EmptyBufferItem);
     fields.Required("m_ScrollerDirector", &BossLeaderboardSequencer::m_ScrollerDirector);
     fields.Optional("m_TopPanelDirector", &BossLeaderboardSequencer::m_TopPanelDirector);
@@ -104,7 +104,7 @@ void BossLeaderboardSequencer::FillScrollData() {
     };
     addBuffers();
     for (auto boss = bosses.rbegin(); boss != bosses.rend(); ++boss) {
-        const Item prefab = boss == bosses.rbegin() ? m_FinalBossPanelPrefab : m_BossPanelPrefab;
+        const Item prefab = boss == bosses.rbegin() ? m_FinalBossPanelPrefa : m_BossPanelPrefab;
         const Item item = Instantiate(prefab, m_ScrollData->GetTransform());
         item->SetItemId((*boss)->BossName());
         item->BossPanel()->GetGameObject()->SetName((*boss)->BossName());

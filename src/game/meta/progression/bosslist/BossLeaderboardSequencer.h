@@ -97,7 +97,7 @@ private:
     Engine::Ref<ScrollItemController> m_ScrollItemController;
     Engine::Ref<ScrollTouchController> m_ScrollTouchController;  // before the lesson's blocker, so the list still drags
     Item m_BossPanelPrefab;
-    Item m_FinalBossPanelPrefab;
+    Item m_FinalBossPanelPrefa;
     Engine::Ref<ScrollDataItem> m_EmptyBufferItem;
     Engine::Ref<Engine::TimelineDirector> m_ScrollerDirector;
     Engine::Ref<Engine::TimelineDirector> m_TopPanelDirector;
