@@ -1,9 +1,11 @@
 // Meeting enemies without driving all the way to them.
+#include "engine/physics/ContactListener2D.h"
 #include "engine/physics/colliders/Collider2D.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "game/enemies/drones/Drone.h"
 #include "game/enemies/rammers/EnemyRammer.h"
+#include "game/foundation/collision/ICollisionHandler.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/foundation/pools/RoadObjectPool.h"
 #include "game/foundation/triggers/GameEntityRammerTrigger.h"
@@ -37,6 +39,37 @@ PLAY_STEP("hold-rammers") {
         ++held;
     }
     if (held == 0) throw StepFailed("no rammer is on the road");
+}
+
+namespace {
+
+/// What a rammer sees of the hero's bumper.
+class HeroBumper final : public ICollisionHandler {
+public:
+    eColliderType ColliderType() const override { return eColliderType::PLAYER_CAR; }
+    Engine::Ref<Engine::Collider2D> Collider() const override { return nullptr; }
+};
+
+}  // namespace
+
+// expect-rammer-wait SECONDS: a rammer on the road waits after its strike as long as a lesson has it wait, until the
+// hero strikes it back; its next strike ends in the wait of its configuration, which must be over within SECONDS.
+PLAY_STEP("expect-rammer-wait") {
+    using TavixStudios::Velkar::Enemy::EnemyRammer;
+    using enum EnemyRammer::eAttackState;
+    const auto rammers = Engine::FindObjectsOfType<EnemyRammer>();
+    const auto onRoad = std::ranges::find_if(
+        rammers, [](const auto& rammer) { return rammer->State() != WAITING_FOR_TRIGGER && rammer->State() != DEAD; });
+    if (onRoad == rammers.end()) throw StepFailed("no rammer is on the road");
+    const Engine::Ref<EnemyRammer> rammer = *onRoad;
+    HeroBumper bumper;
+    const Engine::Collision2D contact;
+    rammer->DoCollisionEnterNoDamage(bumper, contact);
+    rammer->OnAttackComplete(9999.0f);
+    rammer->DoCollisionEnterNoDamage(bumper, contact);
+    rammer->OnAttackComplete(EnemyRammer::CONFIGURED);
+    if (!driver.RunUntil([&] { return !rammer || rammer->State() != ATTACK_END_DELAY; }, line.Number(0)))
+        throw StepFailed("it still waits");
 }
 
 // As the road does with a segment that it unloads: a drone taken away in the middle of its flight falls silent and
