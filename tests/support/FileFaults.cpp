@@ -47,6 +47,7 @@ void FileFaults::Before(int number, const std::string& path) {
         throw Engine::IOException(fmt::format("Could not open \"{}\": Permission denied.", path));
     };
     if (m_IsReadForbidden && step == Files::Step::Read && path == m_File) refuse();
+    if (m_Watcher && step == Files::Step::Open) m_Watcher(path);
     const bool isOfFile = path == m_Draft || (step == Files::Step::Rename && path == m_File);
     if (!isOfFile) {
         if (m_IsFull && step == Files::Step::Write) throw Engine::IOException("No space left on device");

@@ -35,6 +35,8 @@ public:
     bool IsStruck() const { return m_IsStruck; }
     /// Also every read of the file fails, as in the launch after a loss of permission.
     void ForbidReads() { m_IsReadForbidden = true; }
+    /// Called with the path of every file that is opened for writing, before any fault strikes there.
+    void WatchWrites(std::function<void(const std::string& path)> watcher) { m_Watcher = std::move(watcher); }
 
 private:
     void Before(int step, const std::string& path);
@@ -45,6 +47,7 @@ private:
     std::string m_Draft;
     FaultPoint m_Point;
     std::function<void()> m_Kill;
+    std::function<void(const std::string& path)> m_Watcher;
     int m_Steps = 0;
     int m_Writes = 0;
     bool m_IsStruck = false;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Injects each fault of the disk in turn at each write of each file that holds progress, while a careless player plays,
-# and checks after each that the next launch starts without a mix of two saves and that no progress went back past
-# the save before the last one that was written.
+# Injects each fault of the disk in turn at each write of each file that holds progress, while a careless player plays
+# from a veteran's data folder (runs finished, bosses beaten, a third hero bought and upgraded), and checks after each
+# that the next launch finds all of one save that the game began: the one that the fault struck, one after it, or one
+# of the two before it.
 #     tools/scripts/fault-test.sh [--spread] [WRITES] [STRIDE] [FOLDER] [FILE...]
 # WRITES (4 unless given) is how many writes of each file are tried, a kill at each of their steps; STRIDE (512 unless
 # given) is how many bytes apart a write is cut short or has a byte changed, at each of those writes, or with --spread
@@ -28,14 +29,14 @@ files=(files/SaveManager/appSaveFile.ssf files/SaveManager/appSaveFile.ssfbackup
     preferences.jsonbackup)
 [ $# -gt 0 ] && files=("$@")
 faults=(kill full-disk folder no-permission truncation flip empty)
-monotonic=(launches runs bosses heroes levels)
+figures=(runs bosses heroes levels coins gems)
 
 # The value of NAME in a "progress ..." line.
-figure() { sed -n "s/.* $1=\(-\?[0-9]*\).*/\1/p" <<<"$2"; }
+figure() { sed -n "s/\(.* \)\?$1=\(-\?[0-9]*\).*/\2/p" <<<"$2"; }
 
-"$driver" tests/play/manual/kill-setup.play --data "$folder/start" >"$folder/setup.log" 2>&1 ||
+"$driver" tests/play/manual/fault-setup.play --data "$folder/start" >"$folder/setup.log" 2>&1 ||
     { echo "the set-up failed; see $folder/setup.log" >&2; exit 1; }
-start=$(grep '^progress ' "$folder/setup.log" | tail -n 1)
+start=$(grep '^progress ' "$folder/setup.log" | tail -n 1 | sed 's/^progress //; s/ written=.*//')
 rounds=0
 failures=0
 
@@ -60,16 +61,23 @@ play() {
         >"$folder/check-$round.log" 2>&1; then
         problem="the launch after the fault failed: $(grep -v 'No Segment' "$folder/check-$round.log" | head -n 3)"
     fi
-    # The last save that was written may be lost with the fault, but not the one before it.
-    local written before loaded
-    written=$(grep '^progress .*written=yes' "$folder/round-$round.log")
-    before=$( (echo "$start"; echo "$written") | tail -n 2 | head -n 1)
+    # The driver tells each save that the game began ("saving ... struck=no" while the fault had not struck yet). The
+    # fault struck in the last of those that began before it; that one and any after it may be what the launch found,
+    # or either of the two before it, but all of its figures, and launches at least as many.
+    local loaded saves from=1 match=
     loaded=$(grep '^progress ' "$folder/check-$round.log" | tail -n 1)
-    for name in "${monotonic[@]}"; do
-        [ -n "$problem" ] && break
-        [ "$(figure "$name" "$loaded")" -ge "$(figure "$name" "$before")" ] ||
-            problem="$name went back from $(figure "$name" "$before") to $(figure "$name" "$loaded")"
-    done
+    saves=$( (echo "$start struck=no"; sed -n 's/^saving generation=[0-9]* //p' "$folder/round-$round.log"))
+    from=$(grep -n 'struck=no' <<<"$saves" | tail -n 1 | cut -d: -f1)
+    from=$((from > 2 ? from - 2 : 1))
+    if [ -z "$problem" ]; then
+        while read -r save; do
+            local same=true
+            for name in "${figures[@]}"; do [ "$(figure "$name" "$loaded")" = "$(figure "$name" "$save")" ] || same=false; done
+            [ "$(figure launches "$loaded")" -ge "$(figure launches "$save")" ] || same=false
+            $same && match=$save && break
+        done < <(tail -n +"$from" <<<"$saves")
+        [ -n "$match" ] || problem="the launch found none of the saves from two before the fault on"
+    fi
     echo "$fault in $file at $point -> ${loaded#progress } ${problem:+FAILED: $problem}"
     if [ -n "$problem" ]; then
         failures=$((failures + 1))

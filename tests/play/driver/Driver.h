@@ -91,6 +91,9 @@ private:
     std::atomic<long> m_FramesEnded = 0;
 };
 
+/// "launches=N runs=N bosses=N heroes=N levels=N coins=N gems=N": what the player has gained, as the store holds it.
+std::string ProgressFigures();
+
 }  // namespace Play
 
 /// Defines a step: PLAY_STEP("wait") { driver.RunFor(line.Number(0)); }. It fails by throwing Play::StepFailed.

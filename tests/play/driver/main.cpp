@@ -1,10 +1,14 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
 #include "engine/assets/Files.h"
+#include "engine/assets/Preferences.h"
 #include "engine/base/Format.h"
+#include "game/meta/economy/heroes/PlayerCarsDataManager.h"
+#include "persistence/save/SaveManager.h"
 #include "play/driver/Driver.h"
 #include "play/driver/Screenshots.h"
 #include "support/DocumentMutator.h"
@@ -91,6 +95,24 @@ int main(int argc, char** argv) try {
             _exit(0);
         });
         if (chosen.isUnreadable) faults->ForbidReads();
+        // Each save that the game begins, whatever began it, tells what it holds, so that the launch after the fault
+        // can be checked against the saves written before it: "saving generation=N FIGURES struck=yes|no".
+        faults->WatchWrites([&faults, dataFolder = options.dataFolder, last = 0](const std::string& path) mutable {
+            static constexpr const char* kProgressFiles[] = {"files/SaveManager/appSaveFile.ssf",
+                                                             "files/SaveManager/appSaveFile.ssfbackup",
+                                                             "preferences.json", "preferences.jsonbackup"};
+            const bool isProgress = std::ranges::any_of(kProgressFiles, [&](const char* file) {
+                return path == Engine::Path::Combine(dataFolder, file) + ".tmp";
+            });
+            const int generation = Engine::Preferences::GetInt("SaveGeneration");
+            if (!isProgress || generation == last || SaveManager::IsInstanceNull() ||
+                PlayerCarsDataManager::IsInstanceNull())
+                return;
+            last = generation;
+            std::printf("saving generation=%d %s struck=%s\n", generation, Play::ProgressFigures().c_str(),
+                        faults->IsStruck() ? "yes" : "no");
+            std::fflush(stdout);
+        });
     }
 
     const std::vector<Play::Line> script = Play::ReadScript(argv[1]);

@@ -62,20 +62,24 @@ PLAY_STEP("expect-save") {
     Expect(key, line.Text(1), line.Text(2));
 }
 
+std::string Play::ProgressFigures() {
+    const Ref<SaveManager> saves = SaveManager::Instance();
+    const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
+    int levels = 0;
+    for (const eCars car : heroes->GetAllUnlockedCars()) levels += heroes->StatLevelSum(car);
+    return fmt::format("launches={} runs={} bosses={} heroes={} levels={} coins={} gems={}",
+                       saves->Load("NUM_APP_LAUNCHES", 0), saves->Load("GAME_LOOPS_COMPLETED", 0),
+                       saves->Load(BossDataManager::LAST_DEFEATED_BOSS_INDEX_KEY, -1),
+                       heroes->NumberOfCharactersUnlocked(), levels, PlayerFunds::GetAmount<SoftCurrency>(),
+                       PlayerFunds::GetAmount<HardCurrency>());
+}
+
 // Writes everything to the disk, and then prints what the player has gained, for a harness that compares it with what
 // a later launch finds: "progress launches=N runs=N bosses=N heroes=N levels=N coins=N gems=N written=yes", where
 // "written=no" tells that not even one copy of each file could be written.
 PLAY_STEP("note-progress") {
     driver.Frame();
-    const Ref<SaveManager> saves = SaveManager::Instance();
-    const bool isWritten = saves->Save();
-    const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
-    int levels = 0;
-    for (const eCars car : heroes->GetAllUnlockedCars()) levels += heroes->StatLevelSum(car);
-    std::printf("progress launches=%d runs=%d bosses=%d heroes=%d levels=%d coins=%d gems=%d written=%s\n",
-                saves->Load("NUM_APP_LAUNCHES", 0), saves->Load("GAME_LOOPS_COMPLETED", 0),
-                saves->Load(BossDataManager::LAST_DEFEATED_BOSS_INDEX_KEY, -1), heroes->NumberOfCharactersUnlocked(),
-                levels, PlayerFunds::GetAmount<SoftCurrency>(), PlayerFunds::GetAmount<HardCurrency>(),
-                isWritten ? "yes" : "no");
+    const bool isWritten = SaveManager::Instance()->Save();
+    std::printf("progress %s written=%s\n", ProgressFigures().c_str(), isWritten ? "yes" : "no");
     std::fflush(stdout);
 }
