@@ -1,6 +1,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/Instantiate.h"
 #include "game/enemies/flying/FlyingBossAnimationHandler.h"
+#include "game/enemies/flying/HeliFiringComponent.h"
 #include "game/enemies/flying/PlanePatterns.h"
 #include "support/EngineTest.h"
 
@@ -15,6 +16,12 @@ TEST(FlyingBossPatternTest, AnArcStopsAStepShortAndSkipsItsGap) {
     EXPECT_THAT((sShot{.ArcAngle = 90, .ArcGapAngle = 40, .ProjectileInArc = 3}.ArcRotations()), ElementsAre(-45));
     EXPECT_THAT((sShot{.ArcAngle = 90, .ArcGapAngle = 30, .ProjectileInArc = 3}.ArcRotations()),
                 ElementsAre(-45, -15, 15));
+}
+
+// The boss flies deeper than the road, and the bullet's way to the hero counts that depth.
+TEST(FlyingBossPatternTest, AnAimedBulletLeadsTheHeroByAThirdOfItsTravelDuringTheFlight) {
+    EXPECT_TRUE(Vectors::Approximately(HeliFiringComponent::LeadPoint({0, 0, -16}, {12, 0, 0}, 20, 15), {12, 5, 0}));
+    EXPECT_EQ(HeliFiringComponent::LeadPoint({0, 0, 0}, {3, 4, 0}, 0, 15), Vector3(3, 4, 0));
 }
 
 TEST(FlyingBossPatternTest, ABurstIsSpreadOverItsSequence) {

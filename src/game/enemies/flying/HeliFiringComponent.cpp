@@ -146,11 +146,17 @@ void HeliFiringComponent::CycleFiringLocation() {
     m_FiringLocation = m_FiringLocations[m_NextFiringLocationIndex++ % m_FiringLocations.size()];
 }
 
+Vector3 HeliFiringComponent::LeadPoint(Vector3 muzzle, Vector3 hero, float speed, float heroVerticalSpeed) {
+    if (speed <= 0.0f) return hero;
+    return hero + Vector3(0.0f, glm::distance(muzzle, hero) / speed * heroVerticalSpeed * kLeadShare, 0.0f);
+}
+
 Vector3 HeliFiringComponent::DirectionToLeadPoint(float speed) const {
     const auto hero = m_ParentEntity->GetPlayerCar();
-    Vector2 toHero = Vectors::XY(hero->GetTransform()->Position() - m_FiringLocation->Position());
-    if (speed > 0.0f) toHero.y += glm::length(toHero) / speed * hero->VerticalSpeed() * kLeadShare;
-    return Vectors::WithZ(Vectors::Normalized(toHero), 0.0f);
+    const Vector3 muzzle = m_FiringLocation->Position();
+    const Vector3 lead = LeadPoint(muzzle, hero->GetTransform()->Position(), speed, hero->VerticalSpeed());
+    // Only the turn in the road's plane counts for the bullet's heading.
+    return Vectors::WithZ(Vectors::Normalized(Vectors::XY(lead - muzzle)), 0.0f);
 }
 
 void HeliFiringComponent::Fire(float rotation, float speedModifier, bool isAimed) {

@@ -43,6 +43,11 @@ public:
     /// Whether bullets of a staggered arc are still to leave.
     bool IsFiringStaggeredArc() const { return !m_CurrentShotSequence.empty(); }
 
+    /// Where an aimed bullet of `speed` is sent: ahead of the hero by a third of its travel during the flight, the
+    /// flight being as long as the way from the muzzle to the hero, depth included.
+    static Engine::Vector3 LeadPoint(Engine::Vector3 muzzle, Engine::Vector3 hero, float speed,
+                                     float heroVerticalSpeed);
+
 private:
     void Awake() override;
     void Update() override { m_BetweenBulletTimer.Update(); }
