@@ -42,6 +42,8 @@ constexpr float kClearance = 0.25f;
 constexpr float kWidestPad = 4.0f;        // half a width; wider triggers span the road and need no steering
 constexpr float kFastest = 100.0f;        // anything faster has been moved, by its pool or by a world shift
 constexpr float kReactionSeconds = 0.3f;  // from a shot coming into view to steering away from it
+constexpr float kFastestPlane = 400.0f;
+constexpr float kStripeHalfWidth = 3.0f;  // a charging plane is wider than the stripe it leaves
 
 struct Kind {
     const char* layer;
@@ -109,12 +111,14 @@ std::vector<Autopilot::Thing> Autopilot::Look(PlayerCar& player) {
             if (prop && prop->AttributeData.DamageAmountOnCollision == 0 && !prop->AttributeData.IsInstaKill) continue;
 
             const Bounds bounds = collider->GetBounds();
+            // A plane charges across the road faster than anything else moves.
+            const bool isPlane = static_cast<bool>(collider->GetComponentInParent<PlaneEntity>());
             Thing thing{bounds.center, bounds.extents, {0.0f, 0.0f}, kind.worth, kind.isTarget};
             if (thing.worth > 0.0f && !thing.isTarget && thing.extents.x > kWidestPad) continue;
 
             if (lastSeen.contains(collider) && Time::DeltaTime() > 0.0f) {
                 const Vector2 velocity = (thing.center - lastSeen.at(collider)) / Time::DeltaTime();
-                if (glm::length(velocity) < kFastest) thing.velocity = velocity;
+                if (glm::length(velocity) < (isPlane ? kFastestPlane : kFastest)) thing.velocity = velocity;
             }
             m_LastSeen[collider] = thing.center;
             if (!kind.isShot || IsNoticed(collider.GetHandle().Bits())) things.push_back(thing);
@@ -149,7 +153,7 @@ void Autopilot::AddWarnings(std::vector<Thing>& things, PlayerCar& player) {
     const auto stripe = player.MovementController()->CameraMover()->Find("Stripe(Clone)");
     const auto plane = stripe ? FindObjectOfType<PlaneEntity>() : nullptr;
     if (plane && plane->CurrentMode() == PlaneEntity::ePlaneMode::Charging && IsNoticed(stripe.GetHandle().Bits()))
-        addLine(stripe->Position(), -stripe->Up(), 2.0f);
+        addLine(stripe->Position(), -stripe->Up(), kStripeHalfWidth);
 }
 
 float Autopilot::Plan(const std::vector<Thing>& things, PlayerCar& player) {
