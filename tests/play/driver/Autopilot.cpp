@@ -169,7 +169,9 @@ float Autopilot::Plan(const std::vector<Thing>& things, PlayerCar& player) {
             const Vector2 offset =
                 thing.center + thing.velocity * time - Vector2(XOf(column), hero.center.y + speed * time);
             const float sweep = std::abs(speed - thing.velocity.y) * kSliceSeconds / 2.0f;
-            const float width = thing.extents.x + (thing.worth < 0.0f ? hero.extents.x + kClearance : 0.0f);
+            // What crosses the road quickly would otherwise pass the hero between two looks.
+            const float width = thing.extents.x + std::abs(thing.velocity.x) * kSliceSeconds / 2.0f +
+                                (thing.worth < 0.0f ? hero.extents.x + kClearance : 0.0f);
             const float length = thing.extents.y + hero.extents.y + sweep;
             if (std::abs(offset.x) < width && std::abs(offset.y) < length) worth += thing.worth;
             isAiming |= isShooting && thing.isTarget && offset.y > 0.0f &&
