@@ -18,7 +18,8 @@
 struct SequentialClipData;
 
 /// Everything the game plays goes through here: music, pooled and looping effects, interface and voice effects.
-/// A path is looked up in the channel's folder and then as it stands. A missing clip plays nothing and logs nothing.
+/// A path is looked up in the channel's folder and then as it stands. A missing clip plays nothing and is logged
+/// once, by name.
 /// Times are seconds, scaled unless said otherwise. The bodies are in one file for each channel.
 class AudioManager final : public Engine::Component {
 public:
