@@ -153,6 +153,7 @@ void DesktopMoviePlayer::OnPrepared(Ref<VideoPlayer>) {
         m_Sound->Play();
     }
     m_Screen->GetGameObject()->SetActive(true);
+    Layout();
     FitScreen();
 }
 
@@ -212,10 +213,36 @@ void DesktopMoviePlayer::Update() {
     m_ProgressFill->GetTransform()->SetLocalPosition({(ratio - 1) * m_ProgressWidth / 2, 0, -0.1f});
 }
 
-// The overlay is 768 units wide, whatever the screen; the buttons keep to its edges.
+float DesktopMoviePlayer::ColumnAspect() const {
+    // The movie keeps to the game's column: in a window wider than the game, a picture that fills the window would
+    // be blown up far beyond it and cut off all but its middle, and the buttons would be blown up with it.
+    const float window = std::max(0.1f, m_Camera->Aspect());
+    float widest = window;
+    if (const auto aspect = Resources::Load<CameraAspect>(CameraSizeCalculator::CAMERA_ASPECT_PATH)) {
+        float tallest = 0.0f;
+        aspect->Get(tallest, widest);
+    }
+    return std::min(window, widest);
+}
+
+float DesktopMoviePlayer::FrameAspect() const {
+    const float column = ColumnAspect();
+    const float width = static_cast<float>(m_Player->Width());
+    const float height = static_cast<float>(m_Player->Height());
+    if (width <= 0 || height <= 0 || !IsFittedWhole()) return column;
+    // A whole picture narrower than the column stands between dark bars, and its buttons keep to the picture
+    // rather than hang in the bars beside it.
+    return std::min(column, width / height);
+}
+
+bool DesktopMoviePlayer::IsFittedWhole() const {
+    const int scale = CurrentSettings().scale;
+    return scale != 0 && scale != 2 && scale != 3 && scale != 4;
+}
+
+// The overlay is 768 units wide across its frame, whatever the screen; the buttons keep to the frame's edges.
 void DesktopMoviePlayer::Layout() {
-    const float aspect = m_Camera->Aspect();
-    const float halfHeight = kOverlayWidth / 2 / std::max(0.1f, aspect);
+    const float halfHeight = kOverlayWidth / 2 / FrameAspect();
     m_Camera->SetOrthographicSize(halfHeight);
     const float halfWidth = kOverlayWidth / 2;
     m_SkipButton->SetLocalPosition(
@@ -228,25 +255,15 @@ void DesktopMoviePlayer::FitScreen() {
     const float width = static_cast<float>(m_Player->Width());
     const float height = static_cast<float>(m_Player->Height());
     if (width <= 0 || height <= 0) return;
-    const Vector2 view{kOverlayWidth, m_Camera->OrthographicSize() * 2};
-    // A movie that fills the screen fills the game's column in a window wider than the game: filling a wide window
-    // would blow a tall picture up far beyond the window and cut off all but its middle.
-    float widest = view.x / view.y;
-    if (const auto aspect = Resources::Load<CameraAspect>(CameraSizeCalculator::CAMERA_ASPECT_PATH)) {
-        float tallest = 0.0f;
-        aspect->Get(tallest, widest);
-    }
-    const Vector2 column{std::min(view.x, view.y * widest), view.y};
+    const float viewHeight = m_Camera->OrthographicSize() * 2;
+    const Vector2 column{viewHeight * ColumnAspect(), viewHeight};
     Vector2 size{width, height};
     switch (CurrentSettings().scale) {
-        case 0:
-            size = {width * kOverlayWidth / static_cast<float>(Screen::Width()),
-                    height * kOverlayWidth / static_cast<float>(Screen::Width())};
-            break;                                                             // pixel for pixel
-        case 2: size = {width * view.y / height, view.y}; break;               // fit the height
-        case 3: size = {view.x, height * view.x / width}; break;               // fit the width
-        case 4: size *= std::max(column.x / width, column.y / height); break;  // fill the column
-        default: size *= std::min(view.x / width, view.y / height); break;     // fit it all in
+        case 0: size *= viewHeight / static_cast<float>(std::max(1, Screen::Height())); break;  // pixel for pixel
+        case 2: size = {width * column.y / height, column.y}; break;                            // fit the height
+        case 3: size = {column.x, height * column.x / width}; break;                            // fit the width
+        case 4: size *= std::max(column.x / width, column.y / height); break;                   // fill the column
+        default: size *= std::min(column.x / width, column.y / height); break;                  // fit it all in
     }
     m_Screen->GetTransform()->SetLocalScale({size.x, size.y, 1});
 }

@@ -60,6 +60,9 @@ private:
     void Close();
     void FitScreen();
     void Layout();
+    float ColumnAspect() const;  // width by height of the game's column in the window
+    float FrameAspect() const;   // of the frame that the buttons keep to
+    bool IsFittedWhole() const;  // the picture is fitted all in
     void HandleTaps();
     bool Contains(Engine::Ref<Engine::Transform> button, Engine::Vector2 point, Engine::Vector2 size) const;
     void ShowButtons(bool show);

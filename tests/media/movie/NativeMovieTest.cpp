@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/device/Application.h"
 #include "engine/device/NativeBridge.h"
+#include "engine/device/Window.h"
 #include "engine/input/InputFeed.h"
 #include "engine/physics/touch/BoxCollider.h"
 #include "engine/scene/GameObject.h"
@@ -165,6 +166,37 @@ TEST_F(NativeMovieTest, ThePlayerReportsTheEndOfAMovieToItsHost) {
     RunFor(1.3f);
     EXPECT_THAT(host->reports, testing::ElementsAre("completed"));
     EXPECT_FALSE(DesktopMoviePlayer::Instance()->IsShowing());
+}
+
+// In a window wider than the game, the movie and its buttons keep to the game's column, as on a tall screen: a
+// picture fitted whole keeps its skip button on it, and one that fills the screen fills no more than the column.
+TEST_F(NativeMovieTest, InAWideWindowTheMovieAndItsButtonsKeepToTheGamesColumn) {
+    MakeHost();
+    Window::Current().ResizeOffscreen({1920, 1080});
+    const Ref<DesktopMoviePlayer> player = DesktopMoviePlayer::Instance();
+    const Ref<Transform> root = player->GetTransform();
+    const Ref<Camera> camera = root->Find("Camera")->GetGameObject()->GetComponent<Camera>();
+    // The picture's left and right edges and the skip button's, in pixels.
+    const auto across = [&](std::string_view path, float width) {
+        const Ref<Transform> part = root->Find(path);
+        const Vector3 centre = part->Position();
+        return std::pair{camera->WorldToScreenPoint(centre - Vector3(width / 2, 0, 0)).x,
+                         camera->WorldToScreenPoint(centre + Vector3(width / 2, 0, 0)).x};
+    };
+    Worker::SetIsSkipButtonAlwaysVisible(true);
+    for (const auto scale : {NativeMoviePlayer::eScaleType::FIT_BEST, NativeMoviePlayer::eScaleType::FULLSCREEN}) {
+        Worker::SetScaleType(scale);
+        NativeBridge::Call(Worker::PLUGIN_CLASS, "SetScale", {static_cast<int>(scale)});
+        PlayThroughPlugin("NativeMoviePlayer/Intro.mp4");
+        RunFor(0.5f);
+        const auto picture = across("Screen", root->Find("Screen")->LocalScale().x);
+        EXPECT_LE(picture.second - picture.first, 1080 * 0.75f + 1) << "no wider than the column";
+        EXPECT_GE(picture.first, 960 - 1080 * 0.75f / 2 - 1);
+        const auto skip = across("Skip", 200);
+        EXPECT_GT(skip.first, picture.first) << static_cast<int>(scale);
+        EXPECT_LT(skip.second, picture.second) << static_cast<int>(scale);
+        EXPECT_LE(skip.second - skip.first, 1080 * 0.75f * 200 / 768 + 1) << "the column's share, as on a tall screen";
+    }
 }
 
 TEST_F(NativeMovieTest, APictureKeepsInStepWithItsSeparateSound) {
