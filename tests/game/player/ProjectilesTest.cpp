@@ -1,6 +1,7 @@
 #include "core/events/GameEventDispatcher.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/colliders/Collider2D.h"
+#include "engine/render/particles/TrailRenderer.h"
 #include "game/foundation/pools/RoadObjectPool.h"
 #include "game/meta/progression/missions/model/MissionEvent.h"
 #include "game/meta/progression/missions/model/MissionsUtilities.h"
@@ -172,6 +173,29 @@ TEST_F(ShotsInFlight, EnemyShotsGoAloneAndTheRestWhenTheirTimeIsUp) {
     for (int frame = 0; frame < 12; ++frame) Pass();
     EXPECT_FALSE(IsFlying(hero));
     EXPECT_EQ(m_Pools->GetProjectile(kHeroShot), hero->GetGameObject());
+}
+
+// A shot with a trail stops hitting at once and goes back to its pool once the trail has faded.
+TEST_F(ShotsInFlight, AShotWithATrailLeavesOnlyWhenItsTrailHasFaded) {
+    constexpr const char* kTrailed = "Prefabs/Projectiles/Trailed";
+    AddContent(kTrailed, R"(
+extends: Prefabs/Projectiles/BossBullet
+TrailRenderer: {duration: 1}
+ProjectileComponent: {m_ID: Prefabs/Projectiles/Trailed, m_Trail: .}
+)");
+    m_Pools->CreateProjectilePool(kTrailed, Resources::Load<GameObject>(kTrailed), 1);
+    const auto shot = Fire(kTrailed);
+    const auto trail = shot->GetComponent<TrailRenderer>();
+    EXPECT_FLOAT_EQ(trail->Duration(), 0.5f);
+    shot->DestroyProjectile();
+    EXPECT_FALSE(shot->Collider()->IsEnabled());
+    EXPECT_FLOAT_EQ(trail->Duration(), 0.15f);
+
+    int passes = 0;
+    for (; IsFlying(shot) && passes < 30; ++passes) Pass();
+    EXPECT_GE(passes, 9);   // 0.15 s at 60 frames a second
+    EXPECT_LE(passes, 11);  // and the pass that releases it
+    EXPECT_FALSE(shot->GetGameObject()->IsActiveSelf());
 }
 
 }  // namespace
