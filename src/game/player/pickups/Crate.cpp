@@ -28,13 +28,17 @@ ENGINE_CLASS(Crate, GameEntityDestructible);
 
 void Crate::InternalInit() {
     GameEntityDestructible::InternalInit();
+    GetPossiblePickups();
+    if (m_PossiblePickups.empty()) GetGameObject()->SetActive(false);
+}
+
+void Crate::GetPossiblePickups() {
     m_PossiblePickups = AttributeData.DropChances;
     m_PossiblePickups.RemoveIf([this](const auto& drop) {
         return drop.first == ePickup::HARD_CURRENCY_PICKUP
                    ? !IsHardCurrencyDue()
                    : !BoostDataManager::Instance()->IsPickupUnlocked(drop.first);
     });
-    if (m_PossiblePickups.empty()) GetGameObject()->SetActive(false);
 }
 
 bool Crate::IsHardCurrencyDue() const {
@@ -52,7 +56,14 @@ void Crate::DropPickup() {
     const auto candidates = std::exchange(m_PossiblePickups, {});
     if (candidates.empty()) return;
     ePickup kind = WeightedSelection::Select(*m_Random, candidates);
-    const bool isUnwanted = IsPowerUpOnTheRoad(kind) || (kind == ePickup::HARD_CURRENCY_PICKUP && !IsHardCurrencyDue());
-    if (isUnwanted && candidates.size() > 1) kind = ePickup::SOFT_CURRENCY_PICKUP;
+    if (candidates.size() > 1) kind = FilterHardCurrency(FilterNearbyBoosts(kind));
     if (kind != ePickup::NONE) SpawnPickup(kind);
+}
+
+ePickup Crate::FilterNearbyBoosts(ePickup kind) const {
+    return IsPowerUpOnTheRoad(kind) ? ePickup::SOFT_CURRENCY_PICKUP : kind;
+}
+
+ePickup Crate::FilterHardCurrency(ePickup kind) const {
+    return kind == ePickup::HARD_CURRENCY_PICKUP && !IsHardCurrencyDue() ? ePickup::SOFT_CURRENCY_PICKUP : kind;
 }

@@ -9,8 +9,13 @@ public:
 
 private:
     void InternalInit() override;
+    void GetPossiblePickups();
     bool IsHardCurrencyDue() const;
     void DropPickup();
+    /// A power-up already waiting on the road becomes coins.
+    ePickup FilterNearbyBoosts(ePickup kind) const;
+    /// A gem that is no longer due becomes coins.
+    ePickup FilterHardCurrency(ePickup kind) const;
 
     Engine::OrderedMap<ePickup, float> m_PossiblePickups;
 };

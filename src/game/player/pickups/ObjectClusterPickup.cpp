@@ -113,12 +113,13 @@ void FountainEffect::Initialize(float duration, float scaleUpAmount, float dista
 }
 
 void FountainEffect::ClearAnimations() {
-    m_MovementTween.Kill();
-    m_ScaleSequence.Kill();
+    m_MovementTween.Pause();
+    m_ScaleSequence.Pause();
 }
 
 void FountainEffect::OnDisable() {
-    ClearAnimations();
+    m_MovementTween.Kill();
+    m_ScaleSequence.Kill();
     GetTransform()->SetLocalScale(Vectors::One);
     Destroy(this);
 }
