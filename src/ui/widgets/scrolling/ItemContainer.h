@@ -34,6 +34,7 @@ public:
     bool DetectButtons() const { return m_DetectButtons; }
     void SetDetectButtons(bool detects);
     /// As a fraction of the screen. With 0 no move counts, and below 0 every one does.
+    float MoveThreshold() const { return m_MoveThreshold; }
     void SetMoveThreshold(float threshold) { m_MoveThreshold = threshold; }
     bool IsAnimating() const { return m_IsAnimating; }
     void SetIsAnimating(bool isAnimating) { m_IsAnimating = isAnimating; }
