@@ -2,7 +2,9 @@
 #include "engine/render/Texture.h"
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
 #include "game/meta/economy/previews/CharacterContextLoader.h"
+#include "game/meta/economy/previews/CharacterData.h"
 #include "game/meta/economy/previews/CharacterPreview.h"
+#include "game/player/car/CarContext.h"
 #include "support/EngineTest.h"
 #include "ui/flow/screens/FlowManager.h"
 
@@ -41,6 +43,18 @@ TEST_F(HeroPreview, AParkedHerosPagesGoWithTheirScreensAndAreDecodedAgainForTheP
         "{CharacterPreview: {m_ContextAnchor: ., m_ScalingAnchor: ./Scaling}, children: {Scaling: {}}}");
     preview->SetCharacter(eCars::GARVEL);
     EXPECT_TRUE(page->IsHeld());
+}
+
+// A parked form is in world units, as a run's car is, so its guns sit where the hero's data puts them.
+TEST_F(HeroPreview, AParkedHerosGunsSitAtItsFiringAnchors) {
+    const Ref<CharacterContextLoader> loader = CharacterContextLoader::Instance();
+    loader->Load();
+    ASSERT_TRUE(RunUntil([&] { return loader->GetContext(eCars::WENNA) != nullptr; }));
+    const Ref<CarContext> form = loader->GetContext(eCars::WENNA);
+    const CharacterData& hero = *form->CurrentCharacterData();
+    ASSERT_NE(hero.m_RightFiringAnchor, Vector2());
+    EXPECT_EQ(form->GetTransform()->Find("Gun/Right")->LocalPosition(), Vector3(hero.m_RightFiringAnchor, 0.0f));
+    EXPECT_EQ(form->GetTransform()->Find("Gun/Left")->LocalPosition(), Vector3(hero.m_LeftFiringAnchor, 0.0f));
 }
 
 // The forms are built while the first movie plays, once, and only for heroes still locked.
