@@ -1,6 +1,8 @@
 #include "engine/assets/Screens.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/SceneManager.h"
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
+#include "game/meta/economy/heroselect/CharacterSelectView.h"
 #include "game/meta/economy/previews/CharacterContextLoader.h"
 #include "game/meta/economy/previews/CharacterData.h"
 #include "game/meta/economy/previews/CharacterPreview.h"
@@ -55,6 +57,15 @@ TEST_F(HeroPreview, AParkedHerosGunsSitAtItsFiringAnchors) {
     ASSERT_NE(hero.m_RightFiringAnchor, Vector2());
     EXPECT_EQ(form->GetTransform()->Find("Gun/Right")->LocalPosition(), Vector3(hero.m_RightFiringAnchor, 0.0f));
     EXPECT_EQ(form->GetTransform()->Find("Gun/Left")->LocalPosition(), Vector3(hero.m_LeftFiringAnchor, 0.0f));
+}
+
+// Should no movie have played, the hero select screen builds the forms itself.
+TEST_F(HeroPreview, TheHeroSelectScreenBuildsTheFormsWithoutAMovie) {
+    SceneManager::LoadSceneNow("Menus/CharacterSelect");
+    const Ref<CharacterSelectView> screen = FindObjectOfType<CharacterSelectView>();
+    ASSERT_TRUE(screen);
+    screen->OnViewLoaded({});
+    EXPECT_TRUE(RunUntil([] { return CharacterContextLoader::Instance()->GetContext(eCars::GARVEL) != nullptr; }));
 }
 
 // The forms are built while the first movie plays, once, and only for heroes still locked.
