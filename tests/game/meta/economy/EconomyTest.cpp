@@ -10,7 +10,10 @@
 #include "game/meta/economy/crates/FreeCratePromptPopupView.h"
 #include "game/meta/economy/currency/FundsCollection.h"
 #include "game/meta/economy/currency/PlayerFunds.h"
+#include "game/meta/economy/heroes/CharacterPurchasingDataManager.h"
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
+#include "game/meta/economy/heroselect/CharacterPanel.h"
+#include "game/meta/economy/heroselect/CharacterSelectScroller.h"
 #include "game/meta/economy/heroselect/StatBarHandler.h"
 #include "game/meta/economy/previews/BackupCharacterPanel.h"
 #include "game/meta/economy/previews/CharacterData.h"
@@ -288,6 +291,38 @@ TEST_F(Economy, ARewardCountsUpOverItsLastTenOrItsLastFifth) {
     const std::pair<int, int> starts[] = {{9, 9}, {12, 2}, {30, 20}, {50, 40}, {100, 80}};
     for (const auto& [total, start] : starts)
         EXPECT_EQ(FreeCrateCurrencyRewardIcon::GetStartAmount(total), start) << total;
+}
+
+// Unlocked heroes lead, each group by its ranking; a hero the purchasing list lacks leaves the carousel, its card put
+// away, and a hero's second card stays out of the list as it is.
+TEST_F(Economy, TheCarouselListsHeroesByLockAndRankingAndDropsThoseWithoutAPurchase) {
+    const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
+    for (const eCars hero : {eCars::ZARVO, eCars::BRAXOR, eCars::KESTROW}) heroes->UnlockCar(hero, false);
+    std::erase_if(CharacterPurchasingDataManager::Instance()->Config()->Data.Characters,
+                  [](const auto& entry) { return entry.Car() == eCars::WENNA || entry.Car() == eCars::KESTROW; });
+    const auto carousel = Make<CharacterSelectScroller>(R"(
+CharacterSelectScroller: {}
+children:
+  Wenna: {extends: Prefabs/CharacterSelect/HeroCard, with: {hero: WENNA, name: Wenna, index: 0, ramp: ColorRamp_WennaTitle}}
+  Brenta: {extends: Prefabs/CharacterSelect/HeroCard, with: {hero: BRENTA, name: Brenta, index: 1, ramp: ColorRamp_StealthZarvoTitle}}
+  Braxor: {extends: Prefabs/CharacterSelect/HeroCard, with: {hero: BRAXOR, name: Braxor, index: 2, ramp: ColorRamp_BraxorTitle}}
+  Kestrow: {extends: Prefabs/CharacterSelect/HeroCard, with: {hero: KESTROW, name: Kestrow, index: 3, ramp: ColorRamp_KestrowTitle}}
+  Zarvo: {extends: Prefabs/CharacterSelect/HeroCard, with: {hero: ZARVO, name: Zarvo, index: 4, ramp: ColorRamp_ZarvoTitle}}
+  Again: {extends: Prefabs/CharacterSelect/HeroCard, with: {hero: BRENTA, name: Brenta, index: 5, ramp: ColorRamp_StealthZarvoTitle}}
+)");
+    carousel->RefreshComponentList();
+    std::vector<eCars> order;
+    for (const auto& card : carousel->ComponentList())
+        order.push_back(CharacterSelectScroller::PanelOf(card)->Character());
+    const bool isBraxorFirst = heroes->RankingScore(eCars::BRAXOR) < heroes->RankingScore(eCars::ZARVO);
+    EXPECT_THAT(order, testing::ElementsAre(isBraxorFirst ? eCars::BRAXOR : eCars::ZARVO,
+                                            isBraxorFirst ? eCars::ZARVO : eCars::BRAXOR, eCars::BRENTA));
+    const auto isActive = [&](const char* name) {
+        return carousel->GetTransform()->Find(name)->GetGameObject()->IsActiveSelf();
+    };
+    EXPECT_FALSE(isActive("Wenna"));
+    EXPECT_FALSE(isActive("Kestrow"));
+    EXPECT_TRUE(isActive("Again"));
 }
 
 // A bar shows the upgrades of the present evolution: all of them once it is full, one after an evolution.
