@@ -1,0 +1,69 @@
+#include "game/meta/economy/currency/PlayerFunds.h"
+#include "game/meta/progression/fuel/FuelDataManager.h"
+#include "game/meta/progression/offers/UpsellController.h"
+#include "game/meta/progression/profile/GameStatistics.h"
+#include "game/meta/progression/tutorial/FTUXManager.h"
+#include "persistence/save/SaveManager.h"
+#include "services/advertising/AdvertisementTestService.h"
+
+using namespace TavixStudios::Velkar;
+using namespace Tavix::Advertisements::Testing;
+
+namespace {
+
+/// Past the tutorial's evolution, with a service that may show the offers' advertisements; the offers' screens are
+/// not in this flow, so only the offers' answers are watched.
+class Offers : public AdvertisementTest {
+protected:
+    Offers() {
+        AllowError("Can't trigger the action");
+        FTUX::FTUXManager::Instance()->CompleteMission(FTUX::FTUXManager::EVOLVE_MISSION_KEY);
+        StartWith(FrontDocument(), ServiceDocument(Placement("FASTER_REFUEL") + "," + Placement("FREE_CRATE")));
+        Step(5);
+    }
+
+    static UpsellController& Controller() { return *UpsellController::Instance(); }
+};
+
+TEST_F(Offers, TheFasterRefillComesAtItsThresholdExactlyAndThenWaits) {
+    auto& fuel = Configs::FuelDataManager::Instance()->FuelConfig()->ActiveConfig;
+    fuel.HighPriorityThresholdTriggerAd = 2;
+    fuel.LowPriorityThresholdTriggerAd = 4;
+    fuel.FasterFuelAdIntervalHours = 6;
+    for (const auto& [balance, isHighPriority] : {std::pair{1, true}, {3, true}, {2, false}, {5, false}}) {
+        PlayerFunds::SetAmount<Fuel>(balance);
+        EXPECT_FALSE(Controller().ShowFasterFuelAd(isHighPriority)) << balance;
+    }
+    PlayerFunds::SetAmount<Fuel>(2);
+    EXPECT_TRUE(Controller().ShowFasterFuelAd(true));
+    Clock().Advance(6 * 3600 - 60);
+    EXPECT_FALSE(Controller().ShowFasterFuelAd(true));
+    Clock().Advance(60);
+    PlayerFunds::SetAmount<Fuel>(4);
+    EXPECT_TRUE(Controller().ShowFasterFuelAd(false));
+
+    Clock().Advance(6 * 3600);
+    Configs::FuelDataManager::Instance()->FuelObserver()->StartFasterRefuel(
+        FuelRewardObserver::eTimerType::AD_TIMER_BOOST);
+    EXPECT_FALSE(Controller().ShowFasterFuelAd(false));
+}
+
+TEST_F(Offers, TheFreeCrateWaitsForRunsAndKeepsToItsCapPerLaunch) {
+    Configs::UpsellData& rules = Controller().Config()->UpsellConfigData;
+    rules.LoopsSinceAdPromptForFreeCrate = 3;
+    rules.MaxFreeCrateAdsPerSession = 2;
+    GameStatistics::Instance()->SetLoopsSinceAdPrompt(2);
+    EXPECT_FALSE(Controller().ShowFreeCrateUpsell());
+    GameStatistics::Instance()->SetLoopsSinceAdPrompt(3);
+    EXPECT_TRUE(Controller().ShowFreeCrateUpsell());
+    EXPECT_TRUE(Controller().ShowFreeCrateUpsell());
+    EXPECT_FALSE(Controller().ShowFreeCrateUpsell());
+
+    // Below 1 the cap is lifted.
+    rules.MaxFreeCrateAdsPerSession = 0;
+    for (int offer = 0; offer < 3; ++offer) EXPECT_TRUE(Controller().ShowFreeCrateUpsell());
+    SaveManager::Instance()->SetTriedToShowRewardedAd(true);
+    EXPECT_FALSE(Controller().ShowFreeCrateUpsell());
+}
+
+}  // namespace
