@@ -3,6 +3,7 @@
 #include "ProgressionTest.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Notifications.h"
 #include "engine/text/TextRenderer.h"
@@ -100,6 +101,20 @@ TEST_F(FuelRefill, TheCountdownTakesABoostedAbsenceOffInOneStepWhateverTheDevice
     Engine::Notifications::ApplicationPaused(false);
     Step();
     EXPECT_NEAR(shownSeconds(), before - 15 * 60, 1) << "ten minutes of a 50% boost are fifteen of refill";
+}
+
+TEST_F(FuelRefill, ACountdownShownAgainAfterItsScreenWasHiddenShowsTheTimeLeft) {
+    PlayerFunds::SetAmount<Fuel>(1);
+    const auto screen = Engine::GameObject::Create("Screen");
+    const auto timer = Engine::Instantiate(Engine::Resources::Load<FuelTimerUI>("Prefabs/Menus/FuelTimer"));
+    timer->GetTransform()->SetParent(screen->GetTransform());
+    Step(2);
+    screen->SetActive(false);
+    PassMinutes(10);
+    screen->SetActive(true);
+    Step();
+    const std::string shown = timer->GetComponentInChildren<Engine::TextRenderer>()->Text();
+    EXPECT_NEAR(std::stoi(shown.substr(0, 2)) * 60 + std::stoi(shown.substr(3, 2)), 20 * 60, 1) << shown;
 }
 
 }  // namespace
