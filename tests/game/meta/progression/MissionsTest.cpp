@@ -225,4 +225,15 @@ children:
     EXPECT_EQ(shown, 2) << "the one cut short again, then the one that waited";
 }
 
+TEST_F(Missions, ACardHidesOnlyForAMissionThatIsNewToIt) {
+    PutInFirstSlot("MissionRoadTrip");
+    const auto card = Make("{extends: Prefabs/Missions/MissionCard, with: {slot: 0}}")->GetTransform()->Find("Card");
+    RunFor(0.5f);
+    ASSERT_EQ(card->LocalScale().y, 1.0f);
+    // The manager reports a slot whose wait is over every second while it finds nothing new for it.
+    Manager().OnMissionTimerDone(0);
+    RunFor(0.3f);
+    EXPECT_EQ(card->LocalScale().y, 1.0f);
+}
+
 }  // namespace
