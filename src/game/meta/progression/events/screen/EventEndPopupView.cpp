@@ -17,11 +17,12 @@ public:
     static constexpr const char* EVENT_NOTIFICATION_ENDED = "EVENT_NOTIFICATION_ENDED";  // {0} is the event's name
     static constexpr const char* EVENT_NOTIFICATION_NEW = "EVENT_NOTIFICATION_NEW";
     static constexpr const char* EVENT_NOTIFICATION_REWARDS = "EVENT_NOTIFICATION_REWARDS";
+    static constexpr const char* EVENT_TITLE_KEY = "EVENT_NOTIFICATION_REWARDS";  // kept with the others; unused
 
     static void Describe(Fields<EventEndPopupView>& fields);
 
 private:
-    void Start() override;
+    void Awake() override;
 
     Ref<BoundedText> m_Title;
     Ref<BoundedText> m_Title2;
@@ -40,8 +41,8 @@ void EventEndPopupView::Describe(Fields<EventEndPopupView>& fields) {
     fields.Optional("m_IconMaterial", &EventEndPopupView::m_IconMaterial);
 }
 
-void EventEndPopupView::Start() {
-    BaseUpsellPopupView::Start();
+void EventEndPopupView::Awake() {
+    BaseUpsellPopupView::Awake();
     const auto events = WorldWideEvents::EventManager::Instance();
     // Without texts to hand, the authored ones stay.
     if (const auto localization = Tavix::Localization::Services::ILocalizationService::Find()) {
