@@ -1,5 +1,6 @@
 #include "ui/flow/dialogs/DialogPromptView.h"
 
+#include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/input/InputFeed.h"
 #include "platform/device/TavixInternetReachability.h"
@@ -8,6 +9,7 @@
 #include "ui/flow/dialogs/DialogBuilder.h"
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/flow/toolkit/TXUIButton.h"
+#include "ui/flow/toolkit/TXUIImage.h"
 #include "ui/flow/toolkit/TXUIText.h"
 
 using namespace Engine;
@@ -61,11 +63,11 @@ children:
 
 class DialogPrompt : public EngineTest {
 protected:
-    DialogPrompt() {
+    explicit DialogPrompt(const char* prompt = kPrompt) {
         AddText("XML/Test", kFlow);
         AddContent("Scenes/Home", "children: {Home: {View: {}}}");
         AddContent("Scenes/Away", "children: {Away: {View: {}}}");
-        AddContent("Scenes/Prompt", kPrompt);
+        AddContent("Scenes/Prompt", prompt);
         CameraManager::Init();
         flow = FlowManager::Instance();
         flow->SetOverlayPrefab(Resources::Load<GameObject>("Prefabs/Flow/Overlay"));
@@ -190,6 +192,43 @@ TEST_F(DialogPrompt, TheBackKeyOnAViewThatExitsAsksFirst) {
     Release("Buttons/Cancel");
     EXPECT_FALSE(Prompt());
     EXPECT_EQ(flow->CurrentViewKey(), "HOME");
+}
+
+/// The game's own message box, as the settings show their long texts in it.
+class GameDialogPrompt : public DialogPrompt {
+protected:
+    GameDialogPrompt() : DialogPrompt("children: {Prompt: {extends: Prefabs/Settings/Dialog}}") {}
+};
+
+// A scrolling text fades out where an edge cuts it, and its first line at rest and its last one scrolled to the end
+// are read whole, clear of the fades.
+TEST_F(GameDialogPrompt, ALongTextReadsWholeAtBothEndsClearOfItsFades) {
+    std::string text;
+    for (int line = 1; line <= 40; ++line) text += fmt::format("Line {}\\n", line);
+    {
+        const auto dialog = DialogBuilder::Create();
+        dialog->SetTitleText("Privacy");
+        dialog->SetScrollMessageText(text + "The end");
+        dialog->ShowDialog();
+    }
+    Step(10);
+    ASSERT_TRUE(Prompt());
+    // The edges of what a part covers, a flipped one too.
+    const auto edges = [](Ref<Transform> part) {
+        const auto corners = part->GetComponent<CanvasRect>()->GetWorldCorners();
+        return std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    };
+    const auto top = [&](Ref<Transform> part) { return edges(part).second; };
+    const auto bottom = [&](Ref<Transform> part) { return edges(part).first; };
+    const Ref<Transform> content = Part<Transform>("Scrolling/Viewport/Content");
+    ASSERT_GT(content->ChildCount(), 40);
+    EXPECT_LE(top(content->Child(0)), bottom(Part<Transform>("Scrolling/FadeTop")) + 0.5f) << "the first line at rest";
+
+    Part<TXUIScrollRect>("Scrolling")->SetVerticalNormalizedPosition(0);
+    Step(2);
+    const Ref<Transform> last = content->Child(content->ChildCount() - 1);
+    EXPECT_GE(bottom(last) + 0.5f, top(Part<Transform>("Scrolling/Fade"))) << "the last line at the end";
+    EXPECT_LE(top(last), top(Part<Transform>("Scrolling/Viewport")));
 }
 
 }  // namespace
