@@ -9,6 +9,7 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/MethodCall.h"
 #include "engine/scene/SceneManager.h"
@@ -189,6 +190,17 @@ PLAY_STEP("expect-in-view") {
                             PathOf(*graphic->GetGameObject()), std::max(out.x, 0.0f), std::max(out.y, 0.0f), view.x,
                             view.y, view.width, view.height));
         }
+    }
+}
+
+// expect-opaque NAME: every renderer below the object, its own included, is drawn at full opacity.
+PLAY_STEP("expect-opaque") {
+    for (const Ref<Renderer>& renderer : RequireObject(line.Text(0))->GetComponentsInChildren<Renderer>()) {
+        if (!renderer->IsEnabled())
+            throw StepFailed(fmt::format("'{}' is not drawn", renderer->GetGameObject()->Name()));
+        const float alpha = renderer->SharedMaterial()->GetColor().a;
+        if (alpha != 1.0f)
+            throw StepFailed(fmt::format("'{}' is drawn at opacity {:.3f}", renderer->GetGameObject()->Name(), alpha));
     }
 }
 
