@@ -1,6 +1,8 @@
 #include "engine/assets/Resources.h"
+#include "engine/physics/colliders/Collider2D.h"
 #include "engine/scene/Instantiate.h"
 #include "game/enemies/mortar/MortarConfig.h"
+#include "game/enemies/mortar/MortarCrater.h"
 #include "game/enemies/mortar/MortarShot.h"
 #include "game/enemies/mortar/MortarVolleyPicker.h"
 #include "support/EngineTest.h"
@@ -111,6 +113,18 @@ TEST_F(MortarTest, AShellStoppedInFlightIsLeftAsItsNextShotStarts) {
     EXPECT_FLOAT_EQ(child("Crosshair")->LocalAngle(), 0.0f);
     EXPECT_FLOAT_EQ(child("Shadow")->LocalScale().x, 0.75f);
     EXPECT_FALSE(m_Shell->GetGameObject()->IsActiveSelf());
+}
+
+// Off screen and at a revive in the same frame: the pool must get the crater back once, or it would hand it out twice.
+TEST_F(MortarTest, ACraterDeactivatedTwiceIsHandedBackOnce) {
+    const auto crater = Instantiate(Resources::Load<MortarCrater>("Prefabs/GameEntities/Enemies/Mortar/MortarCrater"));
+    int returns = 0;
+    crater->Activate({crater, [&](Ref<MortarCrater>) { ++returns; }});
+    EXPECT_TRUE(crater->Collider()->IsEnabled());
+    crater->Deactivate();
+    crater->Deactivate();
+    EXPECT_EQ(returns, 1);
+    EXPECT_FALSE(crater->Collider()->IsEnabled());
 }
 
 }  // namespace
