@@ -1,6 +1,7 @@
 #include "game/run/gameover/GameOverContinuePopupView.h"
 
 #include "game/meta/progression/tutorial/run/ContinueFTUXHandler.h"
+#include "presentation/screenfit/ScaleToAspectRatio.h"
 
 #include "engine/animation/timeline/TimelineDirector.h"
 #include "engine/render/Material.h"
@@ -97,6 +98,7 @@ void GameOverContinuePopupView::OnViewLoaded(const Table& parameters) {
     if (!m_InGameRunData) m_InGameRunData = std::make_shared<GameOverData>();
     if (m_InGameRunData->ParentRandom) SeedRandom(m_InGameRunData->ParentRandom);
     m_UsedFreeContinue = parameters.Get(GameOverData::FREE_CONTINUE_USED_KEY, false);
+    m_Scaler->Refresh();
 
     const bool hasBackup = !m_InGameRunData->AvailableCallForBackupCharacters.empty();
     m_IsFree = hasBackup && !SaveManager::Instance()->FTUXHasUsedFreeContinue();
@@ -113,7 +115,7 @@ void GameOverContinuePopupView::OnViewLoaded(const Table& parameters) {
     m_ShowUpsellOnSkip = !hasBackup;
     SetAvailablePortraits();
     SetButtonsActive(false);
-    if (m_ShowUpsellOnSkip) m_Scaler->SetLocalPosition(m_Scaler->LocalPosition() + NO_AVAILABLE_BACKUP_PANEL_OFFSET);
+    if (m_ShowUpsellOnSkip) MoveLayout(NO_AVAILABLE_BACKUP_PANEL_OFFSET);
 
     const float duration = static_cast<float>(GameOverDataManager::Instance()->Data().ContinueCountdownDuration);
     m_TimeoutTimer.SetStartTime(hasBackup ? duration : duration / 2.0f);
@@ -234,12 +236,17 @@ void GameOverContinuePopupView::SkipTimerClicked() {
     m_ShowUpsellOnSkip = false;
 }
 
+void GameOverContinuePopupView::MoveLayout(Vector3 offset) {
+    const Ref<Transform> root = m_Scaler->GetTransform();
+    root->SetLocalPosition(root->LocalPosition() + offset);
+}
+
 /// Once the cards of locked heroes have gone, the popup comes back with the panel that says where more heroes are.
 void GameOverContinuePopupView::ShowUpsellPanel() {
     m_HaveMoreValkinsText->SetActive(false);
     for (const Ref<BackupCharacterPanel>& panel : m_CharacterPanels) panel->GetGameObject()->SetActive(false);
     m_UpsellPanel->SetActive(true);
-    m_Scaler->SetLocalPosition(m_Scaler->LocalPosition() - NO_AVAILABLE_BACKUP_PANEL_OFFSET);
+    MoveLayout(-NO_AVAILABLE_BACKUP_PANEL_OFFSET);
     m_SkipTimerButton->ButtonFiredResponse.Add(this, &GameOverContinuePopupView::SkipTimerClicked);
     m_WaitingForOutroAnimation = false;
     m_IntroAnimation->Play();

@@ -15,6 +15,7 @@ class TextMesh;
 class TimelineDirector;
 }  // namespace Engine
 class BackupCharacterPanel;
+class ScaleToAspectRatio;
 namespace TavixStudios::Velkar {
 class ContinueFTUXHandler;
 }
@@ -64,6 +65,7 @@ private:
     Engine::Routine StartCountdown();
     void SkipTimerClicked();
     void ShowUpsellPanel();
+    void MoveLayout(Engine::Vector3 offset);
     void FreeContinueClicked(eCars hero);
     void SpendHardCurrencyClicked(eCars hero);
     void CallForBackup(eCars hero);
@@ -90,7 +92,7 @@ private:
     Engine::Ref<Engine::GameObject> m_HaveMoreValkinsText;
     Engine::Ref<Engine::GameObject> m_CallForBackupText;
     Engine::Ref<Engine::GameObject> m_UpsellPanel;  // when no hero can come
-    Engine::Ref<Engine::Transform> m_Scaler;        // the root of the layout
+    Engine::Ref<ScaleToAspectRatio> m_Scaler;       // the root of the layout, fitted to the screen's shape
     std::vector<Engine::Ref<BackupCharacterPanel>> m_CharacterPanels;
     Engine::Ref<Engine::GameObject> m_FreeContinueText;
     Engine::Ref<Engine::GameObject> m_FreeContinueHint;
