@@ -12,6 +12,7 @@
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/sprites/TavixSprite.h"
 #include "support/EngineTest.h"
+#include "telemetry/front/TavixTelemetry.h"
 #include "ui/flow/loading/LoadingScreenAnimator.h"
 #include "ui/flow/loading/VelkarLoadingScreen.h"
 #include "ui/flow/navigation/NavBarUI.h"
@@ -243,6 +244,16 @@ TEST_F(Flow, ARedirectIsFollowedOnlyToADefinedView) {
         Go("CLOSE");
         EXPECT_EQ(flow->CurrentViewKey(), reached);
     }
+}
+
+// A view marks its telemetry context before it reports itself displayed, since the caller's callback may already
+// close it again and leave another view the current one.
+TEST_F(Flow, APopupClosedAsSoonAsItShowsLeavesNoContextBehind) {
+    EXPECT_EQ(TavixTelemetry::GetFullContext(), "Home.");
+    flow->TriggerAction("ASK", {}, {flow, [] { FlowManager::Instance()->TriggerAction("CLOSE"); }});
+    Step(10);
+    EXPECT_EQ(flow->CurrentViewKey(), "HOME");
+    EXPECT_EQ(TavixTelemetry::GetFullContext(), "Home.");
 }
 
 TEST_F(Flow, ACoveredScreenMovesItsVisualsAwayAndBackToWhereTheyWoke) {
