@@ -1,0 +1,70 @@
+#include "core/random/Root.h"
+#include "engine/assets/Resources.h"
+#include "game/foundation/pools/RoadObjectPool.h"
+#include "game/meta/economy/heroes/CarUtilities.h"
+#include "game/player/boosts/BoostDataManager.h"
+#include "game/player/pickups/Crate.h"
+#include "game/player/pickups/HardCurrencySpawnController.h"
+#include "game/player/pickups/Pickup.h"
+#include "game/player/pickups/PickupController.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+using enum ePickup;
+
+namespace {
+
+class CrateTest : public EngineTest {
+protected:
+    static constexpr const char* kCrate = "Prefabs/GameEntities/Crates/SupplyCrate";
+
+    CrateTest() {
+        AddText("Configs/EntityAttributes", R"({
+            "ShieldOrCoins": {"Health": 1, "CrateDrop": {"SoftCurrencyPickup": 0.001, "ShieldPickup": 1}},
+            "ShieldOnly": {"Health": 1, "CrateDrop": {"ShieldPickup": 1}}})");
+        SeededRandom::Root::Initialize(1);  // the premium currency's rationing draws from it as it wakes
+        m_Gems->GetGameObject()->SetActive(true);
+        m_Pools->Init();
+        for (const ePickup kind : {SOFT_CURRENCY_PICKUP, SHIELD_PICKUP, HARD_CURRENCY_PICKUP}) {
+            const std::string path = CarUtilities::GetPickupPath(kind);
+            m_Pools->CreatePickupPool(path, Resources::Load<GameObject>(path), 4);
+        }
+        m_Pools->CreateEntityPool(kCrate, Resources::Load<GameObject>(kCrate), 1);
+        if (!BoostDataManager::Instance()->IsPickupUnlocked(SHIELD_PICKUP))
+            BoostDataManager::Instance()->UpgradePickup(SHIELD_PICKUP, false);
+    }
+
+    /// What a crate with the drop chances of this attribute row drops when it is broken open.
+    ePickup Drop(const std::string& row) {
+        const auto crate = m_Pools->GetEntity(kCrate).As<Crate>();
+        crate->SeedRandom(std::make_shared<SeededRandom::Random>(1));
+        crate->Data->m_AttributeID = row;
+        crate->Initialize(nullptr);
+        m_Pickups->NotInSegmentPickups.clear();
+        crate->OnDestroyEntity({}, {});
+        m_Pools->ReleaseEntity(kCrate, crate);
+        return m_Pickups->NotInSegmentPickups.empty() ? NONE : m_Pickups->NotInSegmentPickups.back()->PickupType();
+    }
+
+    Ref<GameObject> m_Run = Make(R"(
+InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool, ./Pickups:PickupController, ./Gems:HardCurrencySpawnController]}
+children:
+  Pools: {extends: Prefabs/Run/Pools}
+  Pickups: {PickupController: {}}
+  Gems: {active: false, HardCurrencySpawnController: {}}
+)");
+    Ref<RoadObjectPool> m_Pools = m_Run->GetComponentInChildren<RoadObjectPool>();
+    Ref<PickupController> m_Pickups = m_Run->GetComponentInChildren<PickupController>();
+    Ref<HardCurrencySpawnController> m_Gems =
+        m_Run->GetComponentInChildren<HardCurrencySpawnController>(Search::IncludeInactive);
+};
+
+// A second copy of a power-up on the road becomes coins, unless the crate has nothing else to give.
+TEST_F(CrateTest, ACrateGivesCoinsInPlaceOfAPowerUpAlreadyOnTheRoadUnlessItHasNothingElse) {
+    EXPECT_EQ(Drop("ShieldOrCoins"), SHIELD_PICKUP);
+    m_Pickups->OnScreenPickups.push_back(m_Pools->GetPickup(CarUtilities::GetPickupPath(SHIELD_PICKUP)));
+    EXPECT_EQ(Drop("ShieldOrCoins"), SOFT_CURRENCY_PICKUP);
+    EXPECT_EQ(Drop("ShieldOnly"), SHIELD_PICKUP);
+}
+
+}  // namespace
