@@ -1,6 +1,7 @@
 #include "game/meta/progression/bosslist/BossLeaderboardScrolling.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "game/meta/progression/bosslist/BossLeaderboardPanel.h"
 
@@ -34,6 +35,7 @@ void BossLeaderboardScrollItemController::Update() {
         const bool isVisible =
             std::abs(bounds.center.y - (begin + end) / 2) < bounds.extents.y + std::abs(begin - end) / 2;
         for (const auto& renderer : container->GetComponentsInChildren<Renderer>()) renderer->SetEnabled(isVisible);
+        for (const auto& camera : container->GetComponentsInChildren<Camera>()) camera->SetEnabled(isVisible);
     }
 }
 
