@@ -106,6 +106,15 @@ TEST_F(AudioManagerTest, MusicDucksAndReturnsEvenFromADuckWithinADuck) {
     EXPECT_NEAR(LevelAfter(0.6f), 0.4f, 0.001f);
 }
 
+TEST_F(AudioManagerTest, ADuckBegunWhileMusicIsMutedReturnsToTheMusicsOwnVolume) {
+    m_Audio->PlayMusic(m_A, false);
+    m_Audio->MuteMusic(true);
+    m_Audio->DuckMusic(0.2f, 3.0f, 2.0f);
+    RunFor(1.0f);
+    m_Audio->MuteMusic(false);
+    EXPECT_NEAR(LevelAfter(3.0f), 0.4f, 0.001f);
+}
+
 TEST_F(AudioManagerTest, BackgroundMusicPlaysItsIntroThenItsLoop) {
     m_Audio->PlayTwoBackgroundMusic("Audio/SFX/Jingle_Logo", "Menu", "loud", "1");
     m_Audio->PlayTwoBackgroundMusic("Audio/SFX/Jingle_Logo", "Menu");
