@@ -13,6 +13,13 @@ class EngineTest : public testing::Test {
 protected:
     /// `configure` may change the platform, for instance to draw off screen.
     explicit EngineTest(std::function<void(Engine::Platform&)> configure = nullptr);
+    /// A configuration giving the window that size in pixels.
+    static std::function<void(Engine::Platform&)> ScreenOf(int width, int height) {
+        return [width, height](Engine::Platform& platform) {
+            platform.screenWidth = width;
+            platform.screenHeight = height;
+        };
+    }
     ~EngineTest() override;
 
     /// Each frame is a sixtieth of a second, unless the clock is told otherwise.

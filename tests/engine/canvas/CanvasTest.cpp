@@ -602,11 +602,7 @@ namespace {
 
 class CanvasViewCameraTest : public EngineTest {
 protected:
-    CanvasViewCameraTest()
-        : EngineTest([](Platform& platform) {
-              platform.screenWidth = 1920;
-              platform.screenHeight = 1080;
-          }) {}
+    CanvasViewCameraTest() : EngineTest(ScreenOf(1920, 1080)) {}
 };
 
 // A camera of the whole window draws a canvas that keeps to another camera's view, also one off the window's middle:

@@ -218,11 +218,7 @@ namespace {
 /// A tall phone, 1080 by 2340 pixels.
 class PortraitNotice : public EngineTest {
 protected:
-    PortraitNotice()
-        : EngineTest([](Platform& platform) {
-              platform.screenWidth = 1080;
-              platform.screenHeight = 2340;
-          }) {}
+    PortraitNotice() : EngineTest(ScreenOf(1080, 2340)) {}
 };
 
 TEST_F(PortraitNotice, TheNoticesPartsGrowWithTheScreenTheirContainerAndTheirParent) {

@@ -175,11 +175,7 @@ children:
 // A screen of the 4x class has twice the pixels per world unit of the 540 x 960 one.
 class ScrollableViewsOn4x : public ScrollableViews {
 protected:
-    ScrollableViewsOn4x()
-        : ScrollableViews([](Platform& platform) {
-              platform.screenWidth = 1080;
-              platform.screenHeight = 1920;
-          }) {}
+    ScrollableViewsOn4x() : ScrollableViews(ScreenOf(1080, 1920)) {}
 };
 
 TEST_F(ScrollableViewsOn4x, TheContentMovesHalfAsFarAsTheFingerInPixels) {
