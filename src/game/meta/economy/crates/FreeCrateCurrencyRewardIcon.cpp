@@ -178,8 +178,10 @@ void FreeCrateCurrencyRewardIcon::UpdateAnimation() {
 
 void FreeCrateCurrencyRewardIcon::PlayDueSound() {
     const bool isFlight = m_Motion == Motion::Flight;
-    if (!m_IsSoundDue || m_AnimationRatio < (isFlight ? m_OnCollectClipStartRatio : BEAM_DOWN_SFX_TRIGGER_RATIO))
-        return;
+    // The collect sound once the flight reaches its ratio; the beam-down once a running reveal is past half way.
+    const bool isDue = isFlight ? m_AnimationRatio >= m_OnCollectClipStartRatio
+                                : m_IsAnimating && m_AnimationRatio > BEAM_DOWN_SFX_TRIGGER_RATIO;
+    if (!m_IsSoundDue || !isDue) return;
     m_IsSoundDue = false;
     isFlight ? AudioManager::Instance()->PlaySFX(m_OnCollectClip) : AudioManager::Instance()->PlayUISFX(m_BeamDownSFX);
 }
