@@ -50,24 +50,6 @@ std::vector<Ref<Graphic>> DrawnGraphics(GameObject& object) {
     return drawn;
 }
 
-Bounds WorldBounds(const CanvasRect& rect) {
-    Bounds bounds(rect.GetWorldCorners()[0], Vector3(0.0f));
-    for (const Vector3& corner : rect.GetWorldCorners()) bounds.Encapsulate(corner);
-    return bounds;
-}
-
-// Across the screen's plane, what the object and its children draw, renderers and canvas elements; none when nothing
-// of it is drawn.
-std::optional<Bounds> DrawnBounds(GameObject& object) {
-    std::optional<Bounds> drawn;
-    const auto add = [&](const Bounds& bounds) { drawn ? drawn->Encapsulate(bounds) : void(drawn = bounds); };
-    for (const Ref<Renderer>& renderer : object.GetComponentsInChildren<Renderer>()) {
-        if (renderer->IsVisible() && !dynamic_cast<const Canvas*>(renderer.Get())) add(renderer->GetBounds());
-    }
-    for (const Ref<Graphic>& graphic : DrawnGraphics(object)) add(WorldBounds(*graphic->GetRect()));
-    return drawn;
-}
-
 std::string PathOf(GameObject& object) {
     std::string path = object.Name();
     for (Ref<Transform> above = object.GetTransform()->Parent(); above; above = above->Parent())
@@ -97,6 +79,46 @@ std::pair<Rect, Rect> OnScreen(const Graphic& graphic) {
                             std::min(view.XMax(), fitted.XMax()), std::min(view.YMax(), fitted.YMax()));
     }
     return {*place, view};
+}
+
+/// The camera that draws an object's layer: of those that do, the one drawn first, which is the view's own.
+Ref<Camera> DrawingCamera(const GameObject& object) {
+    Ref<Camera> found;
+    for (const Ref<Camera>& camera : Camera::AllCameras()) {
+        if (!camera->IsActiveAndEnabled() || !camera->CullingMask().Contains(object.Layer())) continue;
+        if (!found || camera->Depth() < found->Depth()) found = camera;
+    }
+    return found;
+}
+
+// In screen pixels, what the object and its children draw, renderers as the camera of their layer shows them and
+// canvas elements as their canvas does, so that a part of the world and a part of the interface are compared where
+// they are seen; none when nothing of it is drawn.
+std::optional<Bounds> DrawnBounds(GameObject& object) {
+    std::optional<Bounds> drawn;
+    const auto add = [&](Vector2 min, Vector2 max) {
+        const Bounds bounds = Bounds::MinMax({min, 0.0f}, {max, 0.0f});
+        drawn ? drawn->Encapsulate(bounds) : void(drawn = bounds);
+    };
+    for (const Ref<Renderer>& renderer : object.GetComponentsInChildren<Renderer>()) {
+        if (!renderer->IsVisible() || dynamic_cast<const Canvas*>(renderer.Get())) continue;
+        const Ref<Camera> camera = DrawingCamera(*renderer->GetGameObject());
+        if (!camera) continue;
+        const Bounds world = renderer->GetBounds();
+        std::optional<std::pair<Vector2, Vector2>> seen;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+            const Vector2 point(camera->WorldToScreenPoint(world.center + sign * world.extents));
+            seen =
+                seen ? std::pair{glm::min(seen->first, point), glm::max(seen->second, point)} : std::pair{point, point};
+        }
+        add(seen->first, seen->second);
+    }
+    for (const Ref<Graphic>& graphic : DrawnGraphics(object)) {
+        const Rect place = OnScreen(*graphic).first;
+        add(place.Min(), place.Max());
+    }
+    return drawn;
 }
 
 }  // namespace
