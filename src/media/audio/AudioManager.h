@@ -13,7 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Event.h"
 #include "media/audio/LoopingSFX.h"
-#include "services/advertising/services/AdService.h"
+#include "platform/native/AdRewardInfo.h"
 
 struct SequentialClipData;
 
