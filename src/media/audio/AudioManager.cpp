@@ -12,7 +12,6 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/SceneManager.h"
 #include "platform/localization/service/ILocalizationService.h"
-#include "services/advertising/front/AdvertisementHelper.h"
 #include "services/settings/preferences/UserPreferences.h"
 
 using namespace Engine;
@@ -25,6 +24,11 @@ struct InstanceState {
     Ref<AudioManager> m_Instance;
     bool m_IsDestroyed = false;
 };
+
+std::vector<void (*)(AudioManager&)>& WakeHooks() {
+    static std::vector<void (*)(AudioManager&)> hooks;
+    return hooks;
+}
 
 void AddOnce(Event<bool>& event, const Action<bool>& handler) {
     event.Remove(handler);
@@ -60,9 +64,11 @@ void AudioManager::Awake() {
     m_VideoAudioSource = AddSource(m_VideoAudioVolume);
     DontDestroyOnLoad(GetGameObject());
     Cue::SetSoundPlayer({this, [this](ClipRef clip) { PlaySFX(clip); }});
-    // Whatever ends an advertisement, refused ones included, gives the sound back.
-    Tavix::Advertisements::AdvertisementHelper::OnAdResult().Add(this, &AudioManager::OnAdFinished);
-    Tavix::Advertisements::AdvertisementHelper::OnAdRewardResult().Add(this, &AudioManager::OnRewardAdFinished);
+    for (const auto hook : WakeHooks()) hook(*this);
+}
+
+void AudioManager::AddWakeHook(void (*hook)(AudioManager& manager)) {
+    WakeHooks().push_back(hook);
 }
 
 void AudioManager::OnDestroy() {

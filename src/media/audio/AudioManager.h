@@ -38,6 +38,9 @@ public:
     /// IsInstanceNull first.
     static Engine::Ref<AudioManager> Instance();
     static bool IsInstanceNull();
+    /// Called with each manager as it wakes, so that the layers above subscribe it to what they raise (the end of an
+    /// advertisement). Added at program start, before any manager wakes, and kept for the program's life.
+    static void AddWakeHook(void (*hook)(AudioManager& manager));
     /// Takes the player's switches as the flags only: no source changes and no event is raised. The settings apply
     /// the switches at load through MuteMusic, MuteSFX and EnableVO instead.
     void Initialize();

@@ -8,6 +8,7 @@
 #include "engine/base/AppState.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Strings.h"
+#include "media/audio/AudioManager.h"
 #include "persistence/config/IConfigurationSource.h"
 #include "persistence/save/SaveManager.h"
 #include "platform/device/TavixInternetReachability.h"
@@ -74,6 +75,15 @@ struct FrontState {
 FrontState& State() {
     return AppState<FrontState>();
 }
+
+// Whatever ends an advertisement, refused ones included, gives the sound back.
+[[maybe_unused]] const bool kIsSoundGivenBack = [] {
+    AudioManager::AddWakeHook([](AudioManager& audio) {
+        AdvertisementHelper::OnAdResult().Add(&audio, &AudioManager::OnAdFinished);
+        AdvertisementHelper::OnAdRewardResult().Add(&audio, &AudioManager::OnRewardAdFinished);
+    });
+    return true;
+}();
 
 bool Contains(const std::vector<std::string>& list, const std::string& name) {
     return std::ranges::find(list, name) != list.end();
