@@ -2,8 +2,6 @@
 
 #include "core/logging/Detavix.h"
 #include "engine/assets/Preferences.h"
-#include "media/audio/AudioManager.h"
-#include "media/voiceover/VoiceoverManager.h"
 #include "persistence/save/SaveManager.h"
 
 namespace TavixStudios::Settings::Configurations {
@@ -25,7 +23,20 @@ bool WithStoredType(const Value& value, Use use) {
     return false;
 }
 
+UserPreferences::AudioSwitches& Switches() {
+    static UserPreferences::AudioSwitches switches;
+    return switches;
+}
+
+void Apply(void (*audioSwitch)(bool), bool isEnabled) {
+    if (audioSwitch) audioSwitch(isEnabled);
+}
+
 }  // namespace
+
+void UserPreferences::SetAudioSwitches(AudioSwitches switches) {
+    Switches() = switches;
+}
 
 UserPreferences::Keys& UserPreferences::GetKeys() {
     return AppState<Keys>();
@@ -57,7 +68,7 @@ bool UserPreferences::MusicEnabled() {
 
 void UserPreferences::SetMusicEnabled(bool isEnabled, bool saveState) {
     if (saveState) Save(GetKeys().MusicEnabledKey, isEnabled);
-    AudioManager::Instance()->MuteMusic(!isEnabled);
+    Apply(Switches().music, isEnabled);
 }
 
 bool UserPreferences::SoundEffectsEnabled() {
@@ -66,7 +77,7 @@ bool UserPreferences::SoundEffectsEnabled() {
 
 void UserPreferences::SetSoundEffectsEnabled(bool isEnabled, bool saveState) {
     if (saveState) Save(GetKeys().SoundEffectsEnabledKey, isEnabled);
-    AudioManager::Instance()->MuteSFX(!isEnabled);
+    Apply(Switches().soundEffects, isEnabled);
 }
 
 bool UserPreferences::VoiceoversEnabled() {
@@ -75,10 +86,7 @@ bool UserPreferences::VoiceoversEnabled() {
 
 void UserPreferences::SetVoiceoversEnabled(bool isEnabled, bool saveState) {
     if (saveState) Save(GetKeys().VoiceoversEnabledKey, isEnabled);
-    AudioManager::Instance()->EnableVO(isEnabled);
-    // Its module may start later; the settings' start-up then applies the switch.
-    using TavixStudios::Voiceovers::VoiceoverManager;
-    if (!VoiceoverManager::IsInstanceNull()) VoiceoverManager::Instance()->SetIsEnabled(isEnabled);
+    Apply(Switches().voiceovers, isEnabled);
 }
 
 void UserPreferences::Load() {

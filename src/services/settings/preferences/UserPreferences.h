@@ -36,6 +36,15 @@ public:
         Engine::Event<std::string_view> PreferenceDeleted;
     };
 
+    /// How the audio switches reach the sound. Given from above at program start, before any Load; unset, a switch
+    /// is only stored.
+    struct AudioSwitches {
+        void (*music)(bool isEnabled) = nullptr;
+        void (*soundEffects)(bool isEnabled) = nullptr;
+        void (*voiceovers)(bool isEnabled) = nullptr;
+    };
+    static void SetAudioSwitches(AudioSwitches switches);
+
     static Keys& GetKeys();
     static Events& GetEvents();
 
