@@ -2,9 +2,20 @@
 
 #include "core/random/Root.h"
 #include "debug/DebugTools.h"
+#include "game/player/boosts/BoostController.h"
 #include "persistence/save/SaveManager.h"
 
 ENGINE_CLASS(DebugGUI, SingletonComponent<DebugGUI>);
+
+namespace {
+
+// The power-ups' overlay shows with the rest of the debug interface.
+[[maybe_unused]] const bool kIsBoostOverlayGated = [] {
+    BoostController::SetDebugOverlayGate(&DebugGUI::IsGUIOn);
+    return true;
+}();
+
+}  // namespace
 
 void DebugGUI::Initialize() {
     SingletonComponent::Initialize();

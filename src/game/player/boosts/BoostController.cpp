@@ -2,7 +2,6 @@
 
 #include <imgui.h>
 
-#include "debug/gui/DebugGUI.h"
 #include "engine/canvas/ImmediateGui.h"
 #include "engine/scene/SceneManager.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
@@ -22,6 +21,13 @@ namespace {
 
 constexpr float kSecondsPerLaserHit = 0.25f;
 
+using OverlayGate = bool (*)();
+
+OverlayGate& DebugOverlayGate() {
+    static OverlayGate isShown = nullptr;
+    return isShown;
+}
+
 }  // namespace
 
 ENGINE_CLASS(BoostController, Component);
@@ -33,6 +39,10 @@ void BoostController::Describe(Fields<BoostController>& fields) {
     fields.Required("m_MissileFiringComponent", &BoostController::m_MissileFiringComponent);
     fields.Required("m_LeftLaserFiringComponent", &BoostController::m_LeftLaserFiringComponent);
     fields.Required("m_RightLaserFiringComponent", &BoostController::m_RightLaserFiringComponent);
+}
+
+void BoostController::SetDebugOverlayGate(bool (*isShown)()) {
+    DebugOverlayGate() = isShown;
 }
 
 void BoostController::OnEnable() {
@@ -57,7 +67,8 @@ std::vector<BoostController::DebugLabel> BoostController::DebugLabels(Vector2 sc
 }
 
 void BoostController::DrawDebugOverlay() {
-    if (!DebugGUI::IsGUIOn() || m_ActiveBoosts.empty()) return;
+    const OverlayGate isShown = DebugOverlayGate();
+    if (!isShown || !isShown() || m_ActiveBoosts.empty()) return;
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
     constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
                                        ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |

@@ -51,6 +51,8 @@ public:
     };
     /// One per running power-up, from the middle of the screen down.
     std::vector<DebugLabel> DebugLabels(Engine::Vector2 screenSize) const;
+    /// Whether the debug overlay is drawn, given by the debug tools at program start; unset, it never is.
+    static void SetDebugOverlayGate(bool (*isShown)());
 
 protected:
     void OnEnable() override;
