@@ -16,7 +16,6 @@
 #include "persistence/save/SaveManagerTelemetry.h"
 #include "persistence/save/SecureFileStore.h"
 #include "persistence/save/SignedSaveFile.h"
-#include "platform/native/Utils.h"
 
 namespace TavixStudios::SaveManagerModule::FileStorage {
 namespace {
@@ -25,7 +24,16 @@ using Telemetry::SaveManagerTelemetry;
 using eEventType = SaveManagerTelemetry::eEventType;
 namespace TavixJson = JsonUtilities::TavixJson;
 
+EncryptedSaveFile::ExternalCopyWriter& ExternalCopy() {
+    static EncryptedSaveFile::ExternalCopyWriter writer = nullptr;
+    return writer;
+}
+
 }  // namespace
+
+void EncryptedSaveFile::SetExternalCopyWriter(ExternalCopyWriter writer) {
+    ExternalCopy() = writer;
+}
 
 EncryptedSaveFile::EncryptedSaveFile(std::string_view filePath, std::string_view filename)
     : m_FilePath(std::string(filePath) + "/"),
@@ -84,8 +92,8 @@ bool EncryptedSaveFile::Save() {
     if (m_Filename.empty() || !m_Hashtable || m_Hashtable->empty()) return false;
     const std::string text = TavixJson::jsonEncode(*m_Hashtable).value_or("");
     bool isExternalDone = true;
-    if (Android::AndroidFileStorage::IsExternalStorageWritable()) {
-        isExternalDone = Tavix::NativeUtilities::Utils::CreateLocalFile(".TavixGameFiles", "Data", text);
+    if (Android::AndroidFileStorage::IsExternalStorageWritable() && ExternalCopy()) {
+        isExternalDone = ExternalCopy()(".TavixGameFiles", "Data", text);
     }
     bool isWritten = !text.empty();
     if (isWritten) {

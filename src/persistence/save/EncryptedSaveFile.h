@@ -47,6 +47,11 @@ public:
     /// "0A 1B ...".
     static std::string BytesToString(std::string_view bytes);
     static bool SaveDataIsValid(std::string_view) { return true; }
+    /// How a save also writes the copy in the device's shared storage (folder, file name, text; true when written).
+    /// Given by the native utilities at program start; unset, no copy is written.
+    using ExternalCopyWriter = bool (*)(const std::string& folderPath, const std::string& fileName,
+                                        const std::string& text);
+    static void SetExternalCopyWriter(ExternalCopyWriter writer);
 
 private:
     std::string ReadText();

@@ -9,6 +9,7 @@
 #include "engine/device/Browser.h"
 #include "engine/device/NativeBridge.h"
 #include "engine/scene/GameObject.h"
+#include "persistence/save/EncryptedSaveFile.h"
 #include "platform/device/Device.h"
 #include "platform/device/TavixInternetReachability.h"
 #include "platform/native/NativePopupProxy.h"
@@ -21,6 +22,12 @@ namespace {
 Engine::Value CallUtils(std::string_view method, const Engine::List& arguments = {}) {
     return Call(Utils::JAVA_CLASS, method, arguments);
 }
+
+// The earlier save file keeps its copy in the device's shared storage.
+[[maybe_unused]] const bool kIsExternalCopyWritten = [] {
+    TavixStudios::SaveManagerModule::FileStorage::EncryptedSaveFile::SetExternalCopyWriter(&Utils::CreateLocalFile);
+    return true;
+}();
 
 }  // namespace
 
