@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
+#include "persistence/cloud/CloudSyncListener.h"
 #include "persistence/save/SaveManager.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/cameras/SceneCameraSetup.h"
@@ -44,6 +45,17 @@ public:
 private:
     bool& m_Flag;
 };
+
+// The cloud's listener follows the flow's changes of view.
+[[maybe_unused]] const bool kIsFollowedByTheCloud = [] {
+    TavixStudios::CloudStorage::CloudSyncListener::SetFlow(
+        {.current =
+             [] {
+                 return FlowManager::IsInstanceNull() ? Ref<ISubject>() : Ref<ISubject>(FlowManager::Instance().Get());
+             },
+         .fromParameter = ActionNode::FROM_PARAM});
+    return true;
+}();
 
 }  // namespace
 
