@@ -4,8 +4,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/device/NativeBridge.h"
 #include "engine/scene/GameObject.h"
-#include "ui/flow/dialogs/DialogBuilder.h"
-#include "ui/flow/screens/FlowManager.h"
 
 namespace Tavix::NativeUtilities {
 
@@ -15,6 +13,11 @@ namespace {
 
 void MissingMicrophone() {
     Detavix::LogError("Missing REQUIRES_MICROPHONE define for TavixMicrophone");
+}
+
+NativeListener::Screens& GivenScreens() {
+    static NativeListener::Screens screens;
+    return screens;
 }
 
 }  // namespace
@@ -53,18 +56,16 @@ void TavixMicrophone::GetDeviceCaps(const std::string&, int& minFreq, int& maxFr
     maxFreq = 1;
 }
 
+void NativeListener::SetScreens(Screens screens) {
+    GivenScreens() = screens;
+}
+
 void NativeListener::TriggerFlowAction(std::string_view action, const Engine::Table& parameters) {
-    FlowManager::Instance()->TriggerAction(action, parameters);
+    if (GivenScreens().triggerFlowAction) GivenScreens().triggerFlowAction(action, parameters);
 }
 
 void NativeListener::BuildDialogBox(std::string_view confirmationButtonText, std::string_view message) {
-    using TavixStudios::TavixUI::Views::Dialogs::DialogBuilder;
-    const auto dialog = DialogBuilder::Create();
-    dialog->SetIsLocalized(true);
-    dialog->SetMessageText(std::string(message));
-    dialog->SetConfirmButtonText(std::string(confirmationButtonText));
-    dialog->Confirmed.Add([] { FlowManager::Instance()->TriggerAction("CLOSE"); });
-    dialog->ShowDialog();
+    if (GivenScreens().buildDialogBox) GivenScreens().buildDialogBox(confirmationButtonText, message);
 }
 
 }  // namespace Tavix::NativeUtilities

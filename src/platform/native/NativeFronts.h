@@ -47,6 +47,15 @@ public:
 
 /// A base for components that hear native plugins, with a way to the screen flow.
 class NativeListener : public Engine::Component {
+public:
+    /// How a listener reaches the screens. Given by the screen flow at program start; unset, nothing is triggered or
+    /// shown.
+    struct Screens {
+        void (*triggerFlowAction)(std::string_view action, const Engine::Table& parameters) = nullptr;
+        void (*buildDialogBox)(std::string_view confirmationButtonText, std::string_view message) = nullptr;
+    };
+    static void SetScreens(Screens screens);
+
 protected:
     static void TriggerFlowAction(std::string_view action, const Engine::Table& parameters = {});
     /// A one-button message box whose button closes it.

@@ -9,6 +9,7 @@
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "persistence/cloud/CloudSyncListener.h"
 #include "persistence/save/SaveManager.h"
+#include "platform/native/NativeFronts.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/cameras/SceneCameraSetup.h"
 #include "ui/flow/loading/LoadingScreen.h"
@@ -54,6 +55,26 @@ private:
                  return FlowManager::IsInstanceNull() ? Ref<ISubject>() : Ref<ISubject>(FlowManager::Instance().Get());
              },
          .fromParameter = ActionNode::FROM_PARAM});
+    return true;
+}();
+
+// The device's native callbacks move the flow and show its messages.
+[[maybe_unused]] const bool kIsReachedByNativeCallbacks = [] {
+    Tavix::NativeUtilities::NativeListener::SetScreens(
+        {.triggerFlowAction =
+             [](std::string_view action, const Table& parameters) {
+                 FlowManager::Instance()->TriggerAction(action, parameters);
+             },
+         .buildDialogBox =
+             [](std::string_view confirmationButtonText, std::string_view message) {
+                 using TavixStudios::TavixUI::Views::Dialogs::DialogBuilder;
+                 const auto dialog = DialogBuilder::Create();
+                 dialog->SetIsLocalized(true);
+                 dialog->SetMessageText(std::string(message));
+                 dialog->SetConfirmButtonText(std::string(confirmationButtonText));
+                 dialog->Confirmed.Add([] { FlowManager::Instance()->TriggerAction("CLOSE"); });
+                 dialog->ShowDialog();
+             }});
     return true;
 }();
 
