@@ -6,9 +6,20 @@
 #include "platform/native/NativeFronts.h"
 #include "platform/native/NativePopupProxy.h"
 #include "platform/native/Utils.h"
-#include "telemetry/attribution/SearchAdAttributionDetailsListener.h"
 
 namespace Tavix::NativeUtilities {
+namespace {
+
+NativeUtilitiesInitializer::AttributionListener& Attribution() {
+    static NativeUtilitiesInitializer::AttributionListener listener;
+    return listener;
+}
+
+bool AttributionListenerExists() {
+    return Attribution().exists && Attribution().exists();
+}
+
+}  // namespace
 
 ENGINE_CLASS(NativeUtilitiesSettings, Initialization::ModuleSettings);
 ENGINE_CLASS(NativeUtilitiesInitializer, Initialization::ModuleInitializer<NativeUtilitiesSettings>);
@@ -20,6 +31,10 @@ void NativeUtilitiesSettings::Describe(Engine::Fields<NativeUtilitiesSettings>& 
     fields.Optional("m_StorageErrorButtonKey", &NativeUtilitiesSettings::m_StorageErrorButtonKey);
     fields.Optional("m_StorageErrorMessageKey", &NativeUtilitiesSettings::m_StorageErrorMessageKey);
     fields.Optional("m_StorageErrorTitleKey", &NativeUtilitiesSettings::m_StorageErrorTitleKey);
+}
+
+void NativeUtilitiesInitializer::SetAttributionListener(AttributionListener listener) {
+    Attribution() = listener;
 }
 
 std::string NativeUtilitiesInitializer::GetLocalizedText(std::string_view key, std::string_view defaultValue) {
@@ -45,13 +60,13 @@ void NativeUtilitiesInitializer::InitializeModule() {
         return;
     }
     if (m_Settings->m_IsNativeAudioEnabled) NativeAudio::Init();
-    if (m_Settings->m_IsSearchAdAttributionEnabled && SearchAdAttributionDetailsListener::IsInstanceNull())
-        SearchAdAttributionDetailsListener::PrewarmInstance();
+    if (m_Settings->m_IsSearchAdAttributionEnabled && !AttributionListenerExists() && Attribution().make)
+        Attribution().make();
     OnSuccess();
 }
 
 bool NativeUtilitiesInitializer::IsModuleInitialized() const {
-    return !SearchAdAttributionDetailsListener::IsInstanceNull();
+    return AttributionListenerExists();
 }
 
 }  // namespace Tavix::NativeUtilities

@@ -26,6 +26,13 @@ public:
                                                 Engine::Action<> onConfirm);
     /// The localized text, or the default while no localization service is registered.
     static std::string GetLocalizedText(std::string_view key, std::string_view defaultValue);
+    /// Whether the search-ad attribution listener exists, and how to make it. Given by the listener at program start;
+    /// unset, none ever exists.
+    struct AttributionListener {
+        bool (*exists)() = nullptr;
+        void (*make)() = nullptr;
+    };
+    static void SetAttributionListener(AttributionListener listener);
 
 protected:
     void InitializeModule() override;

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "persistence/json/TavixJson.h"
 #include "persistence/save/SaveManager.h"
+#include "platform/native/NativeUtilitiesInitializer.h"
 #include "telemetry/front/TavixTelemetry.h"
 #include "telemetry/module/TavixTelemetryWrapperConfiguration.h"
 #include "telemetry/network/TavixNetworkTelemetry.h"
@@ -19,6 +20,14 @@ namespace {
 struct Clicked {
     bool userClickedOnSearchAd = false;
 };
+
+// The native utilities' start makes the listener.
+[[maybe_unused]] const bool kIsMadeByTheNativeUtilities = [] {
+    Tavix::NativeUtilities::NativeUtilitiesInitializer::SetAttributionListener(
+        {.exists = [] { return !SearchAdAttributionDetailsListener::IsInstanceNull(); },
+         .make = [] { SearchAdAttributionDetailsListener::PrewarmInstance(); }});
+    return true;
+}();
 
 bool AreAttributesEnabled() {
     const auto configuration = TavixTelemetry::Configuration();
