@@ -10,7 +10,6 @@
 #include "engine/device/Screen.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/net/WebRequest.h"
-#include "game/meta/economy/store/CustomStoreView.h"
 #include "persistence/json/TavixJson.h"
 #include "persistence/save/SaveManager.h"
 #include "platform/device/Device.h"
@@ -38,6 +37,13 @@ struct NetworkTelemetry {
 
 NetworkTelemetry& State() {
     return AppState<NetworkTelemetry>();
+}
+
+using StoreOpenedEvent = Event<>& (*)();
+
+StoreOpenedEvent& StoreOpened() {
+    static StoreOpenedEvent storeOpened = nullptr;
+    return storeOpened;
 }
 
 std::string TrueOrFalse(bool value) {
@@ -257,6 +263,10 @@ void TavixNetworkTelemetry::SetHardwareInfoProperties() {
     set("VOLUME_LEVEL", std::to_string(static_cast<int>(Utils::GetDeviceVolume() * 100.0f)) + "%");
 }
 
+void TavixNetworkTelemetry::SetStoreOpenedEvent(Event<>& (*storeOpened)()) {
+    StoreOpened() = storeOpened;
+}
+
 void TavixNetworkTelemetry::SetStoreExposed() {
     const auto saves = SaveManager::Instance();
     TavixNetworkTracking& record = Record();
@@ -265,7 +275,8 @@ void TavixNetworkTelemetry::SetStoreExposed() {
         saves->Remove(STORE_EXPOSED_KEY);
     }
     if (!State().storeHandler) State().storeHandler = std::make_shared<int>();
-    CustomStoreView::OnStoreViewOpened().Add(State().storeHandler, [] {
+    if (!StoreOpened()) return;
+    StoreOpened()().Add(State().storeHandler, [] {
         TavixNetworkTracking& opened = Record();
         ++opened.StoreExposed;
         SaveRecord();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/DateTime.h"
+#include "engine/base/Event.h"
 #include "engine/base/Value.h"
 #include "engine/device/SystemInfo.h"
 
@@ -20,6 +21,9 @@ public:
     static void LogInstall();
     static void Launch();
     static void SetStoreExposed();
+    /// The event that the store raises as it opens, which SetStoreExposed counts. Given by the store at program start;
+    /// unset, openings are not counted.
+    static void SetStoreOpenedEvent(Engine::Event<>& (*storeOpened)());
     static void LogIdentifySource();
     static void PostAttributionTokenEvent(const std::string& token);
     static bool GetIsLandscape();

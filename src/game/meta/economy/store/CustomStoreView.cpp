@@ -7,6 +7,7 @@
 #include "game/meta/economy/store/StoreScrollData.h"
 #include "game/meta/progression/offers/UpsellController.h"
 #include "game/meta/progression/profile/PlayerProfile.h"
+#include "telemetry/network/TavixNetworkTelemetry.h"
 #include "ui/flow/navigation/NavBarUI.h"
 #include "ui/flow/navigation/PersistentObjectManager.h"
 #include "ui/flow/screens/FlowManager.h"
@@ -24,6 +25,12 @@ namespace {
 struct StoreEvents {
     Event<> opened;
 };
+
+// The maker network counts the store's openings.
+[[maybe_unused]] const bool kAreOpeningsCounted = [] {
+    TavixNetworkTelemetry::SetStoreOpenedEvent(&CustomStoreView::OnStoreViewOpened);
+    return true;
+}();
 
 Ref<NavBarUI> NavBar() {
     return PersistentObjectManager::Instance()->PersistentNavBarUI();
