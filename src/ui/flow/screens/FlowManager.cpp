@@ -5,8 +5,6 @@
 #include "engine/assets/Screens.h"
 #include "engine/device/Window.h"
 #include "engine/input/Input.h"
-#include "game/meta/economy/heroes/PlayerCarsDataManager.h"
-#include "game/meta/progression/tutorial/FTUXManager.h"
 #include "persistence/cloud/CloudSyncListener.h"
 #include "persistence/save/SaveManager.h"
 #include "platform/native/NativeFronts.h"
@@ -17,11 +15,15 @@
 #include "ui/flow/screens/View.h"
 
 using namespace Engine;
-using TavixStudios::Velkar::FTUX::FTUXManager;
 
 namespace {
 
 constexpr std::string_view kStartUpScene = "Initialization";
+
+FlowManager::FirstRunRedirect& GivenFirstRunRedirect() {
+    static FlowManager::FirstRunRedirect redirect = nullptr;
+    return redirect;
+}
 
 /// The first writer of a key wins.
 void Merge(Table& into, const Table& from) {
@@ -81,6 +83,10 @@ private:
 }  // namespace
 
 ENGINE_CLASS(FlowManager, SingletonComponent<FlowManager>);
+
+void FlowManager::SetFirstRunRedirect(FirstRunRedirect redirect) {
+    GivenFirstRunRedirect() = redirect;
+}
 
 void FlowManager::Describe(Fields<FlowManager>& fields) {
     fields.Method("OnOrientationChange", &FlowManager::OnOrientationChange);
@@ -321,12 +327,9 @@ std::string FlowManager::ChooseTarget(Change& change) {
         return isDefined;
     };
 
-    // A new player's first run starts without the menus, behind the loading screen. The action is copied, so
-    // that the shared node keeps its own loading flag for later.
-    if (target == FlowManagerUtility::CHARACTER_SELECT && !FTUXManager::IsInstanceNull() &&
-        FTUXManager::Instance()->IsFirstLoop() && redirect(FlowManagerUtility::GAME_SCENE)) {
-        SaveManager::Instance()->Save(PlayerCarsDataManager::PREVIOUS_SELECTED_CHARACTER_KEY,
-                                      EnumName(FTUXManager::Instance()->StartingCharacter()));
+    // A new player's first run starts without the menus, behind the loading screen. The action is copied, so that
+    // the shared node keeps its own loading flag for later.
+    if (const FirstRunRedirect firstRun = GivenFirstRunRedirect(); firstRun && firstRun(target, redirect)) {
         auto loadingCopy = std::make_shared<ActionNode>(*change.action);
         loadingCopy->Loading = true;
         change.action = std::move(loadingCopy);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/patterns/SingletonComponent.h"
 #include "engine/base/Event.h"
 #include "engine/scene/SceneManager.h"
@@ -44,6 +46,12 @@ public:
     void Launch(std::string_view path, std::string_view initialViewKey);
     /// From the start-up scene this displays the initial view, and from a view's own scene that view.
     void LaunchFromScene(Engine::Ref<Engine::Scene> scene);
+
+    /// May send an action to another view than its own, behind the loading screen: given the target and a way to
+    /// redirect (false when no such view is defined), true when it redirected. Given by the tutorial at program start,
+    /// which takes a new player's first run straight into the game; unset, every action goes to its own view.
+    using FirstRunRedirect = bool (*)(std::string_view target, const std::function<bool(std::string_view)>& redirect);
+    static void SetFirstRunRedirect(FirstRunRedirect redirect);
 
     /// True when the change has begun. While the flow is busy an action is dropped, unless the file has it queued.
     bool TriggerAction(std::string_view actionKey, const Engine::Table& parameters = {},

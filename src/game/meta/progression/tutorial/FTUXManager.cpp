@@ -10,6 +10,8 @@
 #include "game/meta/progression/missions/slots/MissionSaveKeys.h"
 #include "persistence/save/SaveManager.h"
 #include "telemetry/game/Telemetry.h"
+#include "ui/flow/screens/FlowManager.h"
+#include "ui/flow/screens/FlowManagerUtility.h"
 
 using namespace Engine;
 
@@ -18,6 +20,22 @@ namespace {
 
 constexpr char DATA_SEPARATOR_KEY = ';';
 constexpr char STATUS_SEPARATOR_KEY = '=';
+
+/// A new player's first run goes from the hero choice straight into the game, with the starting hero.
+bool RedirectFirstRun(std::string_view target, const std::function<bool(std::string_view)>& redirect) {
+    if (target != FlowManagerUtility::CHARACTER_SELECT || FTUXManager::IsInstanceNull() ||
+        !FTUXManager::Instance()->IsFirstLoop() || !redirect(FlowManagerUtility::GAME_SCENE)) {
+        return false;
+    }
+    SaveManager::Instance()->Save(PlayerCarsDataManager::PREVIOUS_SELECTED_CHARACTER_KEY,
+                                  EnumName(FTUXManager::Instance()->StartingCharacter()));
+    return true;
+}
+
+[[maybe_unused]] const bool kIsFirstRunRedirected = [] {
+    FlowManager::SetFirstRunRedirect(&RedirectFirstRun);
+    return true;
+}();
 
 std::vector<std::string> ParseList(std::string_view text) {
     return Strings::Split(text, DATA_SEPARATOR_KEY, Strings::Empty::Remove);
