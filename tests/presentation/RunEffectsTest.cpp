@@ -81,6 +81,18 @@ TEST_F(RunEffectsTest, ACaptureTakenAfterTheWindowChangesShapeHoldsTheNewView) {
     EXPECT_EQ(picture(), Vector2Int(540, 960));
     Window::Current().ResizeOffscreen({1920, 1080});
     EXPECT_EQ(picture(), Vector2Int(810, 1080));
+
+    // A picture frozen before the window changes is taken again at the new size, not stretched over the new view.
+    PostProcessEffect::OfMainCamera()->TakeCapture();
+    const auto quad = CameraManager::Instance()->GUICamera()->GetComponentInChildren<MeshRenderer>();
+    Window::Current().ResizeOffscreen({2560, 1080});
+    Step();
+    EXPECT_TRUE(quad->IsEnabled());
+    EXPECT_EQ(Vector2Int(quad->SharedMaterial()->MainTexture()->Size()), Vector2Int(810, 1080)) << "pillar-boxed 3:4";
+    Window::Current().ResizeOffscreen({540, 960});
+    Step();
+    EXPECT_EQ(Vector2Int(quad->SharedMaterial()->MainTexture()->Size()), Vector2Int(540, 960));
+    PostProcessEffect::OfMainCamera()->ReleaseCapture();
 }
 
 TEST_F(RunEffectsTest, AWorldMaskStandsAtItsAnchorScaledByTheObjectOrTheAnchor) {

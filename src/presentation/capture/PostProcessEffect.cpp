@@ -33,9 +33,15 @@ void PostProcessEffect::Awake() {
 }
 
 // A window resized under a frozen picture takes a new one, at its new size and shape, of the world the picture froze:
-// the old one would be stretched over the new view, and blurred when the window has grown.
+// the old one would be stretched over the new view, and blurred when the window has grown. It is taken once the
+// cameras have been fitted to the new shape, which may come after this: taken at once, it kept the old view's share
+// of the new window and was squeezed or cut into the new view.
 void PostProcessEffect::OnScreenResized() {
-    if (m_CaptureQuad->IsEnabled()) TakeCapture();
+    m_IsRetakeDue = m_CaptureQuad->IsEnabled();
+}
+
+void PostProcessEffect::LateUpdate() {
+    if (std::exchange(m_IsRetakeDue, false) && m_CaptureQuad->IsEnabled()) TakeCapture();
 }
 
 void PostProcessEffect::Start() {

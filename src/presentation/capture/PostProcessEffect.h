@@ -31,6 +31,7 @@ private:
     void Awake() override;
     void Start() override;
     void OnScreenResized();
+    void LateUpdate() override;
 
     bool IsPostProcessing() const { return m_PostProcessEnabled && !m_IsLowEndDevice; }
     void FitCaptureQuad();
@@ -46,4 +47,5 @@ private:
     float m_ScreenSizeMultiplier = 1.0f;
     bool m_IsLowEndDevice = false;
     bool m_IsCapturing = false;
+    bool m_IsRetakeDue = false;  // the window has changed its size under the frozen picture
 };
