@@ -1,8 +1,12 @@
 #include "engine/assets/Resources.h"
+#include "engine/device/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Instantiate.h"
 #include "game/enemies/flying/FlyingBossAnimationHandler.h"
+#include "game/enemies/flying/FlyingBossEntity.h"
 #include "game/enemies/flying/HeliFiringComponent.h"
 #include "game/enemies/flying/PlanePatterns.h"
+#include "presentation/cameras/CameraManager.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -119,6 +123,34 @@ TEST_F(FlyingBossAnimationTest, ATransformationCutShortByItsEndCarriesNothingOn)
     transform();
     DestroyImmediate(handler->GetGameObject());
     EXPECT_EQ(calls, 0) << "a dying boss must not choose its next move, nor play its sounds";
+}
+
+class FlyingBossBarTest : public EngineTest {};
+
+// The run's counters take the same depth of the interface in every shape, a larger share of a squarer view: a boss
+// high in the view keeps its health bar below them, and one lower down keeps the bar where it was made.
+TEST_F(FlyingBossBarTest, AHighBossKeepsItsHealthBarBelowTheCounters) {
+    for (const Vector2Int& window : {Vector2Int(540, 960), Vector2Int(1366, 768)}) {
+        Window::Current().ResizeOffscreen(window);
+        CameraManager::Init();
+        const Ref<Camera> view = CameraManager::Instance()->MainCamera();
+        const Ref<Camera> interface = CameraManager::Instance()->GUICamera();
+        const float top = view->GetTransform()->Position().y + view->OrthographicSize();
+        const float counters =
+            2 * view->OrthographicSize() * FlyingBossEntity::COUNTERS_DEPTH / (2 * interface->OrthographicSize());
+        const auto boss =
+            Instantiate(Resources::Load<GameObject>("Prefabs/GameEntities/Enemies/Bosses/Boss_PlanePelta_1"));
+        const Ref<Transform> anchor = boss->GetTransform()->Find("HealthBar");
+        const float above = anchor->Position().y - boss->GetTransform()->Position().y;
+        boss->GetTransform()->SetPosition({0, top - above, 0});  // its bar at the very top
+        Step();
+        EXPECT_LE(anchor->Position().y, top - counters + 0.01f) << window.x;
+        boss->GetTransform()->SetPosition({0, top - above - 2 * counters, 0});
+        Step();
+        EXPECT_NEAR(anchor->Position().y, top - 2 * counters, 0.01f) << window.x;
+        Destroy(boss);
+        Step();
+    }
 }
 
 }  // namespace
