@@ -118,13 +118,9 @@ std::string EditorDevice::ToString() const {
 
 // ---- The internal network
 
-std::vector<std::string> NetworkConfiguration::DefaultHostUrls() {
-    return {"https://files.tavix.internal/internaldevice.json", "https://192.168.1.10/internaldevice.json"};
-}
-
 void NetworkConfiguration::LoadFromJsonFile(const TavixStudios::JsonUtilities::JSONFile& document) {
     if (!document.HasValues() || document.Values().empty()) return;
-    m_Enabled = document.GetValue("Enabled", false);
+    m_Enabled = document.GetValue("Enabled", true);
     m_PublicKey = document.GetValue("PublicKey", std::string());
     if (document.ContainsKey("HostUrls")) {
         m_HostUrls.clear();

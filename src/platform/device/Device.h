@@ -79,13 +79,11 @@ public:
 private:
     void LoadFromJsonFile(const TavixStudios::JsonUtilities::JSONFile& document) override;
 
-    // Off until the data server's document switches it on: this record keeps no local copy, and the game knows of
-    // no internal network of its own.
-    bool m_Enabled = false;
-    std::vector<std::string> m_HostUrls = DefaultHostUrls();
+    // The game ships with no internal host and no key of its own: until the data server's document names them there
+    // is nothing to try, and the check ends at once without a request.
+    bool m_Enabled = true;
+    std::vector<std::string> m_HostUrls;
     std::string m_PublicKey;
-
-    static std::vector<std::string> DefaultHostUrls();
 };
 
 /// Accepts only a server whose certificate carries this public key.

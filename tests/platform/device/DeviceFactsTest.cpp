@@ -48,13 +48,15 @@ TEST_F(DeviceTest, TheStudiosDevicesAreKnownByNameOrMarkerFile) {
     EXPECT_THROW(AndroidDevice::HasTavixGameFile(""), Engine::ArgumentNull);
 }
 
-TEST_F(DeviceTest, WithoutTheServersDocumentNoRequestIsSentAndTheCheckCompletesAtOnce) {
+TEST_F(DeviceTest, OffTheLocalNetworkTheCheckCompletesAtOnce) {
     const auto counter = std::make_shared<int>(0);
     Device::FileRequestComplete().Add({counter, [counter] { ++*counter; }});
+    NetworkFileRequest::Configuration()->LoadFromJsonString(
+        R"({"PublicKey": "AB", "HostUrls": ["https://127.0.0.1:9/internaldevice.json"]})");
+    ASSERT_TRUE(NetworkFileRequest::Configuration()->Enabled());
     Device::UpdateStatus();
     Device::UpdateStatus();
     EXPECT_EQ(*counter, 2);
-    EXPECT_FALSE(NetworkFileRequest::Configuration()->Enabled());
     EXPECT_FALSE(Device::IsInternal());
 }
 
@@ -96,9 +98,19 @@ TEST_F(InternalNetworkTest, IsProvedByAHostThatGivesTheFile) {
         EXPECT_EQ(*counter, announced) << document;
         return Device::IsInternal();
     };
+    // Without the server's document there is no host to try, so the check ends at once and asks nobody.
+    const Engine::Ref<NetworkConfiguration> configuration = NetworkFileRequest::Configuration();
+    EXPECT_TRUE(configuration->Enabled());
+    EXPECT_TRUE(configuration->HostUrls().empty());
+    EXPECT_TRUE(configuration->PublicKey().empty());
+    Device::UpdateStatus();
+    EXPECT_EQ(*counter, 1);
+    EXPECT_FALSE(Device::IsInternal());
+    EXPECT_EQ(asked, 0);
+
+    // A document that names hosts and a key runs the check unless it switches it off.
     const auto hosts = [&](std::string_view a, std::string_view b, std::string_view key) {
-        return fmt::format(R"({{"Enabled": true, "PublicKey": "{}", "HostUrls": ["{}{}", "{}{}"]}})", key, host, a,
-                           host, b);
+        return fmt::format(R"({{"PublicKey": "{}", "HostUrls": ["{}{}", "{}{}"]}})", key, host, a, host, b);
     };
     EXPECT_FALSE(check(R"({"Enabled": false, "HostUrls": [")" + host + R"(/internaldevice.json"]})", 2));
     EXPECT_EQ(asked, 0);
