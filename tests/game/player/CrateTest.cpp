@@ -5,6 +5,7 @@
 #include "game/player/boosts/BoostDataManager.h"
 #include "game/player/pickups/Crate.h"
 #include "game/player/pickups/HardCurrencySpawnController.h"
+#include "game/player/pickups/ObjectClusterPickup.h"
 #include "game/player/pickups/Pickup.h"
 #include "game/player/pickups/PickupController.h"
 #include "support/EngineTest.h"
@@ -25,7 +26,7 @@ protected:
         SeededRandom::Root::Initialize(1);  // the premium currency's rationing draws from it as it wakes
         m_Gems->GetGameObject()->SetActive(true);
         m_Pools->Init();
-        for (const ePickup kind : {SOFT_CURRENCY_PICKUP, SHIELD_PICKUP, HARD_CURRENCY_PICKUP}) {
+        for (const ePickup kind : {SOFT_CURRENCY_PICKUP, SHIELD_PICKUP, HARD_CURRENCY_PICKUP, SOFT_CURRENCY_BUNDLE}) {
             const std::string path = CarUtilities::GetPickupPath(kind);
             m_Pools->CreatePickupPool(path, Resources::Load<GameObject>(path), 4);
         }
@@ -65,6 +66,21 @@ TEST_F(CrateTest, ACrateGivesCoinsInPlaceOfAPowerUpAlreadyOnTheRoadUnlessItHasNo
     m_Pickups->OnScreenPickups.push_back(m_Pools->GetPickup(CarUtilities::GetPickupPath(SHIELD_PICKUP)));
     EXPECT_EQ(Drop("ShieldOrCoins"), SOFT_CURRENCY_PICKUP);
     EXPECT_EQ(Drop("ShieldOnly"), SHIELD_PICKUP);
+}
+
+// The world is moved back to the origin under the run's objects; a coin in mid-throw goes along with it.
+TEST_F(CrateTest, ACoinInMidThrowLandsBesideItsBundleThoughTheWorldShifts) {
+    const auto bundle = m_Pools->GetPickup(CarUtilities::GetPickupPath(SOFT_CURRENCY_BUNDLE));
+    bundle->GetTransform()->SetPosition(Vectors::Zero);
+    bundle->SeedRandom(std::make_shared<SeededRandom::Random>(1));
+    bundle->Initialize(nullptr);
+    ASSERT_FALSE(m_Pickups->NotInSegmentPickups.empty());
+    RunFor(0.2f);
+    m_Pickups->GetTransform()->Translate({0.0f, -5000.0f, 0.0f});
+    RunFor(1.0f);
+    for (const Ref<Pickup>& coin : m_Pickups->NotInSegmentPickups) {
+        EXPECT_LE(glm::length(Vector2(coin->GetTransform()->Position()) - Vector2(0.0f, -5000.0f)), 2.0f);
+    }
 }
 
 }  // namespace
