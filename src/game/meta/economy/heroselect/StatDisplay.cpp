@@ -1,4 +1,7 @@
 #include "game/meta/economy/heroselect/StatDisplay.h"
+
+#include <utility>
+
 #include "game/meta/progression/tutorial/hints/HintGuide.h"
 
 #include "core/time/DelayCall.h"
@@ -23,6 +26,7 @@
 #include "game/meta/progression/offers/UpsellController.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "platform/device/HardwareManager.h"
+#include "presentation/cameras/CameraManager.h"
 #include "presentation/ramps/MultiColorRampInitilizer.h"
 #include "telemetry/game/Telemetry.h"
 #include "ui/flow/screens/FlowManager.h"
@@ -115,16 +119,34 @@ void StatDisplay::ListenToTimeline(bool isListening) {
 
 // ---- Following the carousel ----
 
-void StatDisplay::SetUpCarousel() {
-    const float padding = HardwareUtilities::IsIphoneX()            ? IPHONEX_SCROLLER_PADDING
-                          : HardwareManager::Instance()->IsTablet() ? IPAD_SCROLLER_PADDING
-                                                                    : IPHONE_SCROLLER_PADDING;
+float StatDisplay::CarouselPadding() {
+    return HardwareUtilities::IsIphoneX()            ? IPHONEX_SCROLLER_PADDING
+           : HardwareManager::Instance()->IsTablet() ? IPAD_SCROLLER_PADDING
+                                                     : IPHONE_SCROLLER_PADDING;
+}
+
+bool StatDisplay::IsCarouselFitted() const {
+    return m_ScrollItemController->FixedPadding() == CarouselPadding() &&
+           m_ScrollItemController->GetTransform()->WorldScale() == m_FittedCarouselScale;
+}
+
+void StatDisplay::FitCarousel() {
+    const float padding = CarouselPadding();
+    m_FittedCarouselScale = m_ScrollItemController->GetTransform()->WorldScale();
     m_ScrollItemController->SetFixedPadding(padding);
     m_ScrollDistanceToHide = padding / 2;
     // The list stops its end cards one padding inside these points, which lets them just pass the centre.
     const Vector3 centre = m_ScrollItemController->CenterPoint()->Position();
     m_ScrollItemController->BeginClippingPoint()->SetPosition(Vectors::WithX(centre, kOverscroll - padding));
     m_ScrollItemController->EndClippingPoint()->SetPosition(Vectors::WithX(centre, padding - kOverscroll));
+}
+
+void StatDisplay::SetUpCarousel() {
+    FitCarousel();
+    // A resized window scales the carousel with the rest of the screen, which would bring the cards closer or push
+    // them apart: it is laid out again on the card in focus, as it would have been in a view of that size. On the
+    // next frame, once the screen has taken its new scale.
+    CameraManager::OnOrthograpicCameraSizeChanged().Add(this, [this] { m_IsCarouselFitDue = true; });
 
     const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
     m_CurrentCharacter = heroes->PreviouslySelectedCharacter();
@@ -217,6 +239,11 @@ void StatDisplay::SetControlsActive(bool isActive) {
 }
 
 void StatDisplay::Update() {
+    if (std::exchange(m_IsCarouselFitDue, false) && !IsCarouselFitted()) {
+        const int index = m_ScrollItemController->GetSelectedComponentIndex();
+        FitCarousel();
+        m_ScrollItemController->SnapToItem(std::max(index, 0));
+    }
     if (!m_CharacterPanelInFocus || m_IsPanelHidden) return;
     if (std::abs(m_CharacterPanelInFocus->GetTransform()->Position().x) <= m_ScrollDistanceToHide) return;
 

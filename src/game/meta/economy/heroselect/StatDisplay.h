@@ -65,6 +65,10 @@ private:
     void Update() override;
     void ListenToTimeline(bool isListening);
     void SetUpCarousel();
+    /// The gap between the cards and the carousel's ends, in world units, for the view as it now is.
+    void FitCarousel();
+    static float CarouselPadding();
+    bool IsCarouselFitted() const;
 
     void OnSnapped();
     void OnCarouselTouched(const ScrollTouchController& touch);
@@ -112,6 +116,8 @@ private:
     Engine::Ref<ScrollDataItem> m_StartScrollingItemDataItem;  // selected when the present touch began
     float m_ScrollDistanceToHide = 0;
     bool m_IsPanelHidden = false;
-    bool m_IsPurchasing = false;  // from the payment to the end of its sequence
+    Engine::Vector3 m_FittedCarouselScale{0};
+    bool m_IsCarouselFitDue = false;  // the view has changed size since the carousel was laid out
+    bool m_IsPurchasing = false;      // from the payment to the end of its sequence
     int m_DelayCallID = -1;
 };
