@@ -4,9 +4,11 @@
 
 #include "engine/assets/Preferences.h"
 #include "engine/assets/Resources.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/device/Application.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -296,6 +298,7 @@ TEST_F(VideoPlayerViewTest, ADragSeeksAndLeavesThePlayerAsItFoundIt) {
 namespace {
 
 TEST_F(VideoControlsTest, TheOverlayOfTheVideoViewTakesTaps) {
+    CameraManager::Init();  // the overlay stands in front of the interface's camera
     const Ref<GameObject> scene = Make("extends: Scenes/Videos/VideoPlayer");
     Step(3);
     const Ref<Transform> canvas = scene->GetTransform()->Find("VideoPlayer/Overlay/Canvas");
@@ -310,8 +313,12 @@ TEST_F(VideoControlsTest, TheOverlayOfTheVideoViewTakesTaps) {
     RunFor(0.5f);
     const Ref<EventSystem> system = EventSystem::Current();
     ASSERT_TRUE(system);
+    // A finger lands where the camera shows a button.
+    const Ref<Camera> camera = canvas->GetGameObject()->GetComponent<Canvas>()->EventCamera();
+    ASSERT_TRUE(camera);
     for (const char* name : {"Skip", "Pause"}) {
-        const Vector2 centre = canvas->Find(name)->GetComponent<CanvasRect>()->WorldRect().Center();
+        const auto corners = canvas->Find(name)->GetComponent<CanvasRect>()->GetWorldCorners();
+        const Vector2 centre(camera->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f));
         system->PointerDown(0, centre);
         Step();
         system->PointerUp(0, centre);
