@@ -1,5 +1,7 @@
 #include "game/player/car/CarContext.h"
 
+#include "core/animation/TavixAnimator.h"
+#include "game/meta/economy/previews/CharacterData.h"
 #include "game/player/car/LaneTrackingCarComponent.h"
 #include "game/player/forms/RobotRunState.h"
 #include "support/EngineTest.h"
@@ -64,19 +66,36 @@ TEST_F(CarContextTest, ADeathWithNothingToShowStillReportsItsEnd) {
     EXPECT_TRUE(HasWarned("Health component reference missing!"));
 }
 
-// Legs drawn from behind only lean, and keep pointing up the road while the stride has not yet turned round.
-TEST_F(CarContextTest, TheRobotsLegsLeanWithItsStepButNeverTurnOver) {
+// The stride turns round at most every half second. The legs point along the motion, against it when running
+// backward, and being drawn from behind they only lean, even while a turn waits.
+TEST_F(CarContextTest, TheRobotsLegsTurnRoundAtMostEveryHalfSecondAndOnlyLean) {
     forms->SnapToForm(true);
     ASSERT_TRUE(Reaches(ROBOT_RUN));
     const auto legs = forms->LegsTransform();
-    forms->SetViewportVelocity({1.0f, 0.2f});
-    EXPECT_NEAR(Mathf::DeltaAngle(0.0f, legs->Angle()), -16.0f, 1e-3f);
-    for (int frame = 0; frame < 40; ++frame) {  // running forward long enough to turn round
+    const auto animator = legs->GetGameObject()->GetComponent<TavixStudios::TavixAnimations::TavixAnimator>();
+    const std::string prefix = forms->CurrentCharacterData()->AnimationPrefix();
+    const float slightlyLeft = Vectors::SignedAngle(Vectors::XY(Vectors::Up), {-0.1f, 1.0f});
+    struct Case {
+        double frame;
+        Vector2 velocity;
+        bool backward;
+        float lean;
+    };
+    const Case cases[] = {
+        {0.25, {0.1f, 1.0f}, true, 16.0f},           // a robot starts out backward, and the legs would turn over
+        {0.25, {-0.1f, 1.0f}, false, slightlyLeft},  // half a second on it turns
+        {0.245, {1.0f, 0.2f}, false, -16.0f},        // a swerve only leans
+        {0.245, {-0.1f, -1.0f}, false, 16.0f},       // too soon to turn again
+        {0.25, {-0.1f, -1.0f}, true, -slightlyLeft},
+    };
+    for (const auto& [frame, velocity, backward, expected] : cases) {
+        SCOPED_TRACE(testing::Message() << velocity.x << ' ' << velocity.y);
+        Clock().SetFrameSeconds(frame);
         Step();
-        forms->SetViewportVelocity({0.0f, 1.0f});
+        forms->SetViewportVelocity(velocity);
+        EXPECT_EQ(animator->CurrentAnimation(), prefix + (backward ? "_RunCycleBack" : "_RunCycle"));
+        EXPECT_NEAR(Mathf::DeltaAngle(0.0f, legs->Angle()), expected, 1e-3f);
     }
-    forms->SetViewportVelocity({0.0f, -1.0f});
-    EXPECT_NEAR(Mathf::DeltaAngle(0.0f, legs->Angle()), 0.0f, 1e-3f);
 }
 
 TEST(LaneTracking, ABorderBelongsToItsLaneAndTheGapsToNone) {

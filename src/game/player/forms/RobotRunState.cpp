@@ -53,13 +53,21 @@ void RobotRunState::SetLegsDirection(bool forward, Vector2 velocity) {
         m_IsForward = forward;
         m_CurrentDirectionTime = 0.0f;
     }
-    PlayClip(m_IsForward ? AnimationName() : ClipName(RUN_BACK), BACKWARD_CROSSFADE);
+    if (m_IsForward)
+        PlayStateAnimation(BACKWARD_CROSSFADE);
+    else
+        RunBackwardAnimation();
 
-    // Until the stride has turned round, the legs still point up the road.
-    const Vector2 heading = velocity.y < 0.0f ? -velocity : velocity;
+    // The stride points along the motion, or against it when running backward. Until it has turned round that
+    // can be down the road, and legs drawn from behind would stand on their heads: they only ever lean.
+    const Vector2 heading = m_IsForward ? velocity : -velocity;
     const float angle = Vectors::SignedAngle(Vectors::XY(Vectors::Up), heading);
     Forms().LegsTransform()->SetAngle(Mathf::Clamp(angle, -m_MaxLegsAngle, m_MaxLegsAngle));
     UpdateState();
+}
+
+void RobotRunState::RunBackwardAnimation() {
+    PlayClip(ClipName(RUN_BACK), BACKWARD_CROSSFADE);
 }
 
 float RobotRunState::CorrespondingCarSpeedForAnimation() const {

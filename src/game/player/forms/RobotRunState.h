@@ -16,6 +16,7 @@ public:
     void EndFiring();
     void TakeDamage();
     void SetLegsDirection(bool forward, Engine::Vector2 velocity);
+    void RunBackwardAnimation();
 
 private:
     std::string AnimationName() const override { return ClipName("_RunCycle"); }
