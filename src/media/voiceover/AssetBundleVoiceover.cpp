@@ -98,8 +98,10 @@ Ref<Engine::AudioClip> AssetBundleVoiceover::GetAudioClip() {
     if (!shared.bundle) {
         if (const auto* settings = Settings()) {
             if (const auto path = FindBundlePath(settings)) {
-                // The bundle is named by its file; its record says which clips it holds.
-                shared.bundle = AssetBundle::Open(std::filesystem::path(*path).stem().string());
+                // The bundle is named by its file, less the bundles' extension; its record says which clips it holds.
+                std::string name = std::filesystem::path(*path).filename().string();
+                if (!settings->FileExtension().empty()) name.resize(name.size() - settings->FileExtension().size() - 1);
+                shared.bundle = AssetBundle::Open(name);
             }
         }
     }

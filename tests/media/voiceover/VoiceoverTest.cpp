@@ -302,6 +302,24 @@ TEST_F(VoiceoverTest, ALanguagesBundleIsLookedForInTheSavedDataFirst) {
     EXPECT_FALSE(line->AudioClip());
 }
 
+TEST_F(VoiceoverTest, ABundleFileWithoutAnExtensionIsOpenedByItsWholeName) {
+    using namespace Tavix::Localization;
+    const auto service = std::make_shared<Services::LocalizationService>(std::vector<Assets::LocalizedFont>());
+    Tavix::Core::CoreServices::Set<Services::ILocalizationService>(service);
+    service->SetLocale(*Locales::Locale::Parse("de"));
+    const auto folder = std::filesystem::path(Application::PersistentDataPath()) / "Bundles" / "LinuxPlayer";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "voiceovers.de") << "bundle";
+    AddContent("Bundles/voiceovers.de", "class: AssetBundle\nfolders: [Audio/VO/de]");
+    AddContent("Initialization/FrameworkSettings",
+               "class: FrameworkSettings\n"
+               "m_Settings: [{class: VoiceOverSettings, m_AssetBundleSettings: {m_FileExtension: \"\"}}]");
+    const Ref<AssetBundleVoiceover> line = Create<AssetBundleVoiceover>().Release();
+    line->SetName("Welcome");
+    ASSERT_TRUE(line->AudioClip());
+    EXPECT_EQ(line->AudioClip()->ResourcePath(), "Audio/VO/de/Welcome");
+}
+
 TEST_F(VoiceoverTest, EveryShippedLineHasItsVoiceAndTheStoryIsToldInOrder) {
     const auto records = Resources::LoadAll<VoiceoverResource>("Voiceovers");
     ASSERT_GE(records.size(), 10u);
