@@ -3,6 +3,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
 #include "game/meta/economy/heroselect/CharacterSelectView.h"
+#include "game/meta/economy/previews/CarPreviewInitializer.h"
 #include "game/meta/economy/previews/CharacterContextLoader.h"
 #include "game/meta/economy/previews/CharacterData.h"
 #include "game/meta/economy/previews/CharacterPreview.h"
@@ -57,6 +58,12 @@ TEST_F(HeroPreview, AParkedHerosGunsSitAtItsFiringAnchors) {
     ASSERT_NE(hero.m_RightFiringAnchor, Vector2());
     EXPECT_EQ(form->GetTransform()->Find("Gun/Right")->LocalPosition(), Vector3(hero.m_RightFiringAnchor, 0.0f));
     EXPECT_EQ(form->GetTransform()->Find("Gun/Left")->LocalPosition(), Vector3(hero.m_LeftFiringAnchor, 0.0f));
+
+    // Visuals drawn larger carry their guns out with them.
+    form->AnimatedVisualParent()->SetLocalScale(Vector3(2.0f));
+    form->GetComponent<CarPreviewInitializer>()->Initialize(
+        form, PlayerCarsDataManager::Instance()->GetCarStats(hero.Character()));
+    EXPECT_EQ(form->GetTransform()->Find("Gun/Right")->LocalPosition(), Vector3(hero.m_RightFiringAnchor * 2.0f, 0.0f));
 }
 
 // Should no movie have played, the hero select screen builds the forms itself.

@@ -11,6 +11,9 @@ ENGINE_CLASS(CarPreviewInitializer, Component);
 namespace {
 
 constexpr float BULLET_SPEED_SCALE = 0.5f;
+/// The world scale at which a parked form's visuals stand: the forms are authored in world units and parked under an
+/// unscaled anchor, so a firing anchor is moved only as far as the visuals are scaled beyond that.
+constexpr float UI_SCALE = 1.0f;
 
 }  // namespace
 
@@ -33,8 +36,9 @@ void CarPreviewInitializer::Initialize(Ref<CarContext> carContext, const CarStat
     m_FiringComponent->SetCanFire(false);
     m_FiringComponent->SetAlternateBetweenFiringPositions(hero.m_AlternateBetweenFiringPositions);
 
-    m_LeftCanon->SetLocalPosition({hero.m_LeftFiringAnchor, 0.0f});
-    m_RightCanon->SetLocalPosition({hero.m_RightFiringAnchor, 0.0f});
+    const float scale = carContext->AnimatedVisualParent()->WorldScale().x / UI_SCALE;
+    m_LeftCanon->SetLocalPosition({hero.m_LeftFiringAnchor * scale, 0.0f});
+    m_RightCanon->SetLocalPosition({hero.m_RightFiringAnchor * scale, 0.0f});
     m_FiringComponent->FiringLocations().clear();
     if (hero.m_LeftGunEnabled) m_FiringComponent->FiringLocations().push_back(m_LeftCanon);
     if (hero.m_RightGunEnabled) m_FiringComponent->FiringLocations().push_back(m_RightCanon);
