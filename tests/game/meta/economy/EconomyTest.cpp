@@ -293,13 +293,14 @@ TEST_F(Economy, ARewardCountsUpOverItsLastTenOrItsLastFifth) {
         EXPECT_EQ(FreeCrateCurrencyRewardIcon::GetStartAmount(total), start) << total;
 }
 
-// Unlocked heroes lead, each group by its ranking; a hero the purchasing list lacks leaves the carousel, its card put
-// away, and a hero's second card stays out of the list as it is.
+// Unlocked heroes lead, each group by its ranking; a locked hero the purchasing list lacks leaves the carousel, its
+// card put away, while an owned one stays; a hero's second card stays out of the list as it is.
 TEST_F(Economy, TheCarouselListsHeroesByLockAndRankingAndDropsThoseWithoutAPurchase) {
     const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
     for (const eCars hero : {eCars::ZARVO, eCars::BRAXOR, eCars::KESTROW}) heroes->UnlockCar(hero, false);
     std::erase_if(CharacterPurchasingDataManager::Instance()->Config()->Data.Characters,
                   [](const auto& entry) { return entry.Car() == eCars::WENNA || entry.Car() == eCars::KESTROW; });
+    ExpectError("Car KESTROW was missing from config.");
     const auto carousel = Make<CharacterSelectScroller>(R"(
 CharacterSelectScroller: {}
 children:
@@ -314,14 +315,15 @@ children:
     std::vector<eCars> order;
     for (const auto& card : carousel->ComponentList())
         order.push_back(CharacterSelectScroller::PanelOf(card)->Character());
-    const bool isBraxorFirst = heroes->RankingScore(eCars::BRAXOR) < heroes->RankingScore(eCars::ZARVO);
-    EXPECT_THAT(order, testing::ElementsAre(isBraxorFirst ? eCars::BRAXOR : eCars::ZARVO,
-                                            isBraxorFirst ? eCars::ZARVO : eCars::BRAXOR, eCars::BRENTA));
+    std::vector<eCars> owned{eCars::ZARVO, eCars::BRAXOR, eCars::KESTROW};
+    std::ranges::stable_sort(owned, {}, [&](eCars hero) { return heroes->RankingScore(hero); });
+    owned.push_back(eCars::BRENTA);
+    EXPECT_EQ(order, owned);
     const auto isActive = [&](const char* name) {
         return carousel->GetTransform()->Find(name)->GetGameObject()->IsActiveSelf();
     };
     EXPECT_FALSE(isActive("Wenna"));
-    EXPECT_FALSE(isActive("Kestrow"));
+    EXPECT_TRUE(isActive("Kestrow"));
     EXPECT_TRUE(isActive("Again"));
 }
 

@@ -27,7 +27,8 @@ void CharacterSelectScroller::RefreshComponentList() {
     for (const eCars character : EnumValues<eCars>()) {
         const int index = IndexOf(character);
         if (index < 0) continue;
-        if (heroes->IsConfigured(character)) {
+        // A hero the player owns stays on show even when a configuration lacks it; only one still for sale needs both.
+        if (heroes->HasUnlockedCharacter(character) || heroes->IsConfigured(character)) {
             cards.push_back(m_ComponentList[index]);
         } else {
             m_ComponentList[index]->GetGameObject()->SetActive(false);
