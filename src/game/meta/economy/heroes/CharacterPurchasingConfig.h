@@ -34,7 +34,7 @@ struct CharacterPurchasingListConfigData {
     std::vector<CharacterPurchaseData> Characters;
 };
 
-/// What each hero costs. A hero that is not listed does not exist for the game.
+/// What each hero costs. A locked hero that is not listed is not offered.
 class CharacterPurchasingConfig final : public TavixStudios::Configurations::Filtering::FilterableConfiguration {
 public:
     std::string Key() const override { return "CharacterPurchasingConfig"; }
