@@ -2,6 +2,7 @@
 #include "game/meta/progression/missions/model/MissionEvent.h"
 #include "game/meta/progression/missions/model/MissionPickALane.h"
 #include "game/meta/progression/missions/model/Notification.h"
+#include "game/meta/progression/missions/screen/MissionPanel.h"
 #include "game/meta/progression/missions/screen/NotificationPanel.h"
 #include "game/meta/progression/missions/slots/MissionDataManager.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
@@ -234,6 +235,26 @@ TEST_F(Missions, ACardHidesOnlyForAMissionThatIsNewToIt) {
     Manager().OnMissionTimerDone(0);
     RunFor(0.3f);
     EXPECT_EQ(card->LocalScale().y, 1.0f);
+}
+
+// A mission may keep its count to itself; a card with a checkmark still shows its progress until it ticks.
+TEST_F(Missions, ACardWithACheckmarkShowsTheProgressOfAMissionThatHidesItsCount) {
+    struct Uncounted : BaseMission {
+        using BaseMission::BaseMission;
+        bool ShowNumericalCounter() const override { return false; }
+    };
+    PutInFirstSlot("MissionRoadTrip");
+    const auto mission = std::make_shared<Uncounted>(*Manager().FindMissionData("MissionRoadTrip"), 0, 0, 0);
+    const_cast<MissionDataManager::Slots&>(Manager().Missions())[0] = mission;
+    const auto card = Make<MissionPanel>("{extends: Prefabs/Missions/MissionCard, with: {slot: 0}}");
+    Step();
+    const auto count = card->GetTransform()->Find("Card/Mission/Count")->GetGameObject();
+    ASSERT_EQ(card->GetMissionData(), mission);
+    EXPECT_TRUE(count->IsActiveSelf());
+
+    mission->SetCurrentProgress(mission->NumericalObjectives());
+    card->Refresh();
+    EXPECT_FALSE(count->IsActiveSelf());
 }
 
 }  // namespace

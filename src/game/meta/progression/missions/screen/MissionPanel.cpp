@@ -198,8 +198,9 @@ void MissionPanel::ShowProgress() {
     const int progress = m_Mission->CurrentProgress();
     const int objective = m_Mission->NumericalObjectives();
 
-    m_Progression->UpdateText(fmt::format("{}/{}", progress, objective));
-    m_Progression->GetGameObject()->SetActive(m_Mission->ShowNumericalCounter() && !(isCompleted && m_Checkmark));
+    if (m_Mission->ShowNumericalCounter()) m_Progression->UpdateText(fmt::format("{}/{}", progress, objective));
+    // A card with a checkmark shows one or the other, whatever the mission says of its counter.
+    m_Progression->GetGameObject()->SetActive(m_Checkmark ? !isCompleted : m_Mission->ShowNumericalCounter());
     if (m_ProgressBar)
         m_ProgressBar->SetRatio(static_cast<float>(progress) / static_cast<float>(std::max(1, objective)));
     if (m_Checkmark && m_HideDescriptionOnComplete) m_Description->GetGameObject()->SetActive(!isCompleted);
