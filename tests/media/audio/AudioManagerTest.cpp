@@ -193,6 +193,17 @@ TEST_F(AudioManagerTest, EffectsAreDelayedClampedAndOffset) {
     EXPECT_NEAR(m_Audio->GetAudioSourceForClip(m_A)->Time(), 5.0f, 0.001f);
 }
 
+// Resuming goes on with what was paused; it does not start over what played meanwhile.
+TEST_F(AudioManagerTest, AnEffectBegunWhileThePoolIsPausedGoesOnWhenItResumes) {
+    m_Audio->PlaySFX(m_A, 0.1f);
+    m_Audio->PauseSFX();
+    RunFor(0.3f);
+    const float time = m_Audio->GetCurrentSFXAudioSource()->Time();
+    m_Audio->ResumeSFX();
+    Step();
+    EXPECT_GT(m_Audio->GetCurrentSFXAudioSource()->Time(), time);
+}
+
 TEST_F(AudioManagerTest, ASoundAtTheEdgeOfTheViewIsPanned) {
     const auto camera = CameraManager::Instance()->MainCamera();
     const float edge = camera->OrthographicSize() * camera->Aspect();
