@@ -179,9 +179,13 @@ TEST_F(TavixVideoPlayerTest, FocusResumesOnlyWhatItsLossPaused) {
     Step();
     EXPECT_TRUE(m_Player->VideoPlaying()) << "the focus loss paused it";
 
-    Application::SetFocused(true);  // gaining the focus while it plays leaves it playing
+    Application::SetFocused(false);
     Step();
-    EXPECT_TRUE(m_Player->VideoPlaying());
+    m_Player->Resume();  // started while the window was away, as a popup does once its video is ready
+    Step();
+    Application::SetFocused(true);
+    Step();
+    EXPECT_TRUE(m_Player->VideoPlaying()) << "gaining the focus while it plays leaves it playing";
 
     m_Player->Pause();  // as a gate does
     Application::SetFocused(false);
@@ -384,6 +388,9 @@ RenderTextureVideoTarget: {m_Texture: {class: RenderTexture}}
     EXPECT_EQ(texture->TargetTexture()->Width(), 1279);
     EXPECT_EQ(texture->TargetTexture()->Height(), 720);
     EXPECT_EQ(texture->TargetTexture()->Format(), RenderTextureFormat::RGB565) << "the new texture keeps the format";
+    texture->Resize({0.4f, 0.6f}, VideoAspectRatio::NoScaling);
+    EXPECT_EQ(texture->TargetTexture()->Width(), 1) << "a frame smaller than a pixel still gets a texture";
+    EXPECT_EQ(texture->TargetTexture()->Height(), 1);
 
     // A sprite target shows nothing until the first frame sizes it.
     const Ref<GameObject> sprite = Make(
