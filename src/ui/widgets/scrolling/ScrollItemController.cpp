@@ -1,5 +1,8 @@
 #include "ui/widgets/scrolling/ScrollItemController.h"
 
+#include <utility>
+
+#include "presentation/cameras/CameraManager.h"
 #include "ui/widgets/scrolling/ScrollTouchController.h"
 #include "ui/widgets/scrolling/behaviours/MomentumScrollBehaviour.h"
 #include "ui/widgets/scrolling/behaviours/OneSlideScrollBehaviour.h"
@@ -75,8 +78,28 @@ void ScrollItemController::SetScrollThreshold(float fraction) {
         slide->SetScrollThreshold(m_ScrollThreshold);
 }
 
+void ScrollItemController::Awake() {
+    BaseItemController::Awake();
+    // On the next frame, once the layouts that follow the view have moved the clipping points.
+    CameraManager::OnOrthograpicCameraSizeChanged().Add(this, [this] { m_IsFollowDue = true; });
+}
+
 void ScrollItemController::Update() {
+    if (std::exchange(m_IsFollowDue, false)) FollowBeginClippingPoint();
     if (const auto behaviour = m_ScrollBehaviour) behaviour->Update();
+}
+
+void ScrollItemController::FollowBeginClippingPoint() {
+    if (!m_BeginClippingPoint || m_ItemContainers.empty() || !m_LaidOutBegin) return;
+    const float moved = Axis().Of(m_BeginClippingPoint->Position() - *m_LaidOutBegin);
+    m_LaidOutBegin = m_BeginClippingPoint->Position();
+    if (moved == 0.0f) return;
+    StopScroll();
+    for (const Ref<ItemContainer>& container : m_ItemContainers) {
+        Transform& transform = *container->GetTransform();
+        transform.SetPosition(Axis().With(transform.Position(), Axis().Of(transform.Position()) + moved));
+    }
+    ResetScrollItemContainerOffset(0.0f);
 }
 
 void ScrollItemController::AdjustContainerSize(int newNbItemContainerAmount) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/widgets/scrolling/BaseItemController.h"
 #include "ui/widgets/scrolling/behaviours/ScrollBehaviour.h"
 
@@ -131,6 +133,7 @@ public:
     void OnNotify(Engine::Ref<ISubject> subject, const Engine::Value& args) override;
 
 protected:
+    void Awake() override;
     void Update() override;
     virtual void InitBehaviour();
     void AdjustContainerSize(int newNbItemContainerAmount) override;
@@ -148,6 +151,9 @@ private:
     friend class ScrollBehaviour;
 
     void ScrollBy(int entries);
+    /// After the view has changed size, as a resized window does: the containers move along the axis with the begin
+    /// clipping point, which the screen's layout has moved, so that the list keeps its place under it.
+    void FollowBeginClippingPoint();
     /// One element of each per-slot array for every container.
     void FitSlotArrays();
     void AssignPadding();
@@ -165,6 +171,8 @@ private:
     int m_PreviousDataItemIndex = 0;
     int m_CurrentDataItemIndex = 0;
     float m_PaddingPerItem = 0.0f;
+    std::optional<Engine::Vector3> m_LaidOutBegin;  // where the begin clipping point was as the containers were placed
+    bool m_IsFollowDue = false;
 
     eScrollBehaviour m_ScrollBehaviourType = eScrollBehaviour::STANDARD;
     float m_MaxScrollableAngleInDegrees = 30.0f;

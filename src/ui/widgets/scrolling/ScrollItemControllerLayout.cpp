@@ -118,6 +118,7 @@ float ScrollItemController::CalculateScrollerDistance() const {
 
 void ScrollItemController::AdjustItemContainerPosition() {
     const ScrollAxis axis = Axis();
+    m_LaidOutBegin = m_BeginClippingPoint->Position();
     float edge = axis.Forward(m_BeginClippingPoint->Position());
     for (int slot = 0; slot < ContainerCount(); ++slot) {
         PlaceBeside(slot, edge, 1.0f);
