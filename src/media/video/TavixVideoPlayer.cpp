@@ -212,7 +212,7 @@ void TavixVideoPlayer::OnDisable() {
 
 void TavixVideoPlayer::OnDestroy() {
     if (m_ReleaseVideoTextureOnDestroy && m_Player && m_Player->TargetTexture()) {
-        m_Player->TargetTexture()->ReleaseUnusedMemory();
+        m_Player->TargetTexture()->Release();
     }
 }
 

@@ -195,6 +195,23 @@ TEST_F(TavixVideoPlayerTest, FocusResumesOnlyWhatItsLossPaused) {
     EXPECT_TRUE(m_Player->IsPaused()) << "a video that the gate paused stays paused";
 }
 
+class VideoTextureTest : public EngineTest {
+protected:
+    VideoTextureTest() : EngineTest([](Platform& platform) { platform.display = DisplayMode::Offscreen; }) {}
+};
+
+TEST_F(VideoTextureTest, ThePlayerGivesBackItsTextureWhenDestroyedIfAskedTo) {
+    for (const bool releases : {true, false}) {
+        const Owned<RenderTexture> texture = Create<RenderTexture>(64, 64);
+        const Ref<GameObject> object = Make(fmt::format(
+            "VideoPlayer: {{}}\nTavixVideoPlayer: {{m_Player: ., m_ReleaseVideoTextureOnDestroy: {}}}", releases));
+        object->GetComponent<VideoPlayer>()->SetTargetTexture(texture);
+        ASSERT_TRUE(texture->OnGpu());
+        DestroyImmediate(object);
+        EXPECT_EQ(texture->IsHeld(), !releases) << releases;
+    }
+}
+
 class VideoControlsTest : public EngineTest {
 protected:
     VideoControlsTest() {
