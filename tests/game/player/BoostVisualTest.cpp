@@ -47,4 +47,14 @@ TEST_F(ShieldGlow, AStopTakesTheGlowDownFromWhereItIs) {
     EXPECT_FALSE(glow->GetGameObject()->IsActiveSelf());
 }
 
+// Unless it is authored as stopped, a shield's glow stands at its full size from its first start.
+TEST_F(ShieldGlow, OnlyAGlowAuthoredAsStoppedBouncesInAtTheFirstStart) {
+    const auto plain = Make<PlayerShieldVisual>(
+        "{PlayerShieldVisual: {m_BoostVisualType: FULL_SHIELD, m_Glow: ./Glow}, children: {Glow: {scale: 2}}}");
+    plain->StartVisual();
+    EXPECT_FLOAT_EQ(plain->GetTransform()->Find("Glow")->LocalScale().x, 2.0f);
+    shield->StartVisual();
+    EXPECT_FLOAT_EQ(Scale(), 0.0f);
+}
+
 }  // namespace

@@ -98,6 +98,7 @@ void PlayerShieldVisual::Describe(Fields<PlayerShieldVisual>& fields) {
     fields.Optional("m_TopSide", &PlayerShieldVisual::m_TopSide);
     fields.Optional("m_RightSide", &PlayerShieldVisual::m_RightSide);
     fields.Optional("m_BottomSize", &PlayerShieldVisual::m_BottomSize);
+    fields.Optional("m_HasStoppedGlow", &PlayerShieldVisual::m_HasStoppedGlow);
 }
 
 void PlayerShieldVisual::Awake() {

@@ -96,5 +96,5 @@ private:
     Engine::Ref<Engine::Transform> m_BottomSize;
     Engine::Vector3 m_GlowInitialScale;
     Engine::Tween m_GlowTween;
-    bool m_HasStoppedGlow = true;
+    bool m_HasStoppedGlow = false;  // authored true, the first shield reveals itself and its glow bounces in
 };
