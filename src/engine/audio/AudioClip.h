@@ -26,6 +26,14 @@ public:
     int Frequency() const { return m_Frequency; }
     int Channels() const { return m_Channels; }
 
+    /// Lets go of the samples of a sound read from a file, which are decoded again when it is next heard; a source that
+    /// plays it keeps them until it stops. A sound made from samples keeps them.
+    void UnloadAudioData() {
+        if (!m_File.empty()) m_KeptData.reset();
+    }
+    /// Whether its samples are decoded and held, by the clip or by a source that plays it.
+    bool IsAudioDataLoaded() const { return !m_Data.expired(); }
+
 private:
     friend class AudioSource;
 

@@ -115,7 +115,7 @@ Ref<Engine::AudioClip> AssetBundleVoiceover::GetAudioClip() {
 }
 
 void AssetBundleVoiceover::OnEnded() {
-    if (m_AudioClip) m_AudioClip->ReleaseUnusedMemory();
+    if (m_AudioClip) m_AudioClip->UnloadAudioData();
 }
 
 }  // namespace VoiceoverResources

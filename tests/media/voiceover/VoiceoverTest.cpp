@@ -6,6 +6,7 @@
 #include "core/initialization/FrameworkSettings.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/device/Application.h"
 #include "media/audio/AudioManager.h"
 #include "media/voiceover/AssetBundleVoiceover.h"
@@ -302,7 +303,7 @@ TEST_F(VoiceoverTest, ALanguagesBundleIsLookedForInTheSavedDataFirst) {
     EXPECT_FALSE(line->AudioClip());
 }
 
-TEST_F(VoiceoverTest, ABundleFileWithoutAnExtensionIsOpenedByItsWholeName) {
+TEST_F(VoiceoverTest, ABundleFileWithoutAnExtensionOpensAndAHeardLineLetsGoOfItsSamples) {
     using namespace Tavix::Localization;
     const auto service = std::make_shared<Services::LocalizationService>(std::vector<Assets::LocalizedFont>());
     Tavix::Core::CoreServices::Set<Services::ILocalizationService>(service);
@@ -317,6 +318,18 @@ TEST_F(VoiceoverTest, ABundleFileWithoutAnExtensionIsOpenedByItsWholeName) {
     const Ref<AssetBundleVoiceover> line = Create<AssetBundleVoiceover>().Release();
     line->SetName("Welcome");
     ASSERT_TRUE(line->AudioClip());
+    EXPECT_EQ(line->AudioClip()->ResourcePath(), "Audio/VO/de/Welcome");
+
+    // Once the line has been heard, its samples are let go, and the clip stays.
+    const Ref<AudioSource> source = Make<AudioSource>("AudioSource: {}");
+    source->SetClip(line->AudioClip());
+    source->Play();
+    Step();
+    source->Stop();
+    Step();
+    EXPECT_TRUE(line->AudioClip()->IsAudioDataLoaded());
+    line->OnEnded();
+    EXPECT_FALSE(line->AudioClip()->IsAudioDataLoaded());
     EXPECT_EQ(line->AudioClip()->ResourcePath(), "Audio/VO/de/Welcome");
 }
 
