@@ -120,11 +120,12 @@ void Gpu::ClearScreen() {
 void Gpu::Flush() {
     // A software renderer holds the commands of each frame handed on until it has drawn them. A swap waits for the
     // frame before, so no more than one waits behind the one being drawn.
-    if (m_LastFlush) {
-        glClientWaitSync(m_LastFlush, 0, GL_TIMEOUT_IGNORED);
-        glDeleteSync(m_LastFlush);
-    }
-    m_LastFlush = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (m_LastFlush) glClientWaitSync(m_LastFlush, 0, GL_TIMEOUT_IGNORED);
+    // A wait may see a fence signalled while the renderer's thread is still unlocking it, and deleting the fence then
+    // frees it under that thread: the heap is corrupted. A fence is deleted only once the next one has been seen
+    // signalled, which that thread signals after it is done with the one before.
+    if (m_FlushBefore) glDeleteSync(m_FlushBefore);
+    m_FlushBefore = std::exchange(m_LastFlush, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
     glFlush();
 }
 

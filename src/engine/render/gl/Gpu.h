@@ -78,7 +78,8 @@ private:
     std::array<unsigned, 6> m_Samplers{};
     std::unique_ptr<GpuTexture> m_White;
     std::unique_ptr<GpuTexture> m_Offscreen;
-    __GLsync* m_LastFlush = nullptr;  // a GLsync
+    __GLsync* m_LastFlush = nullptr;    // a GLsync
+    __GLsync* m_FlushBefore = nullptr;  // the one before it, kept until m_LastFlush is seen signalled
     PixelRect m_ScreenArea;
     PixelRect m_TargetArea;
     PixelRect m_Viewport;
