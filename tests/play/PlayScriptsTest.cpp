@@ -79,7 +79,7 @@ TEST_P(WideScreenPlayScript, Passes) {
 
 INSTANTIATE_TEST_SUITE_P(Play, WideScreenPlayScript,
                          testing::Values("menus", "first-launch", "bosses", "game-over", "settings", "economy",
-                                         "hub-promotions", "movies"),
+                                         "hub-promotions", "movies", "steering"),
                          TestName);
 
 /// Scripts that open the debug tools, which only a build that keeps them can pass.

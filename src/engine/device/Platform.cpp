@@ -1,11 +1,14 @@
 #include "engine/device/Platform.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 namespace Engine {
 namespace {
+
+constexpr float PHONE_DIAGONAL_INCHES = 5.5f;
 
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -80,6 +83,12 @@ Platform Platform::Virtual(std::string dataFolder) {
 Platform& Platform::Current() {
     static Platform& current = *new Platform(Virtual(""));
     return current;
+}
+
+float Platform::Dpi() const {
+    if (dpi > 0.0f) return dpi;
+    const auto width = static_cast<float>(screenWidth), height = static_cast<float>(screenHeight);
+    return std::sqrt(width * width + height * height) / PHONE_DIAGONAL_INCHES;
 }
 
 }  // namespace Engine

@@ -35,6 +35,8 @@ struct Platform {
     static Platform Virtual(std::string dataFolder);
     /// The running application's; a virtual one while there is none.
     static Platform& Current();
+    /// Dots per inch: those given, or those of a phone of the screen's size.
+    float Dpi() const;
 
     std::shared_ptr<Clock> clock;
     std::optional<std::uint32_t> seed;  // of the unseeded generator
@@ -42,6 +44,7 @@ struct Platform {
     DisplayMode display = DisplayMode::None;
     int screenWidth = 540;  // pixels; a window starts near this size
     int screenHeight = 960;
+    float dpi = 0.0f;             // 0: that of a phone of the screen's size
     bool drawsEveryFrame = true;  // off: the screen is drawn only for the frames that ask for it
     AudioMode audio = AudioMode::Virtual;
 

@@ -29,8 +29,7 @@ bool Screen::IsPortrait() {
 }
 
 float Screen::Dpi() {
-    const Platform& platform = Platform::Current();
-    return glm::length(Vector2(platform.screenWidth, platform.screenHeight)) / PHONE_DIAGONAL_INCHES;
+    return Platform::Current().Dpi();
 }
 
 Vector2 Screen::PhysicalSize() {

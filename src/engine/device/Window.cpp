@@ -9,6 +9,7 @@
 #include "engine/base/Exceptions.h"
 #include "engine/device/Application.h"
 #include "engine/device/Platform.h"
+#include "engine/device/Screen.h"
 #include "engine/input/InputFeed.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/Gpu.h"
@@ -148,6 +149,8 @@ void Window::FitScreen() {
 
 void Window::ResizeOffscreen(Vector2Int size) {
     if (m_IsOnDesktop) return;
+    // A window on a desktop keeps the density of the platform's phone, however large it grows.
+    Platform::Current().dpi = Screen::Dpi();
     Platform::Current().screenWidth = size.x;
     Platform::Current().screenHeight = size.y;
     if (m_Gpu) m_Gpu->UseOffscreen(size.x, size.y);

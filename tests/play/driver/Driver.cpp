@@ -31,6 +31,8 @@ bool Driver::RegisterStep(const char* name, Step step) {
 
 Driver::Driver(Options options) : m_Options(std::move(options)), m_Platform(Platform::Virtual(m_Options.dataFolder)) {
     m_Platform.seed = m_Options.seed;
+    // A window of any size keeps the density of the phone that the game is laid out for, as it does on a desktop.
+    m_Platform.dpi = m_Platform.Dpi();
     m_Platform.screenWidth = m_Options.size.x;
     m_Platform.screenHeight = m_Options.size.y;
     m_Platform.display = m_Options.shotsFolder.empty() ? DisplayMode::None : DisplayMode::Offscreen;

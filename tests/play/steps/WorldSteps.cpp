@@ -1,6 +1,7 @@
 // Time, and the world around the game.
 #include <cstdio>
 
+#include "engine/device/Screen.h"
 #include "engine/device/Window.h"
 #include "play/driver/Driver.h"
 #include "play/driver/Screenshots.h"
@@ -44,6 +45,7 @@ PLAY_STEP("screen") {
     const Vector2Int size = SizeOf(line);
     driver.NextPlatform().screenWidth = size.x;
     driver.NextPlatform().screenHeight = size.y;
+    driver.NextPlatform().dpi = 0.0f;
 }
 
 // resize WxH: the window takes that size now, in whatever the game is doing, and keeps it at the next launch.
@@ -53,6 +55,7 @@ PLAY_STEP("resize") {
     Window::Current().ResizeOffscreen(size);
     driver.NextPlatform().screenWidth = size.x;
     driver.NextPlatform().screenHeight = size.y;
+    driver.NextPlatform().dpi = Screen::Dpi();
 }
 
 PLAY_STEP("background") {
