@@ -66,8 +66,8 @@ std::string TestName(const testing::TestParamInfo<std::string>& script) {
 
 INSTANTIATE_TEST_SUITE_P(Play, PlayScript, testing::ValuesIn(ScriptNames()), TestName);
 
-/// The menus, the first launch, the bosses, the end of a run, the settings, the economy and the maker's hub again in a
-/// wide window, where the game is pillar-boxed and every popup must still lie inside its column.
+/// The menus, the first launch, the bosses, the end of a run, the settings, the economy, the maker's hub and the
+/// steering again in a wide window, where the game is pillar-boxed and every popup must still lie inside its column.
 class WideScreenPlayScript : public PlayScript {};
 
 TEST_P(WideScreenPlayScript, Passes) {

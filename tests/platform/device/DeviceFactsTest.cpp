@@ -7,6 +7,8 @@
 #include "core/patterns/ServiceLocator.h"
 #include "engine/device/NativeBridge.h"
 #include "engine/device/Platform.h"
+#include "engine/device/Screen.h"
+#include "engine/device/Window.h"
 #include "persistence/config/IConfigurationDevice.h"
 #include "platform/device/Device.h"
 #include "platform/device/HardwareManager.h"
@@ -190,6 +192,17 @@ TEST_P(ScreenFactsTest, ClassifiesTheScreen) {
     // The desktop's screen is a 5.5 inch phone at any size, so no screen is a tablet.
     EXPECT_NEAR(hardware->GetDeviceScreenSize(), 5.5f, 1e-4);
     EXPECT_FALSE(hardware->IsTablet());
+}
+
+// A window that grows keeps the density of its phone, which play depends on, and a large one is still no tablet.
+TEST_P(ScreenFactsTest, KeepsThePhonesDensityInAResizedWindow) {
+    const float dpi = Engine::Screen::Dpi();
+    for (const Engine::Vector2Int& size : {Engine::Vector2Int(2560, 1080), Engine::Vector2Int(1080, 1920) * 2}) {
+        Engine::Window::Current().ResizeOffscreen(size);
+        EXPECT_EQ(Engine::Screen::Dpi(), dpi);
+        EXPECT_NEAR(HardwareManager::Instance()->GetDeviceScreenSize(), 5.5f, 1e-4);
+        EXPECT_FALSE(HardwareManager::Instance()->IsTablet());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenFactsTest,
