@@ -135,11 +135,11 @@ Ref<Engine::AudioClip> Voiceover::FindLocalizedClip(const std::vector<std::strin
 }
 
 void Voiceover::OnEnded() {
-    if (m_AudioClip) m_AudioClip->ReleaseUnusedMemory();
+    if (m_AudioClip) m_AudioClip->UnloadAudioData();
 }
 
 void Voiceover::OnDestroy() {
-    if (m_AudioClip) m_AudioClip->ReleaseUnusedMemory();
+    if (m_AudioClip) m_AudioClip->UnloadAudioData();
 }
 
 bool Voiceover::Equals(const VoiceoverResource& other) const {

@@ -274,6 +274,31 @@ TEST_F(VoiceoverTest, ALineFollowsTheLanguageToItsFolderAndBack) {
     EXPECT_EQ(welcome->AudioClip()->ResourcePath(), "Audio/VO/de/Welcome");
 }
 
+// The clip at the plain path lets go of its samples once the line is heard or gone, and the line keeps it.
+TEST_F(VoiceoverTest, AHeardOrDestroyedLineLetsGoOfItsPlainClipsSamples) {
+    const Ref<Voiceover> welcome = Create<Voiceover>().Release();
+    welcome->SetName("Welcome");
+    const Ref<AudioClip> clip = welcome->AudioClip();
+    ASSERT_TRUE(clip);
+    const auto hear = [&] {
+        const Ref<AudioSource> source = Make<AudioSource>("AudioSource: {}");
+        source->SetClip(clip);
+        source->Play();
+        Step();
+        source->Stop();
+        Step();
+        EXPECT_TRUE(clip->IsAudioDataLoaded());
+    };
+    hear();
+    welcome->OnEnded();
+    EXPECT_FALSE(clip->IsAudioDataLoaded());
+    EXPECT_EQ(welcome->AudioClip(), clip);
+
+    hear();
+    DestroyImmediate(welcome);
+    EXPECT_FALSE(clip->IsAudioDataLoaded());
+}
+
 TEST_F(VoiceoverTest, ALanguagesBundleIsLookedForInTheSavedDataFirst) {
     using namespace Tavix::Localization;
     const auto service = std::make_shared<Services::LocalizationService>(std::vector<Assets::LocalizedFont>());
