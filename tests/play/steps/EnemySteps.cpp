@@ -1,6 +1,7 @@
 // Meeting enemies without driving all the way to them.
 #include "engine/physics/ContactListener2D.h"
 #include "engine/physics/colliders/Collider2D.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "game/enemies/drones/Drone.h"
@@ -9,6 +10,7 @@
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/foundation/pools/RoadObjectPool.h"
 #include "game/foundation/triggers/GameEntityRammerTrigger.h"
+#include "game/player/car/PlayerMovementController.h"
 #include "game/run/modes/GameModeContext.h"
 #include "game/run/modes/GameModeController.h"
 #include "game/run/modes/GameModeState.h"
@@ -70,6 +72,37 @@ PLAY_STEP("expect-rammer-wait") {
     rammer->OnAttackComplete(EnemyRammer::CONFIGURED);
     if (!driver.RunUntil([&] { return !rammer || rammer->State() != ATTACK_END_DELAY; }, line.Number(0)))
         throw StepFailed("it still waits");
+}
+
+// A rammer struck down sets off a blast at each of its anchors at once, the later ones each a beat behind, so the
+// wreck stays on the road while any of them still burns.
+PLAY_STEP("expect-rammer-blasts") {
+    using TavixStudios::Velkar::Enemy::EnemyRammer;
+    using enum EnemyRammer::eAttackState;
+    const auto rammers = Engine::FindObjectsOfType<EnemyRammer>();
+    const auto onRoad = std::ranges::find_if(
+        rammers, [](const auto& rammer) { return rammer->State() != WAITING_FOR_TRIGGER && rammer->State() != DEAD; });
+    if (onRoad == rammers.end()) throw StepFailed("no rammer is on the road");
+    const Engine::Ref<EnemyRammer> rammer = *onRoad;
+    const auto heroes = Engine::FindObjectsOfType<PlayerMovementController>();
+    if (heroes.empty()) throw StepFailed("there is no hero");
+    const Engine::Collision2D contact;
+    rammer->OnAttackComplete(9999.0f);
+    if (!driver.RunUntil(
+            [&] {
+                rammer->DoCollisionEnter(*heroes.front(), contact);
+                return rammer->State() == DEAD;
+            },
+            30.0f))
+        throw StepFailed("the rammer never went down");
+    const char* const anchors[] = {"BlastFront", "BlastRear"};
+    for (int k = 0; k < 2; ++k) {
+        const Engine::Ref<Engine::Transform> anchor = rammer->GetTransform()->Find(anchors[k]);
+        if (!anchor || anchor->ChildCount() != 1) throw StepFailed(std::string(anchors[k]) + " holds no blast");
+        const auto blast = anchor->Child(0)->GetComponent<Engine::ParticleSystem>();
+        if (!blast || blast->Settings().startDelay != k * 0.125f)
+            throw StepFailed(std::string(anchors[k]) + "'s blast starts at the wrong time");
+    }
 }
 
 // As the road does with a segment that it unloads: a drone taken away in the middle of its flight falls silent and

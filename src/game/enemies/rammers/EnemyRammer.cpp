@@ -1,7 +1,6 @@
 #include "game/enemies/rammers/EnemyRammer.h"
 
 #include "core/logging/Detavix.h"
-#include "core/time/DelayCall.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioClip.h"
@@ -382,11 +381,16 @@ void EnemyRammer::ReturnLoopingParticleSystems() {
     m_RoadObjectPool->ReleaseParticleSystem(WARNING_SPARKS_PARTICLE_KEY, sparks->GetGameObject());
 }
 
-void EnemyRammer::PlayExplosion(Ref<Transform> parent, Vector3 position) {
+void EnemyRammer::PlayExplosion(Ref<Transform> parent, Vector3 position, float startDelay) {
     const Ref<GameObject> explosion = m_RoadObjectPool->GetParticleSystem(CarUtilities::COMMON_EXPLOSIONS_PATH);
     if (!explosion) return;
     explosion->GetTransform()->SetParent(parent, Keep::Local);
     explosion->GetTransform()->SetPosition(position);
+    explosion->SetActive(true);
+    // Pooled effects are shared, so every blast sets its own delay rather than inherit the last user's.
+    for (const Ref<ParticleSystem>& system :
+         explosion->GetComponentsInChildren<ParticleSystem>(Search::IncludeInactive))
+        system->Settings().startDelay = startDelay;
     explosion->GetComponent<SelfCleaningParticleSystem>()->Play(CarUtilities::COMMON_EXPLOSIONS_PATH);
 }
 
@@ -468,7 +472,7 @@ void EnemyRammer::OnDeath() {
 
     float delay = 0.0f;
     for (const Ref<Transform>& anchor : m_DeathExplosionAnchors) {
-        DelayCall::BySeconds(delay, {this, [this, anchor] { PlayExplosion(anchor, anchor->Position()); }});
+        PlayExplosion(anchor, anchor->Position(), delay);
         delay += DEATH_PARTICLE_DELAY;
     }
     BecomeDead(true);

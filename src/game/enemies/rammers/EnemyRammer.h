@@ -111,7 +111,7 @@ private:
     void OnWarningDone();
     void TakeSparks();
     void ReturnLoopingParticleSystems();
-    void PlayExplosion(Engine::Ref<Engine::Transform> parent, Engine::Vector3 position);
+    void PlayExplosion(Engine::Ref<Engine::Transform> parent, Engine::Vector3 position, float startDelay = 0.0f);
 
     void OnHit();
     void OnDeath();

@@ -22,7 +22,7 @@ void DeathState::OnBegin() {
             object->GetTransform()->SetParent(GetTransform());
             object->GetTransform()->SetLocalPosition(Vector3(placeAndDelay));
             for (const auto& part : object->GetComponentsInChildren<ParticleSystem>()) {
-                part->Settings().startDelay += placeAndDelay.w;
+                part->Settings().startDelay = placeAndDelay.w;
             }
             m_DeathExplosions.push_back({object->GetComponent<ParticleSystem>(), placeAndDelay.w});
             m_DeathExplosions.back().particles->Play();
