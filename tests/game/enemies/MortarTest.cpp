@@ -1,10 +1,14 @@
+#include "core/animation/TavixAnimator.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/colliders/Collider2D.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Instantiate.h"
+#include "game/enemies/mortar/MortarAnimator.h"
 #include "game/enemies/mortar/MortarConfig.h"
 #include "game/enemies/mortar/MortarCrater.h"
 #include "game/enemies/mortar/MortarShot.h"
 #include "game/enemies/mortar/MortarVolleyPicker.h"
+#include "presentation/effects/electricity/ElectricityDamageEffect.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -125,6 +129,45 @@ TEST_F(MortarTest, ACraterDeactivatedTwiceIsHandedBackOnce) {
     crater->Deactivate();
     EXPECT_EQ(returns, 1);
     EXPECT_FALSE(crater->Collider()->IsEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+using TavixStudios::TavixAnimations::TavixAnimator;
+
+// The last state of damage holds but still adds bolts; single shots take the barrels in turn, a double one between
+// them changing nothing; the sprite mesh is drawn white over its black shadow.
+TEST_F(MortarTest, TheAnimatorStopsAtItsLastStateAndAlternatesItsBarrels) {
+    const auto animator = Make<MortarAnimator>(R"(
+extends: Prefabs/Enemies/Ground/MortarVehicle
+MortarAnimator: {m_MainTexture: ./Body, m_ShadowTexture: ./BodyShadow}
+children:
+  Body: {MeshRenderer: {mesh: Meshes/Quad, material: Materials/Engine/Color}}
+  BodyShadow: {MeshRenderer: {mesh: Meshes/Quad, material: Materials/Engine/Color}}
+)");
+    const auto find = [&](const char* name) { return animator->GetTransform()->Find(name); };
+    const auto turret = find("Turret")->GetComponent<TavixAnimator>();
+    const auto bolts = animator->GetComponentInChildren<ElectricityDamageEffect>(Search::IncludeInactive);
+    animator->Initialize();
+    EXPECT_EQ(find("Body")->GetComponent<MeshRenderer>()->GetMesh().Vertices()[0].color, Color::White);
+    EXPECT_EQ(find("BodyShadow")->GetComponent<MeshRenderer>()->GetMesh().Vertices()[0].color, Color::Black);
+    EXPECT_EQ(bolts->TargetActive(), 0);
+
+    for (int i = 0; i < 3; ++i) animator->NextDamageState();
+    animator->TakeDamage();
+    EXPECT_EQ(turret->CurrentAnimation(), "Hit2");
+    EXPECT_EQ(bolts->TargetActive(), 6);
+
+    std::string shots;
+    for (const bool useDouble : {false, true, false, false}) {
+        RunFor(3.0f);
+        animator->Shoot(useDouble);
+        RunFor(0.1f);
+        shots += turret->CurrentAnimation() + " ";
+    }
+    EXPECT_EQ(shots, "Left Double Right Left ");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/animation/TavixAnimator.h"
 #include "engine/assets/Fields.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "presentation/effects/electricity/ElectricityDamageEffect.h"
 
@@ -33,6 +34,8 @@ void MortarAnimator::Describe(Fields<MortarAnimator>& fields) {
     fields.Optional("m_DeathExplosions", &MortarAnimator::m_DeathExplosions);
     fields.Required("m_DamageElectricity", &MortarAnimator::m_DamageElectricity);
     fields.Optional("m_BoltsPerState", &MortarAnimator::m_BoltsPerState);
+    fields.Optional("m_MainTexture", &MortarAnimator::m_MainTexture);
+    fields.Optional("m_ShadowTexture", &MortarAnimator::m_ShadowTexture);
 }
 
 void MortarAnimator::Initialize() {
@@ -40,6 +43,10 @@ void MortarAnimator::Initialize() {
     PlayIdle();
     m_DamageElectricity->SetEnabled(false);
     m_DamageElectricity->SetTargetActive(0);
+    if (m_MainTexture && m_ShadowTexture) {
+        m_MainTexture->GetMesh().SetColor(Color::White);
+        m_ShadowTexture->GetMesh().SetColor(Color::Black);
+    }
 }
 
 void MortarAnimator::PlayIdle() {

@@ -9,8 +9,9 @@
 class ElectricityDamageEffect;
 
 namespace Engine {
+class MeshRenderer;
 class ParticleSystem;
-}
+}  // namespace Engine
 
 namespace TavixStudios::TavixAnimations {
 class TavixAnimator;
@@ -61,6 +62,8 @@ private:
     Explosions m_DeathExplosions;
     Engine::Ref<ElectricityDamageEffect> m_DamageElectricity;
     int m_BoltsPerState = 5;
+    Engine::Ref<Engine::MeshRenderer> m_MainTexture;    // the boss's sprite mesh, drawn white
+    Engine::Ref<Engine::MeshRenderer> m_ShadowTexture;  // its shadow, the same mesh drawn black
 
     int m_StateIndex = 0;
     bool m_IsLeftBarrelNext = true;
