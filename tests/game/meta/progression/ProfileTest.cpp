@@ -1,4 +1,5 @@
 #include "ProgressionTest.h"
+#include "game/meta/economy/heroes/CharacterPurchasingDataManager.h"
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
 #include "game/meta/progression/offers/UpsellController.h"
 #include "game/meta/progression/profile/GameStatistics.h"
@@ -60,6 +61,24 @@ TEST_F(Habits, EveryAffordableHeroIsOfferedBeforeAnyIsOfferedAgain) {
     for (int offer = 1; offer < 10; ++offer) offered.insert(offers->SelectUpsellCharacter().value());
     EXPECT_EQ(offered.size(), 10u);
     EXPECT_EQ(offers->SelectUpsellCharacter(), first);
+}
+
+// With no exchange rate set, a price in coins is compared as it stands.
+TEST_F(Habits, WithoutAnExchangeRateTheDearestHeroIsStillOfferedFirst) {
+    const auto offers = UpsellController::Instance();
+    offers->Config()->UpsellConfigData.HardCurrencyToSoftCurrencyRatio = 0;
+    PlayerCarsDataManager::Instance()->UnlockCar(eCars::ZARVO, false);
+    for (auto& entry : CharacterPurchasingDataManager::Instance()->Config()->Data.Characters) {
+        entry.PurchasePriceSoftCurrency = entry.Car() == eCars::BRAXOR  ? 300
+                                          : entry.Car() == eCars::TUMBO ? 900
+                                                                        : 1'000'000;
+        entry.PurchasePriceHardCurrency = entry.Car() == eCars::WENNA ? 500 : 1'000'000;
+    }
+    PlayerFunds::SetAmount<HardCurrency>(600);
+    PlayerFunds::SetAmount<SoftCurrency>(1000);
+    std::vector<std::optional<eCars>> offered;
+    for (int offer = 0; offer < 3; ++offer) offered.push_back(offers->SelectUpsellCharacter());
+    EXPECT_EQ(offered, (std::vector<std::optional<eCars>>{eCars::TUMBO, eCars::WENNA, eCars::BRAXOR}));
 }
 
 }  // namespace
