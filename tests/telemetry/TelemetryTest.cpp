@@ -1,9 +1,9 @@
 #include "telemetry/game/Telemetry.h"
 
 #include "engine/scene/SceneManager.h"
+#include "persistence/preferences/UserPreferences.h"
 #include "persistence/save/SaveManager.h"
 #include "platform/device/HardwareManager.h"
-#include "services/settings/preferences/UserPreferences.h"
 #include "support/EngineTest.h"
 #include "telemetry/front/TavixTelemetry.h"
 #include "telemetry/front/TavixTelemetryWrapper.h"

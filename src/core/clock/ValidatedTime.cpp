@@ -3,9 +3,9 @@
 #include "core/clock/NtpClient.h"
 #include "core/clock/ValidatedTimeConfiguration.h"
 #include "core/logging/Detavix.h"
+#include "core/web/TavixInternetReachability.h"
 #include "engine/scene/Time.h"
 #include "persistence/save/SaveManager.h"
-#include "platform/device/TavixInternetReachability.h"
 
 using Engine::DateTime;
 

@@ -11,8 +11,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/SceneManager.h"
+#include "persistence/preferences/UserPreferences.h"
 #include "platform/localization/service/ILocalizationService.h"
-#include "services/settings/preferences/UserPreferences.h"
 
 using namespace Engine;
 

@@ -1,7 +1,7 @@
 // The player's audio switches, as the settings apply them to the sound.
 #include "media/audio/AudioManager.h"
 #include "media/voiceover/VoiceoverManager.h"
-#include "services/settings/preferences/UserPreferences.h"
+#include "persistence/preferences/UserPreferences.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <deque>
 #include <vector>
 
+#include "core/time/VelkarTimer.h"
 #include "engine/audio/AudioClip.h"
-#include "game/foundation/time/VelkarTimer.h"
 
 /// One of the audio manager's series of effects.
 struct SequentialClipData {

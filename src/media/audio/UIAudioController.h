@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/time/VelkarTimer.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/EnumNames.h"
 #include "engine/scene/Component.h"
-#include "game/foundation/time/VelkarTimer.h"
 
 /// Plays the menus' sounds by their role. It is part of the navigation bar.
 class UIAudioController final : public Engine::Component {

@@ -5,7 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "services/settings/preferences/UserPreferences.h"
+#include "persistence/preferences/UserPreferences.h"
 
 using namespace Engine;
 

@@ -1,7 +1,7 @@
 #include "media/voiceover/VoiceOverInitializer.h"
 
 #include "media/voiceover/VoiceoverManager.h"
-#include "services/settings/preferences/UserPreferences.h"
+#include "persistence/preferences/UserPreferences.h"
 
 using namespace Engine;
 using namespace Tavix::Initialization;

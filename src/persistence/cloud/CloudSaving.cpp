@@ -6,6 +6,7 @@
 #include "core/logging/Detavix.h"
 #include "core/patterns/ServiceLocator.h"
 #include "core/time/UpdateRunner.h"
+#include "core/web/TavixInternetReachability.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
@@ -16,7 +17,6 @@
 #include "persistence/cloud/CloudRead.h"
 #include "persistence/cloud/PersistentData.h"
 #include "persistence/save/SaveManager.h"
-#include "platform/device/TavixInternetReachability.h"
 
 namespace com::tavix::saving::cloud {
 namespace {

@@ -5,6 +5,7 @@
 #include "core/logging/Detavix.h"
 #include "core/patterns/ServiceLocator.h"
 #include "core/project/UniqueProjectIdentifier.h"
+#include "core/web/TavixInternetReachability.h"
 #include "engine/assets/Files.h"
 #include "engine/assets/Preferences.h"
 #include "engine/base/AppState.h"
@@ -21,7 +22,6 @@
 #include "persistence/dataserver/CountryCodes.h"
 #include "persistence/json/TavixJson.h"
 #include "platform/device/HardwareManager.h"
-#include "platform/device/TavixInternetReachability.h"
 
 using namespace TavixStudios::DataServerClientModule;
 using TavixStudios::JsonUtilities::JSONFile;

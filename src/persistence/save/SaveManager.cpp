@@ -8,11 +8,11 @@
 #include "engine/device/Application.h"
 #include "persistence/cloud/CloudSyncListener.h"
 #include "persistence/cloud/ICloudSaving.h"
+#include "persistence/preferences/UserPreferences.h"
 #include "persistence/save/EncryptedPlayerPrefs.h"
 #include "persistence/save/SaveManagerConfiguration.h"
 #include "persistence/save/SaveManagerTelemetry.h"
 #include "persistence/save/SecureFileStore.h"
-#include "services/settings/preferences/UserPreferences.h"
 
 ENGINE_CLASS(SaveManager, SingletonComponent<SaveManager>);
 

@@ -3,6 +3,7 @@
 #include "core/logging/Detavix.h"
 #include "core/patterns/ServiceLocator.h"
 #include "core/time/UpdateRunner.h"
+#include "core/web/TavixInternetReachability.h"
 #include "engine/assets/Preferences.h"
 #include "engine/base/AppState.h"
 #include "engine/base/Format.h"
@@ -12,7 +13,6 @@
 #include "engine/net/WebRequest.h"
 #include "persistence/config/IConfigurationDevice.h"
 #include "platform/device/HardwareManager.h"
-#include "platform/device/TavixInternetReachability.h"
 #include "platform/native/Utils.h"
 
 namespace Tavix::Hardware {

@@ -4,6 +4,7 @@
 
 #include "core/logging/Detavix.h"
 #include "core/touch/TouchManager.h"
+#include "core/web/TavixInternetReachability.h"
 #include "engine/base/Strings.h"
 #include "engine/device/Application.h"
 #include "engine/device/Browser.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/GameObject.h"
 #include "persistence/save/EncryptedSaveFile.h"
 #include "platform/device/Device.h"
-#include "platform/device/TavixInternetReachability.h"
 #include "platform/native/NativePopupProxy.h"
 
 using Engine::NativeBridge::Call;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/time/VelkarTimer.h"
+#include "core/time/VelkarTimer.h"
 
 namespace Engine {
 class Material;

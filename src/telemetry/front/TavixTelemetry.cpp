@@ -2,12 +2,12 @@
 
 #include <set>
 
+#include "core/web/TavixInternetReachability.h"
 #include "engine/assets/Files.h"
 #include "engine/base/Strings.h"
 #include "engine/device/Application.h"
 #include "persistence/PersistenceReports.h"
 #include "persistence/json/TavixJson.h"
-#include "platform/device/TavixInternetReachability.h"
 #include "platform/localization/service/ILocalizationService.h"
 #include "telemetry/attribution/GooglePlayTelemetry.h"
 #include "telemetry/module/TavixTelemetryWrapperConfiguration.h"

@@ -4,6 +4,7 @@
 
 #include "core/clock/ValidatedTime.h"
 #include "core/logging/Detavix.h"
+#include "core/web/TavixInternetReachability.h"
 #include "engine/base/AppState.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
@@ -13,7 +14,6 @@
 #include "persistence/json/TavixJson.h"
 #include "persistence/save/SaveManager.h"
 #include "platform/device/Device.h"
-#include "platform/device/TavixInternetReachability.h"
 #include "platform/localization/store/StoreLocalization.h"
 #include "platform/native/Utils.h"
 #include "services/network/core/NetworkUtilities.h"

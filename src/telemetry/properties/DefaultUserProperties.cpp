@@ -3,11 +3,11 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Format.h"
 #include "engine/device/Application.h"
+#include "persistence/preferences/UserPreferences.h"
 #include "persistence/save/SaveManager.h"
 #include "platform/device/Device.h"
 #include "platform/localization/service/ILocalizationService.h"
 #include "platform/native/Utils.h"
-#include "services/settings/preferences/UserPreferences.h"
 #include "telemetry/properties/TelemetryLocationInfo.h"
 
 using namespace Engine;

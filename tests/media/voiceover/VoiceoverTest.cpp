@@ -12,8 +12,8 @@
 #include "media/voiceover/AssetBundleVoiceover.h"
 #include "media/voiceover/VoiceOverInitializer.h"
 #include "media/voiceover/VoiceoverCollections.h"
+#include "persistence/preferences/UserPreferences.h"
 #include "platform/localization/service/LocalizationService.h"
-#include "services/settings/preferences/UserPreferences.h"
 #include "support/EngineTest.h"
 #include "support/Sounds.h"
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "core/patterns/ServiceLocator.h"
+#include "core/web/TavixInternetReachability.h"
 #include "engine/device/NativeBridge.h"
 #include "engine/device/Platform.h"
 #include "engine/device/Screen.h"
@@ -13,7 +14,6 @@
 #include "platform/device/Device.h"
 #include "platform/device/HardwareManager.h"
 #include "platform/device/ScreenSafeArea.h"
-#include "platform/device/TavixInternetReachability.h"
 #include "platform/native/Utils.h"
 #include "support/EngineTest.h"
 #include "support/SelfSignedIdentity.h"

@@ -1,5 +1,5 @@
+#include "core/web/TavixInternetReachability.h"
 #include "engine/device/Platform.h"
-#include "platform/device/TavixInternetReachability.h"
 #include "support/EngineTest.h"
 #include "support/LocalServices.h"
 

@@ -1,8 +1,8 @@
 #include "engine/base/DateTime.h"
+#include "persistence/preferences/UserPreferences.h"
 #include "persistence/save/SaveManager.h"
 #include "services/advertising/AdvertisementTestService.h"
 #include "services/advertising/services/TimedAdService.h"
-#include "services/settings/preferences/UserPreferences.h"
 
 namespace Tavix::Advertisements::Testing {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/patterns/ServiceLocator.h"
+#include "core/web/TavixInternetReachability.h"
 #include "engine/assets/Resources.h"
 #include "persistence/config/IConfigurationSource.h"
-#include "platform/device/TavixInternetReachability.h"
 #include "services/advertising/front/AdvertisementHelper.h"
 #include "services/advertising/services/AdvertisementStatusHandler.h"
 #include "services/advertising/wrappers/AdHandler.h"

@@ -1,8 +1,9 @@
 #include "core/pausing/PauseManager.h"
+#include "core/web/TavixInternetReachability.h"
 #include "engine/device/Browser.h"
 #include "media/audio/AudioManager.h"
+#include "persistence/preferences/UserPreferences.h"
 #include "persistence/save/SaveManager.h"
-#include "platform/device/TavixInternetReachability.h"
 #include "services/advertising/front/AdvertisementHelper.h"
 #include "services/network/button/TavixNetworkHubButton.h"
 #include "services/network/button/TavixNetworkHubButtonVisuals.h"
@@ -11,7 +12,6 @@
 #include "services/network/drawer/CrossPromoItem.h"
 #include "services/network/drawer/DrawerUserActivity.h"
 #include "services/settings/agegate/AgeGateTelemetry.h"
-#include "services/settings/preferences/UserPreferences.h"
 #include "support/EngineTest.h"
 
 using namespace TavixStudios::TavixNetwork;

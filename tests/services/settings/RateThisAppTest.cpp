@@ -1,5 +1,5 @@
+#include "core/web/TavixInternetReachability.h"
 #include "persistence/save/SaveManager.h"
-#include "platform/device/TavixInternetReachability.h"
 #include "services/settings/rating/AppDistributionPlatform.h"
 #include "services/settings/rating/RateThisAppConfiguration.h"
 #include "services/settings/rating/RateThisAppManager.h"

@@ -1,9 +1,9 @@
 #include "ui/flow/dialogs/DialogPromptView.h"
 
+#include "core/web/TavixInternetReachability.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/input/InputFeed.h"
-#include "platform/device/TavixInternetReachability.h"
 #include "presentation/cameras/CameraManager.h"
 #include "support/EngineTest.h"
 #include "ui/flow/dialogs/DialogBuilder.h"

@@ -8,10 +8,10 @@
 #include "media/audio/AudioManager.h"
 #include "platform/localization/Localization.h"
 #include "platform/localization/service/ILocalizationService.h"
+#include "presentation/effects/text/TextOutline.h"
 #include "presentation/timeline/effects/TimelineFadeClamped.h"
 #include "ui/widgets/buttons/UIButton.h"
 #include "ui/widgets/text/BoundedText.h"
-#include "ui/widgets/text/TextOutline.h"
 
 using namespace Engine;
 using TavixStudios::Velkar::FTUX::FTUXManager;

@@ -16,8 +16,8 @@
 #include "platform/localization/Localization.h"
 #include "platform/localization/service/ILocalizationService.h"
 #include "presentation/effects/electricity/ElectricityPath.h"
+#include "presentation/effects/text/TextOutline.h"
 #include "ui/widgets/text/BoundedText.h"
-#include "ui/widgets/text/TextOutline.h"
 
 using namespace Engine;
 using TavixStudios::Velkar::GameEvents::GameEventDispatcher;

@@ -2,8 +2,8 @@
 
 #include <queue>
 
+#include "core/time/VelkarTimer.h"
 #include "engine/scene/Component.h"
-#include "game/foundation/time/VelkarTimer.h"
 
 class ExplosionGlow;
 namespace Engine {

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "core/random/Random.h"
+#include "core/time/VelkarTimer.h"
 #include "engine/physics/ContactListener2D.h"
 #include "engine/scene/Component.h"
 #include "game/foundation/collision/ICollisionHandler.h"
-#include "game/foundation/time/VelkarTimer.h"
 
 class HealthComponent;
 class PlayerCar;

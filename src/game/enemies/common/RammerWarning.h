@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/animation/TavixAnimator.h"
+#include "core/time/VelkarTimer.h"
 #include "engine/scene/Component.h"
-#include "game/foundation/time/VelkarTimer.h"
 
 namespace Engine {
 class AudioClip;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/time/VelkarTimer.h"
 #include "engine/animation/Ease.h"
 #include "game/foundation/entities/GameEntity.h"
 #include "game/foundation/loop/IPhysicsUpdate.h"
 #include "game/foundation/loop/PhysicsRegistration.h"
-#include "game/foundation/time/VelkarTimer.h"
 #include "game/player/weapons/FiringComponent.h"
 
 class TavixSprite;

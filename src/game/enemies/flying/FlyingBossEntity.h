@@ -3,9 +3,9 @@
 #include <deque>
 #include <optional>
 
+#include "core/time/VelkarTimer.h"
 #include "game/enemies/flying/FlyingBossPatterns.h"
 #include "game/foundation/entities/GameEntityDestructible.h"
-#include "game/foundation/time/VelkarTimer.h"
 
 class FlyingBossConfig;
 class HeliFiringComponent;

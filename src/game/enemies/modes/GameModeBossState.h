@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/time/VelkarTimer.h"
+#include "core/time/VelkarTimer.h"
 #include "game/run/modes/GameModeEnemyState.h"
 
 class EnemyMortar;

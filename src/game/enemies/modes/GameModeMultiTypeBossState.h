@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/time/VelkarTimer.h"
 #include "game/enemies/ladder/BossUtilities.h"
 #include "game/enemies/modes/GameModeBossState.h"
-#include "game/foundation/time/VelkarTimer.h"
 
 /// A fight in phases, each with a boss of another kind. It offers the phase's spawn segment until that is placed, and
 /// then the main segment until the phase is won. The tutorial's first loop fights only the helicopter.

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "core/time/VelkarTimer.h"
 #include "engine/base/Color.h"
 #include "engine/scene/Component.h"
 #include "game/enemies/mortar/AimingStrategies.h"
-#include "game/foundation/time/VelkarTimer.h"
 
 class TavixSprite;
 

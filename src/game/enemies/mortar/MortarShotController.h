@@ -5,8 +5,8 @@
 
 #include "core/pools/Pool.h"
 #include "core/random/Random.h"
+#include "core/time/VelkarTimer.h"
 #include "game/enemies/mortar/MortarShotPattern.h"
-#include "game/foundation/time/VelkarTimer.h"
 #include "game/player/weapons/FiringComponent.h"
 
 class ColorizeController;

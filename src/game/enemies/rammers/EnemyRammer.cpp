@@ -1,5 +1,6 @@
 #include "game/enemies/rammers/EnemyRammer.h"
 
+#include "core/geometry/PhysicsHelpers.h"
 #include "core/logging/Detavix.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/assets/Fields.h"
@@ -21,7 +22,6 @@
 #include "game/player/car/PlayerCar.h"
 #include "game/player/car/PlayerMovementController.h"
 #include "game/player/health/HealthComponent.h"
-#include "game/run/geometry/PhysicsHelpers.h"
 #include "media/audio/AudioManager.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/cameras/run/CamerasController.h"

@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "core/time/VelkarTimer.h"
 #include "game/enemies/rammers/RammerOnboarding.h"
 #include "game/enemies/rammers/RammerType.h"
 #include "game/foundation/entities/GameEntity.h"
 #include "game/foundation/loop/IPhysicsUpdate.h"
 #include "game/foundation/loop/PhysicsRegistration.h"
-#include "game/foundation/time/VelkarTimer.h"
 
 class GameModeChaseState;
 

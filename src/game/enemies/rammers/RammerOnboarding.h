@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "core/time/VelkarTimer.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Ref.h"
 #include "game/enemies/common/LessonTools.h"
-#include "game/foundation/time/VelkarTimer.h"
 
 class PlayerCar;
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/time/VelkarTimer.h"
 #include "game/enemies/turrets/BaseTurret.h"
-#include "game/foundation/time/VelkarTimer.h"
 
 namespace TavixStudios::Velkar::GameScene {
 

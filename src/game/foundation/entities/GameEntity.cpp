@@ -1,5 +1,6 @@
 #include "game/foundation/entities/GameEntity.h"
 
+#include "core/geometry/MeshFactory.h"
 #include "core/logging/Detavix.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Material.h"
@@ -16,7 +17,6 @@
 #include "game/player/pickups/HardCurrencySpawnController.h"
 #include "game/player/pickups/Pickup.h"
 #include "game/player/pickups/PickupController.h"
-#include "game/run/geometry/MeshFactory.h"
 #include "game/run/progress/RunProgression.h"
 #include "game/run/score/ScoreEvent.h"
 #include "presentation/effects/particles/SelfCleaningParticleSystem.h"

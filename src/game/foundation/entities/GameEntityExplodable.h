@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/time/VelkarTimer.h"
 #include "game/foundation/entities/GameEntityDestructible.h"
-#include "game/foundation/time/VelkarTimer.h"
 
 /// A destructible whose blast hurts the hero and other destructibles a moment after its end, so that blasts chain.
 class GameEntityExplodable : public GameEntityDestructible {

@@ -1,5 +1,7 @@
 #include "game/foundation/surfaces/GameEntityTilingUV.h"
 
+#include "core/geometry/MeshFactory.h"
+#include "core/geometry/PhysicsHelpers.h"
 #include "core/logging/Detavix.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Material.h"
@@ -7,9 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/foundation/loading/LoadingManager.h"
 #include "game/foundation/pools/RoadObjectPool.h"
-#include "game/run/geometry/MeshFactory.h"
 #include "game/run/geometry/OptimizedBezierPath.h"
-#include "game/run/geometry/PhysicsHelpers.h"
 #include "presentation/ramps/ColorizeController.h"
 #include "presentation/ramps/ColorizeableCollection.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/geometry/PathPoints.h"
 #include "game/foundation/entities/GameEntity.h"
 #include "game/foundation/surfaces/TilingMaterialData.h"
-#include "game/run/geometry/PathPoints.h"
 
 namespace Engine {
 class MeshRenderer;

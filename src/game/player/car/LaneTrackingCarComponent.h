@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "core/time/VelkarTimer.h"
 #include "engine/scene/Component.h"
-#include "game/foundation/time/VelkarTimer.h"
 #include "game/meta/progression/missions/model/MissionPickALane.h"
 
 class GameModeController;

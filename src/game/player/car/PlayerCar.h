@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/time/VelkarTimer.h"
 #include "engine/animation/tween/Tween.h"
 #include "engine/base/Curve.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 #include "game/foundation/loop/IOrderableExecution.h"
-#include "game/foundation/time/VelkarTimer.h"
 #include "game/meta/economy/heroes/CarStats.h"
 #include "game/meta/economy/heroes/CarUtilities.h"
 #include "game/player/car/CarContext.h"

@@ -3,12 +3,12 @@
 #include <optional>
 
 #include "core/random/MinMax.h"
+#include "core/time/VelkarTimer.h"
 #include "engine/base/Curve.h"
 #include "engine/physics/ContactListener2D.h"
 #include "engine/scene/Component.h"
 #include "game/foundation/collision/ICollisionHandler.h"
 #include "game/foundation/loop/IOrderableExecution.h"
-#include "game/foundation/time/VelkarTimer.h"
 
 namespace Engine {
 class Camera;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/time/VelkarTimer.h"
 #include "engine/base/Curve.h"
-#include "game/foundation/time/VelkarTimer.h"
 #include "game/player/forms/BaseCarState.h"
 
 /// Driving. The engine climbs through its gears, and a hit sends it back to the first.

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/time/VelkarTimer.h"
 #include "engine/base/Gradient.h"
 #include "engine/physics/ContactListener2D.h"
 #include "engine/physics/colliders/Collider2D.h"
 #include "game/foundation/collision/ICollisionHandler.h"
-#include "game/foundation/time/VelkarTimer.h"
 
 class VisibilityUpdater;
 namespace Engine {

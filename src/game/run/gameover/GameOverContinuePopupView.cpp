@@ -3,6 +3,7 @@
 #include "game/meta/progression/tutorial/run/ContinueFTUXHandler.h"
 #include "presentation/screenfit/ScaleToAspectRatio.h"
 
+#include "core/web/TavixInternetReachability.h"
 #include "engine/animation/timeline/TimelineDirector.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -19,7 +20,6 @@
 #include "game/run/gameover/GameOverDataManager.h"
 #include "media/audio/AudioManager.h"
 #include "persistence/save/SaveManager.h"
-#include "platform/device/TavixInternetReachability.h"
 #include "services/advertising/front/AdvertisementCallbacks.h"
 #include "services/advertising/front/AdvertisementHelper.h"
 #include "services/advertising/module/AdvertisementUtilities.h"

@@ -5,7 +5,7 @@
 
 #include "core/random/Random.h"
 #include "core/time/Timer.h"
-#include "game/foundation/time/VelkarTimer.h"
+#include "core/time/VelkarTimer.h"
 #include "game/run/gameover/GameOverData.h"
 #include "ui/flow/screens/View.h"
 

@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "game/foundation/time/VelkarTimer.h"
+#include "core/time/VelkarTimer.h"
 #include "game/run/gameover/GameOverData.h"
 #include "ui/flow/screens/View.h"
 

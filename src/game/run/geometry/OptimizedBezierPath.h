@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/run/geometry/PathPoints.h"
+#include "core/geometry/PathPoints.h"
 
 /// Cubic Bézier curves as paths. `numSegments` counts the points that are made, both ends included.
 namespace OptimizedBezierPath {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/time/VelkarTimer.h"
 #include "game/foundation/entities/ColliderData.h"
 #include "game/foundation/entities/GameEntityCollidable.h"
-#include "game/foundation/time/VelkarTimer.h"
 
 class OnRailMovement;
 class TavixSprite;

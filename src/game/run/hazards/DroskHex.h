@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/time/VelkarTimer.h"
 #include "game/foundation/entities/GameEntityCollidable.h"
-#include "game/foundation/time/VelkarTimer.h"
 
 class VisibilityUpdater;
 

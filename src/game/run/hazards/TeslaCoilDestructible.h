@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "core/time/VelkarTimer.h"
 #include "game/foundation/entities/GameEntityDestructible.h"
-#include "game/foundation/time/VelkarTimer.h"
 
 class RandomRotate;
 class TeslaCoilLightning;

@@ -1,10 +1,10 @@
 #include "game/run/layout/SegmentLayout.h"
 
+#include "core/geometry/PathPoints.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "game/foundation/entities/GameEntity.h"
 #include "game/meta/economy/heroes/CarUtilities.h"
-#include "game/run/geometry/PathPoints.h"
 #include "game/run/motion/OnRailMovement.h"
 #include "presentation/sprites/TavixSprite.h"
 

@@ -16,11 +16,11 @@
 #include "game/run/score/ScoreController.h"
 #include "platform/localization/Localization.h"
 #include "platform/localization/components/LocalizedText.h"
+#include "presentation/effects/text/TextOutline.h"
 #include "presentation/sprites/TavixSprite.h"
 #include "ui/flow/dialogs/MenuFrame.h"
 #include "ui/widgets/effects/PulseAlpha.h"
 #include "ui/widgets/text/BoundedText.h"
-#include "ui/widgets/text/TextOutline.h"
 
 using namespace Engine;
 using TavixStudios::Velkar::FTUX::FTUXManager;

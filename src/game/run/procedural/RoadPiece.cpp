@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/geometry/PhysicsHelpers.h"
 #include "engine/physics/colliders/EdgeCollider2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/Layers.h"
 #include "game/foundation/pools/RoadObjectPool.h"
 #include "game/run/geometry/OptimizedBezierPath.h"
-#include "game/run/geometry/PhysicsHelpers.h"
 
 using namespace Engine;
 

@@ -3,9 +3,9 @@
 #include <map>
 #include <vector>
 
+#include "core/geometry/MeshFactory.h"
+#include "core/geometry/PathPoints.h"
 #include "engine/scene/Component.h"
-#include "game/run/geometry/MeshFactory.h"
-#include "game/run/geometry/PathPoints.h"
 
 class RoadObjectPool;
 namespace Engine {

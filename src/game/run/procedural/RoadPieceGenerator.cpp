@@ -1,5 +1,6 @@
 #include "game/run/procedural/RoadPieceGenerator.h"
 
+#include "core/geometry/PhysicsHelpers.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/physics/colliders/BoxCollider2D.h"
@@ -8,7 +9,6 @@
 #include "engine/scene/GameObject.h"
 #include "game/foundation/pools/RoadObjectPool.h"
 #include "game/run/geometry/OptimizedBezierPath.h"
-#include "game/run/geometry/PhysicsHelpers.h"
 #include "game/run/procedural/RoadConfig.h"
 
 using namespace Engine;

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/geometry/PathPoints.h"
 #include "core/random/Random.h"
 #include "engine/scene/Component.h"
-#include "game/run/geometry/PathPoints.h"
 #include "game/run/procedural/RoadPiece.h"
 
 class RoadConfig;

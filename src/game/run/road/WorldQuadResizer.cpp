@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "core/geometry/MeshFactory.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/foundation/loading/AssetBundleHelper.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
-#include "game/run/geometry/MeshFactory.h"
 #include "game/run/road/Segment.h"
 #include "game/run/road/SegmentSpawner.h"
 #include "game/run/road/WorldShifter.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/random/Random.h"
+#include "core/time/VelkarTimer.h"
 #include "engine/base/OrderedMap.h"
-#include "game/foundation/time/VelkarTimer.h"
 #include "game/run/pause/PauseController.h"
 #include "ui/flow/screens/View.h"
 

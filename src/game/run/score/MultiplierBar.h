@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/random/MinMax.h"
+#include "core/time/VelkarTimer.h"
 #include "game/foundation/loop/IOrderableExecution.h"
-#include "game/foundation/time/VelkarTimer.h"
 
 namespace Engine {
 class ParticleSystem;

@@ -16,8 +16,8 @@
 #include "game/run/score/ScoreVisual.h"
 #include "media/audio/AudioManager.h"
 #include "persistence/save/SaveManager.h"
+#include "presentation/effects/text/TextOutline.h"
 #include "presentation/sprites/TavixSprite.h"
-#include "ui/widgets/text/TextOutline.h"
 
 using namespace Engine;
 using TavixStudios::Velkar::MissionEvent;

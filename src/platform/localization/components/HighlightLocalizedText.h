@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/localization/components/LocalizedText.h"
-#include "ui/widgets/text/TextOutline.h"
+#include "presentation/effects/text/TextOutline.h"
 
 /// A localized text whose glow is drawn again whenever it changes.
 class HighlightLocalizedText final : public LocalizedText {

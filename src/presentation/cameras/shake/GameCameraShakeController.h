@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/random/Random.h"
+#include "core/time/VelkarTimer.h"
 #include "engine/animation/cameras/CameraExtension.h"
 #include "game/foundation/loop/IPhysicsUpdate.h"
 #include "game/foundation/loop/PhysicsRegistration.h"
-#include "game/foundation/time/VelkarTimer.h"
 
 /// The run's one shake, which every virtual camera adds to its view. It stands still while the run does.
 class GameCameraShakeController final : public Engine::Component, public SeededRandom::ISeed, public IPhysicsUpdate {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/random/MinMax.h"
-#include "game/foundation/time/VelkarTimer.h"
+#include "core/time/VelkarTimer.h"
 
 namespace Engine {
 class ParticleSystem;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/time/VelkarTimer.h"
 #include "engine/base/Color.h"
 #include "engine/base/Curve.h"
-#include "game/foundation/time/VelkarTimer.h"
 
 namespace Engine {
 class ParticleSystem;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/time/VelkarTimer.h"
 #include "engine/base/Curve.h"
-#include "game/foundation/time/VelkarTimer.h"
 
 namespace Engine {
 class Material;

@@ -2,8 +2,8 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/text/TextRenderer.h"
+#include "presentation/effects/text/TextOutline.h"
 #include "presentation/sprites/TavixSprite.h"
-#include "ui/widgets/text/TextOutline.h"
 
 using namespace Engine;
 

@@ -3,8 +3,8 @@
 #include "engine/assets/Fields.h"
 #include "engine/text/DistanceFieldText.h"
 #include "engine/text/TextMesh.h"
+#include "presentation/effects/text/TextOutline.h"
 #include "presentation/sprites/TavixSprite.h"
-#include "ui/widgets/text/TextOutline.h"
 
 using namespace Engine;
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/time/VelkarTimer.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
-#include "game/foundation/time/VelkarTimer.h"
 #include "presentation/effects/particles/SteeredParticles.h"
 
 namespace TavixStudios::Velkar::Timeline {

@@ -5,13 +5,13 @@
 #include <optional>
 
 #include "core/patterns/ServiceLocator.h"
+#include "core/web/TavixInternetReachability.h"
 #include "engine/base/AppState.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Strings.h"
 #include "media/audio/AudioManager.h"
 #include "persistence/config/IConfigurationSource.h"
 #include "persistence/save/SaveManager.h"
-#include "platform/device/TavixInternetReachability.h"
 #include "services/advertising/module/AdvertisementConsole.h"
 #include "services/advertising/services/AdStatusListener.h"
 #include "services/advertising/services/AdUtils.h"

@@ -1,11 +1,11 @@
 #include "services/advertising/views/AdvertisementWarningView.h"
 
+#include "core/web/TavixInternetReachability.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/AppState.h"
 #include "engine/device/Application.h"
 #include "engine/scene/Time.h"
 #include "persistence/save/SaveManager.h"
-#include "platform/device/TavixInternetReachability.h"
 #include "services/advertising/front/AdvertisementHelper.h"
 #include "services/settings/agegate/AgeGateBuilder.h"
 #include "ui/flow/dialogs/DialogBuilder.h"

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "core/web/TavixInternetReachability.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/SceneManager.h"
+#include "persistence/preferences/UserPreferences.h"
 #include "persistence/save/SaveManager.h"
-#include "platform/device/TavixInternetReachability.h"
 #include "services/advertising/front/AdvertisementHelper.h"
 #include "services/advertising/module/MasterKey.h"
 #include "services/advertising/services/AdUtils.h"
@@ -16,7 +17,6 @@
 #include "services/advertising/wrappers/AdHandler.h"
 #include "services/settings/configurations/SettingsConfiguration.h"
 #include "services/settings/configurations/SettingsInitializer.h"
-#include "services/settings/preferences/UserPreferences.h"
 #include "telemetry/network/TavixNetworkTelemetry.h"
 
 using namespace Engine;

@@ -2,9 +2,9 @@
 
 #include "core/logging/Detavix.h"
 #include "core/patterns/ServiceLocator.h"
+#include "core/web/TavixInternetReachability.h"
 #include "engine/base/AppState.h"
 #include "persistence/config/IConfigurationSource.h"
-#include "platform/device/TavixInternetReachability.h"
 #include "services/advertising/front/AdvertisementHelper.h"
 #include "services/network/creatives/TavixNetworkCreatives.h"
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/logging/Detavix.h"
+#include "core/web/TavixInternetReachability.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/Time.h"
 #include "persistence/save/SaveManager.h"
 #include "platform/device/HardwareManager.h"
-#include "platform/device/TavixInternetReachability.h"
 #include "platform/native/Utils.h"
 #include "services/network/core/TavixNetwork.h"
 #include "services/network/drawer/CrossPromo.h"

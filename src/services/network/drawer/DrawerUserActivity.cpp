@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/web/TavixInternetReachability.h"
 #include "engine/base/AppState.h"
 #include "engine/base/Strings.h"
-#include "platform/device/TavixInternetReachability.h"
 #include "services/network/core/TavixNetwork.h"
 #include "telemetry/front/TavixTelemetry.h"
 

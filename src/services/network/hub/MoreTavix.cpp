@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/logging/Detavix.h"
+#include "core/web/TavixInternetReachability.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
@@ -22,7 +23,6 @@
 #include "media/video/TavixVideoPlayer.h"
 #include "media/video/VideoResource.h"
 #include "media/video/VideoTargets.h"
-#include "platform/device/TavixInternetReachability.h"
 #include "services/network/core/NetworkUtilities.h"
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/flow/toolkit/TXUIButton.h"

@@ -5,6 +5,7 @@
 
 #include "core/patterns/ServiceLocator.h"
 #include "core/touch/TouchManager.h"
+#include "core/web/TavixInternetReachability.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/AppState.h"
 #include "engine/base/Format.h"
@@ -17,7 +18,6 @@
 #include "media/audio/AudioManager.h"
 #include "media/video/VideoResource.h"
 #include "media/voiceover/VoiceoverManager.h"
-#include "platform/device/TavixInternetReachability.h"
 #include "platform/localization/service/ILocalizationService.h"
 #include "platform/native/Utils.h"
 #include "services/advertising/front/AdvertisementHelper.h"

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/web/TavixInternetReachability.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
@@ -22,7 +23,6 @@
 #include "media/video/TavixVideoPlayer.h"
 #include "media/video/VideoResource.h"
 #include "media/video/VideoTargets.h"
-#include "platform/device/TavixInternetReachability.h"
 #include "presentation/cameras/CameraManager.h"
 #include "services/network/core/NetworkUtilities.h"
 #include "services/network/core/TavixNetwork.h"

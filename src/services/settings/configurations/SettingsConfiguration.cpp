@@ -2,8 +2,8 @@
 
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
+#include "persistence/preferences/UserPreferences.h"
 #include "services/settings/functions/SettingsFunctionHandler.h"
-#include "services/settings/preferences/UserPreferences.h"
 #include "services/settings/texts/CreditsConfiguration.h"
 #include "services/settings/texts/HelpConfiguration.h"
 #include "services/settings/texts/LocalizedTextFileConfiguration.h"

@@ -5,8 +5,8 @@
 #include "media/audio/AudioManager.h"
 #include "media/voiceover/VoiceoverManager.h"
 #include "persistence/cloud/CloudRead.h"
+#include "persistence/preferences/UserPreferences.h"
 #include "services/settings/configurations/SettingsConfiguration.h"
-#include "services/settings/preferences/UserPreferences.h"
 
 namespace TavixStudios::Settings::Initialization {
 

@@ -1,10 +1,10 @@
 #include "services/settings/rating/RateThisAppManager.h"
 
 #include "core/logging/Detavix.h"
+#include "core/web/TavixInternetReachability.h"
 #include "engine/base/Strings.h"
 #include "engine/device/Application.h"
 #include "persistence/save/SaveManager.h"
-#include "platform/device/TavixInternetReachability.h"
 #include "platform/localization/store/StoreLocalization.h"
 #include "services/settings/rating/AppDistributionPlatform.h"
 #include "services/settings/rating/RateThisAppConfiguration.h"

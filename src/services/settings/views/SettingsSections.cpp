@@ -8,10 +8,10 @@
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
+#include "persistence/preferences/UserPreferences.h"
 #include "platform/localization/service/ILocalizationService.h"
 #include "services/advertising/front/AdvertisementHelper.h"
 #include "services/settings/functions/SettingsFunctionHandler.h"
-#include "services/settings/preferences/UserPreferences.h"
 
 namespace TavixStudios::Settings::Views::Sections {
 

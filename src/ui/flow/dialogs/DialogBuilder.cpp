@@ -1,6 +1,6 @@
 #include "ui/flow/dialogs/DialogBuilder.h"
 
-#include "platform/device/TavixInternetReachability.h"
+#include "core/web/TavixInternetReachability.h"
 #include "ui/flow/screens/FlowManager.h"
 
 namespace TavixStudios::TavixUI::Views::Dialogs {

@@ -1,11 +1,11 @@
 #include "ui/flow/dialogs/DialogPromptView.h"
 
+#include "core/web/TavixInternetReachability.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
 #include "platform/device/HardwareManager.h"
-#include "platform/device/TavixInternetReachability.h"
 #include "platform/localization/service/ILocalizationService.h"
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/flow/toolkit/TXUIButton.h"

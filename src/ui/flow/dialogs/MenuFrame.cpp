@@ -1,9 +1,9 @@
 #include "ui/flow/dialogs/MenuFrame.h"
 
+#include "core/geometry/MeshFactory.h"
 #include "engine/base/Random.h"
 #include "engine/physics/colliders/EdgeCollider2D.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/run/geometry/MeshFactory.h"
 #include "presentation/sprites/TavixSprite.h"
 
 using namespace Engine;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/geometry/PathPoints.h"
+#include "core/time/VelkarTimer.h"
 #include "engine/animation/Ease.h"
-#include "game/foundation/time/VelkarTimer.h"
-#include "game/run/geometry/PathPoints.h"
 
 namespace Engine {
 class EdgeCollider2D;

@@ -1,6 +1,6 @@
 #include "ui/widgets/buttons/ToggleInternet.h"
 
-#include "platform/device/TavixInternetReachability.h"
+#include "core/web/TavixInternetReachability.h"
 
 ENGINE_CLASS(ToggleInternet, Engine::Component);
 

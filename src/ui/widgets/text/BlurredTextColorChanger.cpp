@@ -1,7 +1,7 @@
 #include "ui/widgets/text/BlurredTextColorChanger.h"
 
 #include "engine/text/TextMesh.h"
-#include "ui/widgets/text/TextOutline.h"
+#include "presentation/effects/text/TextOutline.h"
 
 using namespace Engine;
 

@@ -1,10 +1,10 @@
+#include "core/web/TavixInternetReachability.h"
 #include "engine/assets/Resources.h"
 #include "game/foundation/entities/GameEntitySeasonal.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/foundation/pools/RoadObjectPool.h"
 #include "game/meta/progression/ProgressionTest.h"
 #include "game/meta/progression/events/EventManager.h"
-#include "platform/device/TavixInternetReachability.h"
 #include "presentation/sprites/TavixSprite.h"
 
 namespace {

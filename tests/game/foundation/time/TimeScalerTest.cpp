@@ -1,7 +1,7 @@
 #include "game/foundation/time/TimeScaler.h"
 
+#include "core/time/VelkarTimer.h"
 #include "engine/scene/Time.h"
-#include "game/foundation/time/VelkarTimer.h"
 #include "support/EngineTest.h"
 
 namespace {

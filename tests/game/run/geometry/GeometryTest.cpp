@@ -1,7 +1,7 @@
+#include "core/geometry/MeshFactory.h"
+#include "core/geometry/PhysicsHelpers.h"
 #include "game/foundation/surfaces/GameEntityTilingUV.h"
-#include "game/run/geometry/MeshFactory.h"
 #include "game/run/geometry/OptimizedBezierPath.h"
-#include "game/run/geometry/PhysicsHelpers.h"
 #include "support/EngineTest.h"
 
 namespace {

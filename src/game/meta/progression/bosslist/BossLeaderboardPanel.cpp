@@ -5,11 +5,11 @@
 #include "engine/base/Strings.h"
 #include "game/foundation/configs/ConfigLoader.h"
 #include "game/run/score/ScoreConfig.h"
+#include "presentation/effects/text/TextOutline.h"
 #include "presentation/ramps/MultiColorRampInitilizer.h"
 #include "presentation/sprites/TavixSprite.h"
 #include "presentation/timeline/effects/TimelineColorLerp.h"
 #include "ui/widgets/text/BoundedText.h"
-#include "ui/widgets/text/TextOutline.h"
 
 using namespace Engine;
 

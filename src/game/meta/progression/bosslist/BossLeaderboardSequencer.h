@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/observer/SubjectObserver.h"
-#include "game/foundation/time/VelkarTimer.h"
+#include "core/time/VelkarTimer.h"
 
 namespace Engine {
 class TimelineDirector;

@@ -1,10 +1,10 @@
 #include "game/meta/progression/events/DeviceTimeValidator.h"
 
+#include "core/web/TavixInternetReachability.h"
 #include "engine/base/Format.h"
 #include "engine/device/Platform.h"
 #include "game/meta/progression/profile/SavedDate.h"
 #include "persistence/save/SaveManager.h"
-#include "platform/device/TavixInternetReachability.h"
 
 using namespace Engine;
 

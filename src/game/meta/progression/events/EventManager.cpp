@@ -2,6 +2,7 @@
 
 #include "core/clock/ValidatedTime.h"
 #include "core/random/Random.h"
+#include "core/web/TavixInternetReachability.h"
 #include "engine/assets/Files.h"
 #include "engine/base/Format.h"
 #include "engine/scene/SceneManager.h"
@@ -11,7 +12,6 @@
 #include "game/player/boosts/BoostDataManager.h"
 #include "game/run/score/ScoreEvent.h"
 #include "persistence/save/SaveManager.h"
-#include "platform/device/TavixInternetReachability.h"
 #include "platform/localization/Localization.h"
 #include "telemetry/game/Telemetry.h"
 #include "telemetry/game/UserPropertyTracking.h"

@@ -11,6 +11,7 @@
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "media/audio/AudioManager.h"
 #include "platform/localization/components/LocalizedText.h"
+#include "presentation/effects/text/TextOutline.h"
 #include "services/advertising/front/AdvertisementCallbacks.h"
 #include "services/advertising/front/AdvertisementHelper.h"
 #include "services/advertising/module/AdvertisementUtilities.h"
@@ -20,7 +21,6 @@
 #include "ui/flow/screens/FlowManagerUtility.h"
 #include "ui/widgets/buttons/UIButton.h"
 #include "ui/widgets/text/BoundedText.h"
-#include "ui/widgets/text/TextOutline.h"
 
 using namespace Engine;
 

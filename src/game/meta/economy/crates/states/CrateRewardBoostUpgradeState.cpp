@@ -9,8 +9,8 @@
 #include "media/audio/AudioManager.h"
 #include "persistence/save/SaveManager.h"
 #include "platform/localization/Localization.h"
+#include "presentation/effects/text/TextOutline.h"
 #include "ui/widgets/text/BoundedText.h"
-#include "ui/widgets/text/TextOutline.h"
 
 using namespace Engine;
 

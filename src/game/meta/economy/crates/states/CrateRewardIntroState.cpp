@@ -1,7 +1,7 @@
 #include "game/meta/economy/crates/states/CrateRewardIntroState.h"
 
 #include "engine/animation/timeline/TimelineDirector.h"
-#include "ui/widgets/text/TextOutline.h"
+#include "presentation/effects/text/TextOutline.h"
 
 using namespace Engine;
 

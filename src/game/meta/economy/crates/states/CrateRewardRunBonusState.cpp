@@ -4,7 +4,7 @@
 #include "game/meta/economy/crates/CrateRewardContext.h"
 #include "game/meta/economy/crates/FreeCrateCurrencyRewardIcon.h"
 #include "media/audio/AudioManager.h"
-#include "ui/widgets/text/TextOutline.h"
+#include "presentation/effects/text/TextOutline.h"
 
 using namespace Engine;
 

@@ -2,7 +2,7 @@
 
 #include "core/animation/AnimationParameters.h"
 #include "core/states/State.h"
-#include "game/foundation/time/VelkarTimer.h"
+#include "core/time/VelkarTimer.h"
 
 namespace Engine {
 class AnimationClip;

@@ -1,10 +1,10 @@
 #include "game/meta/progression/events/screen/EventButton.h"
 
+#include "core/web/TavixInternetReachability.h"
 #include "engine/animation/tween/Tweens.h"
 #include "game/meta/progression/events/EventIcon.h"
 #include "game/meta/progression/events/EventManager.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
-#include "platform/device/TavixInternetReachability.h"
 #include "platform/localization/components/LocalizedText.h"
 #include "telemetry/game/Telemetry.h"
 #include "ui/flow/navigation/NotificationHint.h"

@@ -2,6 +2,7 @@
 
 #include "core/time/DelayCall.h"
 #include "core/touch/TouchManager.h"
+#include "core/web/TavixInternetReachability.h"
 #include "engine/animation/timeline/TimelineDirector.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
@@ -11,7 +12,6 @@
 #include "game/meta/progression/events/EventManager.h"
 #include "game/meta/progression/events/screen/TierVisual.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
-#include "platform/device/TavixInternetReachability.h"
 #include "platform/localization/components/HighlightLocalizedText.h"
 #include "platform/localization/components/LocalizedText.h"
 #include "presentation/cameras/CameraManager.h"

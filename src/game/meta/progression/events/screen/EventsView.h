@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/foundation/time/VelkarTimer.h"
+#include "core/time/VelkarTimer.h"
 #include "ui/flow/screens/View.h"
 
 namespace Engine {

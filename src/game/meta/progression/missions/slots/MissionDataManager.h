@@ -5,8 +5,8 @@
 
 #include "core/patterns/SingletonComponent.h"
 #include "core/random/Random.h"
+#include "core/time/VelkarTimer.h"
 #include "engine/base/TimeSpan.h"
-#include "game/foundation/time/VelkarTimer.h"
 #include "game/meta/progression/missions/model/BaseMission.h"
 #include "game/meta/progression/missions/slots/MissionsConfiguration.h"
 

@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/time/VelkarTimer.h"
 #include "engine/animation/tween/Tween.h"
 #include "engine/scene/Component.h"
-#include "game/foundation/time/VelkarTimer.h"
 
 class TavixSprite;
 

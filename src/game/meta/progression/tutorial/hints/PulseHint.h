@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/time/VelkarTimer.h"
+#include "core/time/VelkarTimer.h"
 #include "presentation/screenfit/RepositionToResizeCam.h"
 
 /// Draws the eye by making its object swell and shrink for a few waves, once or again and again.

@@ -1,9 +1,9 @@
 #include "engine/animation/timeline/TimelineDirector.h"
 #include "persistence/save/SaveManager.h"
+#include "presentation/effects/text/TextOutline.h"
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/flow/screens/View.h"
 #include "ui/widgets/buttons/UIButton.h"
-#include "ui/widgets/text/TextOutline.h"
 
 using namespace Engine;
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/time/VelkarTimer.h"
 #include "engine/scene/Component.h"
-#include "game/foundation/time/VelkarTimer.h"
 #include "presentation/transitions/CircleTransitionManager.h"
 
 namespace TavixStudios::Velkar {

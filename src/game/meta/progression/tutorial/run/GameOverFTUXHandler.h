@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/time/VelkarTimer.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
-#include "game/foundation/time/VelkarTimer.h"
 
 class GameOverController;
 class PlayerCar;

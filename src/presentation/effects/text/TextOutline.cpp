@@ -1,4 +1,4 @@
-#include "ui/widgets/text/TextOutline.h"
+#include "presentation/effects/text/TextOutline.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/base/Log.h"

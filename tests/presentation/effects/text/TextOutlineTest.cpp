@@ -3,9 +3,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/TextMesh.h"
+#include "presentation/effects/text/TextOutline.h"
 #include "support/EngineTest.h"
 #include "ui/widgets/text/BlurredTextColorChanger.h"
-#include "ui/widgets/text/TextOutline.h"
 
 using namespace Engine;
 

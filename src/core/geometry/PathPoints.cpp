@@ -1,8 +1,8 @@
-#include "game/run/geometry/PathPoints.h"
+#include "core/geometry/PathPoints.h"
 
+#include "core/geometry/PhysicsHelpers.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/Log.h"
-#include "game/run/geometry/PhysicsHelpers.h"
 
 using namespace Engine;
 

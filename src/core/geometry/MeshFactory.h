@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "game/run/geometry/PathPoints.h"
+#include "core/geometry/PathPoints.h"
 
 namespace Engine {
 class Material;

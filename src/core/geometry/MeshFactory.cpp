@@ -1,9 +1,9 @@
-#include "game/run/geometry/MeshFactory.h"
+#include "core/geometry/MeshFactory.h"
 
 #include <optional>
 
+#include "core/geometry/PhysicsHelpers.h"
 #include "engine/render/Mesh.h"
-#include "game/run/geometry/PhysicsHelpers.h"
 
 using namespace Engine;
 using PhysicsHelpers::Right;

@@ -1,4 +1,4 @@
-#include "game/run/geometry/PhysicsHelpers.h"
+#include "core/geometry/PhysicsHelpers.h"
 
 using namespace Engine;
 

@@ -1,4 +1,4 @@
-#include "platform/device/TavixInternetReachability.h"
+#include "core/web/TavixInternetReachability.h"
 
 #include "engine/base/AppState.h"
 #include "engine/device/NativeBridge.h"

@@ -1,4 +1,4 @@
-#include "game/foundation/time/VelkarTimer.h"
+#include "core/time/VelkarTimer.h"
 
 #include "engine/scene/Time.h"
 

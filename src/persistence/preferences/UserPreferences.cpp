@@ -1,4 +1,4 @@
-#include "services/settings/preferences/UserPreferences.h"
+#include "persistence/preferences/UserPreferences.h"
 
 #include "core/logging/Detavix.h"
 #include "engine/assets/Preferences.h"
