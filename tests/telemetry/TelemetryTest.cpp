@@ -1,4 +1,4 @@
-#include "telemetry/game/Telemetry.h"
+#include "game/meta/telemetry/Telemetry.h"
 
 #include "engine/scene/SceneManager.h"
 #include "persistence/preferences/UserPreferences.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/random/Random.h"
-#include "core/random/RandomInitializer.h"
 #include "engine/scene/Component.h"
 #include "game/foundation/loop/IOrderableExecution.h"
+#include "persistence/config/RandomInitializer.h"
 
 class GameObjectPool;
 class TavixSpriteAtlasData;

@@ -1,6 +1,5 @@
 #include "media/movie/NativeMoviePlayerView.h"
 
-#include "core/clock/ValidatedTime.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Format.h"
 #include "engine/device/Screen.h"
@@ -8,6 +7,7 @@
 #include "media/audio/AudioManager.h"
 #include "media/movie/MovieResources.h"
 #include "media/movie/NativeMoviePlayerWorker_Android.h"
+#include "persistence/clock/ValidatedTime.h"
 #include "presentation/cameras/CameraManager.h"
 #include "telemetry/front/TavixTelemetry.h"
 #include "ui/flow/screens/FlowManager.h"

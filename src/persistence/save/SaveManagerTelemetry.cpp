@@ -1,8 +1,8 @@
 #include "persistence/save/SaveManagerTelemetry.h"
 
-#include "core/clock/ValidatedTime.h"
 #include "engine/base/TypeName.h"
 #include "persistence/PersistenceReports.h"
+#include "persistence/clock/ValidatedTime.h"
 #include "persistence/save/SaveManager.h"
 
 namespace TavixStudios::SaveManagerModule::Telemetry {

@@ -2,12 +2,12 @@
 
 #include <fstream>
 
-#include "core/random/RandomInitializer.h"
 #include "core/random/Root.h"
 #include "core/random/WeightedSelection.h"
-#include "persistence/abtest/ABTest.h"
-#include "persistence/dataserver/DataServerClient.h"
+#include "persistence/config/RandomInitializer.h"
 #include "persistence/save/SaveManager.h"
+#include "services/abtest/ABTest.h"
+#include "services/dataserver/DataServerClient.h"
 #include "support/EngineTest.h"
 #include "support/LocalServices.h"
 

@@ -3,13 +3,13 @@
 #include "core/rendering/RendererRatioToUV.h"
 #include "core/rendering/ShaderSwitcher.h"
 #include "core/rendering/ShowFPS.h"
-#include "core/rendering/VisibilityUpdater.h"
 #include "engine/device/Screen.h"
 #include "engine/device/ScreenRotation.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "presentation/cameras/CameraManager.h"
+#include "presentation/cameras/VisibilityUpdater.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;

@@ -6,10 +6,10 @@
 #include "game/enemies/announcements/InGameInfoPanel.h"
 #include "game/enemies/common/RammerWarning.h"
 #include "game/foundation/loop/ExecutionOrderParent.h"
+#include "game/meta/navigation/PersistentObjectManager.h"
 #include "game/run/score/ScoreEvent.h"
 #include "platform/localization/service/LocalizationService.h"
 #include "support/EngineTest.h"
-#include "ui/flow/navigation/PersistentObjectManager.h"
 
 namespace {
 

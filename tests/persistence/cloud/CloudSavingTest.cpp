@@ -1,11 +1,11 @@
 #include <fstream>
 
 #include "core/patterns/ServiceLocator.h"
-#include "persistence/abtest/ABTest.h"
 #include "persistence/cloud/CloudSaving.h"
 #include "persistence/cloud/PersistentData.h"
-#include "persistence/dataserver/DataServerClient.h"
 #include "persistence/save/SaveManager.h"
+#include "services/abtest/ABTest.h"
+#include "services/dataserver/DataServerClient.h"
 #include "support/EngineTest.h"
 #include "support/LocalServices.h"
 

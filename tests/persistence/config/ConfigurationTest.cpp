@@ -7,8 +7,8 @@
 #include "persistence/config/IConfigurationSource.h"
 #include "persistence/config/Metadata.h"
 #include "persistence/config/SwrveDynamicConfiguration.h"
-#include "persistence/dataserver/DataServerClient.h"
 #include "persistence/save/SaveManager.h"
+#include "services/dataserver/DataServerClient.h"
 #include "support/EngineTest.h"
 
 namespace TavixStudios::Configurations {

@@ -5,13 +5,13 @@
 #include "game/meta/economy/counters/ManualCurrencyUpdater.h"
 #include "game/meta/economy/crates/CrateConfig.h"
 #include "game/meta/economy/currency/PlayerFunds.h"
+#include "game/meta/navigation/NavBarUI.h"
+#include "game/meta/navigation/PersistentObjectManager.h"
 #include "game/player/car/PlayerCar.h"
 #include "game/player/health/HealthComponent.h"
 #include "game/player/pickups/CurrencyPickup.h"
 #include "game/player/pickups/ObjectClusterPickup.h"
 #include "play/driver/Driver.h"
-#include "ui/flow/navigation/NavBarUI.h"
-#include "ui/flow/navigation/PersistentObjectManager.h"
 #include "ui/flow/screens/FlowManager.h"
 
 using namespace Engine;

@@ -1,11 +1,11 @@
 #include "game/foundation/loop/InGameServiceLocator.h"
+#include "game/run/road/effects/RainController.h"
 #include "game/run/score/ScoreController.h"
 #include "play/driver/Driver.h"
 #include "presentation/effects/electricity/ElectricityDamageEffect.h"
 #include "presentation/effects/road/GlitchController.h"
-#include "presentation/effects/road/RainController.h"
-#include "presentation/transitions/CircleTransitionManager.h"
 #include "presentation/transitions/ColorDodgeTransitioner.h"
+#include "ui/flow/transitions/CircleTransitionManager.h"
 
 using namespace Engine;
 using namespace Play;

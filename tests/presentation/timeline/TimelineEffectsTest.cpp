@@ -4,10 +4,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/text/TextMesh.h"
+#include "game/meta/economy/currency/TimelineTextCounterUp.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/sprites/TavixSprite.h"
 #include "presentation/timeline/effects/TimelineSteeredParticles.h"
-#include "presentation/timeline/effects/TimelineTextCounterUp.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;

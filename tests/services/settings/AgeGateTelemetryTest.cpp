@@ -1,4 +1,4 @@
-#include "core/clock/ValidatedTime.h"
+#include "persistence/clock/ValidatedTime.h"
 #include "services/advertising/front/AdvertisementHelper.h"
 #include "services/network/core/TavixNetwork.h"
 #include "services/settings/agegate/AgeGateChallenge.h"

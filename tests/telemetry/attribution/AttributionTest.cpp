@@ -1,9 +1,9 @@
 #include "engine/assets/Preferences.h"
 #include "engine/device/NativeBridge.h"
 #include "engine/scene/GameObject.h"
+#include "services/network/telemetry/SearchAdAttributionDetailsListener.h"
 #include "support/EngineTest.h"
 #include "telemetry/attribution/GooglePlayTelemetry.h"
-#include "telemetry/attribution/SearchAdAttributionDetailsListener.h"
 #include "telemetry/front/TavixTelemetry.h"
 #include "telemetry/sinks/TelemetryServiceManager.h"
 

@@ -1,16 +1,16 @@
-#include "core/clock/ValidatedTime.h"
 #include "engine/base/formats/Json.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
+#include "persistence/clock/ValidatedTime.h"
 #include "persistence/json/JsonConvert.h"
 #include "persistence/save/SaveManager.h"
 #include "services/network/core/NetworkUtilities.h"
 #include "services/network/core/TavixNetwork.h"
 #include "services/network/hub/TavixNetworkHubMoreTavix.h"
+#include "services/network/telemetry/TavixNetworkTelemetry.h"
 #include "support/EngineTest.h"
 #include "support/LocalServices.h"
 #include "telemetry/front/TavixTelemetry.h"
-#include "telemetry/network/TavixNetworkTelemetry.h"
 #include "telemetry/sinks/TelemetryServiceManager.h"
 
 using namespace TavixStudios::TavixNetwork;

@@ -7,7 +7,8 @@
 #include "engine/input/InputFeed.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
-#include "platform/localization/components/LocalizedText.h"
+#include "game/meta/navigation/NavBarUI.h"
+#include "game/meta/navigation/PersistentObjectManager.h"
 #include "platform/native/Utils.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/sprites/TavixSprite.h"
@@ -15,12 +16,11 @@
 #include "telemetry/front/TavixTelemetry.h"
 #include "ui/flow/loading/LoadingScreenAnimator.h"
 #include "ui/flow/loading/VelkarLoadingScreen.h"
-#include "ui/flow/navigation/NavBarUI.h"
-#include "ui/flow/navigation/PersistentObjectManager.h"
 #include "ui/flow/navigation/StoreAddButton.h"
 #include "ui/flow/screens/FlowManagerUtility.h"
 #include "ui/flow/screens/View.h"
 #include "ui/flow/screens/ViewComponent.h"
+#include "ui/widgets/localized/LocalizedText.h"
 #include "ui/widgets/text/BoundedText.h"
 
 using namespace Engine;

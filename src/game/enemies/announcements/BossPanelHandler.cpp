@@ -6,11 +6,11 @@
 #include "game/enemies/announcements/InGameInfoPanel.h"
 #include "game/enemies/ladder/BossDataManager.h"
 #include "game/foundation/configs/ConfigLoader.h"
+#include "game/meta/navigation/PersistentObjectManager.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "game/run/score/ScoreConfig.h"
 #include "platform/localization/Localization.h"
 #include "platform/localization/service/ILocalizationService.h"
-#include "ui/flow/navigation/PersistentObjectManager.h"
 
 using namespace Engine;
 using TavixStudios::Velkar::FTUX::FTUXManager;

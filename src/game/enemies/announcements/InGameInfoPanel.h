@@ -4,7 +4,7 @@
 
 #include "core/pausing/StoppableCoroutine.h"
 #include "game/enemies/announcements/BossSequence.h"
-#include "presentation/capture/InGameRenderTexture.h"
+#include "game/run/capture/InGameRenderTexture.h"
 
 class BoundedText;
 class ElectricityPath;

@@ -6,9 +6,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
+#include "game/run/cameras/CamerasController.h"
 #include "game/run/road/WorldShifter.h"
 #include "presentation/cameras/CameraManager.h"
-#include "presentation/cameras/run/CamerasController.h"
 
 using namespace Engine;
 

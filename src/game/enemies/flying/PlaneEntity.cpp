@@ -22,10 +22,10 @@
 #include "game/player/health/HealthComponent.h"
 #include "game/player/projectiles/ProjectileController.h"
 #include "game/player/projectiles/SkyProjectileComponent.h"
+#include "game/run/cameras/CamerasController.h"
+#include "game/run/road/effects/SpeedLine.h"
 #include "media/audio/AudioManager.h"
 #include "presentation/cameras/CameraManager.h"
-#include "presentation/cameras/run/CamerasController.h"
-#include "presentation/effects/road/SpeedLine.h"
 
 using namespace Engine;
 using TavixStudios::Velkar::GameScene::RammerWarning;

@@ -19,9 +19,9 @@
 #include "game/run/gameover/InGameTelemetryData.h"
 #include "game/run/modes/GameModeContext.h"
 #include "game/run/modes/GameModeController.h"
+#include "game/run/road/effects/RainController.h"
 #include "media/audio/AudioManager.h"
 #include "presentation/effects/renderers/ScrollingMaterial.h"
-#include "presentation/effects/road/RainController.h"
 #include "presentation/ramps/ColorizeController.h"
 
 using namespace Engine;

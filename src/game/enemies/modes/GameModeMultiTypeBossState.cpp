@@ -8,6 +8,7 @@
 #include "game/enemies/mortar/EnemyMortar.h"
 #include "game/enemies/mortar/MortarCoordinator.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
+#include "game/meta/navigation/PersistentObjectManager.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "game/meta/progression/tutorial/run/BossFTUXOverride.h"
 #include "game/player/car/PlayerCar.h"
@@ -16,7 +17,6 @@
 #include "game/run/modes/GameModeController.h"
 #include "game/run/pause/PauseController.h"
 #include "game/run/road/Segment.h"
-#include "ui/flow/navigation/PersistentObjectManager.h"
 
 using namespace Engine;
 using TavixStudios::Velkar::FTUX::BossFTUXOverride;

@@ -20,10 +20,10 @@
 #include "game/player/health/DestructableHealthBar.h"
 #include "game/player/health/HealthComponent.h"
 #include "game/player/projectiles/ProjectileController.h"
+#include "game/run/cameras/CamerasController.h"
 #include "game/run/modes/GameModeController.h"
+#include "game/run/road/effects/TireTracks.h"
 #include "media/audio/AudioManager.h"
-#include "presentation/cameras/run/CamerasController.h"
-#include "presentation/effects/road/TireTracks.h"
 
 using namespace Engine;
 using namespace TavixStudios::Velkar;

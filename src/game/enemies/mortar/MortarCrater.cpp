@@ -1,14 +1,14 @@
 #include "game/enemies/mortar/MortarCrater.h"
 
-#include "core/rendering/VisibilityUpdater.h"
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/colliders/Collider2D.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Transform.h"
 #include "game/player/car/PlayerCar.h"
+#include "game/run/cameras/CamerasController.h"
 #include "media/audio/AudioManager.h"
-#include "presentation/cameras/run/CamerasController.h"
+#include "presentation/cameras/VisibilityUpdater.h"
 #include "presentation/sprites/TavixSprite.h"
 
 using namespace Engine;

@@ -19,8 +19,8 @@
 #include "game/player/health/HealthComponent.h"
 #include "game/player/pickups/Pickup.h"
 #include "game/player/pickups/PickupController.h"
+#include "game/run/cameras/CamerasController.h"
 #include "game/run/modes/GameModeController.h"
-#include "presentation/cameras/run/CamerasController.h"
 
 using namespace Engine;
 

@@ -3,7 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/scene/Transform.h"
 #include "game/enemies/mortar/MortarAnimator.h"
-#include "presentation/effects/road/TireTracks.h"
+#include "game/run/road/effects/TireTracks.h"
 
 ENGINE_CLASS(MortarVisualParent, Engine::Component);
 

@@ -1,6 +1,5 @@
 #include "game/enemies/turrets/BaseTurret.h"
 
-#include "core/rendering/VisibilityUpdater.h"
 #include "engine/assets/Fields.h"
 #include "engine/scene/Transform.h"
 #include "game/enemies/turrets/MultiArmTurretData.h"
@@ -9,6 +8,7 @@
 #include "game/player/car/PlayerCar.h"
 #include "game/player/weapons/FiringComponent.h"
 #include "game/run/motion/OnRailMovement.h"
+#include "presentation/cameras/VisibilityUpdater.h"
 #include "presentation/ramps/ProgressionColorRamp.h"
 
 using namespace Engine;

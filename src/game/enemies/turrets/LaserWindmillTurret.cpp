@@ -1,9 +1,9 @@
 #include "game/enemies/turrets/LaserWindmillTurret.h"
 
-#include "core/rendering/VisibilityUpdater.h"
 #include "engine/assets/Fields.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "presentation/cameras/VisibilityUpdater.h"
 
 using namespace Engine;
 

@@ -2,12 +2,12 @@
 
 #include "core/extensions/TransformExtensions.h"
 #include "core/logging/Detavix.h"
-#include "core/rendering/VisibilityUpdater.h"
 #include "engine/assets/Fields.h"
 #include "engine/scene/Transform.h"
 #include "game/foundation/loading/AtlasReference.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/foundation/pools/RoadObjectPool.h"
+#include "presentation/cameras/VisibilityUpdater.h"
 #include "presentation/ramps/ProgressionColorRamp.h"
 
 using namespace Engine;

@@ -1,6 +1,5 @@
 #include "game/foundation/startup/ZarvoInitializer.h"
 
-#include "core/random/RandomInitializer.h"
 #include "engine/assets/Fields.h"
 #include "game/enemies/ladder/BossDataManager.h"
 #include "game/foundation/attributes/EntityAttributesDataManager.h"
@@ -17,15 +16,16 @@
 #include "game/meta/progression/offers/UpsellController.h"
 #include "game/meta/progression/profile/GameStatistics.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
+#include "game/meta/telemetry/UserPropertyTracking.h"
 #include "game/player/pickups/PickupsDataManager.h"
 #include "game/run/gameover/GameOverDataManager.h"
 #include "game/run/road/SegmentDataManager.h"
+#include "persistence/config/RandomInitializer.h"
 #include "persistence/save/SaveManager.h"
 #include "platform/localization/service/LocaleUpdateInitializer.h"
 #include "services/advertising/front/AdvertisementHelper.h"
 #include "services/settings/configurations/SettingsConfiguration.h"
 #include "services/settings/functions/SettingsFunctionHandler.h"
-#include "telemetry/game/UserPropertyTracking.h"
 
 using namespace Engine;
 using namespace TavixStudios::Velkar;

@@ -1,9 +1,9 @@
 #include "game/foundation/triggers/GameEntityCameraChangeTrigger.h"
 
 #include "game/foundation/loop/InGameServiceLocator.h"
+#include "game/run/cameras/CamerasController.h"
 #include "game/run/modes/GameModeContext.h"
 #include "game/run/modes/GameModeState.h"
-#include "presentation/cameras/run/CamerasController.h"
 
 ENGINE_CLASS(GameEntityCameraChangeTrigger, GameEntityZone);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/foundation/triggers/GameEntityZone.h"
-#include "presentation/cameras/run/CameraType.h"
+#include "game/run/cameras/CameraType.h"
 
 /// Switches the run's camera. The car's and the robot's are taken only in a mode for that form.
 class GameEntityCameraChangeTrigger final : public GameEntityZone {

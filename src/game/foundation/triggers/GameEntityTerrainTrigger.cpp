@@ -3,7 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "game/player/car/PlayerCar.h"
 #include "game/player/car/PlayerMovementController.h"
-#include "presentation/effects/road/TireTracks.h"
+#include "game/run/road/effects/TireTracks.h"
 
 ENGINE_CLASS(GameEntityTerrainTrigger, GameEntityZone);
 

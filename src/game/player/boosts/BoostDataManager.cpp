@@ -4,8 +4,8 @@
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "game/meta/economy/currency/PlayerFunds.h"
+#include "game/meta/telemetry/UserPropertyTracking.h"
 #include "persistence/save/SaveManager.h"
-#include "telemetry/game/UserPropertyTracking.h"
 
 using namespace Engine;
 using CarUtilities::UPGRADABLE_PICKUPS;

@@ -17,11 +17,11 @@
 #include "game/player/pickups/PickupsDataManager.h"
 #include "game/player/projectiles/ProjectileController.h"
 #include "game/player/weapons/FiringComponent.h"
+#include "game/run/cameras/CamerasController.h"
 #include "game/run/pause/PauseController.h"
 #include "game/run/score/ScoreController.h"
 #include "media/audio/AudioManager.h"
 #include "presentation/cameras/CameraManager.h"
-#include "presentation/cameras/run/CamerasController.h"
 #include "presentation/effects/road/GlitchController.h"
 
 using namespace Engine;

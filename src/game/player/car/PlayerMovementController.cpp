@@ -14,9 +14,9 @@
 #include "game/player/car/LaneTrackingCarComponent.h"
 #include "game/player/car/ViewportTouchHandler.h"
 #include "game/player/health/HealthComponent.h"
+#include "game/run/cameras/CamerasController.h"
+#include "game/run/road/effects/TireTracks.h"
 #include "presentation/cameras/CameraManager.h"
-#include "presentation/cameras/run/CamerasController.h"
-#include "presentation/effects/road/TireTracks.h"
 
 using namespace Engine;
 using TavixStudios::Velkar::Enemy::EnemyRammer;

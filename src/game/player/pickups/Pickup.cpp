@@ -3,9 +3,9 @@
 #include "engine/physics/colliders/Collider2D.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/player/boosts/BoostDataManager.h"
+#include "game/player/boosts/BoostEffectController.h"
 #include "game/player/pickups/PickupCollector.h"
 #include "game/player/pickups/PickupController.h"
-#include "presentation/effects/particles/BoostEffectController.h"
 
 using namespace Engine;
 

@@ -1,6 +1,5 @@
 #include "game/player/projectiles/ProjectileComponent.h"
 
-#include "core/rendering/VisibilityUpdater.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -11,6 +10,7 @@
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/foundation/pools/RoadObjectPool.h"
 #include "media/audio/AudioManager.h"
+#include "presentation/cameras/VisibilityUpdater.h"
 #include "presentation/effects/particles/SelfCleaningParticleSystem.h"
 
 using namespace Engine;

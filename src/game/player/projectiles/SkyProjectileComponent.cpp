@@ -5,8 +5,8 @@
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/foundation/pools/RoadObjectPool.h"
 #include "game/player/car/PlayerCar.h"
+#include "game/run/cameras/CamerasController.h"
 #include "media/audio/AudioManager.h"
-#include "presentation/cameras/run/CamerasController.h"
 #include "presentation/sprites/TavixSprite.h"
 
 using namespace Engine;

@@ -3,6 +3,8 @@
 #include "engine/animation/tween/Tweens.h"
 #include "game/meta/economy/counters/CurrencyCounter.h"
 #include "game/meta/economy/heroselect/CharacterSelectView.h"
+#include "game/meta/navigation/NavBarUI.h"
+#include "game/meta/navigation/PersistentObjectManager.h"
 #include "game/meta/progression/missions/model/MissionEvent.h"
 #include "game/meta/progression/missions/model/MissionsUtilities.h"
 #include "game/meta/progression/profile/GameStatistics.h"
@@ -10,14 +12,12 @@
 #include "game/run/gameover/GameOverDataManager.h"
 #include "media/audio/AudioManager.h"
 #include "persistence/save/SaveManager.h"
-#include "platform/localization/components/LocalizedText.h"
 #include "services/advertising/front/AdvertisementCallbacks.h"
 #include "services/advertising/front/AdvertisementHelper.h"
-#include "ui/flow/navigation/NavBarUI.h"
-#include "ui/flow/navigation/PersistentObjectManager.h"
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/flow/screens/FlowManagerUtility.h"
 #include "ui/widgets/buttons/UIButton.h"
+#include "ui/widgets/localized/LocalizedText.h"
 
 using namespace Engine;
 using namespace TavixStudios::Velkar;

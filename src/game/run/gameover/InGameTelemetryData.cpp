@@ -1,8 +1,8 @@
 #include "game/run/gameover/InGameTelemetryData.h"
 
 #include "game/meta/progression/profile/GameStatistics.h"
-#include "telemetry/game/Telemetry.h"
-#include "telemetry/game/UserPropertyTracking.h"
+#include "game/meta/telemetry/Telemetry.h"
+#include "game/meta/telemetry/UserPropertyTracking.h"
 
 void InGameTelemetryData::Initialize(const std::string& characterName, int characterLevel,
                                      const std::string& bossName) {

@@ -2,7 +2,6 @@
 
 #include <deque>
 
-#include "core/rendering/VisibilityUpdater.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -16,6 +15,7 @@
 #include "game/run/motion/OnRailMovement.h"
 #include "game/run/pause/PauseController.h"
 #include "media/audio/AudioManager.h"
+#include "presentation/cameras/VisibilityUpdater.h"
 #include "presentation/sprites/TavixSprite.h"
 
 using namespace Engine;

@@ -1,10 +1,10 @@
 #include "game/run/hazards/DroskHex.h"
 
-#include "core/rendering/VisibilityUpdater.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/audio/AudioClip.h"
 #include "game/player/car/PlayerCar.h"
 #include "media/audio/AudioManager.h"
+#include "presentation/cameras/VisibilityUpdater.h"
 
 using namespace Engine;
 

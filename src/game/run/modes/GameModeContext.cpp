@@ -5,12 +5,12 @@
 #include "game/enemies/ladder/BossDataManager.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/player/car/PlayerCar.h"
+#include "game/run/cameras/CamerasController.h"
 #include "game/run/modes/GameModeChaseState.h"
 #include "game/run/modes/GameModeController.h"
 #include "game/run/modes/GameModeDistanceState.h"
 #include "game/run/progress/DistanceTracker.h"
 #include "game/run/road/Segment.h"
-#include "presentation/cameras/run/CamerasController.h"
 #include "presentation/ramps/ColorizeController.h"
 
 using namespace Engine;

@@ -1,10 +1,10 @@
 #include "game/run/motion/OnRailMovement.h"
 
-#include "core/rendering/VisibilityUpdater.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Time.h"
 #include "game/foundation/entities/GameEntity.h"
 #include "game/player/car/PlayerCar.h"
+#include "presentation/cameras/VisibilityUpdater.h"
 
 using namespace Engine;
 

@@ -4,7 +4,7 @@
 #include "game/meta/progression/events/EventIcon.h"
 #include "game/meta/progression/events/EventManager.h"
 #include "game/run/pause/PauseMenu.h"
-#include "platform/localization/components/LocalizedText.h"
+#include "ui/widgets/localized/LocalizedText.h"
 #include "ui/widgets/text/BoundedText.h"
 
 using namespace Engine;

@@ -15,11 +15,11 @@
 #include "game/run/score/ScoreConfig.h"
 #include "game/run/score/ScoreController.h"
 #include "platform/localization/Localization.h"
-#include "platform/localization/components/LocalizedText.h"
 #include "presentation/effects/text/TextOutline.h"
 #include "presentation/sprites/TavixSprite.h"
 #include "ui/flow/dialogs/MenuFrame.h"
 #include "ui/widgets/effects/PulseAlpha.h"
+#include "ui/widgets/localized/LocalizedText.h"
 #include "ui/widgets/text/BoundedText.h"
 
 using namespace Engine;

@@ -7,7 +7,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Time.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
-#include "presentation/cameras/run/CamerasController.h"
+#include "game/run/cameras/CamerasController.h"
 
 using namespace Engine;
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/clock/ValidatedTime.h"
+#include "persistence/clock/ValidatedTime.h"
 
 namespace Tavix::Advertisements {
 

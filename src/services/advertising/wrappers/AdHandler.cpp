@@ -9,8 +9,8 @@
 #include "services/advertising/services/AdvertisementStatusHandler.h"
 #include "services/advertising/telemetry/AdvertisementTelemetry.h"
 #include "services/advertising/wrappers/AdExtensions.h"
+#include "services/network/telemetry/TavixNetworkTelemetry.h"
 #include "telemetry/front/TavixTelemetry.h"
-#include "telemetry/network/TavixNetworkTelemetry.h"
 
 namespace Tavix::Advertisements {
 namespace {

@@ -15,9 +15,9 @@
 #include "services/advertising/telemetry/AdvertisementTelemetry.h"
 #include "services/advertising/wrappers/AdExtensions.h"
 #include "services/advertising/wrappers/AdHandler.h"
+#include "services/network/telemetry/TavixNetworkTelemetry.h"
 #include "services/settings/configurations/SettingsConfiguration.h"
 #include "services/settings/configurations/SettingsInitializer.h"
-#include "telemetry/network/TavixNetworkTelemetry.h"
 
 using namespace Engine;
 

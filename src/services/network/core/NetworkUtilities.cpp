@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/clock/ValidatedTime.h"
 #include "engine/device/Platform.h"
 #include "engine/render/Texture.h"
+#include "persistence/clock/ValidatedTime.h"
 
 namespace TavixStudios::TavixNetwork {
 

@@ -21,9 +21,9 @@
 #include "services/network/core/NetworkUtilities.h"
 #include "services/network/distribution/AppDistribution.h"
 #include "services/network/hub/TavixNetworkHub.h"
-#include "telemetry/attribution/SearchAdAttributionDetailsListener.h"
+#include "services/network/telemetry/SearchAdAttributionDetailsListener.h"
+#include "services/network/telemetry/TavixNetworkTelemetry.h"
 #include "telemetry/front/TavixTelemetry.h"
-#include "telemetry/network/TavixNetworkTelemetry.h"
 
 namespace TavixStudios::TavixNetwork {
 namespace {

@@ -12,12 +12,12 @@
 #include "engine/scene/Time.h"
 #include "engine/text/TextRenderer.h"
 #include "media/audio/AudioManager.h"
-#include "platform/localization/components/LocalizedText.h"
 #include "services/network/drawer/CrossPromo.h"
 #include "services/network/drawer/DrawerUserActivity.h"
 #include "ui/flow/toolkit/TXUIStyleResource.h"
 #include "ui/widgets/buttons/UIButton.h"
 #include "ui/widgets/buttons/UIPanel.h"
+#include "ui/widgets/localized/LocalizedText.h"
 
 namespace Tavix::CrossPromo {
 

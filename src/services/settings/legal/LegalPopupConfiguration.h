@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "persistence/config/SwrveDynamicConfiguration.h"
-#include "persistence/config/UrlMap.h"
 #include "services/settings/configurations/ExternalLogo.h"
+#include "services/settings/configurations/UrlMap.h"
 
 namespace Tavix::LegalRequirements::Popup {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "persistence/config/SwrveDynamicConfiguration.h"
-#include "persistence/config/UrlMap.h"
+#include "services/settings/configurations/UrlMap.h"
 
 /// The document "RateThisApp": when the prompt may come, and the store page's address.
 class RateThisAppConfiguration final : public TavixStudios::Configurations::SwrveDynamicConfiguration {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "persistence/config/SwrveDynamicConfiguration.h"
-#include "persistence/config/UrlMap.h"
+#include "services/settings/configurations/UrlMap.h"
 
 namespace TavixStudios::Settings::Help {
 

@@ -5,12 +5,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "platform/localization/components/LocalizedText.h"
 #include "presentation/cameras/CameraManager.h"
 #include "ui/flow/loading/LoadingConfiguration.h"
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/flow/screens/FlowManagerUtility.h"
 #include "ui/flow/screens/View.h"
+#include "ui/widgets/localized/LocalizedText.h"
 
 using namespace Engine;
 

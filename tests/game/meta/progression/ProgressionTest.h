@@ -1,7 +1,7 @@
 #pragma once
 
 #include <regex>
-#include "core/clock/ValidatedTime.h"
+#include "persistence/clock/ValidatedTime.h"
 
 #include "core/random/Root.h"
 #include "engine/assets/Resources.h"

@@ -5,8 +5,8 @@
 #include "game/meta/progression/tutorial/run/ContinueFTUXHandler.h"
 #include "game/meta/progression/tutorial/run/GameOverFTUXHandler.h"
 #include "persistence/save/SaveManager.h"
-#include "presentation/transitions/CircleTransitionManager.h"
 #include "support/EngineTest.h"
+#include "ui/flow/transitions/CircleTransitionManager.h"
 #include "ui/widgets/buttons/UIButton.h"
 
 using namespace Engine;

@@ -7,15 +7,15 @@
 #include "game/meta/economy/counters/CurrencyCounter.h"
 #include "game/meta/economy/crates/FreeCrateCurrencyRewardIcon.h"
 #include "game/meta/economy/crates/states/CrateRewardState.h"
+#include "game/meta/navigation/NavBarUI.h"
+#include "game/meta/navigation/PersistentObjectManager.h"
 #include "game/meta/progression/events/EventManager.h"
 #include "persistence/save/SaveManager.h"
-#include "platform/localization/components/LocalizedText.h"
 #include "presentation/ramps/MultiColorRampInitilizer.h"
 #include "presentation/timeline/effects/TimelineFade.h"
-#include "ui/flow/navigation/NavBarUI.h"
-#include "ui/flow/navigation/PersistentObjectManager.h"
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/widgets/buttons/UIButton.h"
+#include "ui/widgets/localized/LocalizedText.h"
 
 using namespace Engine;
 using TavixStudios::TavixAnimations::TavixAnimator;

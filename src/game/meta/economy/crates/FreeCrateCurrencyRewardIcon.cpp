@@ -4,10 +4,10 @@
 #include "engine/animation/timeline/TimelineDirector.h"
 #include "game/meta/economy/counters/CurrencyCounter.h"
 #include "game/meta/economy/crates/CrateRewardText.h"
+#include "game/meta/navigation/NavBarUI.h"
+#include "game/meta/navigation/PersistentObjectManager.h"
 #include "media/audio/AudioManager.h"
 #include "presentation/effects/renderers/Reflection.h"
-#include "ui/flow/navigation/NavBarUI.h"
-#include "ui/flow/navigation/PersistentObjectManager.h"
 
 using namespace Engine;
 

@@ -7,8 +7,8 @@
 #include "game/foundation/attributes/EntityAttributesDataManager.h"
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
 #include "game/player/health/HealthComponent.h"
+#include "game/run/cameras/CamerasController.h"
 #include "game/run/progress/RunProgression.h"
-#include "presentation/cameras/run/CamerasController.h"
 
 using namespace Engine;
 

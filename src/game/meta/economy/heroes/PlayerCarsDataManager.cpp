@@ -6,11 +6,11 @@
 #include "game/meta/progression/offers/UpsellController.h"
 #include "game/meta/progression/profile/GameStatistics.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
+#include "game/meta/telemetry/Telemetry.h"
+#include "game/meta/telemetry/UserPropertyTracking.h"
 #include "game/player/boosts/BoostConfig.h"
 #include "game/player/boosts/BoostDataManager.h"
 #include "persistence/save/SaveManager.h"
-#include "telemetry/game/Telemetry.h"
-#include "telemetry/game/UserPropertyTracking.h"
 
 using namespace Engine;
 using namespace TavixStudios::Velkar;

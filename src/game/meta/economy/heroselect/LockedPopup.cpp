@@ -5,8 +5,8 @@
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
 #include "game/meta/economy/heroselect/EvolvePopupAnimator.h"
 #include "game/meta/economy/previews/CharacterPreview.h"
-#include "platform/localization/components/LocalizedText.h"
 #include "presentation/sprites/TavixSprite.h"
+#include "ui/widgets/localized/LocalizedText.h"
 
 using namespace Engine;
 

@@ -1,7 +1,7 @@
 #include "game/meta/economy/heroselect/MenuSounds.h"
 
-#include "ui/flow/navigation/NavBarUI.h"
-#include "ui/flow/navigation/PersistentObjectManager.h"
+#include "game/meta/navigation/NavBarUI.h"
+#include "game/meta/navigation/PersistentObjectManager.h"
 
 using namespace Engine;
 

@@ -2,12 +2,12 @@
 
 #include "game/meta/economy/powerups/BoostTab.h"
 #include "game/meta/economy/powerups/BoostTexts.h"
+#include "game/meta/navigation/NavBarUI.h"
+#include "game/meta/navigation/PersistentObjectManager.h"
 #include "game/player/boosts/BoostDataManager.h"
 #include "platform/localization/service/ILocalizationService.h"
 #include "presentation/screenfit/ScaleToAspectRatio.h"
 #include "presentation/sprites/TavixSprite.h"
-#include "ui/flow/navigation/NavBarUI.h"
-#include "ui/flow/navigation/PersistentObjectManager.h"
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/widgets/text/BoundedText.h"
 

@@ -7,10 +7,10 @@
 #include "game/meta/economy/currency/CurrencyFormatter.h"
 #include "game/meta/economy/currency/PlayerFunds.h"
 #include "game/meta/economy/store/StoreConfigDataManager.h"
+#include "game/meta/navigation/NavBarUI.h"
+#include "game/meta/navigation/PersistentObjectManager.h"
 #include "media/audio/AudioManager.h"
 #include "platform/localization/Localization.h"
-#include "ui/flow/navigation/NavBarUI.h"
-#include "ui/flow/navigation/PersistentObjectManager.h"
 #include "ui/widgets/buttons/UIButton.h"
 #include "ui/widgets/text/BoundedText.h"
 

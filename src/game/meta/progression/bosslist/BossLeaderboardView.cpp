@@ -1,10 +1,10 @@
 #include "core/time/DelayCall.h"
+#include "game/meta/navigation/NavBarUI.h"
+#include "game/meta/navigation/PersistentObjectManager.h"
 #include "game/meta/progression/bosslist/BossLeaderboardSequencer.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "media/audio/AudioManager.h"
 #include "persistence/save/SaveManager.h"
-#include "ui/flow/navigation/NavBarUI.h"
-#include "ui/flow/navigation/PersistentObjectManager.h"
 #include "ui/flow/screens/View.h"
 
 using namespace Engine;

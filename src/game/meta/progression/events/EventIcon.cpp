@@ -5,7 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "game/meta/progression/events/EventManager.h"
-#include "presentation/capture/InGameRenderTexture.h"
+#include "game/run/capture/InGameRenderTexture.h"
 #include "presentation/sprites/TavixSprite.h"
 
 using namespace Engine;

@@ -1,6 +1,5 @@
 #include "game/meta/progression/events/EventManager.h"
 
-#include "core/clock/ValidatedTime.h"
 #include "core/random/Random.h"
 #include "core/web/TavixInternetReachability.h"
 #include "engine/assets/Files.h"
@@ -9,12 +8,13 @@
 #include "game/meta/progression/events/DeviceTimeValidator.h"
 #include "game/meta/progression/missions/screen/NotificationPanel.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
+#include "game/meta/telemetry/Telemetry.h"
+#include "game/meta/telemetry/UserPropertyTracking.h"
 #include "game/player/boosts/BoostDataManager.h"
 #include "game/run/score/ScoreEvent.h"
+#include "persistence/clock/ValidatedTime.h"
 #include "persistence/save/SaveManager.h"
 #include "platform/localization/Localization.h"
-#include "telemetry/game/Telemetry.h"
-#include "telemetry/game/UserPropertyTracking.h"
 
 using namespace Engine;
 

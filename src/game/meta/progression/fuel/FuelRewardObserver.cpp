@@ -1,8 +1,8 @@
 #include "game/meta/progression/fuel/FuelRewardObserver.h"
 
-#include "core/clock/ValidatedTime.h"
 #include "game/meta/economy/currency/PlayerFunds.h"
 #include "game/meta/progression/profile/SavedDate.h"
+#include "persistence/clock/ValidatedTime.h"
 #include "persistence/save/SaveManager.h"
 
 using namespace Engine;

@@ -1,11 +1,11 @@
 #include "game/meta/progression/fuel/FuelTimerUI.h"
 
 #include "core/animation/TavixAnimator.h"
-#include "core/clock/ValidatedTime.h"
 #include "engine/text/TextRenderer.h"
 #include "game/meta/economy/currency/PlayerFunds.h"
 #include "game/meta/progression/events/EventManager.h"
 #include "game/meta/progression/fuel/FuelDataManager.h"
+#include "persistence/clock/ValidatedTime.h"
 
 using namespace Engine;
 using TavixStudios::Velkar::Configs::FuelDataManager;

@@ -1,11 +1,11 @@
 #include "game/meta/progression/offers/BaseUpsellPopupView.h"
 
 #include "engine/animation/tween/Tweens.h"
+#include "game/meta/navigation/NavBarUI.h"
+#include "game/meta/navigation/PersistentObjectManager.h"
 #include "media/audio/AudioManager.h"
 #include "presentation/effects/electricity/ElectricityDamageEffect.h"
 #include "presentation/effects/electricity/ElectricityPath.h"
-#include "ui/flow/navigation/NavBarUI.h"
-#include "ui/flow/navigation/PersistentObjectManager.h"
 
 using namespace Engine;
 

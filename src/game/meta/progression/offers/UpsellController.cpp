@@ -14,11 +14,11 @@
 #include "game/meta/progression/profile/PlayerProfile.h"
 #include "game/meta/progression/profile/SavedDate.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
+#include "game/meta/telemetry/Telemetry.h"
+#include "game/meta/telemetry/UserPropertyTracking.h"
 #include "game/run/gameover/GameOverData.h"
 #include "persistence/save/SaveManager.h"
 #include "services/advertising/module/AdvertisementUtilities.h"
-#include "telemetry/game/Telemetry.h"
-#include "telemetry/game/UserPropertyTracking.h"
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/flow/screens/FlowManagerUtility.h"
 

@@ -1,9 +1,9 @@
 #include "game/meta/progression/profile/PlayerProfile.h"
 
-#include "core/clock/ValidatedTime.h"
+#include "game/meta/telemetry/UserPropertyTracking.h"
+#include "persistence/clock/ValidatedTime.h"
 #include "persistence/json/JsonConvert.h"
 #include "persistence/save/SaveManager.h"
-#include "telemetry/game/UserPropertyTracking.h"
 
 using namespace Engine;
 namespace JsonConvert = TavixStudios::JsonUtilities::JsonConvert;

@@ -8,8 +8,8 @@
 #include "game/meta/progression/fuel/FuelDataManager.h"
 #include "game/meta/progression/missions/slots/MissionDataManager.h"
 #include "game/meta/progression/missions/slots/MissionSaveKeys.h"
+#include "game/meta/telemetry/Telemetry.h"
 #include "persistence/save/SaveManager.h"
-#include "telemetry/game/Telemetry.h"
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/flow/screens/FlowManagerUtility.h"
 

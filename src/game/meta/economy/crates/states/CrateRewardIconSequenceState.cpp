@@ -1,9 +1,9 @@
 #include "game/meta/economy/crates/states/CrateRewardIconSequenceState.h"
 
 #include "game/meta/economy/crates/FreeCrateCurrencyRewardIcon.h"
+#include "game/meta/navigation/NavBarUI.h"
+#include "game/meta/navigation/PersistentObjectManager.h"
 #include "media/audio/AudioManager.h"
-#include "ui/flow/navigation/NavBarUI.h"
-#include "ui/flow/navigation/PersistentObjectManager.h"
 
 using namespace Engine;
 

@@ -5,13 +5,13 @@
 #include "game/meta/progression/events/EventIcon.h"
 #include "game/meta/progression/events/EventManager.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
-#include "platform/localization/components/LocalizedText.h"
-#include "telemetry/game/Telemetry.h"
+#include "game/meta/telemetry/Telemetry.h"
 #include "ui/flow/navigation/NotificationHint.h"
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/flow/screens/FlowManagerUtility.h"
 #include "ui/widgets/buttons/UIButton.h"
 #include "ui/widgets/effects/PulseAlpha.h"
+#include "ui/widgets/localized/LocalizedText.h"
 #include "ui/widgets/text/BoundedText.h"
 
 using namespace Engine;

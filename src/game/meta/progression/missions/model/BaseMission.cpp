@@ -9,9 +9,9 @@
 #include "game/meta/progression/missions/model/MissionsUtilities.h"
 #include "game/meta/progression/missions/slots/MissionDataManager.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
+#include "game/meta/telemetry/Telemetry.h"
 #include "persistence/save/SaveManager.h"
 #include "platform/localization/Localization.h"
-#include "telemetry/game/Telemetry.h"
 
 using namespace Engine;
 

@@ -3,7 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/meta/progression/missions/model/MissionEvent.h"
 #include "game/meta/progression/profile/GameStatistics.h"
-#include "presentation/capture/InGameRenderTexture.h"
+#include "game/run/capture/InGameRenderTexture.h"
 #include "presentation/sprites/TavixSprite.h"
 #include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
 #include "presentation/timeline/effects/TimelineFade.h"

@@ -6,8 +6,8 @@
 #include "game/meta/progression/events/EventIcon.h"
 #include "game/meta/progression/missions/model/MissionsUtilities.h"
 #include "game/meta/progression/missions/slots/MissionDataManager.h"
+#include "game/run/capture/InGameRenderTexture.h"
 #include "media/audio/AudioManager.h"
-#include "presentation/capture/InGameRenderTexture.h"
 #include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
 #include "ui/widgets/text/BoundedText.h"
 

@@ -3,6 +3,8 @@
 #include "core/random/Root.h"
 #include "game/meta/economy/counters/CurrencyCounter.h"
 #include "game/meta/economy/currency/PlayerFunds.h"
+#include "game/meta/navigation/NavBarUI.h"
+#include "game/meta/navigation/PersistentObjectManager.h"
 #include "game/meta/progression/missions/model/MissionEvent.h"
 #include "game/meta/progression/missions/model/MissionKinds.h"
 #include "game/meta/progression/missions/slots/MissionPicker.h"
@@ -11,8 +13,6 @@
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "persistence/save/SaveManager.h"
 #include "services/advertising/front/AdvertisementHelper.h"
-#include "ui/flow/navigation/NavBarUI.h"
-#include "ui/flow/navigation/PersistentObjectManager.h"
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/flow/screens/FlowManagerUtility.h"
 

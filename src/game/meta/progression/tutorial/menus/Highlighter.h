@@ -2,7 +2,7 @@
 
 #include "core/time/VelkarTimer.h"
 #include "engine/scene/Component.h"
-#include "presentation/transitions/CircleTransitionManager.h"
+#include "ui/flow/transitions/CircleTransitionManager.h"
 
 class UIButton;
 

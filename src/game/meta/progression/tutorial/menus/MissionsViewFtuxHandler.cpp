@@ -1,12 +1,12 @@
 #include "game/meta/progression/tutorial/menus/MissionsViewFtuxHandler.h"
 
 #include "core/time/DelayCall.h"
+#include "game/meta/navigation/NavBarUI.h"
+#include "game/meta/navigation/PersistentObjectManager.h"
 #include "game/meta/progression/missions/model/BaseMission.h"
 #include "game/meta/progression/missions/screen/MissionPanel.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "game/meta/progression/tutorial/menus/Highlighter.h"
-#include "ui/flow/navigation/NavBarUI.h"
-#include "ui/flow/navigation/PersistentObjectManager.h"
 #include "ui/widgets/buttons/UIButton.h"
 
 using namespace Engine;

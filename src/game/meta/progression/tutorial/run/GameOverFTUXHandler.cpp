@@ -4,10 +4,10 @@
 #include "game/enemies/announcements/GravokDialoguePanel.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/foundation/time/TimeScaler.h"
+#include "game/meta/navigation/PersistentObjectManager.h"
 #include "game/player/car/PlayerCar.h"
 #include "game/run/gameover/GameOverController.h"
 #include "persistence/save/SaveManager.h"
-#include "ui/flow/navigation/PersistentObjectManager.h"
 
 using namespace Engine;
 

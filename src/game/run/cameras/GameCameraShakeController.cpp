@@ -1,0 +1,66 @@
+#include "game/run/cameras/GameCameraShakeController.h"
+
+#include "core/random/Root.h"
+#include "engine/animation/cameras/VirtualCamera.h"
+#include "engine/base/Random.h"
+#include "engine/device/Application.h"
+#include "game/run/cameras/CameraConfigs.h"
+#include "game/run/cameras/CamerasController.h"
+
+using namespace Engine;
+
+ENGINE_CLASS(GameCameraShakeController, Component);
+ENGINE_CLASS(CameraShakeExtension, Component);
+
+void GameCameraShakeController::Awake() {
+    m_ShakeTimer.m_OnUpdate.Add(this, &GameCameraShakeController::DoCameraShake);
+    m_ShakeTimer.m_OnDone.Add(this, &GameCameraShakeController::StopShake);
+    m_PhysicsSteps.Register(this);
+}
+
+void GameCameraShakeController::Start() {
+    if (SeededRandom::Root::IsInitialized()) m_Random = SeededRandom::Root::GetRandomInstance(*this);
+}
+
+void GameCameraShakeController::SeedRandom(const std::shared_ptr<SeededRandom::Random>& random) {
+    m_Random = random->GetRandomInstance(*this);
+}
+
+bool GameCameraShakeController::StartShake(float intensity, float time) {
+    if (IsShaking() && !ShouldOverrideCurrentShake(intensity, time)) return false;
+    m_IntensityMultiplier = intensity;
+    m_ShakeTimer.Reset();
+    m_ShakeTimer.Start(time < 0.0f ? CamerasController::Config().Data().DefaultShakeTime : time);
+    DoCameraShake();
+    return true;
+}
+
+void GameCameraShakeController::StopShake() {
+    m_ShakeTimer.Reset();
+    m_ShakeOffset = {};
+    m_OrientationOffset = Quaternions::Identity;
+}
+
+bool GameCameraShakeController::ShouldOverrideCurrentShake(float newIntensity, float newDuration) const {
+    if (Mathf::Approximately(CurrentIntensity(), newIntensity)) return m_ShakeTimer.StartTime() < newDuration;
+    return newIntensity > CurrentIntensity();
+}
+
+void GameCameraShakeController::DoCameraShake() {
+    const CameraConfiguration& data = CamerasController::Config().Data();
+    // A whole frame counts 1, so the shake dies down with the time scale.
+    const float strength = CurrentIntensity() * Time::DeltaTime() * static_cast<float>(Application::TargetFrameRate());
+    m_ShakeOffset = m_Random->insideUnitCircle() * (strength * data.BaseShakeDistanceRatio);
+    m_OrientationOffset =
+        Quaternions::Euler(0.0f, 0.0f, strength * Random::Range(-1.0f, 1.0f) * data.BaseShakeRotationAmount);
+}
+
+void CameraShakeExtension::Start() {
+    m_InitialOrthographicSize = GetComponent<VirtualCamera>()->OrthographicSize();
+}
+
+void CameraShakeExtension::PostPipelineStageCallback(VirtualCamera&, CameraStage stage, CameraState& state, float) {
+    if (stage != CameraStage::Aim || !m_Controller) return;
+    state.positionCorrection += Vector3(m_Controller->ShakeOffset() * m_InitialOrthographicSize, 0.0f);
+    state.orientationCorrection = state.orientationCorrection * m_Controller->OrientationOffset();
+}

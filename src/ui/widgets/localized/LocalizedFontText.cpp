@@ -1,0 +1,91 @@
+#include "ui/widgets/localized/LocalizedFontText.h"
+
+#include "engine/scene/Transform.h"
+#include "ui/widgets/localized/LocalizedText.h"
+
+using Tavix::Localization::Assets::LocalizedFont;
+using Tavix::Localization::Services::ILocalizationService;
+
+ENGINE_CLASS(LocalizedFontText, Engine::Component);
+
+void LocalizedFontText::Describe(Engine::Fields<LocalizedFontText>& fields) {
+    fields.Optional("m_DefaultObjectScale", &LocalizedFontText::m_DefaultObjectScale);
+}
+
+const LocalizedFont* LocalizedFontText::FindReplacement(Engine::Ref<Engine::Font> font) {
+    const auto service = ILocalizationService::Find();
+    const LocalizedFont* entry =
+        service && service->GetLocale() ? service->GetFont(*service->GetLocale(), font) : nullptr;
+    return entry && entry->GetFont() ? entry : nullptr;
+}
+
+void LocalizedFontText::Awake() {
+    Initialize();
+    if (const auto service = ILocalizationService::Find()) {
+        service->LocaleUpdated.Add(this, &LocalizedFontText::OnLocaleUpdated);
+    }
+}
+
+void LocalizedFontText::Initialize() {
+    if (std::exchange(m_IsInitialized, true)) return;
+    m_OriginalPosition = GetTransform()->LocalPosition();
+    UpdateFont();
+}
+
+void LocalizedFontText::UpdateFont() {
+    if (!m_TextMesh) m_TextMesh = GetComponent<Engine::TextMesh>();
+    if (!m_TextMesh) return;
+    m_InitialFont = m_TextMesh->GetFont();
+    if (!ILocalizationService::Find()) return;
+
+    const LocalizedFont* entry = FindReplacement(m_InitialFont);
+    if (entry) m_TextMesh->SetFont(entry->GetFont());
+    if (entry || m_AppliedScale != 1.0f) ApplyScale(entry ? entry->Scale() : 1.0f);
+
+    GetTransform()->SetLocalScale(m_DefaultObjectScale);
+    if (!entry) {
+        GetTransform()->SetLocalPosition(m_OriginalPosition);
+    } else if (entry->GetFont() != m_InitialFont) {
+        GetTransform()->SetLocalPosition(m_OriginalPosition + entry->Offset());
+    }
+}
+
+void LocalizedFontText::ApplyScale(float scale) {
+    const float change = scale / std::exchange(m_AppliedScale, scale);
+    m_TextMesh->SetCharacterSize(m_TextMesh->CharacterSize() * change);
+    if (const auto bounded = GetComponent<BoundedText>()) {
+        bounded->SetDefaultCharacterSize(bounded->DefaultCharacterSize() * change);
+        bounded->SetCharacterSizeMin(bounded->CharacterSizeMin() * change);
+        bounded->ForceRefresh();
+    }
+}
+
+void LocalizedFontText::ForceRefresh() {
+    Initialize();
+    if (m_TextMesh && m_InitialFont) {
+        m_TextMesh->SetFont(m_InitialFont);
+        UpdateFont();
+    }
+    Refresh();
+}
+
+void LocalizedFontText::Refresh() {
+    Initialize();
+    const auto text = GetComponent<LocalizedText>();
+    if (m_TextMesh && text) text->RefreshText();
+}
+
+void LocalizedFontText::SetCharacterSize(float characterSize) {
+    Initialize();
+    const LocalizedFont* entry = m_TextMesh ? FindReplacement(m_InitialFont) : nullptr;
+    if (!entry) return;
+
+    const float size = entry->Scale() * characterSize;
+    m_TextMesh->SetCharacterSize(size);
+    if (const auto bounded = GetComponent<BoundedText>()) {
+        bounded->SetDefaultCharacterSize(size);
+        bounded->SetCharacterSizeMin(size);
+        bounded->ForceRefresh();
+    }
+    GetTransform()->SetLocalScale(m_DefaultObjectScale);
+}

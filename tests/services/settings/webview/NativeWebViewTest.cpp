@@ -1,0 +1,90 @@
+#include "engine/device/Browser.h"
+#include "engine/input/Input.h"
+#include "services/settings/webview/NativeWebView.h"
+#include "support/EngineTest.h"
+
+using namespace TavixStudios::NativeUtilities::NativeWebView;
+
+namespace {
+
+class NativeWebViewTest : public EngineTest {
+protected:
+    Engine::Ref<NativeWebViewManager> Manager(const char* document) {
+        AddText("Configs/NativeWebView", document);
+        return NativeWebViewManager::Instance();
+    }
+    /// Counts the calls of the caller's callbacks.
+    std::vector<NativeWebViewOption> Options() {
+        return {NativeWebViewOption::OnClose({m_Owner, [this] { ++m_Closed; }}),
+                NativeWebViewOption::OnTimeout({m_Owner, [this] { ++m_TimedOut; }})};
+    }
+
+    std::shared_ptr<int> m_Owner = std::make_shared<int>();
+    int m_Closed = 0;
+    int m_TimedOut = 0;
+};
+
+TEST_F(NativeWebViewTest, OpensOnlyPagesOfTheAllowedDomainsInTheBrowser) {
+    const auto manager = Manager(R"({"Whitelist": ["example.com", "help.example.org"], "Blacklist": ["example.com"]})");
+    EXPECT_EQ(manager->Configuration()->Whitelist(), "example.com,help.example.org");
+
+    manager->OpenNativeWebView("https://www.example.com/privacy", Options());
+    EXPECT_TRUE(HasWarned("Method SetupDomainWhitelist is not implemented on this platform"));
+    EXPECT_FALSE(HasWarned("Method SetupDomainBlacklist"));
+    EXPECT_TRUE(manager->IsWebViewOpen());
+    EXPECT_FALSE(Engine::Input::MultiTouchEnabled());
+    ASSERT_FALSE(Engine::Browser::Opened().empty());
+    EXPECT_EQ(Engine::Browser::Opened().back(), "https://www.example.com/privacy");
+
+    // The browser has the page: the view closes, and the touches are as they were.
+    Step(2);
+    EXPECT_FALSE(manager->IsWebViewOpen());
+    EXPECT_EQ(m_Closed, 1);
+    EXPECT_TRUE(Engine::Input::MultiTouchEnabled());
+
+    const size_t opened = Engine::Browser::Opened().size();
+    manager->OpenNativeWebView("https://example.org/", Options());
+    EXPECT_EQ(Engine::Browser::Opened().size(), opened);
+    EXPECT_FALSE(manager->IsWebViewOpen());
+    EXPECT_EQ(m_Closed, 2);
+    EXPECT_TRUE(HasWarned("outside the allowed domains"));
+}
+
+TEST_F(NativeWebViewTest, TheDenyListCountsOnlyWithoutAnAllowList) {
+    const auto manager = Manager(R"({"Blacklist": ["ads.example.com"]})");
+    EXPECT_TRUE(manager->Configuration()->Allows("https://example.com/"));
+    EXPECT_FALSE(manager->Configuration()->Allows("https://x.ads.example.com/a"));
+    EXPECT_FALSE(manager->Configuration()->Allows("https://ADS.example.com"));
+    EXPECT_TRUE(manager->Configuration()->Allows("https://badads.example.com"));
+}
+
+TEST_F(NativeWebViewTest, TheTimeoutKeepsThePageOpenUntilItCloses) {
+    const auto manager = Manager("{}");
+    Engine::Input::SetMultiTouchEnabled(true);
+    NativeWebViewWorker::OpenURL("https://example.com");  // as a page that the plugin keeps showing
+    manager->OpenNativeWebView("https://example.com", Options());
+    manager->HandleWebViewCallback("TIMEOUT");
+    EXPECT_EQ(m_TimedOut, 1);
+    EXPECT_TRUE(manager->IsWebViewOpen());
+    for (const char* ignored : {"CLOSEx", "close", "7", ""}) manager->HandleWebViewCallback(ignored);
+    EXPECT_TRUE(manager->IsWebViewOpen());
+
+    manager->CloseCurrentWebView();
+    EXPECT_EQ(m_Closed, 1);
+    EXPECT_FALSE(manager->IsWebViewOpen());
+    EXPECT_TRUE(Engine::Input::MultiTouchEnabled());
+    manager->HandleWebViewCallback("0");  // the plugin's own close comes later, and finds no callback of the caller
+    EXPECT_EQ(m_Closed, 1);
+}
+
+TEST_F(NativeWebViewTest, ASecondCallbackOfOneKindStopsTheOpening) {
+    const auto manager = Manager("{}");
+    const size_t opened = Engine::Browser::Opened().size();
+    std::vector<NativeWebViewOption> options = Options();
+    options.push_back(NativeWebViewOption::OnClose({}));
+    EXPECT_THROW(manager->OpenNativeWebView("https://example.com", options), Engine::ArgumentException);
+    EXPECT_EQ(Engine::Browser::Opened().size(), opened);
+    EXPECT_THROW(NativeWebViewOption::Javascript("x").OptionAs<bool>(), Engine::InvalidCast);
+}
+
+}  // namespace
