@@ -128,8 +128,9 @@ TEST_F(FlyingBossAnimationTest, ATransformationCutShortByItsEndCarriesNothingOn)
 class FlyingBossBarTest : public EngineTest {};
 
 // The run's counters take the same depth of the interface in every shape, a larger share of a squarer view: a boss
-// high in the view keeps its health bar below them, and one lower down keeps the bar where it was made.
-TEST_F(FlyingBossBarTest, AHighBossKeepsItsHealthBarBelowTheCounters) {
+// high in the view shows its health bar just below itself, clear of both the counters and its own face, and one lower
+// down keeps the bar where it was made.
+TEST_F(FlyingBossBarTest, AHighBossShowsItsHealthBarBelowItselfAndClearOfTheCounters) {
     for (const Vector2Int& window : {Vector2Int(540, 960), Vector2Int(1366, 768)}) {
         Window::Current().ResizeOffscreen(window);
         CameraManager::Init();
@@ -145,6 +146,9 @@ TEST_F(FlyingBossBarTest, AHighBossKeepsItsHealthBarBelowTheCounters) {
         boss->GetTransform()->SetPosition({0, top - above, 0});  // its bar at the very top
         Step();
         EXPECT_LE(anchor->Position().y, top - counters + 0.01f) << window.x;
+        boss->GetTransform()->SetPosition({0, top - counters, 0});  // its bar's place over the line, its own under it
+        Step();
+        EXPECT_NEAR(anchor->Position().y, boss->GetTransform()->Find("ShieldDown")->Position().y, 0.01f) << window.x;
         boss->GetTransform()->SetPosition({0, top - above - 2 * counters, 0});
         Step();
         EXPECT_NEAR(anchor->Position().y, top - 2 * counters, 0.01f) << window.x;

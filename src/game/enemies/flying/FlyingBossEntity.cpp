@@ -105,7 +105,8 @@ void FlyingBossEntity::LateUpdate() {
 }
 
 // The counters take the same depth of the interface in every shape, which is a larger share of a squarer view, where
-// the boss's place in the view stays the same: a boss at the top would set its bar on the coins.
+// the boss's place in the view stays the same: a boss high in the view would set its bar on the coins, and a bar held
+// down under them would lie across the boss. There the bar goes just below the boss, where its lower shield sits.
 void FlyingBossEntity::KeepHealthBarBelowCounters() {
     const auto cameras = CameraManager::IsInstanceNull() ? nullptr : CameraManager::Instance();
     const Ref<Camera> view = cameras ? cameras->MainCamera() : nullptr;
@@ -117,7 +118,10 @@ void FlyingBossEntity::KeepHealthBarBelowCounters() {
     const float share = COUNTERS_DEPTH / (2.0f * interface->OrthographicSize());
     const float top = view->GetTransform()->Position().y + view->OrthographicSize() * (1.0f - 2.0f * share);
     const Vector3 place = m_HealthBarAnchor->Position();
-    if (place.y > top) m_HealthBarAnchor->SetPosition({place.x, top, place.z});
+    if (place.y <= top) return;
+    const float below =
+        m_DownShieldAnchor ? m_DownShieldAnchor->Position().y : 2.0f * GetTransform()->Position().y - place.y;
+    m_HealthBarAnchor->SetPosition({place.x, std::min(below, top), place.z});
 }
 
 void FlyingBossEntity::InternalInit() {
