@@ -188,9 +188,7 @@ void RammerCoordinator::Update() {
 void RammerCoordinator::HandOverEnteredUnits() {
     Rammers entered;
     for (const Ref<EnemyRammer>& unit : m_PendingUnits) {
-        // A car that came to rest on its anchor would never overtake it, and the chase would never end.
-        const bool isEntryOver = m_Director->Time() >= m_Director->Duration();
-        if (unit->HasCompletedIntro() || isEntryOver) entered.push_back(unit);
+        if (unit->HasCompletedIntro()) entered.push_back(unit);
     }
     if (entered.empty()) return;
 
@@ -235,7 +233,7 @@ void RammerCoordinator::OnPhysicsUpdate() {
     ShowEntryAt(m_Director->Time() + m_IntroAnimationSpeed * Time::DeltaTime());
     if (!m_ActiveUnits.empty()) UpdateRammerStates();
     if (!m_ActiveUnits.empty()) SetRammerTargets();
-    if (m_IsOnboarding && m_IsMasterCoordinator) m_Onboarding.UpdateOnboardingHints(m_ActiveUnits);
+    if (m_IsOnboarding) m_Onboarding.UpdateOnboardingHints(m_ActiveUnits);
 }
 
 void RammerCoordinator::OnUnitHit(Ref<EnemyRammer> unit) {
