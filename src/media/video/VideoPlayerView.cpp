@@ -3,6 +3,7 @@
 #include "core/logging/Detavix.h"
 #include "engine/assets/Preferences.h"
 #include "engine/device/Screen.h"
+#include "engine/scene/Transform.h"
 #include "media/video/VideoPlayerControls.h"
 #include "presentation/cameras/CameraManager.h"
 #include "telemetry/front/TavixTelemetry.h"
@@ -75,6 +76,7 @@ void VideoPlayerView::Describe(Fields<VideoPlayerView>& fields) {
     fields.Optional("m_Resource", &VideoPlayerView::m_Resource);
     fields.Optional("m_Controls", &VideoPlayerView::m_Controls);
     fields.Optional("m_Camera", &VideoPlayerView::m_Camera);
+    fields.Optional("m_Screen", &VideoPlayerView::m_Screen);
     fields.Optional("m_PlayOnViewLoaded", &VideoPlayerView::m_PlayOnViewLoaded);
 }
 
@@ -146,6 +148,7 @@ void VideoPlayerView::Play(Resource resource) {
         ConfigureControls(m_Controls, resource);
         SetBackgroundColor(resource->BackgroundColor());
     }
+    FitScreenToView();
     if (m_Player) m_Player->Play(resource);
 }
 
@@ -214,6 +217,17 @@ Ref<Camera> VideoPlayerView::GetCamera(Ref<Camera> camera) {
 
 void VideoPlayerView::SetBackgroundColor(Color color) {
     if (const Ref<Camera> camera = GetCamera(m_Camera)) camera->SetBackgroundColor(color);
+}
+
+void VideoPlayerView::FitScreenToView() {
+    if (!m_Screen) return;
+    const Vector3 scale = m_Screen->LocalScale();
+    if (!m_ScreenSize) m_ScreenSize = Vector2(scale.x, scale.y);
+    // The interface keeps its width in every shape, so only a squarer view can be shorter than the surface.
+    Vector2 size = *m_ScreenSize;
+    if (const Ref<Camera> camera = GetCamera(m_Camera); camera && camera->OrthographicSize() > 0.0f)
+        size.y = std::min(size.y, 2.0f * camera->OrthographicSize());
+    m_Screen->SetLocalScale({size.x, size.y, scale.z});
 }
 
 void VideoPlayerView::DisableScreenTimeout(bool disable) {

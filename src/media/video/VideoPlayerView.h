@@ -76,6 +76,9 @@ public:
     static Engine::Ref<Engine::Camera> GetCamera(Engine::Ref<Engine::Camera> camera);
     void SetBackgroundColor(Engine::Color color);
     static void DisableScreenTimeout(bool disable);
+    /// Cuts the picture's surface down to the height the camera shows, so that the video's scale mode fits the picture
+    /// to the view rather than to a surface taller than it.
+    void FitScreenToView();
 
 private:
     void OnEnable() override;
@@ -86,6 +89,8 @@ private:
     Resource m_Resource;
     Engine::Ref<UI::VideoPlayerControls> m_Controls;
     Engine::Ref<Engine::Camera> m_Camera;
+    Engine::Ref<Engine::Transform> m_Screen;
+    std::optional<Engine::Vector2> m_ScreenSize;  // the surface as it was made, which each video starts from
     bool m_PlayOnViewLoaded = true;
     bool m_IsDraggingSlider = false;
     float m_PlaybackRatio = 0.0f;

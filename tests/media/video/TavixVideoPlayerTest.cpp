@@ -8,6 +8,7 @@
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/device/Application.h"
+#include "engine/device/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
@@ -348,6 +349,27 @@ TEST_F(VideoControlsTest, TheOverlayOfTheVideoViewTakesTaps) {
         Step();
     }
     EXPECT_THAT(seen, ElementsAre("skip", "pause"));
+}
+
+// The picture is made for the tall view; a squarer one is shorter than it, and a picture fitted whole keeps its shape
+// there instead of running past the view's top and bottom.
+TEST_F(VideoControlsTest, TheVideoViewFitsItsPictureWholeInASquarerView) {
+    for (const Vector2Int& window : {Vector2Int(540, 960), Vector2Int(1366, 768)}) {
+        Window::Current().ResizeOffscreen(window);
+        CameraManager::Init();
+        const Ref<GameObject> scene = Make("extends: Scenes/Videos/VideoPlayer");
+        Step();
+        const Ref<Transform> player = scene->GetTransform()->Find("VideoPlayer");
+        player->GetGameObject()->GetComponent<Views::VideoPlayerView>()->Play(
+            Resources::Load<VideoResources::VideoResource>("Videos/Intro"));
+        RunFor(0.5f);
+        const Vector3 picture = player->Find("Screen")->LocalScale();
+        const float height = 2 * CameraManager::Instance()->GUICamera()->OrthographicSize();
+        EXPECT_LE(picture.y, height + 0.5f) << window.x;
+        EXPECT_NEAR(picture.x / picture.y, 768.0f / 1365.0f, 0.005f) << window.x;
+        Destroy(scene);
+        Step();
+    }
 }
 
 }  // namespace
