@@ -96,7 +96,7 @@ void PlaneEntity::Update() {
     m_WaitTimer.Update();
 
     const auto transform = GetTransform();
-    m_Collider->SetOffset(Vectors::XY(transform->InverseTransformPoint(m_ColliderTransform->Position())));
+    m_Collider->SetOffset(Vectors::XY(m_ColliderTransform->Position() - transform->Position()));
     if (m_IsAboutToCharge) transform->Translate(transform->Up() * (kChargeBackSpeed * Time::DeltaTime()));
     if (m_CurrentMode != ePlaneMode::Sequence)
         m_TimeSpentPerModes[static_cast<size_t>(m_CurrentMode)] += Time::DeltaTime();
@@ -194,8 +194,8 @@ void PlaneEntity::StartRobotPattern() {
 void PlaneEntity::PrepareCharges() {
     const float duration = BecomePlane(&PlaneEntity::StartDive);
     m_IsAboutToCharge = true;
-    const float x = 0.5f + (GetTransform()->Position().x - m_MovementController->ScreenCenter().x) /
-                               m_MovementController->ScreenSizeX();
+    const float width = m_MovementController->ScreenSizeX();
+    const float x = (width * 0.5f + GetTransform()->Position().x) / width;
     ShowWarning({{x, 1.0f}, {x, 0.0f}}, duration);
     Shake(JET_CAMERA_SHAKE_INTENSITY / 2.0f, duration);
 }
