@@ -17,6 +17,8 @@ namespace {
 
 class Missions : public ProgressionTest {
 protected:
+    explicit Missions(bool pastTheTutorial = true) : ProgressionTest(pastTheTutorial) {}
+
     static MissionDataManager& Manager() { return *MissionDataManager::Instance(); }
 
     /// Before the manager's first use.
@@ -152,15 +154,50 @@ TEST_F(Missions, CoinsComeFromTheNearestRowAtTheBossIndex) {
     EXPECT_EQ(data.GetReward("Mixed", 9, 9).amount, 7);
 }
 
-using Tutorial = Missions;
+/// A new player who has not yet launched the game.
+class Tutorial : public Missions {
+protected:
+    Tutorial() : Missions(false) {}
+};
 
-TEST_F(Tutorial, WithoutStepsANewPlayerIsFundedOnceAndHasEverythingUnlocked) {
-    EXPECT_EQ(FTUX::FTUXManager::Instance()->CurrentPhase(), FTUX::eFTUXStateId::COMPLETED_STATE);
+TEST_F(Tutorial, WithoutStepsANewPlayerIsFundedOnceAndHasOnlyTheStepsBehindThem) {
+    const auto launch = [&] {
+        AddText("Configs/FTUXConfig", R"({"StartingCharacter": "ZARVO", "StartingFuel": 7})");
+        return FTUX::FTUXManager::Instance();
+    };
+    auto tutorial = launch();
+    EXPECT_EQ(tutorial->CurrentPhase(), FTUX::eFTUXStateId::FIRST_LOOP_STATE);
+    EXPECT_TRUE(tutorial->HasFinishedSpecialSegments());
+    EXPECT_EQ(tutorial->CurrentOnboardingState(), FTUX::eFTUXOnboardingStateId::COMPLETED);
+    EXPECT_EQ(SaveManager::Instance()->Load("FTUX_PHASE_STATUS_KEY", ""),
+              "FIRST_LOOP_STATE=False;SECOND_LOOP_STATE=False;THIRD_LOOP_STATE=False;FOURTH_LOOP_STATE=False;"
+              "COMPLETED_STATE=False;");
     const int fuel = PlayerFunds::GetAmount<Fuel>();
-    EXPECT_GT(fuel, 0);
+    EXPECT_EQ(fuel, 7);
+
     Relaunch();
-    EXPECT_TRUE(FTUX::FTUXManager::Instance()->AreEventsUnlocked());
+    tutorial = launch();
+    EXPECT_TRUE(tutorial->IsFirstLoop());
+    EXPECT_FALSE(tutorial->AreMissionsUnlocked());
     EXPECT_EQ(PlayerFunds::GetAmount<Fuel>(), fuel);
+}
+
+TEST_F(Tutorial, GameOversStillMoveOnWhenTheSavedPhasesAreDamaged) {
+    using enum FTUX::eFTUXStateId;
+    for (const auto& [saved, phase] :
+         {std::pair{"", FIRST_LOOP_STATE},
+          {"FIRST_LOOP_STATE=True;SECOND_LOOP_STATE=True;THIRD_LOOP_STATE=True;", FOURTH_LOOP_STATE}}) {
+        SaveManager::Instance()->SetFTUXFirstLaunch(false);
+        SaveManager::Instance()->SetFTUXPhaseStatus(saved);
+        Relaunch();
+        auto tutorial = FTUX::FTUXManager::Instance();
+        EXPECT_EQ(tutorial->CurrentPhase(), phase) << saved;
+        tutorial->CompletedPhase(phase);
+        Relaunch();
+        tutorial = FTUX::FTUXManager::Instance();
+        EXPECT_GT(tutorial->CurrentPhase(), phase) << saved;
+        Relaunch();
+    }
 }
 
 TEST_F(Tutorial, KeepsItsStepsPhasesAndMissionsAcrossLaunches) {

@@ -101,7 +101,6 @@ void FTUXManager::SetUpFirstLaunch() {
         LoadReinstallPlayerFunds();
         saves->SetFTUXStartedTelemetrySent(true);
     } else {
-        if (Config().OnboardingStates.empty()) CompleteEverything();
         LoadStartingPlayerFunds();
     }
     saves->SetFTUXFirstLaunch(false);
