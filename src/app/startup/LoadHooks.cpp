@@ -4,8 +4,10 @@
 #include "core/pausing/AnimationPauseHandler.h"
 #include "core/pausing/TweenPauseHandler.h"
 #include "core/time/UpdateRunner.h"
+#include "game/foundation/loading/LoadingManager.h"
 #include "game/meta/progression/fuel/FuelDataManager.h"
 #include "game/meta/progression/profile/PlayerProfile.h"
+#include "media/audio/UIAudioController.h"
 #include "persistence/clock/ValidatedTime.h"
 #include "platform/device/Device.h"
 #include "platform/localization/store/StoreLocalization.h"
@@ -22,6 +24,8 @@ void RunHooksBeforeFirstScene() {
     // The camera shake is scaled by the frame rate, so there must be one even where no benchmark runs.
     PreformanceDeterminer::SetApplicationTargetFrameRate();
     UpdateRunner::CreateInstance();
+    // The menus' clips are authored by their asset paths; the sounds are kept by resource path.
+    UIAudioController::SetPathFormatter(&LoadingManager::FormatPath);
     // The configurations ask the device for its version and whether it is the studio's, from the first save on.
     Tavix::Hardware::RegisterConfigurationDevice();
     TavixTelemetry::ListenToPersistence();

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/AppState.h"
 #include "media/audio/AudioManager.h"
 
 using namespace Engine;
@@ -10,17 +11,30 @@ namespace {
 
 constexpr float kDuckingVolumePerSecond = 2.0f;
 
+struct ClipPaths {
+    UIAudioController::PathFormatter format = nullptr;
+};
+
 }  // namespace
 
 ENGINE_CLASS(UIAudioController, Engine::Component);
 
 void UIAudioController::ClipPathData::Describe(Fields<ClipPathData>& fields) {
     fields.Required("Type", &ClipPathData::Type);
-    fields.Required("Path", &ClipPathData::Path).NamesResource();
+    fields.Required("Path", &ClipPathData::Path).NamesResource(&UIAudioController::ClipResourcePath);
 }
 
 void UIAudioController::Describe(Fields<UIAudioController>& fields) {
     fields.Required("m_Clips", &UIAudioController::m_Clips);
+}
+
+void UIAudioController::SetPathFormatter(PathFormatter formatter) {
+    AppState<ClipPaths>().format = formatter;
+}
+
+std::string UIAudioController::ClipResourcePath(std::string_view authored) {
+    const PathFormatter format = AppState<ClipPaths>().format;
+    return format ? format(authored) : std::string(authored);
 }
 
 void UIAudioController::Init() {
@@ -43,7 +57,7 @@ void UIAudioController::OnDestroyed() {
 
 Ref<AudioClip> UIAudioController::GetClip(eAudioClipType type) {
     Ref<AudioClip>& clip = m_ClipLibrary[type];
-    if (!clip && m_Map.contains(type)) clip = Resources::Load<AudioClip>(m_Map.at(type).Path);
+    if (!clip && m_Map.contains(type)) clip = Resources::Load<AudioClip>(ClipResourcePath(m_Map.at(type).Path));
     return clip;
 }
 

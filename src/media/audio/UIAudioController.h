@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/time/VelkarTimer.h"
@@ -53,7 +54,13 @@ public:
         std::string Path;
     };
 
+    using PathFormatter = std::string (*)(std::string_view authored);
+
     static void Describe(Engine::Fields<UIAudioController>& fields);
+
+    /// How an authored clip path becomes the path of its resource. Unset, the path is used as it stands.
+    static void SetPathFormatter(PathFormatter formatter);
+    static std::string ClipResourcePath(std::string_view authored);
 
     /// Call it before anything else. It also resumes the effects that the last screen left paused.
     void Init();

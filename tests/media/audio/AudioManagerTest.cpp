@@ -4,6 +4,7 @@
 #include "engine/device/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
+#include "game/foundation/loading/LoadingManager.h"
 #include "media/audio/AudioManagerPauseHandler.h"
 #include "media/audio/AudioRouteListener.h"
 #include "media/audio/SimulatedStereoAudio.h"
@@ -328,6 +329,16 @@ TEST_F(AudioManagerTest, TheMenusHaveEverySoundAndPlayThemInSequence) {
     EXPECT_EQ(m_Started, "MenuUI_Evolve");
     RunFor(0.2f);
     EXPECT_EQ(m_Started, "MenuUI_EvolveUI_EvolveVoice");
+}
+
+TEST_F(AudioManagerTest, AMenuClipAuthoredByItsAssetPathPlaysItsResource) {
+    UIAudioController::SetPathFormatter(&LoadingManager::FormatPath);
+    const auto menu = Make<UIAudioController>(
+        "UIAudioController: {m_Clips: [{Type: GENERIC_BUTTON, Path: Assets/Resources/Audio/SFX/UI_Button.wav}]}");
+    menu->Init();
+    menu->Play(UIAudioController::eAudioClipType::GENERIC_BUTTON);
+    Step();
+    EXPECT_EQ(m_Started, "UI_Button");
 }
 
 TEST_F(AudioManagerTest, SimulatedStereoDelaysTheRightSideByABlock) {

@@ -11,11 +11,11 @@
 namespace Engine {
 namespace {
 
-void RequireResources(const Node& node) {
-    for (const Node& item : node.Items()) RequireResources(item);
-    if (node.IsScalar() && !node.AsText().empty() && !Resources::Exists(node.AsText())) {
-        node.Fail(fmt::format("there is no resource '{}'", node.AsText()));
-    }
+void RequireResources(const Node& node, Field::ResourcePathOf pathOf) {
+    for (const Node& item : node.Items()) RequireResources(item, pathOf);
+    if (!node.IsScalar() || node.AsText().empty()) return;
+    const std::string path = pathOf ? pathOf(node.AsText()) : node.AsText();
+    if (!Resources::Exists(path)) node.Fail(fmt::format("there is no resource '{}'", path));
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ void Field::Read(void* owner, const Node& node, ContentReader& reader) const {
         path.SetFile(node.File());
         return Read(owner, path, reader);
     }
-    if (m_NamesResource) RequireResources(node);
+    if (m_NamesResource) RequireResources(node, m_ResourcePathOf);
     Visit(owner, true, [&](void* value) { m_Type->read(value, node, reader); });
 }
 

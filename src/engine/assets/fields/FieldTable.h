@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -56,9 +58,13 @@ public:
     };
     using PropertyAccess = std::function<void(void* self, Visitor visitor, bool isEdit)>;
 
-    /// The text, or each text of the list, names a resource, and loading checks that there is one.
-    Field& NamesResource() {
+    using ResourcePathOf = std::string (*)(std::string_view text);
+
+    /// The text, or each text of the list, names a resource, and loading checks that there is one. Where the text is
+    /// turned into the resource's path before use, `pathOf` does the same for the check.
+    Field& NamesResource(ResourcePathOf pathOf = nullptr) {
         m_NamesResource = true;
+        m_ResourcePathOf = pathOf;
         return *this;
     }
     /// Content may leave this folder out of the resource's path: "Road" for "Atlases/Road".
@@ -96,6 +102,7 @@ private:
     PropertyAccess m_Property;
     bool m_IsRequired = false;
     bool m_NamesResource = false;
+    ResourcePathOf m_ResourcePathOf = nullptr;
     bool m_IsCopied = true;
 };
 
