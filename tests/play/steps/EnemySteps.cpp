@@ -17,6 +17,23 @@
 #include "play/driver/Driver.h"
 
 using namespace Play;
+using TavixStudios::Velkar::Enemy::EnemyRammer;
+
+namespace {
+
+/// It has left its place of waiting and is not yet wrecked.
+bool IsOnRoad(const EnemyRammer& rammer) {
+    return rammer.State() != EnemyRammer::eAttackState::WAITING_FOR_TRIGGER &&
+           rammer.State() != EnemyRammer::eAttackState::DEAD;
+}
+
+Engine::Ref<EnemyRammer> RammerOnRoad() {
+    for (const Engine::Ref<EnemyRammer>& rammer : Engine::FindObjectsOfType<EnemyRammer>())
+        if (IsOnRoad(*rammer)) return rammer;
+    throw StepFailed("no rammer is on the road");
+}
+
+}  // namespace
 
 PLAY_STEP("call-chase") {
     if (InGameServiceLocator::IsInstanceNull()) throw StepFailed("there is no run");
@@ -27,15 +44,13 @@ PLAY_STEP("call-chase") {
 // The gorge's first line holds each rammer of the chase that is on the road, and none of them ever meets another line,
 // the gorge's edge among them.
 PLAY_STEP("hold-rammers") {
-    using TavixStudios::Velkar::Enemy::EnemyRammer;
-    using enum EnemyRammer::eAttackState;
     const auto lines = Engine::FindObjectsOfType<GameEntityRammerTrigger>();
     const auto hold = std::ranges::find_if(
         lines, [](const auto& zone) { return zone->Pause() && !zone->TriggersRammerFallingDownCliff(); });
     if (hold == lines.end()) throw StepFailed("the gorge is not on the road");
     int held = 0;
     for (const Engine::Ref<EnemyRammer>& rammer : Engine::FindObjectsOfType<EnemyRammer>()) {
-        if (rammer->State() == WAITING_FOR_TRIGGER || rammer->State() == DEAD) continue;
+        if (!IsOnRoad(*rammer)) continue;
         rammer->DoTriggerEnter(**hold);
         rammer->Collider()->SetEnabled(false);
         ++held;
@@ -57,13 +72,8 @@ public:
 // expect-rammer-wait SECONDS: a rammer on the road waits after its strike as long as a lesson has it wait, until the
 // hero strikes it back; its next strike ends in the wait of its configuration, which must be over within SECONDS.
 PLAY_STEP("expect-rammer-wait") {
-    using TavixStudios::Velkar::Enemy::EnemyRammer;
     using enum EnemyRammer::eAttackState;
-    const auto rammers = Engine::FindObjectsOfType<EnemyRammer>();
-    const auto onRoad = std::ranges::find_if(
-        rammers, [](const auto& rammer) { return rammer->State() != WAITING_FOR_TRIGGER && rammer->State() != DEAD; });
-    if (onRoad == rammers.end()) throw StepFailed("no rammer is on the road");
-    const Engine::Ref<EnemyRammer> rammer = *onRoad;
+    const Engine::Ref<EnemyRammer> rammer = RammerOnRoad();
     HeroBumper bumper;
     const Engine::Collision2D contact;
     rammer->DoCollisionEnterNoDamage(bumper, contact);
@@ -77,13 +87,8 @@ PLAY_STEP("expect-rammer-wait") {
 // A rammer struck down sets off a blast at each of its anchors at once, the later ones each a beat behind, so the
 // wreck stays on the road while any of them still burns.
 PLAY_STEP("expect-rammer-blasts") {
-    using TavixStudios::Velkar::Enemy::EnemyRammer;
     using enum EnemyRammer::eAttackState;
-    const auto rammers = Engine::FindObjectsOfType<EnemyRammer>();
-    const auto onRoad = std::ranges::find_if(
-        rammers, [](const auto& rammer) { return rammer->State() != WAITING_FOR_TRIGGER && rammer->State() != DEAD; });
-    if (onRoad == rammers.end()) throw StepFailed("no rammer is on the road");
-    const Engine::Ref<EnemyRammer> rammer = *onRoad;
+    const Engine::Ref<EnemyRammer> rammer = RammerOnRoad();
     const auto heroes = Engine::FindObjectsOfType<PlayerMovementController>();
     if (heroes.empty()) throw StepFailed("there is no hero");
     const Engine::Collision2D contact;
