@@ -3,8 +3,11 @@
 
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 #include "game/enemies/flying/FlyingBossEntity.h"
+#include "game/enemies/mortar/EnemyMortar.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
+#include "game/player/car/PlayerCar.h"
 #include "game/player/health/HealthComponent.h"
 #include "game/player/projectiles/ProjectileComponent.h"
 #include "game/player/projectiles/ProjectileController.h"
@@ -32,6 +35,42 @@ PLAY_STEP("shift-world") {
     const int shifts = shifter->TimesWorldHasShifted();
     shifter->TriggerSoftShift();
     if (shifter->TimesWorldHasShifted() == shifts) throw Play::StepFailed("the hero has not come far enough");
+}
+
+namespace {
+
+/// The ground boss of a phase that has been won.
+Engine::Ref<EnemyMortar> BeatenMortar() {
+    for (const Engine::Ref<EnemyMortar>& mortar : Engine::FindObjectsOfType<EnemyMortar>())
+        if (mortar->State() == eMortarState::PHASE_DEFEATED) return mortar;
+    throw Play::StepFailed("no mortar is beaten");
+}
+
+}  // namespace
+
+PLAY_STEP("expect-mortar-beaten") {
+    BeatenMortar();
+}
+
+// expect-mortar-drops-back SECONDS: the beaten mortar falls behind the hero, never closing in on it again, and is put
+// away below the screen within SECONDS.
+PLAY_STEP("expect-mortar-drops-back") {
+    const Engine::Ref<EnemyMortar> mortar = BeatenMortar();
+    const Engine::Ref<PlayerCar> hero = Engine::FindObjectOfType<PlayerCar>();
+    if (!hero) throw Play::StepFailed("there is no hero");
+    const auto gap = [&] { return hero->GetTransform()->Position().y - mortar->GetTransform()->Position().y; };
+    const float start = gap();
+    float closest = start;
+    const bool isGone = driver.RunUntil(
+        [&] {
+            if (!mortar->GetGameObject()->IsActiveInHierarchy()) return true;
+            closest = std::min(closest, gap());
+            return false;
+        },
+        line.Number(0));
+    if (closest < start - 0.5f)
+        throw Play::StepFailed(fmt::format("it came back from {:.1f} to {:.1f} behind the hero", start, closest));
+    if (!isGone) throw Play::StepFailed(fmt::format("it is still on the road, {:.1f} behind the hero", gap()));
 }
 
 PLAY_STEP("expect-on-screen") {

@@ -180,7 +180,7 @@ void EnemyMortar::CoastToStop() {
     ApplyVelocity();
 }
 
-// A target that is always behind it holds it below the hero's speed.
+// A target below the screen, wherever the world has been shifted to, holds it below the hero's speed.
 void EnemyMortar::DropBack() {
     const float limit = m_PlayerCar->CameraController()->GetScreenEdges().w - MORTAR_OFFSCREEN_BUFFER;
     SetVelocityY(limit - MORTAR_OFFSCREEN_BUFFER);
