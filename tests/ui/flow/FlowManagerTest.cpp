@@ -9,6 +9,8 @@
 #include "engine/render/RenderTexture.h"
 #include "game/meta/navigation/NavBarUI.h"
 #include "game/meta/navigation/PersistentObjectManager.h"
+#include "persistence/cloud/CloudSyncListener.h"
+#include "persistence/save/SaveManager.h"
 #include "platform/native/Utils.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/sprites/TavixSprite.h"
@@ -420,6 +422,19 @@ TEST_F(Flow, AViewMadeInCodeHasOnlyWhatItWasGiven) {
     EXPECT_TRUE(view.ExitsOnBack);
     EXPECT_FALSE(view.TrackTelemetry || view.ClearActionQueue);
     EXPECT_TRUE(view.DefaultAction.empty() && view.Parameters.empty() && view.Actions.empty());
+}
+
+// The cloud's listener knows the flow only by what the flow gave it at program start. Once pushes are allowed, each
+// change of view pushes to the save manager, which the push makes where there is none.
+TEST_F(Flow, TheCloudsListenerPushesOnEachChangeOfViewOnceAllowed) {
+    const auto listener = GameObject::Create("Cloud")->AddComponent<TavixStudios::CloudStorage::CloudSyncListener>();
+    Step();
+    ASSERT_TRUE(SaveManager::IsInstanceNull());
+    Go("ASK");
+    EXPECT_TRUE(SaveManager::IsInstanceNull());
+    listener->SetAllowPushCloudValues(true);
+    Go("CLOSE");
+    EXPECT_FALSE(SaveManager::IsInstanceNull());
 }
 
 // A flow that cannot be read leaves the game without screens: its module reports the failure, and the start-up halts.
