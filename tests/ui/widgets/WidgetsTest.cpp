@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/text/DistanceFieldText.h"
 #include "engine/text/TextMesh.h"
+#include "platform/localization/service/LocalizationService.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/sprites/TavixSprite.h"
 #include "services/settings/agegate/AgeTextToggle.h"
@@ -202,6 +203,16 @@ TEST_F(Widgets, LinesBreakBetweenWords) {
         {"one two {0} x", "one two\n{0} x"},       {"one two ¡ole!", "one two\n¡ole!"},
     };
     for (const auto& [text, wrapped] : cases)
+        EXPECT_EQ(LocalizedTextUtility::FormatMultiline(text, 10.0f, bytes), wrapped);
+
+    // Chinese breaks only where its words are marked, and keeps the spaces between the Latin words it holds.
+    using namespace Tavix::Localization;
+    const auto service = std::make_shared<Services::LocalizationService>(std::vector<Assets::LocalizedFont>());
+    Tavix::Core::CoreServices::Set<Services::ILocalizationService>(service);
+    service->SetLocale(*Locales::Locale::Parse("zh"));
+    const std::pair<const char*, const char*> chinese[] = {
+        {"甲乙\u200B丙丁", "甲乙\n丙丁"}, {"一二三四", "一二三四"}, {"ab cd", "ab cd"}};
+    for (const auto& [text, wrapped] : chinese)
         EXPECT_EQ(LocalizedTextUtility::FormatMultiline(text, 10.0f, bytes), wrapped);
 }
 

@@ -20,30 +20,21 @@ bool ClingsToPrevious(char32_t codePoint) {
     return u_ispunct(codePoint) && !opens;
 }
 
-/// For a translation without break marks: a line may begin at any ideograph, and after any space.
-std::vector<std::string> SplitAtIdeographs(std::string_view text) {
-    std::vector<std::string> tokens(1);
-    char32_t previous = 0;
-    for (size_t position = 0; position < text.size();) {
-        const char32_t codePoint = Strings::NextCodePoint(text, position);
-        const bool mayBreak = previous == U' ' || u_hasBinaryProperty(codePoint, UCHAR_IDEOGRAPHIC);
-        const bool followsOpening = u_ispunct(previous) && !ClingsToPrevious(previous);
-        if (mayBreak && !followsOpening) tokens.emplace_back();
-        Strings::AppendCodePoint(tokens.back(), codePoint);
-        previous = codePoint;
-    }
-    return tokens;
-}
-
-/// The pieces between which a line may break, each with the space that follows it.
+/// The pieces between which a line may break, each with the space that follows it. A language without spaces
+/// breaks at its zero-width marks and adds nothing to its words, but an ordinary space, such as one between two
+/// Latin words of such a text, stays where it was written.
 std::vector<std::string> Tokenize(std::string_view text) {
     const bool usesSpaces = LocalizedTextUtility::LanguageUsesSpaces();
-    if (!usesSpaces && !Strings::Contains(text, LocalizedTextUtility::ZERO_WIDTH_SPACE)) return SplitAtIdeographs(text);
-
+    const std::string_view mark = LocalizedTextUtility::ZERO_WIDTH_SPACE;
     std::vector<std::string> tokens;
-    for (const std::string& word :
-         Strings::Split(Strings::Replace(text, LocalizedTextUtility::ZERO_WIDTH_SPACE, " "), ' ')) {
-        if (!Strings::IsBlank(word)) tokens.push_back(Strings::Trim(word) + (usesSpaces ? " " : ""));
+    size_t position = 0;
+    while (position <= text.size()) {
+        const size_t space = std::min(text.find(' ', position), text.size());
+        const size_t zeroWidth = std::min(text.find(mark, position), text.size());
+        const size_t end = std::min(space, zeroWidth);
+        const std::string token = Strings::Trim(text.substr(position, end - position));
+        if (!token.empty()) tokens.push_back(token + (usesSpaces || (end == space && end < text.size()) ? " " : ""));
+        position = end + (end == zeroWidth && end < text.size() ? mark.size() : 1);
     }
     return tokens;
 }
@@ -70,22 +61,29 @@ std::string LocalizedTextUtility::FormatMultiline(std::string_view text, float l
 
 std::vector<std::string> LocalizedTextUtility::SplitLines(std::string_view text, float lineWidth,
                                                           const WidthCalculator& widthCalculator) {
+    if (!widthCalculator) throw ArgumentNull("widthCalculator");
     if (lineWidth < 0.0f) throw ArgumentOutOfRange("lineWidth");
 
     std::vector<std::string> lines;
     std::string line;
     float width = 0.0f;
     for (std::string& piece : Tokenize(text)) {
-        if (!line.empty() && !piece.empty() && width + widthCalculator(piece) >= lineWidth) {
+        float pieceWidth = widthCalculator(piece);
+        if (width + pieceWidth >= lineWidth) {
+            // A closing mark ends the line it belongs to rather than beginning the next. The rest of the word keeps
+            // its space, or it would run into the word after it.
             size_t firstEnd = 0;
             if (ClingsToPrevious(Strings::NextCodePoint(piece, firstEnd)) && !IsStringFormattingToken(piece)) {
                 line += piece.substr(0, firstEnd);
                 piece.erase(0, firstEnd);
+                pieceWidth = widthCalculator(piece);
             }
-            lines.push_back(Strings::Trim(std::exchange(line, {})));
-            width = 0.0f;
+            if (!line.empty()) lines.push_back(Strings::Trim(line));
+            line.clear();
+            width = pieceWidth;
+        } else {
+            width += pieceWidth;
         }
-        width += widthCalculator(piece);
         line += piece;
     }
     if (!Strings::IsBlank(line)) lines.push_back(Strings::Trim(line));
