@@ -71,7 +71,7 @@ TEST_F(LocaleTest, HindiIsReorderedIntoTypewriterGlyphs) {
     for (const auto& [text, glyphs] : cases) {
         EXPECT_EQ(hindi.Process(text), Engine::Strings::FromUtf32(hindi.Shift(glyphs))) << text;
     }
-    EXPECT_EQ(hindi.Revert(hindi.Process("{0} खेल")), "{0} खेल");
+    EXPECT_EQ(hindi.Revert(hindi.Process("'क' {0} खेल")), "‘क’ {0} खेल");
     EXPECT_THROW(hindi.Replace(U"a", {U"a"}, {}), Engine::ArgumentException);
     EXPECT_EQ(hindi.ReplaceFirstOccurrence(U"abab", U"b", U"c"), U"acab");
 }

@@ -161,10 +161,11 @@ std::string HindiProcessor::Process(std::string_view value) const {
 }
 
 std::string HindiProcessor::Revert(std::string_view value) const {
-    Text text = ReplaceFormatSpecifiers(Engine::Strings::ToUtf32(value));
-    for (const char32_t mark : {SINGLE_QUOTE_OPEN, SINGLE_QUOTE_CLOSE}) std::ranges::replace(text, mark, U'\'');
+    Text text = Replace(ReplaceFormatSpecifiers(Engine::Strings::ToUtf32(value)), Layout().longestFirstRemington,
+                        Layout().longestFirstUnicode);
+    // The table gives the quote glyphs back as typographic quotes; any left over become straight ones.
     for (const char32_t mark : {DOUBLE_QUOTE_OPEN, DOUBLE_QUOTE_CLOSE}) std::ranges::replace(text, mark, U'"');
-    text = Replace(text, Layout().longestFirstRemington, Layout().longestFirstUnicode);
+    std::ranges::replace(text, SINGLE_QUOTE_OPEN, U'\'');
     ReplaceAll(text, U"  ", U"");
     return Engine::Strings::FromUtf32(RestoreFormatSpecifiers(text));
 }
