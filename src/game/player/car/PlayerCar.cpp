@@ -139,11 +139,10 @@ void PlayerCar::OnUpdate() {
     m_BoostController->UpdateBoosts();
 
     float flash = 0.0f;
-    if (m_InvulnerabilityTimer.IsStarted()) {
+    if (m_InvulnerabilityTimer.IsStarted() && !m_InvulnerabilityTimer.IsDone()) {
         m_InvulnerabilityTimer.Update();
-        // Timed from the hit: on the game's clock the phase would race faster the longer the game had been open.
         const float speed = m_PlayerGlitchSpeedCurve.Evaluate(m_InvulnerabilityTimer.Ratio()) + CHARACTER_FLASH_SPEED;
-        flash = std::sin(speed * m_InvulnerabilityTimer.TimeSpent());
+        flash = std::sin(speed * Time::GameTime());
     }
     m_CarContext->SetGlitchIntensity(flash);
 
@@ -197,7 +196,7 @@ void PlayerCar::InvulnerabilityTimerDone() {
 }
 
 void PlayerCar::RemoveInvulnerablity() {
-    if (m_HasDefeatedBoss || m_BoostController->IsActive(Boost::eType::SHIELD)) return;
+    if (m_BoostController->IsActive(Boost::eType::SHIELD)) return;
     m_PlayerHealth->SetInvulnerable(false);
 }
 
@@ -211,18 +210,23 @@ void PlayerCar::RobotModeTransitionFinished() {
 }
 
 void PlayerCar::GoToCar(bool shouldSkipSlowdown) {
-    m_CarContext->GoToCar();
-    // After the change of form, which may cut a transformation short and so run its completion.
     m_MovementController->SetAllowVerticalMovement(false);
+    m_CarContext->GoToCar();
 
     constexpr auto BASE_DESTROYED = InGameInfoPanel::eAnimationStates::BASE_DESTROYED;
-    // The speed is held only while that banner is up: nothing else would release it.
-    if (shouldSkipSlowdown || !m_InGameInfoPanel || m_InGameInfoPanel->CurrentState() != BASE_DESTROYED) {
+    constexpr float RECENT_BANNER_SECONDS = 5.0f;
+    const bool hasBannerEnded =
+        !m_InGameInfoPanel || (m_InGameInfoPanel->CurrentState() != BASE_DESTROYED &&
+                               m_InGameInfoPanel->HasActionFiredRecently(BASE_DESTROYED, RECENT_BANNER_SECONDS));
+    // Otherwise the robot's pace is kept until the panel next ends a sequence.
+    if (shouldSkipSlowdown || hasBannerEnded) {
         m_MovementController->SetToCar(false);
     } else {
         m_InGameInfoPanel->m_OnSequenceEnd.Add(this, &PlayerCar::ChangeToNormalSpeed);
         m_TempCarSpeed = m_MovementController->VerticalSpeed();
-        m_MovementController->SetVerticalSpeed(PlayerMovementController::ROBOT_VERTICAL_SPEED);
+        if (!m_MovementController->IsHoldingSpeed()) {
+            m_MovementController->SetVerticalSpeed(PlayerMovementController::ROBOT_VERTICAL_SPEED);
+        }
         m_MovementController->SetIsHoldingSpeed(true);
     }
 
@@ -268,7 +272,9 @@ void PlayerCar::OnPlayerRevived(eCars currentCar) {
     } else if (form == CAR_DEATH_IDLE_STATE_ID) {
         m_CarContext->GoToCar();
     } else {
-        // One that fell while it changed form comes back in the form that it was changing to, with its body.
+        // One that fell while it changed form comes back in the form that it was changing to, with its body: the
+        // new hero's animators never play the old change to its end, which would leave it changing, and unhurt,
+        // for good.
         m_CarContext->SnapToForm(m_CarContext->IsRobot());
     }
     m_MovementController->OnPlayerRevived();
@@ -276,12 +282,10 @@ void PlayerCar::OnPlayerRevived(eCars currentCar) {
 }
 
 void PlayerCar::OnBossDefeated() {
-    m_HasDefeatedBoss = true;
     SilenceGuns();
 }
 
 void PlayerCar::OnBossPhaseWon() {
-    m_HasDefeatedBoss = false;
     InvulnerabilityTimerDone();
     m_FiringComponent->SetCanFire(m_CarContext->IsRobot());
 }

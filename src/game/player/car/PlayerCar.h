@@ -60,7 +60,7 @@ public:
 
     void ShakeCamera(float amount);
     void ShakeCar(float intensity, float duration);
-    /// Has no effect under a shield, or once the boss is beaten.
+    /// Has no effect under a shield.
     void RemoveInvulnerablity();
 
     void OnPlayerDeath(Engine::Action<> onDeathExplosionComplete);
@@ -119,6 +119,5 @@ private:
     VelkarTimer m_InvulnerabilityTimer{INVULNERABILITY_TIME};
     Engine::Tween m_CarShakeTweener;
     bool m_ShouldPlayLowHpSFX = true;
-    bool m_HasDefeatedBoss = false;
     float m_TempCarSpeed = 0.0f;
 };
