@@ -1,13 +1,19 @@
 #include "core/animation/TavixAnimator.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/colliders/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 #include "game/enemies/mortar/MortarAnimator.h"
 #include "game/enemies/mortar/MortarConfig.h"
 #include "game/enemies/mortar/MortarCrater.h"
 #include "game/enemies/mortar/MortarShot.h"
 #include "game/enemies/mortar/MortarVolleyPicker.h"
+#include "game/enemies/mortar/Vignette.h"
+#include "presentation/cameras/CameraManager.h"
 #include "presentation/effects/electricity/ElectricityDamageEffect.h"
 #include "support/EngineTest.h"
 
@@ -168,6 +174,65 @@ children:
         shots += turret->CurrentAnimation() + " ";
     }
     EXPECT_EQ(shots, "Left Double Right Left ");
+}
+
+class VignetteTest : public EngineTest {
+protected:
+    VignetteTest() {
+        CameraManager::Init();
+        m_Camera = CameraManager::Instance()->MainCamera();
+        m_Camera->SetOrthographicSize(10.0f);
+        m_Camera->SetAspect(0.5f);
+        m_Vignette = Make<Vignette>(R"(
+Vignette: {m_Vignette: ./Overlay}
+children:
+  Overlay: {position: [0, 0, 50], MeshRenderer: {mesh: Meshes/Quad, material: {shader: Effects/ChaseVignette}}}
+)");
+        m_Overlay = m_Vignette->GetComponentInChildren<MeshRenderer>(Search::IncludeInactive);
+    }
+
+    Vector4 Size() const { return m_Overlay->GetMaterial()->GetVector(Vignette::ShaderProperties::SIZE); }
+
+    Ref<Camera> m_Camera;
+    Ref<Vignette> m_Vignette;
+    Ref<MeshRenderer> m_Overlay;
+};
+
+// The overlay covers the view, and keeps covering it when the window changes shape while it shows.
+TEST_F(VignetteTest, TheOverlayFollowsTheShapeOfTheView) {
+    Step();
+    EXPECT_EQ(m_Overlay->GetTransform()->LocalScale(), Vector3(10.0f, 20.0f, 1.0f));
+    EXPECT_TRUE(Vectors::Approximately(Size(), Vector4(3.6f, 3.0f, 7.0f / 15.0f, 0.0f)));
+
+    m_Vignette->Show(true);
+    m_Camera->SetAspect(0.75f);
+    Step();
+    EXPECT_EQ(m_Overlay->GetTransform()->Parent(), m_Camera->GetTransform());
+    EXPECT_EQ(m_Overlay->GetTransform()->LocalScale(), Vector3(15.0f, 20.0f, 1.0f));
+    EXPECT_NEAR(Size().x, 0.8f, 1e-4f);
+
+    m_Vignette->Hide(true);
+    Step();
+    EXPECT_FALSE(m_Vignette->IsShowing());
+    EXPECT_EQ(m_Overlay->GetTransform()->Parent(), m_Vignette->GetTransform());
+    EXPECT_NEAR(Size().x, 0.8f, 1e-4f);
+}
+
+// It closes in on the game's clock, and a fade out begun before it had closed in all the way opens it from there.
+TEST_F(VignetteTest, AFadeOutBegunMidwayOpensFromWhereItStands) {
+    Time::SetScale(0.5f);
+    m_Vignette->Show(false);
+    RunFor(1.0f);
+    const float closing = Size().x;
+    EXPECT_NEAR(closing, 3.0f, 0.05f);  // a quarter of the way, half a second into an easing in
+
+    m_Vignette->Hide(false);
+    Step();
+    EXPECT_GE(Size().x, closing);
+    RunFor(2.1f);
+    EXPECT_FALSE(m_Vignette->IsShowing());
+    EXPECT_NEAR(Size().x, 3.6f, 1e-4f);
+    Time::SetScale(1.0f);
 }
 
 }  // namespace

@@ -26,8 +26,9 @@ void Vignette::Describe(Fields<Vignette>& fields) {
 }
 
 void Vignette::Awake() {
+    MeasureScreen();
     m_Vignette->GetMaterial()->SetVector(ShaderProperties::CENTER, {m_VignetteCenterUV, 0.0f});
-    m_Vignette->SetEnabled(false);
+    Hide(true);
 }
 
 void Vignette::OnDestroy() {
@@ -38,16 +39,21 @@ bool Vignette::IsShowing() const {
     return m_Vignette->IsEnabled();
 }
 
-// The camera zooms with the hero's speed, so the view is measured anew in every frame.
 void Vignette::LateUpdate() {
-    if (!IsShowing()) return;
+    MeasureScreen();
+    ApplySize();
+}
+
+void Vignette::MeasureScreen() {
     const Ref<Camera> camera = CameraManager::Instance()->MainCamera();
     const float height = 2.0f * camera->OrthographicSize();
-    const Vector2 screen(height * camera->Aspect(), height);
-    m_Vignette->GetTransform()->SetLocalScale({screen, 1.0f});
+    m_ScreenSize = {height * camera->Aspect(), height, 1.0f};
+    m_Vignette->GetTransform()->SetLocalScale(m_ScreenSize);
+}
 
-    const Vector2 size =
-        Vectors::XY(m_VignetteSize) * Mathf::Lerp(START_VIGNETTE_SIZE_MULTIPLIER, 1.0f, m_SizeRatio) / screen;
+void Vignette::ApplySize() {
+    const Vector2 screen = Vectors::XY(m_ScreenSize);
+    const Vector2 size = Vectors::XY(m_VignetteSize) * m_VignetteSizeMultiplier / screen;
     m_Vignette->GetMaterial()->SetVector(ShaderProperties::SIZE,
                                          {size, m_VignetteSize.z / ((screen.x + screen.y) / 2.0f), 0.0f});
 }
@@ -55,11 +61,15 @@ void Vignette::LateUpdate() {
 void Vignette::Show(bool immediate) {
     m_Fade.Kill();
     m_Vignette->SetEnabled(true);
-    m_Vignette->GetTransform()->SetParent(CameraManager::Instance()->MainCamera()->GetTransform(), Keep::Local);
+    const Ref<Transform> overlay = m_Vignette->GetTransform();
+    overlay->SetParent(CameraManager::Instance()->MainCamera()->GetTransform(), Keep::Local);
+    overlay->SetLocalPosition({0.0f, 0.0f, overlay->LocalPosition().z});
     SetSizeRatio(immediate ? 1.0f : 0.0f);
     if (!immediate) FadeTo(1.0f);
 }
 
+// It opens from where it stands: a fade begun before the closing in was complete must not first close it in all the
+// way.
 void Vignette::Hide(bool immediate) {
     m_Fade.Kill();
     if (immediate) {
@@ -71,13 +81,16 @@ void Vignette::Hide(bool immediate) {
 }
 
 void Vignette::SetSizeRatio(float ratio) {
-    m_SizeRatio = ratio;
+    m_VignetteSizeMultiplier = Mathf::Lerp(START_VIGNETTE_SIZE_MULTIPLIER, 1.0f, Mathf::Clamp01(ratio));
+}
+
+float Vignette::SizeRatio() const {
+    return (START_VIGNETTE_SIZE_MULTIPLIER - m_VignetteSizeMultiplier) / (START_VIGNETTE_SIZE_MULTIPLIER - 1.0f);
 }
 
 void Vignette::FadeTo(float ratio) {
-    m_Fade = Tweens::Value(m_SizeRatio, ratio, m_FadeTime, {this, &Vignette::SetSizeRatio})
-                 .SetEase(Ease::InQuad)
-                 .SetUnscaled();
+    ApplySize();
+    m_Fade = Tweens::Value(SizeRatio(), ratio, m_FadeTime, {this, &Vignette::SetSizeRatio}).SetEase(Ease::InQuad);
 }
 
 void Vignette::TurnOff() {

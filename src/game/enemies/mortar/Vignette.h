@@ -30,8 +30,13 @@ private:
     void LateUpdate() override;
     void OnDestroy() override;
 
+    /// The camera's view in world units. The run's camera changes its shape with the window's, so it is measured
+    /// anew in every frame.
+    void MeasureScreen();
+    void ApplySize();
     /// 0 is open, and 1 closed in.
     void SetSizeRatio(float ratio);
+    float SizeRatio() const;
     void FadeTo(float ratio);
     void TurnOff();
 
@@ -39,7 +44,8 @@ private:
     Engine::Vector3 m_VignetteSize = Defaults::VIGNETTE_SIZE;  // the clear middle and its soft edge, in world units
     Engine::Vector3 m_VignetteCenterUV = Defaults::VIGNETTE_UV_CENTER;
     float m_FadeTime = 1.0f;
+    float m_VignetteSizeMultiplier = 3.0f;  // 3 is open, 1 closed in
+    Engine::Vector3 m_ScreenSize;
 
-    float m_SizeRatio = 0.0f;
     Engine::Tween m_Fade;
 };
