@@ -39,6 +39,8 @@ public:
     void SetNormalizedTime(float ratio);
 
     Resource CurrentResource() const { return m_Resource; }
+    /// Fits the picture's surface to the current frame again, as the first frame did; nothing before it.
+    void RefitVideoTarget() { ResizeVideoTarget(m_Player, m_VideoTarget); }
 
     /// Opens the full-screen video view through the flow action "PLAY_VIDEO".
     static void TriggerVideoView(Resource resource, std::shared_ptr<VideoPlayerCallbacks> callbacks);

@@ -26,6 +26,10 @@ bool IsNamed(const std::string& name, std::string_view wanted) {
            });
 }
 
+float ViewHeight(const Ref<Camera>& camera) {
+    return camera ? 2.0f * camera->OrthographicSize() : 0.0f;
+}
+
 VideoPlayerView::Resource ResourceIn(const Value& value) {
     const auto resource = value.TryAs<VideoPlayerView::Resource>();
     return resource ? *resource : nullptr;
@@ -225,8 +229,8 @@ void VideoPlayerView::FitScreenToView() {
     if (!m_ScreenSize) m_ScreenSize = Vector2(scale.x, scale.y);
     // The interface keeps its width in every shape, so only a squarer view can be shorter than the surface.
     Vector2 size = *m_ScreenSize;
-    if (const Ref<Camera> camera = GetCamera(m_Camera); camera && camera->OrthographicSize() > 0.0f)
-        size.y = std::min(size.y, 2.0f * camera->OrthographicSize());
+    m_FittedViewHeight = ViewHeight(GetCamera(m_Camera));
+    if (m_FittedViewHeight > 0.0f) size.y = std::min(size.y, m_FittedViewHeight);
     m_Screen->SetLocalScale({size.x, size.y, scale.z});
 }
 
@@ -235,6 +239,11 @@ void VideoPlayerView::DisableScreenTimeout(bool disable) {
 }
 
 void VideoPlayerView::Update() {
+    // A window resized during the video changes the view's height; the picture is fitted to the new view, whole.
+    if (m_ScreenSize && ViewHeight(GetCamera(m_Camera)) != m_FittedViewHeight) {
+        FitScreenToView();
+        if (m_Player) m_Player->RefitVideoTarget();
+    }
     if (!m_Controls || !m_Player || m_IsDraggingSlider) return;
     m_Controls->SetSliderRatio(m_Player->NormalizedTime());
 }

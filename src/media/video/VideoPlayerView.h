@@ -77,7 +77,7 @@ public:
     void SetBackgroundColor(Engine::Color color);
     static void DisableScreenTimeout(bool disable);
     /// Cuts the picture's surface down to the height the camera shows, so that the video's scale mode fits the picture
-    /// to the view rather than to a surface taller than it.
+    /// to the view rather than to a surface taller than it. A view that changes its height later fits it again.
     void FitScreenToView();
 
 private:
@@ -91,6 +91,7 @@ private:
     Engine::Ref<Engine::Camera> m_Camera;
     Engine::Ref<Engine::Transform> m_Screen;
     std::optional<Engine::Vector2> m_ScreenSize;  // the surface as it was made, which each video starts from
+    float m_FittedViewHeight = 0.0f;
     bool m_PlayOnViewLoaded = true;
     bool m_IsDraggingSlider = false;
     float m_PlaybackRatio = 0.0f;

@@ -372,6 +372,30 @@ TEST_F(VideoControlsTest, TheVideoViewFitsItsPictureWholeInASquarerView) {
     }
 }
 
+// A window that changes shape during the video gets the picture fitted whole to its new view: neither cut at the top
+// and bottom of a squarer one, nor left small in a taller one.
+TEST_F(VideoControlsTest, TheVideoViewFitsItsPictureAgainWhenTheWindowChangesShape) {
+    Window::Current().ResizeOffscreen({1366, 768});
+    CameraManager::Init();
+    const Ref<GameObject> scene = Make("extends: Scenes/Videos/VideoPlayer");
+    Step();
+    const Ref<Transform> player = scene->GetTransform()->Find("VideoPlayer");
+    player->GetGameObject()->GetComponent<Views::VideoPlayerView>()->Play(
+        Resources::Load<VideoResources::VideoResource>("Videos/Intro"));
+    RunFor(0.5f);
+    const Vector3 start = player->Find("Screen")->LocalScale();
+    for (const Vector2Int& window : {Vector2Int(540, 960), Vector2Int(1366, 768)}) {
+        Window::Current().ResizeOffscreen(window);
+        RunFor(0.2f);
+        const Vector3 picture = player->Find("Screen")->LocalScale();
+        const float height = 2 * CameraManager::Instance()->GUICamera()->OrthographicSize();
+        EXPECT_LE(picture.y, height + 0.5f) << window.x;
+        EXPECT_NEAR(picture.x / picture.y, start.x / start.y, 0.005f) << window.x;
+        EXPECT_TRUE(std::abs(picture.y - height) < 0.5f || std::abs(picture.x - 768.0f) < 0.5f)  // the surface's width
+            << window.x << ": " << picture.x << " x " << picture.y << " in a view " << height << " high";
+    }
+}
+
 }  // namespace
 
 namespace {

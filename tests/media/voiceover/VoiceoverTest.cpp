@@ -168,7 +168,7 @@ TEST_F(VoiceoverTest, ASequencePlaysItsMembersInOrderAndStartsAgainAfterAStop) {
 }
 
 TEST_F(VoiceoverTest, ARandomSetPlaysEachMemberOncePerCycleForItsOwnLength) {
-    RandomVoiceover::SeedRandom(3);
+    RandomVoiceover::SeedRandom(1);
     const auto praise =
         Collection<RandomVoiceover>("Praise", {Line("Praise_1", 0.2f), Line("Praise_2", 0.4f), Line("Praise_3", 0.6f)});
     std::vector<std::string> picks;
@@ -177,13 +177,16 @@ TEST_F(VoiceoverTest, ARandomSetPlaysEachMemberOncePerCycleForItsOwnLength) {
         picks.push_back(set.As<RandomVoiceover>()->Current()->ResourceName());
         lengths.push_back(set->PlaybackDuration());
     });
-    for (int start = 0; start < 4; ++start) {
+    for (int start = 0; start < 21; ++start) {
         m_Scheduler->Play(praise, note);
         RunFor(0.7f);
     }
-    ASSERT_EQ(picks.size(), 4u);
+    ASSERT_EQ(picks.size(), 21u);
     EXPECT_EQ(std::set(picks.begin(), picks.begin() + 3).size(), 3u);
-    EXPECT_NE(picks[3], picks[2]);
+    // Each later cycle leaves out the member that ended the one before, so it holds the other two.
+    for (size_t end = 2; end + 2 < picks.size(); end += 2) {
+        EXPECT_EQ(std::set({picks[end], picks[end + 1], picks[end + 2]}).size(), 3u) << "cycle after pick " << end;
+    }
     for (size_t i = 0; i < picks.size(); ++i) {
         EXPECT_FLOAT_EQ(lengths[i], 0.2f * static_cast<float>(picks[i].back() - '0')) << picks[i];
     }
