@@ -16,7 +16,6 @@ void RepositionToResizeCam::Describe(Fields<RepositionToResizeCam>& fields) {
     fields.Optional("m_TweakOffset", &RepositionToResizeCam::m_TweakOffset);
     fields.Optional("m_UseAbsolutePosition", &RepositionToResizeCam::m_UseAbsolutePosition);
     fields.Optional("m_RespectSafeArea", &RepositionToResizeCam::m_RespectSafeArea);
-    fields.Optional("m_OnlyOnLargerViews", &RepositionToResizeCam::m_OnlyOnLargerViews);
 }
 
 Vector2 RepositionToResizeCam::GetSafeAreaRatiosForSymmetricInsets() {
@@ -45,7 +44,12 @@ Vector2 RepositionToResizeCam::ViewSize() const {
 void RepositionToResizeCam::Refresh(bool forceReposition) {
     if (!m_Camera || !m_Initialized) Setup();
     Vector2 view = ViewSize();
-    if (m_RespectSafeArea) view *= GetSafeAreaRatiosForSymmetricInsets();
+    if (m_RespectSafeArea) {
+        const Vector2 ratios = GetSafeAreaRatiosForSymmetricInsets();
+        m_SafeAreaRatioX = ratios.x;
+        m_SafeAreaRatioY = ratios.y;
+        view *= ratios;
+    }
 
     const bool hasChanged = view != Vector2(m_ScreenWidth, m_ScreenHeight);
     if (!(forceReposition || hasChanged) || !ShouldReposition()) return;
@@ -60,8 +64,7 @@ void RepositionToResizeCam::Reposition(float screenWidth, float screenHeight) {
 }
 
 Vector3 RepositionToResizeCam::GetNewPosition(float screenWidth, float screenHeight) const {
-    const Vector2 actual(screenWidth, screenHeight);
-    const Vector2 view = m_OnlyOnLargerViews ? glm::max(actual, m_DefaultSize) : actual;
+    const Vector2 view(screenWidth, screenHeight);
     const Vector2 start = Vectors::XY(m_StartPosition);
     const Vector2 outwards(Mathf::Sign(start.x), Mathf::Sign(start.y));
 

@@ -41,8 +41,9 @@ protected:
     Engine::Vector2 m_DefaultSize{1024.0f, 768.0f};
     float m_TweakOffset = 0.0f;
     bool m_UseAbsolutePosition = false;  // keep the distance to the nearer edge, not the share of the view
-    bool m_OnlyOnLargerViews = false;    // a view smaller than the default leaves it where it was placed
     bool m_RespectSafeArea = false;
+    float m_SafeAreaRatioX = 1.0f;  // the last safe-area share of the view's width and height
+    float m_SafeAreaRatioY = 1.0f;
     float m_ScreenHeight = 0.0f;
     float m_ScreenWidth = 0.0f;
     Engine::Vector3 m_StartPosition;

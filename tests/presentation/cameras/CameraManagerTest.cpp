@@ -77,15 +77,11 @@ TEST_F(CameraManagerTest, ObjectsFollowTheSizeAndShapeOfTheView) {
     };
     const auto absolute = place("RepositionToResizeCam: {m_DefaultSize: [768, 1000], m_UseAbsolutePosition: true}");
     const auto relative = place("RepositionToResizeCam: {m_DefaultSize: [768, 1000], m_RepositionAxis: Y_ONLY}");
-    const auto larger = place(
-        "RepositionToResizeCam: {m_DefaultSize: [768, 1000], m_UseAbsolutePosition: true, m_OnlyOnLargerViews: true}");
     CameraManager::Instance()->ChangeOrthographicSize(1000);
     EXPECT_EQ(absolute->LocalPosition().y, -800);
     EXPECT_EQ(relative->LocalPosition(), Vector3(10, -600, 0));
-    EXPECT_EQ(larger->LocalPosition().y, -800);
     CameraManager::Instance()->ChangeOrthographicSize(400);
     EXPECT_EQ(absolute->LocalPosition().y, -200);
-    EXPECT_EQ(larger->LocalPosition().y, -300);
     CameraManager::Instance()->ChangeOrthographicSize(1000);
 
     const auto scaled = place(
