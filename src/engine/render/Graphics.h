@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Color.h"
 #include "engine/base/Event.h"
 
 namespace Engine {
@@ -14,6 +15,10 @@ namespace Graphics {
 /// Replaces the whole of `destination` (null for the screen) with `source`, drawn as the material's main texture, or
 /// plainly without one. The two may be the same texture. Does nothing when there is no display.
 void Blit(Texture& source, RenderTexture* destination, const Material* material = nullptr);
+
+/// Clears the screen at once, between frames; the next frame that is drawn covers it. Does nothing when there is no
+/// display.
+void ClearScreen(Color color);
 
 /// Raised after the last camera whenever the screen is really drawn. The batch's world is the screen, in pixels.
 Event<Batch&>& Overlay();

@@ -3,6 +3,7 @@
 #include "core/logging/Detavix.h"
 #include "engine/assets/Preferences.h"
 #include "engine/device/Screen.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Transform.h"
 #include "media/video/VideoPlayerControls.h"
 #include "presentation/cameras/CameraManager.h"
@@ -279,7 +280,7 @@ void VideoView::OnViewLoaded(const Table& parameters) {
     if (parameters.Contains(FlowParameterKeys::FLOW_ACTION_ON_CLOSED)) {
         m_FlowActionOnClosed = parameters.Get(FlowParameterKeys::FLOW_ACTION_ON_CLOSED).ToString();
     }
-    if (m_Resource && m_Resource->GLClearOnLoad()) CameraManager::CLEAR_COLOR() = m_Resource->ClearOnLoadColor();
+    if (m_Resource && m_Resource->GLClearOnLoad()) Graphics::ClearScreen(m_Resource->ClearOnLoadColor());
 }
 
 void VideoView::OnViewOpened() {
@@ -318,7 +319,7 @@ void VideoView::TriggerFlowActionOnClosed() {
 
 void VideoView::OnViewClosed() {
     View::OnViewClosed();
-    if (m_Resource && m_Resource->GLClearOnClose()) CameraManager::CLEAR_COLOR() = m_Resource->ClearOnCloseColor();
+    if (m_Resource && m_Resource->GLClearOnClose()) Graphics::ClearScreen(m_Resource->ClearOnCloseColor());
 }
 
 }  // namespace TavixStudios::Videos::Views

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/gl/Gpu.h"
 #include "engine/scene/GameObject.h"
 #include "media/video/ScalingMethods.h"
 #include "media/video/VideoLanguageCodes.h"
@@ -549,6 +550,43 @@ TEST_F(CompanionVideoViewTest, AVideoThatCannotPlayLeadsOnLikeOneThatEnds) {
             [&] { return m_Flow->CurrentView() && m_Flow->CurrentView()->GetGameObject()->Name() == "Home"; }, 4.0f))
             << (isDamaged ? "damaged" : "whole");
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Frames are drawn only when asked for, so the screen shows what was last done to it.
+class VideoViewClearTest : public EngineTest {
+protected:
+    VideoViewClearTest()
+        : EngineTest([](Platform& platform) {
+              platform.display = DisplayMode::Offscreen;
+              platform.drawsEveryFrame = false;
+          }) {}
+
+    static Color32 ScreenCentre() {
+        const Image screen = Gpu::Current()->Read(nullptr);
+        return screen.GetPixel(screen.Width() / 2, screen.Height() / 2);
+    }
+};
+
+TEST_F(VideoViewClearTest, TheCompanionViewClearsTheScreenToItsVideosColoursAsItLoadsAndCloses) {
+    ASSERT_TRUE(Gpu::Current());
+    AddContent("Videos/Cleared", R"(
+class: Videos::VideoResources::VideoResource
+m_ClearOnLoadColor: "#ff0000"
+m_ClearOnCloseColor: "#0000ff"
+)");
+    const auto view = Make<Views::VideoView>("Views::VideoView: {m_Resource: Videos/Cleared}");
+    view->OnViewLoaded({});
+    EXPECT_EQ(ScreenCentre(), Color32(255, 0, 0));
+    view->CloseView({});
+    EXPECT_EQ(ScreenCentre(), Color32(0, 0, 255));
+
+    AddContent("Videos/Kept", "class: Videos::VideoResources::VideoResource\nm_GLClearOnLoad: false\n");
+    Make<Views::VideoView>("Views::VideoView: {m_Resource: Videos/Kept}")->OnViewLoaded({});
+    EXPECT_EQ(ScreenCentre(), Color32(0, 0, 255)) << "its clear switched off";
 }
 
 }  // namespace

@@ -110,10 +110,10 @@ void Gpu::Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Gpu::ClearScreen() {
+void Gpu::ClearScreen(Color color) {
     BindFramebuffer(nullptr);
     glDisable(GL_SCISSOR_TEST);
-    Clear({0, 0, 0, 1});
+    Clear(color);
     glEnable(GL_SCISSOR_TEST);
 }
 

@@ -53,8 +53,8 @@ public:
     void SetClip(std::optional<PixelRect> clip);
     /// Fills the viewport.
     void Clear(Color color);
-    /// Blacks out the screen and the bars around it.
-    void ClearScreen();
+    /// Fills the screen and the bars around it, black unless told. The window has no depth buffer to clear.
+    void ClearScreen(Color color = {0, 0, 0, 1});
     Image Read(GpuTexture* texture);
     /// Hands what was drawn so far to the driver, as a swap would, once the frame before has been drawn.
     void Flush();
