@@ -50,6 +50,8 @@ protected:
     /// An error that holds this text may be logged.
     void AllowError(std::string text) { m_Errors.Allow(std::move(text)); }
     bool HasWarned(std::string_view text) const { return m_Errors.HasWarned(text); }
+    /// Every error and exception logged so far, in order.
+    std::vector<std::string> LoggedErrors() const { return m_Errors.All(); }
 
     Engine::Application& App() { return *m_Application; }
 

@@ -300,7 +300,7 @@ TEST_F(Economy, TheCarouselListsHeroesByLockAndRankingAndDropsThoseWithoutAPurch
     for (const eCars hero : {eCars::ZARVO, eCars::BRAXOR, eCars::KESTROW}) heroes->UnlockCar(hero, false);
     std::erase_if(CharacterPurchasingDataManager::Instance()->Config()->Data.Characters,
                   [](const auto& entry) { return entry.Car() == eCars::WENNA || entry.Car() == eCars::KESTROW; });
-    ExpectError("Car KESTROW was missing from config.");
+    ExpectError("Car KESTROW is owned but missing from the purchasing config");
     const auto carousel = Make<CharacterSelectScroller>(R"(
 CharacterSelectScroller: {}
 children:
@@ -325,6 +325,38 @@ children:
     EXPECT_FALSE(isActive("Wenna"));
     EXPECT_TRUE(isActive("Kestrow"));
     EXPECT_TRUE(isActive("Again"));
+}
+
+// An owned hero whose price has left the purchasing list keeps its own stats and levels, with one error for it
+// however often it is asked for; a locked one gets the empty record each time.
+TEST_F(Economy, AnOwnedHeroWithoutAPriceKeepsItsStatsAndIsReportedOnce) {
+    const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
+    heroes->UnlockCar(eCars::KESTROW, false);
+    heroes->UpgradeStat(eCars::KESTROW, eStat::BLASTER, false);
+    const std::vector<int> levels{heroes->StatLevel(eCars::KESTROW, eStat::BLASTER),
+                                  heroes->NextUpgradePrice(eCars::KESTROW, eStat::BLASTER),
+                                  heroes->StatLevel(eCars::KESTROW, eStat::HEALTH)};
+    std::erase_if(CharacterPurchasingDataManager::Instance()->Config()->Data.Characters,
+                  [](const auto& entry) { return entry.Car() == eCars::WENNA || entry.Car() == eCars::KESTROW; });
+    ExpectError("Car KESTROW is owned but missing from the purchasing config");
+    ExpectError("Car WENNA was missing from config.");
+
+    for (int ask = 0; ask < 3; ++ask) {
+        EXPECT_EQ(&heroes->GetCarData(eCars::KESTROW), &heroes->Config()->Cars.at(eCars::KESTROW));
+        EXPECT_EQ((std::vector<int>{heroes->StatLevel(eCars::KESTROW, eStat::BLASTER),
+                                    heroes->NextUpgradePrice(eCars::KESTROW, eStat::BLASTER),
+                                    heroes->StatLevel(eCars::KESTROW, eStat::HEALTH)}),
+                  levels);
+        EXPECT_FALSE(heroes->HasMaxedStat(eCars::KESTROW, eStat::BLASTER));
+        EXPECT_TRUE(heroes->GetCarData(eCars::WENNA).Name.empty());
+    }
+    const auto reports = [&](std::string_view hero) {
+        return std::ranges::count_if(LoggedErrors(), [&](const std::string& line) {
+            return line.find(fmt::format("Car {} ", hero)) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(reports("KESTROW"), 1);
+    EXPECT_EQ(reports("WENNA"), 3);
 }
 
 // A bar shows the upgrades of the present evolution: all of them once it is full, one after an evolution.

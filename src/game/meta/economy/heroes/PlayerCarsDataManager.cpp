@@ -61,6 +61,14 @@ bool PlayerCarsDataManager::IsConfigured(eCars car) const {
 
 const CarStatConfigData& PlayerCarsDataManager::GetCarData(eCars car) const {
     if (IsConfigured(car)) return m_Config->Cars.at(car);
+    // A hero the player owns keeps its stats when only its price has left the purchasing list: the empty record would
+    // show it maxed at level -1 and run it with none of its own numbers. Its price is no longer asked for.
+    const auto stats = m_Config->Cars.find(car);
+    if (stats != m_Config->Cars.end() && HasUnlockedCharacter(stats->second)) {
+        if (m_ReportedUnpriced.insert(car).second)
+            Log::Error("Car {} is owned but missing from the purchasing config; it keeps its own stats.", car);
+        return stats->second;
+    }
     Log::Error("Car {} was missing from config.", car);
     return m_NullCarStat;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "core/patterns/SingletonComponent.h"
 #include "core/random/MinMax.h"
 #include "game/meta/economy/currency/Currencies.h"
@@ -33,7 +35,8 @@ public:
     Engine::Ref<CarStatsConfiguration> Config() const;
     /// Whether both the stats and the purchasing documents list the hero.
     bool IsConfigured(eCars car) const;
-    /// Good until the configuration reloads. A hero that either document lacks gives an error and an empty record.
+    /// Good until the configuration reloads. A hero that either document lacks gives an error and an empty record,
+    /// except an owned hero that only the purchasing document lacks: it keeps its record, with one error.
     const CarStatConfigData& GetCarData(eCars car) const;
 
     bool HasUnlockedCharacter(Hero hero) const;
@@ -97,4 +100,6 @@ private:
 
     Engine::Owned<CarStatsConfiguration> m_Config;
     CarStatConfigData m_NullCarStat;
+    /// Owned heroes found missing from the purchasing document, reported once each.
+    mutable std::set<eCars> m_ReportedUnpriced;
 };
