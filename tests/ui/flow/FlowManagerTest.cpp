@@ -4,6 +4,7 @@
 #include "core/touch/TouchManager.h"
 #include "engine/assets/Screens.h"
 #include "engine/device/NativeBridge.h"
+#include "engine/device/Window.h"
 #include "engine/input/InputFeed.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
@@ -397,6 +398,27 @@ TEST_F(Flow, TheLoadingArtShowsEachHintOnceARoundAndOwesNoTimeLeftOver) {
     EXPECT_FALSE(live->IsActiveSelf());
     RunFor(0.6f);
     EXPECT_TRUE(isFaded);
+}
+
+// A window that changes its shape under the loading screen: the picture still covers the whole view, with none of the
+// screens beneath it showing above or below it, and it is photographed in that view.
+TEST_F(Flow, TheLoadingPictureCoversTheViewOfAWindowResizedUnderIt) {
+    const Ref<LoadingScreenAnimator> animator = Make<LoadingScreenAnimator>("{extends: Prefabs/Flow/LoadingScreen}");
+    const Ref<Transform> picture = animator->GetTransform()->Find("Picture");
+    const Ref<Camera> eye = animator->GetTransform()->Find("Art/Camera")->GetComponent<Camera>();
+    Window::Current().ResizeOffscreen({1920, 1080});
+    Step();
+    animator->StartAnimation(nullptr);
+    for (const Vector2Int& size : {Vector2Int(540, 960), Vector2Int(2560, 1080), Vector2Int(1080, 2400)}) {
+        Window::Current().ResizeOffscreen(size);
+        Step();
+        const Camera& screen = *CameraManager::Instance()->GUICamera();
+        const float height = 2.0f * screen.OrthographicSize();
+        EXPECT_NEAR(picture->LocalScale().y, height, 0.01f) << size.x << "x" << size.y;
+        EXPECT_NEAR(picture->LocalScale().x, height * screen.Aspect(), 0.01f) << size.x << "x" << size.y;
+        EXPECT_EQ(std::pair(eye->OrthographicSize(), eye->Aspect()),
+                  std::pair(screen.OrthographicSize(), screen.Aspect()));
+    }
 }
 
 TEST_F(Flow, EveryKindOfLoadingScreenLetsTheFlowThrough) {

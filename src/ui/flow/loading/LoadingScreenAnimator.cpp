@@ -42,24 +42,33 @@ void LoadingScreenAnimator::StartAnimation(Action<> fadeInCallback) {
     FadeTo(1.0f).OnComplete({this, &LoadingScreenAnimator::OnFadedIn});
 }
 
-void LoadingScreenAnimator::SetUpPicture() {
-    const Camera& screen = *CameraManager::Instance()->GUICamera();
-    const Ref<Transform> eye = m_CaptureCamera->GetTransform();
-    eye->SetPosition(Vectors::WithZ(screen.GetTransform()->Position(), eye->Position().z));
-    m_CaptureCamera->SetOrthographicSize(screen.OrthographicSize());
-    m_CaptureCamera->SetAspect(screen.Aspect());
+// A window that changes its shape under the loading screen changes the interface's view: the picture is taken again
+// in the new one, or it would keep the old one's size and leave bands of the screens beneath it uncovered.
+void LoadingScreenAnimator::Awake() {
+    CameraManager::OnOrthograpicCameraSizeChanged().Add(this, [this] { m_IsRefitDue = true; });
+}
 
+void LoadingScreenAnimator::SetUpPicture() {
     m_TempRenderTexture = Create<RenderTexture>(RENDER_TEXTURE_WIDTH, RENDER_TEXTURE_HEIGHT, RENDER_TEXTURE_FORMAT);
     m_CaptureCamera->SetTargetTexture(m_TempRenderTexture);
 
     m_CurrentFadeMaterial = Clone(m_RenderTextureMaterial);
     m_CurrentFadeMaterial->SetColor(Color::White.WithAlpha(0.0f));
     m_CurrentFadeMaterial->SetMainTexture(m_TempRenderTexture);
+    m_RenderTextureQuad->SetSharedMaterial(m_CurrentFadeMaterial);
+    FitPicture();
+    m_RenderTextureQuad->GetGameObject()->SetActive(true);
+}
+
+void LoadingScreenAnimator::FitPicture() {
+    const Camera& screen = *CameraManager::Instance()->GUICamera();
+    const Ref<Transform> eye = m_CaptureCamera->GetTransform();
+    eye->SetPosition(Vectors::WithZ(screen.GetTransform()->Position(), eye->Position().z));
+    m_CaptureCamera->SetOrthographicSize(screen.OrthographicSize());
+    m_CaptureCamera->SetAspect(screen.Aspect());
 
     const float height = 2.0f * screen.OrthographicSize();
-    m_RenderTextureQuad->SetSharedMaterial(m_CurrentFadeMaterial);
     m_RenderTextureQuad->GetTransform()->SetLocalScale({height * screen.Aspect(), height, 1.0f});
-    m_RenderTextureQuad->GetGameObject()->SetActive(true);
 }
 
 void LoadingScreenAnimator::ChangeHintText() {
@@ -75,6 +84,11 @@ void LoadingScreenAnimator::ChangeHintText() {
 
 // The loading time counts from creation, before the first show too.
 void LoadingScreenAnimator::Update() {
+    // Here rather than in the handler, once whatever follows the interface's view has been laid out in the new one.
+    if (std::exchange(m_IsRefitDue, false) && m_TempRenderTexture) {
+        FitPicture();
+        m_CaptureCamera->Render();
+    }
     if (m_IsFadingOut) return;
 
     const float deltaTime = Time::UnscaledDeltaTime();

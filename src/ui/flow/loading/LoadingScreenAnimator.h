@@ -39,9 +39,12 @@ public:
     void ClearTweener() { m_Tweener.Kill(true); }
 
 private:
+    void Awake() override;
     void Update() override;
 
     void SetUpPicture();
+    /// The picture's camera and quad take the interface's view.
+    void FitPicture();
     void ChangeHintText();
     Engine::Tween FadeTo(float alpha);
     void OnFadedIn();
@@ -63,6 +66,7 @@ private:
     float m_TextChangeTime = 0.0f;
     float m_CurrentLoadingTime = 0.0f;
     bool m_IsFadingOut = false;
+    bool m_IsRefitDue = false;  // the interface's view has changed under the picture
 };
 
 }  // namespace TavixStudios::Velkar::AppLauncher
