@@ -8,6 +8,7 @@
 #include "game/meta/economy/previews/CharacterData.h"
 #include "game/meta/economy/previews/CharacterPreview.h"
 #include "game/player/car/CarContext.h"
+#include "game/player/projectiles/ProjectileComponent.h"
 #include "support/EngineTest.h"
 #include "ui/flow/screens/FlowManager.h"
 
@@ -93,6 +94,28 @@ TEST_F(HeroPreview, OnlyTheFlowsMovieBuildsTheParkedFormsAndOnlyOnce) {
     preview->SetCharacter(eCars::GARVEL);
     Step();
     EXPECT_EQ(preview->GetTransform()->Find("Scaling")->ChildCount(), 0);
+}
+
+// A parked robot fires into the small card it is shown in: each shot goes at the card's top, so the three pooled
+// shots carry the whole stream, and none is drawn over the screen around the card.
+TEST_F(HeroPreview, AParkedRobotsShotsStayInItsCardAndInItsThreePooledShots) {
+    const Ref<CharacterContextLoader> loader = CharacterContextLoader::Instance();
+    loader->Load();
+    ASSERT_TRUE(RunUntil([&] { return loader->GetContext(eCars::BRENTA) != nullptr; }));
+    const Ref<CarContext> form = loader->GetContext(eCars::BRENTA);
+    form->GoToRobot();
+    ASSERT_TRUE(RunUntil([&] { return form->IsIn(eCarStates::ROBOT_RUN); }, 3.0f));
+    const Ref<Transform> gun = form->GetTransform()->Find("Gun");
+    float highest = 0.0f;
+    for (int frame = 0; frame < 300; ++frame) {
+        Step();
+        for (const auto& shot : gun->GetComponentsInChildren<ProjectileComponent>()) {
+            highest = std::max(highest, shot->GetTransform()->LocalPosition().y);
+        }
+    }
+    EXPECT_GT(highest, 1.0f);
+    EXPECT_LT(highest, 3.0f);
+    EXPECT_EQ(gun->GetComponentsInChildren<ProjectileComponent>(Search::IncludeInactive).size(), 3);
 }
 
 }  // namespace
