@@ -3,6 +3,7 @@
 #include "support/EngineTest.h"
 
 using namespace Engine;
+using TavixStudios::TavixAnimations::TavixAnimator;
 
 namespace {
 
@@ -55,6 +56,50 @@ TEST_F(ShieldGlow, OnlyAGlowAuthoredAsStoppedBouncesInAtTheFirstStart) {
     EXPECT_FLOAT_EQ(plain->GetTransform()->Find("Glow")->LocalScale().x, 2.0f);
     shield->StartVisual();
     EXPECT_FLOAT_EQ(Scale(), 0.0f);
+}
+
+// A loop with no fade-out of its own outlasts a power-up that is stopped early, and ends with the power-up's time; on
+// the shield, the stop ends it where it is once the glow has shrunk.
+using BoostVisual = EngineTest;
+
+TEST_F(BoostVisual, ALoopWithoutAFadeOutEndsOnlyWithTheTimeOrTheShieldsStop) {
+    const auto aura = [](const char* name, const char* keys) {
+        return fmt::format("{{Animator: ./{}, LoopAnimationKey: Loop{}}}", name, keys);
+    };
+    const auto magnet = Make<PlayerMagnetVisual>(fmt::format(
+        "{{PlayerMagnetVisual: {{m_BoostVisualType: MAGNET, m_Animations: [{}, {}]}}, children: {{Plain: {{extends: "
+        "Prefabs/Player/Aura}}, Faded: {{extends: Prefabs/Player/Aura}}}}}}",
+        aura("Plain", ""), aura("Faded", ", FadeOutAnimationKey: FadeOut")));
+    const auto animator = [](const Ref<Component>& visual, const char* name) {
+        return visual->GetTransform()->Find(name)->GetGameObject()->GetComponent<TavixAnimator>();
+    };
+    const auto plain = animator(magnet, "Plain");
+    const auto faded = animator(magnet, "Faded");
+    magnet->StartVisual();
+    RunFor(0.5f);
+    magnet->StopVisual(1.0f);
+    RunFor(faded->GetAnimationClipLength("FadeOut") + 0.1f);
+    EXPECT_FALSE(faded->GetGameObject()->IsActiveSelf());
+    EXPECT_TRUE(plain->GetGameObject()->IsActiveSelf());
+    EXPECT_TRUE(plain->IsPlaying("Loop"));
+    magnet->UpdateVisual(0.0f);
+    Step();
+    EXPECT_FALSE(plain->GetGameObject()->IsActiveSelf());
+
+    const auto shield = Make<PlayerShieldVisual>(fmt::format(
+        "{{PlayerShieldVisual: {{m_BoostVisualType: FULL_SHIELD, m_Glow: ./Glow, m_Animations: [{}]}}, children: "
+        "{{Glow: {{}}, Plain: {{extends: Prefabs/Player/Aura}}}}}}",
+        aura("Plain", "")));
+    const auto looping = animator(shield, "Plain");
+    shield->StartVisual();
+    RunFor(0.5f);
+    shield->StopVisual(1.0f);
+    RunFor(0.05f);
+    EXPECT_TRUE(looping->IsPlaying());
+    RunFor(0.1f);  // the shrink lasts half of a fade-out that is not there: 0.1 s
+    EXPECT_FALSE(shield->GetTransform()->Find("Glow")->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(looping->IsPlaying());
+    EXPECT_TRUE(looping->GetGameObject()->IsActiveSelf());
 }
 
 }  // namespace

@@ -54,8 +54,13 @@ void PlayerBoostVisual::Play(bool reveals) {
 void PlayerBoostVisual::UpdateVisual(float timeLeft) {
     for (const sAnimation& animation : m_Animations) {
         const std::string& fadeOut = animation.FadeOutAnimationKey;
-        if (timeLeft <= (fadeOut.empty() ? 0.0f : animation.Animator->GetAnimationClipLength(fadeOut)))
+        if (fadeOut.empty()) {
+            if (timeLeft > 0.0f) continue;
+            HaltLoop(animation);
+            animation.Animator->GetGameObject()->SetActive(false);
+        } else if (timeLeft <= animation.Animator->GetAnimationClipLength(fadeOut)) {
             FadeOut(animation, 1.0f);
+        }
     }
 }
 
@@ -63,15 +68,22 @@ void PlayerBoostVisual::RefreshVisual() {
     if (m_IsStopping) Play(false);
 }
 
+// An animation without a fade-out goes on: only the timer's end, or the shield's own stop, ends it.
 void PlayerBoostVisual::StopVisual(float speed) {
-    for (const sAnimation& animation : m_Animations) FadeOut(animation, speed);
+    for (const sAnimation& animation : m_Animations) {
+        if (!animation.FadeOutAnimationKey.empty()) FadeOut(animation, speed);
+    }
+}
+
+void PlayerBoostVisual::HaltLoop(const sAnimation& animation) {
+    animation.Animator->SetCurrentWrapMode(WrapMode::Once);
+    animation.Animator->Stop();
 }
 
 void PlayerBoostVisual::FadeOut(const sAnimation& animation, float speed) {
     const Ref<GameObject> object = animation.Animator->GetGameObject();
     m_IsStopping = true;
     if (!object->IsActiveSelf() || animation.IsFadingOut()) return;
-    if (animation.FadeOutAnimationKey.empty()) return object->SetActive(false);
     // The callback also comes when a refresh interrupts the clip.
     const auto hide = [this, object](const std::string&) { object->SetActive(!m_IsStopping); };
     animation.Animator->Play(animation.FadeOutAnimationKey,
@@ -116,6 +128,7 @@ std::optional<float> PlayerShieldVisual::Shortest(std::string sAnimation::*key) 
 }
 
 void PlayerShieldVisual::StartVisual() {
+    m_StopsLoopsWhenShrunk = false;
     const bool isNew = std::exchange(m_HasStoppedGlow, false);
     Play(isNew);
     FitSides();
@@ -157,6 +170,9 @@ void PlayerShieldVisual::UpdateVisual(float timeLeft) {
 
 void PlayerShieldVisual::StopVisual(float speed) {
     PlayerBoostVisual::StopVisual(speed);
+    m_StopsLoopsWhenShrunk = true;
+    // A shrink already over leaves nothing to wait for.
+    if (m_HasStoppedGlow && !m_GlowTween.IsPlaying()) return OnGlowShrunk();
     ShrinkGlow(speed);
 }
 
@@ -165,5 +181,13 @@ void PlayerShieldVisual::ShrinkGlow(float speed) {
     m_GlowTween.Kill();
     m_GlowTween = Tweens::Scale(m_Glow, Vectors::Forward, FadeOutTime() / speed)
                       .SetEase(Ease::InBounce)
-                      .OnComplete({this, [this] { m_Glow->GetGameObject()->SetActive(false); }});
+                      .OnComplete({this, &PlayerShieldVisual::OnGlowShrunk});
+}
+
+void PlayerShieldVisual::OnGlowShrunk() {
+    m_Glow->GetGameObject()->SetActive(false);
+    if (!std::exchange(m_StopsLoopsWhenShrunk, false)) return;
+    for (const sAnimation& animation : m_Animations) {
+        if (animation.FadeOutAnimationKey.empty()) HaltLoop(animation);
+    }
 }

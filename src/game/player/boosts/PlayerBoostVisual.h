@@ -43,6 +43,8 @@ public:
 
 protected:
     void Play(bool reveals);
+    /// Its loop ends where it is; the object stays as it was.
+    static void HaltLoop(const sAnimation& animation);
 
     std::vector<sAnimation> m_Animations;
 
@@ -85,6 +87,7 @@ private:
     void Awake() override;
     void FitSides();
     void ShrinkGlow(float speed);
+    void OnGlowShrunk();
     /// The length of the shortest such clip, if there is any.
     std::optional<float> Shortest(std::string sAnimation::*key) const;
     float FadeOutTime() const { return Shortest(&sAnimation::FadeOutAnimationKey).value_or(0.2f) * 0.5f; }
@@ -97,4 +100,6 @@ private:
     Engine::Vector3 m_GlowInitialScale;
     Engine::Tween m_GlowTween;
     bool m_HasStoppedGlow = false;  // authored true, the first shield reveals itself and its glow bounces in
+    /// A stop, rather than the timer running low, also ends the loops that have no fade-out.
+    bool m_StopsLoopsWhenShrunk = false;
 };
