@@ -4,6 +4,8 @@
 #include "game/meta/economy/previews/CharacterData.h"
 #include "game/player/car/LaneTrackingCarComponent.h"
 #include "game/player/forms/RobotRunState.h"
+#include "presentation/sprites/TavixSprite.h"
+#include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -96,6 +98,24 @@ TEST_F(CarContextTest, TheRobotsLegsTurnRoundAtMostEveryHalfSecondAndOnlyLean) {
         EXPECT_EQ(animator->CurrentAnimation(), prefix + (backward ? "_RunCycleBack" : "_RunCycle"));
         EXPECT_NEAR(Mathf::DeltaAngle(0.0f, legs->Angle()), expected, 1e-3f);
     }
+}
+
+// Shown on an interface, the form also puts up the hero's select-screen art, and tints the frames in its colour.
+TEST_F(CarContextTest, AnInterfacesFormShowsTheHerosOwnArt) {
+    const auto shown = Make<CarContext>(R"(
+extends: Prefabs/Player/Forms
+CarContext: {m_EnableAudioInContext: false, m_CharacterImage: ./Image, m_ColoredUIFrames: [./Frame]}
+children:
+  Image: {TavixSprite: {atlas: CharacterSelect_Zarvo, sprite: Zarvo_Portrait}}
+  Frame: {TavixSprite: {atlas: CharacterSelect_Zarvo, sprite: Zarvo_Portrait}}
+)");
+    shown->Initialize(eCars::WENNA);
+    const auto image = shown->GetTransform()->Find("Image")->GetGameObject()->GetComponent<TavixSprite>();
+    ASSERT_TRUE(image->AtlasData());
+    EXPECT_EQ(image->AtlasData()->Name(), "CharacterSelect_WennaData");
+    EXPECT_EQ(image->SpriteId(), 1);
+    const auto frame = shown->GetTransform()->Find("Frame")->GetGameObject()->GetComponent<TavixSprite>();
+    EXPECT_EQ(frame->GetColor(), shown->CurrentCharacterData()->UIColor());
 }
 
 TEST(LaneTracking, ABorderBelongsToItsLaneAndTheGapsToNone) {
