@@ -45,7 +45,8 @@ void Vignette::LateUpdate() {
 }
 
 void Vignette::MeasureScreen() {
-    const Ref<Camera> camera = CameraManager::Instance()->MainCamera();
+    const Ref<Camera> camera = CameraManager::IsInstanceNull() ? nullptr : CameraManager::Instance()->MainCamera();
+    if (!camera) return;
     const float height = 2.0f * camera->OrthographicSize();
     m_ScreenSize = {height * camera->Aspect(), height, 1.0f};
     m_Vignette->GetTransform()->SetLocalScale(m_ScreenSize);
