@@ -1,4 +1,6 @@
 #include "engine/assets/Screens.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneManager.h"
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
@@ -26,6 +28,11 @@ protected:
         Resources::UnloadUnusedAssets();
         Step();
     }
+};
+
+class HeroSelectScreen : public EngineTest {
+protected:
+    HeroSelectScreen() : EngineTest(ScreenOf(540, 960)) {}
 };
 
 // A locked hero's form is built early and parked out of sight for the locked-hero popup; its pages wait decoded only
@@ -74,6 +81,35 @@ TEST_F(HeroPreview, TheHeroSelectScreenBuildsTheFormsWithoutAMovie) {
     ASSERT_TRUE(screen);
     screen->OnViewLoaded({});
     EXPECT_TRUE(RunUntil([] { return CharacterContextLoader::Instance()->GetContext(eCars::GARVEL) != nullptr; }));
+}
+
+// Should the hero in focus be locked when the screen opens, the play control shows at half strength; its hidden parts
+// stay as they are.
+TEST_F(HeroSelectScreen, DimsItsPlayControlForALockedHero) {
+    SceneManager::LoadSceneNow("Menus/CharacterSelect");
+    const Ref<CharacterSelectView> screen = FindObjectOfType<CharacterSelectView>();
+    ASSERT_TRUE(screen);
+    const Ref<Transform> play = screen->GetTransform()->Find("Content/Stats/Anchor/PlayGroup/Play");
+    ASSERT_TRUE(play);
+    Step();
+    PlayerCarsDataManager::Instance()->SetPreviouslySelectedCharacter(eCars::BRENTA);
+    screen->OnViewLoaded({});
+    // Nothing holds the sprites' pages here, as no screen is drawn: plain materials stand in for them.
+    const std::vector<Ref<Renderer>> renderers = play->GetGameObject()->GetComponentsInChildren<Renderer>();
+    ASSERT_GE(renderers.size(), 2u);
+    renderers.front()->SetEnabled(false);
+    std::vector<Owned<Material>> pages;
+    for (const Ref<Renderer>& renderer : renderers) {
+        pages.push_back(Create<Material>());
+        pages.back()->SetColor(Color(1, 1, 1, 0.8f));
+        renderer->SetSharedMaterial(pages.back());
+    }
+
+    screen->OpenView({});
+    for (const Ref<Renderer>& renderer : renderers) {
+        EXPECT_FLOAT_EQ(renderer->GetMaterial()->GetColor().a, renderer->IsEnabled() ? 0.5f : 0.8f)
+            << renderer->GetGameObject()->Name();
+    }
 }
 
 // The forms are built while the first movie plays, once, and only for heroes still locked.
