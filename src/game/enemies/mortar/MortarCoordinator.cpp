@@ -76,9 +76,7 @@ void MortarCoordinator::Update() {
 }
 
 void MortarCoordinator::OnPlayerRevived() {
-    if (m_Mortar->State() != eMortarState::DEAD && m_Mortar->State() != eMortarState::PHASE_DEFEATED) {
-        m_ShotController->OnPlayerRevived();
-    }
+    m_ShotController->OnPlayerRevived();
 }
 
 void MortarCoordinator::OnRemoved() {
