@@ -12,8 +12,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr float SEEK_RADIUS = 10.0f;
-constexpr float PERFECT_MODE_ACCELERATION = 30.0f;
 constexpr int kMostCandidates = 10;
 
 }  // namespace
@@ -52,7 +50,7 @@ void MissileComponent::DestroyProjectile() {
 
 void MissileComponent::AssignTarget(Ref<Collider2D> target) {
     m_Target = target;
-    if (target) m_AimForward = GetTransform()->Position().y < TargetPosition().y;
+    if (target) m_AimForward = GetTransform()->Position().y < target->GetTransform()->Position().y;
 }
 
 Vector2 MissileComponent::TargetPosition() const {
@@ -65,7 +63,9 @@ void MissileComponent::FixedUpdateProjectileComponent(float deltaTime) {
     } else if (m_SeekNewTarget) {
         SeekTarget();
     } else {
-        AssignTarget(InGameServiceLocator::Find<PlayerCar>()->Collider());
+        // Shots with no target of their own go for the hero, measured to its collider.
+        m_Target = InGameServiceLocator::Find<PlayerCar>()->Collider();
+        if (m_Target) m_AimForward = GetTransform()->Position().y < TargetPosition().y;
     }
 
     m_FlightTime += deltaTime;

@@ -7,8 +7,10 @@
 /// A shot that turns toward a target: one that it finds for itself, one that it is given, or else the hero.
 class MissileComponent : public ProjectileComponent {
 public:
+    static constexpr float SEEK_RADIUS = 10.0f;
     static constexpr float START_SPEED_RATIO = 0.25f;
     static constexpr float LERP_SPEED_DURATION = 1.0f;
+    static constexpr float PERFECT_MODE_ACCELERATION = 30.0f;  // speed gained a second while it points straight
 
     static void Describe(Engine::Fields<MissileComponent>& fields);
 
