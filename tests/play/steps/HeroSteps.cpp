@@ -6,8 +6,10 @@
 #include "engine/scene/SceneManager.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/foundation/pools/RoadObjectPool.h"
+#include "game/meta/economy/previews/CharacterData.h"
 #include "game/player/boosts/Boost.h"
 #include "game/player/boosts/BoostController.h"
+#include "game/player/car/CarContext.h"
 #include "game/player/car/PlayerCar.h"
 #include "game/player/forms/RobotRunState.h"
 #include "game/player/health/HealthComponent.h"
@@ -161,6 +163,26 @@ PLAY_STEP("expect-laser-guns") {
         return (mayFire("Guns/LeftLaser") || mayFire("Guns/RightLaser")) == (line.Text(0) == "on");
     };
     if (!driver.RunUntil(holds, line.NumberOr(1, 1.0f))) throw StepFailed("they are not");
+}
+
+// Waits until each of the hero's laser guns deals that many times a plain beam's share of its laser damage.
+PLAY_STEP("expect-laser-damage") {
+    const PlayerCar& hero = Hero();
+    const Ref<CharacterData> data = hero.GetContext()->CurrentCharacterData();
+    std::vector<Ref<FiringComponent>> guns;
+    if (data->m_LeftGunEnabled)
+        guns.push_back(hero.GetTransform()->Find("Guns/LeftLaser")->GetComponent<FiringComponent>());
+    if (data->m_RightGunEnabled)
+        guns.push_back(hero.GetTransform()->Find("Guns/RightLaser")->GetComponent<FiringComponent>());
+    const float plain = hero.CurrentCarStats().WeaponData.LaserDPS * 0.25f / static_cast<float>(guns.size());
+    const float wanted = line.Number(0) * plain;
+    const auto holds = [&] {
+        return std::ranges::all_of(
+            guns, [&](const auto& gun) { return std::abs(gun->Data().Damage - wanted) < 1e-3f * wanted; });
+    };
+    if (!driver.RunUntil(holds, line.NumberOr(1, 1.0f))) {
+        throw StepFailed(fmt::format("they deal {}, not {}", guns.front()->Data().Damage, wanted));
+    }
 }
 
 // Waits until the power-up is on or off, for a second unless told otherwise.
