@@ -5,6 +5,7 @@
 #include "game/enemies/flying/FlyingBossAnimationHandler.h"
 #include "game/enemies/flying/FlyingBossEntity.h"
 #include "game/enemies/flying/HeliFiringComponent.h"
+#include "game/enemies/flying/HeliMovementController.h"
 #include "game/enemies/flying/PlanePatterns.h"
 #include "presentation/cameras/CameraManager.h"
 #include "support/EngineTest.h"
@@ -123,6 +124,52 @@ TEST_F(FlyingBossAnimationTest, ATransformationCutShortByItsEndCarriesNothingOn)
     transform();
     DestroyImmediate(handler->GetGameObject());
     EXPECT_EQ(calls, 0) << "a dying boss must not choose its next move, nor play its sounds";
+}
+
+class HeliMovementTest : public EngineTest, public Tracked {
+protected:
+    HeliMovementTest() {
+        CameraManager::Init();
+        CameraManager::Instance()->MainCamera()->SetOrthographicSize(10.0f);
+        const auto boss = Instantiate(Resources::Load<GameObject>("Prefabs/GameEntities/Enemies/Bosses/Boss_Chopper"));
+        heli = boss->GetComponentInChildren<HeliMovementController>();
+        heli->SeedRandom(std::make_shared<SeededRandom::Random>(3));
+        heli->Init(mover, nullptr, nullptr);
+    }
+    Vector3 FlyFor(float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
+            Step();
+            heli->OnPhysicsUpdate();
+        }
+        return heli->GetTransform()->Position() - mover->Position();
+    }
+
+    Ref<Transform> mover = Make("{}")->GetTransform();
+    Ref<HeliMovementController> heli;
+};
+
+// A view of half-height 10: the band's middle lies 4.5 above the screen's, 1.5 each way, and the side lanes keep
+// 1.25 inside the road's edges.
+TEST_F(HeliMovementTest, EachAnchorOfTheBandLiesWhereTheViewSetsIt) {
+    const struct {
+        int lane, height;
+        Vector3 place;
+    } cases[] = {{6, 0, {7.5f, 6.0f, -36.0f}}, {0, 2, {-7.5f, 3.0f, -36.0f}}, {3, 1, {0.0f, 4.5f, -36.0f}}};
+    for (const auto& [lane, height, place] : cases) {
+        heli->SetMovement(eMovementType::GoToLane, lane, height, 1.0f, Ease::Linear);
+        EXPECT_TRUE(Vectors::Approximately(FlyFor(1.1f), place)) << lane << ", " << height;
+    }
+}
+
+// The shifter moves the view and the boss together; the boss stays where it was on the screen.
+TEST_F(HeliMovementTest, AWorldShiftLeavesTheBossInItsPlaceOnTheScreen) {
+    heli->SetMovement(eMovementType::GoToLane, 3, 1, 2.0f, Ease::Linear);
+    FlyFor(1.0f);
+    const Vector3 shift{0.0f, -100.0f, 0.0f};
+    mover->Translate(shift);
+    heli->GetTransform()->Translate(shift);
+    heli->OnWorldShift(shift);
+    EXPECT_TRUE(Vectors::Approximately(FlyFor(1.1f), {0.0f, 4.5f, -36.0f}));
 }
 
 class FlyingBossBarTest : public EngineTest {};

@@ -25,9 +25,17 @@ constexpr float X_MOVEMENT_DIRECTION_THRESHOLD = 2.25f;
 constexpr Vector2 RUN_AWAY_SCREEN_ANCHOR{0.0f, 10.0f};
 constexpr float kEdgeInset = 1.25f;
 
+// Lane by lane from the left, the top row first; the band's middle is the eleventh.
+constexpr std::array<Vector2, sHeliSequence::NUMBER_OF_LANES * sHeliSequence::NUMBER_OF_HEIGHT_POSITIONS>
+    HELI_SCREEN_ANCHORS{{
+        {-1.0f, 1.0f},  {-0.66f, 1.0f},  {-0.33f, 1.0f},  {0.0f, 1.0f},  {0.33f, 1.0f},  {0.66f, 1.0f},  {1.0f, 1.0f},
+        {-1.0f, 0.0f},  {-0.66f, 0.0f},  {-0.33f, 0.0f},  {0.0f, 0.0f},  {0.33f, 0.0f},  {0.66f, 0.0f},  {1.0f, 0.0f},
+        {-1.0f, -1.0f}, {-0.66f, -1.0f}, {-0.33f, -1.0f}, {0.0f, -1.0f}, {0.33f, -1.0f}, {0.66f, -1.0f}, {1.0f, -1.0f},
+    }};
+constexpr int kBandCentre = 10;
+
 Vector2 ScreenAnchor(int lane, int height) {
-    constexpr std::array<float, sHeliSequence::NUMBER_OF_LANES> kLanes{-1.0f, -0.66f, -0.33f, 0.0f, 0.33f, 0.66f, 1.0f};
-    return {kLanes.at(lane), 1.0f - static_cast<float>(height)};
+    return HELI_SCREEN_ANCHORS.at(lane + sHeliSequence::NUMBER_OF_LANES * height);
 }
 
 /// Draws an anchor in towards the middle of the road.
@@ -166,7 +174,7 @@ void HeliMovementController::ChooseTarget(int lane, int height) {
         case eMovementType::Intro:
             m_MovementStartPosition = ScreenCenter() + Vector3(0.0f, ScreenSizeY(), Z_DEPTH);
             GetTransform()->SetPosition(m_MovementStartPosition);
-            m_CurrentScreenAnchor = {};
+            m_CurrentScreenAnchor = HELI_SCREEN_ANCHORS[kBandCentre];
             SetTargetPosition(0.0f);
             break;
         case eMovementType::NoMove: m_TargetPosition = m_MovementStartPosition; break;
