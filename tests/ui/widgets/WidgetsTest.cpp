@@ -230,7 +230,7 @@ TEST_F(Widgets, NoWrappedLineBeginsWithAClosingMark) {
 
 TEST_F(Widgets, LayoutsLeaveNoGaps) {
     const std::pair<std::string, std::array<Vector2, 2>> cases[] = {
-        {"HorizontalJustifiedLayout: {", {{{4, 0}, {1.5f, 0}}}},
+        {"HorizontalJustifiedLayout: {m_Alignment: RIGHT, ", {{{4, 0}, {1.5f, 0}}}},
         {"VerticalJustifiedLayout: {m_Alignment: TOP, ", {{{0, 4.5f}, {0, 2.5f}}}},
         {"VerticalJustifiedLayout: {m_TopToBottom: false, ", {{{0, -2.5f}, {0, 2.5f}}}},
     };

@@ -21,6 +21,10 @@ std::vector<Ref<BoxCollider2D>> JustifiedLayout::ShownElements() const {
     return shown;
 }
 
+void HorizontalJustifiedLayout::Describe(Fields<HorizontalJustifiedLayout>& fields) {
+    fields.Optional("m_Alignment", &HorizontalJustifiedLayout::m_Alignment);
+}
+
 void HorizontalJustifiedLayout::LayoutElements() {
     float edge = m_AvailableSpace->Offset().x + m_AvailableSpace->Size().x / 2.0f;
     for (const Ref<BoxCollider2D>& element : ShownElements()) {

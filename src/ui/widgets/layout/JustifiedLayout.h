@@ -25,10 +25,18 @@ protected:
 /// Side by side, from the right edge leftwards.
 class HorizontalJustifiedLayout : public JustifiedLayout {
 public:
+    enum class eAlignment { RIGHT };
+    friend ENGINE_ENUM(eAlignment, RIGHT);
+
+    static void Describe(Engine::Fields<HorizontalJustifiedLayout>& fields);
+
     void LayoutElements() override;
 
 protected:
     void Awake() override { LayoutElements(); }
+
+private:
+    eAlignment m_Alignment = eAlignment::RIGHT;
 };
 
 class VerticalJustifiedLayout : public JustifiedLayout {
