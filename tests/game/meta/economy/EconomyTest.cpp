@@ -1,4 +1,5 @@
 #include "core/random/Root.h"
+#include "engine/animation/timeline/TimelineDirector.h"
 #include "engine/physics/colliders/BoxCollider2D.h"
 #include "engine/text/TextRenderer.h"
 #include "game/enemies/ladder/BossConfig.h"
@@ -285,6 +286,24 @@ TEST_F(Economy, AnAmountShownAtOnceStopsTheRunningCount) {
     updater->SetAmount(SoftCurrency::Id, 7);
     RunFor(2);
     EXPECT_EQ(counter->GetComponent<TextRenderer>()->Text(), "7");
+}
+
+// A change that comes after the last count has ended leaves that count's effects to finish.
+TEST_F(Economy, ANewCountStopsOnlyTheEffectsOfARunningOne) {
+    const auto counter = Make<SoftCurrencyCounter>(R"({TextMesh: {}, ManualCurrencyUpdater: {},
+SoftCurrencyCounter: {m_TextCounter: ., m_CurrencyUpdater: ., m_SpendAnimation: ., m_AnimateSpending: true},
+TimelineDirector: {timeline: {"Icon:scale": {0: 1, 3: 1}}}, children: {Icon: {}}})");
+    const auto updater = counter->GetComponent<ManualCurrencyUpdater>();
+    const auto spend = counter->GetComponent<TimelineDirector>();
+    updater->SetAmount(SoftCurrency::Id, 100);
+    Step();
+    updater->SetAmount(SoftCurrency::Id, 50);
+    RunFor(1.5f);
+    ASSERT_EQ(counter->GetComponent<TextRenderer>()->Text(), "50");
+    updater->SetAmount(SoftCurrency::Id, 60);
+    EXPECT_TRUE(spend->IsPlaying());
+    updater->SetAmount(SoftCurrency::Id, 70);
+    EXPECT_FALSE(spend->IsPlaying());
 }
 
 TEST_F(Economy, ARewardCountsUpOverItsLastTenOrItsLastFifth) {

@@ -45,7 +45,7 @@ void CurrencyCounter::Initialize() {
 }
 
 void CurrencyCounter::OnDisable() {
-    if (m_IsInitialized && m_CurrencyUpdater) ShowAmount(m_CurrencyUpdater->GetAmount(m_Currency));
+    if (m_CurrencyUpdater) ShowAmount(m_CurrencyUpdater->GetAmount(m_Currency));
 }
 
 void CurrencyCounter::OnDestroy() {
@@ -58,11 +58,18 @@ void CurrencyCounter::RefreshCounter(TavixStudios::VirtualCurrencies::IFunds* ch
     if (std::exchange(m_RefreshIsDisabled, false)) return;
 
     const int amount = m_CurrencyUpdater->GetAmount(m_Currency);
-    if (ShouldAnimateTo(amount)) {
-        AnimateTo(amount - m_PreviousAmount, true, true);
-    } else if (amount != m_PreviousAmount || !m_AnimationRoutine.IsRunning()) {
-        ForceAmount(amount);
+    if (!ShouldAnimateTo(amount)) {
+        if (amount != m_PreviousAmount || !m_AnimationRoutine.IsRunning()) ForceAmount(amount);
+        return;
     }
+    // Effects of an animation that has ended are left to finish.
+    if (m_AnimationRoutine.IsRunning()) {
+        StopEffects();
+        m_AnimationRoutine.Stop();
+    }
+    AimParticles(amount - m_PreviousAmount);
+    m_AnimationRoutine = StartRoutine(AnimateParticles(m_PreviousAmount, amount, true));
+    m_PreviousAmount = amount;
 }
 
 bool CurrencyCounter::ShouldAnimateTo(int amount) const {
