@@ -1,5 +1,7 @@
 #include "core/random/Root.h"
 #include "engine/animation/timeline/TimelineDirector.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/physics/colliders/BoxCollider2D.h"
 #include "engine/text/TextRenderer.h"
 #include "game/enemies/ladder/BossConfig.h"
@@ -310,6 +312,43 @@ TEST_F(Economy, ARewardCountsUpOverItsLastTenOrItsLastFifth) {
     const std::pair<int, int> starts[] = {{9, 9}, {12, 2}, {30, 20}, {50, 40}, {100, 80}};
     for (const auto& [total, start] : starts)
         EXPECT_EQ(FreeCrateCurrencyRewardIcon::GetStartAmount(total), start) << total;
+}
+
+// The beam-down sound belongs to the second half of a running reveal, not to its end.
+TEST_F(Economy, AnIconBeamsDownOnlyPastHalfItsRunningReveal) {
+    int heard = 0;
+    const auto listener = std::make_shared<int>();
+    Audio::ClipStarted().Add(listener, [&](Ref<AudioClip> clip) { heard += clip->Name() == "Reward_Reveal"; });
+    for (const auto& [ratios, beams] : {std::pair{"{0: 0, 0.4: 0.5}", 0}, {"{0: 0, 0.4: 0.5, 0.9: 0.6}", 1}}) {
+        const auto icon = Make<FreeCrateCurrencyRewardIcon>(fmt::format(R"(
+children:
+  Path: {{BezierPath: {{}}}}
+  Icon:
+    TimelineDirector: {{}}
+    FreeCrateCurrencyRewardIcon:
+      m_CurrencyType: SOFT_CURRENCY
+      m_RewardText: ./Amount
+      m_BonusText: ./Amount
+      m_Timeline: .
+      m_Path: ../Path
+      m_BeamDownSFX: Audio/SFX/Reward_Reveal
+      m_RevealSequence:
+        .:FreeCrateCurrencyRewardIcon.m_IsAnimating: {{0: true, 1: false}}
+        .:FreeCrateCurrencyRewardIcon.m_AnimationRatio: {}
+      m_ShowRewardSequence: {{}}
+      m_ShowBonusSequence: {{}}
+      m_InitializeAddCurrencySequence: {{}}
+      m_AddCurrencySequence: {{}}
+    children:
+      Amount: {{TextMesh: {{}}, CrateRewardText: {{m_TextAnchor: ., m_Text: .}}}}
+)",
+                                                                        ratios));
+        heard = 0;
+        icon->InitializeRevealSequence();
+        icon->BeginRevealSequence(0);
+        RunFor(1.5f);
+        EXPECT_EQ(heard, beams) << ratios;
+    }
 }
 
 // Unlocked heroes lead, each group by its ranking; a locked hero the purchasing list lacks leaves the carousel, its

@@ -24,9 +24,6 @@ ENGINE_CLASS(CrateRewardContext, Context);
 
 namespace {
 
-constexpr Vector3 OFFSCREEN_CRATE_POSITION{0, 3000, 0};
-constexpr Vector3 OFFSCREEN_PLATFORM_POSITION{0, -3000, 0};
-
 Ref<CurrencyCounter> CounterOf(eCurrencies currency) {
     return PersistentObjectManager::Instance()->PersistentNavBarUI()->GetCounter(currency);
 }
@@ -197,7 +194,8 @@ void CrateRewardContext::OnRewardIconSequenceComplete(Icon icon) {
     const Ref<ParticleSystem> burst = icon == m_FuelIcon           ? m_FuelParticle
                                       : icon == m_SoftCurrencyIcon ? m_SoftCurrencyParticle
                                                                    : m_HardCurrencyParticle;
-    burst->GetTransform()->SetPosition(Vectors::WithZ(counter->IconPosition(), burst->GetTransform()->Position().z));
+    burst->GetTransform()->SetPosition(
+        Vectors::WithZ(counter->GetTransform()->Position(), burst->GetTransform()->Position().z));
     burst->Play();
 }
 

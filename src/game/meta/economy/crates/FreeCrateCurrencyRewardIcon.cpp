@@ -110,10 +110,9 @@ void FreeCrateCurrencyRewardIcon::InitializeAddCurrencySequence() {
 
 void FreeCrateCurrencyRewardIcon::BeginAddCurrencySequence(float delay) {
     if (m_Reflection) m_Reflection->SetReflectionHeight();
-    const Vector3 counter =
-        PersistentObjectManager::Instance()->PersistentNavBarUI()->GetCounter(m_CurrencyType)->IconPosition();
-    GeneratePath(GetTransform()->Position(), Vectors::WithZ(counter, GetTransform()->Position().z),
-                 ADD_CURRENCY_PATH_APEX);
+    const Ref<CurrencyCounter> counter =
+        PersistentObjectManager::Instance()->PersistentNavBarUI()->GetCounter(m_CurrencyType);
+    GeneratePath(GetTransform()->Position(), counter->GetTransform()->Position(), ADD_CURRENCY_PATH_APEX);
     m_Pending = StartRoutine(PlayAfter(delay, m_AddCurrencySequence, m_TextDownSFX, false));
 }
 
