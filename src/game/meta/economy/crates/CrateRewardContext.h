@@ -26,6 +26,10 @@ public:
     using sRewardInfo = CrateConfig::sRewardInfo;
     using VisualType = CrateConfig::VisualType;
 
+    /// Added to the crate's and the platform's places to put them out of sight.
+    static constexpr Engine::Vector3 OFFSCREEN_CRATE_POSITION{0, 3000, 0};
+    static constexpr Engine::Vector3 OFFSCREEN_PLATFORM_POSITION{0, -3000, 0};
+
     static void Describe(Engine::Fields<CrateRewardContext>& fields);
 
     /// The balances from before the rewards, from which the counters rise.

@@ -7,13 +7,6 @@ using namespace Engine;
 
 ENGINE_CLASS(CrateRewardAddCurrencyState, CrateRewardIconSequenceState);
 
-namespace {
-
-constexpr float ADD_CURRENCY_DELAY = 0.1f;
-constexpr float END_STATE_DELAY = 0.6f;
-
-}  // namespace
-
 void CrateRewardAddCurrencyState::OnBegin() {
     CrateRewardIconSequenceState::OnBegin();
     PlayCrateAnimation();

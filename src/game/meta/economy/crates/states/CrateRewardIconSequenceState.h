@@ -10,6 +10,9 @@ class FreeCrateCurrencyRewardIcon;
 /// A state that waits for a sequence of each reward icon, with a tally sound while any of them counts.
 class CrateRewardIconSequenceState : public CrateRewardState {
 public:
+    /// Between the starts of two icons' reveals.
+    static constexpr float SEQUENCE_DELAY = 0.5f;
+
     using Icon = Engine::Ref<FreeCrateCurrencyRewardIcon>;
 
     static void Describe(Engine::Fields<CrateRewardIconSequenceState>& fields);

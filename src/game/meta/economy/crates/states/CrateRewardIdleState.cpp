@@ -1,5 +1,7 @@
 #include "game/meta/economy/crates/states/CrateRewardIdleState.h"
 
+#include "ui/widgets/localized/LocalizedText.h"
+
 #include "engine/animation/timeline/TimelineDirector.h"
 
 using namespace Engine;
@@ -11,6 +13,7 @@ void CrateRewardIdleState::Describe(Fields<CrateRewardIdleState>& fields) {
     fields.Optional("m_IntroTextSequence", &CrateRewardIdleState::m_IntroTextSequence);
     fields.Optional("m_OutroTextSequence", &CrateRewardIdleState::m_OutroTextSequence);
     fields.Optional("m_HiddenTextSequence", &CrateRewardIdleState::m_HiddenTextSequence);
+    fields.Optional("m_Text", &CrateRewardIdleState::m_Text);
 }
 
 void CrateRewardIdleState::Awake() {
@@ -29,6 +32,7 @@ Routine CrateRewardIdleState::AskForTap() {
     GetTransform()->SetPosition(m_InitialPosition);
     m_IsTextShown = true;
     PlaySequence(m_TapTextTimeline, m_IntroTextSequence);
+    if (m_Text) m_Text->RefreshText();
     PlayCrateAnimation();
 }
 

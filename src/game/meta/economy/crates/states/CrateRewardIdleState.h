@@ -6,6 +6,7 @@ namespace Engine {
 class TimelineAsset;
 class TimelineDirector;
 }  // namespace Engine
+class LocalizedText;
 
 /// The crate waits for the player's tap.
 class CrateRewardIdleState final : public CrateRewardState {
@@ -30,6 +31,7 @@ private:
     Engine::Ref<Engine::TimelineAsset> m_IntroTextSequence;
     Engine::Ref<Engine::TimelineAsset> m_OutroTextSequence;
     Engine::Ref<Engine::TimelineAsset> m_HiddenTextSequence;
+    Engine::Ref<LocalizedText> m_Text;
     Engine::Vector3 m_InitialPosition{0.0f};
     Engine::Vector3 m_OffscreenPosition{0.0f};
     Engine::RoutineHandle m_PendingText;

@@ -8,12 +8,6 @@ using namespace Engine;
 
 ENGINE_CLASS(CrateRewardOpeningState, CrateRewardIconSequenceState);
 
-namespace {
-
-constexpr float SEQUENCE_DELAY = 0.5f;
-
-}  // namespace
-
 void CrateRewardOpeningState::Describe(Fields<CrateRewardOpeningState>& fields) {
     fields.Optional("m_IntroTextTimeline", &CrateRewardOpeningState::m_IntroTextTimeline);
     fields.Optional("m_HideSequence", &CrateRewardOpeningState::m_HideSequence);

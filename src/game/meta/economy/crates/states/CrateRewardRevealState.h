@@ -14,7 +14,7 @@ public:
     void OnBegin() override;
 
 private:
-    void CrateAnimationComplete() override { SetIsDone(true); }
+    void CrateAnimationComplete(const std::string&) override { SetIsDone(true); }
     Engine::Routine ShakeOnLanding();
 
     Engine::Ref<ICameraShake> m_CameraShake;

@@ -25,13 +25,16 @@ void CrateRewardRunBonusState::OnBegin() {
     m_AnimatingIcons = RewardContext()->ActiveRewardIcons();
     std::erase_if(m_AnimatingIcons, [](Icon icon) { return icon->BonusAmount() <= 0; });
 
-    m_BonusTextAnchor->SetActive(!m_AnimatingIcons.empty());
-    if (m_AnimatingIcons.empty()) return SetIsDone(true);
+    if (m_AnimatingIcons.empty()) {
+        m_BonusTextAnchor->SetActive(false);
+        return SetIsDone(true);
+    }
     StartRoutine(AddBonuses());
 }
 
 Routine CrateRewardRunBonusState::AddBonuses() {
     if (m_BonusTextTimeline && m_ShowBonusTextSequence) {
+        m_BonusTextAnchor->SetActive(true);
         m_BonusTextTimeline->Play(m_ShowBonusTextSequence);
         if (m_TextRevealSFX) AudioManager::Instance()->PlayUISFX(m_TextRevealSFX);
         co_await WaitForSeconds(m_ShowBonusTextSequence->Duration());
@@ -45,7 +48,7 @@ Routine CrateRewardRunBonusState::AddBonuses() {
         icon->BeginShowBonusAmount();
     }
     co_await WaitForIcons();
-    PlaySequence(m_BonusTextTimeline, m_HideBonusTextSequence);
+    if (m_BonusTextAnchor->IsActiveSelf()) PlaySequence(m_BonusTextTimeline, m_HideBonusTextSequence);
     SetIsDone(true);
 }
 

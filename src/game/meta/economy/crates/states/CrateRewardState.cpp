@@ -21,7 +21,12 @@ CrateRewardState::CrateRewardState(eCrateRewardStateId id) {
     SetStateId(id);
     if (id != eCrateRewardStateId::END_STATE)
         SetNextStateID(static_cast<eCrateRewardStateId>(static_cast<int>(id) + 1));
-    m_TimelineTimer.m_OnDone.Add(this, &CrateRewardState::CrateAnimationComplete);
+    m_TimelineTimer.m_OnDone.Add(
+        this, [this] { CrateAnimationComplete("TIMELINE : " + m_CrateTimeline->GetGameObject()->Name()); });
+}
+
+Ref<TavixStudios::TavixAnimations::TavixAnimator> CrateRewardState::CrateAnimator() const {
+    return RewardContext()->CrateAnimator();
 }
 
 Ref<CrateRewardContext> CrateRewardState::RewardContext() const {
@@ -53,18 +58,17 @@ void CrateRewardState::PlaySequence(Ref<TimelineDirector> director, Ref<Timeline
 }
 
 void CrateRewardState::PlayCrateAnimation() {
-    const auto animator = RewardContext()->CrateAnimator();
+    const auto animator = CrateAnimator();
     if (m_CrateTimeline) {
         m_TimelineTimer.Start(m_CrateTimeline->Duration());
         m_CrateTimeline->Stop();
         m_CrateTimeline->Play();
     } else if (animator && m_CrateClip) {
         animator->Stop();
-        animator->Play(m_CrateClip->Name(),
-                       {.wrapMode = m_CrateClipWrapMode,
-                        .clipEndedCallback = {this, [this](const std::string&) { CrateAnimationComplete(); }}});
+        animator->Play(m_CrateClip->Name(), {.wrapMode = m_CrateClipWrapMode,
+                                             .clipEndedCallback = {this, &CrateRewardState::CrateAnimationComplete}});
     } else {
-        CrateAnimationComplete();
+        CrateAnimationComplete("");
     }
 }
 
@@ -73,6 +77,6 @@ void CrateRewardEndState::OnBegin() {
     PlayCrateAnimation();
 }
 
-void CrateRewardEndState::CrateAnimationComplete() {
+void CrateRewardEndState::CrateAnimationComplete(const std::string&) {
     RewardContext()->CompleteSequence();
 }

@@ -11,6 +11,9 @@ class TimelineAsset;
 class TimelineDirector;
 }  // namespace Engine
 class CrateRewardContext;
+namespace TavixStudios::TavixAnimations {
+class TavixAnimator;
+}
 
 /// In the order in which a crate passes through them.
 enum class eCrateRewardStateId {
@@ -37,6 +40,8 @@ public:
     /// When the player taps past this state.
     virtual void StopStateSequences();
     Engine::Ref<Engine::TimelineDirector> Timeline() const { return m_CrateTimeline; }
+    /// The context's.
+    Engine::Ref<TavixStudios::TavixAnimations::TavixAnimator> CrateAnimator() const;
 
 protected:
     explicit CrateRewardState(eCrateRewardStateId id);
@@ -47,7 +52,8 @@ protected:
 
     Engine::Ref<CrateRewardContext> RewardContext() const;
     void PlayCrateAnimation();
-    virtual void CrateAnimationComplete() {}
+    /// clipName is the clip's, "TIMELINE : " and the timeline's object's name, or empty without either.
+    virtual void CrateAnimationComplete(const std::string& clipName) {}
 
     std::vector<Engine::Ref<Engine::ParticleSystem>> m_SmokeParticles;
 
@@ -66,5 +72,5 @@ public:
     void OnBegin() override;
 
 private:
-    void CrateAnimationComplete() override;
+    void CrateAnimationComplete(const std::string& clipName) override;
 };
