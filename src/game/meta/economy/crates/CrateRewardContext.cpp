@@ -35,8 +35,8 @@ void SetCountersAnimate(bool animate) {
 }  // namespace
 
 void CrateRewardContext::Describe(Fields<CrateRewardContext>& fields) {
-    fields.Required("m_CrateAnchor", &CrateRewardContext::m_CrateAnchor);
-    fields.Required("m_Platform", &CrateRewardContext::m_Platform);
+    fields.Required("m_CrateAnimator", &CrateRewardContext::m_CrateAnimator);
+    fields.Required("m_PlatformAnimator", &CrateRewardContext::m_PlatformAnimator);
     fields.Optional("m_CrateFade", &CrateRewardContext::m_CrateFade);
     fields.Required("m_RewardText", &CrateRewardContext::m_RewardText);
     fields.Required("m_Subtitle", &CrateRewardContext::m_Subtitle);
@@ -58,8 +58,8 @@ void CrateRewardContext::Awake() {
     Context::Awake();
     if (m_SkipButton) m_SkipButton->ButtonFiredResponse.Add(this, &CrateRewardContext::Skip);
     FlowManager::Instance()->SetOnBackButtonPressed({this, &CrateRewardContext::Skip});
-    m_InitialCratePosition = m_CrateAnchor->LocalPosition();
-    m_InitialPlatformPosition = m_Platform->LocalPosition();
+    m_InitialCratePosition = m_CrateAnimator->GetTransform()->LocalPosition();
+    m_InitialPlatformPosition = m_PlatformAnimator->GetTransform()->LocalPosition();
     ShowCrate(false);
 }
 
@@ -80,8 +80,8 @@ void CrateRewardContext::StartRewardSequence(const sRewardInfo& rewardInfo, Visu
     SetCountersAnimate(false);
     m_RewardInfo = rewardInfo;
     m_CrateVisual = visual;
-    ShowCrate(false);
     BuildCrate(eventTier);
+    ShowCrate(false);  // the reveal brings it in from above
     BuildRewardIcons();
     SetCurrentState(eCrateRewardStateId::INTRO_STATE);
     ShowTitle();
@@ -91,15 +91,20 @@ void CrateRewardContext::StartRewardSequence(const sRewardInfo& rewardInfo, Visu
 void CrateRewardContext::BuildCrate(int eventTier) {
     if (!m_CrateColorRamp) return;
     const std::string look = EnumName(m_CrateVisual);
-    if (m_Crate) Destroy(m_Crate);
-    m_Crate = Instantiate(m_CrateVisual == VisualType::DROSK ? m_DroskCratePrefab : m_FreeCratePrefab, m_CrateAnchor);
+    const Ref<Transform> parent = m_CrateAnimator->GetTransform()->Parent();
+    Destroy(m_CrateAnimator->GetGameObject());
+    const Ref<GameObject> crate =
+        Instantiate(m_CrateVisual == VisualType::DROSK ? m_DroskCratePrefab : m_FreeCratePrefab, parent);
+    crate->GetTransform()->SetLocalScale(Vectors::One);
+    crate->GetTransform()->SetLocalPosition(Vectors::Zero);
+    m_CrateAnimator = crate->GetComponent<TavixAnimator>();
 
     for (const Ref<State>& state : m_States) {
         const Ref<TimelineDirector> director = state.As<CrateRewardState>()->Timeline();
         if (!director) continue;
         const TimelineTrack* track = director->Timeline()->FindTrack(look);
         if (!track) track = director->Timeline()->FindTrack("NORMAL");
-        if (track) director->Bind(*track, m_Crate->GetTransform());
+        if (track) director->Bind(*track, crate->GetTransform());
     }
     if (m_CrateFade) m_CrateFade->FindAllSpritesInChildren();
     m_CrateColorRamp->SetProfile(ColorProfile(eventTier), true);
@@ -153,12 +158,14 @@ void CrateRewardContext::ShowTitle() {
 }
 
 void CrateRewardContext::ShowCrate(bool show) {
-    m_CrateAnchor->SetLocalPosition(m_InitialCratePosition + (show ? Vectors::Zero : OFFSCREEN_CRATE_POSITION));
-    m_Platform->SetLocalPosition(m_InitialPlatformPosition + (show ? Vectors::Zero : OFFSCREEN_PLATFORM_POSITION));
+    m_CrateAnimator->GetTransform()->SetLocalPosition(m_InitialCratePosition +
+                                                      (show ? Vectors::Zero : OFFSCREEN_CRATE_POSITION));
+    m_PlatformAnimator->GetTransform()->SetLocalPosition(m_InitialPlatformPosition +
+                                                         (show ? Vectors::Zero : OFFSCREEN_PLATFORM_POSITION));
 }
 
 Ref<TavixAnimator> CrateRewardContext::CrateAnimator() const {
-    return m_Crate ? m_Crate->GetComponent<TavixAnimator>() : nullptr;
+    return m_CrateAnimator;
 }
 
 void CrateRewardContext::Skip() {

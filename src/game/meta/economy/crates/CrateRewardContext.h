@@ -59,8 +59,8 @@ private:
     void ShowTitle();
     void ClearStage();
 
-    Engine::Ref<Engine::Transform> m_CrateAnchor;
-    Engine::Ref<Engine::Transform> m_Platform;
+    Engine::Ref<TavixStudios::TavixAnimations::TavixAnimator> m_CrateAnimator;  // a new crate's for each crate
+    Engine::Ref<TavixStudios::TavixAnimations::TavixAnimator> m_PlatformAnimator;
     Engine::Ref<TavixStudios::Velkar::Timeline::TimelineFade> m_CrateFade;
     Engine::Ref<LocalizedText> m_RewardText;
     Engine::Ref<LocalizedText> m_Subtitle;
@@ -77,7 +77,6 @@ private:
     Engine::Ref<Engine::GameObject> m_FreeCratePrefab;
     Engine::Ref<Engine::GameObject> m_DroskCratePrefab;
 
-    Engine::Ref<Engine::GameObject> m_Crate;
     sRewardInfo m_RewardInfo;
     sRewardInfo m_InitialAmountForCurrentCrate;
     VisualType m_CrateVisual = VisualType::NORMAL;

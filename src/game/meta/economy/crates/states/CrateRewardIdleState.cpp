@@ -17,6 +17,7 @@ void CrateRewardIdleState::Describe(Fields<CrateRewardIdleState>& fields) {
 }
 
 void CrateRewardIdleState::Awake() {
+    CrateRewardState::Awake();
     m_InitialPosition = GetTransform()->Position();
     m_OffscreenPosition = Vectors::WithY(m_InitialPosition, OFFSCREEN_POS);
     GetTransform()->SetPosition(m_OffscreenPosition);

@@ -11,6 +11,7 @@ ENGINE_CLASS(CrateRewardState, State);
 ENGINE_CLASS(CrateRewardEndState, CrateRewardState);
 
 void CrateRewardState::Describe(Fields<CrateRewardState>& fields) {
+    fields.Optional("m_CrateRewardStateId", &CrateRewardState::m_CrateRewardStateId);
     fields.Optional("m_SmokeParticles", &CrateRewardState::m_SmokeParticles);
     fields.Optional("m_CrateTimeline", &CrateRewardState::m_CrateTimeline);
     fields.Optional("m_CrateClip", &CrateRewardState::m_CrateClip);
@@ -23,6 +24,10 @@ CrateRewardState::CrateRewardState(eCrateRewardStateId id) {
         SetNextStateID(static_cast<eCrateRewardStateId>(static_cast<int>(id) + 1));
     m_TimelineTimer.m_OnDone.Add(
         this, [this] { CrateAnimationComplete("TIMELINE : " + m_CrateTimeline->GetGameObject()->Name()); });
+}
+
+void CrateRewardState::Awake() {
+    if (!m_CrateRewardStateId.empty()) SetStateId(TypeSafeEnum(m_CrateRewardStateId));
 }
 
 Ref<TavixStudios::TavixAnimations::TavixAnimator> CrateRewardState::CrateAnimator() const {

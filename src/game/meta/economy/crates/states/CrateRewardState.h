@@ -45,6 +45,9 @@ public:
 
 protected:
     explicit CrateRewardState(eCrateRewardStateId id);
+    /// An authored identifier takes the place of the state's own; one that names no eCrateRewardStateId is never
+    /// entered.
+    void Awake() override;
 
     /// Does nothing without both.
     static void PlaySequence(Engine::Ref<Engine::TimelineDirector> director,
@@ -58,6 +61,7 @@ protected:
     std::vector<Engine::Ref<Engine::ParticleSystem>> m_SmokeParticles;
 
 private:
+    std::string m_CrateRewardStateId;
     Engine::Ref<Engine::TimelineDirector> m_CrateTimeline;
     Engine::Ref<Engine::AnimationClip> m_CrateClip;
     TavixStudios::TavixAnimations::WrapMode m_CrateClipWrapMode = TavixStudios::TavixAnimations::WrapMode::Once;
