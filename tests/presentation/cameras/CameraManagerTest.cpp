@@ -35,6 +35,27 @@ TEST_F(CameraManagerTest, FitsEveryShapeInRangeAndPutsBarsBeyond) {
     }
 }
 
+// Kept to the height, a shape in range keeps each camera's own size; a narrower one gets bars above and below and the
+// height of the narrowest shape.
+TEST_F(CameraManagerTest, AFitToTheHeightSizesOnlyTheNarrowerShapes) {
+    AddContent("Prefabs/Cameras/CameraAspect",
+               "class: CameraAspect\nm_ScreenSizeTallest: [9, 19.5]\nm_ScreenSizeWidest: [3, 4]\nm_FitTo: HEIGHT");
+    const struct {
+        Vector2 screen;
+        Vector2 viewport;
+        float height;
+    } cases[] = {{{1080, 1920}, {1, 1}, 1400}, {{1920, 1080}, {0.421875f, 1}, 1400}, {{900, 2600}, {1, 0.75f}, 1664}};
+    const Ref<Camera> camera = CameraManager::Instance()->GUICamera();
+    for (const auto& each : cases) {
+        camera->SetOrthographicSize(700);
+        CameraSizeCalculator calculator;
+        calculator.CalculateAspect(each.screen);
+        calculator.ApplyAspect(*camera);
+        EXPECT_TRUE(Vectors::Approximately(camera->GetRect().Size(), each.viewport)) << each.screen.y;
+        EXPECT_NEAR(2 * camera->OrthographicSize(), each.height, 0.01f) << each.screen.y;
+    }
+}
+
 // A window resized to another shape changes the size of the view, and the fit follows without adding its offset twice.
 TEST_F(CameraManagerTest, FitsToTheShapeAgainWhenTheViewChangesSize) {
     const auto fitted = Make(
