@@ -45,6 +45,16 @@ TEST_F(TavixAnimatedSpriteTest, EachWrapModePassesItsFramesInOrder) {
     }
 }
 
+// A step that lands exactly on the end of a ping-pong clip holds its last frame, not a flash of the first.
+TEST_F(TavixAnimatedSpriteTest, APingPongThatReachesItsEndExactlyHoldsTheTurningFrame) {
+    Clock().SetFrameSeconds(0.1);  // a frame of the clip a step, with no rounding
+    const auto sprite = MakeSprite("PING_PONG");
+    sprite->Play("Go");
+    Step(4);
+    EXPECT_EQ(sprite->CurrentSprite(), "F_03");
+    EXPECT_EQ(m_Log, "0123");
+}
+
 TEST_F(TavixAnimatedSpriteTest, AClipStartedByTheCompletionCallbackPlays) {
     const auto sprite = MakeSprite("ONCE");
     sprite->Play("Nope");
