@@ -45,6 +45,7 @@ struct Platform {
     int screenWidth = 540;  // pixels; a window starts near this size
     int screenHeight = 960;
     float dpi = 0.0f;             // 0: that of a phone of the screen's size
+    int safeAreaInsets[4] = {};   // left, bottom, right, top, in pixels: a notch's; a desktop has none
     bool drawsEveryFrame = true;  // off: the screen is drawn only for the frames that ask for it
     AudioMode audio = AudioMode::Virtual;
 

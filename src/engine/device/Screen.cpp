@@ -37,7 +37,8 @@ Vector2 Screen::PhysicalSize() {
 }
 
 Rect Screen::SafeArea() {
-    return {0, 0, Size().x, Size().y};
+    const int* insets = Platform::Current().safeAreaInsets;  // left, bottom, right, top
+    return Rect::MinMax(insets[0], insets[1], Size().x - insets[2], Size().y - insets[3]);
 }
 
 Event<>& Screen::Resized() {

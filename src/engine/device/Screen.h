@@ -17,7 +17,7 @@ public:
     static float Dpi();
     /// In inches. Ask this, rather than dividing by Dpi, to tell a phone from a tablet.
     static Vector2 PhysicalSize();
-    /// In pixels. There is no notch, so it is the whole screen.
+    /// In pixels: the screen less the platform's insets. A desktop window has none, so it is the whole screen.
     static Rect SafeArea();
     static Event<>& Resized();
 

@@ -76,6 +76,10 @@ int HardwareManager::iOSVersionFrom(std::string_view systemText) {
     }
 }
 
+DeviceType HardwareManager::DeviceTypeFrom(std::string_view systemText) {
+    return systemText.find("Android OS ") != std::string_view::npos ? DeviceType::Android : DeviceType::Other;
+}
+
 bool HardwareManager::IsInternalDevice() const {
     return Tavix::Hardware::Device::IsInternal();
 }
@@ -133,8 +137,7 @@ std::map<std::string, std::string> HardwareManager::GetDeviceInfo() const {
 void HardwareManager::Initialize() {
     m_DeviceMemoryMap = AppleMemory();
     m_DeviceMemoryMap[DeviceType::Android] = SystemInfo::MemoryMegabytes();
-    // The desktop stands in for the phone, and so counts as one.
-    m_DeviceType = DeviceType::Android;
+    m_DeviceType = DeviceTypeFrom(SystemInfo::OperatingSystem());
 
     using enum eScreenResolutionType;
     const int width = Screen::Width();

@@ -72,6 +72,8 @@ public:
     /// What GetOSVersion makes of the system's own text.
     static std::string OSVersionFrom(std::string_view systemText);
     static int iOSVersionFrom(std::string_view systemText);
+    /// Android on an Android system, Other on any other, a desktop included.
+    static DeviceType DeviceTypeFrom(std::string_view systemText);
 
     bool IsInternalDevice() const;
     /// The long side over the short one.

@@ -157,13 +157,18 @@ TEST_F(DeviceTest, ReadsTheOperatingSystemsVersionFromItsText) {
     for (const auto& [text, locale] : locales) EXPECT_EQ(HardwareManager::NormalizeLocale(text), locale) << text;
 }
 
-TEST_F(DeviceTest, TheDesktopCountsAsAnAndroidPhoneWithItsMemory) {
+TEST_F(DeviceTest, TheDesktopIsNoAndroidDevice) {
+    const std::pair<const char*, DeviceType> systems[] = {{"Android OS 9 / API-28", DeviceType::Android},
+                                                          {"Linux 6.1.0", DeviceType::Other},
+                                                          {"iOS 12.1.4", DeviceType::Other}};
+    for (const auto& [text, type] : systems) EXPECT_EQ(HardwareManager::DeviceTypeFrom(text), type) << text;
+
     const auto hardware = HardwareManager::Instance();
-    EXPECT_EQ(hardware->HardwareDeviceType(), DeviceType::Android);
-    EXPECT_FALSE(hardware->IsLowEndDevice());  // a virtual platform has 4096 MB
-    EXPECT_TRUE(hardware->IsWorstOrEqualtInMemoryThen(DeviceType::iPadPro2Gen));
-    EXPECT_FALSE(hardware->IsWorstOrEqualtInMemoryThen(DeviceType::iPhoneX));
-    EXPECT_TRUE(hardware->DeviceHasCamera());
+    EXPECT_EQ(hardware->HardwareDeviceType(), DeviceType::Other);
+    EXPECT_FALSE(hardware->IsLowEndDevice());  // an Other device has 1024 MB
+    EXPECT_TRUE(hardware->IsWorstOrEqualtInMemoryThen(DeviceType::iPhoneX));
+    EXPECT_FALSE(hardware->IsWorstOrEqualtInMemoryThen(DeviceType::iPhone4S));
+    EXPECT_FALSE(hardware->DeviceHasCamera());
     EXPECT_EQ(hardware->HardwareLanguage(), "EN");
     EXPECT_EQ(hardware->UUID().size(), 32u);
     EXPECT_EQ(hardware->GetDeviceInfo().at("Country Code"), "US");
@@ -203,6 +208,27 @@ TEST_P(ScreenFactsTest, KeepsThePhonesDensityInAResizedWindow) {
         EXPECT_NEAR(HardwareManager::Instance()->GetDeviceScreenSize(), 5.5f, 1e-4);
         EXPECT_FALSE(HardwareManager::Instance()->IsTablet());
     }
+}
+
+// A phone with a notch at the top and a bar at the bottom.
+class SafeAreaTest : public EngineTest {
+protected:
+    SafeAreaTest()
+        : EngineTest([](Engine::Platform& platform) {
+              platform.screenWidth = 1080;
+              platform.screenHeight = 2340;
+              std::ranges::copy(std::array{0, 80, 0, 80}, platform.safeAreaInsets);
+          }) {}
+};
+
+TEST_F(SafeAreaTest, GivesInsetsAndSizesOfTheUncoveredScreen) {
+    EXPECT_EQ(ScreenSafeArea::SafeArea(), (Engine::Rect{0, 80, 1080, 2180}));
+    EXPECT_EQ(ScreenSafeArea::Insets(), Engine::Vector2Int(0, 80));
+    EXPECT_EQ(ScreenSafeArea::SymmetricInsets(), Engine::Vector2Int(0, 80));
+    EXPECT_NEAR(ScreenSafeArea::NormalizedSymmetricInsets().y, 0.0341880f, 1e-6);
+    EXPECT_NEAR(ScreenSafeArea::NormalizedSymmetricSize().y, 0.9316239f, 1e-6);
+    EXPECT_EQ(ScreenSafeArea::NormalizedSymmetricSize().x, 1.0f);
+    EXPECT_TRUE(HardwareUtilities::IsIphoneX());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenFactsTest,
