@@ -9,6 +9,7 @@
 #include "engine/device/NativeBridge.h"
 #include "engine/device/Platform.h"
 #include "engine/device/Screen.h"
+#include "engine/device/SystemInfo.h"
 #include "engine/device/Window.h"
 #include "persistence/config/IConfigurationDevice.h"
 #include "platform/device/Device.h"
@@ -60,6 +61,27 @@ TEST_F(DeviceTest, OffTheLocalNetworkTheCheckCompletesAtOnce) {
     Device::UpdateStatus();
     EXPECT_EQ(*counter, 2);
     EXPECT_FALSE(Device::IsInternal());
+}
+
+// The other models know the studio's devices by name only and never check the network; the editor's has no flag.
+TEST_F(DeviceTest, TheOtherModelsNeverCheckTheNetwork) {
+    const auto counter = std::make_shared<int>(0);
+    Device::FileRequestComplete().Add({counter, [counter] { ++*counter; }});
+    Device::SetModel(std::make_unique<iOSDevice>());
+    Answer("GetDeviceName", "Tavix iPad");
+    EXPECT_TRUE(Device::IsInternal());
+    EXPECT_EQ(Device::Model()->ToString(), "iOSDevice (Name=\"Tavix iPad\", IsInternal=True)");
+    Answer("GetDeviceName", "iPad");
+    Answer("HasInternalFile", true);
+    EXPECT_FALSE(Device::IsInternal());
+    EXPECT_THROW(Device::SetIsInternal(true), Engine::InvalidOperation);
+    EXPECT_FALSE(Device::Model()->UseNetworkValidation());
+    Device::UpdateStatus();
+    EXPECT_EQ(*counter, 1);
+
+    Device::SetModel(std::make_unique<EditorDevice>());
+    EXPECT_THROW(Device::IsInternal(), Engine::InvalidOperation);
+    EXPECT_EQ(Device::Model()->Name(), Engine::SystemInfo::DeviceName());
 }
 
 // The studio's network is proved by the first of its hosts that gives the file over a connection that shows the pinned
