@@ -372,11 +372,8 @@ TEST_F(Flow, TheLoadingArtShowsEachHintOnceARoundAndOwesNoTimeLeftOver) {
             R"({"MinLoadingTime": 1.5, "TextVisibilityTime": 0.2, "HintsWhitelist": ["A", "B", "C"]})");
     const Ref<LoadingScreenAnimator> animator = Make<LoadingScreenAnimator>("{extends: Prefabs/Flow/LoadingScreen}");
     const Ref<LocalizedText> hint = animator->GetTransform()->Find("Art/Sign/Hint")->GetComponent<LocalizedText>();
-    // What moves cannot be in the picture, so it stands in front of it only while the picture is opaque.
-    const Ref<GameObject> live = animator->GetTransform()->Find("Live")->GetGameObject();
     RunFor(1.6f);
     animator->StartAnimation(nullptr);
-    EXPECT_FALSE(live->IsActiveSelf());
     const Ref<RenderTexture> picture =
         animator->GetTransform()->Find("Art/Camera")->GetComponent<Camera>()->TargetTexture();
     ASSERT_TRUE(picture);
@@ -389,13 +386,9 @@ TEST_F(Flow, TheLoadingArtShowsEachHintOnceARoundAndOwesNoTimeLeftOver) {
         round.insert(hint->Key());
     }
     EXPECT_EQ(round, (std::set<std::string>{"A", "B", "C"}));
-    RunFor(0.2f);  // the fade-in's end
-    EXPECT_TRUE(live->IsActiveSelf());
 
     bool isFaded = false;
     animator->FadeOut({animator, [&] { isFaded = true; }});
-    Step();
-    EXPECT_FALSE(live->IsActiveSelf());
     RunFor(0.6f);
     EXPECT_TRUE(isFaded);
 }

@@ -27,7 +27,6 @@ void LoadingScreenAnimator::Describe(Fields<LoadingScreenAnimator>& fields) {
     fields.Required("m_CaptureCamera", &LoadingScreenAnimator::m_CaptureCamera);
     fields.Required("m_OverlayMaskAnchor", &LoadingScreenAnimator::m_OverlayMaskAnchor);
     fields.Required("m_HintText", &LoadingScreenAnimator::m_HintText);
-    fields.Required("m_LiveVisuals", &LoadingScreenAnimator::m_LiveVisuals);
 }
 
 void LoadingScreenAnimator::StartAnimation(Action<> fadeInCallback) {
@@ -39,7 +38,7 @@ void LoadingScreenAnimator::StartAnimation(Action<> fadeInCallback) {
 
     SetUpPicture();
     ChangeHintText();
-    FadeTo(1.0f).OnComplete({this, &LoadingScreenAnimator::OnFadedIn});
+    FadeTo(1.0f).OnComplete({this, [this] { m_OnFadeComplete(); }});
 }
 
 // A window that changes its shape under the loading screen changes the interface's view: the picture is taken again
@@ -110,7 +109,6 @@ void LoadingScreenAnimator::FadeOut(Action<> onComplete) {
     m_IsFadingOut = true;
     FadeTo(0.0f)
         .SetDelay(std::max(0.0f, m_Config->CurrentLoadingData().MinLoadingTime - m_CurrentLoadingTime))
-        .OnStart({this, [this] { m_LiveVisuals->SetActive(false); }})
         .OnComplete({this, &LoadingScreenAnimator::OnFadedOut});
 }
 
@@ -118,11 +116,6 @@ Tween LoadingScreenAnimator::FadeTo(float alpha) {
     m_Tweener =
         Tweens::MaterialAlpha(m_CurrentFadeMaterial, alpha, FADE_TIME).SetUpdate(TweenUpdate::Late).SetUnscaled();
     return m_Tweener;
-}
-
-void LoadingScreenAnimator::OnFadedIn() {
-    m_LiveVisuals->SetActive(true);
-    m_OnFadeComplete();
 }
 
 void LoadingScreenAnimator::OnFadedOut() {

@@ -47,7 +47,6 @@ private:
     void FitPicture();
     void ChangeHintText();
     Engine::Tween FadeTo(float alpha);
-    void OnFadedIn();
     void OnFadedOut();
 
     Engine::Ref<Engine::Material> m_RenderTextureMaterial;
@@ -55,7 +54,6 @@ private:
     Engine::Ref<Engine::Camera> m_CaptureCamera;
     Engine::Ref<Engine::Transform> m_OverlayMaskAnchor;
     Engine::Ref<LocalizedText> m_HintText;
-    Engine::Ref<Engine::GameObject> m_LiveVisuals;  // what moves in front of the picture, while that is opaque
 
     Engine::Owned<LoadingConfiguration> m_Config;
     Engine::Owned<Engine::Material> m_CurrentFadeMaterial;
