@@ -216,6 +216,18 @@ TEST_F(VideoTextureTest, ThePlayerGivesBackItsTextureWhenDestroyedIfAskedTo) {
 
 class VideoControlsTest : public EngineTest {
 protected:
+    /// The real video view's scene playing the story; its player's object, below the scene's root.
+    Ref<Transform> PlayTheStoryInTheVideoView() {
+        CameraManager::Init();
+        const Ref<GameObject> scene = Make("extends: Scenes/Videos/VideoPlayer");
+        Step();
+        const Ref<Transform> player = scene->GetTransform()->Find("VideoPlayer");
+        player->GetGameObject()->GetComponent<Views::VideoPlayerView>()->Play(
+            Resources::Load<VideoResources::VideoResource>("Videos/Intro"));
+        RunFor(0.5f);
+        return player;
+    }
+
     VideoControlsTest() {
         m_Controls = Make<VideoPlayerControls>("VideoPlayerControls: {m_AutoHideDelay: 2}");
         m_Controls->SkipAction.Add(&m_Owner, [this] { m_Actions.push_back("skip"); });
@@ -357,18 +369,12 @@ TEST_F(VideoControlsTest, TheOverlayOfTheVideoViewTakesTaps) {
 TEST_F(VideoControlsTest, TheVideoViewFitsItsPictureWholeInASquarerView) {
     for (const Vector2Int& window : {Vector2Int(540, 960), Vector2Int(1366, 768)}) {
         Window::Current().ResizeOffscreen(window);
-        CameraManager::Init();
-        const Ref<GameObject> scene = Make("extends: Scenes/Videos/VideoPlayer");
-        Step();
-        const Ref<Transform> player = scene->GetTransform()->Find("VideoPlayer");
-        player->GetGameObject()->GetComponent<Views::VideoPlayerView>()->Play(
-            Resources::Load<VideoResources::VideoResource>("Videos/Intro"));
-        RunFor(0.5f);
+        const Ref<Transform> player = PlayTheStoryInTheVideoView();
         const Vector3 picture = player->Find("Screen")->LocalScale();
         const float height = 2 * CameraManager::Instance()->GUICamera()->OrthographicSize();
         EXPECT_LE(picture.y, height + 0.5f) << window.x;
         EXPECT_NEAR(picture.x / picture.y, 768.0f / 1365.0f, 0.005f) << window.x;
-        Destroy(scene);
+        Destroy(player->Parent()->GetGameObject());
         Step();
     }
 }
@@ -377,13 +383,7 @@ TEST_F(VideoControlsTest, TheVideoViewFitsItsPictureWholeInASquarerView) {
 // and bottom of a squarer one, nor left small in a taller one.
 TEST_F(VideoControlsTest, TheVideoViewFitsItsPictureAgainWhenTheWindowChangesShape) {
     Window::Current().ResizeOffscreen({1366, 768});
-    CameraManager::Init();
-    const Ref<GameObject> scene = Make("extends: Scenes/Videos/VideoPlayer");
-    Step();
-    const Ref<Transform> player = scene->GetTransform()->Find("VideoPlayer");
-    player->GetGameObject()->GetComponent<Views::VideoPlayerView>()->Play(
-        Resources::Load<VideoResources::VideoResource>("Videos/Intro"));
-    RunFor(0.5f);
+    const Ref<Transform> player = PlayTheStoryInTheVideoView();
     const Vector3 start = player->Find("Screen")->LocalScale();
     for (const Vector2Int& window : {Vector2Int(540, 960), Vector2Int(1366, 768)}) {
         Window::Current().ResizeOffscreen(window);
