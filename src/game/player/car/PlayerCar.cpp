@@ -213,13 +213,11 @@ void PlayerCar::GoToCar(bool shouldSkipSlowdown) {
     m_MovementController->SetAllowVerticalMovement(false);
     m_CarContext->GoToCar();
 
-    constexpr auto BASE_DESTROYED = InGameInfoPanel::eAnimationStates::BASE_DESTROYED;
-    constexpr float RECENT_BANNER_SECONDS = 5.0f;
-    const bool hasBannerEnded =
-        !m_InGameInfoPanel || (m_InGameInfoPanel->CurrentState() != BASE_DESTROYED &&
-                               m_InGameInfoPanel->HasActionFiredRecently(BASE_DESTROYED, RECENT_BANNER_SECONDS));
-    // Otherwise the robot's pace is kept until the panel next ends a sequence.
-    if (shouldSkipSlowdown || hasBannerEnded) {
+    // The robot's pace is kept only while a destroyed base's banner is up. Held after a base that was not destroyed,
+    // it would last until the panel next ends some other sequence, minutes later, far below the run's own pace.
+    const bool isBannerUp =
+        m_InGameInfoPanel && m_InGameInfoPanel->CurrentState() == InGameInfoPanel::eAnimationStates::BASE_DESTROYED;
+    if (shouldSkipSlowdown || !isBannerUp) {
         m_MovementController->SetToCar(false);
     } else {
         m_InGameInfoPanel->m_OnSequenceEnd.Add(this, &PlayerCar::ChangeToNormalSpeed);
