@@ -1,5 +1,6 @@
 #include "presentation/sprites/TavixSprite.h"
 
+#include "engine/assets/AssetBundle.h"
 #include "engine/assets/Resources.h"
 #include "presentation/sprites/SpriteFixture.h"
 #include "presentation/sprites/TavixAnimationCurveSprite.h"
@@ -48,6 +49,21 @@ TEST_F(TavixSpriteTest, AForeignMaterialStaysAndGetsThePageWithoutChangingForOth
     EXPECT_EQ(plain->SharedMaterial(), page);
     EXPECT_EQ(glow->SharedMaterial()->GetShader(), additive->GetShader());
     EXPECT_EQ(glow->SharedMaterial()->MainTexture(), page->MainTexture());
+    EXPECT_FALSE(additive->MainTexture());
+
+    // Sprites of a bundle too: two on other pages through one material each show their own page.
+    const auto bundle = AssetBundle::Open("zarvo_resources");
+    ASSERT_TRUE(bundle);
+    std::vector<Ref<TavixSprite>> glows;
+    for (const char* atlas : {"Test", "Other"}) {
+        glows.push_back(
+            Make<TavixSprite>("{TavixSprite: {atlas: Test}, MeshRenderer: {material: Materials/Engine/Additive}}"));
+        const auto data = TavixSpriteAtlasData::Load(atlas);
+        data->SetSourceBundle(bundle);
+        glows.back()->SwitchCollectionAndSprite(data, 1);
+    }
+    EXPECT_EQ(glows[0]->SharedMaterial()->MainTexture(), Resources::Load<Material>("Pages/Test")->MainTexture());
+    EXPECT_EQ(glows[1]->SharedMaterial()->MainTexture(), page->MainTexture());
     EXPECT_FALSE(additive->MainTexture());
 }
 
