@@ -1,6 +1,7 @@
 #include "ProgressionTest.h"
 #include "core/touch/TouchManager.h"
 #include "core/web/TavixInternetReachability.h"
+#include "engine/assets/Preferences.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/TextMesh.h"
 #include "game/meta/progression/events/DeviceTimeValidator.h"
@@ -122,16 +123,19 @@ TEST_F(WorldEvents, AMovedClockIsNoticedOnceWithoutTheNetwork) {
 // The events screen in its own scene, opened by a flow of its own. The crate screen is a stand-in that only counts.
 class EventsScreen : public WorldEvents {
 protected:
-    /// Opens the screen from a home screen and lets it play whatever it plays on opening.
-    void Open() {
+    /// Opens the screen from a home screen and lets it play whatever it plays on opening; the crates open in that
+    /// scene.
+    void Open(std::string_view crates = "EventsCrates") {
         AddContent("Scenes/EventsHome", "children: {EventsHome: {View: {}}}");
         AddContent("Scenes/EventsCrates", "children: {EventsCrates: {View: {}}}");
-        AddText("XML/EventsTest", R"(<flow popupDepth="0" popupDepthOffset="-100" overlayOffset="1" loadingDepth="-900">
+        AddText("XML/EventsTest",
+                fmt::format(R"(<flow popupDepth="0" popupDepthOffset="-100" overlayOffset="1" loadingDepth="-900">
   <action key="GO_TO_EVENTS" view="EVENTS"/><action key="GO_TO_CHARACTER_SELECT" view="HOME"/>
   <action key="FREE_CRATE" view="CRATES" popup="true"/>
   <action key="CLOSE"/>
-  <view key="HOME" name="EventsHome"/><view key="EVENTS" name="Events"/><view key="CRATES" name="EventsCrates"/>
-</flow>)");
+  <view key="HOME" name="EventsHome"/><view key="EVENTS" name="Events"/><view key="CRATES" name="{}"/>
+</flow>)",
+                            crates));
         const auto flow = FlowManager::Instance();
         flow->SetOverlayPrefab(Resources::Load<GameObject>("Prefabs/Flow/Overlay"));
         flow->SetLoadingScreenPrefab(Resources::Load<LoadingScreen>("Prefabs/Flow/LoadingScreen"));
@@ -234,6 +238,22 @@ TEST_F(EventsScreen, AnEventThatEndsUnderTheCrateScreenEndsOnceItCloses) {
     EXPECT_FALSE(Events().HasPreviousEvent());
     EXPECT_TRUE(ListedProgress().empty());
     EXPECT_TRUE(TouchManager::Instance()->IsHandlingTouches());
+}
+
+// The crate screen grants the event's crates and records them as given in one save: a kill after it can neither
+// lose them nor give them again.
+TEST_F(EventsScreen, TheCrateScreenSavesTheEventsCratesTogetherWithTheirReceipt) {
+    GoOnline();
+    Events().OnNewEventRevealed();
+    PlayRun(1000);
+    ASSERT_EQ(Events().NumPendingRewards(), 1);
+    const int gems = PlayerFunds::GetAmount<HardCurrency>();
+
+    Open("CrateReward");
+    ASSERT_EQ(ViewKey(), "CRATES");
+    EXPECT_GT(PlayerFunds::GetAmount<HardCurrency>(), gems);
+    EXPECT_EQ(Events().NumPendingRewards(), 0);
+    EXPECT_TRUE(Preferences::IsSaved());
 }
 
 // Hero select's event button on its own, and a flow of two plain screens, the second of them keyed as the events
