@@ -5,10 +5,12 @@
 #include "game/meta/progression/missions/screen/MissionPanel.h"
 #include "game/meta/progression/missions/screen/NotificationPanel.h"
 #include "game/meta/progression/missions/slots/MissionDataManager.h"
+#include "game/meta/progression/profile/PlayerProfile.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "platform/localization/Localization.h"
 #include "platform/localization/service/LocalizationService.h"
 #include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
+#include "services/advertising/AdvertisementTestService.h"
 
 using namespace Engine;
 using namespace TavixStudios::Velkar;
@@ -292,6 +294,26 @@ TEST_F(Missions, ACardWithACheckmarkShowsTheProgressOfAMissionThatHidesItsCount)
     mission->SetCurrentProgress(mission->NumericalObjectives());
     card->Refresh();
     EXPECT_FALSE(count->IsActiveSelf());
+}
+
+using AdMissions = Tavix::Advertisements::Testing::AdvertisementTest;
+
+// A mission that asks for advertisements is dealt to a player who skips them only while advertisements can come;
+// otherwise it could never be done.
+TEST_F(AdMissions, AreDealtOnlyWhileAdvertisementsCanCome) {
+    PlayerInsights::PlayerProfile::Instance()->CurrentPlayerProfile.AdWatchStatus =
+        PlayerInsights::eAdWatchStatus::SKIPPER;
+    MissionData data;
+    data.Key = "MissionMovieBuff";
+    data.RewardGroup = "Gems";
+    data.NumericalObjectives = {1};
+    const auto mission = BaseMission::InstantiateMission(data, 0, 0, 0);
+    EXPECT_FALSE(mission->IsIncludedInMissionSelection());
+    using namespace Tavix::Advertisements::Testing;
+    StartWith(FrontDocument(), ServiceDocument(Placement("Missions")));
+    EXPECT_TRUE(mission->IsIncludedInMissionSelection());
+    country = "XX";
+    EXPECT_FALSE(mission->IsIncludedInMissionSelection());
 }
 
 }  // namespace
