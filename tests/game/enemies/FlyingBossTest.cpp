@@ -161,6 +161,15 @@ TEST_F(HeliMovementTest, EachAnchorOfTheBandLiesWhereTheViewSetsIt) {
     }
 }
 
+// A move asked for between two steps starts from where the view has carried the boss meanwhile.
+TEST_F(HeliMovementTest, AMoveBegunAfterTheViewHasMovedStartsFromTheBossesPlaceOnTheScreen) {
+    heli->SetMovement(eMovementType::GoToLane, 3, 1, 1.0f, Ease::Linear);
+    FlyFor(1.1f);
+    mover->Translate({0.0f, 10.0f, 0.0f});
+    heli->SetMovement(eMovementType::NoMove, 0, 0, 1.0f, Ease::Linear);
+    EXPECT_TRUE(Vectors::Approximately(FlyFor(0.5f), {0.0f, 4.5f, -36.0f}));
+}
+
 // The shifter moves the view and the boss together; the boss stays where it was on the screen.
 TEST_F(HeliMovementTest, AWorldShiftLeavesTheBossInItsPlaceOnTheScreen) {
     heli->SetMovement(eMovementType::GoToLane, 3, 1, 2.0f, Ease::Linear);
