@@ -31,6 +31,35 @@ function layer(path,   folder, best, longest) {
     }
     return best
 }
+# The path under src/ that an include names. The compiler looks for a quoted one beside the including file first, so
+# "../x/Y.h" counts where it lands; an angle one counts only when it names a file under src/.
+function target_of(text, file,   quoted, name, beside, parts, count, i, kept, path) {
+    quoted = text ~ /^[ \t]*#[ \t]*include[ \t]*"/
+    name = text
+    sub(/^[^"<]*["<]/, "", name)
+    sub(/[">].*/, "", name)
+    beside = file
+    sub(/[^\/]*$/, "", beside)
+    beside = beside name
+    if (quoted && (beside == file || readable(beside))) {
+        count = split(beside, parts, "/")
+        kept = 0
+        for (i = 1; i <= count; i++) {
+            if (parts[i] == "." || parts[i] == "") continue
+            if (parts[i] == ".." && kept > 0 && path[kept] != "..") { kept--; continue }
+            path[++kept] = parts[i]
+        }
+        name = ""
+        for (i = 1; i <= kept; i++) name = name (i > 1 ? "/" : "") path[i]
+        return index(name, "src/") == 1 ? substr(name, 5) : ""
+    }
+    return quoted || readable("src/" name) ? name : ""
+}
+function readable(path,   line, status) {
+    status = (getline line < path)
+    close(path)
+    return status >= 0
+}
 BEGIN {
     rows = split(table, lines, "\n")
     for (r = 1; r <= rows; r++) {
@@ -47,10 +76,8 @@ BEGIN {
     number = 0
     while ((getline text < file) > 0) {
         number++
-        if (text !~ /^[ \t]*#[ \t]*include[ \t]*"/) continue
-        target = text
-        sub(/^[^"]*"/, "", target)
-        sub(/".*/, "", target)
+        if (text !~ /^[ \t]*#[ \t]*include[ \t]*["<]/) continue
+        target = target_of(text, file)
         if (layer(target) > own) { print file ":" number ": includes " target ", which is in a layer above"; bad++ }
     }
     close(file)
