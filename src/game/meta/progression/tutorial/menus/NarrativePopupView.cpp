@@ -21,12 +21,10 @@ private:
     void OnViewOpened() override;
     void OnViewClosed() override;
     void Skip();
-    void ShowAt(float time);
 
     Ref<TimelineDirector> m_Director;
     Ref<UIButton> m_SkipButton;
     std::vector<Ref<TextOutline>> m_Glows;
-    float m_Time = 0.0f;
     bool m_IsWaitingForUserInput = false;
     bool m_IsDoingOutro = false;
 };
@@ -42,45 +40,47 @@ void NarrativePopupView::Describe(Fields<NarrativePopupView>& fields) {
 void NarrativePopupView::Awake() {
     View::Awake();
     m_SkipButton->ButtonFiredResponse.Add(this, &NarrativePopupView::Skip);
+    FlowManager::Instance()->SetOnBackButtonPressed({this, &NarrativePopupView::Skip});
     for (const Ref<TextOutline>& glow : m_Glows) glow->Initialize();
     m_Director->SetUpdateMode(DirectorUpdateMode::Manual);
-    ShowAt(0.0f);
+    m_Director->SetTime(0.0f);
+    m_Director->Evaluate();
 }
 
 void NarrativePopupView::OnViewOpened() {
     View::OnViewOpened();
-    FlowManager::Instance()->SetOnBackButtonPressed({this, &NarrativePopupView::Skip});
     m_Director->Play();
 }
 
 void NarrativePopupView::OnViewClosed() {
-    FlowManager::Instance()->SetOnBackButtonPressed(nullptr);
     View::OnViewClosed();
+    FlowManager::Instance()->SetOnBackButtonPressed(nullptr);
 }
 
 void NarrativePopupView::Update() {
-    if (State() != eStateId::OPENED || m_IsWaitingForUserInput) return;
+    if (!m_Director->IsPlaying()) return;
 
-    const float end = m_IsDoingOutro ? m_Director->Duration() : CUTOFF_TIME;
-    ShowAt(std::min(m_Time + Time::DeltaTime(), end));
-    if (m_Time < end) return;
+    // The frame that crosses the cut-off shows the cut-off itself: what lies between it and the outro is never shown.
+    const float next = m_Director->Time() + Time::DeltaTime();
+    const bool isAtCutoff = !m_IsWaitingForUserInput && !m_IsDoingOutro && next >= CUTOFF_TIME;
+    m_Director->SetTime(isAtCutoff ? CUTOFF_TIME : next);
+    m_Director->Evaluate();
 
-    if (m_IsDoingOutro) {
-        SaveManager::Instance()->SetFTUXHasSeenNarrative(true);
-        FlowManager::Instance()->TriggerAction(FlowManager::FLOW_ACTION_CLOSE);
-    } else {
+    if (isAtCutoff) {
         m_IsWaitingForUserInput = true;
+        m_Director->Pause();
+        m_Director->SetTime(CUTOFF_TIME);
+    } else if (m_Director->Time() >= m_Director->Duration()) {
+        SaveManager::Instance()->SetFTUXHasSeenNarrative(true);
+        m_Director->Stop();
+        FlowManager::Instance()->TriggerAction(FlowManager::FLOW_ACTION_CLOSE);
     }
 }
 
 void NarrativePopupView::Skip() {
-    if (!std::exchange(m_IsWaitingForUserInput, false)) return;
+    if (!m_IsWaitingForUserInput) return;
+    m_IsWaitingForUserInput = false;
     m_IsDoingOutro = true;
-    ShowAt(OUTRO_START_TIME);
-}
-
-void NarrativePopupView::ShowAt(float time) {
-    m_Time = time;
-    m_Director->SetTime(time);
-    m_Director->Evaluate();
+    m_Director->SetTime(OUTRO_START_TIME);
+    m_Director->Resume();
 }
