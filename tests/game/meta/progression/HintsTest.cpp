@@ -28,6 +28,13 @@ TEST_F(Hints, AnIdleHintPulsesOnlyOnceStartedAndLeavesTheScaleAsItWas) {
     EXPECT_EQ(hint->GetTransform()->LocalScale().y, 2);
 }
 
+// The run's multiplier may be turned off by its owner before the pulse has had a frame of its own.
+TEST_F(Hints, APulseTurnedOffBeforeItsFirstFrameKeepsItsAuthoredScale) {
+    const auto hint = Make<PulseHint>("{scale: 2, PulseHint: {}}");
+    hint->TurnOff();
+    EXPECT_EQ(hint->GetTransform()->LocalScale(), Vector3(2, 2, 2));
+}
+
 TEST_F(Hints, ARepeatingPulseWaitsItsDelayThenSwellsAndRestsInTurn) {
     const auto hint = Make<PulseHint>("{PulseHint: {m_StartTurnedOn: true, m_StartDelay: 2}}");
     const auto scale = [&] { return hint->GetTransform()->LocalScale(); };

@@ -15,27 +15,33 @@ void InactivityPulseHint::Describe(Fields<InactivityPulseHint>& fields) {
 
 void InactivityPulseHint::Awake() {
     m_InactivityTimer.SetUseScaledTime(m_UseScaledTime);
-    m_InactivityTimer.m_OnDone.Add(this, [this] { StartHint(true); });
-    TouchManager::Instance()->OnTouchBegan.Add(this, [this](const TouchEvent&) { Stop(); });
-    TouchManager::Instance()->OnTouchEnded.Add(this, [this](const TouchEvent&) { Restart(); });
+    // Each time the wait runs out the hint pulses once, and the wait begins again.
+    m_InactivityTimer.m_OnDone.Add(m_Hint, &PulseHint::PlayOnce);
+    m_InactivityTimer.m_OnDone.Add(this, [this] { Restart({}); });
+    TouchManager::Instance()->OnTouchBegan.Add(this, &InactivityPulseHint::Stop);
+    TouchManager::Instance()->OnTouchEnded.Add(this, &InactivityPulseHint::Restart);
 }
 
 void InactivityPulseHint::Update() {
-    if (m_IsHinting) m_InactivityTimer.Update();
+    if (m_IsEnabled) m_InactivityTimer.Update();
 }
 
 void InactivityPulseHint::StartHint(bool immediate) {
-    m_IsHinting = true;
+    m_IsEnabled = true;
     if (immediate) m_Hint->PlayOnce();
-    Restart();
+    Restart({});
 }
 
 void InactivityPulseHint::StopHint() {
-    m_IsHinting = false;
-    Stop();
+    m_IsEnabled = false;
+    Stop({});
 }
 
-void InactivityPulseHint::Stop() {
+void InactivityPulseHint::Stop(const TouchEvent&) {
     m_InactivityTimer.Stop();
     if (m_Hint->IsPlaying()) m_Hint->TurnOff();
+}
+
+void InactivityPulseHint::Restart(const TouchEvent&) {
+    m_InactivityTimer.Start(m_TimeBeforePulse);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/time/VelkarTimer.h"
+#include "core/touch/TouchEvent.h"
 #include "engine/scene/Component.h"
 
 class PulseHint;
@@ -13,15 +14,17 @@ public:
     void StartHint(bool immediate);
     void StopHint();
 
+    /// A finger on the screen ends the pulse and the wait; lifting it starts the wait anew.
+    void Stop(const TouchEvent& touch);
+    void Restart(const TouchEvent& touch);
+
 private:
     void Awake() override;
     void Update() override;
-    void Stop();
-    void Restart() { m_InactivityTimer.Start(m_TimeBeforePulse); }
 
     Engine::Ref<PulseHint> m_Hint;
     float m_TimeBeforePulse = 5;
     bool m_UseScaledTime = true;
     VelkarTimer m_InactivityTimer;
-    bool m_IsHinting = false;
+    bool m_IsEnabled = false;
 };
