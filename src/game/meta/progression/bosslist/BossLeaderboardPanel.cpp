@@ -38,6 +38,7 @@ void BossLeaderboardPanel::Describe(Fields<BossLeaderboardPanel>& fields) {
     fields.Required("m_ToDefeatedState", &BossLeaderboardPanel::m_ToDefeatedState);
     fields.Required("m_ToDefeatedTransition", &BossLeaderboardPanel::m_ToDefeatedTransition);
     fields.Required("m_ToNextActiveTransition", &BossLeaderboardPanel::m_ToNextActiveTransition);
+    fields.Optional("m_Animating", &BossLeaderboardPanel::m_Animating);
     fields.Required("m_Portrait", &BossLeaderboardPanel::m_Portrait);
     fields.Required("m_BossName", &BossLeaderboardPanel::m_BossName);
     fields.Required("m_Points", &BossLeaderboardPanel::m_Points);
@@ -141,14 +142,19 @@ void BossLeaderboardPanel::Play(Ref<TimelineAsset> timeline) {
     RenderOutlines(true);
 }
 
-// A transition has ended once its director holds the last frame.
+// A transition has ended once the flag that it keys has dropped.
 void BossLeaderboardPanel::Update() {
-    if (!m_Director->IsPlaying()) SequenceComplete();
+    if (m_WasAnimating && !m_Animating) {
+        SequenceComplete();
+    } else if (!m_Animating && !m_Director->IsPlaying()) {
+        RenderOutlines(false);  // a steady look is shown at once
+    }
+    m_WasAnimating = m_Animating;
 }
 
 void BossLeaderboardPanel::SequenceComplete() {
-    RenderOutlines(false);
     if (m_TimelineSequenceComplete) std::exchange(m_TimelineSequenceComplete, nullptr)();
+    RenderOutlines(false);
 }
 
 void BossLeaderboardPanel::RenderOutlines(bool everyFrame) {

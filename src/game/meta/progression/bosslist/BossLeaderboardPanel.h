@@ -76,6 +76,8 @@ private:
     Engine::Ref<Engine::TimelineAsset> m_ToDefeatedState;
     Engine::Ref<Engine::TimelineAsset> m_ToDefeatedTransition;
     Engine::Ref<Engine::TimelineAsset> m_ToNextActiveTransition;
+    bool m_Animating = false;  // keyed by the transitions: up while one runs
+    bool m_WasAnimating = false;
     Engine::Ref<TavixSprite> m_Portrait;
     Engine::Ref<BoundedText> m_BossName;
     Engine::Ref<BoundedText> m_Points;
