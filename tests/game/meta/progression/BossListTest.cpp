@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "game/meta/progression/bosslist/BossLeaderboardScrolling.h"
+#include "game/meta/progression/bosslist/ScrollingPrismController.h"
 #include "presentation/cameras/CameraManager.h"
 #include "support/EngineTest.h"
 #include "ui/widgets/scrolling/ScrollData.h"
@@ -51,6 +52,34 @@ children:
     }
     EXPECT_GT(drawn, 0);
     EXPECT_LT(drawn, list->ContainerCount());
+}
+
+// The scene's controls may send the prisms away and bring them back.
+TEST_F(BossList, PrismsSentAwayAreNotRespawnedUntilTheBackdropRestarts) {
+    using TavixStudios::Velkar::BossLeaderboard::ScrollingPrismController;
+    const auto backdrop = Make<ScrollingPrismController>(R"(
+ScrollingPrismController: {m_ScrollSpeed: [0, 70], m_Prisms: [./A, ./B]}
+children:
+  A: {extends: Prefabs/BossList/Prism}
+  B: {extends: Prefabs/BossList/Prism}
+)");
+    Step();
+    const auto prism = backdrop->GetTransform()->Find("A")->GetGameObject()->GetComponent<ScrollingPrism>();
+    const Ref<Camera> gui = CameraManager::Instance()->GUICamera();
+    const float respawnHeight = gui ? -2.0f * gui->OrthographicSize() : 0.0f;
+
+    backdrop->Clear();
+    RunFor(0.3f);
+    prism->GetTransform()->SetLocalPosition({0, 5000, 0});
+    prism->BecameInvisible(prism);
+    EXPECT_EQ(prism->GetTransform()->LocalPosition().y, 5000) << "sent away for good";
+
+    backdrop->Restart();
+    EXPECT_EQ(prism->GetTransform()->LocalPosition().y, respawnHeight) << "back below the screen";
+    RunFor(0.6f);
+    prism->GetTransform()->SetLocalPosition({0, 5000, 0});
+    prism->BecameInvisible(prism);
+    EXPECT_LT(prism->GetTransform()->LocalPosition().y, 5000) << "respawned once it leaves the view";
 }
 
 }  // namespace

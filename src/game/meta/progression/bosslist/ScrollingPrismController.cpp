@@ -65,7 +65,9 @@ void ScrollingPrismController::InitializePrisms(bool initialSpawn) {
 }
 
 void ScrollingPrismController::ClearPrisms() {
-    for (const auto& prism : m_Prisms) prism->BecameInvisible.RemoveAll(this);
+    for (const auto& prism : m_Prisms) {
+        if (prism) prism->BecameInvisible.RemoveAll(this);
+    }
 }
 
 void ScrollingPrismController::SpawnPrism(ScrollingPrism& prism, bool initialSpawn) {

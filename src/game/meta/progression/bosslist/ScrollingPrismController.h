@@ -52,6 +52,7 @@ public:
 
 private:
     void Awake() override;
+    void OnDestroy() override { ClearPrisms(); }
 
     std::vector<Engine::Ref<ScrollingPrism>> m_Prisms;
     Engine::Vector2 m_DepthRange = DEPTH_RANGE;
