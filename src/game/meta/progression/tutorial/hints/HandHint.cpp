@@ -22,8 +22,9 @@ void HandHint::Start() {
     std::erase_if(m_Sprites, [](const Ref<TavixSprite>& sprite) {
         return sprite->Name().find(FADE_IGNORE_SPRITE) != std::string::npos;
     });
-    SetAlpha(m_CurrentSpriteAlpha);
-    GetTransform()->SetAngle(m_DefaultAngle);
+    // Hidden at once, resting as after a hint.
+    SetAlpha(0.0f);
+    OnFadedOut();
     m_Timer.m_OnDone.Add(this, &HandHint::FadeOut);
 }
 
