@@ -10,12 +10,6 @@ using enum FingerWarningPopup::eFingureWarningStates;
 
 ENGINE_CLASS(FingerWarningPopup, Component);
 
-namespace {
-
-constexpr float SAFE_SCREEN_PERCENTAGE = 0.6f;
-
-}  // namespace
-
 void FingerWarningPopup::Describe(Fields<FingerWarningPopup>& fields) {
     fields.Required("m_IntroDirector", &FingerWarningPopup::m_IntroDirector);
     fields.Required("m_OutroDirector", &FingerWarningPopup::m_OutroDirector);
@@ -24,56 +18,100 @@ void FingerWarningPopup::Describe(Fields<FingerWarningPopup>& fields) {
     fields.Optional("m_PlayerMovementController", &FingerWarningPopup::m_PlayerMovementController);
     fields.Optional("m_PlayerCar", &FingerWarningPopup::m_PlayerCar);
     fields.Optional("m_WarningToCarDistanceOffset", &FingerWarningPopup::m_WarningToCarDistanceOffset);
+    fields.Optional("m_IntroFinished", &FingerWarningPopup::m_IntroFinished);
+    fields.Optional("m_OutroFinished", &FingerWarningPopup::m_OutroFinished);
+    fields.Optional("m_IdleFinished", &FingerWarningPopup::m_IdleFinished);
 }
 
 void FingerWarningPopup::Reset() {
-    Enter(NONE);
+    if (m_CurrentWarningState != NONE) Clear();
 }
 
 void FingerWarningPopup::Pause(bool state) {
-    m_IsPaused = state;
     if (const auto director = CurrentDirector()) state ? director->Pause() : director->Resume();
 }
 
 void FingerWarningPopup::Update() {
     const std::optional<Vector2> finger = m_TouchHandler->CurrentViewportPosition();
-    if (!finger || m_IsPaused) return;
-    const bool isOutside = !m_PlayerMovementController->IsPlayerWithinBounds(*finger);
+    if (!finger) return;
+    const bool canFollow = m_PlayerMovementController->IsPlayerWithinBounds(*finger);
 
-    if (m_CurrentWarningState == NONE) {
-        if (!isOutside) return;
-        PlaceAboveHero();
-        Enter(INTRO);
-    } else if (m_CurrentWarningState == OUTRO) {
-        if (!m_OutroDirector->IsPlaying()) Reset();
-    } else if (!isOutside) {
-        Enter(OUTRO);
-    } else if (!CurrentDirector()->IsPlaying()) {
-        Enter(IDLE);
+    if (!canFollow && !m_HasPlayedIntro) {
+        BeginIntro();
+    } else if (canFollow && !m_HasPlayedOutro && m_HasPlayedIntro) {
+        BeginOutro();
+    } else if (m_CurrentWarningState != NONE) {
+        EvaluateCurrentAnimation();
     }
 }
 
-void FingerWarningPopup::Enter(eFingureWarningStates state) {
-    const float startTime = m_CurrentWarningState == INTRO && state == OUTRO ? m_IntroDirector->Time() : 0.0f;
-    if (const auto director = CurrentDirector()) director->Stop();
-    m_CurrentWarningState = state;
-    if (const auto director = CurrentDirector()) {
-        director->SetTime(startTime);
-        director->Play();
+void FingerWarningPopup::BeginIntro() {
+    const auto cameras = CameraManager::Instance();
+    const Ref<Camera> gui = cameras->GUICamera();
+    const float pixelHeight = static_cast<float>(gui->PixelHeight());
+    Vector3 onScreen = cameras->MainCamera()->WorldToScreenPoint(m_PlayerCar->Position());
+    if (onScreen.y > SAFE_SCREEN_PERCENTAGE * pixelHeight) onScreen.y = pixelHeight / 2.0f;
+
+    Vector3 position = GetTransform()->Position();
+    position.y = gui->ScreenToWorldPoint(onScreen).y + m_WarningToCarDistanceOffset;
+    GetTransform()->SetPosition(position);
+
+    StopAll();
+    m_HasPlayedIntro = true;
+    m_CurrentWarningState = INTRO;
+    m_IntroDirector->Play();
+}
+
+void FingerWarningPopup::BeginOutro() {
+    // Back out from as far as the intro had come.
+    const float from = m_CurrentWarningState == INTRO ? m_IntroDirector->Time() : 0.0f;
+    StopAll();
+    if (from > 0.0f) m_OutroDirector->SetTime(from);
+    m_HasPlayedOutro = true;
+    m_CurrentWarningState = OUTRO;
+    m_OutroDirector->Play();
+}
+
+void FingerWarningPopup::EvaluateCurrentAnimation() {
+    switch (m_CurrentWarningState) {
+        case INTRO:
+            if (m_IntroFinished) {
+                m_CurrentWarningState = IDLE;
+                m_IntroDirector->Stop();
+                m_IdleDirector->Play();
+                m_HasPlayedOutro = false;
+            }
+            m_OutroFinishedLastFrame = m_OutroFinished;
+            break;
+        case IDLE:
+            if (m_IdleFinished && !m_IdleFinishedLastFrame) m_IdleDirector->Play();
+            m_IdleFinishedLastFrame = m_IdleFinished;
+            break;
+        case OUTRO:
+            if (m_OutroFinished && !m_OutroFinishedLastFrame) {
+                Clear();
+            } else {
+                m_OutroFinishedLastFrame = m_OutroFinished;
+            }
+            break;
+        case NONE: break;
     }
+}
+
+void FingerWarningPopup::StopAll() {
+    for (const Ref<TimelineDirector>& director : {m_IntroDirector, m_OutroDirector, m_IdleDirector}) director->Stop();
+}
+
+void FingerWarningPopup::Clear() {
+    StopAll();
+    m_HasPlayedIntro = false;
+    m_HasPlayedOutro = false;
+    m_IntroFinished = m_OutroFinished = m_IdleFinished = false;
+    m_IntroFinishedLastFrame = m_IdleFinishedLastFrame = m_OutroFinishedLastFrame = false;
+    m_CurrentWarningState = NONE;
 }
 
 Ref<TimelineDirector> FingerWarningPopup::CurrentDirector() const {
     const Ref<TimelineDirector> directors[] = {m_IntroDirector, m_OutroDirector, m_IdleDirector, nullptr};
     return directors[static_cast<int>(m_CurrentWarningState)];
-}
-
-void FingerWarningPopup::PlaceAboveHero() {
-    const auto cameras = CameraManager::Instance();
-    float height = cameras->MainCamera()->WorldToViewportPoint(m_PlayerCar->Position()).y;
-    if (height > SAFE_SCREEN_PERCENTAGE) height = 0.5f;
-
-    Vector3 position = GetTransform()->Position();
-    position.y = cameras->GUICamera()->ViewportToWorldPoint({0.5f, height, 0.0f}).y + m_WarningToCarDistanceOffset;
-    GetTransform()->SetPosition(position);
 }
