@@ -14,17 +14,8 @@ constexpr std::string_view kDeviceTimeKey = "LastKnownDeviceTime";
 constexpr std::string_view kUptimeKey = "LastKnownDeviceUptime";
 constexpr std::string_view kOffsetKey = "LastKnownServerTimeOffset";
 
-constexpr TimeSpan SERVER_TIME_MARGIN_OF_ERROR{2 * TimeSpan::TicksPerHour};
-constexpr TimeSpan DEFAULT_UNSET_TIMESPAN{99 * TimeSpan::TicksPerDay + 9 * TimeSpan::TicksPerHour +
-                                          9 * TimeSpan::TicksPerMinute + 9 * TimeSpan::TicksPerSecond};
-constexpr float INTERNET_TIME_TIMEOUT = 2.0f;
-constexpr int NUM_INTERNET_TIME_REQUEST_FAILS = 3;
-
-/// What an empty reply reads as: the protocol's epoch.
-const DateTime INVALID_SERVER_TIME(1900, 1, 1);
-
 bool IsValidServerTime(DateTime time) {
-    return time != INVALID_SERVER_TIME && time != DateTime::MinValue;
+    return time != DeviceTimeValidator::INVALID_SERVER_TIME && time != DateTime::MinValue;
 }
 
 }  // namespace
@@ -37,7 +28,13 @@ void DeviceTimeValidator::Awake() {
     const auto saves = SaveManager::Instance();
     m_LastKnownDeviceTime = SavedDate::Load(kDeviceTimeKey).value_or(DateTime::MinValue);
     m_LastKnownDeviceUptime = TryParse<std::int64_t>(saves->Load(kUptimeKey, "0")).value_or(0);
-    m_LastKnownServerTimeOffset = TimeSpan::TryParse(saves->Load(kOffsetKey, "")).value_or(DEFAULT_UNSET_TIMESPAN);
+    const std::string savedOffset = saves->Load(kOffsetKey, DEFAULT_UNSET_TIMESPAN.ToString());
+    if (const auto offset = TimeSpan::TryParse(savedOffset)) {
+        m_LastKnownServerTimeOffset = *offset;
+    } else {
+        Log::Error("The saved offset from network time, \"{}\", cannot be read; it counts as an offset of zero.",
+                   savedOffset);
+    }
     m_InternetTimeoutTimer.m_OnDone.Add(this, &DeviceTimeValidator::OnNoAnswerInTime);
 
     const bool hasReference = m_LastKnownDeviceUptime != 0 && m_LastKnownDeviceTime != DateTime::MinValue;

@@ -16,12 +16,13 @@ void GameStatistics::Counter::Set(int count) {
 
 void GameStatistics::Initialize() {
     // The counts since the last advertisement prompt and the last backup offer start again with each launch.
-    for (Counter* counter : {&m_LoopsCompleted, &m_SinceAds, &m_SinceStatUpgrade, &m_SincePurchase,
-                             &m_UpgradesSinceSpawn, &m_SinceStarterPack, &m_SinceDoubleCurrency,
-                             &m_SinceCharacterUpsell, &m_SinceCharacterUnlock, &m_AppLaunches}) {
+    for (Counter* counter :
+         {&m_LoopsCompleted, &m_SinceAds, &m_SinceStatUpgrade, &m_SincePurchase, &m_UpgradesSinceSpawn,
+          &m_SinceStarterPack, &m_SinceDoubleCurrency, &m_SinceCharacterUpsell, &m_SinceCharacterUnlock}) {
         counter->Load();
     }
     m_PreviousHardCurrency = PlayerFunds::GetAmount<HardCurrency>();
+    m_AppLaunches.Load();
     SetNumAppLaunches(NumAppLaunches() + 1);
     PlayerFunds::AddValueChanged<HardCurrency>({this, &GameStatistics::OnHardCurrencyChanged});
 }
