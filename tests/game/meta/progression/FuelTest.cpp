@@ -16,7 +16,9 @@ namespace {
 
 class FuelRefill : public ProgressionTest {
 protected:
-    FuelRefill() {
+    FuelRefill() { Load(); }
+
+    void Load() {
         AddText("Configs/Fuel", R"({"RefillIntervalInMinutes": 30, "InventoryCapacity": 5,
                                     "FasterRefillInPercentage": 50, "FasterRefillDuration": 1})");
         FuelDataManager::PrewarmFuelData();
@@ -40,6 +42,8 @@ TEST_F(FuelRefill, PaysAnAbsenceUpToTheTankAndCarriesTheRestOver) {
 TEST_F(FuelRefill, ALongAbsenceWithoutABoostEarnsAtThePlainRate) {
     PlayerFunds::SetAmount<Fuel>(0);
     PassMinutes(140);
+    Relaunch();
+    Load();
     Refill().UpdateFuelReward();
     EXPECT_EQ(PlayerFunds::GetAmount<Fuel>(), 4);
 }
