@@ -38,6 +38,8 @@ public:
 private:
     using RewardResult = Tavix::Advertisements::AdRewardInfo::eRewardResult;
 
+    void Awake() override;
+    void OnViewOpened() override;
     void StartClosingSequence() override;
     void OnDestroy() override;
     void SpendHardCurrency();
@@ -57,7 +59,7 @@ private:
     Ref<BoundedText> m_AmountText;
     // The fuel shown and later given, whatever the configuration says by the time of the tap.
     Ref<ManualCurrencyUpdater> m_RewardManualCurrencyUpdater;
-    int m_Cost = 0;
+    int m_Cost = 0;  // as shown, so that a configuration arriving meanwhile does not change what is charged
     bool m_WasSuccess = false;
 };
 
@@ -76,6 +78,18 @@ void OutOfFuelUpsellPopupView::Describe(Fields<OutOfFuelUpsellPopupView>& fields
     fields.Required("m_Title2Layout", &OutOfFuelUpsellPopupView::m_Title2Layout);
 }
 
+void OutOfFuelUpsellPopupView::Awake() {
+    BaseUpsellPopupView::Awake();
+    m_Cost = Configs::FuelDataManager::Instance()->FuelConfig()->ActiveConfig.RefillHardCurrencyCost;
+    m_CostText->UpdateText(std::to_string(m_Cost));
+}
+
+void OutOfFuelUpsellPopupView::OnViewOpened() {
+    BaseUpsellPopupView::OnViewOpened();
+    m_BuyWithHardCurrencyButton->ButtonFiredResponse.Add(this, &OutOfFuelUpsellPopupView::SpendHardCurrency);
+    m_AdButton->ButtonFiredResponse.Add(this, &OutOfFuelUpsellPopupView::WatchAdPressed);
+}
+
 void OutOfFuelUpsellPopupView::OnViewLoaded(const Table& parameters) {
     BaseUpsellPopupView::OnViewLoaded(parameters);
     ShowOnlyCurrencyCounters(true);
@@ -84,16 +98,12 @@ void OutOfFuelUpsellPopupView::OnViewLoaded(const Table& parameters) {
 
     const Configs::FuelConfig& rules = Configs::FuelDataManager::Instance()->FuelConfig()->ActiveConfig;
     const bool isAdvertisement = IsAdvertisementOffered();
-    m_Cost = rules.RefillHardCurrencyCost;
     const int amount = isAdvertisement ? rules.RefillAmountWithAd : rules.RefillAmountWithHardCurrency;
     m_RewardManualCurrencyUpdater->SetAmount(Fuel::Id, amount);
-    m_CostText->UpdateText(std::to_string(m_Cost));
     m_AmountText->UpdateText(fmt::format("+{}", amount));
     m_BuyWithHardCurrencyButton->GetGameObject()->SetActive(!isAdvertisement);
     m_FuelPile->SetActive(!isAdvertisement);
     m_AdButton->GetGameObject()->SetActive(isAdvertisement);
-    m_BuyWithHardCurrencyButton->ButtonFiredResponse.Add(this, &OutOfFuelUpsellPopupView::SpendHardCurrency);
-    m_AdButton->ButtonFiredResponse.Add(this, &OutOfFuelUpsellPopupView::WatchAdPressed);
     // The gem offer asks its question on the ribbon; the advertisement's needs a line of its own.
     m_Title2Layout->SetActive(isAdvertisement);
     m_Title1Text->SetKey(isAdvertisement ? "AD_FUEL_EMPTY" : "UPSELL_FUEL_REFUELFULL");
@@ -132,6 +142,9 @@ void OutOfFuelUpsellPopupView::OnAdRewardResult(RewardResult result) {
 }
 
 void OutOfFuelUpsellPopupView::OnDestroy() {
+    if (m_BuyWithHardCurrencyButton)
+        m_BuyWithHardCurrencyButton->ButtonFiredResponse.Remove(this, &OutOfFuelUpsellPopupView::SpendHardCurrency);
+    if (m_AdButton) m_AdButton->ButtonFiredResponse.Remove(this, &OutOfFuelUpsellPopupView::WatchAdPressed);
     m_AdCallbacks.reset();
     BaseUpsellPopupView::OnDestroy();
 }

@@ -35,7 +35,10 @@ void UpSellCharacterView::OnViewLoaded(const Table& parameters) {
     ShowOnlyCurrencyCounters(true);
 
     m_IsForcedUpsell = parameters.Get(FORCED_PURCHASE_UPSELL, false);
-    for (const auto& button : m_CloseButtons) button->GetGameObject()->SetActive(!m_IsForcedUpsell);
+    if (parameters.Contains(FORCED_PURCHASE_UPSELL)) {
+        for (const auto& button : m_CloseButtons) button->GetGameObject()->SetActive(!m_IsForcedUpsell);
+    }
+    // Back accepts only an offer that cannot be declined, whatever else the parameters say.
     FlowManager::Instance()->SetOnBackButtonPressed({this, &UpSellCharacterView::OnBackButton});
 
     const bool isBackup = parameters.Get(IS_BACKUP_UPSELL_KEY, false);

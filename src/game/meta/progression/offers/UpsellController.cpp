@@ -67,8 +67,10 @@ void OpenStoreIfShort(eCurrencies currency, int needed, const char* parameterKey
     ReportSeen(type);
 }
 
+/// The hero goes by name unless the parameters already carry it.
 void OfferHero(eCars hero, Table parameters = {}) {
-    parameters.Set(UpSellCharacterView::CAR_TYPE_KEY, EnumName(hero));
+    if (!parameters.Contains(UpSellCharacterView::CAR_TYPE_KEY))
+        parameters.Set(UpSellCharacterView::CAR_TYPE_KEY, EnumName(hero));
     SaveManager::Instance()->SetLastCharacterSelectUpSellCharacter(EnumName(hero));
     Open(Flow::GO_TO_UPSELL_CHARACTER_POPUP, parameters);
 }
@@ -261,8 +263,8 @@ bool UpsellController::ShowBackupUpsell(bool isForced) {
     const std::vector<eCars> candidates = BackupCandidates();
     if (candidates.empty()) return false;
 
-    OfferHero(candidates[Random().Range(0, static_cast<int>(candidates.size()))],
-              {{UpSellCharacterView::IS_BACKUP_UPSELL_KEY, true}});
+    const eCars hero = candidates[Random().Range(0, static_cast<int>(candidates.size()))];
+    OfferHero(hero, {{UpSellCharacterView::CAR_TYPE_KEY, hero}, {UpSellCharacterView::IS_BACKUP_UPSELL_KEY, true}});
     GameStatistics::Instance()->SetLoopsSinceLastBackupUpsell(0);
     return true;
 }
