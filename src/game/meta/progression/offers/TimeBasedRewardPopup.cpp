@@ -1,3 +1,4 @@
+#include "core/time/VelkarTimer.h"
 #include "engine/animation/tween/Tweens.h"
 #include "game/enemies/ladder/BossDataManager.h"
 #include "game/foundation/configs/ConfigLoader.h"
@@ -39,6 +40,7 @@ public:
     void OnViewLoaded(const Table& parameters) override;
 
 private:
+    void Update() override;
     void OnViewOpened() override;
     void OnFocusGain() override;
     void StartClosingSequence() override;
@@ -49,7 +51,6 @@ private:
     void WatchAdFailure();
     void StartDoublingWhenDue();
     Routine DoubleRewards();
-    Routine GiveRewardAndClose(bool afterBounce);
     void GiveReward();
     void CacheCurrencies();
 
@@ -68,6 +69,8 @@ private:
     bool m_WatchedAdThisTime = false;
     bool m_IsDoublingDue = false;  // a success that came while the popup was not open on top
     bool m_IsGiven = false;
+    VelkarTimer m_DelayTimerClosePopup{CLOSE_DELAY_TIME_SECONDS, false};
+    VelkarTimer m_CounterBounceDelay{COUNTER_BOUNCE_TOTAL_TIME_SECONDS, false};
     RoutineHandle m_DoubleRoutine;
     std::unique_ptr<Common::AdvertisementCallbacks> m_AdCallbacks;
 };
@@ -90,6 +93,8 @@ void TimeBasedRewardPopup::Describe(Fields<TimeBasedRewardPopup>& fields) {
 
 void TimeBasedRewardPopup::OnViewLoaded(const Table& parameters) {
     using PlayerInsights::PlayerProfile;
+    m_DelayTimerClosePopup.m_OnDone.Add(this, [this] { BaseUpsellPopupView::StartClosingSequence(); });
+    m_CounterBounceDelay.m_OnDone.Add(this, &TimeBasedRewardPopup::GiveReward);
     ShowOnlyCurrencyCounters(false);
     m_AdCallbacks = std::make_unique<Common::AdvertisementCallbacks>();
     m_AdCallbacks->AddOnAdSuccess({this, &TimeBasedRewardPopup::WatchAdSuccess});
@@ -106,6 +111,12 @@ void TimeBasedRewardPopup::OnViewLoaded(const Table& parameters) {
     m_SoftCurrencyEarned = reward.SoftCurrency;
     CacheCurrencies();
     BaseUpsellPopupView::OnViewLoaded(parameters);
+}
+
+void TimeBasedRewardPopup::Update() {
+    BaseUpsellPopupView::Update();
+    m_DelayTimerClosePopup.Update();
+    m_CounterBounceDelay.Update();
 }
 
 void TimeBasedRewardPopup::OnViewOpened() {
@@ -188,14 +199,11 @@ void TimeBasedRewardPopup::WatchAdFailure() {
 void TimeBasedRewardPopup::StartClosingSequence() {
     m_WatchAdButton->CancelButton();
     SetButtonsEnabled(false);
-    StartRoutine(GiveRewardAndClose(m_WatchedAdThisTime));
-}
-
-Routine TimeBasedRewardPopup::GiveRewardAndClose(bool afterBounce) {
-    if (afterBounce) co_await WaitForRealSeconds(COUNTER_BOUNCE_TOTAL_TIME_SECONDS);
-    GiveReward();
-    co_await WaitForRealSeconds(CLOSE_DELAY_TIME_SECONDS);
-    BaseUpsellPopupView::StartClosingSequence();
+    if (m_WatchedAdThisTime) {
+        m_CounterBounceDelay.Start();
+    } else {
+        GiveReward();
+    }
 }
 
 void TimeBasedRewardPopup::GiveReward() {
@@ -207,6 +215,7 @@ void TimeBasedRewardPopup::GiveReward() {
     PlayerFunds::GiveCurrency<HardCurrency>(TIME_BASE_REWARD_LOCATION, m_HardCurrencyEarned);
     PlayerFunds::GiveCurrency<SoftCurrency>(TIME_BASE_REWARD_LOCATION, m_SoftCurrencyEarned);
     m_WatchAdButton->GetGameObject()->SetActive(false);
+    m_DelayTimerClosePopup.Start();
 }
 
 void TimeBasedRewardPopup::OnDestroy() {
