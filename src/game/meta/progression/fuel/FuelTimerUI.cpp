@@ -15,9 +15,6 @@ ENGINE_CLASS(FuelTimerUI, Component);
 
 namespace {
 
-constexpr const char* CLOCK_NORMAL_ANIMATION_NAME = "Normal";
-constexpr const char* CLOCK_FASTER_ANIMATION_NAME = "Boosted";
-
 Ref<FuelRewardObserver> Refill() {
     return FuelDataManager::Instance()->FuelObserver();
 }

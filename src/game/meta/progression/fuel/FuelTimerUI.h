@@ -20,6 +20,9 @@ class TavixAnimator;
 /// authored active, since it only subscribes as it starts.
 class FuelTimerUI final : public Engine::Component {
 public:
+    static constexpr const char* CLOCK_NORMAL_ANIMATION_NAME = "Normal";
+    static constexpr const char* CLOCK_FASTER_ANIMATION_NAME = "Boosted";
+
     static void Describe(Engine::Fields<FuelTimerUI>& fields);
 
     void SetTimerSpeed();
