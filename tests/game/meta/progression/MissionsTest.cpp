@@ -74,6 +74,15 @@ TEST_F(Missions, ALaneMissionKeepsTheBestRunAndIsMetByBeatingItsGoal) {
     }
 }
 
+TEST_F(Missions, ADamagedSavedLaneIsReportedAndDrawnAgain) {
+    SaveManager::Instance()->Save("MissionPickALane_CurrentLane", "ROOF");
+    ExpectError("\"ROOF\"");
+    PutInFirstSlot("MissionPickALane");
+    EXPECT_EQ(First().ConfigData().Key, "MissionPickALane");
+    EXPECT_TRUE(
+        TryParseEnum<MissionPickALane::eLane>(SaveManager::Instance()->Load("MissionPickALane_CurrentLane", "")));
+}
+
 TEST_F(Missions, AValueThatBeatsTheGoalMeetsItWhereAnIncrementPastItIsRefused) {
     PutInFirstSlot("MissionMultiplier");
     const int goal = First().NumericalObjectives();

@@ -20,8 +20,11 @@ std::string MissionPickALane::Description() const {
 
 void MissionPickALane::LoadProgress() {
     BaseMission::LoadProgress();
-    m_CurrentLane = TryParseEnum<eLane>(SaveManager::Instance()->Load(LaneSaveKey(), ""));
+    const std::string saved = SaveManager::Instance()->Load(LaneSaveKey(), "");
+    m_CurrentLane = TryParseEnum<eLane>(saved);
     if (m_CurrentLane >= eLane::LEFT && m_CurrentLane <= eLane::RIGHT) return;
+    if (!saved.empty())
+        Log::Error("The saved lane \"{}\" of {} is not one to ask for; another is drawn.", saved, LaneSaveKey());
 
     const int drawn = MissionDataManager::Instance()->MyRandom().Range(0, static_cast<int>(LaneStrings.size()));
     m_CurrentLane = LaneStrings[drawn].first;

@@ -27,8 +27,11 @@ std::vector<std::string> MissionRoadie::IconLayers() const {
 
 void MissionRoadie::LoadProgress() {
     BaseMission::LoadProgress();
-    m_CurrentCar = TryParseEnum<eCars>(SaveManager::Instance()->Load(CharacterSaveKey(), ""));
+    const std::string saved = SaveManager::Instance()->Load(CharacterSaveKey(), "");
+    m_CurrentCar = TryParseEnum<eCars>(saved);
     if (m_CurrentCar && IsEnumDefined(*m_CurrentCar)) return;
+    if (!saved.empty())
+        Log::Error("The saved hero \"{}\" of {} is none; the weakest is chosen.", saved, CharacterSaveKey());
 
     ChooseWeakestCharacter();
     SaveProgress();
