@@ -1,6 +1,8 @@
 #include "game/meta/navigation/NavBarUI.h"
 #include "game/meta/navigation/PersistentObjectManager.h"
 #include "game/meta/progression/tutorial/menus/MissionsViewFtuxHandler.h"
+#include "ui/flow/screens/FlowManager.h"
+#include "ui/flow/screens/FlowManagerUtility.h"
 #include "ui/flow/screens/View.h"
 
 using namespace Engine;
@@ -15,11 +17,22 @@ public:
     }
 
 private:
+    void OnViewLoaded(const Table& parameters) override {
+        View::OnViewLoaded(parameters);
+        FlowManager::Instance()->SetOnBackButtonPressed(&FlowManagerUtility::ReturnToCharacterSelect);
+    }
+
+    void CloseView(const Table& parameters) override {
+        FlowManager::Instance()->SetOnBackButtonPressed(nullptr);
+        View::CloseView(parameters);
+    }
+
     void OnViewOpened() override {
         View::OnViewOpened();
         const Ref<NavBarUI> navBar = PersistentObjectManager::Instance()->PersistentNavBarUI();
         navBar->UpdateButtonStates();
         navBar->Show();
+        // Once the bar is coming, whose counters would bring back the buy buttons that the lesson hides.
         m_FtuxHandler->CheckFTUXState();
     }
 

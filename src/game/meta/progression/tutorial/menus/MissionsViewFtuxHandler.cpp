@@ -7,6 +7,7 @@
 #include "game/meta/progression/missions/screen/MissionPanel.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "game/meta/progression/tutorial/menus/Highlighter.h"
+#include "game/meta/progression/tutorial/menus/ServiceLocator.h"
 #include "ui/widgets/buttons/UIButton.h"
 
 using namespace Engine;
@@ -20,8 +21,15 @@ void MissionsViewFtuxHandler::Describe(Fields<MissionsViewFtuxHandler>& fields) 
     fields.Required("m_Highlighter", &MissionsViewFtuxHandler::m_Highlighter);
 }
 
+/// The screen's own, unless another has been registered for the screen that is up.
+Ref<Highlighter> MissionsViewFtuxHandler::CurrentHighlighter() const {
+    const Ref<Highlighter> shared = Common::ServiceLocator::Highlighter();
+    return shared ? shared : m_Highlighter;
+}
+
 void MissionsViewFtuxHandler::CheckFTUXState() {
-    m_Highlighter->ClearHighlights();
+    const Ref<Highlighter> highlighter = CurrentHighlighter();
+    highlighter->ClearHighlights();
     for (const auto& panel : m_MissionPanels) panel->m_OnCompleteMission.RemoveAll(this);
 
     const auto tutorial = FTUX::FTUXManager::Instance();
@@ -32,7 +40,7 @@ void MissionsViewFtuxHandler::CheckFTUXState() {
     for (const auto& panel : m_MissionPanels) {
         const auto& mission = panel->GetMissionData();
         if (!mission || !mission->IsCompleted() || mission->ConfigData().Key.find(key) == std::string::npos) continue;
-        m_Highlighter->Highlight(panel->GetTransform());
+        highlighter->Highlight(panel->MissionPanelVisuals()->GetTransform());
         panel->m_OnCompleteMission.Add(this, &MissionsViewFtuxHandler::OnMissionCompletePressed);
     }
     // The bar brings its counters out a frame after it is asked to, store buttons and all.
@@ -51,8 +59,9 @@ void MissionsViewFtuxHandler::OnMissionCompletePressed() {
 }
 
 void MissionsViewFtuxHandler::OnFirstHardCurrencyMissionDone() {
-    m_Highlighter->ClearHighlights();
-    m_Highlighter->Highlight(
+    const Ref<Highlighter> highlighter = CurrentHighlighter();
+    highlighter->ClearHighlights();
+    highlighter->Highlight(
         PersistentObjectManager::Instance()->PersistentNavBarUI()->CharacterSelectButton()->GetTransform());
 }
 

@@ -23,6 +23,8 @@ public:
     void OnMissionCompletePressed();
 
 private:
+    Engine::Ref<Highlighter> CurrentHighlighter() const;
+
     std::vector<Engine::Ref<MissionPanel>> m_MissionPanels;
     Engine::Ref<Highlighter> m_Highlighter;
 };
