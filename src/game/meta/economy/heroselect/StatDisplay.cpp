@@ -153,9 +153,13 @@ void StatDisplay::SetUpCarousel() {
     if (!heroes->HasUnlockedCharacter(m_CurrentCharacter))
         m_CurrentCharacter = FTUXManager::Instance()->StartingCharacter();
 
+    const Ref<HintGuide> hints = m_HintGuide ? m_HintGuide : GetComponentInParent<HintGuide>();
     const int index =
-        m_ScrollItemController->GetScrollData().As<CharacterSelectScroller>()->IndexOf(m_CurrentCharacter);
-    m_ScrollItemController->SnapToItem(std::max(index, 0));
+        hints ? hints->GetCharacterScrollerIndex(m_CurrentCharacter, 0)
+              : std::max(
+                    m_ScrollItemController->GetScrollData().As<CharacterSelectScroller>()->IndexOf(m_CurrentCharacter),
+                    0);
+    m_ScrollItemController->SnapToItem(index);
     m_ScrollItemController->RegisterObserver(this);
     OnSnapped();
 }
@@ -376,6 +380,7 @@ void StatDisplay::OnEvolveButtonFired() {
 }
 
 void StatDisplay::StartEvolveAnimation(bool playLevelUpSound) {
+    if (!m_CharacterPanelInFocus) return;
     m_EvolvePopup->TurnOff();
     m_StatBarsAnchor->SetActive(true);
     m_UpgradeTimelineEvents->ResetSequence();
