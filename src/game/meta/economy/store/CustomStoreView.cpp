@@ -41,9 +41,10 @@ void ClearCounterCallbacks() {
         NavBar()->GetCounter(currency)->ClearBuyButtonCallback();
 }
 
+/// A row by its offers alone, any other entry by its own name.
 bool Holds(Ref<ScrollDataItem> item, std::string_view name) {
-    return item->Name() == name ||
-           std::ranges::any_of(StackingScrollDataItem::OffersOf(item),
+    if (!item.As<StackingScrollDataItem>()) return item->Name() == name;
+    return std::ranges::any_of(StackingScrollDataItem::OffersOf(item),
                                [&](Ref<HardCurrencyStoreButton> offer) { return offer->Name() == name; });
 }
 
@@ -150,11 +151,11 @@ void CustomStoreView::OnFocusLost() {
 
 void CustomStoreView::OnViewClosed() {
     using namespace TavixStudios::Velkar::PlayerInsights;
+    View::OnViewClosed();
     PlayerProfile::Instance()->TriggerUpsellMoment(eUpsellMoment::STORE_CLOSED);
     NavBar()->ResetToPreviousState();
     ClearCounterCallbacks();
     FlowManager::Instance()->SetOnBackButtonPressed(nullptr);
-    View::OnViewClosed();
 }
 
 void CustomStoreView::OnDestroy() {

@@ -6,6 +6,7 @@
 #include "game/meta/economy/counters/CurrencyCounter.h"
 #include "game/meta/economy/currency/CurrencyFormatter.h"
 #include "game/meta/economy/currency/PlayerFunds.h"
+#include "game/meta/economy/store/CustomStoreView.h"
 #include "game/meta/economy/store/StoreConfigDataManager.h"
 #include "game/meta/navigation/NavBarUI.h"
 #include "game/meta/navigation/PersistentObjectManager.h"
@@ -34,6 +35,7 @@ CurrencyPack FindPack(const std::string& key) {
 }  // namespace
 
 void HardCurrencyStoreButton::Describe(Fields<HardCurrencyStoreButton>& fields) {
+    fields.Optional("m_StoreView", &HardCurrencyStoreButton::m_StoreView);
     fields.Optional("m_InsufficientFundsSFX", &HardCurrencyStoreButton::m_InsufficientFundsSFX);
     fields.Optional("m_Title", &HardCurrencyStoreButton::m_Title);
     fields.Required("m_BuyButton", &HardCurrencyStoreButton::m_BuyButton);
@@ -57,6 +59,7 @@ FundsCollection HardCurrencyStoreButton::ProductValue() const {
 }
 
 void HardCurrencyStoreButton::Awake() {
+    if (!m_StoreView) m_StoreView = GetComponentInParent<CustomStoreView>(Search::IncludeInactive);
     m_BuyButton->ButtonFiredResponse.Add(this, &HardCurrencyStoreButton::Purchase);
 }
 
@@ -90,29 +93,37 @@ void HardCurrencyStoreButton::OnDestroy() {
 void HardCurrencyStoreButton::Purchase() {
     const CurrencyPack pack = FindPack(Name());
     const int gems = PlayerFunds::GetAmount<HardCurrency>();
-    if (gems < pack.HardCurrencyCost) return AudioManager::Instance()->PlaySFX(m_InsufficientFundsSFX);
+    if (gems < pack.HardCurrencyCost) {
+        if (m_StoreView && m_InsufficientFundsSFX) AudioManager::Instance()->PlaySFX(m_InsufficientFundsSFX);
+        return;
+    }
 
     // The balances change at once. Only the counters lag, to count with the flying coins.
     const Ref<NavBarUI> navBar = PersistentObjectManager::Instance()->PersistentNavBarUI();
     m_NavBarSoftCurrencyCounter = navBar->GetCounter(SoftCurrency::Id);
     m_NavBarHardCurrencyCounter = navBar->GetCounter(HardCurrency::Id);
-    for (const Ref<CurrencyCounter>& counter : {m_NavBarSoftCurrencyCounter, m_NavBarHardCurrencyCounter}) {
+    for (const Ref<CurrencyCounter>& counter : {m_NavBarSoftCurrencyCounter, m_NavBarHardCurrencyCounter})
         counter->SetAnimateCounter(false);
-        counter->SetAnimationPosition(m_BuyButton->GetTransform()->Position());
-    }
     const int coins = PlayerFunds::GetAmount<SoftCurrency>();
-    PlayerFunds::SpendCurrency<HardCurrency>(pack.Key, pack.HardCurrencyCost);
-    PlayerFunds::GiveCurrency<SoftCurrency>(pack.Key, pack.SoftCurrencyAmount);
-
+    PlayerFunds::SpendCurrency<HardCurrency>(Name(), pack.HardCurrencyCost, 1);
+    PlayerFunds::GiveCurrency<SoftCurrency>(Name(), pack.SoftCurrencyAmount);
     m_NavBarHardCurrencyCounter->ForceAmount(gems);
-    m_NavBarHardCurrencyCounter->SetAnimateSpending(true);
-    m_NavBarHardCurrencyCounter->AnimateTo(-pack.HardCurrencyCost, true, false);
     m_NavBarSoftCurrencyCounter->ForceAmount(coins);
-    m_NavBarSoftCurrencyCounter->AnimateTo(pack.SoftCurrencyAmount, true, true);
 
     m_IsAnimating = true;
     for (const Ref<HardCurrencyStoreButton>& button : m_OtherHardCurrencyStoreButtons)
         button->CoinPurchaseAnimationStarted();
+    StartBuyAnimation(pack);
+}
+
+/// The gems fly from the counter to the button, the coins from the button to the counter.
+void HardCurrencyStoreButton::StartBuyAnimation(const CurrencyPack& pack) {
+    const Vector3 from = m_BuyButton->GetTransform()->Position();
+    m_NavBarSoftCurrencyCounter->SetAnimationPosition(from);
+    m_NavBarHardCurrencyCounter->SetAnimateSpending(true);
+    m_NavBarHardCurrencyCounter->SetAnimationPosition(from);
+    m_NavBarHardCurrencyCounter->AnimateTo(-pack.HardCurrencyCost, true, false);
+    m_NavBarSoftCurrencyCounter->AnimateTo(pack.SoftCurrencyAmount, true, true);
     // Not a routine, which would end if the list hid this row.
     DelayCall::BySeconds(kBuyAnimationSeconds, {this, &HardCurrencyStoreButton::EndBuyAnimation});
 }

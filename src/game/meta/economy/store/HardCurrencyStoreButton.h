@@ -8,6 +8,8 @@ class AudioClip;
 class TextRenderer;
 }  // namespace Engine
 class BoundedText;
+class CustomStoreView;
+struct CurrencyPack;
 class CurrencyCounter;
 class UIButton;
 
@@ -36,8 +38,10 @@ private:
     void OnEnable() override;
     void OnDestroy() override;
     void Purchase();
+    void StartBuyAnimation(const CurrencyPack& pack);
     void EndBuyAnimation();
 
+    Engine::Ref<CustomStoreView> m_StoreView;  // the store it sells in, when not given the one it sits in
     Engine::Ref<Engine::AudioClip> m_InsufficientFundsSFX;
     Engine::Ref<BoundedText> m_Title;
     Engine::Ref<UIButton> m_BuyButton;
