@@ -118,6 +118,25 @@ TEST_F(Economy, AHerosLevelsFollowItsStartPaymentsAndEvolutions) {
     EXPECT_EQ(heroes->RankingScore(eCars::WENNA), 5 + 13);
 }
 
+// An evolution that its hero's price list no longer reaches is priced -1: it costs nothing, and gives nothing either.
+TEST_F(Economy, AnEvolutionPastTheLastPriceLeavesTheGemsAlone) {
+    const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
+    const Ref<CarStatsConfiguration> stats = heroes->Config();
+    stats->LevelCountPerEvolution = 5;
+    stats->MaxEvolution = 3;
+    CarStatConfigData& wenna = stats->Cars.at(eCars::WENNA);
+    wenna.HealthLevels.assign(15, 1);
+    wenna.EvolvePrices.assign(1, 10);
+    heroes->UnlockCar(eCars::WENNA, false);
+    for (const eStat stat : EnumValues<eStat>()) SaveLevel(eCars::WENNA, stat, 9);
+    ASSERT_EQ(heroes->NextEvolvePrice(eCars::WENNA), -1);
+    PlayerFunds::SetAmount<HardCurrency>(7);
+    SeededRandom::Root::Initialize(1);
+    heroes->Evolve(eCars::WENNA);
+    EXPECT_EQ(PlayerFunds::GetAmount<HardCurrency>(), 7);
+    EXPECT_EQ(heroes->CurrentEvolutionLevel(eCars::WENNA), 2);
+}
+
 // A title a language lacks leaves a hero's card without its name there.
 TEST_F(Economy, EachLanguagesNameTitlesHoldTheEnglishOnesInTheirOrder) {
     const Ref<TavixSpriteAtlasData> english = TavixSpriteAtlasData::Load("CharacterTitles_EN_1");
