@@ -66,6 +66,11 @@ void EvolvePopup::Awake() {
 
 void EvolvePopup::OnDestroy() {
     StopLoopingSound();
+    for (const Ref<UIButton>& button : {m_OpenPopupButton, m_CloseButton, m_EvolveButton, m_TouchBlocker}) {
+        if (!button) continue;
+        button->ButtonFiredResponse.RemoveAll(this);
+        button->SetEnabled(false);
+    }
 }
 
 void EvolvePopup::TurnOn(int level) {
@@ -155,6 +160,7 @@ void EvolvePopup::Close() {
 
 void EvolvePopup::OnClosed() {
     ReleaseBackButton();
+    SetPopupButtonsEnabled(false);
     SetArrowsEnabled(true);
     m_PopupAnchor->SetActive(false);
 }

@@ -50,8 +50,14 @@ void EvolvePopupAnimator::Play(Ref<TimelineAsset> sequence, const Action<>& ownS
     m_Director->Play(sequence);
 }
 
+/// A sequence is over on the frame its ratio comes to 1, not while a ratio left at 1 stands still.
 void EvolvePopupAnimator::Update() {
-    if (m_IsAnimating && m_AnimationRatio >= 1.0f) Finish();
+    if (!m_IsAnimating) {
+        m_AnimationRatio = 0;
+    } else if (m_AnimationRatio >= 1.0f && m_AnimationRatio != m_PreviousAnimationRatio) {
+        Finish();
+    }
+    m_PreviousAnimationRatio = m_AnimationRatio;
 }
 
 void EvolvePopupAnimator::Finish() {

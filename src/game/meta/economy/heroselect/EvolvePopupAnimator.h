@@ -43,6 +43,7 @@ private:
     std::vector<Engine::Ref<ScrollItemFade>> m_ScrollItemFades;
     std::vector<Engine::Ref<PulseAlpha>> m_Pulses;
     float m_AnimationRatio = 0;
+    float m_PreviousAnimationRatio = 0;
     bool m_IsAnimating = false;
     Engine::Event<> m_OnAnimationDone;
 };
