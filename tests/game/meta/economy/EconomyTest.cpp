@@ -201,6 +201,17 @@ TEST_F(Economy, FaultyDocumentsLeaveTheOldValues) {
     stats->LoadFromJsonString(R"({"Stats": {"UpgradePrices": [1], "MaxEvolution": 1, "LevelCountPerEvolution": 2}})");
     EXPECT_EQ(stats->MaxEvolution, 10);
     EXPECT_EQ(stats->Cars.size(), EnumValues<eCars>().size());
+    // Whole but with no levels to an evolution, which every hero's evolution is divided by.
+    std::string whole =
+        R"({"Cars": {}, "Stats": {"UpgradePrices": [1], "MaxEvolution": 1, "LevelCountPerEvolution": 0)";
+    for (const char* curve : {"Health", "BlasterDamageSecond", "LaserDamageSecond", "HomingMissileDamageSecond",
+                              "TriShotArmsDamageSecond", "LaserBoostDuration", "HommingBoostDuration",
+                              "TriShotBoostDuration", "MagnetDuration", "ShieldDuration", "MagnetRadius", "Repair"})
+        whole += fmt::format(R"(, "{}_EquationPoints": {{"0": 1}})", curve);
+    ExpectError("");
+    stats->LoadFromJsonString(whole + "}}");
+    EXPECT_EQ(stats->MaxEvolution, 10);
+    EXPECT_EQ(stats->Cars.size(), EnumValues<eCars>().size());
 
     ExpectError("");
     const Owned<CrateConfig> crates = Create<CrateConfig>();
