@@ -18,5 +18,6 @@ void DoubleCurrencyConfig::Describe(Fields<DoubleCurrencyConfig>& fields) {
 }
 
 void DoubleCurrencyConfiguration::LoadFromJsonFile(const JSONFile& document) {
+    if (!document.HasValues()) return;
     ActiveConfig = JsonConvert::Deserialize<DoubleCurrencyConfig>(document.ToJson());
 }

@@ -21,7 +21,9 @@ struct DoubleCurrencyConfig {
 /// When the player is offered to double a run's reward.
 class DoubleCurrencyConfiguration final : public TavixStudios::Configurations::Filtering::FilterableConfiguration {
 public:
-    std::string Key() const override { return "DoubleCurrencyConfig"; }
+    static constexpr const char* DATA_SERVER_CLIENT_KEY = "DoubleCurrencyConfig";
+
+    std::string Key() const override { return DATA_SERVER_CLIENT_KEY; }
 
     DoubleCurrencyConfig ActiveConfig;
 
