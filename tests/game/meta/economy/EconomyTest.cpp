@@ -417,6 +417,17 @@ children:
 
 // An owned hero whose price has left the purchasing list keeps its own stats and levels, with one error for it
 // however often it is asked for; a locked one gets the empty record each time.
+// A purchasing list without heroes would leave none to show or to run: the list before it stays.
+TEST_F(Economy, APurchasingListWithoutHeroesIsRefused) {
+    const Ref<CharacterPurchasingConfig> purchasing = CharacterPurchasingDataManager::Instance()->Config();
+    const size_t listed = purchasing->Data.Characters.size();
+    ASSERT_GT(listed, 0u);
+    ExpectError("CharacterPurchasingConfig lists no heroes");
+    purchasing->LoadFromJsonString(R"({"Characters": []})");
+    EXPECT_EQ(purchasing->Data.Characters.size(), listed);
+    EXPECT_TRUE(PlayerCarsDataManager::Instance()->IsConfigured(eCars::ZARVO));
+}
+
 TEST_F(Economy, AnOwnedHeroWithoutAPriceKeepsItsStatsAndIsReportedOnce) {
     const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
     heroes->UnlockCar(eCars::KESTROW, false);

@@ -18,6 +18,7 @@ bool IsPricedByTutorial(eCars character) {
 }  // namespace
 
 void CharacterPurchasingDataManager::Initialize() {
+    Singleton::Initialize();
     m_Config = Create<CharacterPurchasingConfig>();
     m_Config->Load();
 }

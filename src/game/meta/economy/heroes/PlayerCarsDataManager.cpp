@@ -33,9 +33,13 @@ std::string UpgradeCountKey(std::string_view name) {
     return fmt::format("{0}_{1}", name, PlayerCarsDataManager::UPGRADE_COUNT_SAVE_KEY);
 }
 
+bool IsIndexOf(const std::vector<int>& table, int index) {
+    return index >= 0 && index < std::ssize(table);
+}
+
 /// -1 outside the table.
 int EntryAt(const std::vector<int>& table, int index) {
-    return index >= 0 && index < std::ssize(table) ? table[index] : -1;
+    return IsIndexOf(table, index) ? table[index] : -1;
 }
 
 }  // namespace
@@ -294,14 +298,16 @@ CarStats PlayerCarsDataManager::GetNextLevelCarStats(eCars car) const {
 }
 
 HealthData PlayerCarsDataManager::CurrentHealthData(Hero hero) const {
-    const int point = EntryAt(hero->HealthLevels, StatLevel(hero, eStat::HEALTH));
-    if (point < 0) return {.Health = -1};
+    const int level = StatLevel(hero, eStat::HEALTH);
+    if (!IsIndexOf(hero->HealthLevels, level)) return {.Health = -1};
+    const int point = hero->HealthLevels[level];
     return {static_cast<float>(point), GetStatValueInPattern(m_Config->HealthPattern, point)};
 }
 
 WeaponData PlayerCarsDataManager::CurrentBlasterData(Hero hero) const {
-    const int point = EntryAt(hero->BlasterLevels, StatLevel(hero, eStat::BLASTER));
-    if (point < 0) return {};
+    const int level = StatLevel(hero, eStat::BLASTER);
+    if (!IsIndexOf(hero->BlasterLevels, level)) return {};
+    const int point = hero->BlasterLevels[level];
 
     const BoostConfig::sBoostConfig& boosts = BoostConfig::Get();
     const Ref<BoostDataManager> levels = BoostDataManager::Instance();
@@ -316,8 +322,9 @@ WeaponData PlayerCarsDataManager::CurrentBlasterData(Hero hero) const {
 }
 
 BoostData PlayerCarsDataManager::CurrentBoostData(Hero hero) const {
-    const int level = EntryAt(hero->BoostLevels, StatLevel(hero, eStat::BOOST));
-    if (level < 0) return {};
+    const int stat = StatLevel(hero, eStat::BOOST);
+    if (!IsIndexOf(hero->BoostLevels, stat)) return {};
+    const int level = hero->BoostLevels[stat];
 
     const BoostConfig::sBoostConfig& boosts = BoostConfig::Get();
     const Ref<BoostDataManager> levels = BoostDataManager::Instance();
