@@ -21,12 +21,6 @@ using CarUtilities::eCharacterDifficulty;
 
 ENGINE_CLASS(BackupCharacterPanel, Component);
 
-namespace {
-
-const Color PORTRAIT_DARKEN{0.5f, 0.5f, 0.5f, 1.0f};
-
-}  // namespace
-
 void BackupCharacterPanel::Describe(Fields<BackupCharacterPanel>& fields) {
     fields.Required("m_CharacterPortrait", &BackupCharacterPanel::m_CharacterPortrait);
     fields.Optional("m_BoxOverlay", &BackupCharacterPanel::m_BoxOverlay);
@@ -72,8 +66,10 @@ void BackupCharacterPanel::Initialize(eCars character, const Action<eCars>& onSe
     m_LockedIcon->SetActive(!isUnlocked);
     m_SelectButton->GetGameObject()->SetActive(isUnlocked);
     m_EvolveLevel->GetGameObject()->SetActive(isUnlocked);
-    m_EvolveNumber->SwitchSprite(
-        Format(CarUtilities::FLAT_LEVEL_SPRITE_NAME, heroes->CurrentEvolutionLevel(character) + 1));
+    if (isUnlocked) {
+        m_EvolveNumber->SwitchSprite(
+            Format(CarUtilities::FLAT_LEVEL_SPRITE_NAME, heroes->CurrentEvolutionLevel(character) + 1));
+    }
     ShowPortrait(isUnlocked);
     ShowPrice(isUnlocked, currencyCost);
     ShowBox(false);
@@ -103,7 +99,7 @@ void BackupCharacterPanel::ShowPrice(bool isUnlocked, int currencyCost) {
     m_PanelTextBox->GetGameObject()->SetActive(isFree);
     if (isFree) m_PanelTextBox->UpdateText(Tavix::Localization::GetText(FREE_CONTINUE_LOCALIZED_KEY));
     m_CurrencyCost->GetGameObject()->SetActive(costsGems);
-    m_CurrencyCost->SetText(std::to_string(currencyCost));
+    if (costsGems) m_CurrencyCost->SetText(std::to_string(currencyCost));
     m_HardCurrencyIcon->SetActive(costsGems);
     m_WatchAdIcon->SetActive(isUnlocked && !isFree && !costsGems);
     ShowTutorialGlow(isFree);

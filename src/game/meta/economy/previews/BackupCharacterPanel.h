@@ -32,6 +32,8 @@ public:
     static constexpr float MAX_MULTIPLY_VALUE = 1.3f;
     static constexpr float SHINE_WAVE_DURATION = 1.0f;  // half a pulse
     static constexpr const char* FREE_CONTINUE_LOCALIZED_KEY = "STORE_FREE_MSG";
+    /// The tint of a hero the player does not own.
+    const Engine::Color PORTRAIT_DARKEN{0.5f, 0.5f, 0.5f, 1.0f};
 
     static void Describe(Engine::Fields<BackupCharacterPanel>& fields);
 
@@ -45,7 +47,7 @@ public:
 
 private:
     void Awake() override;
-    void OnDestroy() override { m_PulseTween.Kill(); }
+    void OnDestroy() override { std::exchange(m_PulseTween, {}).Kill(); }
     void ShowPortrait(bool isUnlocked);
     void ShowPrice(bool isUnlocked, int currencyCost);
     void ShowBox(bool isPressed);
