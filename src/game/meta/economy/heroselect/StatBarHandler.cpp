@@ -22,8 +22,13 @@ void StatBarHandler::Describe(Fields<StatBarHandler>& fields) {
     fields.Required("m_PurchasableStateCost", &StatBarHandler::m_PurchasableStateCost);
 }
 
-void StatBarHandler::Awake() {
+// Only an enabled bar sells its upgrade.
+void StatBarHandler::OnEnable() {
     m_UpgradeButton->ButtonFiredResponse.Add(this, &StatBarHandler::UpgradeStat);
+}
+
+void StatBarHandler::OnDisable() {
+    if (m_UpgradeButton) m_UpgradeButton->ButtonFiredResponse.RemoveAll(this);
 }
 
 void StatBarHandler::SetCharacter(eCars character) {
@@ -50,7 +55,9 @@ bool StatBarHandler::IsMaxed() const {
 int StatBarHandler::StatLevel() const {
     const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
     if (!heroes->HasUnlockedCharacter(m_Character)) return 0;
-    return heroes->StatLevel(m_Character, m_StatRow->StatType()) % heroes->Config()->LevelCountPerEvolution + 1;
+    const int perEvolution = heroes->Config()->LevelCountPerEvolution;
+    if (heroes->HasMaxedStatInEvolution(m_Character, m_StatRow->StatType())) return perEvolution;
+    return (heroes->StatLevel(m_Character, m_StatRow->StatType()) + 1) % perEvolution;
 }
 
 void StatBarHandler::UpdateStatBarVisualState() {

@@ -28,7 +28,8 @@ public:
     Engine::Event<> OnUpgradePurchased;
 
 private:
-    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void UpgradeStat();
     bool IsMaxed() const;
 

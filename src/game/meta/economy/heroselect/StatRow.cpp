@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween/Tweens.h"
 #include "engine/base/Format.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/text/TextRenderer.h"
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
 #include "presentation/sprites/TavixSprite.h"
@@ -71,5 +72,6 @@ void StatRow::FillNotch(int index) {
 
 float StatRow::NotchSpacing() const {
     if (m_Elements.size() < 2) return 0;
-    return glm::length(Vector2(m_Elements[1]->GetTransform()->Position() - m_Elements[0]->GetTransform()->Position()));
+    const auto centre = [](Ref<TavixSprite> notch) { return notch->GetMeshRenderer()->GetBounds().center; };
+    return glm::distance(centre(m_Elements[1]), centre(m_Elements[0]));
 }
