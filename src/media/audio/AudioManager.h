@@ -31,6 +31,8 @@ public:
     static constexpr std::string_view DEFAULT_VO_PATH = "Audio/VO/";
     static constexpr std::string_view DEFAULT_MUSIC_PATH = "Audio/Music/";
     static constexpr float DEFAULT_CLAMP_INTERVAL = 0.1f;
+    /// The index of an ordered series before its first clip.
+    static constexpr int INITIAL_SEQUENCE_INDEX = -1;
     /// The pan of a sound at the edge of the view.
     static constexpr float MIN_PAN_RATIO = 0.6f;
 
@@ -339,6 +341,7 @@ private:
     SourceRef m_VideoAudioSource;
     std::vector<SourceRef> m_SFXAudioSourceList;
     std::vector<SourceRef> m_PanningAudioSources;
+    int m_MaxSFXAudioSource = 10;  // the pool grows on demand up to this many sources
     int m_CurrentSFXAudioSource = -1;
 
     float m_MusicVolume = 1.0f;

@@ -9,8 +9,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr int kMaxSFXAudioSources = 10;
-
 using Sources = std::vector<Ref<AudioSource>>;
 
 /// True also for a source that is paused in the middle of its clip.
@@ -117,7 +115,7 @@ AudioManager::SourceRef AudioManager::NextSFXAudioSource() {
     const SourceRef current = GetCurrentSFXAudioSource();
     if (current && !IsAudioSourcePlaying(current)) return current;
 
-    m_CurrentSFXAudioSource = (m_CurrentSFXAudioSource + 1) % kMaxSFXAudioSources;
+    m_CurrentSFXAudioSource = (m_CurrentSFXAudioSource + 1) % m_MaxSFXAudioSource;
     if (m_CurrentSFXAudioSource == std::ssize(m_SFXAudioSourceList)) m_SFXAudioSourceList.push_back(AddSource(1.0f));
     return GetCurrentSFXAudioSource();
 }

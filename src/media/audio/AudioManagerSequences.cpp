@@ -27,7 +27,7 @@ void AudioManager::PlaySequentialAudio(const std::string& key, bool paning, floa
         return;
     }
     SequentialClipData& series = *m_SequentialClips.at(key);
-    if (series.SequenceTimer.TimeLeft() <= 0.0f) series.SequenceIndex = SequentialClipData::INITIAL_SEQUENCE_INDEX;
+    if (series.SequenceTimer.TimeLeft() <= 0.0f) series.SequenceIndex = INITIAL_SEQUENCE_INDEX;
     if (series.SequenceIndex + 1 < std::ssize(series.Clips)) {
         ++series.SequenceIndex;
     } else if (series.RepeatSequence) {
@@ -55,14 +55,16 @@ void AudioManager::PlaySequentialAudio(const ClipList& clips, float interval, co
         PlayPaningSFX(series.Clips.front(), xPanPosition, 0.0f);
         series.SequenceTimer.Start();
     } else if (queueCount == -1 || std::ssize(series.QueuedClips) < queueCount) {
-        series.QueuedClips.push_back({clips[Random::Range(0, static_cast<int>(clips.size()))], xPanPosition});
+        series.QueuedClips.push_back(clips[Random::Range(0, static_cast<int>(clips.size()))]);
+        series.QueuedXPanPositions.push_back(xPanPosition);
     }
 }
 
 void AudioManager::PlayQueuedSequentialAudio(const std::string& key) {
     SequentialClipData& series = *m_SequentialClips.at(key);
     if (series.QueuedClips.empty()) return;
-    PlayPaningSFX(series.QueuedClips.front().Clip, series.QueuedClips.front().XPanPosition, 0.0f);
+    PlayPaningSFX(series.QueuedClips.front(), series.QueuedXPanPositions.front(), 0.0f);
     series.QueuedClips.pop_front();
+    series.QueuedXPanPositions.pop_front();
     series.SequenceTimer.Start();
 }
