@@ -1,5 +1,6 @@
 #include "media/movie/NativeMoviePlayerComponents.h"
 
+#include "core/extensions/GameObjectExtensions.h"
 #include "engine/device/Screen.h"
 #include "engine/physics/touch/BoxCollider.h"
 #include "engine/render/Material.h"
@@ -67,7 +68,7 @@ void NativeMoviePlayerComponent::SetShowButtonAtStart(bool value) {
 }
 
 void NativeMoviePlayerComponent::SetButtonVisiblility(bool state) {
-    if (m_Button) m_Button->GetGameObject()->SetActive(state);
+    if (m_Button) GameObjectPre4Support::SetActiveRecursivelyPre4(*m_Button->GetGameObject(), state);
 }
 
 bool NativeMoviePlayerComponent::IsButtonShown() const {
