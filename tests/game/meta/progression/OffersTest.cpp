@@ -1,5 +1,8 @@
+#include "game/enemies/ladder/BossDataManager.h"
+#include "game/foundation/configs/ConfigLoader.h"
 #include "game/meta/economy/currency/PlayerFunds.h"
 #include "game/meta/progression/fuel/FuelDataManager.h"
+#include "game/meta/progression/offers/TimeBasedRewardConfig.h"
 #include "game/meta/progression/offers/UpsellController.h"
 #include "game/meta/progression/profile/GameStatistics.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
@@ -64,6 +67,33 @@ TEST_F(Offers, TheFreeCrateWaitsForRunsAndKeepsToItsCapPerLaunch) {
     for (int offer = 0; offer < 3; ++offer) EXPECT_TRUE(Controller().ShowFreeCrateUpsell());
     SaveManager::Instance()->SetTriedToShowRewardedAd(true);
     EXPECT_FALSE(Controller().ShowFreeCrateUpsell());
+}
+
+// The gift popup in a flow of its own, with a cover that stands for the advertisement shown over it.
+class TimedRewardPopup : public AdvertisementTest {
+protected:
+    TimedRewardPopup()
+        : AdvertisementTest(R"(<action key="TO_GIFT" view="GIFT" popup="true"/>
+  <action key="TO_COVER" view="COVER" popup="true"/><view key="GIFT" name="TimedRewardPopup"/>)",
+                            {{"COVER", "View: {}"}}) {}
+};
+
+// The advertisement's success may come while it still covers the popup; the doubling then starts once the popup is
+// back on top, and the doubled amounts are given as it closes.
+TEST_F(TimedRewardPopup, ASuccessWhileCoveredDoublesOnceThePopupIsBackOnTop) {
+    const auto config = ConfigLoader::Instance()->GetTimeBasedRewardConfig();
+    config->ExtraRewardsMultiplier = 2.0f;
+    const int reward = config->GetReward(BossDataManager::Instance()->DifficultyLevel()).SoftCurrency;
+    const int before = PlayerFunds::GetAmount<SoftCurrency>();
+    flow->TriggerAction("TO_GIFT");
+    ASSERT_TRUE(RunUntil([&] { return flow->CurrentView()->State() == View::eStateId::OPENED; }));
+    flow->TriggerAction("TO_COVER");
+    RunFor(1.0f);
+    Tavix::Advertisements::AdvertisementHelper::OnAdSuccess()();
+    flow->TriggerAction("CLOSE");
+    RunFor(10.0f);
+    EXPECT_EQ(flow->CurrentViewKey(), "HOME");
+    EXPECT_EQ(PlayerFunds::GetAmount<SoftCurrency>(), before + 2 * reward);
 }
 
 }  // namespace
