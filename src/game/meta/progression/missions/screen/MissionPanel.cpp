@@ -37,13 +37,6 @@ void ShowIfPresent(Ref<GameObject> object, bool isShown) {
     if (object) object->SetActive(isShown);
 }
 
-Routine PlayThrough(Ref<TimelineDirector> director) {
-    if (!director) co_return;
-    director->Play();
-    while (director->IsPlaying()) co_await WaitForNextFrame();
-    if (MissionPanel::END_DELAY > 0.0f) co_await WaitForSeconds(MissionPanel::END_DELAY);
-}
-
 }  // namespace
 
 ENGINE_CLASS(MissionPanel, Component);
@@ -76,6 +69,11 @@ void MissionPanel::Describe(Fields<MissionPanel>& fields) {
 }
 
 void MissionPanel::Initialize() {
+    if (!m_DelayTimer.m_OnDone.HasHandlers()) {
+        m_DelayTimer.m_OnDone.Add(this, &MissionPanel::OnDelayDone);
+        m_SkipCountdownTimer.m_OnUpdate.Add(this, &MissionPanel::ShowSkipCountdown);
+        m_SkipCountdownTimer.m_OnDone.Add(this, &MissionPanel::EndSkipCountdown);
+    }
     const auto manager = MissionDataManager::Instance();
     manager->OnMissionTimerDone.RemoveAll(this);
     manager->OnMissionTimerDone.Add(this, &MissionPanel::OnNewMissionAvailable);
@@ -151,7 +149,10 @@ void MissionPanel::OnSkipAdSuccess() {
     if (!m_TimerTitle) return;
     m_IsAnimating = true;
     m_IsSkipPending = true;
-    StartRoutine(CountDownSkip());
+    m_SkipTimerTime =
+        static_cast<float>(MissionDataManager::Instance()->TimeUntilNextMission(m_MissionIndex).TotalSeconds());
+    m_TimerTitle->UpdateText(WorldWideEvents::EventManager::FormatTime(m_SkipTimerTime));
+    m_SkipCountdownTimer.Start();
 }
 
 void MissionPanel::OnSkipAdFailure() {
@@ -160,18 +161,16 @@ void MissionPanel::OnSkipAdFailure() {
 }
 
 /// The wait runs down to nothing in a second, and then the slot has its mission.
-Routine MissionPanel::CountDownSkip() {
-    const auto manager = MissionDataManager::Instance();
-    const float secondsLeft = static_cast<float>(manager->TimeUntilNextMission(m_MissionIndex).TotalSeconds());
-    for (float elapsed = 0.0f; elapsed < SKIP_TIMER_DURATION; elapsed += Time::DeltaTime()) {
-        const float shown = secondsLeft * (1.0f - elapsed / SKIP_TIMER_DURATION);
-        m_TimerTitle->UpdateText(WorldWideEvents::EventManager::FormatTime(shown));
-        co_await WaitForNextFrame();
-    }
+void MissionPanel::ShowSkipCountdown() {
+    const float shown = m_SkipTimerTime * (1.0f - m_SkipCountdownTimer.Ratio());
+    m_TimerTitle->UpdateText(WorldWideEvents::EventManager::FormatTime(shown));
+}
+
+void MissionPanel::EndSkipCountdown() {
     m_TimerTitle->UpdateText(WorldWideEvents::EventManager::FormatTime(0.0f));
     m_IsSkipPending = false;
-    manager->SkipTimer(m_MissionIndex);
-    co_await HideAndAppear();
+    MissionDataManager::Instance()->SkipTimer(m_MissionIndex);
+    Hide();
 }
 
 void MissionPanel::OnDestroy() {
@@ -179,6 +178,14 @@ void MissionPanel::OnDestroy() {
     if (std::exchange(m_IsSkipPending, false) && !MissionDataManager::IsInstanceNull())
         MissionDataManager::Instance()->SkipTimer(m_MissionIndex);
     m_AdvertisementCallbacks.reset();
+    m_DelayTimer.m_OnDone.RemoveAll(this);
+    m_SkipCountdownTimer.m_OnUpdate.RemoveAll(this);
+    m_SkipCountdownTimer.m_OnDone.RemoveAll(this);
+}
+
+void MissionPanel::Update() {
+    m_DelayTimer.Update();
+    m_SkipCountdownTimer.Update();
 }
 
 void MissionPanel::ShowNewMission() {
@@ -221,20 +228,42 @@ void MissionPanel::CompleteMission() {
     m_OnCompleteMission();
     const Ref<NavBarUI> navBar = PersistentObjectManager::Instance()->PersistentNavBarUI();
     navBar->GetUIAudioController()->Play(UIAudioController::eAudioClipType::MISSION_COLLECT);
-    StartRoutine(HideAndAppear());
+    Hide();
 }
 
 void MissionPanel::OnNewMissionAvailable(int slot) {
     // A slot for which nothing can be found is reported every second.
     const bool isNew = MissionDataManager::Instance()->Missions().at(m_MissionIndex) != m_Mission;
-    if (slot == m_MissionIndex && isNew && IsActiveAndEnabled() && !m_IsAnimating) StartRoutine(HideAndAppear());
+    if (slot == m_MissionIndex && isNew && IsActiveAndEnabled() && !m_IsAnimating) Hide();
 }
 
-Routine MissionPanel::HideAndAppear() {
+void MissionPanel::Hide() {
     m_IsAnimating = true;
-    co_await PlayThrough(m_HideDirector);
-    ShowSlot();
-    co_await PlayThrough(m_AppearDirector);
+    if (!m_HideDirector) return FinishAnimation();
+    m_HideDirector->Play();
+    m_IsAppearing = false;
+    m_DelayTimer.Start(m_HideDirector->Duration() + END_DELAY);
+}
+
+void MissionPanel::Appear() {
+    m_IsAnimating = false;
+    Refresh();
+    m_IsAnimating = true;
+    if (!m_AppearDirector) return FinishAnimation();
+    m_AppearDirector->Play();
+    m_IsAppearing = true;
+    m_DelayTimer.Start(m_AppearDirector->Duration() + END_DELAY);
+}
+
+void MissionPanel::OnDelayDone() {
+    if (m_IsAppearing) {
+        FinishAnimation();
+    } else {
+        Appear();
+    }
+}
+
+void MissionPanel::FinishAnimation() {
     m_IsAnimating = false;
     EnableTouches();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/time/VelkarTimer.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -61,11 +62,16 @@ private:
     void ShowNewMission();
     void ShowProgress();
     void OnNewMissionAvailable(int slot);
-    Engine::Routine HideAndAppear();
+    void Update() override;
+    void Hide();
+    void Appear();
+    void FinishAnimation();
+    void OnDelayDone();
     bool IsSkipOffered() const;
     void OnSkipAdSuccess();
     void OnSkipAdFailure();
-    Engine::Routine CountDownSkip();
+    void ShowSkipCountdown();
+    void EndSkipCountdown();
 
     int m_MissionIndex = 0;
     Engine::Ref<TavixSpriteAtlasData> m_AtlasData;
@@ -95,6 +101,10 @@ private:
 
     std::shared_ptr<BaseMission> m_Mission;
     bool m_IsAnimating = false;
+    bool m_IsAppearing = false;  // the delay under way is the appear animation's, not the hide animation's
+    float m_SkipTimerTime = 0.0f;
+    VelkarTimer m_DelayTimer{1.0f};
+    VelkarTimer m_SkipCountdownTimer{SKIP_TIMER_DURATION};
     bool m_IsSkipPending = false;  // earned, and not yet given to the slot
     std::unique_ptr<Common::AdvertisementCallbacks> m_AdvertisementCallbacks;
 };
