@@ -305,6 +305,22 @@ TEST_F(Missions, ACardWithACheckmarkShowsTheProgressOfAMissionThatHidesItsCount)
     EXPECT_FALSE(count->IsActiveSelf());
 }
 
+// A slot emptied by a collection puts the last mission's icon away.
+TEST_F(Missions, AnEmptiedSlotPutsItsIconAway) {
+    PutInFirstSlot("MissionRoadTrip");
+    const auto card = Make<MissionPanel>("{extends: Prefabs/Missions/MissionCard, with: {slot: 0}}");
+    Step();
+    const auto icon = card->GetTransform()->Find("Card/Mission/Icon");
+    const auto shownLayers = [&] {
+        return std::ranges::count_if(icon->Children(),
+                                     [](const auto& layer) { return layer->GetGameObject()->IsActiveSelf(); });
+    };
+    ASSERT_GT(shownLayers(), 0);
+    const_cast<MissionDataManager::Slots&>(Manager().Missions())[0] = nullptr;
+    card->Refresh();
+    EXPECT_EQ(shownLayers(), 0);
+}
+
 using AdMissions = Tavix::Advertisements::Testing::AdvertisementTest;
 
 // A mission that asks for advertisements is dealt to a player who skips them only while advertisements can come;

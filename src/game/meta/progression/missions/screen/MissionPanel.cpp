@@ -101,6 +101,7 @@ void MissionPanel::ShowSlot() {
     m_MissionPanel->SetActive(m_Mission != nullptr);
     ShowIfPresent(m_TimerPanel, !m_Mission);
 
+    if (m_Mission != previous) ShowIcon();
     if (m_Mission) {
         if (m_Mission != previous) ShowNewMission();
         ShowProgress();
@@ -188,12 +189,17 @@ void MissionPanel::Update() {
     m_SkipCountdownTimer.Update();
 }
 
-void MissionPanel::ShowNewMission() {
+/// An empty slot has no layers, so the last mission's are put away.
+void MissionPanel::ShowIcon() {
     if (!m_AtlasData && m_IconMeshFilter && m_IconRenderer) {
         MissionsUtilities::ShowSlotIcon(m_MissionIndex, m_IconMeshFilter, m_IconRenderer);
     } else {
-        MissionsUtilities::BuildIcon(m_Mission->IconLayers(), m_IconTransform, m_AtlasData, m_Fade);
+        MissionsUtilities::BuildIcon(m_Mission ? m_Mission->IconLayers() : std::vector<std::string>{}, m_IconTransform,
+                                     m_AtlasData, m_Fade);
     }
+}
+
+void MissionPanel::ShowNewMission() {
     m_Title->UpdateText(m_Mission->Title());
     m_Description->UpdateText(m_Mission->Description());
     m_RewardAmount->UpdateText(std::to_string(m_Mission->Reward()));

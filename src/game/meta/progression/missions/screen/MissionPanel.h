@@ -59,6 +59,7 @@ private:
     void OnDestroy() override;
     void Initialize();
     void ShowSlot();
+    void ShowIcon();
     void ShowNewMission();
     void ShowProgress();
     void OnNewMissionAvailable(int slot);
