@@ -267,7 +267,11 @@ TEST_F(Flow, ACoveredScreenMovesItsVisualsAwayAndBackToWhereTheyWoke) {
     for (int i = 0; i < 2; ++i) {
         Go("ASK");
         EXPECT_EQ(visuals->LocalPosition(), Vector3(0, 4050, 0));
-        Go("CLOSE");
+        // The view reports first and moves its visuals after: the change is complete while they are still away.
+        Vector3 whenDisplayed;
+        flow->TriggerAction("CLOSE", {}, {flow, [&] { whenDisplayed = visuals->LocalPosition(); }});
+        Step(5);
+        EXPECT_EQ(whenDisplayed, Vector3(0, 4050, 0));
         EXPECT_EQ(visuals->LocalPosition(), Vector3(0, 50, 0));
     }
 }
