@@ -70,10 +70,12 @@ void View::StartOpeningSequence() {
 void View::OnViewOpened() {
     Enter(eStateId::OPENED);
     // Before the report, after which a queued action may make another view the current one.
-    if (const ViewNode* node = FlowManager::Instance()->CurrentViewNode(); node && node->TrackTelemetry) {
-        m_TelemetryContext = std::make_shared<TelemetryContext>(node->ContextName);
-        TavixTelemetry::StartContext(m_TelemetryContext);
-        TavixTelemetry::StartTimedEvent(node->ContextName);
+    if (const ViewNode* node = FlowManager::Instance()->CurrentViewNode()) {
+        m_TelemetryContext = std::make_shared<TelemetryContext>(node->ContextName, node->TrackTelemetry);
+        if (node->TrackTelemetry) {
+            TavixTelemetry::StartContext(m_TelemetryContext);
+            TavixTelemetry::StartTimedEvent(node->ContextName);
+        }
     }
     FlowManager::Instance()->OnViewOpenedOrFocusGained();
     Forward(&ViewComponent::OnViewOpened);
@@ -131,7 +133,7 @@ void View::OnViewClosed() {
     Enter(eStateId::CLOSED);
     if (!FlowManager::IsInstanceNull()) FlowManager::Instance()->OnViewClosedOrFocusLost(m_Parameters);
     Forward(&ViewComponent::OnViewClosed);
-    if (const auto context = std::exchange(m_TelemetryContext, nullptr)) {
+    if (const auto context = std::exchange(m_TelemetryContext, nullptr); context && context->TrackTelemetry()) {
         TavixTelemetry::EndTimedEvent(context->ContextName());
         TavixTelemetry::EndContext();
     }
