@@ -22,6 +22,8 @@ public:
     using OnViewDisplayed = Engine::Action<>;
     using BackButtonPressed = Engine::Action<>;
     using OrientationChanged = Engine::Action<ScreenOrientation>;
+    /// The displayed views, bottom first; the current view is the top.
+    using ViewStack = ::ViewStack;
 
     static constexpr std::string_view FLOW_ACTION_CLOSE = "CLOSE";
     static constexpr std::string_view DEFAULT_FLOW_RESOURCE_PATH = "XML/Flow";

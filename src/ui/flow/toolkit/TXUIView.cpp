@@ -15,7 +15,7 @@ void TXUIView::Describe(Fields<TXUIView>& fields) {
 }
 
 void TXUIView::Awake() {
-    SetEventSystemActive(false);
+    SetEventSystemActive(m_EventSystem, false);
     View::Awake();
 }
 
@@ -33,19 +33,19 @@ void TXUIView::OnViewLoaded(const Table& parameters) {
 
 void TXUIView::OnViewOpened() {
     View::OnViewOpened();
-    SetCanvasTouchable(true);
-    SetEventSystemActive(true);
+    SetCanvasTouchable(m_Canvas, true);
+    SetEventSystemActive(m_EventSystem, true);
 }
 
 void TXUIView::OnFocusGain() {
-    SetCanvasTouchable(true);
-    SetEventSystemActive(true);
+    SetCanvasTouchable(m_Canvas, true);
+    SetEventSystemActive(m_EventSystem, true);
     View::OnFocusGain();
 }
 
 void TXUIView::OnFocusLost() {
-    SetCanvasTouchable(false);
-    SetEventSystemActive(false);
+    SetCanvasTouchable(m_Canvas, false);
+    SetEventSystemActive(m_EventSystem, false);
     View::OnFocusLost();
 }
 
@@ -73,10 +73,10 @@ Ref<TXUIStyleResource> TXUIView::ParseStyleResource(const Value& value) {
     return style;
 }
 
-void TXUIView::SetCanvasTouchable(bool isTouchable) {
-    if (m_Canvas) m_Canvas->SetIsTouchable(isTouchable);
+void TXUIView::SetCanvasTouchable(const Ref<TXUICanvas>& canvas, bool isTouchable) {
+    if (canvas) canvas->SetIsTouchable(isTouchable);
 }
 
-void TXUIView::SetEventSystemActive(bool isActive) {
-    if (m_EventSystem) m_EventSystem->GetGameObject()->SetActive(isActive);
+void TXUIView::SetEventSystemActive(const Ref<TXUIEventSystem>& eventSystem, bool isActive) {
+    if (eventSystem) eventSystem->GetGameObject()->SetActive(isActive);
 }

@@ -24,8 +24,9 @@ public:
     template <class T>
     T GetParameterValue(std::string_view key) const;
 
-    void SetCanvasTouchable(bool isTouchable);
-    void SetEventSystemActive(bool isActive);
+    /// Both do nothing for none.
+    static void SetCanvasTouchable(const Engine::Ref<TXUICanvas>& canvas, bool isTouchable);
+    static void SetEventSystemActive(const Engine::Ref<TXUIEventSystem>& eventSystem, bool isActive);
 
 protected:
     void Awake() override;
