@@ -55,6 +55,19 @@ TEST_F(TavixAnimatedSpriteTest, APingPongThatReachesItsEndExactlyHoldsTheTurning
     EXPECT_EQ(m_Log, "0123");
 }
 
+// Thirty steps of a sixtieth at 24 frames a second add up to a rounding error short of 12 clip frames.
+TEST_F(TavixAnimatedSpriteTest, ALoopShowsTheFrameThatItsTimeHasWhollyReached) {
+    for (const bool isReversed : {false, true}) {
+        const auto sprite = Make<TavixAnimatedSprite>(
+            "{TavixAnimatedSprite: {m_AnimationData: .}, TavixSpriteAnimationData: {m_AnimationClips: "
+            "[{m_ClipName: Go, atlas: Test, frames: F, m_FPS: 24}]}}");
+        sprite->Play("Go", isReversed);
+        Step(30);
+        EXPECT_EQ(sprite->CurrentSprite(), isReversed ? "F_03" : "F_00");
+        DestroyImmediate(sprite->GetGameObject());
+    }
+}
+
 TEST_F(TavixAnimatedSpriteTest, AClipStartedByTheCompletionCallbackPlays) {
     const auto sprite = MakeSprite("ONCE");
     sprite->Play("Nope");

@@ -70,8 +70,8 @@ int TavixSpriteAnimationBehaviour::FrameCount() const {
     return m_CurrentClip->FrameCount();
 }
 
-int TavixSpriteAnimationBehaviour::WrappedFrame() const {
+int TavixSpriteAnimationBehaviour::WrappedFrame(float slack) const {
     if (FrameCount() == 0) throw InvalidOperation("A sprite clip without frames cannot be played.");
-    const int frame = Mathf::ToInt(m_ClipTime) % FrameCount();
+    const int frame = Mathf::ToInt(m_ClipTime + slack) % FrameCount();
     return IsGoingBackward() ? FrameCount() - 1 - frame : frame;
 }

@@ -37,8 +37,8 @@ protected:
     virtual bool IsGoingBackward() const { return m_IsReversed; }
 
     int FrameCount() const;
-    /// The frame at the clip time, wrapped around and counted from the end when going backward.
-    int WrappedFrame() const;
+    /// The frame at the clip time (plus the slack), wrapped around and counted from the end when going backward.
+    int WrappedFrame(float slack = 0.0f) const;
 
     Engine::Ref<TavixAnimatedSprite> m_AnimatedSprite;
     std::shared_ptr<const TavixSpriteAnimationClip> m_CurrentClip;

@@ -8,7 +8,10 @@ public:
         : TavixSpriteAnimationBehaviour(sprite, "LOOP") {}
 
 private:
-    int GetNextFrame(bool& animCompleted) override { return WrappedFrame(); }
+    // Frame times that add up to a whole number of frames may fall a rounding error short of it.
+    int GetNextFrame(bool& animCompleted) override { return WrappedFrame(CLIP_TIME_ROUNDING); }
+
+    static constexpr float CLIP_TIME_ROUNDING = 1e-3f;
 };
 
 class TavixSpriteAnimationBehaviourPlayOnce final : public TavixSpriteAnimationBehaviour {
