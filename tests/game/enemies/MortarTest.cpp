@@ -125,6 +125,21 @@ TEST_F(MortarTest, AShellStoppedInFlightIsLeftAsItsNextShotStarts) {
     EXPECT_FALSE(m_Shell->GetGameObject()->IsActiveSelf());
 }
 
+// Depth is the order of drawing: a shell in the air stays in front of the hero and the traffic that it flies over
+// (hero -5, traffic -8), at the crosshair's depth, from a cannon at any depth.
+TEST_F(MortarTest, AShellInTheAirIsDrawnInFrontOfTheCarsBelowIt) {
+    const Ref<Transform> cannon = GameObject::Create()->GetTransform();
+    cannon->SetPosition({0.0f, -10.0f, -8.0f});
+    m_Target->SetPosition({3.0f, 4.0f, 0.0f});
+    m_Shell->StartShot(std::make_unique<FixedTargetAimingStrategy>(m_Target, 6.0f), 1.0f, cannon, 0.0f, {});
+    const auto depth = [this](const char* name) { return m_Shell->GetTransform()->Find(name)->Position().z; };
+    for (const int frames : {1, 44, 44}) {
+        Fly(frames);
+        EXPECT_FLOAT_EQ(depth("Shadow"), depth("Crosshair"));
+        EXPECT_LT(depth("Shadow"), -8.0f);
+    }
+}
+
 // Off screen and at a revive in the same frame: the pool must get the crater back once, or it would hand it out twice.
 TEST_F(MortarTest, ACraterDeactivatedTwiceIsHandedBackOnce) {
     const auto crater = Instantiate(Resources::Load<MortarCrater>("Prefabs/GameEntities/Enemies/Mortar/MortarCrater"));

@@ -74,6 +74,7 @@ void MortarShot::StartShot(std::unique_ptr<IAimingStrategy> aimingStrategy, floa
 void MortarShot::BeginAiming(float aimTime) {
     m_DelayID = -1;
     GetGameObject()->SetActive(true);
+    // Depth orders the picture: the whole flight stays at the crosshair's, in front of the cars it passes over.
     const float depth = m_CrosshairAnchor->Position().z;
     m_ShotOrigin->SetPosition(Vectors::WithZ(m_CanonTransform->Position(), depth));
     m_ShotDestination->SetPosition(Vectors::WithZ(m_AimingStrategy->GetUpdatedPosition(AimPosition(), aimTime), depth));
