@@ -2,7 +2,9 @@
 #include "engine/physics/ContactListener2D.h"
 #include "engine/scene/Instantiate.h"
 #include "game/enemies/common/EnemyConfig.h"
+#include "game/enemies/common/RammerWarning.h"
 #include "game/enemies/rammers/EnemyRammer.h"
+#include "game/enemies/rammers/RammerCoordinator.h"
 #include "game/foundation/collision/ICollisionHandler.h"
 #include "support/EngineTest.h"
 
@@ -11,7 +13,9 @@ namespace {
 using namespace Engine;
 using TavixStudios::Velkar::Enemy::EnemyConfig;
 using TavixStudios::Velkar::Enemy::EnemyRammer;
+using TavixStudios::Velkar::Enemy::RammerCoordinator;
 using enum EnemyRammer::eAttackState;
+using TavixStudios::Velkar::GameScene::RammerWarning;
 
 /// What the rammer sees of the hero's rear bumper.
 class HeroRear final : public ICollisionHandler {
@@ -42,6 +46,28 @@ TEST_F(RammerTest, TheHerosRearSendsALiveCarBackButNotAWreck) {
     rammer->ForceRemove();
     rammer->DoCollisionEnterNoDamage(m_Rear, m_Contact);
     EXPECT_EQ(rammer->State(), DEAD);
+}
+
+// A car sent back mid-warning takes its warning down with it: the chevrons must not point at a run that never comes.
+TEST_F(RammerTest, ACarSentBackDuringItsWarningStopsWarning) {
+    const auto rammer = Spawn();
+    rammer->ChangeState(WARNING);
+    const auto chevrons = rammer->GetComponentInChildren<RammerWarning>(Search::IncludeInactive);
+    ASSERT_TRUE(chevrons->GetGameObject()->IsActiveSelf());
+    rammer->DoCollisionEnterNoDamage(m_Rear, m_Contact);
+    EXPECT_EQ(rammer->State(), RETURNING);
+    EXPECT_FALSE(chevrons->GetGameObject()->IsActiveSelf());
+}
+
+TEST_F(RammerTest, CarsSortByTheirPlaceAcrossTheRoad) {
+    const auto left = Spawn();
+    const auto right = Spawn();
+    left->GetTransform()->SetPosition({-3.0f, 0.0f, 0.0f});
+    right->GetTransform()->SetPosition({1.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(RammerCoordinator::SortByXPosition(left, right));
+    EXPECT_FALSE(RammerCoordinator::SortByXPosition(right, left));
+    EXPECT_TRUE(RammerCoordinator::SortByDistanceToRoadCenter(right, left));
+    EXPECT_FALSE(RammerCoordinator::SortByDistanceToRoadCenter(left, right));
 }
 
 // Two cars on one spot: each way out is as short as the other, and the car moves ahead and to the left.

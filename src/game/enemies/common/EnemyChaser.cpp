@@ -21,8 +21,6 @@ ENGINE_CLASS(EnemyChaser, Engine::Component);
 
 namespace {
 
-constexpr float MAX_ANGLE = 25.0f;
-constexpr float MAX_DEGREES_PER_SECOND = 200.0f;
 constexpr float MIN_STEERING_SPEED = 2.0f;  // so that it can pull away from a straight line at once
 
 }  // namespace

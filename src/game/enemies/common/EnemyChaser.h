@@ -31,6 +31,8 @@ public:
     static constexpr float DEFAULT_TARGET_EASING_DISTANCE_Y = 1.0f;
     static constexpr float DEFAULT_ACCELERATION_TIME = 0.5f;
     static constexpr float DEFAULT_STEERING_MULTIPLIER_X = 10.0f;
+    static constexpr float MAX_ANGLE = 25.0f;                // degrees of lean at full sideways speed
+    static constexpr float MAX_DEGREES_PER_SECOND = 200.0f;  // of the lean
 
     static void Describe(Engine::Fields<EnemyChaser>& fields);
 

@@ -43,29 +43,14 @@ namespace {
 
 using enum EnemyRammer::eAttackState;
 
-constexpr std::string_view WARNING_SPARKS_PARTICLE_KEY = "Particles/LoopingSparks";
-constexpr float MIN_SPARKS_RATIO = 0.2f;
-constexpr float DEATH_PARTICLE_DELAY = 0.125f;
 constexpr float EFFECT_DEPTH = 0.1f;  // just under the car
 constexpr int DEFAULT_DAMAGE_TO_PLAYER = 20;
-
-constexpr float AVOIDANCE_MAX_LOOKAHEAD_TIME = 0.5f;
-constexpr float AVOIDANCE_TIME_INCREMENT = 0.05f;
 
 constexpr float FULL_KNOCK_BACK_SPEED = 100.0f;
 constexpr float FULL_KNOCK_BACK_FORCE = 2000.0f;  // for each unit of the hero's mass
 constexpr float KNOCK_BACK_LEFT_AFTER_A_SECOND = 0.02f;
 
-constexpr float INTRO_START_SPEED = 0.7f;          // of the hero's
-constexpr float INTRO_MAX_DRIFT_FRICTION = 0.01f;  // the speed left after a second of sliding sideways
-constexpr float INTRO_MAX_ROTATION_SPEED = 3.0f;   // radians per second
 constexpr float INTRO_REST_DISTANCE = 1.0f;
-
-constexpr float RAMMER_CLIFF_JUMP_DURATION = 0.25f;
-constexpr float RAMMER_CLIFF_FALLING_DURATION = 0.65f;
-constexpr float RAMMER_CLIFF_JUMP_SCALE = 1.05f;
-constexpr float RAMMER_CLIFF_MIN_ROTATION = 5.0f;
-constexpr float RAMMER_CLIFF_MAX_ROTATION = 15.0f;
 
 /// The shorter of the two moves that part two overlapping spans; the second on a tie.
 float ShorterMove(float first, float second) {

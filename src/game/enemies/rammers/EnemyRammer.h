@@ -44,6 +44,20 @@ public:
     /// In place of a time or a chance: the one from the configuration.
     static constexpr float CONFIGURED = -1.0f;
 
+    static constexpr std::string_view WARNING_SPARKS_PARTICLE_KEY = "Particles/LoopingSparks";
+    static constexpr float MIN_SPARKS_RATIO = 0.2f;
+    static constexpr float DEATH_PARTICLE_DELAY = 0.125f;
+    static constexpr float AVOIDANCE_MAX_LOOKAHEAD_TIME = 0.5f;
+    static constexpr float AVOIDANCE_TIME_INCREMENT = 0.05f;
+    static constexpr float INTRO_START_SPEED = 0.7f;          // of the hero's
+    static constexpr float INTRO_MAX_DRIFT_FRICTION = 0.01f;  // the speed left after a second of sliding sideways
+    static constexpr float INTRO_MAX_ROTATION_SPEED = 3.0f;   // radians per second
+    static constexpr float RAMMER_CLIFF_JUMP_DURATION = 0.25f;
+    static constexpr float RAMMER_CLIFF_FALLING_DURATION = 0.65f;
+    static constexpr float RAMMER_CLIFF_JUMP_SCALE = 1.05f;
+    static constexpr float RAMMER_CLIFF_MIN_ROTATION = 5.0f;
+    static constexpr float RAMMER_CLIFF_MAX_ROTATION = 15.0f;
+
     static void Describe(Engine::Fields<EnemyRammer>& fields);
 
     eAttackState State() const { return m_State; }

@@ -285,9 +285,9 @@ void RammerCoordinator::QueueAttackers() {
     }
 
     const float playerX = GetPlayerCar()->GetTransform()->Position().x;
-    const auto distanceToPlayer = [playerX](const Ref<EnemyRammer>& unit) { return std::abs(XOf(unit) - playerX); };
-    const Ref<EnemyRammer> nearest = std::ranges::min(candidates, {}, distanceToPlayer);
-    if (distanceToPlayer(nearest) > AttackThresholdX()) return;
+    const Ref<EnemyRammer> nearest = std::ranges::min(
+        candidates, [this](const auto& first, const auto& second) { return SortByDistanceToPlayer(first, second); });
+    if (std::abs(XOf(nearest) - playerX) > AttackThresholdX()) return;
 
     if (!m_IsOnboarding || m_ActiveUnits.size() == 1 || candidates.size() == RammerOnboarding::LESSON_UNITS) {
         nearest->ChangeState(CHARGING_UP, m_Config->AttackChargeTime(),
@@ -296,8 +296,21 @@ void RammerCoordinator::QueueAttackers() {
     m_AttackIntervalTimer.Start(m_Config->AttackInterval());
 }
 
+bool RammerCoordinator::SortByXPosition(const Ref<EnemyRammer>& first, const Ref<EnemyRammer>& second) {
+    return XOf(first) < XOf(second);
+}
+
+bool RammerCoordinator::SortByDistanceToPlayer(const Ref<EnemyRammer>& first, const Ref<EnemyRammer>& second) {
+    const float playerX = GetPlayerCar()->GetTransform()->Position().x;
+    return std::abs(XOf(first) - playerX) < std::abs(XOf(second) - playerX);
+}
+
+bool RammerCoordinator::SortByDistanceToRoadCenter(const Ref<EnemyRammer>& first, const Ref<EnemyRammer>& second) {
+    return std::abs(XOf(first)) < std::abs(XOf(second));
+}
+
 void RammerCoordinator::SetRammerTargets() {
-    std::ranges::stable_sort(m_ActiveUnits, {}, XOf);
+    std::ranges::stable_sort(m_ActiveUnits, SortByXPosition);
     const float playerX = GetPlayerCar()->GetTransform()->Position().x;
 
     for (size_t index = 0; index < m_ActiveUnits.size(); ++index) {

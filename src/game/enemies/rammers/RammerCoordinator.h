@@ -46,6 +46,12 @@ public:
     const Rammers& CurrentDeadUnits() const { return m_DeadUnits; }
     eChaseState CurrentRammerState() const { return m_Onboarding.CurrentRammerState(); }
 
+    /// Orders of cars: by X, by sideways distance to the hero, by distance to the road's centre line.
+    static bool SortByXPosition(const Engine::Ref<EnemyRammer>& first, const Engine::Ref<EnemyRammer>& second);
+    bool SortByDistanceToPlayer(const Engine::Ref<EnemyRammer>& first, const Engine::Ref<EnemyRammer>& second);
+    static bool SortByDistanceToRoadCenter(const Engine::Ref<EnemyRammer>& first,
+                                           const Engine::Ref<EnemyRammer>& second);
+
     void OnUnitHit(Engine::Ref<EnemyRammer> unit);
     void OnUnitDeath(Engine::Ref<EnemyRammer> unit, bool addScore);
     void OnUnitAttackComplete(Engine::Ref<EnemyRammer> unit);
