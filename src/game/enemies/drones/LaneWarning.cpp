@@ -29,8 +29,9 @@ void LaneWarning::PlayAnimation(const std::string& animationName, const std::str
         Detavix::LogError("Animator is null!");
         return;
     }
-    if (!animationName.empty()) m_Animator->Play(animationName, {.wrapMode = WrapMode::Once});
-    m_Animator->Play(nextIdle, {.queue = !animationName.empty(), .wrapMode = WrapMode::Loop});
+    if (animationName.empty()) return m_Animator->Play(nextIdle, IDLE_PARAMETERS);
+    m_Animator->Play(animationName, {.wrapMode = WrapMode::Once});
+    m_Animator->Play(nextIdle, NEXT_IDLE_PARAMETERS);
 }
 
 }  // namespace TavixStudios::Velkar::Common

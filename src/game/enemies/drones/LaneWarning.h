@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/animation/AnimationParameters.h"
 #include "engine/scene/Component.h"
 
 namespace TavixStudios::TavixAnimations {
@@ -17,6 +18,12 @@ public:
         static constexpr const char* IDLE_OFF = "Idle_Off";
         static constexpr const char* CLOSE = "Closing";
     };
+
+    /// The idle at once, and the idle after an opening or a closing.
+    static inline const TavixAnimations::AnimationParameters IDLE_PARAMETERS{.wrapMode =
+                                                                                 TavixAnimations::WrapMode::Loop};
+    static inline const TavixAnimations::AnimationParameters NEXT_IDLE_PARAMETERS{
+        .queue = true, .wrapMode = TavixAnimations::WrapMode::Loop};
 
     static void Describe(Engine::Fields<LaneWarning>& fields);
 

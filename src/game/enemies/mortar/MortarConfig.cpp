@@ -24,22 +24,22 @@ void ReadList(const Table& table, std::string_view key, std::vector<Vector2>& ra
 
 MortarValues MortarConfig::Parse(const Table& table) {
     MortarValues values;
-    values.MinShotPatterns =
-        TavixStudios::Extensions::HashtableExtensions::GetValue(table, "MinShotPatterns", values.MinShotPatterns);
-    ReadList(table, "DifficultyWeights", values.DifficultyWeights);
-    ReadList(table, "NumCarTargetShots", values.NumCarTargetShots);
-    ReadList(table, "AimSpeeds", values.AimSpeeds);
-    ReadList(table, "AimTimeRange", values.AimTimeRange);
-    ReadList(table, "ShotIntervalRange", values.ShotIntervalRange);
-    ReadList(table, "RandomSpeedRange", values.RandomSpeedRange);
-    ReadList(table, "ContinuousFireAimTime", values.ContinuousFireAimTimes);
-    ReadList(table, "MissileDamage", values.MissileDamage);
-    ReadList(table, "MissileSpeed", values.MissileSpeed);
-    ReadList(table, "MissileDelay", values.MissileDelay);
-    ReadList(table, "NumMissiles", values.NumMissiles);
-    ReadList(table, "LaserDamage", values.LaserDamage);
-    ReadList(table, "LaserDuration", values.LaserDuration);
-    ReadList(table, "Health", values.Health);
+    values.MinShotPatterns = TavixStudios::Extensions::HashtableExtensions::GetValue(
+        table, SerializationKeys::MinShotPatterns, values.MinShotPatterns);
+    ReadList(table, SerializationKeys::DifficultyWeights, values.DifficultyWeights);
+    ReadList(table, SerializationKeys::NumCarTargetShots, values.NumCarTargetShots);
+    ReadList(table, SerializationKeys::AimSpeeds, values.AimSpeeds);
+    ReadList(table, SerializationKeys::AimTimeRange, values.AimTimeRange);
+    ReadList(table, SerializationKeys::ShotIntervalRange, values.ShotIntervalRange);
+    ReadList(table, SerializationKeys::RandomSpeedRange, values.RandomSpeedRange);
+    ReadList(table, SerializationKeys::ContinuousFireAimTime, values.ContinuousFireAimTimes);
+    ReadList(table, SerializationKeys::MissileDamage, values.MissileDamage);
+    ReadList(table, SerializationKeys::MissileSpeed, values.MissileSpeed);
+    ReadList(table, SerializationKeys::MissileDelay, values.MissileDelay);
+    ReadList(table, SerializationKeys::NumMissiles, values.NumMissiles);
+    ReadList(table, SerializationKeys::LaserDamage, values.LaserDamage);
+    ReadList(table, SerializationKeys::LaserDuration, values.LaserDuration);
+    ReadList(table, SerializationKeys::Health, values.Health);
     return values;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -32,6 +34,26 @@ struct MortarValues {
 class MortarConfig final : public TavixStudios::Configurations::Filtering::FilterableConfiguration,
                            public MortarValues {
 public:
+    /// The document's name and keys.
+    struct SerializationKeys {
+        static constexpr std::string_view FILENAME = "MortarConfig";
+        static constexpr std::string_view DifficultyWeights = "DifficultyWeights";
+        static constexpr std::string_view MinShotPatterns = "MinShotPatterns";
+        static constexpr std::string_view NumCarTargetShots = "NumCarTargetShots";
+        static constexpr std::string_view AimSpeeds = "AimSpeeds";
+        static constexpr std::string_view AimTimeRange = "AimTimeRange";
+        static constexpr std::string_view ShotIntervalRange = "ShotIntervalRange";
+        static constexpr std::string_view RandomSpeedRange = "RandomSpeedRange";
+        static constexpr std::string_view ContinuousFireAimTime = "ContinuousFireAimTime";
+        static constexpr std::string_view MissileDamage = "MissileDamage";
+        static constexpr std::string_view MissileSpeed = "MissileSpeed";
+        static constexpr std::string_view MissileDelay = "MissileDelay";
+        static constexpr std::string_view NumMissiles = "NumMissiles";
+        static constexpr std::string_view LaserDamage = "LaserDamage";
+        static constexpr std::string_view LaserDuration = "LaserDuration";
+        static constexpr std::string_view Health = "Health";
+    };
+
     /// The last entry serves all higher levels.
     template <class T>
     static T AtLevel(const std::vector<T>& list, int level) {
@@ -41,7 +63,7 @@ public:
     /// Throws on a value of the wrong kind.
     static MortarValues Parse(const Engine::Table& table);
 
-    std::string Key() const override { return "MortarConfig"; }
+    std::string Key() const override { return std::string(SerializationKeys::FILENAME); }
 
 private:
     void LoadFromJsonFile(const TavixStudios::JsonUtilities::JSONFile& document) override;
