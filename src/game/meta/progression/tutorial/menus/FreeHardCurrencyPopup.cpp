@@ -27,6 +27,7 @@ public:
 private:
     void OnViewOpened() override;
     void StartClosingSequence() override;
+    void OnDestroy() override;
     void GiveHardCurrency();
 
     Ref<UIButton> m_CollectButton;
@@ -68,10 +69,8 @@ void FreeHardCurrencyPopup::OnViewOpened() {
 }
 
 void FreeHardCurrencyPopup::GiveHardCurrency() {
-    // One close only: a second would close the screen beneath.
     m_CollectButton->SetEnabled(false);
     m_OutOfBoundButton->SetEnabled(false);
-    FlowManager::Instance()->SetOnBackButtonPressed(nullptr);
     const auto saves = SaveManager::Instance();
     if (!saves->FTUXhasReceivedSecondCharCurrency()) {
         PlayerFunds::GiveCurrency<HardCurrency>("FreeHardCurrencyPopup",
@@ -85,8 +84,18 @@ void FreeHardCurrencyPopup::GiveHardCurrency() {
 void FreeHardCurrencyPopup::StartClosingSequence() {
     m_CollectButton->SetEnabled(false);
     m_OutOfBoundButton->SetEnabled(false);
-    FlowManager::Instance()->SetOnBackButtonPressed(nullptr);
     DelayCall::BySeconds(SUCCESS_CLOSE_DELAY, {this, [this] { BaseUpsellPopupView::StartClosingSequence(); }});
+}
+
+void FreeHardCurrencyPopup::OnDestroy() {
+    BaseUpsellPopupView::OnDestroy();
+    const Action<> collect{this, &FreeHardCurrencyPopup::GiveHardCurrency};
+    if (m_CollectButton) m_CollectButton->ButtonFiredResponse.Remove(collect);
+    if (m_OutOfBoundButton) m_OutOfBoundButton->ButtonFiredResponse.Remove(collect);
+    // Only its own: the screen beneath may have taken the back key by now.
+    if (!FlowManager::IsInstanceNull() && FlowManager::Instance()->OnBackButtonPressed() == collect) {
+        FlowManager::Instance()->SetOnBackButtonPressed(nullptr);
+    }
 }
 
 }  // namespace TavixStudios::Velkar
