@@ -174,6 +174,16 @@ TEST_P(Scrolling, FindsItsContainersByPlaceAndTakesNewOnes) {
     EXPECT_EQ(list->ItemContainers()[0]->GetGameObject()->Layer(), 0);
 }
 
+// Snapped near the end of a loop, the list starts at the begin point with that entry and wraps, whatever the axis.
+TEST_P(Scrolling, ASnapNearTheEndOfALoopShowsTheEntriesFromThereOn) {
+    MakeList("m_IsLoopable: true, m_SnapItems: false");
+    list->SnapToItem("g");
+    std::string shown;
+    for (const auto& container : list->ItemContainers()) shown += container->m_ItemId;
+    EXPECT_EQ(shown, "ghiab");
+    EXPECT_NEAR(PlaceOf("g"), -300 + 50 + 75, 0.1);
+}
+
 // A relayout leaves the containers where it put them until something moves them.
 TEST_P(Scrolling, AScrollAfterARelayoutStartsFromWhereTheListIs) {
     MakeList("m_SnapItems: true, m_FirstItemAtBegin: false");

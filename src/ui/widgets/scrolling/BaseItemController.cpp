@@ -86,7 +86,15 @@ void BaseItemController::InitContainers(int startItemIndex, bool isSnapping) {
 }
 
 void BaseItemController::ClearScrollController() {
-    for (const Ref<ItemContainer>& container : m_ItemContainers) RemoveScrollDataItem(*container);
+    // Every display object goes back under its entry, hidden, whether a container showed it or not.
+    if (m_ScrollData) {
+        for (const Entry& entry : m_ScrollData->ComponentList()) {
+            if (!entry || !entry->m_ToBeDisplayed) continue;
+            entry->m_ToBeDisplayed->GetTransform()->SetParent(entry->GetTransform(), Keep::Local);
+            entry->m_ToBeDisplayed->SetActive(false);
+        }
+    }
+    for (const Ref<ItemContainer>& container : m_ItemContainers) UpdateItemContainerData(*container, nullptr);
 }
 
 void BaseItemController::EnableItemContainers(bool isEnabled) {

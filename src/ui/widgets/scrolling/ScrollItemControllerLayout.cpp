@@ -155,14 +155,19 @@ void ScrollItemController::CenterItemContainers(int startingIndex) {
     const ScrollAxis axis = Axis();
     const ItemContainer& container = *m_ItemContainers[GetItemContainerIndex(startingIndex)];
     const float place = axis.Forward(container.GetTransform()->Position());
-    const auto shiftTo = [&](float target) {
-        m_ScrollBehaviour->Move(axis.With(Vectors::Zero, axis.Sign() * (target - place)), target < place);
+    const auto shiftTo = [&](float target, bool upwards) {
+        m_ScrollBehaviour->Move(axis.With(Vectors::Zero, axis.Sign() * (target - place)), upwards);
     };
     if (!m_FirstItemAtBegin) {
-        shiftTo(axis.Forward(CenterPoint()->Position()));
+        // Up or left onto the centre is an upward move, and so is no move at all in a column; in a row, no move
+        // counts as downward. The direction decides which side recycles.
+        const float target = axis.Forward(CenterPoint()->Position());
+        shiftTo(target, axis.isVertical ? target <= place : target < place);
     } else if (EntryCount() - startingIndex < ContainerCount()) {
-        shiftTo(axis.Forward(m_BeginClippingPoint->Position()) + m_PaddingPerItem +
-                axis.Of(container.GetBounds().extents));
+        // The tail of the list is pulled back towards the begin point, and the limits stop it at the end.
+        shiftTo(
+            axis.Forward(m_BeginClippingPoint->Position()) + m_PaddingPerItem + axis.Of(container.GetBounds().extents),
+            true);
     }
     m_ScrollBehaviour->ResetScrollState();
 }
