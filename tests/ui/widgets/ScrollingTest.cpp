@@ -5,6 +5,7 @@
 #include "support/EngineTest.h"
 #include "ui/widgets/scrolling/ItemManager.h"
 #include "ui/widgets/scrolling/ScrollItemController.h"
+#include "ui/widgets/scrolling/ScrollTouchController.h"
 
 using namespace Engine;
 
@@ -22,7 +23,7 @@ ENGINE_CLASS(TapRecorder, ItemManager);
 /// Nine entries, "a" to "i", 150 long and 50 apart, in five containers on a strip of 600. Both axes behave alike.
 class Scrolling : public EngineTest, public testing::WithParamInterface<bool> {
 protected:
-    void MakeList(const std::string& settings) {
+    void MakeList(const std::string& settings, const std::string& touchSettings = "") {
         TouchManager::Instance()->AddCamera(CameraManager::Instance()->GUICamera());
         std::string yaml = fmt::format(R"(
 layer: UI
@@ -32,12 +33,12 @@ ScrollItemController: {{m_InitialScrollData: ./Data, m_BeginClippingPoint: ./Beg
 children:
   Begin: {{position: {}}}
   End: {{position: {}}}
-  Touch: {{position: [0, 0, -5], BoxCollider: {{size: [700, 700, 1]}}, ScrollTouchController: {{m_ScrollItemController: ..}}}}
+  Touch: {{position: [0, 0, -5], BoxCollider: {{size: [700, 700, 1]}}, ScrollTouchController: {{m_ScrollItemController: .., {}}}}}
   Data:
     ScrollData: {{}}
     children:)",
                                        GetParam(), settings, GetParam() ? "[0, 300]" : "[-300, 0]",
-                                       GetParam() ? "[0, -300]" : "[300, 0]");
+                                       GetParam() ? "[0, -300]" : "[300, 0]", touchSettings);
         for (char id = 'a'; id <= 'i'; ++id) {
             yaml += fmt::format(R"(
       {0}:
@@ -172,6 +173,37 @@ TEST_P(Scrolling, FindsItsContainersByPlaceAndTakesNewOnes) {
 
     list->SetLayerMask("Default");
     EXPECT_EQ(list->ItemContainers()[0]->GetGameObject()->Layer(), 0);
+}
+
+// The drag point runs ahead of a finger by the touch factor; a finger that slides off sideways moves the list once
+// more, and then no longer.
+TEST_P(Scrolling, TheDragPointFollowsTheFingerByItsFactorUntilItSlidesOffSideways) {
+    MakeList("m_SnapItems: false", "m_TouchFactor: 2");
+    const Ref<ScrollTouchController> touch =
+        list->GetTransform()->Find("Touch")->GetGameObject()->GetComponent<ScrollTouchController>();
+    const Vector3 rest = touch->GetTransform()->Position();
+    const ScrollAxis axis = list->Axis();
+    const auto screen = [&](float forward, float cross) {
+        Vector3 point = axis.With({}, axis.Sign() * forward);
+        point[axis.CrossIndex()] = cross;
+        return CameraManager::Instance()->GUICamera()->WorldToScreenPoint(point);
+    };
+    InputFeed::Current().FingerDown(0, screen(0, 0));
+    Step();
+    InputFeed::Current().FingerMove(0, screen(-60, 0));
+    Step();
+    EXPECT_NEAR(axis.Forward(touch->DragPositionOffSet() - rest), -120, 0.1);
+    EXPECT_EQ(touch->TouchSubState(), ScrollTouchController::TouchSubStates::TouchScroll);
+    InputFeed::Current().FingerMove(0, screen(-750, 370));  // off the side, yet within the drag angle
+    Step();
+    EXPECT_EQ(touch->TouchSubState(), ScrollTouchController::TouchSubStates::TouchOutside);
+    EXPECT_NEAR(PlaceOf("i"), 300 - 50 - 75, 0.1);  // that last move took it to its end
+    InputFeed::Current().FingerMove(0, screen(-700, 370));
+    Step();
+    EXPECT_NEAR(PlaceOf("i"), 300 - 50 - 75, 0.1);
+    InputFeed::Current().FingerUp(0, screen(-700, 370));
+    RunFor(1);
+    EXPECT_NEAR(PlaceOf("i"), 300 - 50 - 75, 0.1);
 }
 
 // Snapped near the end of a loop, the list starts at the begin point with that entry and wraps, whatever the axis.

@@ -54,7 +54,9 @@ bool ScrollTouchController::OnTouchBegan(const TouchEvent& touch) {
     m_TouchState = TouchStates::TouchStart;
     m_TouchSubState = TouchSubStates::TouchFail;
     m_LastTouchedPosition = WorldPointOf(touch);
-    m_DragPositionOffset = m_RestPosition = GetTransform()->Position();
+    m_DragPositionOffset = GetTransform()->Position();
+    m_ScreenPoint = m_AssignedCamera->WorldToScreenPoint(m_DragPositionOffset);
+    m_OffSet = m_DragPositionOffset - m_AssignedCamera->ScreenToWorldPoint(Vector3(touch.position, m_ScreenPoint.z));
     return list->OnTouchStart(*this);
 }
 
@@ -66,8 +68,13 @@ void ScrollTouchController::OnTouchMoved(const TouchEvent& touch) {
         return list->OnTouchMoved(*this);
     }
 
+    if (!m_AssignedCamera) return;
     const Vector3 travel = Vectors::WithZ(WorldPointOf(touch) - m_LastTouchedPosition, 0.0f);
-    m_DragPositionOffset = m_RestPosition + travel * m_TouchFactor;
+    // Where this object would be had it followed the finger since touch-down, at its own depth.
+    const Vector3 atDepth = m_AssignedCamera->ScreenToWorldPoint(Vector3(touch.position, m_ScreenPoint.z));
+    m_DragPositionOffset =
+        Vectors::WithZ(m_LastTouchedPosition + (atDepth - m_LastTouchedPosition) * m_TouchFactor + m_OffSet,
+                       GetTransform()->Position().z);
     if (m_TouchSubState == TouchSubStates::TouchOutside) return;
 
     const ScrollAxis axis = list->Axis();

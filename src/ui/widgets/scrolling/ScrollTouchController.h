@@ -53,7 +53,8 @@ private:
 
     std::optional<TouchableComponent> m_TouchComponent;
     Engine::Vector3 m_LastTouchedPosition;  // where the finger landed
-    Engine::Vector3 m_RestPosition;         // where this object was then
+    Engine::Vector3 m_OffSet;               // this object less the finger's point at its depth, at touch-down
+    Engine::Vector3 m_ScreenPoint;          // this object on the screen at touch-down; its depth is kept
     Engine::Vector3 m_DragPositionOffset;
     TouchStates m_TouchState = TouchStates::TouchStart;
     TouchSubStates m_TouchSubState = TouchSubStates::TouchFail;
