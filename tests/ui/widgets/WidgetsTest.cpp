@@ -157,6 +157,12 @@ TEST_F(Widgets, ABoundedTextFitsItsBoxAtAnyScaleAndGrowsBack) {
         mesh->SetText("OK");
         Step();
         EXPECT_EQ(mesh->CharacterSize(), 32.0f);
+
+        // A shorter text given after a long one is fitted from the full size again.
+        label->UpdateText("Prüfe deine Verbindung und versuche es noch einmal, bitte.");
+        EXPECT_LT(mesh->CharacterSize(), 32.0f);
+        label->UpdateText("OK");
+        EXPECT_EQ(mesh->CharacterSize(), 32.0f);
     }
 }
 
