@@ -30,7 +30,9 @@ public:
     void SetMaxAlpha(float alpha) { m_MaxAlpha = alpha; }
     float DisabledAlpha() const { return m_DisabledAlpha; }
     void SetDisabledAlpha(float alpha) { m_DisabledAlpha = alpha; }
+    bool UseDisableAlphaOnDisabled() const { return m_UseDisableAlphaOnDisabled; }
     void SetUseDisableAlphaOnDisabled(bool uses) { m_UseDisableAlphaOnDisabled = uses; }
+    bool UseSharedMaterial() const { return m_UseSharedMaterial; }
     void SetUseSharedMaterial(bool uses) { m_UseSharedMaterial = uses; }
 
     /// An alpha outside 0..1 is ignored.
