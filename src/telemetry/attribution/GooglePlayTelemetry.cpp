@@ -174,7 +174,7 @@ void GooglePlayTelemetry::LogInstallReferrerDetails() {
 void GooglePlayTelemetry::OnInstallReferrerDetailsReceived(const GooglePlayInstallReferrerDetails& details) {
     TavixTelemetry::LogEvent(
         "InstallReferral",
-        {{"InstallBeginTimestampSeconds", std::to_string(details.m_InstallBeginTimestampSeconds)},
-         {"InstallReferrer", details.m_InstallReferrer},
-         {"ReferrerClickTimestampSeconds", std::to_string(details.m_ReferrerClickTimestampSeconds)}});
+        {{"InstallBeginTimestampSeconds", std::to_string(details.InstallBeginTimestampSeconds())},
+         {"InstallReferrer", details.InstallReferrer()},
+         {"ReferrerClickTimestampSeconds", std::to_string(details.ReferrerClickTimestampSeconds())}});
 }

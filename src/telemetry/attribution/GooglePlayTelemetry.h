@@ -13,6 +13,11 @@ struct GooglePlayInstallReferrerDetails {
     std::string m_InstallReferrer;
     std::int64_t m_ReferrerClickTimestampSeconds = 0;
 
+    bool GooglePlayInstant() const { return m_GooglePlayInstant; }
+    std::int64_t InstallBeginTimestampSeconds() const { return m_InstallBeginTimestampSeconds; }
+    const std::string& InstallReferrer() const { return m_InstallReferrer; }
+    std::int64_t ReferrerClickTimestampSeconds() const { return m_ReferrerClickTimestampSeconds; }
+
     /// None for JSON that does not parse or does not hold an object of these members (matched ignoring case).
     static std::optional<GooglePlayInstallReferrerDetails> FromJson(std::string_view json);
     std::string ToString() const;

@@ -74,7 +74,8 @@ void ReplayFor(TelemetryService& sink) {
     Front& state = State();
     if (std::erase(state.m_UninitializedServices, sink.Name()) == 0) return;
     if (std::ranges::count(TelemetryServiceManager::ListOfServices(), Ref(&sink)) > 0) {
-        for (const auto& [name, parameters] : std::vector(state.m_QueuedEvents)) Offer(sink, name, parameters, false);
+        for (const sQueuedEvent& event : std::vector(state.m_QueuedEvents))
+            Offer(sink, event.EventName(), event.Parameters(), false);
     }
     if (state.m_UninitializedServices.empty()) state.m_QueuedEvents = {};
 }

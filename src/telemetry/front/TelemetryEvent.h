@@ -25,7 +25,15 @@ private:
 };
 
 /// An event that waits for a sink.
-struct sQueuedEvent {
-    std::string EventName;
-    TelemetryParameters Parameters;
+class sQueuedEvent {
+public:
+    sQueuedEvent(std::string eventName, TelemetryParameters parameters)
+        : m_EventName(std::move(eventName)), m_Parameters(std::move(parameters)) {}
+
+    const std::string& EventName() const { return m_EventName; }
+    const TelemetryParameters& Parameters() const { return m_Parameters; }
+
+private:
+    std::string m_EventName;
+    TelemetryParameters m_Parameters;
 };

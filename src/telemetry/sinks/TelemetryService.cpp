@@ -21,7 +21,7 @@ void TelemetryService::LogInitEvents() {
 void TelemetryService::LogPendingEventAndFlush() {
     const auto pending = std::exchange(m_QueuedEvents, std::nullopt);
     if (!pending) return;
-    for (const auto& [name, parameters] : *pending) {
-        if (m_IsEnabled && CanLogEvent(name)) LogEvent(name, parameters);
+    for (const sQueuedEvent& event : *pending) {
+        if (m_IsEnabled && CanLogEvent(event.EventName())) LogEvent(event.EventName(), event.Parameters());
     }
 }

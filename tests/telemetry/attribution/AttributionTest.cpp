@@ -59,7 +59,7 @@ TEST_F(ReferrerTest, AsksTheServiceOnceAndReplaysTheDetailsAtEveryLaunch) {
     Serve(kDetails);
     EXPECT_THAT(Launch(), testing::ElementsAre("InstallReferral"));
     EXPECT_EQ(m_Connections, 0);
-    EXPECT_EQ(GooglePlayTelemetry::Instance().Client().Details()->m_InstallReferrer, "utm_source=kids");
+    EXPECT_EQ(GooglePlayTelemetry::Instance().Client().Details()->InstallReferrer(), "utm_source=kids");
 }
 
 TEST_F(ReferrerTest, AnAnswerThatDoesNotReadIsNotKept) {

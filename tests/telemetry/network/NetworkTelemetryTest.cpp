@@ -116,8 +116,9 @@ TEST_F(NetworkTelemetryTest, DeviceFactsAndTiersReadAsTheNetworkNamesThem) {
                                                           {"", "Unknown"},
                                                           {"HDMI", "HDMI"}};
     for (const auto& [route, entry] : routes) EXPECT_EQ(TavixNetworkTelemetry::GetAudioOutputEntry(route), entry);
-    const std::pair<const char*, const char*> tiers[] = {{"US", "T1US"}, {"CA", "T1EN"}, {"FR", "T1EU"},
-                                                         {"TW", "T1ZH"}, {"ES", "TROW"}, {"XX", "TROW"}};
+    const std::pair<const char*, const char*> tiers[] = {
+        {"US", "T1US"}, {"CA", "T1EN"}, {"FR", "T1EU"}, {"TW", "T1ZH"},
+        {"ES", "TROW"}, {"XX", "TROW"}, {"", "TROW"}};  // not the first tier, which holds ""
     for (const auto& [country, tier] : tiers) EXPECT_EQ(PlayerDefinition::TierOf(country), tier) << country;
 
     using enum Engine::SystemInfo::BatteryStatus;

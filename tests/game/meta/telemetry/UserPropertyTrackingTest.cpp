@@ -35,6 +35,10 @@ TEST_F(UserPropertyTrackingTest, ARunThatReachesItsBossKeepsItsOwnLength) {
     EXPECT_NEAR(std::stof(Property("Whirrel.avgrunlength")), 60.0f, 0.5f);  // (80 + 40) / 2
     EXPECT_EQ(Property("Whirrel.avgsoftcurrency"), "200.0");
     EXPECT_EQ(Property("Whirrel.avghardcurrency"), "2.0");
+
+    // A reward for a boss whose run was never counted is an average of one run, not a division by none.
+    tracker.RewardGiven("Kestrel", 50, 0);
+    EXPECT_EQ(Property("Kestrel.avgsoftcurrency"), "50.0");
 }
 
 TEST_F(UserPropertyTrackingTest, FuelRunOutsCountPerDayWhateverTheStoredDateSays) {
