@@ -44,8 +44,8 @@ std::vector<std::string> ReadTexts(const TavixStudios::JsonUtilities::JSONFile& 
 
 // ---- The document
 
-std::map<std::string, bool>& AmplitudeIgnoreUserProperty::USER_PROPERTY_IGNORE_LIST() {
-    static auto& ignored = *new std::map<std::string, bool>{
+OrderedMap<std::string, bool>& AmplitudeIgnoreUserProperty::USER_PROPERTY_IGNORE_LIST() {
+    static auto& ignored = *new OrderedMap<std::string, bool>{
         {"disableRegion", true},    {"disableCity", true}, {"disableLatLng", true}, {"disableIDFA", true},
         {"disableIPAddress", true}, {"disableDMA", true},  {"disableADID", true},   {"disableCarrier", true}};
     return ignored;
@@ -83,7 +83,7 @@ void AmplitudeConfiguration::LoadFromJsonFile(const TavixStudios::JsonUtilities:
     const Value options = document.Values().Get(Keys::TRACKING_OPTIONS, Table());
     if (const Table* table = options.TryAs<Table>()) {
         for (const auto& [name, value] : *table) {
-            if (!name.empty()) (*m_TrackingOptions)[name] = value.ToBool();
+            if (!name.empty()) m_TrackingOptions->Set(name, value.ToBool());
         }
     }
     m_ServerUrlOverride = document.GetValue(Keys::SERVER_URL_OVERRIDE, std::string(Defaults::SERVER_URL_OVERRIDE));
@@ -184,7 +184,8 @@ void AmplitudeWrapper::ConfigUpdated(DynamicConfiguration& record) {
 
     const std::string apiKey = IsInternalDevice() ? configuration->InternalDevApiKey() : configuration->ApiKey();
     Host::AnalyticsClient& client = Client();
-    client.setTrackingOptions(configuration->TrackingOptions());
+    const auto& options = configuration->TrackingOptions();
+    client.setTrackingOptions(std::map<std::string, bool>(options.begin(), options.end()));
     client.enableCoppaControl();
     if (configuration->UseID()) {
         client.init(apiKey, GetUserID());

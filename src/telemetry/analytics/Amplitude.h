@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "core/initialization/ModuleInitializer.h"
+#include "engine/base/OrderedMap.h"
 #include "persistence/config/SwrveDynamicConfiguration.h"
 #include "telemetry/sinks/TelemetryService.h"
 
-/// The tracking options of the analytics client that are switched on from the start: every one keeps a device fact
-/// from being collected.
+/// The tracking options of the analytics client that are switched on from the start, in the client's order: every one
+/// keeps a device fact from being collected.
 class AmplitudeIgnoreUserProperty {
 public:
-    static std::map<std::string, bool>& USER_PROPERTY_IGNORE_LIST();
+    static Engine::OrderedMap<std::string, bool>& USER_PROPERTY_IGNORE_LIST();
 };
 
 /// The document "Amplitude", which only the data server gives: whether the analytics client starts, with which key,
@@ -58,7 +59,7 @@ public:
     bool DebugLogging() const { return m_DebugLogging; }
     bool TrackSessionEvents() const { return m_TrackSessionEvents; }
     bool TelemetryEnabled() const { return m_TelemetryEnabled; }
-    const std::map<std::string, bool>& TrackingOptions() const { return *m_TrackingOptions; }
+    const Engine::OrderedMap<std::string, bool>& TrackingOptions() const { return *m_TrackingOptions; }
     const std::vector<std::string>& TelemetryWhitelist() const { return m_TelemetryWhitelist; }
     const std::vector<std::string>& TelemetryBlacklist() const { return m_TelemetryBlacklist; }
     bool UseID() const { return m_UseID; }
@@ -73,7 +74,8 @@ private:
     bool m_DebugLogging = Defaults::DEBUG_LOGGING;
     bool m_TrackSessionEvents = Defaults::TRACK_SESSION;
     bool m_TelemetryEnabled = Defaults::TELEMETRY_ENABLED;
-    std::map<std::string, bool>* m_TrackingOptions = &AmplitudeIgnoreUserProperty::USER_PROPERTY_IGNORE_LIST();
+    Engine::OrderedMap<std::string, bool>* m_TrackingOptions =
+        &AmplitudeIgnoreUserProperty::USER_PROPERTY_IGNORE_LIST();
     std::vector<std::string> m_TelemetryWhitelist = Defaults::TELEMETRY_WHITELIST();
     std::vector<std::string> m_TelemetryBlacklist = Defaults::TELEMETRY_BLACKLIST();
     bool m_UseID = Defaults::USE_ID;

@@ -146,6 +146,10 @@ TEST_F(AnalyticsTest, EventsOfTheStartUpArriveInOrderOnceTheServersDocumentStart
     const auto& options = AnalyticsClient::Instance().TrackingOptions();
     EXPECT_FALSE(options.at("disableCity"));
     EXPECT_TRUE(options.at("disableIPAddress"));
+    // The document changes an option in its place.
+    EXPECT_EQ(AmplitudeIgnoreUserProperty::USER_PROPERTY_IGNORE_LIST().Keys(),
+              (std::vector<std::string>{"disableRegion", "disableCity", "disableLatLng", "disableIDFA",
+                                        "disableIPAddress", "disableDMA", "disableADID", "disableCarrier"}));
 
     AnalyticsClient::Instance().Flush();
     ASSERT_TRUE(WaitUntil([] { return AnalyticsClient::Instance().QueuedCount() == 0; }));
