@@ -307,9 +307,8 @@ std::map<std::string, std::shared_ptr<TelemetryTimer>> TimedEventsManager::LoadT
     const Value decoded = TavixJson::jsonDecode(text);
     if (const Table* table = decoded.TryAs<Table>()) {
         for (const auto& [name, entry] : *table) {
-            auto timer = std::make_shared<TelemetryTimer>();
+            auto timer = std::make_shared<TelemetryTimer>(name, "");
             timer->FromHashtable(entry.TryAs<Table>());
-            timer->SetEventName(name);
             Debug("Loaded timed event " + Describe(*timer) + ".");
             timers.emplace(name, std::move(timer));
         }

@@ -41,7 +41,6 @@ public:
     const std::string& EventId() const { return m_EventId; }
     void SetEventId(std::string id) { m_EventId = std::move(id); }
     const std::string& EventName() const { return m_EventName; }
-    void SetEventName(std::string name) { m_EventName = std::move(name); }
     const std::string& ParametersJson() const { return m_ParametersJson; }
 
 private:
