@@ -1,3 +1,5 @@
+#include <httplib.h>
+
 #include "engine/base/formats/Json.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
@@ -218,6 +220,32 @@ TEST_F(UserPropertyRequestTest, PostsTheAttributionTokenUntilTheServerTakesIt) {
     TavixNetworkInitializer::Settings()->APIHost = host;
     TavixNetworkTelemetry::PostAttributionTokenEvent("token");
     ASSERT_TRUE(WaitUntil([] { return SaveManager::Instance()->Load("AttributionTokenSent", false); }));
+}
+
+TEST_F(UserPropertyRequestTest, TheAttributionTokensIdsArriveWholeInItsQuery) {
+    httplib::Server server;
+    std::mutex mutex;
+    std::multimap<std::string, std::string> query;
+    server.Post(R"(/.*)", [&](const httplib::Request& request, httplib::Response& response) {
+        const std::lock_guard lock(mutex);
+        query = request.params;
+        response.set_content("{}", "application/json");
+    });
+    server.set_keep_alive_max_count(1);  // so that stopping it waits for no idle connection
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread listening([&] { server.listen_after_bind(); });
+
+    TavixNetworkTracking& record = StartProfile().UserTelemetry();
+    record.TavixID = "a&app=X";
+    record.ProjectID = "P=1&id=2";
+    TavixNetworkInitializer::Settings()->APIHost = "http://127.0.0.1:" + std::to_string(port);
+    TavixNetworkTelemetry::PostAttributionTokenEvent("token");
+    const bool isTaken = WaitUntil([] { return SaveManager::Instance()->Load("AttributionTokenSent", false); });
+    server.stop();
+    listening.join();
+
+    ASSERT_TRUE(isTaken);
+    EXPECT_EQ(query, (std::multimap<std::string, std::string>{{"app", "P=1&id=2"}, {"id", "a&app=X"}}));
 }
 
 }  // namespace

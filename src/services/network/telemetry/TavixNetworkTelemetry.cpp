@@ -7,6 +7,7 @@
 #include "engine/base/AppState.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
+#include "engine/base/formats/Uri.h"
 #include "engine/device/Screen.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/net/WebRequest.h"
@@ -187,10 +188,11 @@ void TavixNetworkTelemetry::PostAttributionTokenEvent(const std::string& token) 
     }
     const bool isDevelopment =
         !settings->DevelopmentProjectID.empty() && record.ProjectID == settings->DevelopmentProjectID;
+    // The ids come from the saved record and the settings, so they go into the query escaped.
     const std::string url =
         Format("{0}{1}?id={2}&app={3}", settings->APIHost,
                isDevelopment ? "/dev/v1/ios-search-ads-attribution" : "/live/v1/ios-search-ads-attribution",
-               record.TavixID, record.ProjectID);
+               Uri::EscapeDataString(record.TavixID), Uri::EscapeDataString(record.ProjectID));
     const auto request = WebRequest::Post(url, TavixStudios::JsonUtilities::TavixJson::jsonEncode(body).value_or("{}"));
     request->SetHeader("Content-Type", "application/json");
     request->Send()->WhenDone({request, [request] {
