@@ -15,6 +15,8 @@ public:
 
     static constexpr Engine::CameraClearFlags CLEAR_FLAGS = Engine::CameraClearFlags::Nothing;
     static constexpr Engine::LayerMask CULLING_MASK{0};
+    /// Marks its camera as hidden from an object inspector; this engine has none, so nothing reads it.
+    static constexpr int HIDE_FLAGS = 2;
     static constexpr float MAX_DEPTH = 100.0f;
 
     static void Describe(Engine::Fields<ScreenBufferLoadingScreen>& fields);
