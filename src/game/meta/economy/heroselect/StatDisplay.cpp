@@ -84,9 +84,7 @@ void StatDisplay::Start() {
     Observer::Start();
     if (m_EvolveButtonGlowLayer) m_EvolveButtonGlowLayer->GetGameObject()->SetActive(false);
     PlayerFunds::AddValueChanged<HardCurrency>({this, &StatDisplay::UpdateVisualGlow});
-    PlayerFunds::AddValueChanged<Fuel>({this, [this](auto*) {
-                                            if (!m_IsPurchasing) UpdateVisuals(false);
-                                        }});
+    PlayerFunds::AddValueChanged<Fuel>({this, [this](auto*) { UpdateVisuals(false); }});
     m_InitialParent = m_StatDisplayRenderAnchor->Parent();
     m_InitialLocalPosition = m_StatDisplayRenderAnchor->LocalPosition();
 
@@ -159,8 +157,8 @@ void StatDisplay::SetUpCarousel() {
               : std::max(
                     m_ScrollItemController->GetScrollData().As<CharacterSelectScroller>()->IndexOf(m_CurrentCharacter),
                     0);
-    m_ScrollItemController->SnapToItem(index);
     m_ScrollItemController->RegisterObserver(this);
+    m_ScrollItemController->SnapToItem(index);
     OnSnapped();
 }
 
@@ -225,8 +223,6 @@ void StatDisplay::OnTouchEnded() {
         carousel.ScrollTo(SCROLL_SPEED, neighbour, true, false);
     } else if (carousel.IsScrolling() || m_IsPanelHidden || std::abs(x) > DELTA_THRESHOLD_SCROLLER_OUTOF_FOCUS) {
         carousel.ScrollToNearest();
-    } else {
-        SetControlsActive(true);  // no snap will follow to do it
     }
 }
 
