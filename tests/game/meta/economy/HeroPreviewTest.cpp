@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneManager.h"
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
+#include "game/meta/economy/heroselect/CharacterSelectScroller.h"
 #include "game/meta/economy/heroselect/CharacterSelectView.h"
 #include "game/meta/economy/previews/CarPreviewInitializer.h"
 #include "game/meta/economy/previews/CharacterContextLoader.h"
@@ -13,6 +14,7 @@
 #include "game/player/projectiles/ProjectileComponent.h"
 #include "support/EngineTest.h"
 #include "ui/flow/screens/FlowManager.h"
+#include "ui/widgets/scrolling/ScrollItemController.h"
 
 using namespace Engine;
 
@@ -92,6 +94,7 @@ TEST_F(HeroSelectScreen, DimsItsPlayControlForALockedHero) {
     const Ref<Transform> play = screen->GetTransform()->Find("Content/Stats/Anchor/PlayGroup/Play");
     ASSERT_TRUE(play);
     Step();
+    PlayerCarsDataManager::Instance()->UnlockCar(eCars::ZARVO, false);
     PlayerCarsDataManager::Instance()->SetPreviouslySelectedCharacter(eCars::BRENTA);
     screen->OnViewLoaded({});
     // Nothing holds the sprites' pages here, as no screen is drawn: plain materials stand in for them.
@@ -110,6 +113,17 @@ TEST_F(HeroSelectScreen, DimsItsPlayControlForALockedHero) {
         EXPECT_FLOAT_EQ(renderer->GetMaterial()->GetColor().a, renderer->IsEnabled() ? 0.5f : 0.8f)
             << renderer->GetGameObject()->Name();
     }
+
+    // A swipe to another hero and back to the owned one: it plays at full strength again.
+    const Ref<ScrollItemController> carousel = screen->GetComponentInChildren<ScrollItemController>();
+    const auto& heroes = *carousel->GetScrollData().As<CharacterSelectScroller>();
+    for (const eCars hero : {eCars::BRENTA, eCars::ZARVO}) {
+        carousel->ScrollTo(3000, heroes.IndexOf(hero), true, false);
+        RunFor(1);
+        ASSERT_EQ(PlayerCarsDataManager::Instance()->PreviouslySelectedCharacter(), hero);
+    }
+    for (const Ref<Renderer>& renderer : renderers)
+        EXPECT_FLOAT_EQ(renderer->GetMaterial()->GetColor().a, 0.8f) << renderer->GetGameObject()->Name();
 }
 
 // The forms are built while the first movie plays, once, and only for heroes still locked.

@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "game/meta/economy/currency/PlayerFunds.h"
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
+#include "game/meta/economy/heroselect/CharacterPanel.h"
 #include "game/meta/economy/heroselect/CharacterSelectScroller.h"
 #include "game/meta/economy/heroselect/EvolvePopup.h"
 #include "game/meta/economy/heroselect/MenuSounds.h"
@@ -121,9 +122,11 @@ void CharacterSelectView::OnViewOpened() {
     const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
     if (!heroes->HasUnlockedCharacter(heroes->PreviouslySelectedCharacter())) {
         if (m_CharacterPlayButton) m_CharacterPlayButton->SetEnabled(false);
+        const bool isDimmed = !m_DimmedPlayButton.empty();
         for (const Ref<Renderer>& renderer : m_PlayButton->GetGameObject()->GetComponentsInChildren<Renderer>()) {
-            if (!renderer->IsEnabled()) continue;
+            if (!renderer->IsEnabled() || isDimmed) continue;
             const Ref<Material> material = renderer->GetMaterial();
+            m_DimmedPlayButton.emplace_back(material, material->GetColor().a);
             material->SetColor(material->GetColor().WithAlpha(kLockedPlayButtonAlpha));
         }
     }
@@ -225,7 +228,19 @@ bool CharacterSelectView::ShowOpeningOffer() const {
 }
 
 void CharacterSelectView::OnNotify(Ref<ISubject> subject, const Value& args) {
-    if (args == Value(BaseItemController::eNotifyState::ITEM_SNAPPED)) m_FTUXHandler->OnScrollerSnap();
+    if (args != Value(BaseItemController::eNotifyState::ITEM_SNAPPED)) return;
+    m_FTUXHandler->OnScrollerSnap();
+    const Ref<CharacterPanel> panel = CharacterSelectScroller::PanelOf(m_ScrollItemController->GetSelectedComponent());
+    if (panel && PlayerCarsDataManager::Instance()->HasUnlockedCharacter(panel->Character())) UndimPlayControl();
+}
+
+void CharacterSelectView::UndimPlayControl() {
+    if (m_DimmedPlayButton.empty()) return;
+    if (m_CharacterPlayButton) m_CharacterPlayButton->SetEnabled(true);
+    for (const auto& [material, alpha] : m_DimmedPlayButton) {
+        if (material) material->SetColor(material->GetColor().WithAlpha(alpha));
+    }
+    m_DimmedPlayButton.clear();
 }
 
 void CharacterSelectView::OnFocusGain() {

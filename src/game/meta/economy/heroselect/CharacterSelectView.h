@@ -2,10 +2,15 @@
 
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "game/meta/economy/heroselect/MenuSounds.h"
 #include "ui/flow/screens/View.h"
 
+namespace Engine {
+class Material;
+}
 class NavBarUI;
 class ScrollItemController;
 class StatDisplay;
@@ -68,6 +73,8 @@ private:
     void WatchedAdSuccess() {}
     void WatchedAdFailure();
     void OnCharacterOfferAccepted();
+    /// Full strength again once an owned hero comes into focus.
+    void UndimPlayControl();
 
     Engine::Ref<TavixStudios::Velkar::FTUXUIButton> m_PlayButton;
     Engine::Ref<UIButton> m_SettingsButton;
@@ -78,6 +85,7 @@ private:
     Engine::Ref<StatDisplay> m_StatDisplay;
     Engine::Ref<TavixStudios::Velkar::CharacterSelectFTUXHandler> m_FTUXHandler;
     Engine::Ref<NavBarUI> m_NavBar;
-    bool m_ShowedRateThisApp = false;  // on this screen's instance
+    bool m_ShowedRateThisApp = false;                                                 // on this screen's instance
+    std::vector<std::pair<Engine::Ref<Engine::Material>, float>> m_DimmedPlayButton;  // with the alpha each had
     std::unique_ptr<TavixStudios::Velkar::Common::AdvertisementCallbacks> m_AdvertisementCallbacks;
 };
