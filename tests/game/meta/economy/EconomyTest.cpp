@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/colliders/BoxCollider2D.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/text/TextRenderer.h"
 #include "game/enemies/ladder/BossConfig.h"
 #include "game/foundation/configs/ConfigLoader.h"
@@ -21,6 +22,8 @@
 #include "game/meta/economy/previews/BackupCharacterPanel.h"
 #include "game/meta/economy/previews/CharacterData.h"
 #include "game/meta/economy/previews/CharacterUI.h"
+#include "game/meta/economy/store/CustomStoreView.h"
+#include "game/meta/economy/store/HardCurrencyStoreButton.h"
 #include "game/meta/economy/store/StoreScrollData.h"
 #include "game/meta/progression/events/EventConfig.h"
 #include "persistence/save/SaveManager.h"
@@ -32,7 +35,9 @@
 #include "support/EngineTest.h"
 #include "telemetry/front/TavixTelemetry.h"
 #include "telemetry/sinks/TelemetryServiceManager.h"
+#include "ui/flow/screens/FlowManager.h"
 #include "ui/widgets/buttons/UIButton.h"
+#include "ui/widgets/scrolling/ScrollItemController.h"
 
 using namespace Engine;
 using namespace TavixStudios::VirtualCurrencies;
@@ -587,3 +592,45 @@ TEST_F(Economy, EveryBossAndEveryEventTierHasItsCrateColours) {
         EXPECT_EQ(find("Lid/Emblem"), "No Color Ramp") << profile;
     }
 }
+
+namespace {
+
+class Store : public EngineTest {
+protected:
+    Store() : EngineTest(ScreenOf(768, 1024)) {}
+};
+
+// A store shown without the flow sets itself up at once. Each offer knows its row, and a scroll to an offer of the
+// last row goes to that row.
+TEST_F(Store, SetsItselfUpWithoutAFlowAndScrollsToItsLastRow) {
+    SceneManager::LoadSceneNow("Menus/Store");
+    ASSERT_TRUE(FlowManager::IsInstanceNull());
+    Step();
+    const Ref<CustomStoreView> store = FindObjectOfType<CustomStoreView>();
+    ASSERT_TRUE(store);
+    const Ref<ScrollItemController> list = store->GetComponentInChildren<ScrollItemController>();
+    ASSERT_TRUE(list->GetScrollData());
+    const int top = list->CurrentDataItemIndex();
+
+    store->ScrollToPack("CoinPack6", true);
+    RunFor(2);
+    EXPECT_GT(list->CurrentDataItemIndex(), top);
+
+    const auto buyOf = [&](std::string_view pack) {
+        for (const Ref<HardCurrencyStoreButton>& offer :
+             store->GetComponentsInChildren<HardCurrencyStoreButton>(Search::IncludeInactive)) {
+            if (offer->Name() == pack)
+                return offer->GetTransform()->Find("Buy")->GetGameObject()->GetComponent<UIButton>();
+        }
+        return Ref<UIButton>();
+    };
+    PlayerFunds::SetAmount<HardCurrency>(100);
+    buyOf("CoinPack5")->ButtonFiredResponse.Raise();
+    EXPECT_EQ(PlayerFunds::GetAmount<HardCurrency>(), 0);
+    EXPECT_FALSE(buyOf("CoinPack6")->IsEnabled());
+    EXPECT_TRUE(buyOf("CoinPack4")->IsEnabled());
+    RunFor(1.5f);
+    EXPECT_TRUE(buyOf("CoinPack6")->IsEnabled());
+}
+
+}  // namespace

@@ -60,6 +60,12 @@ Event<>& CustomStoreView::OnStoreViewOpened() {
     return AppState<StoreEvents>().opened;
 }
 
+/// A store shown with no flow around it sets itself up at once, as no opening will come.
+void CustomStoreView::Start() {
+    View::Start();
+    if (FlowManager::IsInstanceNull()) HandleViewLoaded();
+}
+
 void CustomStoreView::OnViewOpened() {
     View::OnViewOpened();
     OnStoreViewOpened().Raise();
@@ -87,12 +93,12 @@ void CustomStoreView::HandleViewLoaded() {
         NavBar()->UpdateButtonStates();
         NavBar()->Show();
     }
-    if (ViewNode* node = FlowManager::Instance()->CurrentViewNode()) node->DefaultAction = defaultAction;
+    ViewNode* node = FlowManager::IsInstanceNull() ? nullptr : FlowManager::Instance()->CurrentViewNode();
+    if (node) node->DefaultAction = defaultAction;
 
     for (const Ref<ScrollDataItem>& item : m_ScrollData->ComponentList()) {
-        const auto row = StackingScrollDataItem::OffersOf(item);
-        for (const Ref<HardCurrencyStoreButton>& offer : row) offer->SetRow(row);
-        m_CurrencyButtons.insert(m_CurrencyButtons.end(), row.begin(), row.end());
+        const auto offers = StackingScrollDataItem::OffersOf(item);
+        m_CurrencyButtons.insert(m_CurrencyButtons.end(), offers.begin(), offers.end());
     }
 
     if (const std::optional<int> required = GetParameter(UPSELL_REQUIRED_SOFT_CURRENCY_KEY).TryAs<int>()) {
@@ -123,13 +129,14 @@ void CustomStoreView::ScrollToPack(std::string_view sectionToScrollTo, bool cent
     const int index = static_cast<int>(found - items.begin());
     const int last = m_ScrollData->Count() - 1;
     // Centring leaves the item before the pack at the selection point, so that the pack shows just after it. The
-    // last item has none after it, and is scrolled to itself.
+    // last item has none after it, and is scrolled to itself: by the name of the list's own entry, which for a row
+    // is the row's, as the list knows its rows and not the offers in them.
     const int target = center ? std::max(0, index - 1) : index;
     const int distance = std::abs(target - m_ScrollItemController->CurrentDataItemIndex());
     if (distance == 0) return;
     const float speed =
         Mathf::Lerp(MIN_SCROLL_SPEED, MAX_SCROLL_SPEED, static_cast<float>(distance) / static_cast<float>(last));
-    m_ScrollItemController->ScrollTo(speed, index == last ? index : target, true, false);
+    m_ScrollItemController->ScrollTo(speed, items[index == last ? index : target]->Name(), true, false);
 }
 
 void CustomStoreView::RegisterCounterCallback() {

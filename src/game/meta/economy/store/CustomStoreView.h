@@ -28,6 +28,7 @@ public:
     void CloseStoreWindow();
 
 private:
+    void Start() override;
     void OnViewOpened() override;
     void OnFocusGain() override;
     void OnFocusLost() override;

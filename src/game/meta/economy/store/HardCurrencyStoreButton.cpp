@@ -2,11 +2,13 @@
 
 #include "core/time/DelayCall.h"
 #include "engine/base/Format.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/text/TextRenderer.h"
 #include "game/meta/economy/counters/CurrencyCounter.h"
 #include "game/meta/economy/currency/CurrencyFormatter.h"
 #include "game/meta/economy/currency/PlayerFunds.h"
 #include "game/meta/economy/store/CustomStoreView.h"
+#include "game/meta/economy/store/StackingScrollDataItem.h"
 #include "game/meta/economy/store/StoreConfigDataManager.h"
 #include "game/meta/navigation/NavBarUI.h"
 #include "game/meta/navigation/PersistentObjectManager.h"
@@ -59,8 +61,20 @@ FundsCollection HardCurrencyStoreButton::ProductValue() const {
 }
 
 void HardCurrencyStoreButton::Awake() {
+    if (const Ref<NavBarUI> navBar = PersistentObjectManager::Instance()->PersistentNavBarUI()) {
+        m_NavBarSoftCurrencyCounter = navBar->GetCounter(SoftCurrency::Id);
+        m_NavBarHardCurrencyCounter = navBar->GetCounter(HardCurrency::Id);
+    }
     if (!m_StoreView) m_StoreView = GetComponentInParent<CustomStoreView>(Search::IncludeInactive);
     m_BuyButton->ButtonFiredResponse.Add(this, &HardCurrencyStoreButton::Purchase);
+    // The offers side by side in this one's row, this one among them. The list shows a row's offers in one of its
+    // containers, away from the row itself.
+    for (const Ref<StackingScrollDataItem>& row : FindObjectsOfType<StackingScrollDataItem>(Search::IncludeInactive)) {
+        std::vector<Ref<HardCurrencyStoreButton>> offers = StackingScrollDataItem::OffersOf(row);
+        if (std::ranges::find(offers, Ref<HardCurrencyStoreButton>(this)) == offers.end()) continue;
+        m_OtherHardCurrencyStoreButtons = std::move(offers);
+        break;
+    }
 }
 
 void HardCurrencyStoreButton::OnEnable() {
@@ -99,9 +113,6 @@ void HardCurrencyStoreButton::Purchase() {
     }
 
     // The balances change at once. Only the counters lag, to count with the flying coins.
-    const Ref<NavBarUI> navBar = PersistentObjectManager::Instance()->PersistentNavBarUI();
-    m_NavBarSoftCurrencyCounter = navBar->GetCounter(SoftCurrency::Id);
-    m_NavBarHardCurrencyCounter = navBar->GetCounter(HardCurrency::Id);
     for (const Ref<CurrencyCounter>& counter : {m_NavBarSoftCurrencyCounter, m_NavBarHardCurrencyCounter})
         counter->SetAnimateCounter(false);
     const int coins = PlayerFunds::GetAmount<SoftCurrency>();
@@ -138,10 +149,8 @@ void HardCurrencyStoreButton::EndBuyAnimation() {
 
 void HardCurrencyStoreButton::ResetCounterAnimations() {
     if (PersistentObjectManager::IsInstanceNull()) return;
-    const Ref<NavBarUI> navBar = PersistentObjectManager::Instance()->PersistentNavBarUI();
-    if (!navBar) return;
-    const Ref<CurrencyCounter> gems = navBar->GetCounter(HardCurrency::Id);
-    const Ref<CurrencyCounter> coins = navBar->GetCounter(SoftCurrency::Id);
+    const Ref<CurrencyCounter> gems = m_NavBarHardCurrencyCounter;
+    const Ref<CurrencyCounter> coins = m_NavBarSoftCurrencyCounter;
     if (!gems || !coins) return;
     gems->ForceAmount(PlayerFunds::GetAmount<HardCurrency>());
     gems->SetAnimateCounter(true);

@@ -24,10 +24,6 @@ public:
     int HardCurrencyPrice() const;
     TavixStudios::VirtualCurrencies::FundsCollection ProductValue() const;
 
-    /// The buttons that rest while this one's purchase is shown, itself among them.
-    void SetRow(std::vector<Engine::Ref<HardCurrencyStoreButton>> row) {
-        m_OtherHardCurrencyStoreButtons = std::move(row);
-    }
     void CoinPurchaseAnimationStarted();
     void CoinPurchaseAnimationEnded();
     /// The bar's gem and coin counters show the balances again and count as usual.
