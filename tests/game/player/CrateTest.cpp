@@ -68,6 +68,17 @@ TEST_F(CrateTest, ACrateGivesCoinsInPlaceOfAPowerUpAlreadyOnTheRoadUnlessItHasNo
     EXPECT_EQ(Drop("ShieldOnly"), SHIELD_PICKUP);
 }
 
+// A run scene opened without the screens seeds nothing: the crate draws from a stream of its own.
+TEST_F(CrateTest, ACrateThatNoRoadSeededStillDrops) {
+    const auto crate = m_Pools->GetEntity(kCrate).As<Crate>();
+    crate->Data->m_AttributeID = "ShieldOrCoins";
+    crate->Initialize(nullptr);
+    m_Pickups->NotInSegmentPickups.clear();
+    ASSERT_TRUE(crate->Random());
+    crate->OnDestroyEntity({}, {});
+    EXPECT_EQ(m_Pickups->NotInSegmentPickups.size(), 1u);
+}
+
 // The world is moved back to the origin under the run's objects; a coin in mid-throw goes along with it.
 TEST_F(CrateTest, ACoinInMidThrowLandsBesideItsBundleThoughTheWorldShifts) {
     const auto bundle = m_Pools->GetPickup(CarUtilities::GetPickupPath(SOFT_CURRENCY_BUNDLE));

@@ -6,6 +6,7 @@
 #include "game/player/boosts/BoostDataManager.h"
 #include "game/player/pickups/HardCurrencySpawnController.h"
 #include "game/player/pickups/PickupController.h"
+#include "ui/flow/screens/FlowManager.h"
 
 using namespace Engine;
 
@@ -25,6 +26,11 @@ bool IsPowerUpOnTheRoad(ePickup kind) {
 }  // namespace
 
 ENGINE_CLASS(Crate, GameEntityDestructible);
+
+void Crate::Awake() {
+    GameEntityDestructible::Awake();
+    if (FlowManager::IsInstanceNull()) m_Random = std::make_shared<SeededRandom::Random>(GetSeedOffset());
+}
 
 void Crate::InternalInit() {
     GameEntityDestructible::InternalInit();

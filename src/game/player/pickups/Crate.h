@@ -8,6 +8,8 @@ public:
     void OnDestroyEntity(Engine::Vector2 velocity, Engine::Vector2 contactPoint) override;
 
 private:
+    /// A run scene started on its own gets no stream from the road, so the crate draws from one of its own.
+    void Awake() override;
     void InternalInit() override;
     void GetPossiblePickups();
     bool IsHardCurrencyDue() const;

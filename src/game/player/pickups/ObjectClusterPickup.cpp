@@ -6,15 +6,6 @@
 
 using namespace Engine;
 
-namespace {
-
-constexpr std::string_view RAY_HIT_LAYER = "IndestructibleWall";
-constexpr float SCALE_UP_DURATION = 1.0f / 3.0f;
-constexpr float SCALE_DOWN_DURATION = 2.0f / 3.0f;
-constexpr float SCALE_UP_START_PERCENTAGE = 0.5f;
-
-}  // namespace
-
 ENGINE_CLASS(ObjectClusterPickup, Pickup);
 ENGINE_CLASS(FountainEffect, Component);
 
@@ -59,7 +50,6 @@ void ObjectClusterPickup::OnValidate() {
     if (m_AnimationDurationMax <= 0.0f) m_AnimationDurationMax = 0.6f;
     RaiseAboveMinimum(m_AnimationDurationMin, m_AnimationDurationMax, 0.1f,
                       "Animation speed max was less then animation speed min. Value changed to ");
-    if (m_ObjectDropped == PickupType()) Log::Error("A cluster cannot scatter its own kind.");
 }
 
 void ObjectClusterPickup::InternalInit() {
@@ -73,7 +63,8 @@ void ObjectClusterPickup::InternalInit() {
 
 void ObjectClusterPickup::Initialize(Ref<ColorizeController> colorizer, SegmentState segmentState) {
     Pickup::Initialize(colorizer, segmentState);
-    for (int left = m_Random->Range(m_ObjectAmountMin, m_ObjectAmountMax); left > 0; --left) {
+    m_RandomObjectAmount = m_Random->Range(m_ObjectAmountMin, m_ObjectAmountMax);
+    for (int i = 0; i < m_RandomObjectAmount; ++i) {
         if (const Ref<Pickup> pickup = SpawnPickup(m_ObjectDropped)) Scatter(*pickup);
     }
     GetGameObject()->SetActive(false);
@@ -99,14 +90,14 @@ float ObjectClusterPickup::ClearDistance(const Pickup& pickup, Vector2 direction
 
 void FountainEffect::Initialize(float duration, float scaleUpAmount, float distanceFromSpawnLocation,
                                 Vector2 direction) {
+    m_Duration = duration;
     const Ref<Transform> transform = GetTransform();
     const float start = Mathf::Lerp(transform->LocalScale().x, scaleUpAmount, SCALE_UP_START_PERCENTAGE);
     transform->SetLocalScale({start, start, 1.0f});
-    m_ScaleSequence =
-        Tweens::NewSequence(this)
-            .Append(Tweens::Scale(transform, {scaleUpAmount, scaleUpAmount, 1.0f}, duration * SCALE_UP_DURATION)
-                        .SetEase(Ease::OutQuad))
-            .Append(Tweens::Scale(transform, Vectors::One, duration * SCALE_DOWN_DURATION).SetEase(Ease::InQuad));
+    m_ScaleUpTween = Tweens::Scale(transform, {scaleUpAmount, scaleUpAmount, 1.0f}, duration * SCALE_UP_DURATION)
+                         .SetEase(Ease::OutQuad);
+    m_ScaleDownTween = Tweens::Scale(transform, Vectors::One, duration * SCALE_DOWN_DURATION).SetEase(Ease::InQuad);
+    m_ScaleSequence = Tweens::NewSequence(this).Append(m_ScaleUpTween).Append(m_ScaleDownTween);
     // Local, so that a shift of the world in mid-throw takes it along.
     m_MovementTween = Tweens::LocalMove(
         transform, transform->LocalPosition() + Vector3(direction * distanceFromSpawnLocation, 0.0f), duration);
