@@ -44,6 +44,17 @@ TEST_F(PowerUpLevels, EachUpgradeCostsItsStepAndTheLastLevelIsTheEnd) {
     EXPECT_EQ(Levels().PickupLevel(ePickup::SOFT_CURRENCY_PICKUP), 0);
 }
 
+// A damaged save may hold a level below 0: it is locked, costs the unlock, and paying it unlocks.
+TEST_F(PowerUpLevels, ALevelBelowZeroIsLocked) {
+    SetLevel(ePickup::LASER_PICKUP, -1);
+    PlayerFunds::SetAmount(eCurrencies::SOFT_CURRENCY, 10);
+    EXPECT_FALSE(Levels().IsPickupUnlocked(ePickup::LASER_PICKUP));
+    EXPECT_EQ(Levels().GetPickupUpgradeCost(ePickup::LASER_PICKUP).Cost, 10);
+    Levels().UpgradePickup(ePickup::LASER_PICKUP, true);
+    EXPECT_EQ(Levels().PickupLevel(ePickup::LASER_PICKUP), 1);
+    EXPECT_EQ(PlayerFunds::GetAmount(eCurrencies::SOFT_CURRENCY), 0);
+}
+
 // A list shorter than the levels, as a downloaded document may have, gives its last entry.
 TEST_F(PowerUpLevels, AShortListGivesItsLastEntry) {
     SetLevel(ePickup::SHIELD_PICKUP, 3);

@@ -11,8 +11,8 @@ class BoostDataManager final : public Singleton<BoostDataManager> {
 public:
     /// True for all that has no levels, such as coins.
     bool IsPickupUnlocked(ePickup pickup) const;
+    /// A saved level below 0 counts as 0.
     int PickupLevel(ePickup pickup) const;
-    int MaxBoostLevel() const;
     /// The list's entry for the pickup's level; its last one when it is too short.
     float AtLevel(const std::vector<float>& values, ePickup pickup) const;
 
@@ -32,6 +32,7 @@ public:
     void SetAllBoostsToLevel(int level);
 
 private:
+    int MaxBoostLevel() const;
     void Initialize() override;
     void MigrateOlderSave();
     /// Unlocks the power-ups that a new player starts with.
