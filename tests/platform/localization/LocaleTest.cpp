@@ -21,6 +21,7 @@ TEST_F(LocaleTest, ParsesIdentifiersIntoTheirOneForm) {
                                                          {"en--", "en"},
                                                          {"zh-hant-tw", "zh-Hant-TW"},
                                                          {"es-419", "es-419"},
+                                                         {"es-_419", "es-419"},
                                                          {"en-840", "en-US"},
                                                          {"en-xx-US", "en-US"},
                                                          {"sr-RS-Latn", "sr-Latn-RS"},

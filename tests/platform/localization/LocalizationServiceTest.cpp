@@ -65,6 +65,15 @@ TEST_F(LocalizationServiceTest, FallbackChainsEndEvenWhenTheyRunInACircle) {
     EXPECT_EQ(Chain("en-GB"), "en-GB en");
 }
 
+TEST_F(LocalizationServiceTest, TheSupportedListKeepsItsOrderAndLeavesOutWhatIsNoLocale) {
+    AddText("Configs/Localization", R"({"SupportedLocales": ["en", "xx", "FR", "fr"]})");
+    ExpectError("The supported locale \"xx\" is not a locale, and is left out.");
+    Launch("C");
+    std::vector<std::string> ids;
+    for (const Locale& each : Service().SupportedLocales()) ids.push_back(each.ID());
+    EXPECT_EQ(Engine::Strings::Join(ids, " "), "en fr fr");
+}
+
 TEST_F(LocalizationServiceTest, TheMostSpecificTextWins) {
     AddText("Configs/Localization", R"({"SupportedLocales": ["en", "fr-CA"], "CustomFallbacks": {"fr": "en"}})");
     AddText("Configs/LocalizationOverrides", R"({":hash": "1", "fr": {"C": "override", "D": "override"}})");

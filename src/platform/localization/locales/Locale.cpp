@@ -1,5 +1,7 @@
 #include "platform/localization/locales/Locale.h"
 
+#include <cctype>
+
 #include "engine/base/AppState.h"
 #include "platform/localization/locales/ReferenceData.h"
 
@@ -21,12 +23,18 @@ std::optional<Locale> Locale::Parse(std::string_view value) {
 
     Script script;
     Region region;
-    for (const std::string& part : std::span(parts).subspan(1)) {
-        if (script.IsEmpty()) script.Alpha4 = FindCode<ScriptCodes::ISO15924::Alpha4>(part);
-        if (region.IsEmpty()) {
-            region.Alpha2 = FindCode<RegionCodes::ISO31662::Alpha2>(part);
-            region.Numeric = FindCode<RegionCodes::UNM49::Numeric>(std::string(NUMERIC_PREFIX) + part);
+    for (const std::string& text : std::span(parts).subspan(1)) {
+        if (text.empty()) continue;
+        // Number codes are named "_419".
+        const std::string part =
+            std::isdigit(static_cast<unsigned char>(text.front())) ? std::string(NUMERIC_PREFIX) + text : text;
+        if (script.IsEmpty()) {
+            script.Alpha4 = FindCode<ScriptCodes::ISO15924::Alpha4>(part);
+            if (!script.IsEmpty()) continue;
         }
+        if (!region.IsEmpty()) continue;
+        region.Alpha2 = FindCode<RegionCodes::ISO31662::Alpha2>(part);
+        if (!IsSet(region.Alpha2)) region.Numeric = FindCode<RegionCodes::UNM49::Numeric>(part);
     }
     return Locale(Language(language), region, script);
 }

@@ -53,8 +53,15 @@ void LocalizationConfiguration::LoadFromJsonFile(const JSONFile& document) {
     m_DefaultLocale = Locale::Parse(content.defaultLocale);
     m_LocaleFallbacks = std::move(content.localeFallbacks);
     m_CustomFallbacks = std::move(content.customFallbacks);
+    // One that cannot be read is left out: the language list gives every entry a button.
     m_SupportedLocales.clear();
-    for (const std::string& id : content.supportedLocales) AppendOnce(m_SupportedLocales, Locale::Parse(id));
+    for (const std::string& id : content.supportedLocales) {
+        if (const std::optional<Locale> locale = Locale::Parse(id)) {
+            m_SupportedLocales.push_back(*locale);
+        } else {
+            Engine::Log::Error("The supported locale \"{}\" is not a locale, and is left out.", id);
+        }
+    }
 }
 
 bool LocalizationConfiguration::IsSupported(const Locale& locale) const {

@@ -71,11 +71,12 @@ IO::StringTable LocalizationService::LoadContent(const Locale& locale) const {
     IO::StringTable content;
     const std::vector<Locale> chain = GetFallbacks(locale);
     for (const Locale& entry : chain | std::views::reverse) {
+        const IO::StringTable* overrides = m_Configuration->GetOverrides(entry);
         for (const auto& provider : m_ContentProviders) {
             IO::Merge(content, provider->GetStrings(entry, ""));
             IO::Merge(content, provider->GetStrings(entry, "strings"));
+            if (overrides) IO::Merge(content, *overrides);
         }
-        if (const IO::StringTable* overrides = m_Configuration->GetOverrides(entry)) IO::Merge(content, *overrides);
     }
     return content;
 }
