@@ -52,6 +52,7 @@ TEST_F(CombatTest, HealthReportsWhatReallyChangedAndRunsOutOnce) {
     health->OnHealthDepleted.Add(health, [&] { ++depletions; });
     health->Initialize(100.0f);
 
+    health->Hit(-60.0f);  // a negative blow at full health changes nothing, and says so
     health->Hit(20.0f);
     health->SetInvulnerable(true);
     health->Hit(50.0f);
@@ -60,7 +61,21 @@ TEST_F(CombatTest, HealthReportsWhatReallyChangedAndRunsOutOnce) {
     health->Hit(130.0f);
     health->Hit(10.0f);
 
-    EXPECT_THAT(changes, ElementsAre(-20.0f, 0.0f, 20.0f, -100.0f));
+    EXPECT_THAT(changes, ElementsAre(0.0f, -20.0f, 0.0f, 20.0f, -100.0f));
+    EXPECT_EQ(depletions, 1);
+}
+
+// One that answers a hit by finishing off what it hit runs it out only once.
+TEST_F(CombatTest, AKillFromWithinAHitRunsOutOnce) {
+    const auto health = Make<HealthComponent>("HealthComponent: {}");
+    int depletions = 0;
+    health->OnHit.Add(health, [&](float amount) {
+        if (amount < 100.0f) health->Hit(health->CurrentHealth());
+    });
+    health->OnHealthDepleted.Add(health, [&] { ++depletions; });
+    health->Initialize(100.0f);
+    health->Hit(20.0f);
+    EXPECT_EQ(health->CurrentHealth(), 0.0f);
     EXPECT_EQ(depletions, 1);
 }
 
@@ -165,6 +180,13 @@ TEST_F(CombatTest, TheHerosTrailShowsABurstOfHitsAsOneChange) {
     health->Hit(89.0f);
     RunFor(0.1f);
     EXPECT_NEAR(shown("Fill"), 0.04f, 1e-4f);  // the least a living hero's bar shows
+
+    // It rides under the hero, and stays level while the hero leans into a turn.
+    const auto hero = Make("{}");
+    bar->GetTransform()->SetParent(hero->GetTransform());
+    hero->GetTransform()->SetAngle(30.0f);
+    Step();
+    EXPECT_NEAR(glm::distance(bar->GetTransform()->Up(), Vectors::Up), 0.0f, 1e-4f);
 }
 
 TEST_F(CombatTest, TheEndOfADamageBoostUndoesExactlyWhatItDid) {

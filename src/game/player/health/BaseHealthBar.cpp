@@ -31,7 +31,14 @@ void BaseHealthBar::Initialize(Ref<HealthComponent> healthComponent) {
 }
 
 void BaseHealthBar::DrawFill(TavixSprite& sprite, float fill, float leastFill, float alpha) {
+    DrawFill(sprite, fill, leastFill, alpha, HalfWidth(sprite));
+}
+
+void BaseHealthBar::DrawFill(TavixSprite& sprite, float fill, float leastFill, float alpha, float halfWidth) {
     const float x = sprite.GetTransform()->Position().x;
-    const float halfWidth = sprite.Size().x * std::abs(sprite.GetTransform()->WorldScale().x) * 0.5f;
     sprite.SetColor({fill > 0.0f ? std::max(fill, leastFill) : 0.0f, x - halfWidth, x + halfWidth, alpha});
+}
+
+float BaseHealthBar::HalfWidth(const TavixSprite& sprite) {
+    return sprite.Size().x * std::abs(sprite.GetTransform()->WorldScale().x) * 0.5f;
 }

@@ -24,6 +24,9 @@ protected:
     /// The shader reads the fill and the bar's two edges from the vertex colour, so all bars share one material.
     /// A fill above 0 shows as at least `leastFill`.
     static void DrawFill(TavixSprite& sprite, float fill, float leastFill, float alpha = 1.0f);
+    /// With the edges this far either side of the sprite's middle.
+    static void DrawFill(TavixSprite& sprite, float fill, float leastFill, float alpha, float halfWidth);
+    static float HalfWidth(const TavixSprite& sprite);
 
     Engine::Ref<HealthComponent> m_HealthComponent;
 };

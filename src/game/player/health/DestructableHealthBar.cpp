@@ -9,7 +9,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr float MIN_HEALTH_BAR_REMAINING = 0.05f;
 constexpr float kDepth = -40.0f;
 
 }  // namespace

@@ -8,6 +8,7 @@ public:
     static constexpr const char* DEFAULT_PATH = "Prefabs/HealthBars/DestructableHealthBar";
     /// The only shader that reads the fill and the edges from the vertex colour.
     static constexpr const char* HEALTH_BAR_SHADER = "Velkar/HealthBar";
+    static constexpr float MIN_HEALTH_BAR_REMAINING = 0.05f;
 
     static void Describe(Engine::Fields<DestructableHealthBar>& fields);
 

@@ -7,12 +7,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr float MIN_HEALTH_BAR_REMAINING = 0.04f;
-constexpr float HEALTH_CHANGE_ANIMATION_TIME = 0.5f;
-constexpr float HEALTH_CHANGE_ANIMATION_START_DELAY = 0.25f;
-constexpr float ALPHA_SIN_AMPLITUDE = 0.5f;
-constexpr float ALPHA_SIN_BASE = 0.5f;
-constexpr float LOW_HP_ANIM_SPEED = 6.0f;  // radians a second
 constexpr float kLowHealthRatio = 0.2f;
 
 }  // namespace
@@ -44,7 +38,8 @@ void PlayerHealthBar::AnimateHPChange(float difference) {
 
 void PlayerHealthBar::LateUpdate() {
     if (!m_HealthComponent) return;
-    GetTransform()->SetRotation(Quaternions::Identity);  // the fill is cut along the world's x
+    // It rides under the hero, which leans into its turns; the fill is cut along the world's x.
+    GetTransform()->SetRotation(Quaternions::Identity);
     const float ratio = m_HealthComponent->Ratio();
     float alpha = 1.0f;
     if (ratio <= kLowHealthRatio) {
@@ -55,6 +50,8 @@ void PlayerHealthBar::LateUpdate() {
     }
     const float lagging =
         Mathf::Lerp(m_AnimationStartRatio, ratio, CurrentAnimationTime() / HEALTH_CHANGE_ANIMATION_TIME);
-    DrawFill(*m_HealthBarSprite, m_IsLoosingHP ? ratio : lagging, MIN_HEALTH_BAR_REMAINING, alpha);
-    DrawFill(*m_HealthDifferenceSprite, m_IsLoosingHP ? lagging : ratio, 0.0f);
+    // Both are cut to the fill bar's width.
+    m_HealthBarWidth = HalfWidth(*m_HealthBarSprite);
+    DrawFill(*m_HealthBarSprite, m_IsLoosingHP ? ratio : lagging, MIN_HEALTH_BAR_REMAINING, alpha, m_HealthBarWidth);
+    DrawFill(*m_HealthDifferenceSprite, m_IsLoosingHP ? lagging : ratio, 0.0f, 1.0f, m_HealthBarWidth);
 }

@@ -6,6 +6,13 @@
 /// The hero's bar. A second bar behind it shows what was just lost or gained, and it pulses when health is low.
 class PlayerHealthBar final : public BaseHealthBar {
 public:
+    static constexpr float MIN_HEALTH_BAR_REMAINING = 0.04f;
+    static constexpr float HEALTH_CHANGE_ANIMATION_TIME = 0.5f;
+    static constexpr float HEALTH_CHANGE_ANIMATION_START_DELAY = 0.25f;
+    static constexpr float ALPHA_SIN_AMPLITUDE = 0.5f;
+    static constexpr float ALPHA_SIN_BASE = 0.5f;
+    static constexpr float LOW_HP_ANIM_SPEED = 6.0f;  // radians a second
+
     static void Describe(Engine::Fields<PlayerHealthBar>& fields);
 
 private:
@@ -24,4 +31,5 @@ private:
     float m_AnimationStartTime = 0.0f;
     float m_AnimationStartRatio = 1.0f;
     bool m_IsLoosingHP = true;
+    float m_HealthBarWidth = 0.0f;  // half the fill bar's, at the last frame
 };
