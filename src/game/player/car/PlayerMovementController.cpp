@@ -2,7 +2,6 @@
 
 #include "engine/animation/cameras/CameraFraming.h"
 #include "engine/animation/cameras/VirtualCamera.h"
-#include "engine/device/Screen.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/colliders/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -16,6 +15,7 @@
 #include "game/player/health/HealthComponent.h"
 #include "game/run/cameras/CamerasController.h"
 #include "game/run/road/effects/TireTracks.h"
+#include "platform/device/HardwareManager.h"
 #include "presentation/cameras/CameraManager.h"
 
 using namespace Engine;
@@ -26,19 +26,6 @@ ENGINE_CLASS(PlayerMovementController, Component);
 namespace {
 
 constexpr float DEPTH = -5.0f;
-constexpr float MAX_DEGREES_PER_SECOND = 400.0f;
-constexpr float MAX_ANGLE_DISTANCE = 45.0f;  // the sideways speed that gives the full tilt
-constexpr float MAX_ANGLE = 45.0f;
-constexpr float CATCH_UP_SPEED = 15.0f;  // per second
-constexpr float TRANSITION_CATCH_UP_SPEED = 8.0f;
-constexpr float MAX_MOVEMENT_DELTA = 100.0f;
-constexpr float OFFSET_ROBOT_MODE = 0.0125f;  // world units for each dot per inch
-constexpr float FALLBACK_DPI = 326.0f;
-constexpr Vector2 MANDATORY_CLAMP_MIN{0.0f, 0.025f};
-constexpr Vector2 MANDATORY_CLAMP_MAX{1.0f, 0.95f};
-constexpr float BOTTOM_EDGE_HEIGHT_PERCENTAGE = 0.05f;
-constexpr float BOTTOM_EDGE_BACKWARDS_OFFSET = 0.05f;
-constexpr float PLAYER_VELOCITY_X_FOR_MAX_IMPULSE = 100.0f;
 constexpr float IMPULSE_PER_MASS = 2000.0f;
 constexpr float IMPULSE_LEFT_AFTER_A_SECOND = 0.02f;
 
@@ -77,10 +64,10 @@ void PlayerMovementController::OnStart() {
     m_IsHoldingSpeed = false;
     m_VerticalSpeed = PlayerCarsDataManager::Instance()->CarSpeeds().Min;
     m_MainCamera = CameraManager::Instance()->MainCamera();
-    m_RobotModeOffset = OFFSET_ROBOT_MODE * (Screen::Dpi() > 0.0f ? Screen::Dpi() : FALLBACK_DPI);
+    m_RobotModeOffset = OFFSET_ROBOT_MODE * HardwareUtilities::ScreenDPI();
     // The run's first robot starts with the lead that each later one keeps from the last: from no lead it would run
     // down onto the finger as it changed form, then creep back up ahead of it as the lead grew.
-    m_PreviousVerticalOffset = m_RobotModeOffset;
+    m_PreviousVerticalOffset = m_RobotModeOffset.y;
     m_SpeedLerpDuration = m_SpeedLerpToMaxCurve.EndTime();
 }
 
@@ -152,7 +139,7 @@ Vector2 PlayerMovementController::RestrictPosition(Vector2 point) const {
 Vector2 PlayerMovementController::ApplyVelocity(Vector2 point) {
     Vector2 target = ToWorld(point);
     target.x = ClampToRoad(target.x);
-    if (m_AllowVerticalMovement) target.y += UpdateRobotLead(point.y);
+    if (m_AllowVerticalMovement) target += UpdateRobotLead(point.y);
 
     const float timeScale = m_IgnoreTimeScale && Time::Scale() > 0.0f ? Time::Scale() : 1.0f;
     // In a very long frame the full gain would carry the hero past the finger.
@@ -164,16 +151,16 @@ Vector2 PlayerMovementController::ApplyVelocity(Vector2 point) {
     return velocity;
 }
 
-float PlayerMovementController::UpdateRobotLead(float viewportY) {
+Engine::Vector2 PlayerMovementController::UpdateRobotLead(float viewportY) {
     // The lead fades at the bottom of the allowed area, or the robot could never reach it.
     const Rect area = m_RestrictionZoneViewport.value_or(
         Rect::MinMax(MANDATORY_CLAMP_MIN.x, MANDATORY_CLAMP_MIN.y, MANDATORY_CLAMP_MAX.x, MANDATORY_CLAMP_MAX.y));
     const float share = Mathf::InverseLerp(area.y, area.y + area.height * BOTTOM_EDGE_HEIGHT_PERCENTAGE, viewportY);
-    const float lead = Mathf::Lerp(-m_RobotModeOffset * BOTTOM_EDGE_BACKWARDS_OFFSET, m_RobotModeOffset, share);
+    const Vector2 lead = glm::mix(-m_RobotModeOffset * BOTTOM_EDGE_BACKWARDS_OFFSET, m_RobotModeOffset, share);
 
-    const float rate = lead > m_PreviousVerticalOffset ? m_MaxOffsetMovementSpeedUp : m_MaxOffsetMovementSpeedDown;
-    m_PreviousVerticalOffset = Mathf::MoveTowards(m_PreviousVerticalOffset, lead, rate * Time::DeltaTime());
-    return m_PreviousVerticalOffset;
+    const float rate = lead.y > m_PreviousVerticalOffset ? m_MaxOffsetMovementSpeedUp : m_MaxOffsetMovementSpeedDown;
+    m_PreviousVerticalOffset = Mathf::MoveTowards(m_PreviousVerticalOffset, lead.y, rate * Time::DeltaTime());
+    return {lead.x, m_PreviousVerticalOffset};
 }
 
 Vector2 PlayerMovementController::CalculateViewportDelta(Vector2 velocity) const {

@@ -27,8 +27,21 @@ class PlayerMovementController final : public Engine::Component,
                                        public ICollisionHandler,
                                        public Engine::IContactListener2D {
 public:
+    static constexpr float MAX_DEGREES_PER_SECOND = 400.0f;
+    static constexpr float MAX_ANGLE_DISTANCE = 45.0f;  // the sideways speed that gives the full tilt
+    static constexpr float MAX_ANGLE = 45.0f;
+    static constexpr float PLAYER_VELOCITY_X_FOR_MAX_IMPULSE = 100.0f;
     static constexpr float CAR_BASE_VERTICAL_SPEED = 15.0f;
     static constexpr float ROBOT_VERTICAL_SPEED = 7.0f;
+    static constexpr float CATCH_UP_SPEED = 15.0f;  // per second
+    static constexpr float TRANSITION_CATCH_UP_SPEED = 8.0f;
+    static constexpr float MAX_MOVEMENT_DELTA = 100.0f;
+    /// The robot's lead for each dot per inch of the screen.
+    static constexpr Engine::Vector2 OFFSET_ROBOT_MODE{0.0f, 0.0125f};
+    static constexpr Engine::Vector2 MANDATORY_CLAMP_MIN{0.0f, 0.025f};
+    static constexpr Engine::Vector2 MANDATORY_CLAMP_MAX{1.0f, 0.95f};
+    static constexpr float BOTTOM_EDGE_HEIGHT_PERCENTAGE = 0.05f;
+    static constexpr float BOTTOM_EDGE_BACKWARDS_OFFSET = 0.05f;
 
     static void Describe(Engine::Fields<PlayerMovementController>& fields);
 
@@ -107,7 +120,7 @@ private:
     void MoveCarUnderFinger(Engine::Vector2 finger);
     Engine::Vector2 RestrictPosition(Engine::Vector2 point) const;
     Engine::Vector2 ApplyVelocity(Engine::Vector2 point);
-    float UpdateRobotLead(float viewportY);
+    Engine::Vector2 UpdateRobotLead(float viewportY);
     Engine::Vector2 CalculateViewportDelta(Engine::Vector2 velocity) const;
     void UpdateImpulse();
     void RotateCar();
@@ -132,7 +145,8 @@ private:
     VelkarTimer m_SpeedLerpTimer;
     VelkarTimer m_TransitionTimer{0.75f};
     float m_HorizontalSpeed = 0.0f;
-    float m_RobotModeOffset = 0.0f;  // how far the robot runs ahead of the finger, so as not to be hidden by it
+    Engine::Vector2 m_RobotModeOffset{
+        0.0f, 0.0f};  // how far the robot runs ahead of the finger, so as not to be hidden by it
     float m_PreviousVerticalOffset = 0.0f;
     float m_Impulse = 0.0f;  // a sideways force
     std::optional<Engine::Rect> m_RestrictionZoneViewport;

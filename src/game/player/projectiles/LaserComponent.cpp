@@ -11,16 +11,6 @@
 
 using namespace Engine;
 
-namespace {
-
-constexpr std::string_view INDESTRUCITBLE_WALL_LAYER = "IndestructibleWall";
-constexpr float MAX_BEAM_LENGTH = 50.0f;
-constexpr float SCALE_IN_TIME = 0.2f;
-constexpr float DISABLE_TIME = 0.07f;
-constexpr float MIN_DELAY_BETWEEN_PARTICLES = 0.3f;
-
-}  // namespace
-
 ENGINE_CLASS(LaserComponent, ProjectileComponent);
 ENGINE_CLASS(DroneLaserComponent, LaserComponent);
 
@@ -46,13 +36,31 @@ void LaserComponent::Awake() {
         relay->TriggerEnter.Add(this, &LaserComponent::OnBeamEnter);
         relay->TriggerStay.Add(this, &LaserComponent::OnBeamStay);
     }
+    m_LayerMask = LayerMask::Of({INDESTRUCITBLE_WALL_LAYER});
+    m_WidthOffset = {m_BeamWidth * 0.5f, 0.0f, 0.0f};
+    m_TimeBetweenDamageHits = 1.0f / static_cast<float>(m_HitsPerSecond);
+    m_ParticleDelayTimer.m_OnDone.Add(this, [this] { m_CanShowParticles = true; });
+}
+
+void LaserComponent::Update() {
+    m_ParticleDelayTimer.Update();
+}
+
+void LaserComponent::OnDestroy() {
+    for (const Ref<LaserCollider>& relay : {m_BeamCollider, m_SecondaryBeamCollider}) {
+        if (!relay) continue;
+        relay->TriggerEnter.RemoveAll(this);
+        relay->TriggerStay.RemoveAll(this);
+    }
+    m_ParticleDelayTimer.m_OnDone.Clear();
 }
 
 void LaserComponent::Init(float lifetime, float speed, float damage, bool playSFX) {
     ProjectileComponent::Init(lifetime, speed, damage, playSFX);
     m_HasPlayedSFX = m_IsSecondary = false;
     m_TotalTime = lifetime;
-    m_NextParticlesTime = m_CurrentBeamLength = 0.0f;
+    m_CanShowParticles = true;
+    m_CurrentBeamLength = 0.0f;
     m_Collider->SetEnabled(false);
     for (const auto& look : {m_WarningVisual, m_BeamVisual, m_SecondaryWarningVisual, m_SecondaryBeamVisual}) {
         if (look) look->UpdateDimensions(0.0f, 0.0f);
@@ -94,10 +102,9 @@ void LaserComponent::FixedUpdateProjectileComponent(float deltaTime) {
 
 // The middle ray decides, unless a wall's corner cuts a side of the beam off well before it.
 float LaserComponent::TargetLength() const {
-    const LayerMask walls = LayerMask::Of({INDESTRUCITBLE_WALL_LAYER});
     const auto reach = [&](float side) {
-        const Vector2 origin = Vectors::XY(GetTransform()->Position()) + Vector2(side * m_BeamWidth * 0.125f, 0.0f);
-        const auto hit = Physics2D::Raycast(origin, GetTransform()->Up(), MAX_BEAM_LENGTH, walls);
+        const Vector2 origin = Vectors::XY(GetTransform()->Position() + side * m_WidthOffset * 0.25f);
+        const auto hit = Physics2D::Raycast(origin, GetTransform()->Up(), MAX_BEAM_LENGTH, m_LayerMask);
         return hit ? hit->distance : MAX_BEAM_LENGTH;
     };
     const float middle = reach(0.0f);
@@ -138,14 +145,14 @@ void LaserComponent::OnBeamStay(Collider2D& other) {
     const auto [hit, isNew] = m_TimeSinceLastDamageHit.try_emplace(&other, 0.0f);
     if (isNew) Log::Warning("Trigger stay with NO trigger enter between {0} and {1}", other.Name(), Name());
     hit->second += InGameServiceLocator::Find<PhysicsUpdateController>()->FixedDeltaTime();
-    if (hit->second < 1.0f / static_cast<float>(m_HitsPerSecond)) return;
+    if (hit->second < m_TimeBetweenDamageHits) return;
     hit->second = 0.0f;
     CollisionMediator::Instance()->AddTriggerStay2D(m_Collider, other);
 }
 
 void LaserComponent::ShowDestructionParticles() {
-    if (Time::GameTime() < m_NextParticlesTime) return;
-    m_NextParticlesTime = Time::GameTime() + MIN_DELAY_BETWEEN_PARTICLES;
+    if (!std::exchange(m_CanShowParticles, false)) return;
+    m_ParticleDelayTimer.Start(MIN_DELAY_BETWEEN_PARTICLES);
     ProjectileComponent::ShowDestructionParticles();
 }
 

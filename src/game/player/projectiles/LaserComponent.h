@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/time/VelkarTimer.h"
+#include "engine/scene/Layers.h"
 #include "game/player/projectiles/LaserBeamVisual.h"
 #include "game/player/projectiles/ProjectileComponent.h"
 
@@ -7,6 +9,12 @@
 /// at a steady rate. Its lifetime includes the warning.
 class LaserComponent : public ProjectileComponent {
 public:
+    static constexpr std::string_view INDESTRUCITBLE_WALL_LAYER = "IndestructibleWall";
+    static constexpr float MAX_BEAM_LENGTH = 50.0f;
+    static constexpr float SCALE_IN_TIME = 0.2f;  // seconds over which warning and beam widen
+    static constexpr float DISABLE_TIME = 0.07f;  // and over which the beam narrows at its end
+    static constexpr float MIN_DELAY_BETWEEN_PARTICLES = 0.3f;
+
     static void Describe(Engine::Fields<LaserComponent>& fields);
 
     void Init(float lifetime, float speed, float damage, bool playSFX) override;
@@ -29,6 +37,8 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
     /// Its contacts come through its LaserColliders alone.
     void OnTriggerEnter2D(Engine::Collider2D& other) override {}
 
@@ -60,7 +70,11 @@ private:
 
     std::map<Engine::Ref<Engine::Collider2D>, float> m_TimeSinceLastDamageHit;
     float m_TotalTime = 0.0f;
-    float m_NextParticlesTime = 0.0f;
+    float m_TimeBetweenDamageHits = 1.0f;
+    Engine::LayerMask m_LayerMask;
+    Engine::Vector3 m_WidthOffset{0.0f, 0.0f, 0.0f};
+    bool m_CanShowParticles = true;
+    VelkarTimer m_ParticleDelayTimer{MIN_DELAY_BETWEEN_PARTICLES};
     bool m_HasPlayedSFX = false;
     bool m_IsSecondary = false;
 };

@@ -132,7 +132,8 @@ void ProjectileComponent::FixedUpdateProjectileComponent(float deltaTime) {
 }
 
 void ProjectileComponent::AdvanceSweptShot(float deltaTime) {
-    if (m_DistanceCollider && !IsSpent()) GetTransform()->Translate(Vector3(m_Direction * m_Speed * deltaTime, 0.0f));
+    if (m_DistanceCollider && !IsSpent())
+        m_Rigidbody->SetPosition(m_Rigidbody->Position() + m_Direction * m_Speed * deltaTime);
 }
 
 void ProjectileComponent::MoveForward(float deltaTime) {
