@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "game/enemies/announcements/InGameInfoPanel.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/foundation/pools/RoadObjectPool.h"
 #include "game/meta/economy/previews/CharacterData.h"
@@ -43,6 +44,13 @@ PLAY_STEP("transform") {
 PLAY_STEP("expect-held-pace") {
     const bool isHeld = Hero().MovementController()->IsHoldingSpeed();
     if (isHeld != (line.Text(0) == "yes")) throw StepFailed(fmt::format("it is {}held", isHeld ? "" : "not "));
+}
+
+// The run's banner announces a destroyed base, as when the hero has just shot one down.
+PLAY_STEP("base-destroyed") {
+    const Ref<InGameInfoPanel> panel = FindObjectOfType<InGameInfoPanel>(Search::IncludeInactive);
+    if (!panel) throw StepFailed("the run has no banner");
+    panel->BeginBaseDestroyedSequence();
 }
 
 PLAY_STEP("wait-form") {

@@ -210,8 +210,10 @@ void PlayerCar::RobotModeTransitionFinished() {
 }
 
 void PlayerCar::GoToCar(bool shouldSkipSlowdown) {
-    m_MovementController->SetAllowVerticalMovement(false);
     m_CarContext->GoToCar();
+    // After the change of form: one that cuts a change to robot short ends it, and its end lets the robot run up the
+    // screen, which a car held at the robot's pace would then do until the banner ends.
+    m_MovementController->SetAllowVerticalMovement(false);
 
     // The robot's pace is kept only while a destroyed base's banner is up. Held after a base that was not destroyed,
     // it would last until the panel next ends some other sequence, minutes later, far below the run's own pace.
