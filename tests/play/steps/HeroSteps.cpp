@@ -53,6 +53,13 @@ PLAY_STEP("base-destroyed") {
     panel->BeginBaseDestroyedSequence();
 }
 
+// Whether the finger's height steers the hero, as it does a robot's, or it keeps to its line, as a car does.
+PLAY_STEP("expect-free-height") {
+    const bool isFree = Hero().MovementController()->AllowVerticalMovement();
+    if (isFree != (line.Text(0) == "yes"))
+        throw StepFailed(isFree ? "it follows the finger up and down" : "it keeps to its line");
+}
+
 PLAY_STEP("wait-form") {
     const auto form = ParseEnum<eCarStates>(line.Text(0));
     if (driver.RunUntil([&] { return Hero().GetContext()->IsIn(form); }, line.NumberOr(1, 5.0f))) return;
