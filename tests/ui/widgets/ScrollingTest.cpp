@@ -1,8 +1,10 @@
 #include "core/touch/TouchManager.h"
 #include "engine/input/InputFeed.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
 #include "presentation/cameras/CameraManager.h"
 #include "support/EngineTest.h"
+#include "support/Sounds.h"
 #include "ui/widgets/scrolling/ItemManager.h"
 #include "ui/widgets/scrolling/ScrollItemController.h"
 #include "ui/widgets/scrolling/ScrollTouchController.h"
@@ -216,6 +218,37 @@ TEST_P(Scrolling, ASnapNearTheEndOfALoopShowsTheEntriesFromThereOn) {
     EXPECT_NEAR(PlaceOf("g"), -300 + 50 + 75, 0.1);
 }
 
+// With the game's time stopped, a release comes no time after the move before it: the list neither coasts nor snaps,
+// and stays where the finger left it once time runs again.
+TEST_P(Scrolling, AReleaseInStoppedTimeLeavesAMomentumListWhereTheFingerLeftIt) {
+    MakeList("m_ScrollBehaviourType: MOMENTUM, m_SnapItems: true, m_SnapSpeed: 900, m_FirstItemAtBegin: false");
+    list->SnapToItem("e");
+    Time::SetScale(0);
+    Drag(0, 40, 0.3f);
+    Time::SetScale(1);
+    RunFor(2);
+    EXPECT_FALSE(list->IsScrolling());
+    EXPECT_NEAR(PlaceOf("e"), 40, 0.1);
+}
+
+// A finger that lifts on an entry taps it with the entry's sound; one whose touch is called off taps nothing and is
+// silent.
+TEST_P(Scrolling, OnlyATapSoundsItsEntrysTapSound) {
+    MakeList("m_SnapItems: false");
+    list->SnapToItem("a");
+    std::string sounds;
+    Audio::ClipStarted().Add(list, [&](Ref<AudioClip> clip) { sounds += clip->Name(); });
+    for (const auto& container : list->ItemContainers()) container->m_SFXTap = SteadyClip(0.1f, 0.1f, "tap");
+    Drag(-175, -175, 0.1f);
+    EXPECT_EQ(sounds, "tap");
+    InputFeed::Current().FingerDown(0, Pixel(-175));
+    Step();
+    InputFeed::Current().ReleaseAll();
+    RunFor(1);
+    EXPECT_EQ(sounds, "tap");
+    EXPECT_EQ(list->GetComponent<TapRecorder>()->taps, "a");
+}
+
 // A relayout leaves the containers where it put them until something moves them.
 TEST_P(Scrolling, AScrollAfterARelayoutStartsFromWhereTheListIs) {
     MakeList("m_SnapItems: true, m_FirstItemAtBegin: false");
@@ -227,6 +260,23 @@ TEST_P(Scrolling, AScrollAfterARelayoutStartsFromWhereTheListIs) {
     EXPECT_LT(std::abs(PlaceOf("c")), 600 * Clock().FrameSeconds() + 0.1f);
     RunFor(1);
     EXPECT_NEAR(PlaceOf("d"), 0, 0.1);
+}
+
+// Clearing a list gives every entry its card back, hidden, also a card that no container showed and that something
+// else took out and switched on.
+TEST_P(Scrolling, ClearingTheListPutsEveryCardBackHiddenUnderItsEntry) {
+    MakeList("m_SnapItems: false");
+    const Ref<ScrollData> data = list->GetScrollData();
+    const Ref<GameObject> loose = data->GetScrollDataItemItemByItemId("h")->m_ToBeDisplayed;
+    loose->GetTransform()->SetParent(list->GetTransform(), Keep::World);
+    loose->SetActive(true);
+    list->ClearScrollController();
+    for (const ScrollData::Item& entry : data->ComponentList()) {
+        const Ref<Transform> parent = entry->m_ToBeDisplayed->GetTransform()->Parent();
+        EXPECT_TRUE(parent == entry->GetTransform()) << entry->ItemId() << "'s card is under " << parent->Name();
+        EXPECT_FALSE(entry->m_ToBeDisplayed->IsActiveSelf()) << entry->ItemId();
+    }
+    for (const auto& container : list->ItemContainers()) EXPECT_FALSE(container->Item());
 }
 
 INSTANTIATE_TEST_SUITE_P(Axes, Scrolling, testing::Bool());

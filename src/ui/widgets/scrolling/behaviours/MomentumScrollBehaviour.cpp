@@ -10,17 +10,22 @@ MomentumScrollBehaviour::MomentumScrollBehaviour(ScrollItemController& controlle
       m_Decceleration(controller.Decceleration()),
       m_IgnoreTapOnScrollingMomentum(controller.IgnoreTapOnScrollingMomentum()) {}
 
+// The observers hear of the release after the coasting or the snap has begun. A release that was still, or came
+// within the same instant as the move before it, leaves the list where the finger left it.
 void MomentumScrollBehaviour::OnScrollTouchEnd(ScrollTouchController& touch) {
-    const bool isWithinDragAngle = std::exchange(m_IsWithinDragAngle, false);
-    if (!(isWithinDragAngle && StartScrollMomentum(touch)) && !TrySnapAtSpeed(false)) OnScrollFinished();
+    const bool isScrolling = touch.TouchSubState() == ScrollTouchController::TouchSubStates::TouchScroll;
+    if (isScrolling && m_IsWithinDragAngle) {
+        StartScrollMomentum(touch);
+    } else if (!TrySnapAtSpeed(false) && isScrolling) {
+        OnScrollFinished();
+    }
+    m_IsWithinDragAngle = false;
     m_ScrollItemController->NotifyObservers(Ref(&touch));
 }
 
-bool MomentumScrollBehaviour::StartScrollMomentum(ScrollTouchController& touch) {
+void MomentumScrollBehaviour::StartScrollMomentum(ScrollTouchController& touch) {
     const float speed = ReleaseSpeed(touch);
-    if (speed == 0.0f) return false;
-    ScrollAtMomemtumVelocity(speed);
-    return true;
+    if (speed != 0.0f) ScrollAtMomemtumVelocity(speed);
 }
 
 void MomentumScrollBehaviour::ScrollAtMomemtumVelocity(float momentumVelocity) {

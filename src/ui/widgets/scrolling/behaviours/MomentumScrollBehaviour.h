@@ -18,8 +18,8 @@ public:
     /// Once around the whole list.
     virtual void Scroll360();
     void ScrollAtMomemtumVelocity(float momentumVelocity);
-    /// Coasts on at the release's speed; false when the finger was still at the end.
-    virtual bool StartScrollMomentum(ScrollTouchController& touch);
+    /// Coasts on at the release's speed; a still release, or one without time since the move before, does nothing.
+    virtual void StartScrollMomentum(ScrollTouchController& touch);
 
     void OnScrollTouchEnd(ScrollTouchController& touch) override;
     void OnItemContainerTouchEnd(ItemContainer& container) override;
