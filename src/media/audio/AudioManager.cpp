@@ -165,7 +165,7 @@ void AudioManager::AddOnSFXStatusChanged(const Action<bool>& handler) {
     AddOnce(m_OnSFXStatusChanged, handler);
 }
 
-void AudioManager::SetDefaultMusicVolume(float volume) {
+void AudioManager::MusicVolume(float volume) {
     if (volume < 0.0f || volume > 1.0f) return;
     m_MusicVolume = volume;
     m_VideoAudioVolume = volume;

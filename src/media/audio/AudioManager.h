@@ -71,9 +71,10 @@ public:
     void AddOnSFXStatusChanged(const Engine::Action<bool>& handler);
     void RemoveOnSFXStatusChanged(const Engine::Action<bool>& handler) { m_OnSFXStatusChanged.Remove(handler); }
 
-    /// The volumes that later plays use. The two setters ignore a value outside 0..1.
+    /// The volumes that later plays use. The two setters ignore a value outside 0..1. The music's is also the video's;
+    /// no source changes until it next plays or ResetVolume (SetMusicVolume sets the playing source's at once).
     float MusicVolume() const { return m_MusicVolume; }
-    void SetDefaultMusicVolume(float volume);
+    void MusicVolume(float volume);
     float SFXVolume() const { return m_SFXVolume; }
     void SetSFXVolume(float volume);
     /// Gives every source that is not muted its channel's volume.

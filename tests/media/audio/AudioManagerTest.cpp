@@ -151,6 +151,30 @@ TEST_F(AudioManagerTest, EverythingPausesWithoutFocusAndResumesWhereItWas) {
     EXPECT_NEAR(LevelAfter(0.1f), 0.5f, 0.001f);
 }
 
+// The default music volume takes only shares of 1 and shows at the next play.
+TEST_F(AudioManagerTest, TheDefaultMusicVolumeTakesOnlySharesOfOne) {
+    m_Audio->PlayMusic(m_A, false);
+    m_Audio->MusicVolume(0.5f);
+    m_Audio->MusicVolume(1.5f);
+    EXPECT_NEAR(LevelAfter(0.1f), 0.4f, kClose);
+    m_Audio->PlayMusic(m_B, false);
+    EXPECT_NEAR(LevelAfter(0.1f), 0.05f, kClose);
+    EXPECT_EQ(m_Audio->MusicVolume(), 0.5f);
+}
+
+// Paused in the middle of a cross-fade, both sources stop, and both go on: the incoming one is not left paused.
+TEST_F(AudioManagerTest, MusicPausedDuringACrossFadeGoesOnWithTheIncomingClip) {
+    const Ref<AudioClip> d = SteadyClip(0.3f, 10.0f, "D");
+    m_Audio->PlayMusic(m_B, false);
+    m_Audio->PlayMusic(m_A);
+    m_Audio->PlayMusic(d);  // both play: the first source takes the new clip
+    Application::SetFocused(false);
+    EXPECT_EQ(LevelAfter(0.5f), 0.0f);
+    Application::SetFocused(true);
+    EXPECT_NEAR(LevelAfter(1.0f), 0.3f, kClose);
+    EXPECT_EQ(m_Audio->PlayingMusicClipName(), "D");
+}
+
 // A paused source would otherwise take up where it was.
 TEST_F(AudioManagerTest, TheVideoChannelPlaysItsClipFromTheStart) {
     m_Audio->PlayVideoSource(m_A, false);
