@@ -10,7 +10,7 @@
 namespace TavixStudios::Videos::Localization {
 
 // clang-format off
-/// Two-letter codes.
+/// Two-letter codes, with the withdrawn sh.
 struct Languages::ISO6391 {
     static constexpr std::string_view AA = "aa";
     static constexpr std::string_view AB = "ab";
@@ -154,6 +154,7 @@ struct Languages::ISO6391 {
     static constexpr std::string_view SD = "sd";
     static constexpr std::string_view SE = "se";
     static constexpr std::string_view SG = "sg";
+    static constexpr std::string_view SH = "sh";
     static constexpr std::string_view SI = "si";
     static constexpr std::string_view SK = "sk";
     static constexpr std::string_view SL = "sl";
@@ -198,9 +199,10 @@ struct Languages::ISO6391 {
     static constexpr std::string_view ZU = "zu";
 };
 
-/// Three-letter codes, bibliographic and terminology forms both.
+/// Three-letter codes, bibliographic and terminology forms both, and those of the language families and groups.
 struct Languages::ISO6392 {
     static constexpr std::string_view AAR = "aar";
+    static constexpr std::string_view AAV = "aav";
     static constexpr std::string_view ABK = "abk";
     static constexpr std::string_view ACE = "ace";
     static constexpr std::string_view ACH = "ach";
@@ -216,10 +218,13 @@ struct Languages::ISO6392 {
     static constexpr std::string_view ALE = "ale";
     static constexpr std::string_view ALG = "alg";
     static constexpr std::string_view ALT = "alt";
+    static constexpr std::string_view ALV = "alv";
     static constexpr std::string_view AMH = "amh";
     static constexpr std::string_view ANG = "ang";
     static constexpr std::string_view ANP = "anp";
     static constexpr std::string_view APA = "apa";
+    static constexpr std::string_view AQA = "aqa";
+    static constexpr std::string_view AQL = "aql";
     static constexpr std::string_view ARA = "ara";
     static constexpr std::string_view ARC = "arc";
     static constexpr std::string_view ARG = "arg";
@@ -231,11 +236,14 @@ struct Languages::ISO6392 {
     static constexpr std::string_view ASM = "asm";
     static constexpr std::string_view AST = "ast";
     static constexpr std::string_view ATH = "ath";
+    static constexpr std::string_view AUF = "auf";
     static constexpr std::string_view AUS = "aus";
     static constexpr std::string_view AVA = "ava";
     static constexpr std::string_view AVE = "ave";
     static constexpr std::string_view AWA = "awa";
+    static constexpr std::string_view AWD = "awd";
     static constexpr std::string_view AYM = "aym";
+    static constexpr std::string_view AZC = "azc";
     static constexpr std::string_view AZE = "aze";
     static constexpr std::string_view BAD = "bad";
     static constexpr std::string_view BAI = "bai";
@@ -273,6 +281,11 @@ struct Languages::ISO6392 {
     static constexpr std::string_view CAR = "car";
     static constexpr std::string_view CAT = "cat";
     static constexpr std::string_view CAU = "cau";
+    static constexpr std::string_view CBA = "cba";
+    static constexpr std::string_view CCN = "ccn";
+    static constexpr std::string_view CCS = "ccs";
+    static constexpr std::string_view CDC = "cdc";
+    static constexpr std::string_view CDD = "cdd";
     static constexpr std::string_view CEB = "ceb";
     static constexpr std::string_view CEL = "cel";
     static constexpr std::string_view CES = "ces";
@@ -302,6 +315,7 @@ struct Languages::ISO6392 {
     static constexpr std::string_view CRH = "crh";
     static constexpr std::string_view CRP = "crp";
     static constexpr std::string_view CSB = "csb";
+    static constexpr std::string_view CSU = "csu";
     static constexpr std::string_view CUS = "cus";
     static constexpr std::string_view CYM = "cym";
     static constexpr std::string_view CZE = "cze";
@@ -315,6 +329,7 @@ struct Languages::ISO6392 {
     static constexpr std::string_view DGR = "dgr";
     static constexpr std::string_view DIN = "din";
     static constexpr std::string_view DIV = "div";
+    static constexpr std::string_view DMN = "dmn";
     static constexpr std::string_view DOI = "doi";
     static constexpr std::string_view DRA = "dra";
     static constexpr std::string_view DSB = "dsb";
@@ -324,6 +339,7 @@ struct Languages::ISO6392 {
     static constexpr std::string_view DYU = "dyu";
     static constexpr std::string_view DZO = "dzo";
     static constexpr std::string_view EFI = "efi";
+    static constexpr std::string_view EGX = "egx";
     static constexpr std::string_view EGY = "egy";
     static constexpr std::string_view EKA = "eka";
     static constexpr std::string_view ELL = "ell";
@@ -332,6 +348,8 @@ struct Languages::ISO6392 {
     static constexpr std::string_view ENM = "enm";
     static constexpr std::string_view EPO = "epo";
     static constexpr std::string_view EST = "est";
+    static constexpr std::string_view ESX = "esx";
+    static constexpr std::string_view EUQ = "euq";
     static constexpr std::string_view EUS = "eus";
     static constexpr std::string_view EWE = "ewe";
     static constexpr std::string_view EWO = "ewo";
@@ -344,6 +362,7 @@ struct Languages::ISO6392 {
     static constexpr std::string_view FIN = "fin";
     static constexpr std::string_view FIU = "fiu";
     static constexpr std::string_view FON = "fon";
+    static constexpr std::string_view FOX = "fox";
     static constexpr std::string_view FRA = "fra";
     static constexpr std::string_view FRE = "fre";
     static constexpr std::string_view FRM = "frm";
@@ -365,7 +384,10 @@ struct Languages::ISO6392 {
     static constexpr std::string_view GLE = "gle";
     static constexpr std::string_view GLG = "glg";
     static constexpr std::string_view GLV = "glv";
+    static constexpr std::string_view GME = "gme";
     static constexpr std::string_view GMH = "gmh";
+    static constexpr std::string_view GMQ = "gmq";
+    static constexpr std::string_view GMW = "gmw";
     static constexpr std::string_view GOH = "goh";
     static constexpr std::string_view GON = "gon";
     static constexpr std::string_view GOR = "gor";
@@ -373,6 +395,7 @@ struct Languages::ISO6392 {
     static constexpr std::string_view GRB = "grb";
     static constexpr std::string_view GRC = "grc";
     static constexpr std::string_view GRE = "gre";
+    static constexpr std::string_view GRK = "grk";
     static constexpr std::string_view GRN = "grn";
     static constexpr std::string_view GSW = "gsw";
     static constexpr std::string_view GUJ = "guj";
@@ -389,16 +412,20 @@ struct Languages::ISO6392 {
     static constexpr std::string_view HIT = "hit";
     static constexpr std::string_view HMN = "hmn";
     static constexpr std::string_view HMO = "hmo";
+    static constexpr std::string_view HMX = "hmx";
+    static constexpr std::string_view HOK = "hok";
     static constexpr std::string_view HRV = "hrv";
     static constexpr std::string_view HSB = "hsb";
     static constexpr std::string_view HUN = "hun";
     static constexpr std::string_view HUP = "hup";
     static constexpr std::string_view HYE = "hye";
+    static constexpr std::string_view HYX = "hyx";
     static constexpr std::string_view IBA = "iba";
     static constexpr std::string_view IBO = "ibo";
     static constexpr std::string_view ICE = "ice";
     static constexpr std::string_view IDO = "ido";
     static constexpr std::string_view III = "iii";
+    static constexpr std::string_view IIR = "iir";
     static constexpr std::string_view IJO = "ijo";
     static constexpr std::string_view IKU = "iku";
     static constexpr std::string_view ILE = "ile";
@@ -413,10 +440,12 @@ struct Languages::ISO6392 {
     static constexpr std::string_view IRO = "iro";
     static constexpr std::string_view ISL = "isl";
     static constexpr std::string_view ITA = "ita";
+    static constexpr std::string_view ITC = "itc";
     static constexpr std::string_view JAV = "jav";
     static constexpr std::string_view JBO = "jbo";
     static constexpr std::string_view JPN = "jpn";
     static constexpr std::string_view JPR = "jpr";
+    static constexpr std::string_view JPX = "jpx";
     static constexpr std::string_view JRB = "jrb";
     static constexpr std::string_view KAA = "kaa";
     static constexpr std::string_view KAB = "kab";
@@ -431,6 +460,7 @@ struct Languages::ISO6392 {
     static constexpr std::string_view KAW = "kaw";
     static constexpr std::string_view KAZ = "kaz";
     static constexpr std::string_view KBD = "kbd";
+    static constexpr std::string_view KDO = "kdo";
     static constexpr std::string_view KHA = "kha";
     static constexpr std::string_view KHI = "khi";
     static constexpr std::string_view KHM = "khm";
@@ -524,6 +554,7 @@ struct Languages::ISO6392 {
     static constexpr std::string_view NDS = "nds";
     static constexpr std::string_view NEP = "nep";
     static constexpr std::string_view NEW = "new";
+    static constexpr std::string_view NGF = "ngf";
     static constexpr std::string_view NIA = "nia";
     static constexpr std::string_view NIC = "nic";
     static constexpr std::string_view NIU = "niu";
@@ -544,6 +575,8 @@ struct Languages::ISO6392 {
     static constexpr std::string_view NZI = "nzi";
     static constexpr std::string_view OCI = "oci";
     static constexpr std::string_view OJI = "oji";
+    static constexpr std::string_view OMQ = "omq";
+    static constexpr std::string_view OMV = "omv";
     static constexpr std::string_view ORI = "ori";
     static constexpr std::string_view ORM = "orm";
     static constexpr std::string_view OSA = "osa";
@@ -561,15 +594,20 @@ struct Languages::ISO6392 {
     static constexpr std::string_view PER = "per";
     static constexpr std::string_view PHI = "phi";
     static constexpr std::string_view PHN = "phn";
+    static constexpr std::string_view PLF = "plf";
     static constexpr std::string_view PLI = "pli";
     static constexpr std::string_view POL = "pol";
     static constexpr std::string_view PON = "pon";
     static constexpr std::string_view POR = "por";
+    static constexpr std::string_view POZ = "poz";
+    static constexpr std::string_view PQE = "pqe";
+    static constexpr std::string_view PQW = "pqw";
     static constexpr std::string_view PRA = "pra";
     static constexpr std::string_view PRO = "pro";
     static constexpr std::string_view PUS = "pus";
     static constexpr std::string_view QAA_QTZ = "qaa-qtz";
     static constexpr std::string_view QUE = "que";
+    static constexpr std::string_view QWE = "qwe";
     static constexpr std::string_view RAJ = "raj";
     static constexpr std::string_view RAP = "rap";
     static constexpr std::string_view RAR = "rar";
@@ -592,6 +630,7 @@ struct Languages::ISO6392 {
     static constexpr std::string_view SAT = "sat";
     static constexpr std::string_view SCN = "scn";
     static constexpr std::string_view SCO = "sco";
+    static constexpr std::string_view SDV = "sdv";
     static constexpr std::string_view SEL = "sel";
     static constexpr std::string_view SEM = "sem";
     static constexpr std::string_view SGA = "sga";
@@ -621,6 +660,7 @@ struct Languages::ISO6392 {
     static constexpr std::string_view SOT = "sot";
     static constexpr std::string_view SPA = "spa";
     static constexpr std::string_view SQI = "sqi";
+    static constexpr std::string_view SQJ = "sqj";
     static constexpr std::string_view SRD = "srd";
     static constexpr std::string_view SRN = "srn";
     static constexpr std::string_view SRP = "srp";
@@ -634,11 +674,13 @@ struct Languages::ISO6392 {
     static constexpr std::string_view SWA = "swa";
     static constexpr std::string_view SWE = "swe";
     static constexpr std::string_view SYC = "syc";
+    static constexpr std::string_view SYD = "syd";
     static constexpr std::string_view SYR = "syr";
     static constexpr std::string_view TAH = "tah";
     static constexpr std::string_view TAI = "tai";
     static constexpr std::string_view TAM = "tam";
     static constexpr std::string_view TAT = "tat";
+    static constexpr std::string_view TBQ = "tbq";
     static constexpr std::string_view TEL = "tel";
     static constexpr std::string_view TEM = "tem";
     static constexpr std::string_view TER = "ter";
@@ -657,6 +699,7 @@ struct Languages::ISO6392 {
     static constexpr std::string_view TOG = "tog";
     static constexpr std::string_view TON = "ton";
     static constexpr std::string_view TPI = "tpi";
+    static constexpr std::string_view TRK = "trk";
     static constexpr std::string_view TSI = "tsi";
     static constexpr std::string_view TSN = "tsn";
     static constexpr std::string_view TSO = "tso";
@@ -665,6 +708,7 @@ struct Languages::ISO6392 {
     static constexpr std::string_view TUP = "tup";
     static constexpr std::string_view TUR = "tur";
     static constexpr std::string_view TUT = "tut";
+    static constexpr std::string_view TUW = "tuw";
     static constexpr std::string_view TVL = "tvl";
     static constexpr std::string_view TWI = "twi";
     static constexpr std::string_view TYV = "tyv";
@@ -675,6 +719,7 @@ struct Languages::ISO6392 {
     static constexpr std::string_view UMB = "umb";
     static constexpr std::string_view UND = "und";
     static constexpr std::string_view URD = "urd";
+    static constexpr std::string_view URJ = "urj";
     static constexpr std::string_view UZB = "uzb";
     static constexpr std::string_view VAI = "vai";
     static constexpr std::string_view VEN = "ven";
@@ -690,7 +735,9 @@ struct Languages::ISO6392 {
     static constexpr std::string_view WLN = "wln";
     static constexpr std::string_view WOL = "wol";
     static constexpr std::string_view XAL = "xal";
+    static constexpr std::string_view XGN = "xgn";
     static constexpr std::string_view XHO = "xho";
+    static constexpr std::string_view XND = "xnd";
     static constexpr std::string_view YAO = "yao";
     static constexpr std::string_view YAP = "yap";
     static constexpr std::string_view YID = "yid";
@@ -702,6 +749,10 @@ struct Languages::ISO6392 {
     static constexpr std::string_view ZGH = "zgh";
     static constexpr std::string_view ZHA = "zha";
     static constexpr std::string_view ZHO = "zho";
+    static constexpr std::string_view ZHX = "zhx";
+    static constexpr std::string_view ZLE = "zle";
+    static constexpr std::string_view ZLS = "zls";
+    static constexpr std::string_view ZLW = "zlw";
     static constexpr std::string_view ZND = "znd";
     static constexpr std::string_view ZUL = "zul";
     static constexpr std::string_view ZUN = "zun";

@@ -64,11 +64,11 @@ Vector2 RenderTextureVideoTarget::GetTargetSize() const {
     return {static_cast<float>(m_Texture->Width()), static_cast<float>(m_Texture->Height())};
 }
 
+// The size is truncated to whole pixels; a render texture has no side shorter than one.
 void RenderTextureVideoTarget::SetScaledSize(Vector2 size) {
     if (!m_Texture) return;
-    const int width = std::max(1, static_cast<int>(size.x));
-    const int height = std::max(1, static_cast<int>(size.y));
-    Owned<RenderTexture> made = Create<RenderTexture>(width, height, m_Texture->Format());
+    Owned<RenderTexture> made =
+        Create<RenderTexture>(static_cast<int>(size.x), static_cast<int>(size.y), m_Texture->Format());
     m_Texture = made;
     m_OwnTexture = std::move(made);
 }

@@ -78,6 +78,8 @@ TEST(VideoLanguages, TheOldTableMapsCodesOfTheTwoCodeLists) {
     EXPECT_EQ(Two::DEU, "deu");
     EXPECT_EQ(Two::QAA_QTZ, "qaa-qtz");
     EXPECT_EQ(One::FI, "fi");
+    EXPECT_EQ(One::SH, "sh");    // withdrawn, and still listed
+    EXPECT_EQ(Two::GMW, "gmw");  // a family of languages
     EXPECT_EQ(Languages::GetAudioTrackLanguageCode(std::string(One::FI)), "");
 }
 

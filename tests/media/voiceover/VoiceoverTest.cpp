@@ -273,6 +273,9 @@ TEST_F(VoiceoverTest, ALineFollowsTheLanguageToItsFolderAndBack) {
     EXPECT_EQ(welcome->AudioClip()->ResourcePath(), "Audio/VO/de/Welcome");
     service->SetLocale(*Locales::Locale::Parse("fr"));
     EXPECT_EQ(welcome->AudioClip()->ResourcePath(), "Audio/VO/Welcome");
+    service->SetLocale(*Locales::Locale::Parse("de"));
+    EXPECT_EQ(welcome->AudioClip()->ResourcePath(), "Audio/VO/de/Welcome") << "German again after French";
+    service->SetLocale(*Locales::Locale::Parse("fr"));
     welcome->SetLocaleOverride("de");
     EXPECT_EQ(welcome->AudioClip()->ResourcePath(), "Audio/VO/de/Welcome");
 }
