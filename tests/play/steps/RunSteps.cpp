@@ -202,7 +202,7 @@ PLAY_STEP("watch-cameras") {
         }
         const Ref<Camera> view = CameraManager::Instance()->MainCamera();
         const float height = 2.0f * view->OrthographicSize();
-        const Vector2 shake = cameras->GetCameraShakeController()->ShakeOffset() * view->OrthographicSize();
+        const Vector2 shake = cameras->CameraShakeController()->ShakeOffset() * view->OrthographicSize();
         largestShake = std::max(largestShake, glm::length(shake) / height);
         const Vector2 place = Vectors::XY(view->GetTransform()->Position()) - shake;
         const Vector3 now(place.x, place.y - Service<PlayerCar>()->GetTransform()->Position().y, height);

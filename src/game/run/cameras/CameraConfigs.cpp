@@ -23,12 +23,12 @@ void CameraConfiguration::Describe(Fields<CameraConfiguration>& fields) {
 }
 
 float CameraConfigs::ShakeForPercent(float percent) const {
-    float shake = 0.0f;
+    if (m_PercentToShake.empty()) return 0.0f;
     for (const auto& [upTo, intensity] : m_PercentToShake) {
-        shake = intensity;
-        if (percent < upTo || Mathf::Approximately(percent, upTo)) break;
+        if (percent < upTo || Mathf::Approximately(percent, upTo)) return intensity;
     }
-    return shake;
+    // Past every key, the smallest key gives the shake.
+    return m_PercentToShake.begin()->second;
 }
 
 void CameraConfigs::LoadFromJsonFile(const JSONFile& document) {

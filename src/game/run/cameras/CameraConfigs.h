@@ -23,7 +23,8 @@ public:
     std::string Key() const override { return DATA_SERVER_CLIENT_KEY; }
     const CameraConfiguration& Data() const { return m_Data; }
 
-    /// The intensity for a hit that takes that percentage of the hero's full health.
+    /// The intensity for a hit that takes that percentage of the hero's full health: that of the first key at or above
+    /// it, and that of the smallest key past them all.
     float ShakeForPercent(float percent) const;
     /// Percentages of the hero's full health, to the shake of a hit that takes that much; and the percentages in
     /// ascending order.

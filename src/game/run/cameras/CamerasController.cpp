@@ -83,7 +83,7 @@ float CamerasController::LookUpDamageToShake(float damage) const {
 }
 
 void CamerasController::StopShake() {
-    m_CameraShakeController->StopShake();
+    m_CameraShakeController->EndCameraShake();
 }
 
 bool CamerasController::IsShaking() const {

@@ -45,7 +45,7 @@ public:
     float LookUpDamageToShake(float damage) const;
     void StopShake() override;
     bool IsShaking() const;
-    Engine::Ref<GameCameraShakeController> GetCameraShakeController() const { return m_CameraShakeController; }
+    Engine::Ref<GameCameraShakeController> CameraShakeController() const { return m_CameraShakeController; }
 
     /// Zooms by the speed.
     void SetVelocity(Engine::Vector2 velocity);

@@ -14,7 +14,7 @@ ENGINE_CLASS(CameraShakeExtension, Component);
 
 void GameCameraShakeController::Awake() {
     m_ShakeTimer.m_OnUpdate.Add(this, &GameCameraShakeController::DoCameraShake);
-    m_ShakeTimer.m_OnDone.Add(this, &GameCameraShakeController::StopShake);
+    m_ShakeTimer.m_OnDone.Add(this, &GameCameraShakeController::EndCameraShake);
     m_PhysicsSteps.Register(this);
 }
 
@@ -35,15 +35,18 @@ bool GameCameraShakeController::StartShake(float intensity, float time) {
     return true;
 }
 
-void GameCameraShakeController::StopShake() {
+void GameCameraShakeController::EndCameraShake() {
     m_ShakeTimer.Reset();
     m_ShakeOffset = {};
     m_OrientationOffset = Quaternions::Identity;
 }
 
 bool GameCameraShakeController::ShouldOverrideCurrentShake(float newIntensity, float newDuration) const {
-    if (Mathf::Approximately(CurrentIntensity(), newIntensity)) return m_ShakeTimer.StartTime() < newDuration;
-    return newIntensity > CurrentIntensity();
+    const float ratio = CamerasController::Config().Data().BaseShakeDistanceRatio;
+    const float current = CurrentIntensity() * ratio;
+    const float candidate = newIntensity * ratio;
+    if (Mathf::Approximately(current, candidate)) return m_ShakeTimer.StartTime() < newDuration;
+    return candidate > current;
 }
 
 void GameCameraShakeController::DoCameraShake() {

@@ -11,8 +11,13 @@ class GameCameraShakeController final : public Engine::Component, public SeededR
 public:
     /// False when what is left of a running shake is stronger. A negative time means the configured one.
     bool StartShake(float intensity, float time);
-    void StopShake();
+    void StopShake() { EndCameraShake(); }
+    /// Stops the timer and puts the view back at rest.
+    void EndCameraShake();
     bool IsShaking() const { return m_ShakeTimer.IsStarted(); }
+    /// Whether a shake of that intensity and duration replaces the running one.
+    bool ShouldOverrideCurrentShake(float newIntensity, float newDuration) const;
+    void DoCameraShake();
 
     /// In halves of the view's height.
     Engine::Vector2 ShakeOffset() const { return m_ShakeOffset; }
@@ -28,8 +33,6 @@ private:
     void OnDestroy() override { m_PhysicsSteps.Unregister(); }
 
     float CurrentIntensity() const { return m_IntensityMultiplier * (1.0f - m_ShakeTimer.Ratio()); }
-    bool ShouldOverrideCurrentShake(float newIntensity, float newDuration) const;
-    void DoCameraShake();
 
     PhysicsRegistration m_PhysicsSteps;
     VelkarTimer m_ShakeTimer;
