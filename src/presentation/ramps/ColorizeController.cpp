@@ -30,8 +30,10 @@ void ColorizeController::Awake() {
 void ColorizeController::AddColorizeMaterial(MaterialRef material) {
     if (!material || ++m_Materials[material] > 1 || !m_ColorizeShader) return;
     material->SetShader(m_ColorizeShader);
+    material->SetTexture(kStartRampProperty, m_StartRamp);
+    material->SetTexture(kTargetRampProperty, m_TargetRamp);
     material->SetKeyword(kKeyword, m_ColorizeEnabled);
-    Assign(*material);
+    UpdateColorizeRatio(m_Timer.Ratio());
 }
 
 void ColorizeController::AddColorizeMaterials(const std::vector<MaterialRef>& materials) {
@@ -40,10 +42,8 @@ void ColorizeController::AddColorizeMaterials(const std::vector<MaterialRef>& ma
 
 void ColorizeController::RemoveColorizeMaterial(MaterialRef material) {
     const auto found = m_Materials.find(material);
-    if (found == m_Materials.end() || --found->second > 0) return;
-    // Other sprites may share it, and nothing would ever take a half-finished tint off them again.
-    if (material) material->DisableKeyword(kKeyword);
-    m_Materials.erase(found);
+    // The last user's leaving takes it out of the transitions; it keeps what it shows until it is added again.
+    if (found != m_Materials.end() && --found->second < 1) m_Materials.erase(found);
 }
 
 void ColorizeController::RemoveColorizeMaterials(const std::vector<MaterialRef>& materials) {
@@ -58,6 +58,7 @@ void ColorizeController::BeginTransition(Ramp startRamp, Ramp targetRamp, float 
 
 void ColorizeController::BeginTransition(float duration, Action<> onComplete) {
     m_OnTransitionComplete = std::move(onComplete);
+    // Started first, so that the materials begin from the start ramp and not from where the last transition ended.
     m_Timer.Start(duration);
     AssignRampsToMaterials();
     EnableColorize(true);

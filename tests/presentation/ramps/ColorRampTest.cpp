@@ -74,19 +74,36 @@ TEST_F(ColorRampTest, ColourizingCountsUsersAndRunsOneTransitionAtATime) {
     const auto controller =
         Make<ColorizeController>("ColorizeController: {m_ColorizeShader: Shaders/TavixSprite/ColorRamp}");
     const auto material = Resources::Load<Material>("Pages/Test");
+    const auto leaving = Resources::Load<Material>("Pages/Other");
     const auto alarm = Resources::Load<Texture>("Textures/Ramps/Alarm");
-    controller->AddColorizeMaterials({material, material});
+    controller->AddColorizeMaterials({material, material, leaving});
     controller->RemoveColorizeMaterial(material);
 
     std::string log;
     controller->BeginTransition(nullptr, alarm, 1, {controller, [&] { log += "done "; }});
+    EXPECT_EQ(material->GetFloat("_ColorizeRatio"), 0.0f) << "from the start ramp";
     controller->BeginTransition(alarm, nullptr, 1, {controller, [&] { log += "refused "; }});
     RunFor(0.5f);
     EXPECT_TRUE(material->IsKeywordEnabled("COLORIZE_ON"));
     EXPECT_NEAR(material->GetFloat("_ColorizeRatio"), 0.5f, 0.04f);
+
+    // The last user's leaving ends its part in the transition but not the look it has.
+    controller->RemoveColorizeMaterial(leaving);
+    const float left = leaving->GetFloat("_ColorizeRatio");
     RunFor(0.6f);
     EXPECT_FALSE(material->IsKeywordEnabled("COLORIZE_ON"));
+    EXPECT_TRUE(leaving->IsKeywordEnabled("COLORIZE_ON"));
+    EXPECT_EQ(leaving->GetFloat("_ColorizeRatio"), left);
     EXPECT_EQ(log, "refused done ");
+
+    // A transition begun as one ends runs whole.
+    controller->BeginTransition(
+        alarm, nullptr, 1, {controller, [&] {
+                                log += "first ";
+                                controller->BeginTransition(nullptr, alarm, 1, {controller, [&] { log += "next"; }});
+                            }});
+    RunFor(2.2f);
+    EXPECT_EQ(log, "refused done first next");
 }
 
 TEST_F(ColorRampTest, AFlashDiesDownAndSwitchingOffEndsIt) {
