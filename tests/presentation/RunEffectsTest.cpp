@@ -1,12 +1,16 @@
+#include "engine/animation/cameras/VirtualCamera.h"
 #include "engine/device/Platform.h"
 #include "engine/device/Window.h"
+#include "engine/physics/colliders/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "game/run/cameras/CameraConfigs.h"
+#include "game/run/cameras/CameraZoomController.h"
 #include "game/run/cameras/GameCameraShakeController.h"
 #include "game/run/road/WorldShifter.h"
 #include "game/run/road/effects/SpeedLine.h"
@@ -14,6 +18,7 @@
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/capture/PostProcessEffect.h"
 #include "presentation/capture/WorldSpaceMask.h"
+#include "presentation/effects/electricity/DamageBolt.h"
 #include "presentation/effects/electricity/ElectricityBolt.h"
 #include "presentation/effects/electricity/ElectricityDamageEffect.h"
 #include "presentation/effects/electricity/PathFollower.h"
@@ -27,7 +32,8 @@ namespace {
 
 using RunEffectsTest = EngineTest;
 
-TEST_F(RunEffectsTest, HarderHitsNeverShakeLess) {
+// Each hit shakes by the first band that holds it; one past every band shakes as the lightest.
+TEST_F(RunEffectsTest, AHitShakesByItsBandAndPastTheLastAsTheFirst) {
     const Owned<CameraConfigs> config = Create<CameraConfigs>();
     config->LoadFromJsonString("{}");
     EXPECT_EQ(config->ShakeForPercent(10.0f), 0.0f);
@@ -36,7 +42,7 @@ TEST_F(RunEffectsTest, HarderHitsNeverShakeLess) {
     Platform::Current().systemLocale = "de_DE";
     config->LoadFromJsonString(R"({"PercentToShake": {"50": 3, "10": 1, "25.5": 2, "10.0": 9, "60": "hard"}})");
     for (const auto& [percent, shake] :
-         {std::pair{10.0f, 1.0f}, {11.0f, 2.0f}, {25.4f, 2.0f}, {50.0f, 3.0f}, {55.0f, 0.4f}, {70.0f, 0.4f}}) {
+         {std::pair{10.0f, 1.0f}, {11.0f, 2.0f}, {25.4f, 2.0f}, {50.0f, 3.0f}, {55.0f, 0.4f}, {70.0f, 1.0f}}) {
         EXPECT_EQ(config->ShakeForPercent(percent), shake) << percent;
     }
     EXPECT_THAT(config->PercentToShakeKeys(), testing::ElementsAre(10.0f, 25.5f, 50.0f, 60.0f));
@@ -52,6 +58,20 @@ TEST_F(RunEffectsTest, AShakeGivesWayOnlyToAStrongerOrLongerOne) {
     shake->StopShake();
     EXPECT_FALSE(shake->IsShaking());
     EXPECT_EQ(shake->ShakeOffset(), Vector2());
+}
+
+// A zoom eases from the size that the view woke with, and a view that nobody zooms keeps that size.
+TEST_F(RunEffectsTest, AZoomEasesFromTheViewsOwnSizeAndALockHoldsIt) {
+    const auto view = Make("{VirtualCamera: {orthographicSize: 20}, CameraZoomController: {m_VirtualCamera: .}}");
+    const auto zoom = view->GetComponent<CameraZoomController>();
+    RunFor(1.0f);
+    EXPECT_EQ(view->GetComponent<VirtualCamera>()->OrthographicSize(), 20.0f);
+
+    zoom->LockOrthographicSize(0.5f);
+    zoom->ChangeOrthographicSize(2.0f);
+    EXPECT_EQ(zoom->TargetOrthographicSize(), 10.0f);
+    RunFor(3.0f);
+    EXPECT_NEAR(view->GetComponent<VirtualCamera>()->OrthographicSize(), 10.0f, 0.1f);
 }
 
 TEST_F(RunEffectsTest, ACaptureStandsInForTheWorldsCamera) {
@@ -178,6 +198,22 @@ TEST_F(RunEffectsTest, DamageBoltsKeepToTheirCountAndGoWhenDisabled) {
     EXPECT_EQ(shown(), 2);
     effect->SetEnabled(false);
     EXPECT_EQ(shown(), 0);
+
+    // The box is a switched-off collider, whose own size says how far its quadrants reach.
+    using enum DamageBolt::eSpawnQuadrant;
+    const auto area = effect->GetTransform()->Find("Area")->GetComponent<BoxCollider2D>();
+    for (const auto quadrant : {TOP_LEFT, TOP_RIGHT, BOT_LEFT, BOT_RIGHT}) {
+        const Vector2 sign(quadrant == TOP_RIGHT || quadrant == BOT_RIGHT ? 1 : -1,
+                           quadrant == TOP_LEFT || quadrant == TOP_RIGHT ? 1 : -1);
+        Vector2 farthest(0.0f);
+        for (int draw = 0; draw < 50; ++draw) {
+            const Vector2 offset = Vectors::XY(DamageBolt::GetRandomPositionInQuadrant(*area, quadrant)) * sign;
+            ASSERT_TRUE(offset.x >= 0.0f && offset.x <= 1.0f && offset.y >= 0.0f && offset.y <= 1.5f);
+            farthest = glm::max(farthest, offset);
+        }
+        EXPECT_GT(farthest.x, 0.5f);
+        EXPECT_GT(farthest.y, 0.75f);
+    }
 }
 
 TEST_F(RunEffectsTest, APathWithoutSegmentsIsReported) {
@@ -201,8 +237,45 @@ TEST_F(RunEffectsTest, TireMarksAreCutWithoutAGapAndReused) {
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[2]->Positions().front(), lines[0]->Positions().back());
     EXPECT_FLOAT_EQ(lines[0]->WidthCurve().Evaluate(0.5f), 1.0f);
+    for (const Keyframe& key : lines[0]->WidthCurve().Keys()) ASSERT_TRUE(std::isfinite(key.time));
+
+    // Smoke turns with the skid, in degrees.
+    tracks->ShowTireMarks(1.0f, false);
+    tracks->GetTransform()->Translate(Vectors::Right);
+    tracks->ShowTireMarks(1.0f, false);
+    EXPECT_FLOAT_EQ(tracks->GetComponentInChildren<ParticleSystem>()->Settings().rotation.min, -90.0f);
 
     EXPECT_EQ(skid(1000).size(), 2u * TireTracks::MAX_SETS_OF_TRACKS);
+}
+
+TEST_F(RunEffectsTest, AWorldShiftMovesTheMarksAndLeavesTheNextSetToTheNextSkid) {
+    const auto run = Make(R"(
+InGameServiceLocator: {m_Services: [".:WorldShifter"]}
+WorldShifter: {m_TargetTransform: ./Hero}
+children:
+  Hero: {}
+  Tracks: {extends: Prefabs/Effects/TireTracks})");
+    const auto shifter = run->GetComponent<WorldShifter>();
+    shifter->OnAwake();
+    Step();
+    const auto tracks = run->GetComponentInChildren<TireTracks>();
+    tracks->ShowTireMarks(1.0f, false);
+    tracks->GetTransform()->Translate(Vectors::Up);
+    tracks->ShowTireMarks(1.0f, false);
+    const auto mark = tracks->GetComponentInChildren<LineRenderer>();
+    const Vector3 start = mark->GetPosition(0);
+
+    run->GetTransform()->Find("Hero")->SetPosition({0.0f, WorldShifter::DISTANCE_BEFORE_SHIFT, 0.0f});
+    shifter->OnLatePhysicsUpdate();
+    EXPECT_EQ(mark->GetPosition(0), start - Vector3(0.0f, WorldShifter::DISTANCE_BEFORE_SHIFT, 0.0f));
+
+    // A car that the shift did not move, as a pooled one off the road, skids somewhere else later.
+    tracks->GetTransform()->SetPosition({0.0f, 40.0f, 0.0f});
+    tracks->ShowTireMarks(1.0f, false);
+    for (const auto& line : tracks->GetComponentsInChildren<LineRenderer>()) {
+        const auto points = line->Positions();
+        for (size_t i = 1; i < points.size(); ++i) EXPECT_LT(glm::distance(points[i - 1], points[i]), 2.0f);
+    }
 }
 
 TEST_F(RunEffectsTest, SpeedLinesMoveWithTheWorldOnceAShifterIsThere) {

@@ -20,6 +20,7 @@ void ClipLine::Describe(Fields<ClipLine>& fields) {
 }
 
 void ClipLine::Awake() {
+    m_ClipVector = DEFAULT_CLIP_FADE_VECTOR;
     if (m_SetShaderOnAwake) SetShader();
 }
 
@@ -31,11 +32,10 @@ void ClipLine::LateUpdate() {
     const Ref<Material> material = m_Renderer->GetMaterial();
     if (!material) return;
 
-    Vector4 clip = DEFAULT_CLIP_FADE_VECTOR;
-    if (m_LeftClip && m_RightClip && m_FadeStart) {
-        clip = {m_LeftClip->Position().x, m_RightClip->Position().x, m_FadeStart->Position().x, m_MaxFade};
-    }
     material->SetVector(LINE_START_PROPERTY_KEY, {m_LineStart->Position(), 0.0f});
     material->SetVector(LINE_END_PROPERTY_KEY, {m_LineEnd->Position(), 0.0f});
-    material->SetVector(CLIP_FADE_PROPERTY_KEY, clip);
+    if (m_LeftClip && m_RightClip && m_FadeStart) {
+        m_ClipVector = {m_LeftClip->Position().x, m_RightClip->Position().x, m_FadeStart->Position().x, m_MaxFade};
+    }
+    material->SetVector(CLIP_FADE_PROPERTY_KEY, m_ClipVector);
 }

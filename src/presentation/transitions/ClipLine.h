@@ -31,4 +31,6 @@ private:
     Engine::Ref<Engine::Transform> m_FadeStart;
     float m_MaxFade = 0.0f;
     bool m_SetShaderOnAwake = false;
+    /// The sides and the fade, as last found; they stay when their markers go.
+    Engine::Vector4 m_ClipVector = DEFAULT_CLIP_FADE_VECTOR;
 };

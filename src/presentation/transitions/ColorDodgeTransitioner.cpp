@@ -1,7 +1,7 @@
 #include "presentation/transitions/ColorDodgeTransitioner.h"
 
 #include "engine/base/Random.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 
 using namespace Engine;
@@ -50,8 +50,6 @@ void ColorDodgeTransitioner::TransitionTo(float ratio, bool immediate) {
 
 void ColorDodgeTransitioner::UpdateDodge() {
     const float ratio = Mathf::Lerp(m_StartRatio, m_TargetRatio, m_Timer.Ratio());
-    // A layer over the whole screen costs as much when it shows nothing.
-    if (const Ref<Renderer> layer = GetComponent<Renderer>()) layer->SetEnabled(ratio > 0.0f);
     m_ColourDodgeMaterial->SetFloat(Properties::DODGE_TEXTURE_RATIO, ratio);
     m_ColourDodgeMaterial->SetFloat(Properties::INTENSITY_RATIO,
                                     Mathf::Lerp(m_StartIntensity, m_TargetIntensity, ratio));

@@ -147,10 +147,20 @@ Bounds InGameRenderTexture::GetBoundsAndSetLayer(Transform& parent, int layer) {
 
 void InGameRenderTexture::UnloadAtlases(Ref<GameObject> toDestroy) {
     Destroy(toDestroy);
-    for (const Ref<TavixSprite>& sprite : {m_DroskLogo, m_BossPortrait}) {
-        if (!sprite) continue;
-        sprite->Unload(sprite == m_BossPortrait);
-        sprite->GetMeshRenderer()->SetSharedMaterial(nullptr);
+    if (m_DroskLogo) {
+        m_DroskLogo->Unload(false);
+        m_DroskLogo->GetMeshRenderer()->SetSharedMaterial(nullptr);
+    }
+    if (m_BossPortrait) {
+        const auto unload = [this] {
+            m_BossPortrait->Unload(true);
+            m_BossPortrait->GetMeshRenderer()->SetSharedMaterial(nullptr);
+        };
+        unload();
+        m_BossPortrait->SwitchCollection(m_EventAtlas);
+        unload();
+        m_BossPortrait->SwitchCollection(m_MissionAtlas);
+        unload();
     }
     m_EventAtlas = m_MissionAtlas = nullptr;
 }

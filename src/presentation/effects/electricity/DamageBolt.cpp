@@ -54,6 +54,7 @@ void DamageBolt::StartBolt(Vector3 movementOffset, float arc, float duration, Ac
 void DamageBolt::UpdateBolt(float deltaTime) {
     m_CurrentTime += deltaTime;
     if (m_CurrentTime < m_Duration) return ApplyRatio(Ratio());
+    ApplyRatio(1.0f);
     Stop();
     std::exchange(m_OnDone, nullptr)(this);
 }

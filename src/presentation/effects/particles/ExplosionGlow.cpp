@@ -25,5 +25,6 @@ void ExplosionGlow::Play() {
 void ExplosionGlow::Update() {
     if (!m_AnimationTimer.IsStarted()) return m_Sprite->GetMeshRenderer()->SetEnabled(false);
     m_AnimationTimer.Update();
-    m_Sprite->SetColor(m_BaseColor.WithAlpha(m_GlowCurve.Evaluate(m_AnimationTimer.Ratio())));
+    m_BaseColor.a = m_GlowCurve.Evaluate(m_AnimationTimer.Ratio());
+    m_Sprite->SetColor(m_BaseColor);
 }

@@ -59,7 +59,7 @@ void Reflection::UpdateReflection() {
     const float top = std::min(bottom, 2.0f * m_ReflectionHeight - bottom) - m_ReflectionHeightBuffer;
 
     const Ref<Transform> image = m_Reflection->GetTransform();
-    image->SetPosition({place.x, top - HalfReflectionTargetHeight(), GetTransform()->Position().z});
+    image->SetPosition({place.x, top - HalfReflectionTargetHeight(), 0.0f});
     image->SetEulerAngles({180.0f, 0.0f, target->Angle()});
     const float remoteness = Mathf::InverseLerp(0.0f, m_MaxReflectionDistance, place.y - m_ReflectionHeight);
     m_Reflection->SetAlpha(m_AlphaRange.Lerp(1.0f - remoteness));

@@ -2,6 +2,7 @@
 #include "core/touch/TouchManager.h"
 #include "core/web/TavixInternetReachability.h"
 #include "engine/assets/Preferences.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/TextMesh.h"
 #include "game/meta/progression/events/DeviceTimeValidator.h"
@@ -346,6 +347,9 @@ TEST_F(WorldEvents, TheRunsIconSheetPacksEachIconWhereItsCoordinatesSay) {
     const auto logoLeft = [&] {
         const auto sheet = Make("extends: Prefabs/Run/IconSheet")->GetComponent<InGameRenderTexture>();
         const Vector4 logo = pixels(*sheet, DROSK_LOGO);
+        const auto placed = sheet->GetTransform()->Find("Logo")->GetComponent<MeshRenderer>()->GetBounds();
+        const float sheetLeft = sheet->GetTransform()->Find("Camera")->Position().x - sheet->TextureSize().x / 2.0f;
+        EXPECT_NEAR(placed.Min().x - sheetLeft, logo.x, 0.01f) << "drawn where its coordinates say";
         EXPECT_EQ(logo.w, sheet->TextureSize().y);
         EXPECT_NEAR(logo.z - logo.x, sheet->GetIconSize(DROSK_LOGO).x, 0.01f);
         return logo.x;

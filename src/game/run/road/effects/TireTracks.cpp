@@ -173,6 +173,7 @@ void TireTracks::OnWorldShifted(Vector3 distance) {
     for (const Ref<ParticleSystem>& smoke : m_Particles) {
         for (Particle& particle : smoke->Particles()) particle.position += distance;
     }
-    // The wheels may not have been moved yet, so the next set begins with the next mark.
+    // The next set begins with the next mark: begun now, it would start where the wheels stood before they were moved,
+    // or where a pooled car waits off the road, and run from there to wherever that car next skids.
     m_CurrentLines.clear();
 }
