@@ -1,10 +1,12 @@
 #include "engine/scene/Layers.h"
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
+#include "game/meta/progression/tutorial/hints/FingerWarningPopup.h"
 #include "game/meta/progression/tutorial/hints/FingerWarningTextColorChanger.h"
 #include "game/meta/progression/tutorial/hints/HandHint.h"
 #include "game/meta/progression/tutorial/hints/HintGuide.h"
 #include "game/meta/progression/tutorial/hints/InactivityPulseHint.h"
 #include "game/meta/progression/tutorial/hints/PulseHint.h"
+#include "game/player/car/ViewportTouchHandler.h"
 #include "presentation/sprites/TavixSprite.h"
 #include "support/EngineTest.h"
 #include "ui/widgets/scrolling/ScrollItemController.h"
@@ -135,6 +137,68 @@ children:
     Step(2);
     EXPECT_EQ(sign->LocalScale(), Vector3(0.0f));
     EXPECT_EQ(Layers::NameOf(sign->Find("Text")->GetGameObject()->Layer()), "UI");
+}
+
+// The shipped warning over a hero and its touch handler; the finger goes high, where the hero cannot follow it, or low.
+class FingerWarning : public EngineTest {
+protected:
+    FingerWarning() {
+        const auto root = Make(R"(
+children:
+  Cameras: {extends: Prefabs/Run/Cameras}
+  Player: {extends: Prefabs/Run/Player, children: {Hero: {PlayerMovementController: {m_CamerasController: /Cameras}}}}
+  Warning:
+    extends: Prefabs/Hints/FingerWarning
+    FingerWarningPopup: {m_TouchHandler: ../Player/Touch, m_PlayerMovementController: ../Player/Hero, m_PlayerCar: ../Player/Hero}
+)");
+        touch = root->GetTransform()->Find("Player/Touch")->GetComponent<ViewportTouchHandler>();
+        warning = root->GetTransform()->Find("Warning")->GetComponent<FingerWarningPopup>();
+        sign = warning->GetTransform()->Find("Sign");
+    }
+    void FingerOut() { touch->HandleTouch({300, 5000}); }
+    void FingerIn() { touch->HandleTouch({300, 10}); }
+    float Scale() const { return sign->LocalScale().x; }
+    /// Whether the idle animation moves the arrows over the next frames.
+    bool Idles() {
+        const float before = sign->Find("Left")->LocalPosition().y;
+        Step(3);
+        return sign->Find("Left")->LocalPosition().y != before;
+    }
+
+    Ref<ViewportTouchHandler> touch;
+    Ref<FingerWarningPopup> warning;
+    Ref<Transform> sign;
+};
+
+// Each animation's end, keyed on the warning by the animation itself, moves it on: intro to idle, idle round again,
+// outro to rest, ready for the next departure.
+TEST_F(FingerWarning, EachAnimationsEndMovesTheWarningOn) {
+    RunFor(0.5f);
+    EXPECT_EQ(Scale(), 0) << "no finger, no warning";
+    FingerOut();
+    RunFor(0.4f);
+    EXPECT_EQ(Scale(), 1);
+    EXPECT_TRUE(Idles()) << "the intro's end starts the idle";
+    RunFor(1.5f);
+    EXPECT_TRUE(Idles()) << "the idle's end plays it again";
+
+    FingerIn();
+    RunFor(0.4f);
+    EXPECT_EQ(Scale(), 0);
+    FingerOut();
+    EXPECT_TRUE(RunUntil([&] { return Scale() == 1; }, 0.5f)) << "the outro's end lets the next departure warn";
+}
+
+TEST_F(FingerWarning, APauseHoldsTheAnimationUntilResumed) {
+    warning->Pause(true);  // at rest: nothing to hold
+    FingerOut();
+    RunFor(0.4f);
+    warning->Pause(true);
+    EXPECT_FALSE(Idles());
+    RunFor(1);
+    EXPECT_FALSE(Idles());
+    warning->Pause(false);
+    EXPECT_TRUE(Idles());
 }
 
 // The hand keeps real time in slow motion; a cleared hint never reports its end, and every hint leaves the hand at
