@@ -1,3 +1,7 @@
+#include "engine/scene/SceneManager.h"
+#include "game/meta/economy/heroselect/CharacterSelectView.h"
+#include "game/meta/progression/tutorial/hints/HintGuide.h"
+#include "game/meta/progression/tutorial/menus/CharacterSelectFTUXHandler.h"
 #include "game/meta/progression/tutorial/menus/FTUXUIButton.h"
 #include "game/meta/progression/tutorial/menus/Highlighter.h"
 #include "game/meta/progression/tutorial/menus/ServiceLocator.h"
@@ -172,6 +176,29 @@ children:
     DestroyImmediate(spotlight->GetGameObject());
     EXPECT_EQ(circle->State(), CircleTransitionManager::eTransitionState::FADING_OUT);
     EXPECT_FALSE(screen->GetTransform()->Find("Boost/Hint")->GetGameObject()->IsActiveSelf());
+}
+
+// Told that the story has started, hero select's lesson puts its spotlight and its hints away.
+TEST_F(MenuSpotlight, TheStoryStartingOverHeroSelectPutsTheLessonAway) {
+    SceneManager::LoadSceneNow("Menus/CharacterSelect", LoadSceneMode::Additive);
+    Step();
+    const auto screen = FindObjectOfType<CharacterSelectView>();
+    ASSERT_TRUE(screen);
+    screen->GetGameObject()->SetActive(true);
+    Step();
+    const auto lesson = screen->GetComponent<CharacterSelectFTUXHandler>();
+    const auto settings = lesson->GetTransform()->Find("Top/Corner/Settings");
+    const auto arrow = lesson->GetTransform()->Find("Content/Previous");
+    const float depth = settings->Position().z;
+    lesson->GetTransform()->Find("Highlighter")->GetGameObject()->GetComponent<Highlighter>()->Highlight(settings);
+    ASSERT_NE(settings->Position().z, depth);
+    lesson->GetComponent<HintGuide>()->PlayHint(HintGuide::eHintButton::LeftArrow, true);
+    ASSERT_TRUE(RunUntil([&] { return arrow->LocalScale().x > 1.02f; }, 1));
+
+    lesson->OnNarrativeStarted();
+    EXPECT_EQ(settings->Position().z, depth);
+    RunFor(0.5f);
+    EXPECT_FALSE(RunUntil([&] { return arrow->LocalScale().x > 1.02f; }, 2));
 }
 
 }  // namespace

@@ -164,7 +164,6 @@ void CharacterSelectFTUXHandler::StartNarrative() {
     NavBar()->Show(nullptr, true, false);
     m_HasShownNarrativePanelsThisLoop = true;
     FlowManager::Instance()->TriggerAction(FlowManagerUtility::GO_TO_NARRATIVE_POPUP);
-    OnNarrativeStarted();
 }
 
 void CharacterSelectFTUXHandler::OnNarrativeStarted() {
