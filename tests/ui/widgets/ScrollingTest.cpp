@@ -279,6 +279,25 @@ TEST_P(Scrolling, ClearingTheListPutsEveryCardBackHiddenUnderItsEntry) {
     for (const auto& container : list->ItemContainers()) EXPECT_FALSE(container->Item());
 }
 
+// A scroll asked to pass the entry in view first: a loop turns once round to it; a list with no way round, which would
+// otherwise run on to its end, stays on it.
+TEST_P(Scrolling, AScrollThatMustFirstPassTheEntryInViewTurnsOnlyWhereTheListLoops) {
+    for (const bool isLoopable : {true, false}) {
+        MakeList(fmt::format("m_IsLoopable: {}, m_SnapItems: true, m_FirstItemAtBegin: false", isLoopable));
+        list->SnapToItem("c");
+        list->ScrollTo(1000, "c", false, true);
+        std::string passed;
+        for (int frame = 0; frame < 240; ++frame) {
+            Step();
+            if (passed.empty() || passed.back() != Selected().front()) passed += Selected();
+        }
+        EXPECT_EQ(passed.size(), isLoopable ? 10u : 1u) << passed;  // either way round
+        EXPECT_EQ(passed.back(), 'c') << passed;
+        EXPECT_NEAR(PlaceOf("c"), 0, 0.1) << isLoopable;
+        DestroyImmediate(list->GetGameObject());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Axes, Scrolling, testing::Bool());
 
 class ScrollDataEdits : public EngineTest {};

@@ -114,7 +114,8 @@ void ScrollBehaviour::ScrollTo(float velocity, int index, bool scrollToClosest, 
     m_ScrollingToIndex = index;
     m_CurrentVelocity = velocity;
     m_IsScrolling = true;
-    m_IgnoreScrollOnIndex = ignoreCurrentIndex;
+    // Passing the entry first takes a way round; a list without one would run on to its end and stop there.
+    m_IgnoreScrollOnIndex = ignoreCurrentIndex && m_ScrollItemController->IsLoopable();
     CheckScrollDirection(scrollToClosest);
     if (m_IsScrolling) m_ScrollItemController->NotifyObservers(eNotifyState::SCROLL_STARTED);
 }
