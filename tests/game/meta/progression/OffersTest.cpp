@@ -8,6 +8,8 @@
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "persistence/save/SaveManager.h"
 #include "services/advertising/AdvertisementTestService.h"
+#include "ui/widgets/buttons/UIButton.h"
+#include "ui/widgets/text/BoundedText.h"
 
 using namespace TavixStudios::Velkar;
 using namespace Tavix::Advertisements::Testing;
@@ -94,6 +96,32 @@ TEST_F(TimedRewardPopup, ASuccessWhileCoveredDoublesOnceThePopupIsBackOnTop) {
     RunFor(10.0f);
     EXPECT_EQ(flow->CurrentViewKey(), "HOME");
     EXPECT_EQ(PlayerFunds::GetAmount<SoftCurrency>(), before + 2 * reward);
+}
+
+// The refill popup in a flow of its own, offering gems, as it does while advertisements are not yet allowed.
+class RefillPopup : public AdvertisementTest {
+protected:
+    RefillPopup()
+        : AdvertisementTest(R"(<action key="TO_REFILL" view="REFILL" popup="true"/>
+  <view key="REFILL" name="OutOfFuelPopup"/>)") {}
+};
+
+// The price is the one shown when the popup came, even should a configuration arrive while it is up.
+TEST_F(RefillPopup, ChargesThePriceItShows) {
+    auto& rules = Configs::FuelDataManager::Instance()->FuelConfig()->ActiveConfig;
+    rules.RefillHardCurrencyCost = 7;
+    flow->TriggerAction("TO_REFILL");
+    ASSERT_TRUE(RunUntil([&] { return flow->CurrentView()->State() == View::eStateId::OPENED; }));
+    PlayerFunds::SetAmount<HardCurrency>(20);
+    PlayerFunds::SetAmount<Fuel>(0);
+    const Engine::Ref<Engine::Transform> buy = flow->CurrentView()->GetTransform()->Find("Frame/Buy");
+    EXPECT_EQ(buy->Find("Body/Face/Label")->GetGameObject()->GetComponent<BoundedText>()->CurrentText(), "7");
+
+    rules.RefillHardCurrencyCost = 9;
+    buy->GetGameObject()->GetComponent<UIButton>()->ButtonFiredResponse.Raise();
+    EXPECT_EQ(PlayerFunds::GetAmount<HardCurrency>(), 13);
+    EXPECT_EQ(PlayerFunds::GetAmount<Fuel>(), rules.RefillAmountWithHardCurrency);
+    EXPECT_TRUE(RunUntil([&] { return flow->CurrentViewKey() == "HOME"; }, 3));
 }
 
 }  // namespace

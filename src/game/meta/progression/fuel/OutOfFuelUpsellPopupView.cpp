@@ -125,14 +125,13 @@ void OutOfFuelUpsellPopupView::WatchAdPressed() {
 }
 
 void OutOfFuelUpsellPopupView::OnAdRewardResult(RewardResult result) {
-    if (result == RewardResult::NONE) return;
     m_AdCallbacks.reset();
     if (result == RewardResult::REWARD_FAILED) {
         CharacterSelectView::ReportAdFailure();
         return;
     }
     // Paid once, however many reports come.
-    if (m_Parameters.Contains("RewardStatus")) return;
+    if (result != RewardResult::REWARD_SUCCESS || m_Parameters.Contains("RewardStatus")) return;
     UpsellController::Instance()->SetLastFuelAdWatched(DateTime::Now());
     PlayerFunds::GiveCurrency<Fuel>("SingleFuelPurchasePopupView", m_RewardManualCurrencyUpdater->GetAmount(Fuel::Id));
     MissionsUtilities::WatchedRewardedAd();
