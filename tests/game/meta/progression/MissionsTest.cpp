@@ -1,16 +1,20 @@
 #include "ProgressionTest.h"
+#include "core/random/Root.h"
 #include "game/meta/progression/missions/model/MissionEvent.h"
 #include "game/meta/progression/missions/model/MissionPickALane.h"
 #include "game/meta/progression/missions/model/Notification.h"
 #include "game/meta/progression/missions/screen/MissionPanel.h"
 #include "game/meta/progression/missions/screen/NotificationPanel.h"
 #include "game/meta/progression/missions/slots/MissionDataManager.h"
+#include "game/meta/progression/missions/slots/MissionsConfiguration.h"
 #include "game/meta/progression/profile/PlayerProfile.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "platform/localization/Localization.h"
 #include "platform/localization/service/LocalizationService.h"
 #include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
 #include "services/advertising/AdvertisementTestService.h"
+#include "services/advertising/front/AdvertisementHelper.h"
+#include "ui/widgets/text/BoundedText.h"
 
 using namespace Engine;
 using namespace TavixStudios::Velkar;
@@ -339,6 +343,66 @@ TEST_F(AdMissions, AreDealtOnlyWhileAdvertisementsCanCome) {
     EXPECT_TRUE(mission->IsIncludedInMissionSelection());
     country = "XX";
     EXPECT_FALSE(mission->IsIncludedInMissionSelection());
+}
+
+// Two slots waiting: only the wait that ends first is offered a skip, so many times a session; an earned skip counts
+// the wait down in a second, then the slot has its mission and the card turns over.
+TEST_F(AdMissions, OnlyTheFirstWaitToEndIsSkippedAndItsSkipCountsItDown) {
+    SeededRandom::Root::Initialize(7);
+    for (const char* key :
+         {"MissionFirstRun", "MissionFirstReward", "MissionUpgradeBlaster", "MissionUpgradeArmour", "EvolveZarvo"})
+        FTUX::FTUXManager::Instance()->CompleteMission(key);
+    using namespace Tavix::Advertisements::Testing;
+    StartWith(FrontDocument(), ServiceDocument(Placement("MISSION_TIMER_SKIP")));
+    MissionDataManager& manager = *MissionDataManager::Instance();
+    std::vector<Ref<MissionPanel>> cards;
+    for (int slot = 0; slot < 3; ++slot) {
+        cards.push_back(
+            Make<MissionPanel>(fmt::format("{{extends: Prefabs/Missions/MissionCard, with: {{slot: {}}}}}", slot)));
+    }
+    Step();
+    for (const int slot : {1, 2}) {  // each collected, a minute apart
+        auto& slots = const_cast<MissionDataManager::Slots&>(manager.Missions());
+        slots[slot] = std::make_shared<BaseMission>(*manager.FindMissionData("MissionGoldRush"), slot, 0, 0);
+        slots[slot]->SetCurrentProgress(slots[slot]->NumericalObjectives());
+        manager.CompleteMission(slot, nullptr);
+        Clock().Advance(60);
+        RunFor(1);
+    }
+    const auto isOffered = [&](int slot) {
+        return cards[slot]->GetTransform()->Find("Card/Waiting/Skip")->GetGameObject()->IsActiveInHierarchy();
+    };
+    const auto shownWait = [&] {
+        return cards[1]
+            ->GetTransform()
+            ->Find("Card/Waiting/Time")
+            ->GetGameObject()
+            ->GetComponent<BoundedText>()
+            ->CurrentText();
+    };
+    ASSERT_FALSE(manager.Missions()[1] || manager.Missions()[2]);
+    EXPECT_TRUE(isOffered(1));
+    EXPECT_FALSE(isOffered(2));
+
+    for (const auto& [skips, limit, offered] : {std::tuple{2, 2, false}, {1, 2, true}, {50, 0, true}}) {
+        manager.Config()->Data.MaxMissionSkipsPerSession = limit;
+        manager.SetMissionSkipsThisSession(skips);
+        RunFor(1.1f);
+        EXPECT_EQ(isOffered(1), offered) << skips << " of " << limit;
+    }
+
+    manager.SetMissionSkipsThisSession(0);
+    cards[1]->SkipTimer();
+    Tavix::Advertisements::AdvertisementHelper::OnAdSuccess()();
+    const int kept = TryParse<int>(shownWait().substr(3)).value_or(0);
+    ASSERT_GT(kept, 10);
+    RunFor(0.5f);
+    EXPECT_NEAR(TryParse<int>(shownWait().substr(3)).value_or(-1), kept / 2, 1) << shownWait();
+    EXPECT_FALSE(manager.Missions()[1]);
+    RunFor(0.55f);
+    EXPECT_EQ(shownWait(), "00:00");
+    EXPECT_TRUE(manager.Missions()[1]);
+    EXPECT_EQ(manager.MissionSkipsThisSession(), 1);
 }
 
 }  // namespace
