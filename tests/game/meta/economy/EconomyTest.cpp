@@ -25,6 +25,8 @@
 #include "game/meta/economy/store/CustomStoreView.h"
 #include "game/meta/economy/store/HardCurrencyStoreButton.h"
 #include "game/meta/economy/store/StoreScrollData.h"
+#include "game/meta/navigation/NavBarUI.h"
+#include "game/meta/navigation/PersistentObjectManager.h"
 #include "game/meta/progression/events/EventConfig.h"
 #include "persistence/save/SaveManager.h"
 #include "platform/localization/service/LocalizationService.h"
@@ -384,6 +386,46 @@ children:
         RunFor(1.5f);
         EXPECT_EQ(heard, beams) << ratios;
     }
+}
+
+// A flight ends where the bar's counter stands, at the counter's own depth, and rings its collect sound once.
+TEST_F(Economy, AnIconFliesIntoItsCountersPlaceAndRingsOnce) {
+    int rung = 0;
+    const auto listener = std::make_shared<int>();
+    Audio::ClipStarted().Add(listener, [&](Ref<AudioClip> clip) { rung += clip->Name() == "Reward_Reveal"; });
+    const auto icon = Make<FreeCrateCurrencyRewardIcon>(R"(
+children:
+  Path: {BezierPath: {}}
+  Icon:
+    position: [40, -300, -60]
+    TimelineDirector: {}
+    FreeCrateCurrencyRewardIcon:
+      m_CurrencyType: SOFT_CURRENCY
+      m_RewardText: ./Amount
+      m_BonusText: ./Amount
+      m_Timeline: .
+      m_Path: ../Path
+      m_OnCollectClip: Audio/SFX/Reward_Reveal
+      m_OnCollectClipStartRatio: 0.5
+      m_RevealSequence: {}
+      m_ShowRewardSequence: {}
+      m_ShowBonusSequence: {}
+      m_InitializeAddCurrencySequence: {}
+      m_AddCurrencySequence:
+        .:FreeCrateCurrencyRewardIcon.m_IsAnimating: {0: true, 1: false}
+        .:FreeCrateCurrencyRewardIcon.m_AnimationRatio: {0: 0, 0.9: 1}
+    children:
+      Amount: {TextMesh: {}, CrateRewardText: {m_TextAnchor: ., m_Text: .}}
+)");
+    icon->InitializeAddCurrencySequence();
+    icon->BeginAddCurrencySequence(0);
+    RunFor(1.5f);
+    const Ref<CurrencyCounter> counter =
+        PersistentObjectManager::Instance()->PersistentNavBarUI()->GetCounter(SoftCurrency::Id);
+    const Vector3 place = counter->GetTransform()->Position();
+    EXPECT_LT(glm::distance(icon->GetTransform()->Position(), place), 0.01f)
+        << place.x << " " << place.y << " " << place.z;
+    EXPECT_EQ(rung, 1);
 }
 
 // Unlocked heroes lead, each group by its ranking; a locked hero the purchasing list lacks leaves the carousel, its
