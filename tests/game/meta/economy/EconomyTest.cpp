@@ -325,6 +325,13 @@ TEST_F(Economy, AnAmountShownAtOnceStopsTheRunningCount) {
     updater->SetAmount(SoftCurrency::Id, 7);
     RunFor(2);
     EXPECT_EQ(counter->GetComponent<TextRenderer>()->Text(), "7");
+
+    // Switched off, even before its start, a counter shows the amount.
+    const auto unstarted = Make<SoftCurrencyCounter>(
+        "{TextMesh: {}, ManualCurrencyUpdater: {}, SoftCurrencyCounter: {m_TextCounter: ., m_CurrencyUpdater: .}}");
+    unstarted->GetComponent<ManualCurrencyUpdater>()->SetAmount(SoftCurrency::Id, 42);
+    unstarted->SetEnabled(false);
+    EXPECT_EQ(unstarted->GetComponent<TextRenderer>()->Text(), "42");
 }
 
 // A change that comes after the last count has ended leaves that count's effects to finish.
