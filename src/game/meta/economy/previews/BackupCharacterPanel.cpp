@@ -46,13 +46,16 @@ void BackupCharacterPanel::Describe(Fields<BackupCharacterPanel>& fields) {
     fields.Required("m_HardFontAsset", &BackupCharacterPanel::m_HardFontAsset);
 }
 
-void BackupCharacterPanel::Awake() {
-    m_SelectButton->ButtonFiredResponse.Add(this, [this] {
-        ShowBox(false);
-        m_OnSelected(m_Character);
+void BackupCharacterPanel::AttachButtonCallbacks(bool isUnlocked) {
+    UIButton& button = *m_SelectButton;
+    for (Event<>* response : {&button.ButtonFiredResponse, &button.ButtonDownResponse, &button.ButtonUpResponse})
+        response->RemoveAll(this);
+    if (!isUnlocked) return;
+    button.ButtonFiredResponse.Add(this, [this] {
+        if (m_OnSelected) m_OnSelected(m_Character);
     });
-    m_SelectButton->ButtonDownResponse.Add(this, [this] { ShowBox(true); });
-    m_SelectButton->ButtonUpResponse.Add(this, [this] { ShowBox(false); });
+    button.ButtonDownResponse.Add(this, [this] { ShowBox(true); });
+    button.ButtonUpResponse.Add(this, [this] { ShowBox(false); });
 }
 
 void BackupCharacterPanel::Initialize(eCars character, const Action<eCars>& onSelected, eContinueType continueType,
@@ -70,6 +73,7 @@ void BackupCharacterPanel::Initialize(eCars character, const Action<eCars>& onSe
         m_EvolveNumber->SwitchSprite(
             Format(CarUtilities::FLAT_LEVEL_SPRITE_NAME, heroes->CurrentEvolutionLevel(character) + 1));
     }
+    AttachButtonCallbacks(isUnlocked);
     ShowPortrait(isUnlocked);
     ShowPrice(isUnlocked, currencyCost);
     ShowBox(false);

@@ -46,7 +46,8 @@ public:
     Engine::Ref<Engine::Transform> HintAnchor() const;
 
 private:
-    void Awake() override;
+    /// The select button's fired, down and up handlers, once each, for an unlocked hero; none for a locked one.
+    void AttachButtonCallbacks(bool isUnlocked);
     void OnDestroy() override { std::exchange(m_PulseTween, {}).Kill(); }
     void ShowPortrait(bool isUnlocked);
     void ShowPrice(bool isUnlocked, int currencyCost);
