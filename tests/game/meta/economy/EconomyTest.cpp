@@ -10,8 +10,10 @@
 #include "game/foundation/pools/RoadObjectPool.h"
 #include "game/meta/economy/counters/CurrencyCounter.h"
 #include "game/meta/economy/counters/ManualCurrencyUpdater.h"
+#include "game/meta/economy/crates/CrateRewardContext.h"
 #include "game/meta/economy/crates/FreeCrateCurrencyRewardIcon.h"
 #include "game/meta/economy/crates/FreeCratePromptPopupView.h"
+#include "game/meta/economy/crates/states/CrateRewardState.h"
 #include "game/meta/economy/currency/FundsCollection.h"
 #include "game/meta/economy/currency/PlayerFunds.h"
 #include "game/meta/economy/heroes/CharacterPurchasingDataManager.h"
@@ -433,6 +435,39 @@ children:
     EXPECT_LT(glm::distance(icon->GetTransform()->Position(), place), 0.01f)
         << place.x << " " << place.y << " " << place.z;
     EXPECT_EQ(rung, 1);
+}
+
+// A crate of fuel and coins without bonus: the waiting step comes up from below the screen half a second in, the
+// bonus title stays away, and each burst plays where its counter stands.
+TEST_F(Economy, TheCrateScreenWalksACrateWithoutBonus) {
+    using eState = eCrateRewardStateId;
+    SceneManager::LoadSceneNow("Menus/CrateReward");
+    const Ref<CrateRewardContext> crates = FindObjectOfType<CrateRewardContext>();
+    ASSERT_TRUE(crates);
+    const Ref<Transform> screen = crates->GetTransform();
+    const Ref<Transform> waiting = screen->Find("States/Idle");
+    const Vector3 place = waiting->Parent()->Position();  // where the scene puts it
+    Step();
+    EXPECT_EQ(waiting->Position().y, -512.0f);
+    crates->StartRewardSequence({.SoftCurrency = 100, .Fuel = 5}, CrateConfig::VisualType::NORMAL, 0);
+    const auto reaches = [&](eState state) {
+        return RunUntil([&] { return crates->CurrentCrateRewardState()->StateId() == TypeSafeEnum(state); });
+    };
+    ASSERT_TRUE(reaches(eState::IDLE_STATE));
+    EXPECT_EQ(waiting->Position().y, -512.0f);
+    RunFor(0.6f);
+    EXPECT_EQ(waiting->Position(), place);
+
+    crates->Skip();
+    ASSERT_TRUE(reaches(eState::RUN_BONUS_STATE));
+    EXPECT_FALSE(screen->Find("BonusTitle")->GetGameObject()->IsActiveSelf());
+
+    ASSERT_TRUE(reaches(eState::BOOST_UPGRADE_STATE));
+    const Ref<NavBarUI> bar = PersistentObjectManager::Instance()->PersistentNavBarUI();
+    for (const auto& [burst, currency] : {std::pair{"FuelBurst", Fuel::Id}, {"CoinBurst", SoftCurrency::Id}}) {
+        const Vector3 counter = bar->GetCounter(currency)->GetTransform()->Position();
+        EXPECT_EQ(Vector2(screen->Find(burst)->Position()), Vector2(counter)) << burst;
+    }
 }
 
 // Unlocked heroes lead, each group by its ranking; a locked hero the purchasing list lacks leaves the carousel, its
