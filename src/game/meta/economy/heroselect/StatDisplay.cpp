@@ -177,7 +177,7 @@ void StatDisplay::OnSnapped() {
     const Ref<CharacterPanel> panel = CharacterSelectScroller::PanelOf(m_ScrollItemController->GetSelectedComponent());
     if (std::exchange(m_CurrentCharacter, panel->Character()) != panel->Character())
         PlayMenuSound(eMenuSound::CARROUSEL_SNAP);
-    if (!m_IsPurchasing && !FlowManager::IsInstanceNull() && !FlowManager::Instance()->IsBusy()) {
+    if (!FlowManager::IsInstanceNull() && !FlowManager::Instance()->IsBusy()) {
         TouchManager::Instance()->SetIsHandlingTouches(true);
     }
 
