@@ -360,35 +360,45 @@ TEST_F(Economy, ARewardCountsUpOverItsLastTenOrItsLastFifth) {
         EXPECT_EQ(FreeCrateCurrencyRewardIcon::GetStartAmount(total), start) << total;
 }
 
+// A coin icon alone on its timeline, with one text for both amounts, one more field, and its reveal and flight; its
+// other sequences are empty.
+std::string RewardIconYaml(std::string_view fields, std::string_view reveal, std::string_view flight) {
+    return fmt::format(R"(
+children:
+  Path: {{BezierPath: {{}}}}
+  Icon:
+    position: [40, -300, -60]
+    TimelineDirector: {{}}
+    FreeCrateCurrencyRewardIcon:
+      {}
+      m_CurrencyType: SOFT_CURRENCY
+      m_RewardText: ./Amount
+      m_BonusText: ./Amount
+      m_Timeline: .
+      m_Path: ../Path
+      m_RevealSequence: {}
+      m_ShowRewardSequence: {{}}
+      m_ShowBonusSequence: {{}}
+      m_InitializeAddCurrencySequence: {{}}
+      m_AddCurrencySequence: {}
+    children:
+      Amount: {{TextMesh: {{}}, CrateRewardText: {{m_TextAnchor: ., m_Text: .}}}}
+)",
+                       fields, reveal, flight);
+}
+
 // The beam-down sound belongs to the second half of a running reveal, not to its end.
 TEST_F(Economy, AnIconBeamsDownOnlyPastHalfItsRunningReveal) {
     int heard = 0;
     const auto listener = std::make_shared<int>();
     Audio::ClipStarted().Add(listener, [&](Ref<AudioClip> clip) { heard += clip->Name() == "Reward_Reveal"; });
     for (const auto& [ratios, beams] : {std::pair{"{0: 0, 0.4: 0.5}", 0}, {"{0: 0, 0.4: 0.5, 0.9: 0.6}", 1}}) {
-        const auto icon = Make<FreeCrateCurrencyRewardIcon>(fmt::format(R"(
-children:
-  Path: {{BezierPath: {{}}}}
-  Icon:
-    TimelineDirector: {{}}
-    FreeCrateCurrencyRewardIcon:
-      m_CurrencyType: SOFT_CURRENCY
-      m_RewardText: ./Amount
-      m_BonusText: ./Amount
-      m_Timeline: .
-      m_Path: ../Path
-      m_BeamDownSFX: Audio/SFX/Reward_Reveal
-      m_RevealSequence:
-        .:FreeCrateCurrencyRewardIcon.m_IsAnimating: {{0: true, 1: false}}
-        .:FreeCrateCurrencyRewardIcon.m_AnimationRatio: {}
-      m_ShowRewardSequence: {{}}
-      m_ShowBonusSequence: {{}}
-      m_InitializeAddCurrencySequence: {{}}
-      m_AddCurrencySequence: {{}}
-    children:
-      Amount: {{TextMesh: {{}}, CrateRewardText: {{m_TextAnchor: ., m_Text: .}}}}
-)",
-                                                                        ratios));
+        const auto icon = Make<FreeCrateCurrencyRewardIcon>(
+            RewardIconYaml("m_BeamDownSFX: Audio/SFX/Reward_Reveal",
+                           fmt::format(R"({{".:FreeCrateCurrencyRewardIcon.m_IsAnimating": {{0: true, 1: false}},
+                            ".:FreeCrateCurrencyRewardIcon.m_AnimationRatio": {}}})",
+                                       ratios),
+                           "{}"));
         heard = 0;
         icon->InitializeRevealSequence();
         icon->BeginRevealSequence(0);
@@ -402,30 +412,10 @@ TEST_F(Economy, AnIconFliesIntoItsCountersPlaceAndRingsOnce) {
     int rung = 0;
     const auto listener = std::make_shared<int>();
     Audio::ClipStarted().Add(listener, [&](Ref<AudioClip> clip) { rung += clip->Name() == "Reward_Reveal"; });
-    const auto icon = Make<FreeCrateCurrencyRewardIcon>(R"(
-children:
-  Path: {BezierPath: {}}
-  Icon:
-    position: [40, -300, -60]
-    TimelineDirector: {}
-    FreeCrateCurrencyRewardIcon:
-      m_CurrencyType: SOFT_CURRENCY
-      m_RewardText: ./Amount
-      m_BonusText: ./Amount
-      m_Timeline: .
-      m_Path: ../Path
-      m_OnCollectClip: Audio/SFX/Reward_Reveal
-      m_OnCollectClipStartRatio: 0.5
-      m_RevealSequence: {}
-      m_ShowRewardSequence: {}
-      m_ShowBonusSequence: {}
-      m_InitializeAddCurrencySequence: {}
-      m_AddCurrencySequence:
-        .:FreeCrateCurrencyRewardIcon.m_IsAnimating: {0: true, 1: false}
-        .:FreeCrateCurrencyRewardIcon.m_AnimationRatio: {0: 0, 0.9: 1}
-    children:
-      Amount: {TextMesh: {}, CrateRewardText: {m_TextAnchor: ., m_Text: .}}
-)");
+    const auto icon = Make<FreeCrateCurrencyRewardIcon>(
+        RewardIconYaml("m_OnCollectClip: Audio/SFX/Reward_Reveal", "{}",
+                       R"({".:FreeCrateCurrencyRewardIcon.m_IsAnimating": {0: true, 1: false},
+                           ".:FreeCrateCurrencyRewardIcon.m_AnimationRatio": {0: 0, 0.9: 1}})"));
     icon->InitializeAddCurrencySequence();
     icon->BeginAddCurrencySequence(0);
     RunFor(1.5f);
