@@ -1,5 +1,6 @@
 #include "core/random/Root.h"
 #include "engine/assets/Resources.h"
+#include "engine/physics/colliders/Collider2D.h"
 #include "game/foundation/pools/RoadObjectPool.h"
 #include "game/meta/economy/heroes/CarUtilities.h"
 #include "game/player/boosts/BoostDataManager.h"
@@ -77,6 +78,32 @@ TEST_F(CrateTest, ACrateThatNoRoadSeededStillDrops) {
     ASSERT_TRUE(crate->Random());
     crate->OnDestroyEntity({}, {});
     EXPECT_EQ(m_Pickups->NotInSegmentPickups.size(), 1u);
+}
+
+// A wall across the way stops a thrown coin where its box touches it, whichever way the coin was thrown at it.
+TEST_F(CrateTest, AThrownCoinStopsAgainstAWall) {
+    Make("{layer: IndestructibleWall, position: [0, 3], BoxCollider2D: {size: [40, 1]}}");
+    const auto bundle = m_Pools->GetPickup(CarUtilities::GetPickupPath(SOFT_CURRENCY_BUNDLE)).As<ObjectClusterPickup>();
+    bundle->GetTransform()->SetPosition(Vectors::Zero);
+    const auto coin = m_Pools->GetPickup(CarUtilities::GetPickupPath(SOFT_CURRENCY_PICKUP));
+    Step();
+    const Vector2 half = coin->Collider()->GetBounds().extents;
+    const Vector2 slant = Vectors::Normalized(Vector2(0.6f, 0.8f));
+    EXPECT_NEAR(bundle->ClearDistance(*coin, slant, 5.0f),
+                2.5f / slant.y - std::max(half.x / slant.x, half.y / slant.y), 1e-3f);
+    EXPECT_EQ(bundle->ClearDistance(*coin, {0.0f, -1.0f}, 1.5f), 1.5f);  // away from the wall
+    const float straight = bundle->ClearDistance(*coin, {0.0f, 1.0f}, 5.0f);
+    EXPECT_TRUE(std::isfinite(straight));
+    EXPECT_GE(straight, 0.0f);
+}
+
+// A pickup destroyed with its scene is only forgotten when the pickups left behind are put away.
+TEST_F(CrateTest, APickupDestroyedOffTheRoadIsForgotten) {
+    const auto coin = m_Pools->GetPickup(CarUtilities::GetPickupPath(SOFT_CURRENCY_PICKUP));
+    m_Pickups->NotInSegmentPickups = {coin};
+    DestroyImmediate(coin->GetGameObject());
+    m_Pickups->OnPhysicsUpdate();
+    EXPECT_TRUE(m_Pickups->NotInSegmentPickups.empty());
 }
 
 // The world is moved back to the origin under the run's objects; a coin in mid-throw goes along with it.

@@ -20,14 +20,21 @@ void DestructableHealthBar::Describe(Fields<DestructableHealthBar>& fields) {
 }
 
 void DestructableHealthBar::Show() {
+    RecalcualteSprite();
     GetTransform()->SetPosition(Vectors::WithZ(GetTransform()->Position(), kDepth));
     BaseHealthBar::Show();
 }
 
+void DestructableHealthBar::RecalcualteSprite() {
+    m_SpriteExtend = HalfWidth(*m_HealthBarSprite);
+}
+
 void DestructableHealthBar::OnInitialized() {
     UseHealthBarShader();
+    RecalcualteSprite();
     m_Fill = m_HealthComponent->Ratio();
     if (m_Fill == 1.0f) Hide();
+    DrawFill(*m_HealthBarSprite, m_Fill, MIN_HEALTH_BAR_REMAINING, 1.0f, m_SpriteExtend);
 }
 
 // A bar authored with another material would draw whole whatever the health. It gets a copy of its own, so that the
@@ -42,9 +49,10 @@ void DestructableHealthBar::UseHealthBarShader() {
 void DestructableHealthBar::OnHit(float damage) {
     m_Fill = m_HealthComponent->Ratio();
     if (damage > 0.0f && m_Fill < 1.0f) Show();
+    DrawFill(*m_HealthBarSprite, m_Fill, MIN_HEALTH_BAR_REMAINING, 1.0f, m_SpriteExtend);
 }
 
 void DestructableHealthBar::LateUpdate() {
+    DrawFill(*m_HealthBarSprite, m_Fill, MIN_HEALTH_BAR_REMAINING, 1.0f, m_SpriteExtend);
     GetTransform()->SetRotation(Quaternions::Identity);
-    DrawFill(*m_HealthBarSprite, m_Fill, MIN_HEALTH_BAR_REMAINING);
 }

@@ -17,6 +17,8 @@ public:
     void SetPoolKey(std::string key) { m_PoolKey = std::move(key); }
 
     void Show() override;
+    /// Takes the bar's half width again from its sprite.
+    void RecalcualteSprite();
 
 private:
     void LateUpdate() override;
@@ -29,4 +31,5 @@ private:
     Engine::Ref<TavixSprite> m_HealthBarSprite;
     std::string m_PoolKey;
     float m_Fill = 1.0f;
+    float m_SpriteExtend = 1.0f;  // half the bar's width
 };

@@ -58,9 +58,8 @@ void Crate::OnDestroyEntity(Vector2 velocity, Vector2 contactPoint) {
 }
 
 void Crate::DropPickup() {
-    // Emptied, since ramming a crate also depletes its health, which destroys it a second time.
-    const auto candidates = std::exchange(m_PossiblePickups, {});
-    if (candidates.empty()) return;
+    if (m_PossiblePickups.empty()) return;
+    const Engine::OrderedMap<ePickup, float> candidates = m_PossiblePickups;
     ePickup kind = WeightedSelection::Select(*m_Random, candidates);
     if (candidates.size() > 1) kind = FilterHardCurrency(FilterNearbyBoosts(kind));
     if (kind != ePickup::NONE) SpawnPickup(kind);

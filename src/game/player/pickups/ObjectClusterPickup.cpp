@@ -84,6 +84,8 @@ float ObjectClusterPickup::ClearDistance(const Pickup& pickup, Vector2 direction
     const auto wall = Physics2D::Raycast(GetTransform()->Position(), direction, distance + 2.0f * glm::length(half),
                                          LayerMask::Of({RAY_HIT_LAYER}));
     if (!wall) return distance;
+    // Thrown straight along an axis, a plain division would be by zero and put the pickup at no place at all; the
+    // least divisor keeps the margin finite, and such a pickup stays by the cluster.
     const Vector2 margins = half / glm::max(glm::abs(direction), Vectors::kEpsilon);
     return std::max(wall->distance - std::max(margins.x, margins.y), 0.0f);
 }

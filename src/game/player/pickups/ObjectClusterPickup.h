@@ -12,12 +12,12 @@ public:
 
     void Initialize(Engine::Ref<ColorizeController> colorizer, SegmentState segmentState = std::nullopt) override;
     void OnValidate() override;
+    /// How far a pickup thrown that way may go, shortened so that it stops against the first wall.
+    float ClearDistance(const Pickup& pickup, Engine::Vector2 direction, float distance) const;
 
 private:
     void InternalInit() override;
     void Scatter(Pickup& pickup);
-    /// Shortened so that the pickup stops against the first wall.
-    float ClearDistance(const Pickup& pickup, Engine::Vector2 direction, float distance) const;
 
     ePickup m_ObjectDropped = ePickup::SOFT_CURRENCY_PICKUP;
     float m_AnimationDurationMin = 0.4f;
