@@ -14,21 +14,27 @@ void HealthComponent::Initialize(float maxHealth, bool useGodMode) {
 void HealthComponent::Hit(float damage) {
     if (m_IsInvulnerable || m_LockedInvulnerable) return OnHit(0.0f);
     if (damage == 0.0f || m_CurrentHealth <= 0.0f) return;
-    const float removed = -Change(-damage);
+    const float before = m_CurrentHealth;
+    m_CurrentHealth -= damage;
+    ClampCurrentHealth();
     const bool isDepleted = m_CurrentHealth == 0.0f;
-    OnHit(removed);
+    // What was really taken: a negative blow at full health takes nothing.
+    OnHit(before - m_CurrentHealth);
+    // Only if still depleted, and not already by a blow struck from within that report.
     if (isDepleted && m_CurrentHealth == 0.0f) OnHealthDepleted();
 }
 
 void HealthComponent::Heal(float amount) {
-    if (amount != 0.0f && m_CurrentHealth < m_MaxHealth) OnHealed(Change(amount));
+    if (amount == 0.0f || m_CurrentHealth >= m_MaxHealth) return;
+    m_CurrentHealth += amount;
+    OnHealed(amount - ClampCurrentHealth());
 }
 
 void HealthComponent::ForceHealthTo(float ratio) {
     m_CurrentHealth = Mathf::Round(m_MaxHealth * Mathf::Clamp01(ratio));
 }
 
-float HealthComponent::Change(float amount) {
-    const float before = std::exchange(m_CurrentHealth, Mathf::Clamp(m_CurrentHealth + amount, 0.0f, m_MaxHealth));
-    return m_CurrentHealth - before;
+float HealthComponent::ClampCurrentHealth() {
+    const float unclamped = std::exchange(m_CurrentHealth, Mathf::Clamp(m_CurrentHealth, 0.0f, m_MaxHealth));
+    return std::abs(unclamped - m_CurrentHealth);
 }

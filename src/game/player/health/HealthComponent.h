@@ -34,8 +34,8 @@ public:
     Engine::Event<> OnHealthDepleted;
 
 private:
-    /// Gives the change that the limits let through.
-    float Change(float amount);
+    /// Brings the health back within its limits, and gives how far past them it was.
+    float ClampCurrentHealth();
 
     float m_MaxHealth = 0.0f;
     float m_CurrentHealth = 0.0f;

@@ -15,10 +15,18 @@ ENGINE_CLASS(SoftCurrencyPickup, CurrencyPickup);
 ENGINE_CLASS(HardCurrencyPickup, CurrencyPickup);
 ENGINE_CLASS(DynamicHardCurrencyPickup, CurrencyPickup);
 
-int CurrencyPickup::GivenAmount() const {
+int SoftCurrencyPickup::GivenAmount() const {
+    return PickupsDataManager::Instance()->GivenSoftCurrencyAmount();
+}
+
+int HardCurrencyPickup::GivenAmount() const {
+    return PickupsDataManager::Instance()->PickupsConfigData().HardCurrencyPickupAmount;
+}
+
+int DynamicHardCurrencyPickup::GivenAmount() const {
     const Ref<PickupsDataManager> pickups = PickupsDataManager::Instance();
-    return Currency() == eCurrencies::HARD_CURRENCY ? pickups->PickupsConfigData().HardCurrencyPickupAmount
-                                                    : pickups->GivenSoftCurrencyAmount();
+    return m_IsHardCurrency ? pickups->PickupsConfigData().HardCurrencyPickupAmount
+                            : pickups->GivenSoftCurrencyAmount();
 }
 
 void CurrencyPickup::OnPickedUp() {

@@ -5,8 +5,10 @@
 
 class CurrencyPickup : public Pickup {
 public:
+    static constexpr int DEFAULT_GIVEN_AMOUNT = 1;
+
     virtual eCurrencies Currency() const = 0;
-    int GivenAmount() const;
+    virtual int GivenAmount() const { return DEFAULT_GIVEN_AMOUNT; }
 
 protected:
     void OnPickedUp() override;
@@ -15,12 +17,14 @@ protected:
 class SoftCurrencyPickup final : public CurrencyPickup {
 public:
     eCurrencies Currency() const override { return eCurrencies::SOFT_CURRENCY; }
+    int GivenAmount() const override;
     int StartingPoolSize() const override { return 50; }
 };
 
 class HardCurrencyPickup final : public CurrencyPickup {
 public:
     eCurrencies Currency() const override { return eCurrencies::HARD_CURRENCY; }
+    int GivenAmount() const override;
 };
 
 /// A gem when the run's ration has one due, and a coin otherwise.
@@ -31,6 +35,8 @@ public:
     eCurrencies Currency() const override {
         return m_IsHardCurrency ? eCurrencies::HARD_CURRENCY : eCurrencies::SOFT_CURRENCY;
     }
+    /// That of the kind that it has become.
+    int GivenAmount() const override;
 
 private:
     void InternalInit() override;
