@@ -1,5 +1,6 @@
 #include "game/meta/economy/powerups/BoostTab.h"
 
+#include "core/time/DelayCall.h"
 #include "engine/animation/timeline/TimelineDirector.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/render/particles/ParticleSystem.h"
@@ -213,6 +214,7 @@ void BoostTab::FinishUpgradeSequence() {
 
 void BoostTab::KillSequence() {
     if (m_Director) m_Director->Stop();
+    DelayCallUtilities::SafeCancel(m_DelayCallID);
     m_OnUpgradeSequenceDone = nullptr;
 }
 

@@ -93,6 +93,7 @@ private:
     Engine::Ref<Engine::Transform> m_AnimatingNotch;
     int m_Level = 0;
     BoostConfig::sCostTuple m_UpgradeCost;
+    int m_DelayCallID = -1;  // a delayed call of the sequence, cancelled when it is stopped
     Engine::Action<> m_OnUpgradeSequenceDone;
     Engine::Ref<BoostsView> m_BoostView;
 };
