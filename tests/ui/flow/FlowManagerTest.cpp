@@ -10,6 +10,7 @@
 #include "engine/render/RenderTexture.h"
 #include "game/meta/navigation/NavBarUI.h"
 #include "game/meta/navigation/PersistentObjectManager.h"
+#include "game/meta/progression/tutorial/FTUXManager.h"
 #include "persistence/cloud/CloudSyncListener.h"
 #include "persistence/save/SaveManager.h"
 #include "platform/native/Utils.h"
@@ -247,6 +248,48 @@ TEST_F(Flow, ARedirectIsFollowedOnlyToADefinedView) {
         Go("CLOSE");
         EXPECT_EQ(flow->CurrentViewKey(), reached);
     }
+}
+
+// The tutorial's first run goes straight into the game behind the loading screen, however often hero select is asked
+// for; afterwards the action is as the flow file has it, with no loading screen.
+TEST_F(Flow, AfterTheFirstRunAnActionToHeroSelectHasItsOwnLoadingFlagAgain) {
+    using namespace TavixStudios::Velkar::FTUX;
+    AddText("XML/FirstRun", R"(
+<flow>
+  <action key="TO_SELECT" view="CHARACTER_SELECT"/>
+  <action key="TO_HOME" view="HOME"/>
+  <view key="HOME" name="Home"/>
+  <view key="CHARACTER_SELECT" name="Shop"/>
+  <view key="GAME_SCENE" name="Run"/>
+</flow>)");
+    flow->Initialize("XML/FirstRun", "HOME");
+    const Ref<FTUXManager> tutorial = FTUXManager::Instance();
+    ASSERT_TRUE(tutorial->IsFirstLoop());
+    int shown = 0;
+    flow->OnLoadingScreenShown.Add(flow.Get(), [&] { ++shown; });
+    std::vector<std::string> walk;
+    const auto go = [&](const char* action) {
+        flow->TriggerAction(action);
+        for (int i = 0; i < 30; ++i) {
+            Step();
+            if (const auto screen = flow->GetLoadingScreen().As<VelkarLoadingScreen>()) screen->OnFirstSegmentSpawned();
+        }
+        RunFor(3.0f);
+        walk.push_back(fmt::format("{} {}", flow->CurrentViewKey(), shown));
+    };
+    for (int i = 0; i < 2; ++i) {
+        go("TO_SELECT");
+        go("TO_HOME");
+    }
+    EXPECT_EQ(SaveManager::Instance()->Load("PREVIOUS_SELECTED_CHARACTER", ""),
+              EnumName(tutorial->StartingCharacter()));
+    tutorial->CompletedPhase(eFTUXStateId::FIRST_LOOP_STATE);
+    for (int i = 0; i < 2; ++i) {
+        go("TO_SELECT");
+        go("TO_HOME");
+    }
+    EXPECT_EQ(walk, (std::vector<std::string>{"GAME_SCENE 1", "HOME 1", "GAME_SCENE 2", "HOME 2", "CHARACTER_SELECT 2",
+                                              "HOME 2", "CHARACTER_SELECT 2", "HOME 2"}));
 }
 
 // A view marks its telemetry context before it reports itself displayed, since the caller's callback may already

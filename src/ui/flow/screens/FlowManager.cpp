@@ -181,7 +181,7 @@ bool FlowManager::TriggerAction(std::string_view actionKey, const Table& paramet
     }
 
     if (m_IsIgnoringTouches) TouchManager::Instance()->SetIsHandlingTouches(false);
-    m_ViewKeyOnActionTriggered = CurrentViewKey();
+    m_ViewNodeOnActionTriggered = m_Flow.views.GetOr(CurrentViewKey());
     m_CurrentChange = change;
     if (!AskViewsToLeave(change)) StartRoutine(DisplayView(change));
     return true;
@@ -243,36 +243,38 @@ void FlowManager::CompleteChange(const OnViewDisplayed& onViewDisplayed) {
 // The queue
 
 void FlowManager::QueueIfAllowed(std::string_view actionKey, Change change) {
-    std::string viewKey;
-    if (const std::shared_ptr<ViewNode> origin = m_Flow.views.GetOr(m_ViewKeyOnActionTriggered)) {
-        change.action = origin->GetAction(actionKey);
-        if (change.action) viewKey = origin->Key;
+    const std::shared_ptr<ViewNode>& origin = m_ViewNodeOnActionTriggered;
+    std::shared_ptr<ViewNode> foundIn;
+    if (origin && (change.action = origin->GetAction(actionKey))) foundIn = origin;
+    if (ViewNode* current = CurrentViewNode(); !change.action && current && current != origin.get()) {
+        change.action = current->GetAction(actionKey);
     }
-    if (!change.action && CurrentViewNode()) change.action = CurrentViewNode()->GetAction(actionKey);
     if (!change.action) change.action = m_Flow.flowActions.GetOr(actionKey);
 
     if (!change.action || !change.action->Queue) return;
     Log::Info("Queued the action {} until the flow is free", actionKey);
-    m_QueuedActions.push_back({std::move(change), viewKey});
+    m_QueuedActions.push_back({[this, key = std::string(actionKey), change = std::move(change)] {
+                                   Log::Info("Replaying the queued action {}", key);
+                                   TriggerAction(key, change.parameters, change.onViewDisplayed, change.loadingMode);
+                               },
+                               std::move(foundIn)});
 }
 
 void FlowManager::CheckQueue() {
     if (CurrentView() && CurrentView()->HandlesQueuedActions()) {
         // An action that finds the flow busy goes back into the queue, but not into this pass.
-        for (const QueuedAction& queued : std::exchange(m_QueuedActions, {})) {
-            const Change& change = queued.change;
-            if (queued.viewKey.empty() || m_ViewStack.IsOnTop(queued.viewKey)) {
-                Log::Info("Replaying the queued action {}", change.action->Key);
-                TriggerAction(change.action->Key, change.parameters, change.onViewDisplayed, change.loadingMode);
+        for (QueuedAction& queued : std::exchange(m_QueuedActions, {})) {
+            if (!queued.ViewNode || queued.ViewNode.get() == CurrentViewNode()) {
+                queued.Action();
             } else {
-                m_QueuedActions.push_back(queued);
+                m_QueuedActions.push_back(std::move(queued));
             }
         }
     }
 
     const ViewNode* current = CurrentViewNode();
     if (m_Flow.layout.m_ClearActionQueue || (current && current->ClearActionQueue)) m_QueuedActions.clear();
-    m_ViewKeyOnActionTriggered.clear();
+    m_ViewNodeOnActionTriggered = nullptr;
 }
 
 // Displaying
@@ -293,7 +295,7 @@ Routine FlowManager::DisplayView(Change change) {
     const bool wasCovered = m_ViewStack.Count() < countBefore;
     if (isDestroyNow && target && countBefore > 0) {
         UnloadPoppedViews();
-        RefreshOverlay(target.get());
+        RefreshOverlay(&action, target.get());
         co_await Resources::UnloadUnusedAssets();
     }
 
@@ -301,8 +303,11 @@ Routine FlowManager::DisplayView(Change change) {
     if (isNew) co_await LoadView(change, target);
 
     UnloadPoppedViews();
-    RefreshOverlay(target.get());
-    if (!isDestroyNow) Resources::UnloadUnusedAssets();
+    if (!isDestroyNow) {
+        // Now only the stacked views count: a popup that was not found leaves no overlay over the view below.
+        RefreshOverlay(nullptr, target.get());
+        Resources::UnloadUnusedAssets();
+    }
 
     if (CurrentView() && (!target || m_ViewStack.IsOnTop(target->Key))) {
         co_await PresentTopView(change, isNew, wasCovered);
@@ -327,12 +332,21 @@ std::string FlowManager::ChooseTarget(Change& change) {
         return isDefined;
     };
 
-    // A new player's first run starts without the menus, behind the loading screen. The action is copied, so that
-    // the shared node keeps its own loading flag for later.
+    // A new player's first run starts without the menus, behind the loading screen: the action shows it until the
+    // first time it is taken to hero select after the first run. Only its authored flag is kept for then, however
+    // often it is sent into the game, and an action sent there before it gets its own back.
+    ActionNode& action = *change.action;
     if (const FirstRunRedirect firstRun = GivenFirstRunRedirect(); firstRun && firstRun(target, redirect)) {
-        auto loadingCopy = std::make_shared<ActionNode>(*change.action);
-        loadingCopy->Loading = true;
-        change.action = std::move(loadingCopy);
+        m_IsFirstLoop = true;
+        if (m_CachedNode != change.action) {
+            if (m_CachedNode) m_CachedNode->Loading = m_CachedLoadingStatus;
+            m_CachedNode = change.action;
+            m_CachedLoadingStatus = action.Loading;
+        }
+        action.Loading = true;
+    } else if (target == FlowManagerUtility::CHARACTER_SELECT && m_IsFirstLoop && m_CachedNode == change.action) {
+        action.Loading = m_CachedLoadingStatus;
+        m_CachedNode = nullptr;
     }
 
     const std::string wanted = CurrentView() ? CurrentView()->RedirectFor(change.action->Key) : "";
@@ -341,22 +355,34 @@ std::string FlowManager::ChooseTarget(Change& change) {
 }
 
 void FlowManager::RemoveViews(const ActionNode& action, const ViewNode* target) {
-    if (!target) return PopViewsDownTo(m_ViewStack.Count() - 1);
+    if (!target) {
+        PopViewsDownTo(m_ViewStack.Count() - 1);
+        return RefreshOverlay(&action, nullptr);
+    }
 
+    const int count = m_ViewStack.Count();
     if (const int index = m_ViewStack.IndexOf(target->Key); index >= 0) {
         PopViewsDownTo(action.Reload ? index : index + 1);
     } else if (!action.Popup) {
         PopViewsDownTo(0);
     } else if (action.UnstackAllPopup) {
         PopViewsDownTo(1);
+        if (m_ViewStack.Count() < count) RefreshOverlay(&action, target);
     } else if (action.UnstackPreviousPopup) {
-        PopViewsDownTo(std::max(1, m_ViewStack.Count() - 1));
+        PopViewsDownTo(std::max(1, count - 1));
+        RefreshOverlay(&action, target);
     }
 }
 
 void FlowManager::PopViewsDownTo(int count) {
     if (count <= 0 && m_ViewStack.Count() > 0) Resources::ReplaceScreens();
-    while (m_ViewStack.Count() > std::max(count, 0)) m_ViewToPopStack.push_back(m_ViewStack.Pop());
+    while (m_ViewStack.Count() > std::max(count, 0)) PopView();
+}
+
+/// Kept in sight until the next view is in place, unless the display clears them before it loads.
+void FlowManager::PopView() {
+    m_ViewToPopStack.push_back(m_ViewStack.Pop());
+    if (!m_OverlayStack.empty()) m_OverlayStack.pop_back();
 }
 
 void FlowManager::UnloadPoppedViews() {
@@ -382,7 +408,8 @@ Routine FlowManager::LoadView(Change change, std::shared_ptr<ViewNode> target) {
         const float popupDepth = m_Flow.layout.m_PopupDepth + m_Flow.layout.m_PopupDepthOffset * m_ViewStack.Count();
         view->GetTransform()->SetLocalPosition({0.0f, 0.0f, action.Popup ? popupDepth : 0.0f});
     }
-    m_ViewStack.Push(view, action.Popup && action.Overlay);
+    m_ViewStack.Push(view);
+    m_OverlayStack.push_back(action.Popup && action.Overlay);
 }
 
 /// On a reload the old view is there too, so the newest wins.
@@ -422,8 +449,10 @@ Routine FlowManager::PresentTopView(Change change, bool isNew, bool wasCovered) 
     NotifyObservers(parameters);
 }
 
-void FlowManager::RefreshOverlay(const ViewNode* target) {
-    if (!m_ViewStack.WantsOverlay()) {
+/// Wanted behind a view that a popup brought with it, and for such a popup on its way.
+void FlowManager::RefreshOverlay(const ActionNode* action, const ViewNode* node) {
+    const bool isWanted = std::ranges::count(m_OverlayStack, true) > 0 || (action && action->Popup && action->Overlay);
+    if (!isWanted) {
         if (m_OverlayInstance) m_OverlayInstance->SetActive(false);
         return;
     }
@@ -432,7 +461,7 @@ void FlowManager::RefreshOverlay(const ViewNode* target) {
 
     float depth = m_Flow.layout.m_OverlayDepth;
     const std::optional<float> offset =
-        target && target->OverlayOffset ? target->OverlayOffset : m_Flow.layout.m_OverlayOffset;
+        node && node->OverlayOffset ? node->OverlayOffset : m_Flow.layout.m_OverlayOffset;
     if (offset && CurrentView()) depth = std::min(depth, CurrentView()->GetTransform()->LocalPosition().z + *offset);
     m_OverlayInstance->GetTransform()->SetLocalPosition({0.0f, 0.0f, depth});
     m_OverlayInstance->SetActive(true);

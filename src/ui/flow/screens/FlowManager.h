@@ -116,8 +116,8 @@ private:
     };
 
     struct QueuedAction {
-        Change change;
-        std::string viewKey;  // the only view on which it may run; empty for any
+        std::function<void()> Action;          // triggers it again, as it was first asked
+        std::shared_ptr<::ViewNode> ViewNode;  // the only view on which it may run; none for any
     };
 
     using SingletonComponent::Initialize;
@@ -137,11 +137,12 @@ private:
     std::string ChooseTarget(Change& change);
     void RemoveViews(const ActionNode& action, const ViewNode* target);
     void PopViewsDownTo(int count);
+    void PopView();
     void UnloadPoppedViews();
     Engine::Routine LoadView(Change change, std::shared_ptr<ViewNode> target);
     Engine::Ref<View> FindNewView(std::string_view name) const;
     Engine::Routine PresentTopView(Change change, bool isNew, bool wasCovered);
-    void RefreshOverlay(const ViewNode* target);
+    void RefreshOverlay(const ActionNode* action, const ViewNode* node);
     void CompleteChange(const OnViewDisplayed& onViewDisplayed);
 
     Engine::Routine ShowLoadingScreen(Engine::Table parameters);
@@ -155,9 +156,10 @@ private:
 
     ViewStack m_ViewStack;
     std::vector<Engine::Ref<View>> m_ViewToPopStack;  // off the stack, but shown until the next view is in place
+    std::vector<bool> m_OverlayStack;                 // one per stacked view: whether it wants the overlay
     Change m_CurrentChange;
     std::vector<QueuedAction> m_QueuedActions;
-    std::string m_ViewKeyOnActionTriggered;
+    std::shared_ptr<ViewNode> m_ViewNodeOnActionTriggered;
     std::string m_LastActiveViewKey;
     std::string m_LastUsedActionKey;
 
@@ -171,6 +173,11 @@ private:
     Engine::Ref<LoadingScreen> m_LoadingScreen;
     Engine::Ref<Engine::GameObject> m_OverlayPrefab;
     Engine::Ref<Engine::GameObject> m_OverlayInstance;
+
+    // A new player's first run: the action that was sent into the game, and its own loading flag.
+    bool m_IsFirstLoop = false;
+    std::shared_ptr<ActionNode> m_CachedNode;
+    bool m_CachedLoadingStatus = false;
 
     bool m_IsAndroidBackButtonEnabled = true;
     BackButtonPressed m_OnBackButtonPressed;

@@ -5,8 +5,8 @@
 
 using namespace Engine;
 
-void ViewStack::Push(Ref<View> view, bool wantsOverlay) {
-    m_Entries.push_back({view, view->Key(), wantsOverlay});
+void ViewStack::Push(Ref<View> view) {
+    m_Entries.push_back({view, view->Key()});
 }
 
 Ref<View> ViewStack::Pop() {
@@ -22,10 +22,6 @@ int ViewStack::IndexOf(std::string_view viewKey) const {
 
 bool ViewStack::Contains(Ref<View> view) const {
     return std::ranges::any_of(m_Entries, [&](const Entry& entry) { return entry.view == view; });
-}
-
-bool ViewStack::WantsOverlay() const {
-    return std::ranges::any_of(m_Entries, &Entry::wantsOverlay);
 }
 
 std::vector<std::string> ViewStack::Keys() const {

@@ -8,7 +8,7 @@ struct ActionNode;
 /// The displayed views, bottom first.
 class ViewStack {
 public:
-    void Push(Engine::Ref<View> view, bool wantsOverlay);
+    void Push(Engine::Ref<View> view);
     /// These two give none when it is empty.
     Engine::Ref<View> Pop();
     Engine::Ref<View> Peek() const { return m_Entries.empty() ? nullptr : m_Entries.back().view; }
@@ -18,7 +18,6 @@ public:
     int IndexOf(std::string_view viewKey) const;
     bool IsOnTop(std::string_view viewKey) const { return Count() > 0 && m_Entries.back().key == viewKey; }
     bool Contains(Engine::Ref<View> view) const;
-    bool WantsOverlay() const;
     /// Bottom first.
     std::vector<std::string> Keys() const;
 
@@ -29,7 +28,6 @@ private:
     struct Entry {
         Engine::Ref<View> view;
         std::string key;
-        bool wantsOverlay;
     };
 
     bool WillUnload(int index, const ActionNode& action) const;
