@@ -10,8 +10,8 @@
 #include "engine/render/Texture.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "game/run/cameras/CameraConfigs.h"
+#include "game/run/cameras/CameraShakeController.h"
 #include "game/run/cameras/CameraZoomController.h"
-#include "game/run/cameras/GameCameraShakeController.h"
 #include "game/run/road/WorldShifter.h"
 #include "game/run/road/effects/SpeedLine.h"
 #include "game/run/road/effects/TireTracks.h"
@@ -49,7 +49,8 @@ TEST_F(RunEffectsTest, AHitShakesByItsBandAndPastTheLastAsTheFirst) {
 }
 
 TEST_F(RunEffectsTest, AShakeGivesWayOnlyToAStrongerOrLongerOne) {
-    const auto shake = Make("GameCameraShakeController: {}")->GetComponent<GameCameraShakeController>();
+    const auto shake = Make("GameScene::Cameras::CameraShakeController: {}")
+                           ->GetComponent<TavixStudios::Velkar::GameScene::Cameras::CameraShakeController>();
     EXPECT_TRUE(shake->StartShake(1.0f, 0.5f));
     EXPECT_FALSE(shake->StartShake(0.5f, 9.0f));
     EXPECT_FALSE(shake->StartShake(1.0f, 0.5f));

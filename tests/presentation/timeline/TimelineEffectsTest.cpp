@@ -100,7 +100,8 @@ TEST_F(TimelineEffectsTest, AShaderValueGoesToAPrivateMaterial) {
 }
 
 TEST_F(TimelineEffectsTest, AKeyedIntensityShakesTheCameraForASecond) {
-    Load("CameraShakeController: {m_Type: UI}\nTimelineCameraShake: {}", "m_Intensity: {0: 0, 1: 5}");
+    Load("Utilities::Cameras::CameraShakeController: {m_Type: UI}\nTimelineCameraShake: {}",
+         "m_Intensity: {0: 0, 1: 5}");
     Show(1.0f);
     const auto camera = CameraManager::Instance()->GUICamera()->GetTransform();
     EXPECT_NE(Vectors::XY(camera->Position()), Vector2(0.0f));

@@ -8,8 +8,8 @@
 #include "game/player/car/PlayerCar.h"
 #include "game/player/health/HealthComponent.h"
 #include "game/run/cameras/CameraConfigs.h"
+#include "game/run/cameras/CameraShakeController.h"
 #include "game/run/cameras/CameraZoomController.h"
-#include "game/run/cameras/GameCameraShakeController.h"
 #include "presentation/cameras/CameraManager.h"
 
 using namespace Engine;

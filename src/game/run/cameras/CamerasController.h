@@ -11,7 +11,9 @@ class VirtualCamera;
 }  // namespace Engine
 class CameraConfigs;
 class CameraZoomController;
-class GameCameraShakeController;
+namespace TavixStudios::Velkar::GameScene::Cameras {
+class CameraShakeController;
+}
 
 /// Chooses which of the run's virtual cameras the main camera shows, and shakes and zooms them.
 class CamerasController final : public Engine::Component, public IOrderableExecution, public ICameraShake {
@@ -45,7 +47,9 @@ public:
     float LookUpDamageToShake(float damage) const;
     void StopShake() override;
     bool IsShaking() const;
-    Engine::Ref<GameCameraShakeController> CameraShakeController() const { return m_CameraShakeController; }
+    Engine::Ref<TavixStudios::Velkar::GameScene::Cameras::CameraShakeController> CameraShakeController() const {
+        return m_CameraShakeController;
+    }
 
     /// Zooms by the speed.
     void SetVelocity(Engine::Vector2 velocity);
@@ -61,7 +65,7 @@ public:
 
 private:
     std::vector<GameCamera> m_Cameras;
-    Engine::Ref<GameCameraShakeController> m_CameraShakeController;
+    Engine::Ref<TavixStudios::Velkar::GameScene::Cameras::CameraShakeController> m_CameraShakeController;
     Engine::Ref<Engine::CameraBlends> m_CameraBlends;
 
     GameCamera m_CurrentGameCamera;

@@ -39,7 +39,12 @@
 #include "ui/widgets/buttons/UIButton.h"
 
 using namespace Engine;
-using namespace TavixStudios::Velkar;
+// Taken one by one: the whole of TavixStudios::Velkar would bring its GameScene namespace in beside this class.
+namespace FTUX = TavixStudios::Velkar::FTUX;
+namespace WorldWideEvents = TavixStudios::Velkar::WorldWideEvents;
+namespace AppLauncher = TavixStudios::Velkar::AppLauncher;
+using TavixStudios::Velkar::MissionDataManager;
+using TavixStudios::Velkar::MissionEvent;
 using ePauseType = PauseController::ePauseType;
 
 namespace {

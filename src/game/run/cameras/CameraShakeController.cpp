@@ -1,4 +1,4 @@
-#include "game/run/cameras/GameCameraShakeController.h"
+#include "game/run/cameras/CameraShakeController.h"
 
 #include "core/random/Root.h"
 #include "engine/animation/cameras/VirtualCamera.h"
@@ -9,24 +9,27 @@
 
 using namespace Engine;
 
-ENGINE_CLASS(GameCameraShakeController, Component);
 ENGINE_CLASS(CameraShakeExtension, Component);
 
-void GameCameraShakeController::Awake() {
-    m_ShakeTimer.m_OnUpdate.Add(this, &GameCameraShakeController::DoCameraShake);
-    m_ShakeTimer.m_OnDone.Add(this, &GameCameraShakeController::EndCameraShake);
+namespace TavixStudios::Velkar::GameScene::Cameras {
+
+ENGINE_CLASS(CameraShakeController, Component);
+
+void CameraShakeController::Awake() {
+    m_ShakeTimer.m_OnUpdate.Add(this, &CameraShakeController::DoCameraShake);
+    m_ShakeTimer.m_OnDone.Add(this, &CameraShakeController::EndCameraShake);
     m_PhysicsSteps.Register(this);
 }
 
-void GameCameraShakeController::Start() {
+void CameraShakeController::Start() {
     if (SeededRandom::Root::IsInitialized()) m_Random = SeededRandom::Root::GetRandomInstance(*this);
 }
 
-void GameCameraShakeController::SeedRandom(const std::shared_ptr<SeededRandom::Random>& random) {
+void CameraShakeController::SeedRandom(const std::shared_ptr<SeededRandom::Random>& random) {
     m_Random = random->GetRandomInstance(*this);
 }
 
-bool GameCameraShakeController::StartShake(float intensity, float time) {
+bool CameraShakeController::StartShake(float intensity, float time) {
     if (IsShaking() && !ShouldOverrideCurrentShake(intensity, time)) return false;
     m_IntensityMultiplier = intensity;
     m_ShakeTimer.Reset();
@@ -35,13 +38,13 @@ bool GameCameraShakeController::StartShake(float intensity, float time) {
     return true;
 }
 
-void GameCameraShakeController::EndCameraShake() {
+void CameraShakeController::EndCameraShake() {
     m_ShakeTimer.Reset();
     m_ShakeOffset = {};
     m_OrientationOffset = Quaternions::Identity;
 }
 
-bool GameCameraShakeController::ShouldOverrideCurrentShake(float newIntensity, float newDuration) const {
+bool CameraShakeController::ShouldOverrideCurrentShake(float newIntensity, float newDuration) const {
     const float ratio = CamerasController::Config().Data().BaseShakeDistanceRatio;
     const float current = CurrentIntensity() * ratio;
     const float candidate = newIntensity * ratio;
@@ -49,7 +52,7 @@ bool GameCameraShakeController::ShouldOverrideCurrentShake(float newIntensity, f
     return candidate > current;
 }
 
-void GameCameraShakeController::DoCameraShake() {
+void CameraShakeController::DoCameraShake() {
     const CameraConfiguration& data = CamerasController::Config().Data();
     // A whole frame counts 1, so the shake dies down with the time scale.
     const float strength = CurrentIntensity() * Time::DeltaTime() * static_cast<float>(Application::TargetFrameRate());
@@ -57,6 +60,8 @@ void GameCameraShakeController::DoCameraShake() {
     m_OrientationOffset =
         Quaternions::Euler(0.0f, 0.0f, strength * Random::Range(-1.0f, 1.0f) * data.BaseShakeRotationAmount);
 }
+
+}  // namespace TavixStudios::Velkar::GameScene::Cameras
 
 void CameraShakeExtension::Start() {
     m_InitialOrthographicSize = GetComponent<VirtualCamera>()->OrthographicSize();

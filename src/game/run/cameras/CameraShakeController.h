@@ -6,8 +6,10 @@
 #include "game/foundation/loop/IPhysicsUpdate.h"
 #include "game/foundation/loop/PhysicsRegistration.h"
 
+namespace TavixStudios::Velkar::GameScene::Cameras {
+
 /// The run's one shake, which every virtual camera adds to its view. It stands still while the run does.
-class GameCameraShakeController final : public Engine::Component, public SeededRandom::ISeed, public IPhysicsUpdate {
+class CameraShakeController final : public Engine::Component, public SeededRandom::ISeed, public IPhysicsUpdate {
 public:
     /// False when what is left of a running shake is stronger. A negative time means the configured one.
     bool StartShake(float intensity, float time);
@@ -42,10 +44,14 @@ private:
     std::shared_ptr<SeededRandom::Random> m_Random = std::make_shared<SeededRandom::Random>(0);
 };
 
+}  // namespace TavixStudios::Velkar::GameScene::Cameras
+
 /// Adds the run's shake to the virtual camera on its object.
 class CameraShakeExtension final : public Engine::CameraExtension {
 public:
-    void AssignController(Engine::Ref<GameCameraShakeController> controller) { m_Controller = controller; }
+    void AssignController(Engine::Ref<TavixStudios::Velkar::GameScene::Cameras::CameraShakeController> controller) {
+        m_Controller = controller;
+    }
 
     void PostPipelineStageCallback(Engine::VirtualCamera& camera, Engine::CameraStage stage, Engine::CameraState& state,
                                    float deltaTime) override;
@@ -54,5 +60,5 @@ private:
     void Start() override;
 
     float m_InitialOrthographicSize = 0.0f;
-    Engine::Ref<GameCameraShakeController> m_Controller;
+    Engine::Ref<TavixStudios::Velkar::GameScene::Cameras::CameraShakeController> m_Controller;
 };
