@@ -12,6 +12,7 @@
 #include "game/run/cameras/CameraConfigs.h"
 #include "game/run/cameras/CameraShakeController.h"
 #include "game/run/cameras/CameraZoomController.h"
+#include "game/run/cameras/CamerasController.h"
 #include "game/run/road/WorldShifter.h"
 #include "game/run/road/effects/SpeedLine.h"
 #include "game/run/road/effects/TireTracks.h"
@@ -59,6 +60,24 @@ TEST_F(RunEffectsTest, AShakeGivesWayOnlyToAStrongerOrLongerOne) {
     shake->StopShake();
     EXPECT_FALSE(shake->IsShaking());
     EXPECT_EQ(shake->ShakeOffset(), Vector2());
+}
+
+// A switch to a type that the run has no camera for is refused before any camera has lost its place.
+TEST_F(RunEffectsTest, ASwitchToAMissingCameraLeavesTheLiveOneLive) {
+    const auto cameras = Make(R"(
+GameScene::Cameras::CameraShakeController: {}
+CamerasController:
+  m_CameraShakeController: .
+  m_Cameras: [{m_CameraType: CAR, m_VirtualCamera: ./Car}, {m_CameraType: ROBOT, m_VirtualCamera: ./Robot}]
+children:
+  Car: {VirtualCamera: {}, CameraShakeExtension: {}}
+  Robot: {VirtualCamera: {}, CameraShakeExtension: {}})")
+                             ->GetComponent<CamerasController>();
+    cameras->OnAwake();
+    cameras->SwitchCamera(eCameraType::ROBOT);
+    EXPECT_THROW(cameras->SwitchCamera(eCameraType::CHASE), KeyNotFound);
+    EXPECT_EQ(cameras->CurrentGameCamera().m_CameraType, eCameraType::ROBOT);
+    EXPECT_EQ(cameras->CurrentVirtualCamera()->Priority(), CamerasController::ACTIVATED_CAMERA_PRIORITY);
 }
 
 // A zoom eases from the size that the view woke with, and a view that nobody zooms keeps that size.
