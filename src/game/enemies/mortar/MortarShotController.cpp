@@ -30,13 +30,7 @@ namespace {
 
 using enum MortarShotController::eShotType;
 
-constexpr std::array TYPE_LIST{CAR_TARGET, SHOT_PATTERN, RANDOM_WANDER, CONTINUOUS_FIRE, MISSILES, LASER};
-constexpr int SHOT_POOL_SIZE = 5;
-constexpr int CRATER_POOL_SIZE = 5;
-constexpr float CAMERA_SHAKE_AMOUNT = 0.25f;
-constexpr float POST_LASER_DELAY = 2.0f;
 constexpr float MISSILE_SALVO_TIME = 3.0f;
-constexpr float PICKUP_DROP_SCREEN_OFFSET = 5.0f;
 constexpr float PICKUP_DEPTH = -15.0f;
 
 void TakeLevels(std::vector<MortarShotPattern>& patterns, const std::vector<MortarShotPattern>& configured) {
@@ -63,6 +57,13 @@ void MortarShotController::Describe(Fields<MortarShotController>& fields) {
     fields.Required("m_MissileFiringData", &MortarShotController::m_MissileFiringData);
     fields.Required("m_LaserFiringComponent", &MortarShotController::m_LaserFiringComponent);
     fields.Required("m_LaserFiringData", &MortarShotController::m_LaserFiringData);
+    fields.Optional("m_ShotIntervalRange", &MortarShotController::m_ShotIntervalRange);
+    fields.Optional("m_AimTimeRange", &MortarShotController::m_AimTimeRange);
+    fields.Optional("m_AimSpeed", &MortarShotController::m_AimSpeed);
+    fields.Optional("m_RandomWanderRange", &MortarShotController::m_RandomWanderRange);
+    fields.Optional("m_RandomSpeedRange", &MortarShotController::m_RandomSpeedRange);
+    fields.Optional("m_ContinuousFiringAimTime", &MortarShotController::m_ContinuousFiringAimTime);
+    fields.Optional("m_NumCarTargetShots", &MortarShotController::m_NumCarTargetShots);
 }
 
 template <class T>
@@ -106,16 +107,16 @@ void MortarShotController::Initialize(Ref<PlayerCar> playerCar, const std::share
     m_PlayerCar = playerCar;
     m_PlayerCar->Health()->OnHealthDepleted.RemoveAll(this);
     m_PlayerCar->Health()->OnHealthDepleted.Add(this, &MortarShotController::StopAllShots);
-    m_OnShotLocked = std::move(onShotLocked);
-    m_OnboardingController = onboardingController;
     m_BossDifficultyLevel = std::max(InGameServiceLocator::Find<GameModeController>()->DifficultyLevel(), 1);
-    m_MortarConfig = ConfigLoader::Instance()->GetMortarConfig();
-
     SeedRandom(random);
-    LoadPatternConfig();
+    m_OnShotLocked = std::move(onShotLocked);
+    m_PickupsDropRate = BossDataManager::Instance()->PickupsDropRate();
+    m_CameraController = InGameServiceLocator::Find<CamerasController>();
     InitializeForDifficulty();
+    m_ShotIntervalTimer.Start(Draw(m_ShotIntervalRange));
     FillPools();
-    WaitForNextVolley();
+    m_OnboardingController = onboardingController;
+    m_IsInitialized = true;
 }
 
 void MortarShotController::IncreaseDifficulty(int increment) {
@@ -124,29 +125,48 @@ void MortarShotController::IncreaseDifficulty(int increment) {
 }
 
 void MortarShotController::InitializeForDifficulty() {
+    m_MortarConfig = ConfigLoader::Instance()->GetMortarConfig();
+    m_MortarPatternConfig = ConfigLoader::Instance()->GetMortarPatternConfig();
+    LoadPatternConfig();
+
     m_EligibleDifficultyWeights =
         MortarVolleyPicker::EligibleDifficulties(m_MortarConfig->DifficultyWeights, m_BossDifficultyLevel);
 
-    m_MissileFiringData.Damage = AtLevel(m_MortarConfig->MissileDamage) * BossDamageMultiplier();
-    m_MissileFiringData.Speed = AtLevel(m_MortarConfig->MissileSpeed) + m_PlayerCar->VerticalSpeed();
+    m_AimSpeed = AtLevel(m_MortarConfig->AimSpeeds);
+    m_AimTimeRange = AtLevel(m_MortarConfig->AimTimeRange);
+    m_NumCarTargetShots = AtLevel(m_MortarConfig->NumCarTargetShots);
+    m_ShotIntervalRange = AtLevel(m_MortarConfig->ShotIntervalRange);
+    m_RandomSpeedRange = AtLevel(m_MortarConfig->RandomSpeedRange);
+    m_ContinuousFiringAimTime = AtLevel(m_MortarConfig->ContinuousFireAimTimes);
+
+    m_MissileDamage = AtLevel(m_MortarConfig->MissileDamage);
+    m_MissileSpeed = AtLevel(m_MortarConfig->MissileSpeed) + m_PlayerCar->VerticalSpeed();
+    m_MissileDelay = AtLevel(m_MortarConfig->MissileDelay);
+    m_NumMissiles = AtLevel(m_MortarConfig->NumMissiles);
+    m_MissileFiringData.Damage = m_MissileDamage * BossDamageMultiplier();
+    m_MissileFiringData.Speed = m_MissileSpeed;
     m_MissileFiringComponentLeft->Init(m_MissileFiringData);
     m_MissileFiringComponentRight->Init(m_MissileFiringData);
 
-    m_LaserFiringData.Damage = AtLevel(m_MortarConfig->LaserDamage) * BossDamageMultiplier();
-    m_LaserFiringData.MaxLifetime = AtLevel(m_MortarConfig->LaserDuration);
+    m_LaserDamage = AtLevel(m_MortarConfig->LaserDamage);
+    m_LaserDuration = AtLevel(m_MortarConfig->LaserDuration);
+    m_LaserFiringData.Damage = m_LaserDamage * BossDamageMultiplier();
+    m_LaserFiringData.MaxLifetime = m_LaserDuration;
     m_LaserFiringComponent->Init(m_LaserFiringData);
 }
 
 void MortarShotController::LoadPatternConfig() {
-    const auto& config = ConfigLoader::Instance()->GetMortarPatternConfig()->ActiveConfig;
+    const auto& config = m_MortarPatternConfig->ActiveConfig;
     TakeLevels(m_ShotPatterns, config.ShotPatterns);
     TakeLevels(m_ContinuousShotPatterns, config.ContinuousShotPatterns);
     m_RandomWanderRange = config.RandomWanderRange;
 }
 
 void MortarShotController::FillPools() {
+    if (m_PoolsFilled) return;
     m_ShotPool.Fill(SHOT_POOL_SIZE);
     m_CraterPool.Fill(CRATER_POOL_SIZE);
+    m_PoolsFilled = true;
 }
 
 Ref<MortarShot> MortarShotController::CreateShot() {
@@ -165,15 +185,15 @@ Ref<MortarCrater> MortarShotController::CreateCrater() {
 // ---- Volleys ----
 
 void MortarShotController::UpdateShots() {
-    m_ShotAnchor->SetPosition({0.0f, m_PlayerCar->GetTransform()->Position().y, m_ShotAnchor->Position().z});
+    m_WorldPosition = {0.0f, m_PlayerCar->GetTransform()->Position().y, m_ShotAnchor->Position().z};
+    m_ShotAnchor->SetPosition(m_WorldPosition);
     // A copy: a shell that lands leaves the list, and one that kills the hero empties it. A stopped one stands still.
     for (const Ref<MortarShot>& shot : std::vector(m_ActiveShots)) shot->UpdateShot();
     m_ShotIntervalTimer.Update();
 }
 
-void MortarShotController::WaitForNextVolley() {
-    m_ShotIntervalTimer.Start(Draw(AtLevel(m_MortarConfig->ShotIntervalRange)) *
-                              (m_ShotType == PRACTICE ? 2.0f : 1.0f));
+void MortarShotController::WaitForNextVolley(float factor) {
+    m_ShotIntervalTimer.Start(Draw(m_ShotIntervalRange) * factor);
 }
 
 void MortarShotController::CallLater(float delay, const Action<>& call) {
@@ -208,8 +228,7 @@ void MortarShotController::MortarTypeBarrage() {
     m_OnShotLocked(isAllAtOnce);
     float delay = 0.0f;
     for (std::unique_ptr<IAimingStrategy>& strategy : strategies) {
-        const float aimTime =
-            isAllAtOnce ? Draw(AtLevel(m_MortarConfig->AimTimeRange)) : AtLevel(m_MortarConfig->ContinuousFireAimTimes);
+        const float aimTime = isAllAtOnce ? Draw(m_AimTimeRange) : m_ContinuousFiringAimTime;
         if (delay > 0.0f) CallLater(delay, {this, [this] { m_OnShotLocked(false); }});
 
         m_ActiveShots.push_back(m_ShotPool.Get());
@@ -220,13 +239,13 @@ void MortarShotController::MortarTypeBarrage() {
 }
 
 void MortarShotController::MissileBarrage() {
-    for (int i = 0; i < AtLevel(m_MortarConfig->NumMissiles); ++i) {
+    for (int i = 0; i < m_NumMissiles; ++i) {
         const Ref<FiringComponent> launcher = i % 2 == 0 ? m_MissileFiringComponentLeft : m_MissileFiringComponentRight;
         const auto fire = [this, launcher] {
             launcher->ForceFire();
             m_OnShotLocked(false);
         };
-        CallLater(i * AtLevel(m_MortarConfig->MissileDelay), {this, fire});
+        CallLater(i * m_MissileDelay, {this, fire});
     }
     m_ShotIntervalTimer.Start(MISSILE_SALVO_TIME);
 }
@@ -241,14 +260,14 @@ MortarShotController::Strategies MortarShotController::BuildAimingStrategies() {
     if (m_ShotType == RANDOM_WANDER) return AimWandering();
 
     Strategies strategies;
-    const float speed = AtLevel(m_MortarConfig->AimSpeeds);
+    const float speed = m_AimSpeed;
     if (m_ShotType == CONTINUOUS_FIRE) {
         for (const Ref<Transform>& target :
              SelectPattern(m_ContinuousShotPatterns, m_SelectedContinuousPattern).Targets) {
             strategies.push_back(std::make_unique<ContinuousTargetAimingStrategy>(target, speed));
         }
     } else {
-        const int count = m_ShotType == PRACTICE ? 1 : AtLevel(m_MortarConfig->NumCarTargetShots);
+        const int count = m_ShotType == PRACTICE ? 1 : m_NumCarTargetShots;
         for (int i = 0; i < count; ++i)
             strategies.push_back(std::make_unique<CarTargetAimingStrategy>(m_PlayerCar->GetTransform(), speed));
     }
@@ -263,9 +282,7 @@ MortarShotController::Strategies MortarShotController::AimAtPattern() {
 
     Strategies strategies;
     for (int i = 0; i < count; ++i) {
-        if (i != gap)
-            strategies.push_back(
-                std::make_unique<FixedTargetAimingStrategy>(pattern.Targets[i], AtLevel(m_MortarConfig->AimSpeeds)));
+        if (i != gap) strategies.push_back(std::make_unique<FixedTargetAimingStrategy>(pattern.Targets[i], m_AimSpeed));
     }
     for (const MortarPickupDrop& drop : pattern.Pickups) TrySpawnPickup(drop);
     return strategies;
@@ -273,9 +290,8 @@ MortarShotController::Strategies MortarShotController::AimAtPattern() {
 
 MortarShotController::Strategies MortarShotController::AimWandering() {
     Strategies strategies;
-    const Vector2 speedRange = AtLevel(m_MortarConfig->RandomSpeedRange);
     for (const Ref<Transform>& target : SelectPattern(m_RandomWanderPositions, m_SelectedRandomPositions).Targets) {
-        const Vector2 speed{Draw(speedRange), Draw(speedRange)};
+        const Vector2 speed{Draw(m_RandomSpeedRange), Draw(m_RandomSpeedRange)};
         const Vector2 offset{m_Random->value(), m_Random->value()};
         strategies.push_back(std::make_unique<RandomWanderAimingStrategy>(target, speed, m_RandomWanderRange, offset));
     }
@@ -283,17 +299,22 @@ MortarShotController::Strategies MortarShotController::AimWandering() {
 }
 
 const MortarShotPattern& MortarShotController::SelectPattern(const Patterns& patterns, MortarShotPattern& selected) {
-    const Patterns candidates = MortarVolleyPicker::SelectShotPatternsForShotDifficulty(
+    SelectShotPatternsForShotDifficulty(patterns);
+    return selected = m_PatternsForShotDifficulty.empty()
+                          ? MortarShotPattern{}
+                          : MortarVolleyPicker::SelectRandom(*m_Random, m_PatternsForShotDifficulty, selected);
+}
+
+void MortarShotController::SelectShotPatternsForShotDifficulty(const Patterns& patterns) {
+    m_PatternsForShotDifficulty = MortarVolleyPicker::SelectShotPatternsForShotDifficulty(
         patterns, m_ShotDifficulty, m_MortarConfig->MinShotPatterns);
-    return selected = candidates.empty() ? MortarShotPattern{}
-                                         : MortarVolleyPicker::SelectRandom(*m_Random, candidates, selected);
 }
 
 void MortarShotController::TrySpawnPickup(const MortarPickupDrop& drop) {
     if (drop.Type == ePickup::NONE || !BoostDataManager::Instance()->IsPickupUnlocked(drop.Type)) return;
-    if (m_Random->value() >= BossDataManager::Instance()->PickupsDropRate()) return;
+    if (m_Random->value() >= m_PickupsDropRate) return;
 
-    const float y = m_PlayerCar->CameraController()->GetScreenEdges().z + PICKUP_DROP_SCREEN_OFFSET;
+    const float y = m_CameraController->GetScreenEdges().z + PICKUP_DROP_SCREEN_OFFSET;
     GetComponentInParent<GameEntity>()->SpawnPickup(drop.Type, {drop.Target->Position().x, y, PICKUP_DEPTH});
 }
 
@@ -313,7 +334,7 @@ void MortarShotController::ShotComplete(Ref<MortarShot> shot) {
     const Vector2 landing = shot->AimPosition();
     shot->StopShot();
     m_ShotPool.Release(shot);
-    if (m_ActiveShots.empty()) WaitForNextVolley();
+    if (m_ActiveShots.empty()) WaitForNextVolley(m_ShotType == PRACTICE ? 2.0f : 1.0f);
     SpawnCrater(landing);
 }
 
@@ -345,7 +366,7 @@ void MortarShotController::StopAllShots() {
 }
 
 void MortarShotController::OnPlayerRevived() {
-    if (!m_PlayerCar) return;
+    if (!m_IsInitialized) return;
     for (const Ref<MortarCrater>& crater : m_CraterAnchor->GetComponentsInChildren<MortarCrater>())
         crater->Deactivate();
     WaitForNextVolley();

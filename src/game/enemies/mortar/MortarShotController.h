@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -9,9 +10,11 @@
 #include "game/enemies/mortar/MortarShotPattern.h"
 #include "game/player/weapons/FiringComponent.h"
 
+class CamerasController;
 class ColorizeController;
 class IAimingStrategy;
 class MortarConfig;
+class MortarPatternConfig;
 class MortarCrater;
 class MortarOnboardingController;
 class MortarShot;
@@ -25,6 +28,19 @@ public:
     /// Asks for a firing animation; true for both barrels at once.
     using OnShotLockedDelegate = Engine::Action<bool>;
 
+    /// The order in which the bag of kinds is filled again; a practice shot is never drawn from it.
+    static constexpr std::array TYPE_LIST{eShotType::CAR_TARGET,      eShotType::SHOT_PATTERN, eShotType::RANDOM_WANDER,
+                                          eShotType::CONTINUOUS_FIRE, eShotType::MISSILES,     eShotType::LASER};
+    static constexpr int SHOT_POOL_SIZE = 5;
+    static constexpr int CRATER_POOL_SIZE = 5;
+    static constexpr float CAMERA_SHAKE_AMOUNT = 0.25f;
+    static constexpr float POST_LASER_DELAY = 2.0f;
+    static constexpr float PICKUP_DROP_SCREEN_OFFSET = 5.0f;  // above the top of the view
+    static constexpr Engine::Vector2 DEFAULT_AIM_TIME_RANGE{1.0f, 3.0f};
+    static constexpr Engine::Vector2 DEFAULT_SHOT_INTERVAL_RANGE{0.5f, 1.0f};
+    static constexpr Engine::Vector2 DEFAULT_RANDOM_WANDER_RANGE{300.0f, 100.0f};
+    static constexpr Engine::Vector2 DEFAULT_RANDOM_SPEED_RANGE{0.25f, 0.5f};
+
     static void Describe(Engine::Fields<MortarShotController>& fields);
     static bool IsMortarType(eShotType shotType) {
         return shotType != eShotType::MISSILES && shotType != eShotType::LASER;
@@ -35,7 +51,10 @@ public:
     /// Of the volley that began last.
     eShotType CurrentShotType() const { return m_ShotType; }
     void SetShotOrigin(Engine::Ref<Engine::Transform> origin) { m_ShotOrigin = origin; }
+    Engine::Ref<MortarShot> ShotPrefab() const { return m_ShotPrefab; }
     void SetShotPrefab(Engine::Ref<MortarShot> prefab) { m_ShotPrefab = prefab; }
+    Engine::Ref<MortarCrater> CraterPrefab() const { return m_CraterPrefab; }
+    /// Its craters are coloured by `colorizer`.
     void SetCraterPrefab(Engine::Ref<MortarCrater> prefab, Engine::Ref<ColorizeController> colorizer);
     void SetFiringLocations(Engine::Ref<Engine::Transform> laserLocation,
                             Engine::Ref<Engine::Transform> leftMissileLocation,
@@ -67,7 +86,7 @@ private:
     template <class T>
     T AtLevel(const std::vector<T>& list) const;
     float Draw(Engine::Vector2 range) { return m_Random->Range(range.x, range.y); }
-    void WaitForNextVolley();
+    void WaitForNextVolley(float factor = 1.0f);
     void CallLater(float delay, const Engine::Action<>& call);
 
     void StartShotBarrage();
@@ -79,6 +98,7 @@ private:
     Strategies AimWandering();
     /// Changes `selected`, to a pattern with no targets when there is no candidate.
     const MortarShotPattern& SelectPattern(const Patterns& patterns, MortarShotPattern& selected);
+    void SelectShotPatternsForShotDifficulty(const Patterns& patterns);
     void TrySpawnPickup(const MortarPickupDrop& drop);
 
     void OnShot(Engine::Ref<MortarShot> shot);
@@ -101,11 +121,33 @@ private:
     Engine::Ref<MortarShot> m_ShotPrefab;
     Engine::Ref<MortarCrater> m_CraterPrefab;
     Engine::Ref<ColorizeController> m_Colorizer;
+    Engine::Ref<CamerasController> m_CameraController;
     Engine::Ref<PlayerCar> m_PlayerCar;
     Engine::Ref<MortarConfig> m_MortarConfig;
+    Engine::Ref<MortarPatternConfig> m_MortarPatternConfig;
     Engine::Ref<MortarOnboardingController> m_OnboardingController;
     OnShotLockedDelegate m_OnShotLocked;
     std::shared_ptr<SeededRandom::Random> m_Random;
+    bool m_PoolsFilled = false;
+    bool m_IsInitialized = false;
+
+    // Authored; the tuning of the boss's level replaces them when it is set up.
+    Engine::Vector2 m_ShotIntervalRange = DEFAULT_SHOT_INTERVAL_RANGE;  // between volleys, in seconds
+    Engine::Vector2 m_AimTimeRange = DEFAULT_AIM_TIME_RANGE;            // of pattern and wandering shells
+    float m_AimSpeed = 0.0f;                                            // of a crosshair closing in
+    Engine::Vector2 m_RandomWanderRange = DEFAULT_RANDOM_WANDER_RANGE;  // to each side of a wandering target
+    Engine::Vector2 m_RandomSpeedRange = DEFAULT_RANDOM_SPEED_RANGE;    // of the wandering, in cycles per second
+    float m_ContinuousFiringAimTime = 0.0f;                             // of chasing, continuous and practice shells
+    int m_NumCarTargetShots = 0;
+
+    float m_MissileDamage = 0.0f;
+    float m_MissileSpeed = 0.0f;
+    float m_MissileDelay = 0.0f;
+    int m_NumMissiles = 0;
+    float m_LaserDamage = 0.0f;
+    float m_LaserDuration = 0.0f;
+    float m_PickupsDropRate = 0.0f;
+    Engine::Vector3 m_WorldPosition;  // of the shot anchor this frame
 
     Pool<Engine::Ref<MortarShot>> m_ShotPool{{this, &MortarShotController::CreateShot}};
     Pool<Engine::Ref<MortarCrater>> m_CraterPool{{this, &MortarShotController::CreateCrater}};
@@ -116,7 +158,7 @@ private:
     int m_BossDifficultyLevel = 1;
     int m_ShotDifficulty = 1;
     Engine::OrderedMap<int, float> m_EligibleDifficultyWeights;
-    Engine::Vector2 m_RandomWanderRange;
+    Patterns m_PatternsForShotDifficulty;
     eShotType m_ShotType = eShotType::CAR_TARGET;
     std::vector<eShotType> m_ShotTypeBag;
     MortarShotPattern m_SelectedPattern;
