@@ -31,26 +31,6 @@ using TavixStudios::Extensions::TransformExtensions::ResetLocalValues;
 
 ENGINE_CLASS(EnemyMortar, Enemy::EnemyChaser);
 
-namespace {
-
-constexpr float PLAYER_DEATH_DECELERATION_DISTANCE = 7.0f;
-constexpr float MORTAR_OFFSCREEN_BUFFER = 20.0f;
-constexpr std::string_view HEALTH_BAR_KEY = DestructableHealthBar::DEFAULT_PATH;
-
-constexpr std::pair<eBossSubType, const char*> TYPE_TO_ENTITY[] = {
-    {eBossSubType::GRUMMEL, "Grummel"},
-    {eBossSubType::ZOBBO, "Zobbo"},
-    {eBossSubType::KLUNT, "Klunt"},
-    {eBossSubType::MORSK, "Morsk"},
-    {eBossSubType::PHARO, "Pharo"},
-    {eBossSubType::CRUND, "Crund"},
-    {eBossSubType::VASTREL, "BossVastrel"},
-    {eBossSubType::STRAVO, "Stravo"},
-    {eBossSubType::GRAVOK_TANK, "Boss_Tank_Gravok"},
-};
-
-}  // namespace
-
 void EnemyMortar::Describe(Fields<EnemyMortar>& fields) {
     fields.Required("m_ShotController", &EnemyMortar::m_ShotController);
     fields.Required("m_FollowDistance", &EnemyMortar::m_FollowDistance);
@@ -62,8 +42,8 @@ void EnemyMortar::Describe(Fields<EnemyMortar>& fields) {
 }
 
 std::string EnemyMortar::VisualPath(eBossSubType look) {
-    for (const auto& [type, name] : TYPE_TO_ENTITY) {
-        if (type == look) return std::string("Prefabs/GameEntities/Enemies/Bosses/") + name;
+    for (const auto& [type, path] : TYPE_TO_ENTITY) {
+        if (type == look) return std::string(path);
     }
     return VisualPath(eBossSubType::MORSK);
 }
@@ -88,6 +68,7 @@ void EnemyMortar::Initialize(int health, Ref<PlayerCar> playerCar, Ref<Enemy::En
     m_PlayerCar->m_OnPlayerRevived.Add(this, &EnemyMortar::OnPlayerRevived);
     SetUpHealthBar();
     m_LastIntroPosition = Vectors::XY(GetTransform()->Position());
+    m_CameraController = InGameServiceLocator::Find<CamerasController>();
     m_OnboardingController->SetNumMortarAttemps(m_OnboardingController->NumMortarAttemps() + 1);
 }
 
@@ -182,7 +163,7 @@ void EnemyMortar::CoastToStop() {
 
 // A target below the screen, wherever the world has been shifted to, holds it below the hero's speed.
 void EnemyMortar::DropBack() {
-    const float limit = m_PlayerCar->CameraController()->GetScreenEdges().w - MORTAR_OFFSCREEN_BUFFER;
+    const float limit = m_CameraController->GetScreenEdges().w - MORTAR_OFFSCREEN_BUFFER;
     SetVelocityY(limit - MORTAR_OFFSCREEN_BUFFER);
     if (GetTransform()->Position().y < limit) GetGameObject()->SetActive(false);
 }

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "game/enemies/common/EnemyChaser.h"
+#include "game/enemies/ladder/BossUtilities.h"
 
+class CamerasController;
 class DestructableHealthBar;
 class MortarAnimator;
 class MortarOnboardingController;
 class MortarShotController;
 class TireTracks;
-enum class eBossSubType;
 
 namespace Engine {
 class AudioClip;
@@ -21,6 +24,22 @@ enum class eMortarState { INTRO, PLAYER_DEAD, ATTACK, DEAD, PHASE_DEFEATED };
 class EnemyMortar final : public TavixStudios::Velkar::Enemy::EnemyChaser {
 public:
     using eMortarState = ::eMortarState;
+
+    static constexpr float PLAYER_DEATH_DECELERATION_DISTANCE = 7.0f;  // it coasts to a stop over this much road
+    static constexpr float MORTAR_OFFSCREEN_BUFFER = 20.0f;  // below the screen, where a beaten boss is put away
+    static constexpr std::string_view HEALTH_BAR_KEY = "Prefabs/HealthBars/DestructableHealthBar";
+    /// The template of each look.
+    static constexpr std::pair<eBossSubType, std::string_view> TYPE_TO_ENTITY[] = {
+        {eBossSubType::GRUMMEL, "Prefabs/GameEntities/Enemies/Bosses/Grummel"},
+        {eBossSubType::ZOBBO, "Prefabs/GameEntities/Enemies/Bosses/Zobbo"},
+        {eBossSubType::KLUNT, "Prefabs/GameEntities/Enemies/Bosses/Klunt"},
+        {eBossSubType::MORSK, "Prefabs/GameEntities/Enemies/Bosses/Morsk"},
+        {eBossSubType::PHARO, "Prefabs/GameEntities/Enemies/Bosses/Pharo"},
+        {eBossSubType::CRUND, "Prefabs/GameEntities/Enemies/Bosses/Crund"},
+        {eBossSubType::VASTREL, "Prefabs/GameEntities/Enemies/Bosses/BossVastrel"},
+        {eBossSubType::STRAVO, "Prefabs/GameEntities/Enemies/Bosses/Stravo"},
+        {eBossSubType::GRAVOK_TANK, "Prefabs/GameEntities/Enemies/Bosses/Boss_Tank_Gravok"},
+    };
 
     static void Describe(Engine::Fields<EnemyMortar>& fields);
 
@@ -83,6 +102,7 @@ private:
     Engine::Ref<Engine::GameObject> m_Visual;
     Engine::Ref<DestructableHealthBar> m_HealthBar;
     Engine::Ref<MortarOnboardingController> m_OnboardingController;
+    Engine::Ref<CamerasController> m_CameraController;
     eMortarState m_State = eMortarState::INTRO;
     Engine::Vector2 m_LastIntroPosition;
     Engine::Vector2 m_DecelerationStartPosition;
