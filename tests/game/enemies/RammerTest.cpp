@@ -59,6 +59,25 @@ TEST_F(RammerTest, ACarSentBackDuringItsWarningStopsWarning) {
     EXPECT_FALSE(chevrons->GetGameObject()->IsActiveSelf());
 }
 
+// A wreck is reported once, however often it is removed, and warns of no run; a car taken off the road mid-fall comes
+// back whole.
+TEST_F(RammerTest, AWreckIsReportedOnceAndAReusedCarComesBackWhole) {
+    const auto coordinator =
+        Make<RammerCoordinator>("TimelineDirector: {}\nRammerCoordinator: {m_Director: ., m_UnitAnchors: []}");
+    const auto rammer = Spawn();
+    const auto chevrons = rammer->GetComponentInChildren<RammerWarning>(Search::IncludeInactive);
+    rammer->MasterCoordinator = coordinator;
+    rammer->ChangeState(WARNING);
+    rammer->ForceRemove();
+    rammer->ForceRemove();
+    EXPECT_EQ(coordinator->CurrentDeadUnits().size(), 1u);
+    EXPECT_FALSE(chevrons->GetGameObject()->IsActiveSelf());
+
+    rammer->GetTransform()->SetLocalScale({0.4f, 0.4f, 1.0f});
+    rammer->Initialize(1, nullptr, m_Config, std::make_shared<SeededRandom::Random>(1));
+    EXPECT_EQ(rammer->GetTransform()->LocalScale(), Vectors::One);
+}
+
 TEST_F(RammerTest, CarsSortByTheirPlaceAcrossTheRoad) {
     const auto left = Spawn();
     const auto right = Spawn();

@@ -100,6 +100,7 @@ void EnemyRammer::OnDestroy() {
 void EnemyRammer::Initialize(int health, Ref<PlayerCar> playerCar, Ref<EnemyConfig> enemyConfig,
                              const std::shared_ptr<SeededRandom::Random>& random) {
     EnemyChaser::Initialize(health, playerCar, enemyConfig, random);
+    // A car taken off the road in the middle of its fall from a cliff was left part shrunk.
     GetTransform()->SetLocalScale(Vectors::One);
     m_Visual->GetGameObject()->SetActive(true);
     m_Shadow->SetActive(true);
@@ -116,7 +117,6 @@ void EnemyRammer::Initialize(int health, Ref<PlayerCar> playerCar, Ref<EnemyConf
     m_State = WAITING_FOR_TRIGGER;
     m_HasCompletedIntro = false;
     m_IsStalling = false;
-    m_Impulse = {};
     AttackingX.reset();
     ClearDamageEffect();
     SetDamageStateVisuals();
