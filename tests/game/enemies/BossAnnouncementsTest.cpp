@@ -4,6 +4,7 @@
 #include "game/enemies/announcements/BossIntroSequenceHeli.h"
 #include "game/enemies/announcements/GravokDialoguePanel.h"
 #include "game/enemies/announcements/InGameInfoPanel.h"
+#include "game/enemies/common/DeathSequencer.h"
 #include "game/enemies/common/RammerWarning.h"
 #include "game/foundation/loop/ExecutionOrderParent.h"
 #include "game/meta/navigation/PersistentObjectManager.h"
@@ -159,6 +160,28 @@ TEST_F(BossAnnouncementsTest, AWarningLastsAsLongAsItIsToldTo) {
     RunFor(1.4f);
     EXPECT_EQ(calls, 0);
     RunFor(0.3f);
+    EXPECT_EQ(calls, 1);
+}
+
+// Its users listen once it has begun, so a sequence of a single explosion must still end after that.
+TEST_F(BossAnnouncementsTest, ADeathOfASingleExplosionEndsAfterItHasBegun) {
+    AllowError("needs the field");  // a run cut down to the services that the sequence asks for
+    [[maybe_unused]] const auto run = Make(R"(
+InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool, ./Modes:GameModeController, ./Pause:PauseController]}
+children:
+  Pools: {extends: Prefabs/Run/Pools}
+  Modes: {GameModeController: {m_Context: ./Context}, children: {Context: {GameModeContext: {}}}}
+  Pause: {PauseController: {}}
+)");
+    const auto sequence = Make<TavixStudios::Velkar::Enemy::DeathSequencer>(R"(
+DeathSequencer: {m_ExplosionLocations: ./Points}
+children:
+  Points: {children: {Core: {}}}
+)");
+    sequence->Play();
+    int calls = 0;
+    sequence->m_OnSequenceDone.Add(Count(calls));
+    RunFor(0.5f);
     EXPECT_EQ(calls, 1);
 }
 

@@ -17,9 +17,6 @@ using namespace Engine;
 namespace TavixStudios::Velkar::Enemy {
 namespace {
 
-constexpr float ONDEATH_EXPLOSION_DELAY = 0.2f;
-constexpr const char* SMOKE_TRAIL_PARTICLE_KEY = "Particles/SmokeTrail";
-
 void PlayEffect(const std::string& key, Ref<Transform> point, float scale) {
     const auto effect = InGameServiceLocator::Instance()->GetService<RoadObjectPool>()->GetParticleSystem(key);
     if (!effect) return;

@@ -16,6 +16,8 @@ namespace TavixStudios::Velkar::Enemy {
 class DeathSequencer final : public Engine::Component {
 public:
     static constexpr std::string_view PREFAB_PATH = "Prefabs/GameEntities/Enemies/DeathSequence";
+    static constexpr float ONDEATH_EXPLOSION_DELAY = 0.2f;  // seconds of real time between two explosions
+    static constexpr const char* SMOKE_TRAIL_PARTICLE_KEY = "Particles/SmokeTrail";
 
     static void Describe(Engine::Fields<DeathSequencer>& fields);
 

@@ -10,10 +10,6 @@ using namespace Engine;
 namespace TavixStudios::Velkar::Enemy {
 namespace {
 
-constexpr const char* FLASHING_COLOR_RAMP_SHADER = "Droma/FlashingColorRamp";
-constexpr const char* FLASHING_COLOR_SHADER_KEY = "_FlashColor";
-constexpr const char* DISABLE_COLOUR_RAMP_KEY = "DISABLE_COLOUR_RAMP";
-constexpr float MAX_FLASH_RATIO = 0.9f;
 constexpr float kFinalFlashRatio = 0.5f;
 
 }  // namespace
@@ -28,11 +24,11 @@ void EnemyFlashOnDamaged::Describe(Fields<EnemyFlashOnDamaged>& fields) {
 
 void EnemyFlashOnDamaged::InitFlash(bool useColorRamp) {
     m_Sprites = GetComponentsInChildren<TavixSprite>(Search::IncludeInactive);
-    const auto shader = TavixSprite::FindShader(FLASHING_COLOR_RAMP_SHADER);
+    m_ColorRampFlashingShader = TavixSprite::FindShader(FLASHING_COLOR_RAMP_SHADER);
     for (const auto& sprite : m_Sprites) {
         const auto material = sprite->SharedMaterial();
         if (!material) continue;
-        material->SetShader(shader);
+        material->SetShader(m_ColorRampFlashingShader);
         material->SetColor(FLASHING_COLOR_SHADER_KEY, m_BlinkColor);
         material->SetKeyword(DISABLE_COLOUR_RAMP_KEY, !useColorRamp);
     }

@@ -10,9 +10,6 @@ using TavixStudios::TavixAnimations::WrapMode;
 namespace TavixStudios::Velkar::GameScene {
 namespace {
 
-constexpr const char* IDLE_ANIM_KEY = "Idle_Off";
-constexpr const char* PLAYING_ANIM_KEY = "Flash_On";
-constexpr float X_POSITION_MULTIPLIER_PER_DEGREE = 1.4f;
 constexpr float kMaxHeading = 90.0f;
 
 }  // namespace
@@ -31,7 +28,9 @@ void RammerWarning::SetAnimationDuration(float duration) {
     m_TargetAnimationDuration = duration;
     if (m_Animators.empty()) return;
 
-    const float flash = m_Animators.front()->GetAnimationClipLength(PLAYING_ANIM_KEY);
+    if (m_FlashAnimationDuration < 0.0f)
+        m_FlashAnimationDuration = m_Animators.front()->GetAnimationClipLength(PLAYING_ANIM_KEY);
+    const float flash = m_FlashAnimationDuration;
     const float speed = flash > duration && duration > 0.0f ? flash / duration : 1.0f;
     for (const auto& link : m_Animators) link->SetSpeed(speed);
     m_DelayBetweenAnimations = (duration - flash) / static_cast<float>(m_Animators.size());

@@ -13,6 +13,10 @@ namespace TavixStudios::Velkar::GameScene {
 /// A chain of chevrons that flash one after the other along the line of an attack. It keeps its pace in slow motion.
 class RammerWarning final : public Engine::Component {
 public:
+    static constexpr const char* IDLE_ANIM_KEY = "Idle_Off";
+    static constexpr const char* PLAYING_ANIM_KEY = "Flash_On";
+    static constexpr float X_POSITION_MULTIPLIER_PER_DEGREE = 1.4f;  // sideways shift of a bent link
+
     static void Describe(Engine::Fields<RammerWarning>& fields);
 
     /// Seconds from Trigger to the end of the last flash.
@@ -42,6 +46,7 @@ private:
     VelkarTimer m_DelayTimer{0.0f, false};
     size_t m_AnimIndex = 0;
     float m_DelayBetweenAnimations = 0.1f;
+    float m_FlashAnimationDuration = -1.0f;  // measured once, from the first link
 };
 
 }  // namespace TavixStudios::Velkar::GameScene
