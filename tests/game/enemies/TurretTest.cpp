@@ -2,6 +2,8 @@
 #include "engine/scene/Instantiate.h"
 #include "game/enemies/turrets/BaseTurret.h"
 #include "game/foundation/entities/GameEntity.h"
+#include "game/foundation/pools/RoadObjectPool.h"
+#include "game/player/projectiles/ProjectileController.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -46,6 +48,36 @@ TEST_F(TurretTest, AWindmillForgetsItsLastPlacement) {
     windmill->OnDataLoaded({});
     EXPECT_EQ(arms(), 4u);
     EXPECT_NEAR(AngleAfter(*windmill, 60), 0.0f, 0.1f);
+}
+
+// A burst authored with no shots fires one and rests, rather than firing without end.
+TEST_F(TurretTest, ABurstOfNoShotsStillEnds) {
+    const auto run = Make(R"(
+InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool, ./Shots:ProjectileController]}
+children:
+  Pools: {extends: Prefabs/Run/Pools}
+  Shots: {ProjectileController: {}}
+)");
+    constexpr const char* kBullet = "Prefabs/Projectiles/BossBullet";
+    const auto pools = run->GetComponentInChildren<RoadObjectPool>();
+    pools->Init();
+    pools->CreateProjectilePool(kBullet, Resources::Load<GameObject>(kBullet), 4);
+    const auto shots = run->GetComponentInChildren<ProjectileController>();
+    const auto turret = Make<BaseTurret>(R"(
+extends: Prefabs/Enemies/Ground/TurretBase
+StraightShootingTurret: {m_GameEntity: ., m_VisibilityUpdater: ./Whole, m_FiringComponents: [./Gun], m_ProjectilesPerShot: 0,
+                         m_DelayBetweenProjectiles: 0.2, m_DelayBetweenShots: 2}
+children:
+  Eye: {position: [0, 0, -10], tag: MainCamera, Camera: {}}
+  Gun: {FiringComponent: {m_FiringLocation: ., m_StartFiringData: {ProjectilePrefab: Prefabs/Projectiles/BossBullet, Rows: 1}}}
+)");
+    turret->GetComponent<GameEntity>()->Initialize(nullptr);
+    for (int frame = 0; frame < 110; ++frame) {
+        Step();
+        turret->OnPhysicsUpdate();
+        shots->OnPhysicsUpdate();
+    }
+    EXPECT_EQ(shots->Projectiles().size(), 1u);
 }
 
 }  // namespace
