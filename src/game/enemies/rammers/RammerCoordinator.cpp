@@ -29,19 +29,11 @@ namespace {
 
 using enum EnemyRammer::eAttackState;
 
-constexpr float NEAR_TARGET_Y_DISTANCE = 0.2f;
-constexpr float DOUBLE_EPSILON = 2.0f * Mathf::Epsilon;
 constexpr float LANE_MARGIN = 0.01f;        // so that no spot lies between two cars' reach
 constexpr float WAIT_FOR_STRIKE = 9999.0f;  // seconds
 
-constexpr std::pair<std::string_view, eRammerType> PATH_TO_RAMMER_TYPE[] = {
-    {"Prefabs/EnemyCars/RammerKrolt", eRammerType::KROLT},   {"Prefabs/EnemyCars/RammerVeska", eRammerType::VESKA},
-    {"Prefabs/EnemyCars/RammerBurmo", eRammerType::BURMO},   {"Prefabs/EnemyCars/RammerTandu", eRammerType::TANDU},
-    {"Prefabs/EnemyCars/RammerSpikel", eRammerType::SPIKEL}, {"Prefabs/EnemyCars/RammerFrask", eRammerType::FRASK},
-};
-
 bool IsUnseen(std::string_view path, const std::vector<eRammerType>& seen) {
-    return std::ranges::any_of(PATH_TO_RAMMER_TYPE, [&](const auto& entry) {
+    return std::ranges::any_of(RammerCoordinator::PATH_TO_RAMMER_TYPE, [&](const auto& entry) {
         return entry.first == path && std::ranges::find(seen, entry.second) == seen.end();
     });
 }
@@ -312,23 +304,30 @@ bool RammerCoordinator::SortByDistanceToRoadCenter(const Ref<EnemyRammer>& first
 void RammerCoordinator::SetRammerTargets() {
     std::ranges::stable_sort(m_ActiveUnits, SortByXPosition);
     const float playerX = GetPlayerCar()->GetTransform()->Position().x;
+    const auto attackLine = [this](size_t index) {
+        const Ref<EnemyRammer>& unit = m_ActiveUnits[index];
+        return unit->IsAttackingPlayer() ? GetAttackTargetX(index) : XOf(unit);
+    };
 
     for (size_t index = 0; index < m_ActiveUnits.size(); ++index) {
         const Ref<EnemyRammer> unit = m_ActiveUnits[index];
-        const float attackX = unit->IsAttackingPlayer() ? GetAttackTargetX(index) : XOf(unit);
-
-        if (IsOnRun(*unit)) {
-            if (!unit->AttackingX) unit->AttackingX = attackX;
-            unit->SetTargetPosition({*unit->AttackingX, GetTargetYPosition(*unit)});
-        } else {
+        const auto state = unit->State();
+        if (state == NEXT_TO_ATTACK || state == CHARGING_UP || state == WARNING || state == RETURNING) {
             unit->SetTargetPosition({m_ActiveUnits.size() == 1 ? playerX : LaneX(index), GetTargetYPosition(*unit)});
         }
-
-        // The line follows the hero during the warning, and stays once the run has begun.
-        if (unit->State() == WARNING) {
-            unit->AttackingX = attackX;
-            unit->SetWarningTarget({attackX, GetPlayerCar()->Collider()->GetBounds().Min().y});
-        }
+    }
+    for (size_t index = 0; index < m_ActiveUnits.size(); ++index) {
+        const Ref<EnemyRammer> unit = m_ActiveUnits[index];
+        if (!IsOnRun(*unit)) continue;
+        if (!unit->AttackingX) unit->AttackingX = attackLine(index);
+        unit->SetTargetPosition({*unit->AttackingX, GetTargetYPosition(*unit)});
+    }
+    // The line follows the hero during the warning, and stays once the run has begun.
+    for (size_t index = 0; index < m_ActiveUnits.size(); ++index) {
+        const Ref<EnemyRammer> unit = m_ActiveUnits[index];
+        if (unit->State() != WARNING) continue;
+        unit->AttackingX = attackLine(index);
+        unit->SetWarningTarget({*unit->AttackingX, GetPlayerCar()->Collider()->GetBounds().Min().y});
     }
 }
 

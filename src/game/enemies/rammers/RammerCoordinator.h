@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/time/VelkarTimer.h"
@@ -27,6 +29,21 @@ public:
     using eRammerType = Enemy::eRammerType;
     using eChaseState = RammerOnboarding::eChaseState;
     using Rammers = std::vector<Engine::Ref<EnemyRammer>>;
+
+    /// The type that each car template spawns.
+    static constexpr std::pair<std::string_view, eRammerType> PATH_TO_RAMMER_TYPE[] = {
+        {"Prefabs/EnemyCars/RammerKrolt", eRammerType::KROLT},   {"Prefabs/EnemyCars/RammerVeska", eRammerType::VESKA},
+        {"Prefabs/EnemyCars/RammerBurmo", eRammerType::BURMO},   {"Prefabs/EnemyCars/RammerTandu", eRammerType::TANDU},
+        {"Prefabs/EnemyCars/RammerSpikel", eRammerType::SPIKEL}, {"Prefabs/EnemyCars/RammerFrask", eRammerType::FRASK},
+    };
+    static constexpr float NEAR_TARGET_Y_DISTANCE = 0.2f;
+    // The lesson's slow motion, and how fast it comes and goes.
+    static constexpr float ONBOARDING_TIME_SCALE = 0.02f;
+    static constexpr float SLOW_DOWN_LERP_TIME = 0.15f;
+    static constexpr float SPEED_UP_LERP_TIME = 0.5f;
+    static constexpr float BEHIND_COLLIDER_MARGIN = 0.75f;     // to each side of the hero, where an attacker is dodged
+    static constexpr float HAND_SWIPE_HINT_DISTANCE = 200.0f;  // interface units
+    static constexpr float DOUBLE_EPSILON = 2.0f * Engine::Mathf::Epsilon;
 
     static void Describe(Engine::Fields<RammerCoordinator>& fields);
 

@@ -4,6 +4,7 @@
 #include "engine/physics/colliders/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "game/enemies/rammers/EnemyRammer.h"
+#include "game/enemies/rammers/RammerCoordinator.h"
 #include "game/foundation/time/TimeScaler.h"
 #include "game/meta/progression/tutorial/hints/HandHint.h"
 #include "game/player/car/PlayerCar.h"
@@ -18,12 +19,9 @@ namespace {
 
 using enum EnemyRammer::eAttackState;
 
-constexpr float ONBOARDING_TIME_SCALE = 0.02f;
-constexpr float SLOW_DOWN_LERP_TIME = 0.15f;
+using Coordinator = RammerCoordinator;
+
 constexpr float MIN_SLOW_DOWN_LERP_TIME = 0.01f;
-constexpr float SPEED_UP_LERP_TIME = 0.5f;
-constexpr float BEHIND_COLLIDER_MARGIN = 0.75f;
-constexpr float HAND_SWIPE_HINT_DISTANCE = 200.0f;  // interface units
 constexpr float HAND_SWIPE_TIME = 1.0f;
 constexpr float HAND_REPEAT_DELAY = 0.01f;
 
@@ -66,15 +64,15 @@ void RammerOnboarding::GuideDodge(const EnemyRammer& attacker) {
 
     const Bounds player = m_PlayerCar->Collider()->GetBounds();
     const Bounds car = attacker.Collider()->GetBounds();
-    const bool isInLine =
-        std::abs(car.center.x - player.center.x) <= car.extents.x + player.extents.x + BEHIND_COLLIDER_MARGIN;
+    const bool isInLine = std::abs(car.center.x - player.center.x) <=
+                          car.extents.x + player.extents.x + Coordinator::BEHIND_COLLIDER_MARGIN;
     if (!isInLine) {
         m_LoopHint = false;
         ResumeTime();
     } else if (TimeScaler::Instance()->IsNormalSpeed()) {
         const float timeLeft = attacker.BehindPlayerDistance() / m_PlayerCar->VerticalSpeed();
         BeginHint(player.center.x > 0.0f ? -1.0f : 1.0f,
-                  Mathf::Clamp(timeLeft * 0.5f, MIN_SLOW_DOWN_LERP_TIME, SLOW_DOWN_LERP_TIME));
+                  Mathf::Clamp(timeLeft * 0.5f, MIN_SLOW_DOWN_LERP_TIME, Coordinator::SLOW_DOWN_LERP_TIME));
     }
 }
 
@@ -88,14 +86,14 @@ void RammerOnboarding::GuideStrike(const EnemyRammer& target) {
 void RammerOnboarding::ShowHitRammerHint(const EnemyRammer& unit) {
     if (!m_HandHint) return;
     const float toTarget = unit.Collider()->GetBounds().center.x - m_PlayerCar->Collider()->GetBounds().center.x;
-    BeginHint(Mathf::Sign(toTarget), SLOW_DOWN_LERP_TIME);
+    BeginHint(Mathf::Sign(toTarget), Coordinator::SLOW_DOWN_LERP_TIME);
     m_HoldHintTimer.Start();
 }
 
 void RammerOnboarding::BeginHint(float direction, float slowDownTime) {
     m_PauseBlock.Set(true);
     m_IsSlowingTime = true;
-    TimeScaler::Instance()->SetTargetTimeScale(ONBOARDING_TIME_SCALE, slowDownTime);
+    TimeScaler::Instance()->SetTargetTimeScale(Coordinator::ONBOARDING_TIME_SCALE, slowDownTime);
     m_HintDirection = direction;
     m_LoopHint = true;
     m_RestrictMovement = true;
@@ -111,7 +109,7 @@ void RammerOnboarding::ShowHandHint() {
         cameras->GUICamera()->ViewportToWorldPoint(cameras->MainCamera()->WorldToViewportPoint(corner));
 
     const Vector3 from = Vectors::WithZ(onScreen, m_HandHint->GetTransform()->Position().z);
-    const Vector3 to = from + Vectors::Right * (m_HintDirection * HAND_SWIPE_HINT_DISTANCE);
+    const Vector3 to = from + Vectors::Right * (m_HintDirection * Coordinator::HAND_SWIPE_HINT_DISTANCE);
     m_HandHint->PlaySwipe(from, to, HAND_SWIPE_TIME, {this, &RammerOnboarding::OnSwipeDone});
 }
 
@@ -140,7 +138,7 @@ void RammerOnboarding::ResetOnboarding() {
 // Only a slowing of its own is undone: the game's pause stops time too.
 void RammerOnboarding::ResumeTime() {
     if (!std::exchange(m_IsSlowingTime, false)) return;
-    TimeScaler::Instance()->SetTargetTimeScale(1.0f, SPEED_UP_LERP_TIME, false,
+    TimeScaler::Instance()->SetTargetTimeScale(1.0f, Coordinator::SPEED_UP_LERP_TIME, false,
                                                {this, &RammerOnboarding::OnTimeScaleReached});
 }
 
