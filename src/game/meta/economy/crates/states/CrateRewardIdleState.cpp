@@ -23,8 +23,8 @@ void CrateRewardIdleState::Awake() {
     GetTransform()->SetPosition(m_OffscreenPosition);
 }
 
+// The state begins once its text has come up.
 void CrateRewardIdleState::OnBegin() {
-    CrateRewardState::OnBegin();
     m_PendingText = StartRoutine(AskForTap());
 }
 
@@ -34,6 +34,7 @@ Routine CrateRewardIdleState::AskForTap() {
     m_IsTextShown = true;
     PlaySequence(m_TapTextTimeline, m_IntroTextSequence);
     if (m_Text) m_Text->RefreshText();
+    CrateRewardState::OnBegin();
     PlayCrateAnimation();
 }
 
