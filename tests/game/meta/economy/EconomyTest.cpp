@@ -1,3 +1,4 @@
+#include "core/animation/TavixAnimator.h"
 #include "core/random/Root.h"
 #include "engine/animation/timeline/TimelineDirector.h"
 #include "engine/audio/Audio.h"
@@ -427,8 +428,8 @@ TEST_F(Economy, AnIconFliesIntoItsCountersPlaceAndRingsOnce) {
     EXPECT_EQ(rung, 1);
 }
 
-// A crate of fuel and coins without bonus: the waiting step comes up from below the screen half a second in, the
-// bonus title stays away, and each burst plays where its counter stands.
+// A crate of fuel and coins without bonus: the crate waits out of sight until its reveal, the waiting step comes up
+// from below the screen half a second in, the bonus title stays away, and each burst plays where its counter stands.
 TEST_F(Economy, TheCrateScreenWalksACrateWithoutBonus) {
     using eState = eCrateRewardStateId;
     SceneManager::LoadSceneNow("Menus/CrateReward");
@@ -439,7 +440,11 @@ TEST_F(Economy, TheCrateScreenWalksACrateWithoutBonus) {
     const Vector3 place = waiting->Parent()->Position();  // where the scene puts it
     Step();
     EXPECT_EQ(waiting->Position().y, -512.0f);
+    // The crate and its stage wait out of sight, so that the reveal brings them in rather than back.
+    const Vector3 stage = screen->Find("Platform")->LocalPosition();
+    EXPECT_EQ(stage.y, -290.0f + CrateRewardContext::OFFSCREEN_PLATFORM_POSITION.y);
     crates->StartRewardSequence({.SoftCurrency = 100, .Fuel = 5}, CrateConfig::VisualType::NORMAL, 0);
+    EXPECT_EQ(crates->CrateAnimator()->GetTransform()->LocalPosition(), CrateRewardContext::OFFSCREEN_CRATE_POSITION);
     const auto reaches = [&](eState state) {
         return RunUntil([&] { return crates->CurrentCrateRewardState()->StateId() == TypeSafeEnum(state); });
     };
