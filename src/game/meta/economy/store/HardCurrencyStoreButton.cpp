@@ -61,29 +61,18 @@ FundsCollection HardCurrencyStoreButton::ProductValue() const {
 }
 
 void HardCurrencyStoreButton::Awake() {
+    if (!m_StoreView) m_StoreView = GetComponentInParent<CustomStoreView>(Search::IncludeInactive);
     if (const Ref<NavBarUI> navBar = PersistentObjectManager::Instance()->PersistentNavBarUI()) {
         m_NavBarSoftCurrencyCounter = navBar->GetCounter(SoftCurrency::Id);
         m_NavBarHardCurrencyCounter = navBar->GetCounter(HardCurrency::Id);
     }
-    if (!m_StoreView) m_StoreView = GetComponentInParent<CustomStoreView>(Search::IncludeInactive);
-    m_BuyButton->ButtonFiredResponse.Add(this, &HardCurrencyStoreButton::Purchase);
-    // The offers side by side in this one's row, this one among them. The list shows a row's offers in one of its
-    // containers, away from the row itself.
-    for (const Ref<StackingScrollDataItem>& row : FindObjectsOfType<StackingScrollDataItem>(Search::IncludeInactive)) {
-        std::vector<Ref<HardCurrencyStoreButton>> offers = StackingScrollDataItem::OffersOf(row);
-        if (std::ranges::find(offers, Ref<HardCurrencyStoreButton>(this)) == offers.end()) continue;
-        m_OtherHardCurrencyStoreButtons = std::move(offers);
-        break;
-    }
-}
-
-void HardCurrencyStoreButton::OnEnable() {
     const CurrencyPack pack = FindPack(Name());
     if (pack.Key.empty()) {
         Log::Warning("The store has no pack named {}.", Name());
         return GetGameObject()->SetActive(false);
     }
     m_PriceText->SetText(CurrencyFormatter::FormatAmount(pack.HardCurrencyCost));
+    m_BuyButton->ButtonFiredResponse.Add(this, &HardCurrencyStoreButton::Purchase);
     if (m_Title) m_Title->UpdateText(Format(Tavix::Localization::GetText(COIN_PACK_NAME), pack.SoftCurrencyAmount));
 
     const FundsCollection contents = ProductValue();
@@ -97,6 +86,15 @@ void HardCurrencyStoreButton::OnEnable() {
     show(m_FuelCounterParent, m_FuelCounter, contents.GetAmount<Fuel>());
     show(m_SoftCurrencyCounterParent, m_SoftCurrencyCounter, contents.GetAmount<SoftCurrency>());
     show(m_HardCurrencyCounterParent, m_HardCurrencyCounter, contents.GetAmount<HardCurrency>());
+
+    // The offers side by side in this one's row, this one among them. The list shows a row's offers in one of its
+    // containers, away from the row itself.
+    for (const Ref<StackingScrollDataItem>& row : FindObjectsOfType<StackingScrollDataItem>(Search::IncludeInactive)) {
+        std::vector<Ref<HardCurrencyStoreButton>> offers = StackingScrollDataItem::OffersOf(row);
+        if (std::ranges::find(offers, Ref<HardCurrencyStoreButton>(this)) == offers.end()) continue;
+        m_OtherHardCurrencyStoreButtons = std::move(offers);
+        break;
+    }
 }
 
 void HardCurrencyStoreButton::OnDestroy() {

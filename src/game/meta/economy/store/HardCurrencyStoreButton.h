@@ -31,7 +31,6 @@ public:
 
 private:
     void Awake() override;
-    void OnEnable() override;
     void OnDestroy() override;
     void Purchase();
     void StartBuyAnimation(const CurrencyPack& pack);
