@@ -8,6 +8,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/text/TextMesh.h"
 #include "platform/localization/Localization.h"
+#include "presentation/sprites/TavixSprite.h"
 
 using namespace Engine;
 
@@ -178,6 +179,8 @@ void TextArea::Build() {
 void TextArea::PlaceInlineObject(int index, Ref<Transform> line, int lineIndex, float& advance, float indentation) {
     if (index >= static_cast<int>(m_TextObjects.size()) || !m_TextObjects[index]) return;
     const Ref<GameObject> object = m_TextObjects[index];
+    // A sprite made with the area has no mesh, and so no width, until it wakes, which may be after this.
+    if (const Ref<TavixSprite> sprite = object->GetComponent<TavixSprite>()) sprite->SpriteMesh();
     const Ref<Renderer> renderer = object->GetComponent<Renderer>();
     const float halfWidth = renderer ? LocalWidth(*renderer, *line) / 2.0f : 0.0f;
     object->GetTransform()->SetParent(line, Keep::Local);

@@ -1,5 +1,6 @@
 #include "engine/physics/touch/BoxCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/text/TextMesh.h"
 #include "support/EngineTest.h"
 #include "ui/widgets/text/TextArea.h"
@@ -74,6 +75,10 @@ TEST_F(TextAreas, MarksIndentEmboldenAndPlaceObjects) {
     const Ref<Transform> coin = area->GetTransform()->Find("Line0/Coin");
     ASSERT_TRUE(coin);
     EXPECT_TRUE(area->GetTransform()->Find("Star"));  // never named, so left where it was
+    // The coin takes its own width in the line from the first layout on, though it wakes after the area.
+    const float half = coin->GetGameObject()->GetComponent<Renderer>()->GetBounds().Size().x / 2.0f;
+    ASSERT_GT(half, 0.0f);
+    EXPECT_NEAR(LocalX(words[1]) - coin->LocalPosition().x, half + area->WordSpacing(), 0.01f);
     // Two spaces make an empty word that advances by one spacing.
     EXPECT_NEAR(LocalX(words[3]) - LocalX(words[2]), area->WordSpacing(), 0.01f);
 }
