@@ -19,12 +19,6 @@ namespace TavixJson = TavixStudios::JsonUtilities::TavixJson;
 
 namespace {
 
-constexpr char SLASH = '/';
-constexpr std::string_view ALL_EVENTS_FILE_NAME = "TelemetryEvents.json";
-constexpr const char* DEBUG_KEY = "DEBUG";
-constexpr std::string_view TYPE_KEY = "TYPE";
-constexpr std::string_view UNKNOWN = "UNKNOWN";
-
 struct Front {
     Table m_TelemetryEventNames;
     std::set<std::string> m_TelemetryEventCurrentSession;
@@ -58,7 +52,7 @@ void LoadEventNames() {
 std::string RepairName(const std::string& eventName) {
     if (eventName.find("..") == std::string::npos) return eventName;
     std::vector<std::string> words = Strings::Split(eventName, '.');
-    std::ranges::replace(words, std::string(), std::string(UNKNOWN));
+    std::ranges::replace(words, std::string(), std::string(TavixTelemetry::UNKNOWN));
     return Strings::Join(words, ".");
 }
 
@@ -89,6 +83,11 @@ void TavixTelemetry::ListenToPersistence() {
     reports.UserPropertySet.Add([](const std::string& key, const std::string& value) { SetUserProperty(key, value); });
 }
 
+// The language is a user property, so the sinks hear it again.
+static void UpdateOnLocale(const Tavix::Localization::Locales::Locale&) {
+    TavixTelemetry::UpdateUserProperties();
+}
+
 static void ReinitializeOnUpdate(TavixStudios::Configurations::DynamicConfiguration&) {
     TavixTelemetry::Initialize();
 }
@@ -99,8 +98,10 @@ void TavixTelemetry::Initialize() {
     Configuration()->Updated.Remove(&ReinitializeOnUpdate);
     Configuration()->Updated.Add(&ReinitializeOnUpdate);
     if (const auto localization = Tavix::Localization::Services::ILocalizationService::Find()) {
-        localization->LocaleUpdated.Add([](const auto&) { UpdateUserProperties(); });
+        localization->LocaleUpdated.Remove(&UpdateOnLocale);
+        localization->LocaleUpdated.Add(&UpdateOnLocale);
     }
+    TelemetryServiceManager::ServiceAdded().Remove(&ReplayFor);
     TelemetryServiceManager::ServiceAdded().Add(&ReplayFor);
     LoadEventNames();
     GooglePlayTelemetry::Instance().LogInstallReferrerDetails();

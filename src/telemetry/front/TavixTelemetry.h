@@ -8,6 +8,14 @@ class TavixTelemetryWrapperConfiguration;
 /// The one front through which the game reports. It works before Initialize too: events then wait in a buffer.
 class TavixTelemetry {
 public:
+    /// Between the data folder and the event-names file.
+    static constexpr char SLASH = '/';
+    static constexpr std::string_view ALL_EVENTS_FILE_NAME = "TelemetryEvents.json";
+    static constexpr const char* DEBUG_KEY = "DEBUG";
+    static constexpr std::string_view TYPE_KEY = "TYPE";
+    /// Stands for an empty word of an event's name.
+    static constexpr std::string_view UNKNOWN = "UNKNOWN";
+
     /// A load hook: saves and configurations report before this module starts.
     static void ListenToPersistence();
     static void Initialize();
