@@ -8,9 +8,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr std::string_view TELEMETRY_SERVICE_SUFFIX = "TelemetryService";
-constexpr std::string_view OBJECT_NAME = "TavixTelemetryWrapper";
-
 using Sink = std::shared_ptr<TelemetryService>;
 
 struct Registry {

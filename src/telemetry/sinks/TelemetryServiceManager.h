@@ -7,6 +7,10 @@
 /// The registry of sinks. Events go to the active ones; timed events and set properties go to all.
 class TelemetryServiceManager {
 public:
+    static constexpr std::string_view TELEMETRY_SERVICE_SUFFIX = "TelemetryService";
+    /// The save-key prefix that each new sink is given.
+    static constexpr std::string_view OBJECT_NAME = "TavixTelemetryWrapper";
+
     /// Gives the existing one, if there is one.
     template <class T>
     static Engine::Ref<T> CreateService() {
