@@ -16,14 +16,20 @@ SaveManager& Saves() {
     return *SaveManager::Instance();
 }
 
-void Push(std::string_view key, const Value& value, std::string_view format = {}) {
+void Set(std::string_view key, const Value& value, std::string_view format = {}) {
     TavixTelemetry::SetUserProperty(key, ToText(value, format, Culture::Current()));
 }
 
-int Count(std::string_view key) {
+/// Sets the last property of a change, and sends them all once more.
+void Push(std::string_view key, const Value& value, std::string_view format = {}) {
+    Set(key, value, format);
+    TavixTelemetry::UpdateUserProperties();
+}
+
+int Count(std::string_view key, bool push = true) {
     const int count = Saves().Load(key, 0) + 1;
     Saves().Save(key, count);
-    Push(key, count);
+    push ? Push(key, count) : Set(key, count);
     return count;
 }
 
@@ -57,15 +63,18 @@ void UserPropertyTracking::Initialize() {
 }
 
 void UserPropertyTracking::SetLaunchProperties() {
-    Push(Properties::COUNT_SOFT_CURRENCY, PlayerFunds::GetAmount<SoftCurrency>());
-    Push(Properties::COUNT_HARD_CURRENCY, PlayerFunds::GetAmount<HardCurrency>());
-    Push(Properties::COUNT_FUEL, PlayerFunds::GetAmount<Fuel>());
+    Set(Properties::COUNT_SOFT_CURRENCY, PlayerFunds::GetAmount<SoftCurrency>());
+    Set(Properties::COUNT_HARD_CURRENCY, PlayerFunds::GetAmount<HardCurrency>());
+    Set(Properties::COUNT_FUEL, PlayerFunds::GetAmount<Fuel>());
     const auto heroes = PlayerCarsDataManager::Instance();
     for (const eCars car : EnumValues<eCars>()) {
         if (!heroes->IsConfigured(car)) continue;
-        Push(heroes->GetCarData(car).Name,
-             heroes->HasUnlockedCharacter(car) ? heroes->CurrentEvolutionLevel(car) + 1 : 0);
+        Set(heroes->GetCarData(car).Name,
+            heroes->HasUnlockedCharacter(car) ? heroes->CurrentEvolutionLevel(car) + 1 : 0);
     }
+    // Once for the heroes' levels, and once for the launch as a whole.
+    TavixTelemetry::UpdateUserProperties();
+    TavixTelemetry::UpdateUserProperties();
 }
 
 float UserPropertyTracking::AddTimeToFirstUpsell() {
@@ -91,9 +100,9 @@ void UserPropertyTracking::EventTierCompleted(const std::string& eventName, int 
 void UserPropertyTracking::AdWatcherStatusUpdated(const std::string& status) {
     const std::string current = Saves().Load(Properties::AD_CURRENT_GROUP, "");
     if (current.empty()) {
-        Push(Properties::AD_INITIAL_GROUP, status);
+        Set(Properties::AD_INITIAL_GROUP, status);
     } else if (current != status) {
-        Count(Properties::AD_TIMES_CHANGED_GROUP);
+        Count(Properties::AD_TIMES_CHANGED_GROUP, false);
     }
     Saves().Save(Properties::AD_CURRENT_GROUP, std::string_view(status));
     Push(Properties::AD_CURRENT_GROUP, status);
@@ -120,7 +129,7 @@ void UserPropertyTracking::RunStarted() {
 }
 
 void UserPropertyTracking::RunEnded(const std::string& bossName) {
-    const int runs = Count(Format(Properties::BOSS_NUM_RUNS, bossName));
+    const int runs = Count(Format(Properties::BOSS_NUM_RUNS, bossName), false);
     UpdateAverage(Format(Properties::BOSS_RUN_AVG_LENGTH, bossName), Time::GameTime() - m_RunStartTime, runs);
 }
 
@@ -138,7 +147,7 @@ void UserPropertyTracking::BossFightStarted(const std::string& bossName, const s
 }
 
 void UserPropertyTracking::BossFightEnded(const std::string& bossName) {
-    const int fights = Count(Format(Properties::BOSS_NUM_FIGHTS, bossName));
+    const int fights = Count(Format(Properties::BOSS_NUM_FIGHTS, bossName), false);
     UpdateAverage(Format(Properties::BOSS_FIGHT_AVG_LENGTH, bossName), Time::GameTime() - m_FightStartTime, fights);
 }
 
