@@ -23,18 +23,18 @@ ActionNode::ActionNode(std::string key, std::optional<std::string> view, bool lo
 }
 
 ActionNode::ActionNode(const XmlNode& element) : ActionNode(FlowXml::ReadKey(element), std::nullopt) {
-    if (const std::string* view = element.attributes.Find("view")) View = *view;
+    if (const std::string* view = element.attributes.Find(Keys::VIEW)) View = *view;
 
-    Loading = FlowXml::ReadBool(element, "loading", Loading);
-    Popup = FlowXml::ReadBool(element, "popup", Popup);
-    Reload = FlowXml::ReadBool(element, "reload", Reload);
-    Reposition = FlowXml::ReadBool(element, "reposition", Reposition);
-    Overlay = FlowXml::ReadBool(element, "overlay", Overlay);
-    Queue = FlowXml::ReadBool(element, "queue", Queue);
-    UnstackAllPopup = FlowXml::ReadBool(element, "unstackAllPopup", UnstackAllPopup);
-    UnstackPreviousPopup = FlowXml::ReadBool(element, "unstackPreviousPopup", UnstackPreviousPopup);
+    Loading = FlowXml::ReadBool(element, Keys::LOADING, Defaults::LOADING);
+    Popup = FlowXml::ReadBool(element, Keys::POPUP, Defaults::POPUP);
+    Reload = FlowXml::ReadBool(element, Keys::RELOAD, Defaults::RELOAD);
+    Reposition = FlowXml::ReadBool(element, Keys::REPOSITION, Defaults::REPOSITION);
+    Overlay = FlowXml::ReadBool(element, Keys::OVERLAY, Defaults::OVERLAY);
+    Queue = FlowXml::ReadBool(element, Keys::QUEUE, Defaults::QUEUE);
+    UnstackAllPopup = FlowXml::ReadBool(element, Keys::UNSTACK_ALL_POPUP, Defaults::UNSTACK_ALL_POPUP);
+    UnstackPreviousPopup = FlowXml::ReadBool(element, Keys::UNSTACK_PREVIOUS_POPUP, Defaults::UNSTACK_PREVIOUS_POPUP);
 
-    for (const XmlNode* parameter : element.Elements("parameter")) {
+    for (const XmlNode* parameter : element.Elements(Keys::PARAMETER)) {
         AddParameter(FlowXml::ReadKey(*parameter), FlowXml::ReadParameter(*parameter));
     }
 }

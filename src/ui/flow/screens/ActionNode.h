@@ -11,6 +11,32 @@ struct ActionNode {
     static constexpr std::string_view ACTION_PARAM = "ACTION";
     static constexpr std::string_view FROM_PARAM = "FROM";
 
+    /// The attributes of an `action` element.
+    struct Keys {
+        static constexpr std::string_view KEY = "key";
+        static constexpr std::string_view VIEW = "view";
+        static constexpr std::string_view LOADING = "loading";
+        static constexpr std::string_view POPUP = "popup";
+        static constexpr std::string_view RELOAD = "reload";
+        static constexpr std::string_view REPOSITION = "reposition";
+        static constexpr std::string_view OVERLAY = "overlay";
+        static constexpr std::string_view QUEUE = "queue";
+        static constexpr std::string_view UNSTACK_ALL_POPUP = "unstackAllPopup";
+        static constexpr std::string_view UNSTACK_PREVIOUS_POPUP = "unstackPreviousPopup";
+        static constexpr std::string_view PARAMETER = "parameter";
+    };
+    /// What an absent attribute gives.
+    struct Defaults {
+        static constexpr bool LOADING = false;
+        static constexpr bool POPUP = false;
+        static constexpr bool RELOAD = false;
+        static constexpr bool REPOSITION = true;
+        static constexpr bool OVERLAY = true;
+        static constexpr bool QUEUE = false;
+        static constexpr bool UNSTACK_ALL_POPUP = false;
+        static constexpr bool UNSTACK_PREVIOUS_POPUP = false;
+    };
+
     /// Throws for a missing key and for a value that does not parse.
     explicit ActionNode(const Engine::XmlNode& element);
     ActionNode(std::string key, std::optional<std::string> view);
@@ -26,13 +52,13 @@ struct ActionNode {
 
     std::string Key;
     std::optional<std::string> View;
-    bool Loading = false;
-    bool Popup = false;
-    bool Reload = false;
-    bool Reposition = true;
-    bool Overlay = true;
-    bool UnstackAllPopup = false;
-    bool UnstackPreviousPopup = false;
-    bool Queue = false;
+    bool Loading = Defaults::LOADING;
+    bool Popup = Defaults::POPUP;
+    bool Reload = Defaults::RELOAD;
+    bool Reposition = Defaults::REPOSITION;
+    bool Overlay = Defaults::OVERLAY;
+    bool UnstackAllPopup = Defaults::UNSTACK_ALL_POPUP;
+    bool UnstackPreviousPopup = Defaults::UNSTACK_PREVIOUS_POPUP;
+    bool Queue = Defaults::QUEUE;
     Engine::Table Parameters;  // "ACTION" comes first
 };

@@ -123,7 +123,7 @@ bool FlowManager::Initialize(std::string_view path, std::string_view initialView
     if (!initialViewKey.empty()) m_InitialViewKey = initialViewKey;
     if (path.empty()) return true;
 
-    const std::optional<FlowFile> file = FlowFile::Load(path);
+    const std::optional<sFlowManagerXMLData> file = Load(path);
     m_Flow = file.value_or(FlowFile());
     m_IsTriggeringAction = m_IsLoading = false;
     return file.has_value();

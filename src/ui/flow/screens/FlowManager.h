@@ -34,6 +34,14 @@ public:
     static constexpr std::string_view REDIRECT_ON_ACTION_KEY = "REDIRECT_ON_ACTION";
     static constexpr std::string_view FLOW_MANAGER_TO_DIRECTIVE = "TO";
     static constexpr float EXIT_DELAY = 0.5f;
+    static constexpr float LOADING_DEPTH = FlowLayout::LOADING_DEPTH;
+    static constexpr float POPUP_DEPTH = FlowLayout::POPUP_DEPTH;
+    static constexpr float POPUP_DEPTH_OFFSET = FlowLayout::POPUP_DEPTH_OFFSET;
+    static constexpr float OVERLAY_DEPTH = FlowLayout::OVERLAY_DEPTH;
+    /// A view's own offset of the overlay, when its element gives none.
+    static constexpr float OVERLAY_OFFSET = ViewNode::OVERLAY_OFFSET;
+    /// The views and the global actions that the flow file defines, and its layout.
+    using sFlowManagerXMLData = FlowFile;
     struct LocalizationKeys {
         static constexpr std::string_view EXIT_PROMPT_TEXT = "QUIT_CONFIRMATION_MESSAGE";
         static constexpr std::string_view CONFIRM_BUTTON_TEXT = "CONFIRM_BUTTON_MSG";
@@ -41,6 +49,9 @@ public:
     };
 
     static void Describe(Engine::Fields<FlowManager>& fields);
+
+    /// Reads the flow file at a resource path; nothing when it could not be read.
+    static std::optional<sFlowManagerXMLData> Load(std::string_view path) { return FlowFile::Load(path); }
 
     /// An empty path or key keeps the present one. False when the file could not be read.
     bool Initialize(std::string_view path, std::string_view initialViewKey);
