@@ -23,9 +23,6 @@ namespace {
 
 using enum Drone::eDroneState;
 
-constexpr float OFFSCREEN_OFFSET = 5.0f;
-constexpr float DRONE_SCREEN_POSITION_RATIO = 0.8f;
-
 }  // namespace
 
 void Drone::Describe(Fields<Drone>& fields) {
@@ -49,20 +46,22 @@ void Drone::Awake() {
 void Drone::LoadEntityData() {
     GameEntity::LoadEntityData();
     const auto read = [this](std::string_view key) { return Data->Get<float>(key).value_or(0.0f); };
-    m_TriggerDistance = read("Drone_TriggerDistance");
-    m_IntroRatio = read("Drone_IntroRatio");
-    m_MoveToPositionRatio = read("Drone_MoveToRatio");
-    m_WarningRatio = read("Drone_WarningRatio");
-    m_FiringRatio = read("Drone_FiringRatio");
-    m_OutroRatio = read("Drone_OutroRatio");
+    m_TriggerDistance = read(SerializationKeys::TRIGGER_DISTANCE);
+    m_IntroRatio = read(SerializationKeys::INTRO_RATIO);
+    m_MoveToPositionRatio = read(SerializationKeys::MOVE_TO_RATIO);
+    m_WarningRatio = read(SerializationKeys::WARNING_RATIO);
+    m_FiringRatio = read(SerializationKeys::FIRING_RATIO);
+    m_OutroRatio = read(SerializationKeys::OUTRO_RATIO);
+    m_LoadedEntityData = true;
 }
 
 void Drone::InternalInit() {
-    GetGameObject()->SetActive(true);
     m_FiringComponent->Init();
     m_CameraMover = GetPlayerCar()->MovementController()->CameraMover();
+    if (m_CameraMover) m_PreviousCameraMoverPosition = m_CameraMover->Position();
     m_ChargingSprite->SetAlpha(0.0f);
     m_LaneWarning->Deactivate(true);
+    GetGameObject()->SetActive(true);
     m_State = WAIT_FOR_TRIGGER;
     m_PhysicsSteps.Register(this);
 }
@@ -94,19 +93,27 @@ std::string Drone::HumTag() const {
     return "Drone" + std::to_string(InstanceId());
 }
 
-void Drone::OnPhysicsUpdate() {
-    if (m_State == WAIT_FOR_TRIGGER && IsTriggered()) NextPhase();
-    if (m_State == WARNING || m_State == FIRING) {
-        m_Timer.Update();
-        m_ChargingSprite->SetAlpha(m_Timer.Ratio());
-        Place({m_LaneX, 0.0f});
-    }
+float Drone::MoveDelta() const {
+    return m_CameraMover ? m_CameraMover->Position().y - m_PreviousCameraMoverPosition.y : 0.0f;
 }
 
-bool Drone::IsTriggered() {
-    const Vector3 point = GetTransform()->Position() - Vectors::Up * m_TriggerDistance;
-    const float onScreen = CameraManager::Instance()->MainCamera()->WorldToViewportPoint(point).y;
-    return onScreen >= 0.0f && onScreen <= 1.0f && GetPlayerCar()->GetTransform()->Position().y > point.y;
+void Drone::OnPhysicsUpdate() {
+    if (!IsInitialized()) return;
+    const float moved = MoveDelta();
+    for (Vector3* point : {&m_TargetPosition, &m_IntroPosition, &m_OutroPosition}) point->y += moved;
+    if (m_CameraMover) m_PreviousCameraMoverPosition = m_CameraMover->Position();
+
+    if (m_State == WAIT_FOR_TRIGGER) {
+        m_TriggerPosition = GetTransform()->Position() - Vectors::Up * m_TriggerDistance;
+        const float onScreen = CameraManager::Instance()->MainCamera()->WorldToViewportPoint(m_TriggerPosition).y;
+        m_IsTriggerOnScreen = onScreen >= 0.0f && onScreen <= 1.0f;
+        if (m_IsTriggerOnScreen && GetPlayerCar()->GetTransform()->Position().y > m_TriggerPosition.y) Trigger();
+    } else if (m_State == WARNING || m_State == FIRING) {
+        m_Timer.Update();
+        m_ChargingSprite->SetAlpha(m_Timer.Ratio());
+        const Vector3 position = GetTransform()->Position();
+        GetTransform()->SetPosition({position.x, m_TargetPosition.y, position.z});
+    }
 }
 
 // A hero that stands still, as after a crash, must not make a phase endless.
@@ -115,44 +122,47 @@ float Drone::PhaseTime(float ratio) {
     return speed > 0.0f ? m_TriggerDistance * ratio / speed : 0.0f;
 }
 
+void Drone::Trigger() {
+    AudioManager::Instance()->PlayLoopingSFX(HumTag(), m_IdleStartSFX, m_IdleLoopSFX, m_IdleEndSFX, 1.0f, false);
+    m_State = INTRO;
+    const Vector3 onScreen(DRONE_SCREEN_POSITION_RATIO, DRONE_SCREEN_POSITION_RATIO, 0.0f);
+    const Vector3 position = GetTransform()->Position();
+    m_TargetPosition = {position.x, CameraManager::Instance()->MainCamera()->ViewportToWorldPoint(onScreen).y,
+                        position.z};
+    m_IntroPosition = {0.0f, m_TargetPosition.y, position.z};
+    m_OutroPosition = m_TargetPosition + OFFSCREEN_OFFSET;
+    Fly(&Drone::m_IntroPosition, OFFSCREEN_OFFSET, &Drone::m_IntroPosition, m_IntroRatio, Ease::OutQuad);
+}
+
 void Drone::NextPhase() {
     switch (m_State) {
-        case WAIT_FOR_TRIGGER: FlyIn(); break;
-        case INTRO:
-            m_State = MOVING_TO_POSITION;
-            Fly({0.0f, 0.0f}, {m_LaneX, 0.0f}, m_MoveToPositionRatio, Ease::InOutQuad);
-            break;
+        case INTRO: MoveToPosition(); break;
         case MOVING_TO_POSITION: Warn(); break;
         case WARNING: Fire(); break;
-        case FIRING:
-            m_State = OUTRO;
-            Fly({m_LaneX, 0.0f}, {m_LaneX, OFFSCREEN_OFFSET}, m_OutroRatio, Ease::Linear);
-            break;
+        case FIRING: FlyOut(); break;
         case OUTRO: Leave(); break;
+        case WAIT_FOR_TRIGGER:
         case OFF: break;
     }
 }
 
-void Drone::FlyIn() {
-    m_State = INTRO;
-    AudioManager::Instance()->PlayLoopingSFX(HumTag(), m_IdleStartSFX, m_IdleLoopSFX, m_IdleEndSFX, 1.0f, false);
-    const Vector3 onScreen(DRONE_SCREEN_POSITION_RATIO, DRONE_SCREEN_POSITION_RATIO, 0.0f);
-    m_WorkingHeight =
-        CameraManager::Instance()->MainCamera()->ViewportToWorldPoint(onScreen).y - m_CameraMover->Position().y;
-    m_LaneX = GetTransform()->Position().x;
-    Fly({0.0f, OFFSCREEN_OFFSET}, {0.0f, 0.0f}, m_IntroRatio, Ease::OutQuad);
+void Drone::MoveToPosition() {
+    GetTransform()->SetPosition(m_IntroPosition);
+    m_State = MOVING_TO_POSITION;
+    Fly(&Drone::m_IntroPosition, {}, &Drone::m_TargetPosition, m_MoveToPositionRatio, Ease::InOutQuad);
 }
 
 void Drone::Warn() {
-    m_State = WARNING;
+    GetTransform()->SetPosition(m_TargetPosition);
     AudioManager::Instance()->PlaySFXClamped(m_WarningSFX);
+    m_State = WARNING;
     m_Timer.Start(PhaseTime(m_WarningRatio));
     m_LaneWarning->Activate(false);
 }
 
 void Drone::Fire() {
-    m_State = FIRING;
     m_LaneWarning->Deactivate(false);
+    m_State = FIRING;
     const float time = PhaseTime(m_FiringRatio);
     if (m_OverrideFiringTime) m_FiringData.MaxLifetime = time;
     m_FiringComponent->SetFiringData(m_FiringData);
@@ -160,25 +170,28 @@ void Drone::Fire() {
     m_Timer.Start(time);
 }
 
+void Drone::FlyOut() {
+    m_State = OUTRO;
+    Fly(&Drone::m_TargetPosition, {}, &Drone::m_OutroPosition, m_OutroRatio, Ease::Linear);
+}
+
 void Drone::Leave() {
-    Halt();
+    AudioManager::Instance()->StopLoopingSFX(HumTag(), false);
+    GetTransform()->SetPosition(m_OutroPosition);
+    m_State = OFF;
     GetGameObject()->SetActive(false);
     if (!m_ReleaseOnDone) return;
     OnRemoved();
     GetRoadObjectPool()->ReleaseEntity(ID(), this);
 }
 
-void Drone::Fly(Vector2 from, Vector2 to, float ratio, Ease ease) {
-    const auto step = [this, from, to](float progress) {
-        Place(Vectors::Lerp(from, to, progress));
+// The ends move with the camera, so each step reads them afresh.
+void Drone::Fly(Point from, Vector3 fromOffset, Point to, float ratio, Ease ease) {
+    const auto step = [this, from, fromOffset, to](float progress) {
+        GetTransform()->SetPosition(Vectors::Lerp(this->*from + fromOffset, this->*to, progress));
         if (m_State == OUTRO) m_ChargingSprite->SetAlpha(1.0f - progress);
     };
     Tweens::Value(0.0f, 1.0f, PhaseTime(ratio), {this, step}).SetEase(ease).OnComplete({this, &Drone::NextPhase});
-}
-
-void Drone::Place(Vector2 point) {
-    GetTransform()->SetPosition(
-        {point.x, m_CameraMover->Position().y + m_WorkingHeight + point.y, GetTransform()->Position().z});
 }
 
 }  // namespace TavixStudios::Velkar::Enemy::Drone

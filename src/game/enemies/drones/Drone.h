@@ -25,9 +25,26 @@ class Drone final : public GameEntity, public IPhysicsUpdate {
 public:
     enum class eDroneState { WAIT_FOR_TRIGGER, INTRO, MOVING_TO_POSITION, WARNING, FIRING, OUTRO, OFF };
 
+    /// Where it enters and leaves, above its working place.
+    static inline const Engine::Vector3 OFFSCREEN_OFFSET{0.0f, 5.0f, 0.0f};
+    /// Its working height, as a share of the screen's.
+    static constexpr float DRONE_SCREEN_POSITION_RATIO = 0.8f;
+
+    /// The keys of its placement's data.
+    struct SerializationKeys {
+        static constexpr std::string_view TRIGGER_DISTANCE = "Drone_TriggerDistance";
+        static constexpr std::string_view INTRO_RATIO = "Drone_IntroRatio";
+        static constexpr std::string_view MOVE_TO_RATIO = "Drone_MoveToRatio";
+        static constexpr std::string_view WARNING_RATIO = "Drone_WarningRatio";
+        static constexpr std::string_view FIRING_RATIO = "Drone_FiringRatio";
+        static constexpr std::string_view OUTRO_RATIO = "Drone_OutroRatio";
+    };
+
     static void Describe(Engine::Fields<Drone>& fields);
 
     eDroneState State() const { return m_State; }
+    /// How far the camera has moved up since the last physics step.
+    float MoveDelta() const;
     /// Its hum plays from the moment it sets off until it has flown away.
     bool IsHumming() const;
 
@@ -40,15 +57,16 @@ private:
     void OnDestroy() override;
     void InternalInit() override;
 
-    bool IsTriggered();
+    void Trigger();
     float PhaseTime(float ratio);
-    /// The points are an x in the world, and a height above the working height.
-    void Fly(Engine::Vector2 from, Engine::Vector2 to, float ratio, Engine::Ease ease);
-    void Place(Engine::Vector2 point);
+    using Point = Engine::Vector3 Drone::*;
+    /// Between two of its points, which may move on the way.
+    void Fly(Point from, Engine::Vector3 fromOffset, Point to, float ratio, Engine::Ease ease);
     void NextPhase();
-    void FlyIn();
+    void MoveToPosition();
     void Warn();
     void Fire();
+    void FlyOut();
     void Leave();
     void Halt();
     std::string HumTag() const;
@@ -74,9 +92,15 @@ private:
 
     eDroneState m_State = eDroneState::OFF;
     Engine::Ref<Engine::Transform> m_CameraMover;
-    float m_LaneX = 0.0f;
-    float m_WorkingHeight = 0.0f;  // above the camera's mover, so that it holds as the camera moves or the world shifts
+    Engine::Vector3 m_PreviousCameraMoverPosition;
+    Engine::Vector3 m_TriggerPosition;
+    bool m_IsTriggerOnScreen = false;
+    // They move up with the camera, so that they keep their places on the screen.
+    Engine::Vector3 m_TargetPosition;  // over its lane, at the working height
+    Engine::Vector3 m_IntroPosition;   // over the road's centre line
+    Engine::Vector3 m_OutroPosition;
     VelkarTimer m_Timer;
+    bool m_LoadedEntityData = false;
     PhysicsRegistration m_PhysicsSteps;
 };
 

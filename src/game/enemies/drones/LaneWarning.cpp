@@ -15,23 +15,35 @@ void LaneWarning::Describe(Fields<LaneWarning>& fields) {
 }
 
 void LaneWarning::Activate(bool immediate) {
-    PlayAnimation(immediate ? "" : AnimationNames::OPEN, AnimationNames::IDLE_ON);
+    if (immediate) {
+        PlayIdle(AnimationNames::IDLE_ON);
+    } else {
+        PlayAnimation(AnimationNames::OPEN, AnimationNames::IDLE_ON);
+    }
 }
 
 void LaneWarning::Deactivate(bool immediate) {
-    PlayAnimation(immediate ? "" : AnimationNames::CLOSE, AnimationNames::IDLE_OFF);
+    if (immediate) {
+        PlayIdle(AnimationNames::IDLE_OFF);
+    } else {
+        PlayAnimation(AnimationNames::CLOSE, AnimationNames::IDLE_OFF);
+    }
+}
+
+bool LaneWarning::FindAnimator() {
+    if (!m_Animator) m_Animator = GetComponentInChildren<TavixAnimations::TavixAnimator>();
+    if (!m_Animator) Detavix::LogError("Animator is null!");
+    return static_cast<bool>(m_Animator);
 }
 
 void LaneWarning::PlayAnimation(const std::string& animationName, const std::string& nextIdle) {
-    using TavixAnimations::WrapMode;
-    if (!m_Animator) m_Animator = GetComponentInChildren<TavixAnimations::TavixAnimator>();
-    if (!m_Animator) {
-        Detavix::LogError("Animator is null!");
-        return;
-    }
-    if (animationName.empty()) return m_Animator->Play(nextIdle, IDLE_PARAMETERS);
-    m_Animator->Play(animationName, {.wrapMode = WrapMode::Once});
+    if (!FindAnimator()) return;
+    m_Animator->Play(animationName, {.wrapMode = TavixAnimations::WrapMode::Once});
     m_Animator->Play(nextIdle, NEXT_IDLE_PARAMETERS);
+}
+
+void LaneWarning::PlayIdle(const std::string& idleName) {
+    if (FindAnimator()) m_Animator->Play(idleName, IDLE_PARAMETERS);
 }
 
 }  // namespace TavixStudios::Velkar::Common

@@ -33,8 +33,10 @@ public:
     void Deactivate(bool immediate);
 
 private:
-    /// With no `animationName` the idle begins at once.
+    /// Then the idle, looping.
     void PlayAnimation(const std::string& animationName, const std::string& nextIdle);
+    void PlayIdle(const std::string& idleName);
+    bool FindAnimator();
 
     Engine::Ref<TavixAnimations::TavixAnimator> m_Animator;
 };
