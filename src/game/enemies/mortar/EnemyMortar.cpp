@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "game/enemies/common/DeathSequencer.h"
 #include "game/enemies/common/EnemyFlashOnDamaged.h"
+#include "game/enemies/ladder/BossDataManager.h"
 #include "game/enemies/ladder/BossUtilities.h"
 #include "game/enemies/mortar/MortarAnimator.h"
 #include "game/enemies/mortar/MortarOnboardingController.h"
@@ -39,6 +40,9 @@ void EnemyMortar::Describe(Fields<EnemyMortar>& fields) {
     fields.Optional("m_EnrageHealthRatio", &EnemyMortar::m_EnrageHealthRatio);
     fields.Optional("m_EnrageDifficultyIncrement", &EnemyMortar::m_EnrageDifficultyIncrement);
     fields.Optional("m_OnDamageTakenSFX", &EnemyMortar::m_OnDamageTakenSFX);
+    fields.Optional("m_MortarAnimator", &EnemyMortar::m_MortarAnimator);
+    fields.Optional("m_HealthBarAnchor", &EnemyMortar::m_HealthBarAnchor);
+    fields.Optional("m_TireTracks", &EnemyMortar::m_TireTracks);
 }
 
 std::string EnemyMortar::VisualPath(eBossSubType look) {
@@ -55,14 +59,16 @@ float EnemyMortar::Angle() const {
 void EnemyMortar::Initialize(int health, Ref<PlayerCar> playerCar, Ref<Enemy::EnemyConfig> enemyConfig,
                              const std::shared_ptr<SeededRandom::Random>& random) {
     StopWatchingPlayer();
-    AttachVisual();
+    ReleaseHealthBar();
+    // Without a boss of the ladder it keeps what its own template gives it.
+    if (BossDataManager::Instance()->GetActiveBoss()) AttachVisual();
     EnemyChaser::Initialize(health, playerCar, enemyConfig, random);
     m_State = eMortarState::INTRO;
     m_Enraged = false;
-    const int states = m_MortarAnimator->NumberOfStates();
+    const int states = m_MortarAnimator ? m_MortarAnimator->NumberOfStates() : 0;
     m_HitsPerDamageState = states > 0 ? health / states : 0;
     m_DamageFlash->InitFlash(true);
-    m_MortarAnimator->Initialize();
+    if (m_MortarAnimator) m_MortarAnimator->Initialize();
 
     m_PlayerCar->m_OnPlayerDied.Add(this, &EnemyMortar::OnPlayerDied);
     m_PlayerCar->m_OnPlayerRevived.Add(this, &EnemyMortar::OnPlayerRevived);
@@ -73,7 +79,6 @@ void EnemyMortar::Initialize(int health, Ref<PlayerCar> playerCar, Ref<Enemy::En
 }
 
 void EnemyMortar::AttachVisual() {
-    ReleaseHealthBar();
     if (m_Visual) Destroy(m_Visual);  // of an earlier fight
     m_Visual = m_RoadObjectPool->GetGameObject(
         VisualPath(InGameServiceLocator::Find<GameModeController>()->CurrentBossVisual()));
@@ -180,10 +185,10 @@ void EnemyMortar::DoTriggerEnter(ICollisionHandler& other) {
 }
 
 void EnemyMortar::OnHit() {
-    if (m_HitsPerDamageState > 0 && Health() % m_HitsPerDamageState == 0) {
+    if (m_MortarAnimator && m_HitsPerDamageState > 0 && Health() % m_HitsPerDamageState == 0) {
         m_MortarAnimator->NextDamageState();
         m_MortarAnimator->TakeDamageTransition();
-    } else {
+    } else if (m_MortarAnimator) {
         m_MortarAnimator->TakeDamage();
     }
 
@@ -196,7 +201,7 @@ void EnemyMortar::OnHit() {
 
 void EnemyMortar::Die() {
     m_State = eMortarState::DEAD;
-    m_MortarAnimator->TakeDamage();
+    if (m_MortarAnimator) m_MortarAnimator->TakeDamage();
     m_ShotController->StopAllShots();
     InGameServiceLocator::Find<ProjectileController>()->RemoveAllEnnemyProjectiles();
     m_PlayerCar->OnBossDefeated();

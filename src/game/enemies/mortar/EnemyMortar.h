@@ -94,7 +94,7 @@ private:
     int m_EnrageDifficultyIncrement = 2;
     Engine::Ref<Engine::AudioClip> m_OnDamageTakenSFX;
 
-    // These three come with the look.
+    // These three come with the look, or else from its own template.
     Engine::Ref<MortarAnimator> m_MortarAnimator;
     Engine::Ref<Engine::Transform> m_HealthBarAnchor;
     Engine::Ref<TireTracks> m_TireTracks;
