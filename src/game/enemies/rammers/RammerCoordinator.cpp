@@ -1,9 +1,11 @@
 #include "game/enemies/rammers/RammerCoordinator.h"
 
+#include "core/time/DelayCall.h"
 #include "engine/animation/timeline/TimelineDirector.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/Strings.h"
 #include "engine/physics/colliders/BoxCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/enemies/common/EnemyConfig.h"
@@ -11,6 +13,7 @@
 #include "game/foundation/configs/ConfigLoader.h"
 #include "game/foundation/loading/LoadingManager.h"
 #include "game/foundation/pools/RoadObjectPool.h"
+#include "game/foundation/time/TimeScaler.h"
 #include "game/meta/economy/heroes/CarUtilities.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "game/meta/progression/tutorial/hints/HandHint.h"
@@ -18,6 +21,7 @@
 #include "game/player/car/PlayerMovementController.h"
 #include "game/run/modes/GameModeChaseState.h"
 #include "game/run/score/ScoreEvent.h"
+#include "presentation/cameras/CameraManager.h"
 
 using namespace Engine;
 
@@ -29,7 +33,10 @@ namespace {
 
 using enum EnemyRammer::eAttackState;
 
-constexpr float LANE_MARGIN = 0.01f;        // so that no spot lies between two cars' reach
+constexpr float LANE_MARGIN = 0.01f;
+constexpr float MIN_SLOW_DOWN_LERP_TIME = 0.01f;
+constexpr float HAND_SWIPE_TIME = 1.0f;
+constexpr float HAND_REPEAT_DELAY = 0.01f;  // so that no spot lies between two cars' reach
 constexpr float WAIT_FOR_STRIKE = 9999.0f;  // seconds
 
 bool IsUnseen(std::string_view path, const std::vector<eRammerType>& seen) {
@@ -80,7 +87,7 @@ bool RammerCoordinator::DoNoUnloadWithSegment() const {
 // The cars hang below the coordinator, and would come back onto the road with its next placement.
 void RammerCoordinator::OnRemoved() {
     GameEntity::OnRemoved();
-    if (m_IsOnboarding) m_Onboarding.ResetOnboarding();
+    if (m_IsOnboarding) ResetOnboarding();
     for (const Ref<EnemyRammer>& unit : GetComponentsInChildren<EnemyRammer>()) unit->Release();
     m_PendingUnits.clear();
     m_ActiveUnits.clear();
@@ -105,7 +112,8 @@ const RammerCoordinator::Rammers& RammerCoordinator::InitializeUnits(int minUnit
     m_OnUnitsCompletedIntro = std::move(onUnitsCompletedIntro);
     m_IsMasterCoordinator = isMasterController;
     m_IsOnboarding = !FTUX::FTUXManager::Instance()->RammerFTUXDone();
-    m_Onboarding.Initialize(GetPlayerCar(), m_HandHint);
+    m_CurrentRammerState = eChaseState::HITTING;
+    if (m_HandHint) m_HandHint->InitInGame();
     m_Config = ConfigLoader::Instance()->GetEnemyConfig();
     m_TriggerOffset = offsetSpawn ? m_Config->AttackerDistanceToPlayerY() : 0.0f;
     m_HasTriggered = false;
@@ -173,7 +181,7 @@ void RammerCoordinator::ShowEntryAt(float time) {
 
 void RammerCoordinator::Update() {
     m_AttackIntervalTimer.Update();
-    m_Onboarding.UpdateTimer();
+    m_HoldHintTimer.Update();
     if (m_HasTriggered) HandOverEnteredUnits();
 }
 
@@ -204,7 +212,7 @@ void RammerCoordinator::AddActiveUnits(const Rammers& units) {
 }
 
 void RammerCoordinator::ClearAllActiveUnits() {
-    if (m_IsOnboarding) m_Onboarding.ResetOnboarding();
+    if (m_IsOnboarding) ResetOnboarding();
     for (const Ref<EnemyRammer>& unit : std::exchange(m_ActiveUnits, {})) {
         const Vector3 position = unit->GetTransform()->Position();
         unit->Release();
@@ -225,7 +233,7 @@ void RammerCoordinator::OnPhysicsUpdate() {
     ShowEntryAt(m_Director->Time() + m_IntroAnimationSpeed * Time::DeltaTime());
     if (!m_ActiveUnits.empty()) UpdateRammerStates();
     if (!m_ActiveUnits.empty()) SetRammerTargets();
-    if (m_IsOnboarding) m_Onboarding.UpdateOnboardingHints(m_ActiveUnits);
+    if (m_IsOnboarding) UpdateOnboardingHints();
 }
 
 void RammerCoordinator::OnUnitHit(Ref<EnemyRammer> unit) {
@@ -234,23 +242,23 @@ void RammerCoordinator::OnUnitHit(Ref<EnemyRammer> unit) {
 
 void RammerCoordinator::OnUnitDeath(Ref<EnemyRammer> unit, bool addScore) {
     if (addScore) DispatchScoreEvent(eScoreType::RAMMER_DESTROY, unit->GetTransform()->Position());
-    if (m_IsOnboarding) m_Onboarding.ResetOnboarding();
+    if (m_IsOnboarding) ResetOnboarding();
     m_DeadUnits.push_back(unit);
 }
 
 void RammerCoordinator::OnUnitAttackComplete(Ref<EnemyRammer> unit) {
-    if (m_IsOnboarding) m_Onboarding.ResetOnboarding();
+    if (m_IsOnboarding) ResetOnboarding();
 }
 
 void RammerCoordinator::UpdateRammerStates() {
     std::erase_if(m_ActiveUnits, [](const Ref<EnemyRammer>& unit) { return unit->State() == DEAD; });
-    const bool isLesson = m_IsOnboarding && m_ActiveUnits.size() == RammerOnboarding::LESSON_UNITS;
+    const bool isLesson = m_IsOnboarding && m_ActiveUnits.size() == LESSON_UNITS;
 
     for (const Ref<EnemyRammer>& unit : m_ActiveUnits) {
         if (unit->State() == RETURNING && IsNearTargetYDistance(*unit)) unit->ChangeState(NEXT_TO_ATTACK);
         if (unit->State() == ATTACKING && (IsNearTargetYDistance(*unit) || IsStuck(*unit))) {
             unit->OnAttackComplete(isLesson ? WAIT_FOR_STRIKE : EnemyRammer::CONFIGURED);
-            if (isLesson) m_Onboarding.ShowHitRammerHint(*unit);
+            if (isLesson) ShowHitRammerHint(*unit);
         }
     }
     QueueAttackers();
@@ -272,7 +280,7 @@ void RammerCoordinator::QueueAttackers() {
     if (candidates.empty()) return;
 
     if (OnAttackStart) {
-        if (m_IsOnboarding && m_ActiveUnits.size() < RammerOnboarding::LESSON_UNITS) return;
+        if (m_IsOnboarding && m_ActiveUnits.size() < LESSON_UNITS) return;
         std::exchange(OnAttackStart, nullptr)();
     }
 
@@ -281,7 +289,7 @@ void RammerCoordinator::QueueAttackers() {
         candidates, [this](const auto& first, const auto& second) { return SortByDistanceToPlayer(first, second); });
     if (std::abs(XOf(nearest) - playerX) > AttackThresholdX()) return;
 
-    if (!m_IsOnboarding || m_ActiveUnits.size() == 1 || candidates.size() == RammerOnboarding::LESSON_UNITS) {
+    if (!m_IsOnboarding || m_ActiveUnits.size() == 1 || candidates.size() == LESSON_UNITS) {
         nearest->ChangeState(CHARGING_UP, m_Config->AttackChargeTime(),
                              m_IsOnboarding ? 0.0f : EnemyRammer::CONFIGURED);
     }
@@ -360,6 +368,126 @@ float RammerCoordinator::GetTargetYPosition(const EnemyRammer& unit) {
 bool RammerCoordinator::IsNearTargetYDistance(const EnemyRammer& unit) {
     const float toRow = GetTargetYPosition(unit) - unit.GetTransform()->Position().y;
     return unit.State() == ATTACKING ? toRow < 0.0f : std::abs(toRow) < NEAR_TARGET_Y_DISTANCE;
+}
+
+// ---- The lesson ----
+
+void RammerCoordinator::UpdateOnboardingHints() {
+    if (!m_HandHint) return;
+    if (m_ActiveUnits.size() != LESSON_UNITS) {
+        ResumeTime();
+        FreeMovement();
+        return;
+    }
+
+    const auto attacker = std::ranges::find_if(m_ActiveUnits, [](const Ref<EnemyRammer>& unit) {
+        return unit->State() == WARNING || unit->State() == ATTACKING;
+    });
+    const auto target = std::ranges::find_if(
+        m_ActiveUnits, [](const Ref<EnemyRammer>& unit) { return unit->State() == ATTACK_END_DELAY; });
+
+    if (attacker != m_ActiveUnits.end()) {
+        GuideDodge(**attacker);
+    } else if (target != m_ActiveUnits.end()) {
+        GuideStrike(**target);
+    } else {
+        FreeMovement();
+    }
+    if (m_RestrictMovement) RestrictToDirection(*GetPlayerCar(), m_HintDirection);
+}
+
+void RammerCoordinator::GuideDodge(const EnemyRammer& attacker) {
+    m_CurrentRammerState = eChaseState::DODGING;
+    if (TimeScaler::Instance()->IsLerping()) return;
+
+    const Bounds player = GetPlayerCar()->Collider()->GetBounds();
+    const Bounds car = attacker.Collider()->GetBounds();
+    const bool isInLine =
+        std::abs(car.center.x - player.center.x) <= car.extents.x + player.extents.x + BEHIND_COLLIDER_MARGIN;
+    if (!isInLine) {
+        m_LoopHint = false;
+        ResumeTime();
+    } else if (TimeScaler::Instance()->IsNormalSpeed()) {
+        const float timeLeft = attacker.BehindPlayerDistance() / GetPlayerCar()->VerticalSpeed();
+        SlowDownTime(Mathf::Clamp(timeLeft * 0.5f, MIN_SLOW_DOWN_LERP_TIME, SLOW_DOWN_LERP_TIME));
+        BeginHint(player.center.x > 0.0f ? -1.0f : 1.0f);
+    }
+}
+
+void RammerCoordinator::GuideStrike(const EnemyRammer& target) {
+    m_CurrentRammerState = eChaseState::HITTING;
+    const float toTarget = target.Collider()->GetBounds().center.x - GetPlayerCar()->Collider()->GetBounds().center.x;
+    const bool isStriking = toTarget * GetPlayerCar()->MovementController()->HorizontalSpeed() > 0.0f;
+    if (isStriking && !m_LoopHint && !m_HoldHintTimer.IsStarted() && !TimeScaler::Instance()->IsLerping()) ResumeTime();
+}
+
+void RammerCoordinator::ShowHitRammerHint(const EnemyRammer& unit) {
+    if (!m_HandHint) return;
+    SlowDownTime(SLOW_DOWN_LERP_TIME);
+    const float toTarget = unit.Collider()->GetBounds().center.x - GetPlayerCar()->Collider()->GetBounds().center.x;
+    BeginHint(Mathf::Sign(toTarget));
+    m_HoldHintTimer.Start();
+}
+
+// The hand swipes that way, again and again, and the hero may move only that way, at full speed in the slow motion.
+void RammerCoordinator::BeginHint(float direction) {
+    m_HintDirection = direction;
+    m_LoopHint = true;
+    GetPlayerCar()->MovementController()->SetIgnoreTimeScale(true);
+    ShowHandHint();
+    m_RestrictMovement = true;
+}
+
+void RammerCoordinator::SlowDownTime(float lerpTime) {
+    m_PauseBlock.Set(true);
+    m_IsSlowingTime = true;
+    TimeScaler::Instance()->SetTargetTimeScale(ONBOARDING_TIME_SCALE, lerpTime, false,
+                                               {this, &RammerCoordinator::OnTimeScaleReached});
+}
+
+// Only a slowing of its own is undone: the game's pause stops time too.
+void RammerCoordinator::ResumeTime() {
+    if (!std::exchange(m_IsSlowingTime, false)) return;
+    TimeScaler::Instance()->SetTargetTimeScale(1.0f, SPEED_UP_LERP_TIME, false,
+                                               {this, &RammerCoordinator::OnTimeScaleReached});
+}
+
+void RammerCoordinator::OnTimeScaleReached() {
+    if (!m_IsSlowingTime) m_PauseBlock.Set(false);
+}
+
+void RammerCoordinator::ShowHandHint() {
+    const Bounds player = GetPlayerCar()->Collider()->GetBounds();
+    const Vector3 corner(player.center.x + m_HintDirection * player.extents.x, player.Max().y, 0.0f);
+    const Ref<CameraManager> cameras = CameraManager::Instance();
+    const Vector3 onScreen =
+        cameras->GUICamera()->ViewportToWorldPoint(cameras->MainCamera()->WorldToViewportPoint(corner));
+
+    const Vector3 from = Vectors::WithZ(onScreen, m_HandHint->GetTransform()->Position().z);
+    const Vector3 to = from + Vectors::Right * (m_HintDirection * HAND_SWIPE_HINT_DISTANCE);
+    m_HandHint->PlaySwipe(from, to, HAND_SWIPE_TIME, {this, &RammerCoordinator::OnSwipeDone});
+}
+
+void RammerCoordinator::OnSwipeDone() {
+    if (m_LoopHint) DelayCall::BySeconds(HAND_REPEAT_DELAY, {this, &RammerCoordinator::RepeatHint});
+}
+
+void RammerCoordinator::RepeatHint() {
+    if (m_LoopHint) ShowHandHint();
+}
+
+void RammerCoordinator::FreeMovement() {
+    if (!std::exchange(m_RestrictMovement, false) || !GetPlayerCar()) return;
+    LiftRestriction(*GetPlayerCar());
+    GetPlayerCar()->MovementController()->SetIgnoreTimeScale(false);
+}
+
+void RammerCoordinator::ResetOnboarding() {
+    m_LoopHint = false;
+    FreeMovement();
+    if (m_HandHint) m_HandHint->ClearHint();
+    ResumeTime();
+    m_PauseBlock.Set(false);
 }
 
 }  // namespace TavixStudios::Velkar::Enemy

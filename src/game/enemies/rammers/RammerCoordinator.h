@@ -5,13 +5,18 @@
 #include <vector>
 
 #include "core/time/VelkarTimer.h"
-#include "game/enemies/rammers/RammerOnboarding.h"
+#include "engine/base/EnumNames.h"
+#include "game/enemies/common/LessonTools.h"
 #include "game/enemies/rammers/RammerType.h"
 #include "game/foundation/entities/GameEntity.h"
 #include "game/foundation/loop/IPhysicsUpdate.h"
 #include "game/foundation/loop/PhysicsRegistration.h"
 
 class GameModeChaseState;
+
+namespace TavixStudios::Velkar::Hints {
+class HandHint;
+}
 
 namespace Engine {
 class TimelineDirector;
@@ -27,7 +32,8 @@ class EnemyRammer;
 class RammerCoordinator final : public GameEntity, public IPhysicsUpdate {
 public:
     using eRammerType = Enemy::eRammerType;
-    using eChaseState = RammerOnboarding::eChaseState;
+    /// The step of the first chase's lesson that the chase announces.
+    enum class eChaseState { HITTING, DODGING };
     using Rammers = std::vector<Engine::Ref<EnemyRammer>>;
 
     /// The type that each car template spawns.
@@ -43,6 +49,8 @@ public:
     static constexpr float SPEED_UP_LERP_TIME = 0.5f;
     static constexpr float BEHIND_COLLIDER_MARGIN = 0.75f;     // to each side of the hero, where an attacker is dodged
     static constexpr float HAND_SWIPE_HINT_DISTANCE = 200.0f;  // interface units
+    /// The lesson is given only while exactly this many cars are left.
+    static constexpr size_t LESSON_UNITS = 2;
     static constexpr float DOUBLE_EPSILON = 2.0f * Engine::Mathf::Epsilon;
 
     static void Describe(Engine::Fields<RammerCoordinator>& fields);
@@ -61,7 +69,7 @@ public:
     const Rammers& CurrentActiveUnits() const { return m_ActiveUnits; }
     const Rammers& CurrentPendingUnits() const { return m_PendingUnits; }
     const Rammers& CurrentDeadUnits() const { return m_DeadUnits; }
-    eChaseState CurrentRammerState() const { return m_Onboarding.CurrentRammerState(); }
+    eChaseState CurrentRammerState() const { return m_CurrentRammerState; }
 
     /// Orders of cars: by X, by sideways distance to the hero, by distance to the road's centre line.
     static bool SortByXPosition(const Engine::Ref<EnemyRammer>& first, const Engine::Ref<EnemyRammer>& second);
@@ -106,6 +114,22 @@ private:
     float GetTargetYPosition(const EnemyRammer& unit);
     bool IsNearTargetYDistance(const EnemyRammer& unit);
 
+    // The lesson of the first chase: time all but stops, and a hand shows first how to dodge, then how to strike back.
+    // Without a hand there are no hints, and time is never slowed.
+    void UpdateOnboardingHints();
+    void GuideDodge(const EnemyRammer& attacker);
+    void GuideStrike(const EnemyRammer& target);
+    void ShowHitRammerHint(const EnemyRammer& unit);
+    void BeginHint(float direction);
+    void SlowDownTime(float lerpTime);
+    void ResumeTime();
+    void OnTimeScaleReached();
+    void ShowHandHint();
+    void OnSwipeDone();
+    void RepeatHint();
+    void FreeMovement();
+    void ResetOnboarding();
+
     Engine::Ref<Engine::TimelineDirector> m_Director;
     std::vector<Engine::Ref<Engine::Transform>> m_UnitAnchors;  // the track of an anchor's name is bound to its car
     float m_AnimatedForCarSpeed = 15.0f;
@@ -117,7 +141,13 @@ private:
     Engine::Ref<EnemyConfig> m_Config;
     Engine::Action<const Rammers&> m_OnUnitsCompletedIntro;
     VelkarTimer m_AttackIntervalTimer;
-    RammerOnboarding m_Onboarding;
+    VelkarTimer m_HoldHintTimer{1.0f, false};  // the strike hint stays at least this long
+    eChaseState m_CurrentRammerState = eChaseState::HITTING;
+    float m_HintDirection = 0.0f;
+    bool m_LoopHint = false;
+    bool m_IsSlowingTime = false;
+    bool m_RestrictMovement = false;
+    PauseBlock m_PauseBlock;
     PhysicsRegistration m_PhysicsSteps;
     float m_TriggerOffset = 0.0f;
     float m_IntroAnimationSpeed = 1.0f;
@@ -125,5 +155,7 @@ private:
     bool m_HasTriggered = false;
     bool m_IsOnboarding = false;
 };
+
+ENGINE_ENUM(RammerCoordinator::eChaseState, HITTING, DODGING);
 
 }  // namespace TavixStudios::Velkar::Enemy

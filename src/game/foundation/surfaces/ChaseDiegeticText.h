@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/enemies/rammers/RammerOnboarding.h"
+#include "game/enemies/rammers/RammerCoordinator.h"
 #include "game/foundation/surfaces/DiageticText.h"
 
 /// A hint on the road that shows once for each step of the rammers' onboarding, and never after it.
 class ChaseDiegeticText final : public DiageticText {
 public:
-    using eChaseState = TavixStudios::Velkar::Enemy::RammerOnboarding::eChaseState;
+    using eChaseState = TavixStudios::Velkar::Enemy::RammerCoordinator::eChaseState;
 
     /// The text of one step.
     struct eChaseData {
