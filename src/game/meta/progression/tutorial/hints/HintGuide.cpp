@@ -16,9 +16,14 @@ void HintGuide::Describe(Fields<HintGuide>& fields) {
     fields.Required("m_RightArrow", &HintGuide::m_RightArrow);
 }
 
+void HintGuide::Awake() {
+    m_PlayerCarsDataManager = PlayerCarsDataManager::Instance();
+    unlockedCarsWithIndex.clear();
+}
+
 void HintGuide::SetHint(eCars currentCharacter) {
     StopAllHint();
-    const bool canPlay = PlayerCarsDataManager::Instance()->HasUnlockedCharacter(currentCharacter);
+    const bool canPlay = m_PlayerCarsDataManager->HasUnlockedCharacter(currentCharacter);
     PlayHint(canPlay ? eHintButton::Action : ArrowTowardsUnlockedHero(), false);
 }
 
@@ -40,12 +45,14 @@ int HintGuide::GetCharacterScrollerIndex(eCars character, int defaultIndex) cons
 }
 
 /// Right only where going round the end of the carousel is the shorter way back.
-HintGuide::eHintButton HintGuide::ArrowTowardsUnlockedHero() const {
-    const std::vector<eCars> unlocked = PlayerCarsDataManager::Instance()->GetAllUnlockedCars();
-    if (unlocked.empty()) return eHintButton::LeftArrow;
+HintGuide::eHintButton HintGuide::ArrowTowardsUnlockedHero() {
+    unlockedCarsWithIndex.clear();
+    for (const eCars car : m_PlayerCarsDataManager->GetAllUnlockedCars())
+        unlockedCarsWithIndex.emplace_back(car, GetCharacterScrollerIndex(car, 0));
+    if (unlockedCarsWithIndex.empty()) return eHintButton::LeftArrow;
     const int containers = m_ScrollItemController->ContainerCount();
     const int current = m_ScrollItemController->CurrentDataItemIndex();
-    const int target = GetCharacterScrollerIndex(unlocked.front(), 0);
+    const int target = unlockedCarsWithIndex.front().second;
     return ArrowTowards(containers, current, target);
 }
 

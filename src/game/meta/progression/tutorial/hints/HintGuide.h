@@ -1,9 +1,13 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "game/meta/economy/heroes/CarUtilities.h"
 
 class InactivityPulseHint;
+class PlayerCarsDataManager;
 class ScrollItemController;
 
 /// Shows an idle player at hero select what to do: play, or else turn to a hero who is unlocked.
@@ -23,8 +27,12 @@ public:
     static eHintButton ArrowTowards(int containers, int current, int target);
 
 private:
-    eHintButton ArrowTowardsUnlockedHero() const;
+    void Awake() override;
+    eHintButton ArrowTowardsUnlockedHero();
 
+    Engine::Ref<PlayerCarsDataManager> m_PlayerCarsDataManager;
+    /// Each unlocked hero with its place in the scroller, in the order the heroes are unlocked.
+    std::vector<std::pair<eCars, int>> unlockedCarsWithIndex;
     Engine::Ref<ScrollItemController> m_ScrollItemController;
     Engine::Ref<InactivityPulseHint> m_ActionPulseHint;
     Engine::Ref<InactivityPulseHint> m_LeftArrow;

@@ -18,8 +18,17 @@ void InactivityPulseHint::Awake() {
     // Each time the wait runs out the hint pulses once, and the wait begins again.
     m_InactivityTimer.m_OnDone.Add(m_Hint, &PulseHint::PlayOnce);
     m_InactivityTimer.m_OnDone.Add(this, [this] { Restart({}); });
+    m_InactivityTimer.Start(m_TimeBeforePulse);  // counts only once the hint is started
     TouchManager::Instance()->OnTouchBegan.Add(this, &InactivityPulseHint::Stop);
     TouchManager::Instance()->OnTouchEnded.Add(this, &InactivityPulseHint::Restart);
+}
+
+void InactivityPulseHint::OnDestroy() {
+    if (!TouchManager::IsInstanceNull()) {
+        TouchManager::Instance()->OnTouchBegan.RemoveAll(this);
+        TouchManager::Instance()->OnTouchEnded.RemoveAll(this);
+    }
+    m_InactivityTimer.m_OnDone.Clear();
 }
 
 void InactivityPulseHint::Update() {

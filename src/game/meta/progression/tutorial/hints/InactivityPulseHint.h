@@ -21,6 +21,7 @@ public:
 private:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
     Engine::Ref<PulseHint> m_Hint;
     float m_TimeBeforePulse = 5;
