@@ -22,12 +22,10 @@ void ContinueFTUXHandler::Start() {
 }
 
 void ContinueFTUXHandler::OnDestroy() {
-    m_HintTimer.m_OnDone = {};
+    m_HintTimer.m_OnDone.Remove(this, &ContinueFTUXHandler::StartCycle);
 }
 
 void ContinueFTUXHandler::StartForcedContinue(Ref<Transform> panelToHint) {
-    m_CircleParameters.Alpha = CIRCLE_TRANSITION_ALPHA;
-    m_CircleParameters.Radius = CIRCLE_RADIUS;
     m_CircleParameters.Target = panelToHint;
     const Vector3 position = panelToHint->Position();
     m_CircleParameters.Origin = {position.x, position.y};
