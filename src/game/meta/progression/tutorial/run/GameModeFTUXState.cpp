@@ -93,8 +93,8 @@ SegmentList GameModeFTUXState::GetActiveSegments() {
     const Ref<GameModeContext> context = GetGameModeContext();
     if (m_CurrentFTUXStateSegmentIndex == 0 && context->CurrentBiome() != m_CurrentStateBiome) {
         context->SetPreviousBiome(context->CurrentBiome());
-        context->SetCurrentBiome(m_CurrentStateBiome);
-        m_CachedList = context->TransitionSegmentsForCurrentBiome();
+        context->SetCurrentBiome(segment->m_Biome);
+        m_CachedList = context->GetTransitionSegmentListForActiveBiome();
         if (m_CachedList.empty()) return m_CachedList;
         m_SpawnedTransitionPiece = true;
         return {m_CachedList.front()};
