@@ -18,14 +18,26 @@ void HandHint::Describe(Fields<HandHint>& fields) {
 }
 
 void HandHint::Start() {
-    m_Sprites = m_HandAnimator->GetComponentsInChildren<TavixSprite>(Search::IncludeInactive);
-    std::erase_if(m_Sprites, [](const Ref<TavixSprite>& sprite) {
-        return sprite->Name().find(FADE_IGNORE_SPRITE) != std::string::npos;
-    });
-    // Hidden at once, resting as after a hint.
-    SetAlpha(0.0f);
-    OnFadedOut();
-    m_Timer.m_OnDone.Add(this, &HandHint::FadeOut);
+    if (m_HandAnimator) {
+        m_Sprites = m_HandAnimator->GetComponentsInChildren<TavixSprite>(Search::IncludeInactive);
+        std::erase_if(m_Sprites, [](const Ref<TavixSprite>& sprite) {
+            return sprite->Name().find(FADE_IGNORE_SPRITE) != std::string::npos;
+        });
+        // Hidden at once, resting as after a hint.
+        SetAlpha(0.0f);
+        OnFadedOut();
+    }
+    m_DefaultRotation = Quaternions::Euler(0.0f, 0.0f, m_DefaultAngle);
+    GetTransform()->SetRotation(m_DefaultRotation);
+    m_Timer.m_OnDone.Add(this, &HandHint::OnTimerDone);
+}
+
+void HandHint::OnDestroy() {
+    m_Timer.m_OnDone.Remove(this, &HandHint::OnTimerDone);
+}
+
+void HandHint::OnTimerDone() {
+    FadeOut();
 }
 
 void HandHint::InitInGame() {
@@ -36,6 +48,7 @@ void HandHint::InitInGame() {
 void HandHint::ClearHint() {
     m_Timer.Stop();
     m_Movement.Kill();
+    m_OnFadeInDone = nullptr;
     m_OnFadeOutDone = nullptr;
     FadeOut();
 }
@@ -57,11 +70,12 @@ void HandHint::PlayEmphasis(float duration, Action<> onDone) {
 }
 
 void HandHint::PlaySwipe(Vector3 origin, Vector3 destination, float duration, Action<> onDone) {
+    m_Duration = duration;
     Begin(origin, destination, std::move(onDone));
-    FadeTo(1.0f, Ease::InQuad, nullptr);
-    const auto slide = [this, duration] {
+    FadeIn(nullptr);
+    const auto slide = [this] {
         m_HandAnimator->PlayIdleDown();
-        Move(Tweens::Move(GetTransform(), m_Destination, duration).SetEase(Ease::InOutQuad),
+        Move(Tweens::Move(GetTransform(), m_Destination, m_Duration).SetEase(Ease::InOutQuad),
              {this, &HandHint::LiftFinger});
     };
     m_HandAnimator->PlayFingerDown({this, slide});
@@ -69,31 +83,35 @@ void HandHint::PlaySwipe(Vector3 origin, Vector3 destination, float duration, Ac
 
 void HandHint::PlaySinglePoint(Vector3 position) {
     Begin(position, position, m_OnFadeOutDone);
-    FadeTo(1.0f, Ease::InQuad, {this, [this] { m_HandAnimator->PlaySinglePoint({this, &HandHint::FadeOut}); }});
+    FadeIn({this, [this] { m_HandAnimator->PlaySinglePoint({this, &HandHint::FadeOut}); }});
 }
 
 void HandHint::PlayLoopingPoint(Vector3 position, float duration, Action<> onDone) {
     Begin(position, position, std::move(onDone));
-    FadeTo(1.0f, Ease::InQuad, {m_HandAnimator, &HandHintAnimator::PlayLoopingPoint});
+    FadeIn({m_HandAnimator, &HandHintAnimator::PlayLoopingPoint});
     if (duration > 0.0f) m_Timer.Start(duration);
 }
 
 void HandHint::PlayEmphasis(Vector3 position, float duration, Action<> onDone) {
-    const Vector3 near = position + EMPHASIS_START_OFFSET;
-    const Vector3 far = position + EMPHASIS_END_OFFSET;
-    Begin(near, position, std::move(onDone));
-    GetTransform()->SetAngle(EMPHASIS_ROTATION.z);
-    const auto shake = [this, near, far, duration] {
+    m_Duration = duration;
+    Begin(position, position, std::move(onDone));
+    GetTransform()->SetEulerAngles(EMPHASIS_ROTATION);
+    for (size_t i = 0; i < m_EmphasisPath.size(); ++i)
+        m_EmphasisPath[i] = position + (i % 2 == 1 ? EMPHASIS_END_OFFSET : EMPHASIS_START_OFFSET);
+    GetTransform()->SetPosition(m_EmphasisPath[0]);
+    const auto shake = [this] {
         m_HandAnimator->PlayIdleUp();
-        Move(Tweens::Path(GetTransform(), {far, near, far, near}, duration).SetEase(Ease::Linear),
-             {this, &HandHint::FadeOut});
+        const std::vector<Vector3> path(m_EmphasisPath.begin() + 1, m_EmphasisPath.end());  // from point 0, where it is
+        Move(Tweens::Path(GetTransform(), path, m_Duration).SetEase(Ease::Linear), {this, &HandHint::FadeOut});
     };
-    FadeTo(1.0f, Ease::InQuad, {this, shake});
+    FadeIn({this, shake});
 }
 
+/// Whatever was under way stops, and the hand goes to where this hint begins.
 void HandHint::Begin(Vector3 origin, Vector3 destination, Action<> onDone) {
     m_Timer.Stop();
     m_Movement.Kill();
+    m_Origin = origin;
     m_Destination = destination;
     m_OnFadeOutDone = std::move(onDone);
     GetTransform()->SetPosition(origin);
@@ -103,14 +121,19 @@ void HandHint::Move(const Tween& movement, Action<> onArrived) {
     m_Movement = movement.SetUnscaled().OnComplete(std::move(onArrived));
 }
 
-void HandHint::FadeTo(float alpha, Ease ease, Action<> onDone) {
-    m_Fade.Kill();
-    m_Fade = Tweens::Value(m_CurrentSpriteAlpha, alpha, FADE_TIME, {this, &HandHint::SetAlpha});
-    m_Fade.SetEase(ease).SetUnscaled().OnComplete(std::move(onDone));
+void HandHint::FadeIn(Action<> onDone) {
+    m_OnFadeInDone = std::move(onDone);
+    FadeTo(1.0f, Ease::InQuad, {this, &HandHint::OnFadedIn});
 }
 
 void HandHint::FadeOut() {
     FadeTo(0.0f, Ease::OutQuad, {this, &HandHint::OnFadedOut});
+}
+
+void HandHint::FadeTo(float alpha, Ease ease, Action<> onDone) {
+    m_Fade.Kill();
+    m_Fade = Tweens::Value(m_CurrentSpriteAlpha, alpha, FADE_TIME, {this, &HandHint::SetAlpha});
+    m_Fade.SetEase(ease).SetUnscaled().OnComplete(std::move(onDone));
 }
 
 void HandHint::LiftFinger() {
@@ -118,11 +141,15 @@ void HandHint::LiftFinger() {
     m_HandAnimator->PlayFingerUp(nullptr);
 }
 
+void HandHint::OnFadedIn() {
+    std::exchange(m_OnFadeInDone, nullptr)();
+}
+
 void HandHint::OnFadedOut() {
-    GetTransform()->SetAngle(m_DefaultAngle);
+    std::exchange(m_OnFadeOutDone, nullptr)();
+    GetTransform()->SetRotation(m_DefaultRotation);
     GetTransform()->SetPosition(m_Destination);
     m_HandAnimator->PlayIdleUp();
-    std::exchange(m_OnFadeOutDone, nullptr)();
 }
 
 void HandHint::SetAlpha(float alpha) {

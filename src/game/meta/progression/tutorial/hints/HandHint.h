@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -41,11 +42,15 @@ public:
 private:
     void Start() override;
     void Update() override { m_Timer.Update(); }
+    void OnDestroy() override;
+    void OnTimerDone();
 
     void Begin(Engine::Vector3 origin, Engine::Vector3 destination, Engine::Action<> onDone);
     void Move(const Engine::Tween& movement, Engine::Action<> onArrived);
-    void FadeTo(float alpha, Engine::Ease ease, Engine::Action<> onDone);
+    void FadeIn(Engine::Action<> onDone);
     void FadeOut();
+    void FadeTo(float alpha, Engine::Ease ease, Engine::Action<> onDone);
+    void OnFadedIn();
     void OnFadedOut();
     void LiftFinger();
     void SetAlpha(float alpha);
@@ -55,8 +60,13 @@ private:
 
     std::vector<Engine::Ref<TavixSprite>> m_Sprites;
     float m_CurrentSpriteAlpha = 0.0f;
+    Engine::Quaternion m_DefaultRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    float m_Duration = 0.0f;  // of the swipe or shake under way
+    Engine::Vector3 m_Origin;
     Engine::Vector3 m_Destination;
+    Engine::Action<> m_OnFadeInDone;
     Engine::Action<> m_OnFadeOutDone;
+    std::array<Engine::Vector3, 5> m_EmphasisPath{};
     Engine::Tween m_Fade;
     Engine::Tween m_Movement;
     VelkarTimer m_Timer;

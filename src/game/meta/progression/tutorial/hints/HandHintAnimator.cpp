@@ -9,20 +9,32 @@ namespace TavixStudios::Velkar::Hints {
 
 ENGINE_CLASS(HandHintAnimator, Engine::Component);
 
+void HandHintAnimator::Awake() {
+    m_HandAnimator = GetComponent<TavixAnimator>();
+}
+
 void HandHintAnimator::PlayLoopingAimaion(const std::string& clipName) {
-    m_OnAnimationDone = nullptr;
-    HandAnimator()->Play(clipName, {.wrapMode = WrapMode::Loop});
+    m_Parameters = {};
+    m_Parameters.wrapMode = WrapMode::Loop;
+    const Engine::Ref<TavixAnimator> animator = HandAnimator();
+    animator->Stop();
+    animator->Play(clipName, m_Parameters);
 }
 
+// The stop tells nobody, so the clip cut short does not report to the callback given here.
 void HandHintAnimator::PlaySingleAimaion(const std::string& clipName, Engine::Action<> onDone) {
-    m_OnAnimationDone = nullptr;  // playing reports the end of the clip that it replaces
-    HandAnimator()->Play(clipName,
-                         {.wrapMode = WrapMode::Once, .clipEndedCallback = {this, &HandHintAnimator::OnClipEnded}});
     m_OnAnimationDone = std::move(onDone);
+    m_Parameters = {};
+    m_Parameters.wrapMode = WrapMode::Once;
+    m_Parameters.clipEndedCallback = {this, &HandHintAnimator::OnClipEnded};
+    const Engine::Ref<TavixAnimator> animator = HandAnimator();
+    animator->Stop();
+    animator->Play(clipName, m_Parameters);
 }
 
-Engine::Ref<TavixAnimator> HandHintAnimator::HandAnimator() const {
-    return GetComponent<TavixAnimator>();
+Engine::Ref<TavixAnimator> HandHintAnimator::HandAnimator() {
+    if (!m_HandAnimator) m_HandAnimator = GetComponent<TavixAnimator>();
+    return m_HandAnimator;
 }
 
 void HandHintAnimator::OnClipEnded(const std::string& clipName) {

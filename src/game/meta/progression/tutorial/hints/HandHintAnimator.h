@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/animation/AnimationParameters.h"
 #include "engine/scene/Component.h"
 
 namespace TavixStudios::TavixAnimations {
@@ -31,12 +32,15 @@ public:
     void PlayFingerUp(Engine::Action<> onDone) { PlaySingleAimaion(Animations::FingerUp, std::move(onDone)); }
     void PlayLoopingAimaion(const std::string& clipName);
     void PlaySingleAimaion(const std::string& clipName, Engine::Action<> onDone);
-    /// The animator beside it, looked up each time, so that one added later is found.
-    Engine::Ref<TavixAnimations::TavixAnimator> HandAnimator() const;
+    /// The animator beside it, looked up again while there is none, so that one added later is found.
+    Engine::Ref<TavixAnimations::TavixAnimator> HandAnimator();
 
 private:
+    void Awake() override;
     void OnClipEnded(const std::string& clipName);
 
+    Engine::Ref<TavixAnimations::TavixAnimator> m_HandAnimator;
+    TavixAnimations::AnimationParameters m_Parameters;
     Engine::Action<> m_OnAnimationDone;
 };
 
