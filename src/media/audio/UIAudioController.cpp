@@ -40,7 +40,10 @@ std::string UIAudioController::ClipResourcePath(std::string_view authored) {
 void UIAudioController::Init() {
     m_Map.clear();
     m_ClipLibrary.clear();
-    for (const ClipPathData& entry : m_Clips) m_Map.emplace(entry.Type, entry);
+    for (const ClipPathData& entry : m_Clips) {
+        m_Map.emplace(entry.Type, entry);
+        m_ClipLibrary.emplace(entry.Type, nullptr);
+    }
 
     if (AudioManager::IsInstanceNull()) return;
     const Ref<AudioManager> audio = AudioManager::Instance();
