@@ -96,6 +96,7 @@ void AudioManager::PlayRandomSFXClamped(const ClipList& clips, float intervalTim
 void AudioManager::PlaySFXFromRatio(ClipRef clip, float volume, float ratio) {
     if (!clip || m_IsSFXMuted) return;
     const SourceRef source = NextSFXAudioSource();
+    if (source->Clip()) source->Stop();
     source->SetClip(clip);
     source->SetTime(clip->Length() * ratio);
     source->SetVolume(volume);
@@ -166,18 +167,20 @@ void AudioManager::PauseAllSFX(bool isPaused) {
 AudioManager::SourceRef AudioManager::PlayPaningSFX(ClipRef clip, float xPosition, float clampIntervalTime) {
     if (!clip || m_IsSFXMuted || HasJustStarted(m_PanningAudioSources, clip, clampIntervalTime)) return nullptr;
     const SourceRef source = GetAvailablePaningSource();
-    source->SetVolume(m_SFXVolume);
     source->SetClip(clip);
-    ChangePaning(source, xPosition);
     source->Play();
+    ChangePaning(source, xPosition);
     return source;
 }
 
 AudioManager::SourceRef AudioManager::GetAvailablePaningSource() {
-    for (auto source = m_PanningAudioSources.rbegin(); source != m_PanningAudioSources.rend(); ++source) {
-        if (!(*source)->IsPlaying()) return *source;
-    }
-    return m_PanningAudioSources.emplace_back(AddSource(m_SFXVolume));
+    const auto idle = std::ranges::find_if(m_PanningAudioSources.rbegin(), m_PanningAudioSources.rend(),
+                                           [](const SourceRef& each) { return !each->IsPlaying(); });
+    const SourceRef source =
+        idle != m_PanningAudioSources.rend() ? *idle : m_PanningAudioSources.emplace_back(AddSource(m_SFXVolume));
+    source->SetVolume(m_SFXVolume);
+    source->SetTime(0.0f);
+    return source;
 }
 
 void AudioManager::ChangePaning(SourceRef source, float xPosition) {
