@@ -15,8 +15,6 @@
 #include "media/audio/LoopingSFX.h"
 #include "platform/native/AdRewardInfo.h"
 
-struct SequentialClipData;
-
 /// Everything the game plays goes through here: music, pooled and looping effects, interface and voice effects.
 /// A path is looked up in the channel's folder and then as it stands. A missing clip plays nothing and is logged
 /// once, by name.
@@ -35,6 +33,9 @@ public:
     static constexpr int INITIAL_SEQUENCE_INDEX = -1;
     /// The pan of a sound at the edge of the view.
     static constexpr float MIN_PAN_RATIO = 0.6f;
+
+    /// One series of effects, kept by key (SequentialClipData.h).
+    struct SequentialClipData;
 
     /// Made on first use. Empty for good once it is destroyed or the application quits, so clean-up code asks
     /// IsInstanceNull first.
