@@ -16,7 +16,7 @@ void AudioManagerSettings::Describe(Fields<AudioManagerSettings>& fields) {
 void AudioManagerInitializer::InitializeModule() {
     const Ref<AudioManager> manager = AudioManager::Instance();
     manager->SetUseLocalizedVO(m_Settings->IsVoiceoverLocalized());
-    manager->GetGameObject()->GetOrAddComponent<Tavix::AudioManagement::AudioManagerPauseHandler>();
+    manager->GetGameObject()->AddComponent<Tavix::AudioManagement::AudioManagerPauseHandler>();
     OnSuccess();
 }
 
