@@ -14,8 +14,8 @@ namespace TavixStudios::Voiceovers {
 ManagedVoiceover::ManagedVoiceover(Ref<Resource> resource, std::string localeOverride) {
     if (!resource) return;
     m_Resource = Clone(resource);
-    m_Resource->SetName(resource->Name());
     m_Resource->SetLocaleOverride(std::move(localeOverride));
+    m_Resource->SetName(resource->Name());
     m_Resource->SetResourceName(resource->ResourceName());
 }
 
