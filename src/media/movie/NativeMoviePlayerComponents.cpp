@@ -59,6 +59,7 @@ void NativeMoviePlayerComponent::Update() {
 }
 
 void NativeMoviePlayerComponent::OnDestroy() {
+    Observer::OnDestroy();
     UnregisterTouches();
 }
 
