@@ -39,11 +39,15 @@ const std::map<DeviceType, int>& AppleMemory() {
 }  // namespace
 
 std::string HardwareManager::NormalizeLocale(std::string_view platformLocale) {
-    std::vector<std::string> parts = Strings::Split(Strings::Replace(platformLocale, "#", ""), '_');
+    std::vector<std::string> parts = Strings::Split(platformLocale, '_');
     if (parts.front() == "in") parts.front() = "id";
-    const std::string upper = Strings::ToUpper(Strings::Join(parts, "_"));
-    if (parts.size() == 3 && (upper.ends_with("HANS") || upper.ends_with("HANT"))) std::swap(parts[1], parts[2]);
-    return Strings::Join(parts, "_");
+    const std::string locale = Strings::Replace(Strings::Join(parts, "_"), "#", "");
+    parts = Strings::Split(locale, '_');
+    const std::string upper = Strings::ToUpper(locale);
+    if (parts.size() == 3 && (upper.ends_with("HANS") || upper.ends_with("HANT"))) {
+        return Strings::Join(std::vector<std::string>{parts[0], parts[2], parts[1]}, "_");
+    }
+    return locale;
 }
 
 std::string HardwareManager::OSVersionFrom(std::string_view systemText) {
