@@ -5,7 +5,7 @@
 ENGINE_CLASS(SimulatedStereoAudio, Engine::Component);
 
 void SimulatedStereoAudio::Describe(Engine::Fields<SimulatedStereoAudio>& fields) {
-    fields.Property("m_IsEnabled", &SimulatedStereoAudio::IsEffectEnabled, &SimulatedStereoAudio::SetEffectEnabled);
+    fields.Property("m_IsEnabled", &SimulatedStereoAudio::IsEnabled, &SimulatedStereoAudio::SetIsEnabled);
 }
 
 void SimulatedStereoAudio::OnAudioFilterRead(std::span<float> data, int /*channels*/) {

@@ -10,9 +10,9 @@ class SimulatedStereoAudio final : public Engine::AudioFilter {
 public:
     static void Describe(Engine::Fields<SimulatedStereoAudio>& fields);
 
-    /// The effect's own switch, beside the component's.
-    bool IsEffectEnabled() const { return m_IsEnabled; }
-    void SetEffectEnabled(bool isEnabled) { m_IsEnabled = isEnabled; }
+    /// The effect's own switch, read at the start of each block; it hides the component's switch of the same name.
+    bool IsEnabled() const { return m_IsEnabled; }
+    void SetIsEnabled(bool isEnabled) { m_IsEnabled = isEnabled; }
 
     void OnAudioFilterRead(std::span<float> data, int channels) override;
 
