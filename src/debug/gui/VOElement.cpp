@@ -93,8 +93,8 @@ void VOElement::OnPlayEnded() {
 }
 
 void VOElement::OnVoiceoverStarted(const std::shared_ptr<ManagedVoiceover>& voiceover) {
-    if (m_InitiatedPlay || !m_VOResource || !voiceover || !voiceover->GetResource()) return;
-    if (voiceover->GetResource()->ResourceName() == m_VOResource->ResourceName()) SetChecked(true);
+    if (m_InitiatedPlay || !m_VOResource || !voiceover || !voiceover->Resource()) return;
+    if (voiceover->Resource()->ResourceName() == m_VOResource->ResourceName()) SetChecked(true);
 }
 
 void HistoryElement::Describe(Fields<HistoryElement>& fields) {
@@ -103,6 +103,6 @@ void HistoryElement::Describe(Fields<HistoryElement>& fields) {
 }
 
 void HistoryElement::Setup(const std::shared_ptr<ManagedVoiceover>& voiceover) {
-    if (m_VOName && voiceover && voiceover->GetResource()) m_VOName->SetText(voiceover->GetResource()->ResourceName());
+    if (m_VOName && voiceover && voiceover->Resource()) m_VOName->SetText(voiceover->Resource()->ResourceName());
     if (m_TimeStamp) m_TimeStamp->SetText(DateTime::Now().ToString("HH:mm:ss"));
 }

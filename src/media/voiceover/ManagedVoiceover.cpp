@@ -11,7 +11,7 @@ using namespace Engine;
 
 namespace TavixStudios::Voiceovers {
 
-ManagedVoiceover::ManagedVoiceover(Ref<Resource> resource, std::string localeOverride) {
+ManagedVoiceover::ManagedVoiceover(Ref<VoiceoverResource> resource, std::string localeOverride) {
     if (!resource) return;
     m_Resource = Clone(resource);
     m_Resource->SetLocaleOverride(std::move(localeOverride));

@@ -13,16 +13,17 @@ namespace TavixStudios::Voiceovers {
 /// three times that the scheduler advances. Its audio is started and ended on the audio output clock.
 class ManagedVoiceover {
 public:
-    using Resource = VoiceoverResources::VoiceoverResource;
-    using Callback = Engine::Event<Engine::Ref<Resource>>;
+    using VoiceoverResource = VoiceoverResources::VoiceoverResource;
+    using Callback = Engine::Event<Engine::Ref<VoiceoverResource>>;
 
     static constexpr int ARBITRARY_PRIME_1 = 17;
     static constexpr int ARBITRARY_PRIME_2 = 23;
 
-    ManagedVoiceover(Engine::Ref<Resource> resource, std::string localeOverride);
+    ManagedVoiceover(Engine::Ref<VoiceoverResource> resource, std::string localeOverride);
     ~ManagedVoiceover() { ClearCallbacks(); }
 
-    Engine::Ref<Resource> GetResource() const { return m_Resource; }
+    /// The line's own copy.
+    Engine::Ref<VoiceoverResource> Resource() const { return m_Resource; }
     Engine::Ref<Engine::AudioSource> AudioSource() const { return m_AudioSource; }
     void SetAudioSource(Engine::Ref<Engine::AudioSource> source) { m_AudioSource = source; }
     bool IsPlaying() const;
@@ -67,7 +68,7 @@ private:
     void ScheduleStart();
     void ScheduleEnd(double endTime);
 
-    Engine::Owned<Resource> m_Resource;
+    Engine::Owned<VoiceoverResource> m_Resource;
     Engine::Ref<Engine::AudioSource> m_AudioSource;
 };
 

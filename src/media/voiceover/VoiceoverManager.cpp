@@ -50,7 +50,7 @@ void RemoveIdentical(std::vector<VoiceoverManager::Managed>& list, const Voiceov
 }
 
 bool HoldsResource(const VoiceoverManager::Managed& voiceover, const VoiceoverResources::VoiceoverResource* resource) {
-    return voiceover && AreEqual(voiceover->GetResource().Get(), resource);
+    return voiceover && AreEqual(voiceover->Resource().Get(), resource);
 }
 
 template <class Callback>
@@ -260,7 +260,7 @@ void VoiceoverManager::ClearSpecificVOFromCache(Ref<Resource> resource) {
 VoiceoverManager::Managed VoiceoverManager::FindByClipName(const std::string& clipName) const {
     for (const List* list : {&m_ActiveVoiceovers, &m_PendingVoiceovers, &m_QueuedVoiceovers}) {
         for (const Managed& voiceover : *list) {
-            const Ref<Resource> resource = voiceover->GetResource();
+            const Ref<Resource> resource = voiceover->Resource();
             const Ref<AudioClip> clip = resource ? resource->AudioClip() : nullptr;
             if (clip && clip->Name() == clipName) return voiceover;
         }
@@ -325,27 +325,27 @@ void VoiceoverManager::UnloadAllVoiceovers(bool unloadUnusedAssets) {
 // The decision
 
 void VoiceoverManager::Process(const Managed& voiceover) {
-    if (!voiceover || !voiceover->GetResource()) return;
+    if (!voiceover || !voiceover->Resource()) return;
     if (Contains(m_DisabledVoiceovers, voiceover)) return Ignore(voiceover);
     const Managed current = m_CurrentVoiceover;
     if (!current) return Start(voiceover);
     if (!current->IsPlaying()) return Start(voiceover);
 
-    const Ref<Resource> resource = voiceover->GetResource();
+    const Ref<Resource> resource = voiceover->Resource();
     if (!Same(current, voiceover) && resource->IsQueueable()) {
         m_QueuedVoiceovers.push_back(voiceover);
         m_PreviousQueuedVoiceoversCount = static_cast<int>(m_QueuedVoiceovers.size());
         return;
     }
-    if (!current->GetResource()) return;
-    const bool outranks = resource->Priority() > current->GetResource()->Priority() || voiceover->IsForced();
+    if (!current->Resource()) return;
+    const bool outranks = resource->Priority() > current->Resource()->Priority() || voiceover->IsForced();
     if (outranks && !Same(current, voiceover)) return Interrupt(current, voiceover);
     Ignore(voiceover);
 }
 
 void VoiceoverManager::Start(const Managed& voiceover) {
     if (!voiceover) return;
-    const Ref<Resource> resource = voiceover->GetResource();
+    const Ref<Resource> resource = voiceover->Resource();
     if (const auto set = resource.As<RandomVoiceover>()) set->SetCurrent(set->Next());
     if (!resource || !resource->AudioClip()) return Ignore(voiceover);
 
@@ -370,7 +370,7 @@ void VoiceoverManager::Ignore(const Managed& voiceover) {
 
 void VoiceoverManager::Disable(const Managed& voiceover) {
     Managed cooling = voiceover;
-    if (const auto set = voiceover->GetResource().As<RandomVoiceover>();
+    if (const auto set = voiceover->Resource().As<RandomVoiceover>();
         set && set->DisableMode() == RandomVoiceover::eDisableMode::INDIVIDUAL) {
         cooling = set->Current()
                       ? CreateOrReuse(set->Current(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {})
@@ -378,7 +378,7 @@ void VoiceoverManager::Disable(const Managed& voiceover) {
         if (!cooling) return;
     }
     if (!Contains(m_DisabledVoiceovers, cooling)) m_DisabledVoiceovers.push_back(cooling);
-    const Ref<Resource> resource = cooling->GetResource();
+    const Ref<Resource> resource = cooling->Resource();
     if (!FindCached(resource.Get())) m_CachedVoiceovers.push_back({resource, cooling});
 }
 
@@ -398,7 +398,7 @@ void VoiceoverManager::End(const Managed& voiceover, bool isStopRequested, bool 
     remove(m_ActiveVoiceovers, voiceover);
     remove(m_PendingVoiceovers, voiceover);
     remove(m_QueuedVoiceovers, voiceover);
-    const Ref<Resource> resource = voiceover->GetResource();
+    const Ref<Resource> resource = voiceover->Resource();
     if (!FindCached(resource.Get())) voiceover->Reset();
     if (isIgnored ? m_CurrentVoiceover == voiceover : Same(m_CurrentVoiceover, voiceover)) m_CurrentVoiceover = nullptr;
 
@@ -436,14 +436,14 @@ void VoiceoverManager::ApplyDiscardBuffer(List& list, bool removeFromCache) {
     for (auto entry = m_DiscardBuffer.rbegin(); entry != m_DiscardBuffer.rend(); ++entry) {
         if (!Contains(list, *entry)) continue;
         RemoveOne(list, *entry);
-        if (removeFromCache) RemoveCached((*entry)->GetResource().Get());
+        if (removeFromCache) RemoveCached((*entry)->Resource().Get());
     }
     m_DiscardBuffer.clear();
 }
 
 void VoiceoverManager::Empty(List& list, bool removeFromCache) {
     for (const Managed& voiceover : std::exchange(list, {})) {
-        const Resource* resource = voiceover->GetResource().Get();
+        const Resource* resource = voiceover->Resource().Get();
         if (FindCached(resource)) {
             if (!removeFromCache) continue;
             RemoveCached(resource);
