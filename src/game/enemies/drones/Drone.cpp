@@ -116,10 +116,10 @@ void Drone::OnPhysicsUpdate() {
     }
 }
 
-// A hero that stands still, as after a crash, must not make a phase endless.
+// The hero's pace is the run's, which stays above 0 even while the hero is knocked out.
 float Drone::PhaseTime(float ratio) {
-    const float speed = GetPlayerCar()->VerticalSpeed();
-    return speed > 0.0f ? m_TriggerDistance * ratio / speed : 0.0f;
+    const Ref<PlayerCar> hero = GetPlayerCar();
+    return hero ? m_TriggerDistance * ratio / hero->VerticalSpeed() : 0.0f;
 }
 
 void Drone::Trigger() {
