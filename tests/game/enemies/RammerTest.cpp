@@ -1,11 +1,15 @@
 #include "engine/assets/Resources.h"
 #include "engine/physics/ContactListener2D.h"
+#include "engine/physics/colliders/Collider2D.h"
 #include "engine/scene/Instantiate.h"
 #include "game/enemies/common/EnemyConfig.h"
 #include "game/enemies/common/RammerWarning.h"
 #include "game/enemies/rammers/EnemyRammer.h"
 #include "game/enemies/rammers/RammerCoordinator.h"
 #include "game/foundation/collision/ICollisionHandler.h"
+#include "game/foundation/pools/RoadObjectPool.h"
+#include "game/foundation/triggers/GameEntityRammerTrigger.h"
+#include "game/player/car/PlayerCar.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -22,6 +26,17 @@ class HeroRear final : public ICollisionHandler {
 public:
     eColliderType ColliderType() const override { return eColliderType::PLAYER_CAR; }
     Ref<Collider2D> Collider() const override { return nullptr; }
+};
+
+/// The side of the hero that strikes: a body with a mass behind a collider.
+class HeroSide final : public ICollisionHandler {
+public:
+    explicit HeroSide(Ref<Collider2D> collider) : m_Collider(std::move(collider)) {}
+    eColliderType ColliderType() const override { return eColliderType::PLAYER_CAR; }
+    Ref<Collider2D> Collider() const override { return m_Collider; }
+
+private:
+    Ref<Collider2D> m_Collider;
 };
 
 class RammerTest : public EngineTest {
@@ -76,6 +91,39 @@ TEST_F(RammerTest, AWreckIsReportedOnceAndAReusedCarComesBackWhole) {
     rammer->GetTransform()->SetLocalScale({0.4f, 0.4f, 1.0f});
     rammer->Initialize(1, nullptr, m_Config, std::make_shared<SeededRandom::Random>(1));
     EXPECT_EQ(rammer->GetTransform()->LocalScale(), Vectors::One);
+}
+
+// A car struck down in the middle of its fall from a cliff has died already when the fall ends: it is reported and
+// scored once.
+TEST_F(RammerTest, ACarStruckDownDuringItsFallFromACliffDiesOnce) {
+    const auto root = Make(R"(
+InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool]}
+children:
+  Pools: {extends: Prefabs/Run/Pools}
+  Cameras: {extends: Prefabs/Run/Cameras}
+  Player:
+    extends: Prefabs/Run/Player
+    children:
+      Hero: {PlayerMovementController: {m_CamerasController: /Cameras}, PlayerCar: {m_CamerasController: /Cameras}}
+  Cliff: {GameEntityRammerTrigger: {m_TriggersRammerFallingDownCliff: true}}
+)");
+    const auto hero = root->GetComponentInChildren<PlayerCar>();
+    const auto cliff = root->GetComponentInChildren<GameEntityRammerTrigger>();
+    root->GetComponentInChildren<RoadObjectPool>()->Init();
+    const auto coordinator =
+        Make<RammerCoordinator>("TimelineDirector: {}\nRammerCoordinator: {m_Director: ., m_UnitAnchors: []}");
+    const auto rammer = Instantiate(Resources::Load<EnemyRammer>("Prefabs/EnemyCars/RammerKrolt"));
+    rammer->Initialize(1, hero, m_Config, std::make_shared<SeededRandom::Random>(1));
+    rammer->MasterCoordinator = coordinator;
+    rammer->ChangeState(ATTACKING);
+
+    rammer->DoTriggerEnter(*cliff);
+    HeroSide side(Make<Collider2D>("Rigidbody2D: {mass: 1}\nBoxCollider2D: {}"));
+    rammer->DoCollisionEnter(side, m_Contact);
+    ASSERT_EQ(rammer->State(), DEAD);
+    RunFor(2.0f);
+    EXPECT_EQ(rammer->GetTransform()->LocalScale(), Vectors::One) << "the fall has ended";
+    EXPECT_EQ(coordinator->CurrentDeadUnits().size(), 1u);
 }
 
 TEST_F(RammerTest, CarsSortByTheirPlaceAcrossTheRoad) {
