@@ -17,7 +17,8 @@ void View::Forward(void (ViewComponent::*step)(Parameters...), const Arguments&.
 }
 
 void View::Awake() {
-    m_IsLoading = InitialLoadingState();
+    m_StateId = eStateId::CLOSED;
+    SetIsLoading(InitialLoadingState());
     InitViewComponents();
 }
 
@@ -133,7 +134,7 @@ void View::OnViewClosed() {
     Enter(eStateId::CLOSED);
     if (!FlowManager::IsInstanceNull()) FlowManager::Instance()->OnViewClosedOrFocusLost(m_Parameters);
     Forward(&ViewComponent::OnViewClosed);
-    if (const auto context = std::exchange(m_TelemetryContext, nullptr); context && context->TrackTelemetry()) {
+    if (const auto context = m_TelemetryContext; context && context->TrackTelemetry()) {
         TavixTelemetry::EndTimedEvent(context->ContextName());
         TavixTelemetry::EndContext();
     }

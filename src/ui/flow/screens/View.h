@@ -27,6 +27,7 @@ public:
 
     /// While this holds, the flow waits between OnViewLoading and OnViewLoaded.
     bool IsLoading() const { return m_IsLoading; }
+    void SetIsLoading(bool isLoading) { m_IsLoading = isLoading; }
     void StartLoading() { m_IsLoading = true; }
     void StopLoading() { m_IsLoading = false; }
 

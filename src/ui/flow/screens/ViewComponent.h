@@ -32,5 +32,11 @@ public:
     virtual void OnFocusLost() {}
 
 protected:
+    /// A component that is gone belongs to no view.
+    void OnDestroy() override {
+        SubjectObserver::OnDestroy();
+        m_View = nullptr;
+    }
+
     Engine::Ref<View> m_View;
 };
