@@ -21,7 +21,7 @@ void FlowManagerSettings::Describe(Fields<FlowManagerSettings>& fields) {
 
 void FlowManagerInitializer::InitializeModule() {
     const Ref<FlowManager> flow = FlowManager::Instance();
-    flow->SetLoadingScreenPrefab(m_Settings->GetLoadingScreen());
+    flow->SetLoadingScreenPrefab(m_Settings->LoadingScreen());
     flow->SetOverlayPrefab(m_Settings->Overlay());
     if (flow->Initialize(m_Settings->FlowResourcePath(), m_Settings->InitialViewKey())) {
         OnSuccess();

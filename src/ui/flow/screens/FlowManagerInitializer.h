@@ -14,13 +14,13 @@ public:
 
     const std::string& FlowResourcePath() const { return m_FlowResourcePath; }
     const std::string& InitialViewKey() const { return m_InitialViewKey.Value(); }
-    Engine::Ref<LoadingScreen> GetLoadingScreen() const { return m_LoadingScreen; }
+    Engine::Ref<::LoadingScreen> LoadingScreen() const { return m_LoadingScreen; }
     Engine::Ref<Engine::GameObject> Overlay() const { return m_Overlay; }
 
 private:
     std::string m_FlowResourcePath;
     Tavix::Initialization::PlatformSpecificString m_InitialViewKey{"SPLASH"};
-    Engine::Ref<LoadingScreen> m_LoadingScreen;
+    Engine::Ref<::LoadingScreen> m_LoadingScreen;
     Engine::Ref<Engine::GameObject> m_Overlay;
 };
 
