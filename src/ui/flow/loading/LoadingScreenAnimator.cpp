@@ -31,14 +31,12 @@ void LoadingScreenAnimator::Describe(Fields<LoadingScreenAnimator>& fields) {
 
 void LoadingScreenAnimator::StartAnimation(Action<> fadeInCallback) {
     m_Tweener.Kill();
-    m_IsFadingOut = false;
+    SetUpPicture();
     m_OnFadeComplete = std::move(fadeInCallback);
+    FadeTo(1.0f).OnComplete({this, [this] { m_OnFadeComplete(); }});
     m_Config = Create<LoadingConfiguration>();
     m_Config->Load();
-
-    SetUpPicture();
     ChangeHintText();
-    FadeTo(1.0f).OnComplete({this, [this] { m_OnFadeComplete(); }});
 }
 
 // A window that changes its shape under the loading screen changes the interface's view: the picture is taken again
@@ -48,15 +46,17 @@ void LoadingScreenAnimator::Awake() {
 }
 
 void LoadingScreenAnimator::SetUpPicture() {
-    m_TempRenderTexture = Create<RenderTexture>(RENDER_TEXTURE_WIDTH, RENDER_TEXTURE_HEIGHT, RENDER_TEXTURE_FORMAT);
-    m_CaptureCamera->SetTargetTexture(m_TempRenderTexture);
-
+    m_IsFadingOut = false;
     m_CurrentFadeMaterial = Clone(m_RenderTextureMaterial);
-    m_CurrentFadeMaterial->SetColor(Color::White.WithAlpha(0.0f));
-    m_CurrentFadeMaterial->SetMainTexture(m_TempRenderTexture);
     m_RenderTextureQuad->SetSharedMaterial(m_CurrentFadeMaterial);
+    m_CurrentFadeMaterial->SetColor(m_CurrentFadeMaterial->GetColor().WithAlpha(0.0f));
     FitPicture();
     m_RenderTextureQuad->GetGameObject()->SetActive(true);
+
+    m_TempRenderTexture = Create<RenderTexture>(RENDER_TEXTURE_WIDTH, RENDER_TEXTURE_HEIGHT, RENDER_TEXTURE_FORMAT);
+    m_CaptureCamera->SetTargetTexture(m_TempRenderTexture);
+    m_CurrentFadeMaterial->SetMainTexture(m_TempRenderTexture);
+    m_CaptureCamera->Render();
 }
 
 void LoadingScreenAnimator::FitPicture() {
