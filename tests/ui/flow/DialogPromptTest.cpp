@@ -130,6 +130,21 @@ TEST_F(DialogPrompt, AHandMadeDictionaryWithoutASizeCountsAsUnsetAndWithoutButto
     EXPECT_FALSE(IsShown("Title"));
 }
 
+TEST_F(DialogPrompt, AStyleThatDoesNotLoadGivesWayToTheDefaultAndAGivenOneReachesEveryPart) {
+    const auto dialog = DialogBuilder::Create();
+    dialog->SetStyle(std::string("UI/Styles/Nowhere"));
+    dialog->SetConfirmButtonText("OK");
+    dialog->ShowDialog();
+    Step(10);
+    ASSERT_TRUE(Prompt());
+    const Ref<TXUIStyleResource> fallback = Resources::Load<TXUIStyleResource>("UI/Styles/DefaultStyle");
+    EXPECT_EQ(Part<TXUIButton>("Buttons/Confirm")->BackgroundColors(), fallback->ButtonColors());
+
+    AddContent("UI/Styles/Pale", "{class: TXUIStyleResource, m_ButtonColors: {normalColor: \"#eeeeee\"}}");
+    Prompt()->Style(Resources::Load<TXUIStyleResource>("UI/Styles/Pale"));
+    EXPECT_EQ(Part<TXUIButton>("Buttons/Cancel")->BackgroundColors().normalColor, Color(Color32{238, 238, 238, 255}));
+}
+
 TEST_F(DialogPrompt, AWatchingDialogTellsOfALostConnectionAndLetsGoOfItWhenTakenAwayUnclosed) {
     const auto dialog = DialogBuilder::Create();
     dialog->SetMessageText("Buy the crate?");

@@ -102,12 +102,13 @@ public:
     Engine::Event<> Confirmed;
     Engine::Event<> Opened;
 
-private:
+    /// What the dialog's callbacks run: the events' handlers as they are then.
     void OnDialogCancelled() { Cancelled(); }
     void OnDialogClosed() { Closed(); }
     void OnDialogConfirmed() { Confirmed(); }
     void OnDialogOpened() { Opened(); }
 
+private:
     Engine::Value m_Style;
     bool m_IsBackgroundButtonEnabled = true;
     bool m_IsOverlayEnabled = true;

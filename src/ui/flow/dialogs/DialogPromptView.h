@@ -32,6 +32,9 @@ public:
     static std::string GetLocalizedText(std::string_view key, std::string_view defaultValue);
     static bool IsLocalized(const Engine::Table& parameters);
     static bool IsTablet();
+    /// Neither closes the dialog: that is the handler's business.
+    void OnCancelButtonReleased(ITXUIButton& button) { m_Cancelled.Raise(); }
+    void OnConfirmButtonReleased(ITXUIButton& button) { m_Confirmed.Raise(); }
 
 protected:
     void Awake() override;
@@ -43,8 +46,6 @@ protected:
     virtual void OnCloseButtonReleased(ITXUIButton& button);
 
 private:
-    void OnCancelButtonReleased(ITXUIButton& button) { m_Cancelled.Raise(); }
-    void OnConfirmButtonReleased(ITXUIButton& button) { m_Confirmed.Raise(); }
     void OnInternetStatusChanged(bool isInternetReachable);
     void UnregisterReachability();
     void LimitSize(const Engine::Ref<TXUIText>& text, int size) const;

@@ -17,7 +17,8 @@ public:
 
     /// Gives the style to every stylable component below the view.
     void SetStyle(Engine::Ref<TXUIStyleResource> style);
-    Engine::Ref<TXUIStyleResource> Style() const { return m_Style; }
+    /// Applies a style, as SetStyle does; the view keeps only the one that its parameters resolve to.
+    void Style(Engine::Ref<TXUIStyleResource> style) { SetStyle(std::move(style)); }
     /// The style that the parameters name, as an asset or by its resource path; else the default one.
     static Engine::Ref<TXUIStyleResource> ParseStyleResource(const Engine::Value& value);
     /// A missing key or an empty one gives the type's default.
