@@ -11,7 +11,6 @@
 #include "game/player/boosts/BoostDataManager.h"
 #include "media/audio/UIAudioController.h"
 #include "ui/flow/navigation/NotificationHint.h"
-#include "ui/flow/navigation/StoreAddButton.h"
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/flow/screens/FlowManagerUtility.h"
 #include "ui/flow/screens/View.h"
@@ -147,8 +146,9 @@ void NavBarUI::ResetToPreviousState() {
 }
 
 void NavBarUI::SetStoreButtonsActive(bool active) {
-    for (const Ref<StoreAddButton>& button : GetComponentsInChildren<StoreAddButton>(Search::IncludeInactive)) {
-        button->GetGameObject()->SetActive(active);
+    for (const Ref<CurrencyCounter>& counter : {GetCounter(eCurrencies::FUEL), GetCounter(eCurrencies::SOFT_CURRENCY),
+                                                GetCounter(eCurrencies::HARD_CURRENCY)}) {
+        if (counter) counter->SetBuyButtonActive(active);
     }
 }
 

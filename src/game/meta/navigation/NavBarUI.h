@@ -52,14 +52,14 @@ public:
     bool PlayMenuMusicOnStart() const { return m_PlayMenuMusicOnStart; }
     void SetPlayMenuMusicOnStart(bool plays) { m_PlayMenuMusicOnStart = plays; }
 
-    Engine::Ref<UIAudioController> GetUIAudioController() const { return m_UIAudioController; }
+    Engine::Ref<::UIAudioController> UIAudioController() const { return m_UIAudioController; }
     Engine::Ref<UIButton> MissionButton() const { return m_Missions; }
     Engine::Ref<UIButton> CharacterSelectButton() const { return m_CharacterSelect; }
-    Engine::Ref<FuelCounter> GetFuelCounter() const { return m_FuelCounter; }
-    Engine::Ref<SoftCurrencyCounter> GetSoftCurrencyCounter() const { return m_SoftCurrencyCounter; }
-    Engine::Ref<HardCurrencyCounter> GetHardCurrencyCounter() const { return m_HardCurrencyCounter; }
+    Engine::Ref<::FuelCounter> FuelCounter() const { return m_FuelCounter; }
+    Engine::Ref<::SoftCurrencyCounter> SoftCurrencyCounter() const { return m_SoftCurrencyCounter; }
+    Engine::Ref<::HardCurrencyCounter> HardCurrencyCounter() const { return m_HardCurrencyCounter; }
     Engine::Ref<CurrencyCounter> GetCounter(eCurrencies currency) const;
-    Engine::Ref<FuelTimerUI> GetFuelTimerUI() const { return m_FuelTimerUI; }
+    Engine::Ref<::FuelTimerUI> FuelTimerUI() const { return m_FuelTimerUI; }
 
 private:
     void Awake() override;
@@ -82,15 +82,15 @@ private:
     std::vector<Engine::Ref<UIButton>> m_Buttons;
     Engine::Ref<NotificationHint> m_MissionNotification;
     Engine::Ref<NotificationHint> m_BoostsNotification;
-    Engine::Ref<UIAudioController> m_UIAudioController;
+    Engine::Ref<::UIAudioController> m_UIAudioController;
     Engine::Ref<Engine::TimelineDirector> m_ShowNavBarAnimation;
     Engine::Ref<Engine::TimelineDirector> m_HideNavBarAnimation;
     Engine::Ref<Engine::TimelineDirector> m_ShowCurrencyCountersAnimation;
     Engine::Ref<Engine::TimelineDirector> m_HideCurrencyCountersAnimation;
-    Engine::Ref<FuelCounter> m_FuelCounter;
-    Engine::Ref<SoftCurrencyCounter> m_SoftCurrencyCounter;
-    Engine::Ref<HardCurrencyCounter> m_HardCurrencyCounter;
-    Engine::Ref<FuelTimerUI> m_FuelTimerUI;
+    Engine::Ref<::FuelCounter> m_FuelCounter;
+    Engine::Ref<::SoftCurrencyCounter> m_SoftCurrencyCounter;
+    Engine::Ref<::HardCurrencyCounter> m_HardCurrencyCounter;
+    Engine::Ref<::FuelTimerUI> m_FuelTimerUI;
 
     SlidingStrip m_Bar;
     SlidingStrip m_Counters;

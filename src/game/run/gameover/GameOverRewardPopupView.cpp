@@ -140,8 +140,8 @@ void GameOverRewardPopupView::StartClosingSequence() {
 Routine GameOverRewardPopupView::GiveRewardAndClose() {
     co_await WaitForRealSeconds(COUNTER_BOUNCE_TOTAL_TIME_SECONDS);
     if (m_InGameRunData) {
-        NavBar()->GetHardCurrencyCounter()->SetAnimationPosition(m_HardCurrencyIcon->Position());
-        NavBar()->GetSoftCurrencyCounter()->SetAnimationPosition(m_SoftCurrencyIcon->Position());
+        NavBar()->HardCurrencyCounter()->SetAnimationPosition(m_HardCurrencyIcon->Position());
+        NavBar()->SoftCurrencyCounter()->SetAnimationPosition(m_SoftCurrencyIcon->Position());
         m_InGameRunData->GiveCollectedCurrencies();
         co_await WaitForRealSeconds(CLOSE_DELAY_TIME_SECONDS);
     } else {

@@ -162,7 +162,7 @@ Vector3 CurrencyCounter::IconPosition() const {
 }
 
 void CurrencyCounter::SetBuyButtonActive(bool active) {
-    if (m_StoreButton) m_StoreButton->SetActive(active);
+    if (m_StoreButton) m_StoreButton->GetGameObject()->SetActive(active);
 }
 
 void FuelCounter::Describe(Fields<FuelCounter>& fields) {

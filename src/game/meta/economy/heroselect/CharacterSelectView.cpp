@@ -117,7 +117,7 @@ void CharacterSelectView::OnViewOpened() {
     View::OnViewOpened();
     SetMenusActive(true);
     m_FTUXHandler->Init(NavBar(), m_StatDisplay);
-    for (const eMenuSound sound : AUDIO_RESOURCES_REQUIRED) NavBar()->GetUIAudioController()->LoadClip(sound);
+    for (const eMenuSound sound : AUDIO_RESOURCES_REQUIRED) NavBar()->UIAudioController()->LoadClip(sound);
 
     const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
     if (!heroes->HasUnlockedCharacter(heroes->PreviouslySelectedCharacter())) {
@@ -257,7 +257,7 @@ void CharacterSelectView::OnFocusGain() {
     const Value& reward = GetParameter("RewardStatus");
     const auto* rewardResult = reward.TryAs<Tavix::Advertisements::AdRewardInfo::eRewardResult>();
     if (rewardResult && *rewardResult == Tavix::Advertisements::AdRewardInfo::eRewardResult::REWARD_SUCCESS) {
-        if (const Ref<FuelTimerUI> timer = NavBar()->GetFuelTimerUI()) timer->SetTimerSpeed();
+        if (const Ref<FuelTimerUI> timer = NavBar()->FuelTimerUI()) timer->SetTimerSpeed();
     }
     const bool isToEvents = popup == "EVENT_END_POPUP" && answer == "OK";
     if (isToEvents) flow->TriggerAction("GO_TO_EVENTS");

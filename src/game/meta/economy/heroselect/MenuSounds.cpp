@@ -7,5 +7,5 @@ using namespace Engine;
 
 void PlayMenuSound(eMenuSound sound) {
     const Ref<NavBarUI> navBar = PersistentObjectManager::Instance()->PersistentNavBarUI();
-    if (navBar) navBar->GetUIAudioController()->Play(sound);
+    if (navBar) navBar->UIAudioController()->Play(sound);
 }

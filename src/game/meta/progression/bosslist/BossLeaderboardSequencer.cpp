@@ -318,7 +318,7 @@ void BossLeaderboardSequencer::PlayDialogueSequence() {
 void BossLeaderboardSequencer::OnDialogueSequenceDone() {
     using Tavix::Advertisements::AdvertisementHelper;
     EnableTouches(true);
-    PersistentObjectManager::Instance()->PersistentNavBarUI()->GetUIAudioController()->PlayMenuMusic();
+    PersistentObjectManager::Instance()->PersistentNavBarUI()->UIAudioController()->PlayMenuMusic();
     // The sound comes back with the advertisement's result, which a refusal gives at once.
     AudioManager::Instance()->OnAdStarted();
     AdvertisementHelper::PreloadAdvertisement("RoundWin", false);

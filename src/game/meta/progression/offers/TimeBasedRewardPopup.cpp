@@ -210,8 +210,8 @@ void TimeBasedRewardPopup::GiveReward() {
     if (std::exchange(m_IsGiven, true)) return;
     UpsellController::Instance()->SetLastTimedRewardAppearance(DateTime::Now());
     const Ref<NavBarUI> navBar = PersistentObjectManager::Instance()->PersistentNavBarUI();
-    navBar->GetHardCurrencyCounter()->SetAnimationPosition(m_HardCurrencyIcon->Position());
-    navBar->GetSoftCurrencyCounter()->SetAnimationPosition(m_SoftCurrencyIcon->Position());
+    navBar->HardCurrencyCounter()->SetAnimationPosition(m_HardCurrencyIcon->Position());
+    navBar->SoftCurrencyCounter()->SetAnimationPosition(m_SoftCurrencyIcon->Position());
     PlayerFunds::GiveCurrency<HardCurrency>(TIME_BASE_REWARD_LOCATION, m_HardCurrencyEarned);
     PlayerFunds::GiveCurrency<SoftCurrency>(TIME_BASE_REWARD_LOCATION, m_SoftCurrencyEarned);
     m_WatchAdButton->GetGameObject()->SetActive(false);

@@ -233,7 +233,7 @@ void MissionPanel::CompleteMission() {
     MissionDataManager::Instance()->CompleteMission(m_MissionIndex, m_CurrencySprite->GetTransform());
     m_OnCompleteMission();
     const Ref<NavBarUI> navBar = PersistentObjectManager::Instance()->PersistentNavBarUI();
-    navBar->GetUIAudioController()->Play(UIAudioController::eAudioClipType::MISSION_COLLECT);
+    navBar->UIAudioController()->Play(UIAudioController::eAudioClipType::MISSION_COLLECT);
     Hide();
 }
 
