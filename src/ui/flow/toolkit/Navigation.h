@@ -9,6 +9,7 @@ class CanvasRect;
 }  // namespace Engine
 class CanvasElementEvents;
 class ITXUIButton;
+class TXUIEventSystem;
 class TXUIScrollRect;
 
 /// Links selectables by where they lie on the screen.
@@ -179,6 +180,6 @@ private:
     float m_ScrollRepeatDelay = 0.5f;
     float m_InitialActionsPerSecond = 0;
     float m_InitialRepeatDelay = 0;
-    Engine::Ref<Engine::EventSystem> m_EventSystem;
+    Engine::Ref<TXUIEventSystem> m_EventSystem;
     Engine::Ref<Engine::GameObject> m_LastSelected;
 };
