@@ -211,13 +211,16 @@ Owned<Sprite> TXUITextContent::LoadSprite(std::string_view path) {
     return texture ? TXUIExtensions::ToSprite(texture) : Owned<Sprite>();
 }
 
+// The regular expressions of the standard library have no named groups: the path is the first group.
+const std::string TXUITextContent::Patterns::IMG = fmt::format(R"(<img {0}=['"]([^"']*)?["']\s*/>)", "src");
+const std::regex TXUITextContent::Expressions::IMG(Patterns::IMG, std::regex::icase);
+
 void TXUITextContent::SetContent(std::string_view value) {
     ClearExistingContent();
     if (!value.empty()) {
-        static const std::regex image(R"(<img src=['"]([^"']*)?["']\s*/>)", std::regex::icase);
         for (const std::string& line : Strings::Split(value, '\n')) {
             std::smatch match;
-            if (std::regex_search(line, match, image)) {
+            if (std::regex_search(line, match, Expressions::IMG)) {
                 if (Owned<Sprite> sprite = LoadSprite(match[1].str())) AddChildImage(GetTransform(), std::move(sprite));
             } else {
                 AddChildText(GetTransform(), line);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <regex>
 
 #include "core/pools/GameObjectPool.h"
 #include "engine/canvas/CanvasLabel.h"
@@ -89,6 +90,14 @@ public:
     TXUITextContent() : Component(Passive{}) {}
     static void Describe(Engine::Fields<TXUITextContent>& fields);
 
+    /// The whole of a line that is a picture: `<img src="Path/Name.png"/>`.
+    struct Patterns {
+        static const std::string IMG;
+    };
+    struct Expressions {
+        static const std::regex IMG;  // Patterns::IMG, in any case
+    };
+
     void SetContent(std::string_view value);
     /// A texture from the resources, by a path whose extension is dropped; none for an empty path.
     static Engine::Ref<Engine::Texture> LoadTexture(std::string_view filePath);
@@ -100,10 +109,10 @@ public:
     void AddChildImage(const Engine::Ref<Engine::Transform>& parent, Engine::Owned<Engine::Sprite> sprite);
     void AddChildText(const Engine::Ref<Engine::Transform>& parent, std::string_view textValue);
     Engine::Event<> LayoutCompleted;
+    void OnLayoutCompleted() { LayoutCompleted.Raise(); }
 
 private:
     void Awake() override;
-    void OnLayoutCompleted() { LayoutCompleted.Raise(); }
 
     Engine::TextAnchor m_TextAlignment = Engine::TextAnchor::MiddleCenter;
     TXUIFontData m_FontData;
