@@ -63,7 +63,7 @@ ENGINE_CLASS(LanguageSection, SettingsSection);
 void LanguageToggleButton::SetLocale(const Locale& locale) {
     m_Locale = locale;
     const auto service = ILocalizationService::Find();
-    if (const auto* font = service ? service->GetFont(locale, GetFont()) : nullptr; font && font->GetFont()) {
+    if (const auto* font = service ? service->GetFont(locale, Font()) : nullptr; font && font->GetFont()) {
         SetFont(font->GetFont());
     }
 }
@@ -71,7 +71,7 @@ void LanguageToggleButton::SetLocale(const Locale& locale) {
 void LanguageToggleButton::SetLabel(const std::string& label) {
     SetText(label);
     if (const auto telemetry = GetComponent<TelemetryButtonEffect>()) {
-        telemetry->Parameters()[std::string(TELEMETRY_PARAMETER_KEY)] = GetText();
+        telemetry->Parameters()[std::string(TELEMETRY_PARAMETER_KEY)] = Text();
     }
 }
 

@@ -102,7 +102,7 @@ void TXUIToggleButton::Describe(Fields<TXUIToggleButton>& fields) {
     fields.Optional("m_TextColors", &TXUIToggleButton::m_TextColors);
 }
 
-std::string TXUIToggleButton::GetText() const {
+std::string TXUIToggleButton::Text() const {
     return m_Text ? m_Text->Value() : std::string();
 }
 
@@ -110,19 +110,19 @@ void TXUIToggleButton::SetText(std::string_view text) {
     if (m_Text) m_Text->SetValue(text);
 }
 
-Ref<Font> TXUIToggleButton::GetFont() const {
+Ref<Engine::Font> TXUIToggleButton::Font() const {
     return m_Text ? m_Text->GetFont() : nullptr;
 }
 
-void TXUIToggleButton::SetFont(Ref<Font> font) {
+void TXUIToggleButton::SetFont(Ref<Engine::Font> font) {
     if (m_Text && font) m_Text->SetFont(font);
 }
 
-FontStyle TXUIToggleButton::GetLabelFontStyle() const {
-    return m_Text ? m_Text->Style() : FontStyle::Normal;
+Engine::FontStyle TXUIToggleButton::FontStyle() const {
+    return m_Text ? m_Text->Style() : Engine::FontStyle::Normal;
 }
 
-void TXUIToggleButton::SetLabelFontStyle(FontStyle style) {
+void TXUIToggleButton::SetFontStyle(Engine::FontStyle style) {
     if (m_Text) m_Text->SetStyle(style);
 }
 

@@ -48,12 +48,13 @@ class TXUIToggleButton : public TXUIToggle {
 public:
     static void Describe(Engine::Fields<TXUIToggleButton>& fields);
 
-    std::string GetText() const;
+    /// The label's; empty, none and normal without a label.
+    std::string Text() const;
     void SetText(std::string_view text);
-    Engine::Ref<Engine::Font> GetFont() const;
+    Engine::Ref<Engine::Font> Font() const;
     void SetFont(Engine::Ref<Engine::Font> font);
-    Engine::FontStyle GetLabelFontStyle() const;
-    void SetLabelFontStyle(Engine::FontStyle style);
+    Engine::FontStyle FontStyle() const;
+    void SetFontStyle(Engine::FontStyle style);
     void SetStyle(Engine::Ref<TXUIStyleResource> style) override;
 
     void OnPointerDown(Engine::PointerEventData& data) override;
