@@ -298,6 +298,36 @@ TEST_P(Scrolling, AScrollThatMustFirstPassTheEntryInViewTurnsOnlyWhereTheListLoo
     }
 }
 
+// A drag whose last sample is too steep to move the list still moves the reference by its travel along the axis; the
+// alignment at the release puts the selected entry on the centre all the same, and a later change of the list's snap
+// speed reaches its behaviour.
+TEST_P(Scrolling, AReleaseAfterASteepSampleAlignsTheSelectedEntryOnTheCentre) {
+    MakeList("m_SnapItems: true, m_FirstItemAtBegin: false");
+    const ScrollAxis axis = list->Axis();
+    const auto screen = [&](float forward, float cross) {
+        Vector3 point = axis.With({}, axis.Sign() * forward);
+        point[axis.CrossIndex()] = cross;
+        return CameraManager::Instance()->GUICamera()->WorldToScreenPoint(point);
+    };
+    for (const float snapSpeed : {0.0f, 800.0f}) {
+        list->SetSnapSpeed(snapSpeed);
+        list->SnapToItem("e");
+        InputFeed::Current().FingerDown(0, screen(0, 0));
+        Step();
+        InputFeed::Current().FingerMove(0, screen(-40, 0));
+        Step();
+        InputFeed::Current().FingerMove(0, screen(-60, 200));
+        Step();
+        EXPECT_NEAR(PlaceOf("e"), -40, 0.1);
+        InputFeed::Current().FingerUp(0, screen(-60, 200));
+        Step();
+        EXPECT_EQ(list->IsScrolling(), snapSpeed > 0) << snapSpeed;
+        RunFor(1);
+        EXPECT_EQ(Selected(), "e");
+        EXPECT_NEAR(PlaceOf("e"), 0, 0.1) << snapSpeed;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Axes, Scrolling, testing::Bool());
 
 class ScrollDataEdits : public EngineTest {};

@@ -53,7 +53,17 @@ void ScrollItemController::SetScrollBehaviour(std::shared_ptr<ScrollBehaviour> b
     if (m_IsInitialized) InitBehaviour();
 }
 
-// A behaviour of the kind that has the setting gets the new value too.
+// The behaviour gets the new value too; for the settings below, only a behaviour of the kind that has them.
+void ScrollItemController::SetScrollVelocity(float velocity) {
+    m_ScrollVelocity = std::abs(velocity);
+    if (m_ScrollBehaviour) m_ScrollBehaviour->SetScrollVelocity(m_ScrollVelocity);
+}
+
+void ScrollItemController::SetSnapSpeed(float speed) {
+    m_SnapSpeed = std::max(speed, 0.0f);
+    if (m_ScrollBehaviour) m_ScrollBehaviour->SetSnapSpeed(m_SnapSpeed);
+}
+
 void ScrollItemController::SetDecceleration(float decceleration) {
     m_Decceleration = std::abs(decceleration);
     if (const auto momentum = GetScrollBehaviour().As<MomentumScrollBehaviour>())

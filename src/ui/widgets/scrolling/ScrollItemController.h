@@ -71,10 +71,10 @@ public:
     bool SnapItems() const { return m_SnapItems; }
     void SetSnapItems(bool snaps) { m_SnapItems = snaps; }
     float ScrollVelocity() const { return m_ScrollVelocity; }
-    void SetScrollVelocity(float velocity) { m_ScrollVelocity = std::abs(velocity); }
+    void SetScrollVelocity(float velocity);
     /// 0 aligns at once.
     float SnapSpeed() const { return m_SnapSpeed; }
-    void SetSnapSpeed(float speed) { m_SnapSpeed = std::max(speed, 0.0f); }
+    void SetSnapSpeed(float speed);
     float Decceleration() const { return m_Decceleration; }
     void SetDecceleration(float decceleration);
     float VelocityThreshold() const { return m_VelocityThreshold; }

@@ -30,7 +30,7 @@ void OneSlideScrollBehaviour::OnScrollTouchEnd(ScrollTouchController& touch) {
     const bool hasChanged = list.SelectedIndex() != m_StartContainerIndex || selected != m_StartItemIndex;
     // A slow drag past an end of a list that does not loop comes back to the selected entry.
     const std::optional<int> step = hasChanged ? 0 : ChooseStep(touch);
-    if (step) ScrollTo(list.ScrollVelocity(), selected + *step, true, false);
+    if (step) ScrollTo(ScrollVelocity(), selected + *step, true, false);
     list.NotifyObservers(Ref(&touch));
 }
 

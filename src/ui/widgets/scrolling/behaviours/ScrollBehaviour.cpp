@@ -8,7 +8,10 @@ using namespace Engine;
 using eNotifyState = BaseItemController::eNotifyState;
 
 ScrollBehaviour::ScrollBehaviour(ScrollItemController& controller)
-    : m_ScrollItemController(&controller), m_CurrentVelocity(controller.ScrollVelocity()) {}
+    : m_ScrollItemController(&controller),
+      m_CurrentVelocity(controller.ScrollVelocity()),
+      m_ScrollVelocity(controller.ScrollVelocity()),
+      m_SnapSpeed(std::max(controller.SnapSpeed(), 0.0f)) {}
 
 ScrollAxis ScrollBehaviour::Axis() const {
     return m_ScrollItemController->Axis();
@@ -34,9 +37,10 @@ void ScrollBehaviour::ResetScrollState() {
 
 bool ScrollBehaviour::OnScrollTouchStart(ScrollTouchController& touch) {
     ResetScrollState();
-    m_ScrollStartPosition = m_PreviousPosition = touch.DragPositionOffSet();
-    m_ScrollStartTime = m_PreviousTime = Time::GameTime();
+    m_PreviousPosition = touch.DragPositionOffSet();
     m_ScrollItemController->ResetScrollItemContainerOffset(Axis().Of(m_PreviousPosition));
+    m_ScrollStartTime = m_PreviousTime = Time::GameTime();
+    m_ScrollStartPosition = m_PreviousPosition;
     m_ScrollItemController->NotifyObservers(Ref(&touch));
     return m_IsScrollable;
 }
@@ -67,8 +71,8 @@ float ScrollBehaviour::ReleaseSpeed(const ScrollTouchController& touch) const {
 
 bool ScrollBehaviour::TrySnapAtSpeed(bool scrollToClosest) {
     ScrollItemController& list = *m_ScrollItemController;
-    if (list.SnapSpeed() <= 0.0f || !list.SnapItems()) return false;
-    ScrollTo(list.SnapSpeed(), list.GetSelectedComponentIndex(), scrollToClosest, false);
+    if (m_SnapSpeed <= 0.0f || !list.SnapItems()) return false;
+    ScrollTo(m_SnapSpeed, list.GetSelectedComponentIndex(), scrollToClosest, false);
     return true;
 }
 
@@ -172,7 +176,7 @@ void ScrollBehaviour::OnScrollFinished() {
 void ScrollBehaviour::SnapToSelectedComponent() {
     ScrollItemController& list = *m_ScrollItemController;
     list.FindSelectedComponent();
-    if (list.SelectedIndex() < 0) return;
+    if (list.SelectedIndex() < 0 || list.SelectedIndex() >= list.ContainerCount()) return;
     // The last samples of a drag may have been too steep to move the list, though they moved the reference.
     list.ResetScrollItemContainerOffset(Axis().Of(m_PreviousPosition));
     const float offCenter = SelectedOffCenter();

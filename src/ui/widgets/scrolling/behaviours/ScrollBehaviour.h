@@ -29,6 +29,12 @@ public:
     bool IsInitialized() const { return m_IsInitialized; }
     /// The first call only: takes the list's ends from where its containers are.
     virtual void Initialize(ScrollItemController& controller);
+    /// The speed of commanded scrolls, from the list's own.
+    float ScrollVelocity() const { return m_ScrollVelocity; }
+    void SetScrollVelocity(float velocity) { m_ScrollVelocity = velocity; }
+    /// The speed of the alignment after a drag; 0 aligns at once.
+    float SnapSpeed() const { return m_SnapSpeed; }
+    void SetSnapSpeed(float speed) { m_SnapSpeed = std::max(speed, 0.0f); }
     float CurrentVelocity() const { return m_CurrentVelocity; }
     void SetCurrentVelocity(float velocity) { m_CurrentVelocity = velocity; }
     int ScrollToIndex() const { return m_ScrollingToIndex; }
@@ -98,6 +104,8 @@ private:
     float m_PreviousTime = 0.0f;
     Engine::Vector3 m_ScrollStartPosition;  // the drag sample before that
     float m_ScrollStartTime = 0.0f;
+    float m_ScrollVelocity = 1136.0f;
+    float m_SnapSpeed = 0.0f;
     int m_TopIndex = 0;
     int m_BottomIndex = 0;
     int m_ScrollingToIndex = 0;
