@@ -203,7 +203,7 @@ bool PlayerCarsDataManager::HasRequiredHardCurrency(eCars car, eHardCurrencyPurc
 // ---- Actions ----
 
 void PlayerCarsDataManager::UnlockCar(Hero hero, eCars car, bool spendCurrency) {
-    if (spendCurrency) PayForUnlock(car);
+    if (spendCurrency) PayForUnlock(hero, car);
     SaveManager::Instance()->Save(LockKey(hero->Name), true);
 
     const int startEvolution = hero->StartLevel - 1;
@@ -218,10 +218,10 @@ void PlayerCarsDataManager::UnlockCar(eCars car, bool spendCurrency) {
     UnlockCar(data, car, spendCurrency);
 }
 
-void PlayerCarsDataManager::PayForUnlock(eCars car) {
+void PlayerCarsDataManager::PayForUnlock(Hero hero, eCars car) {
     const CharacterPrice price = CharacterPurchasingDataManager::Instance()->GetPurchasingPriceForCharacter(car);
     if (!price.Currency) return;
-    PlayerFunds::SpendCurrency(*price.Currency, fmt::format("Purchased_{}", car), price.Amount);
+    PlayerFunds::SpendCurrency(*price.Currency, "Purchased_" + hero->Name, price.Amount);
     UpsellController::Instance()->SetLastCharacterUnlockDate(DateTime::Now());
     GameStatistics::Instance()->SetLoopsSinceLastCharacterUnlock(0);
 }

@@ -95,7 +95,7 @@ public:
 
 private:
     void Initialize() override;
-    void PayForUnlock(eCars car);
+    void PayForUnlock(Hero hero, eCars car);
     void PayForUpgrade(Hero hero, eStat stat);
 
     Engine::Owned<CarStatsConfiguration> m_Config;

@@ -4,6 +4,7 @@
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
 #include "game/meta/economy/previews/CarPreviewInitializer.h"
 #include "game/player/car/CarContext.h"
+#include "game/player/forms/RobotRunState.h"
 #include "ui/flow/screens/FlowManager.h"
 
 using namespace Engine;
@@ -28,13 +29,14 @@ void CharacterContextLoader::OnNotify(Ref<ISubject> subject, const Value& args) 
 }
 
 void CharacterContextLoader::Load() {
-    if (m_ContextAnchor) return;
+    if (m_IsLoaded) return;
     m_ContextAnchor = GameObject::Create(ANCHOR_NAME, GetTransform())->GetTransform();
     m_ContextAnchor->SetPosition(ANCHOR_POSITION);
-    if (PlayerCarsDataManager::Instance()->HasUnlockedAll()) return;
-
-    StartRoutine(AssetBundleHelper::GetAssetFromBundleAsyncCoroutine<GameObject>(
-        {this, &CharacterContextLoader::OnTemplateLoaded}, "zarvo_resources", PATH_FORMAT));
+    if (std::ssize(PlayerCarsDataManager::Instance()->GetAllUnlockedCars()) < std::ssize(EnumValues<eCars>())) {
+        StartRoutine(AssetBundleHelper::GetAssetFromBundleAsyncCoroutine<GameObject>(
+            {this, &CharacterContextLoader::OnTemplateLoaded}, "zarvo_resources", PATH_FORMAT));
+    }
+    m_IsLoaded = true;
 }
 
 void CharacterContextLoader::OnTemplateLoaded(std::string path, Ref<Object> loaded) {
@@ -48,11 +50,12 @@ void CharacterContextLoader::OnTemplateLoaded(std::string path, Ref<Object> load
         const Ref<GameObject> copy = Instantiate(original);  // awake even while the anchor is hidden
         copy->SetName(fmt::format("{}_{}", original->Name(), character));
         const Ref<CarContext> context = copy->GetComponent<CarContext>();
+        ReturnContext(context);
         context->Initialize(character);
         context->SetViewportVelocity(VELOCITY);
         if (const auto gun = copy->GetComponent<CarPreviewInitializer>())
             gun->Initialize(context, heroes->GetCarStats(character));
-        ReturnContext(context);
+        if (const auto run = context->GetState(eCarStates::ROBOT_RUN).As<RobotRunState>()) run->EndFiring();
         m_Contexts[character] = context;
     }
 }

@@ -34,4 +34,5 @@ private:
 
     std::map<eCars, Engine::Ref<CarContext>> m_Contexts;
     Engine::Ref<Engine::Transform> m_ContextAnchor;
+    bool m_IsLoaded = false;
 };

@@ -13,36 +13,34 @@ void CharacterPreview::Describe(Fields<CharacterPreview>& fields) {
     fields.Required("m_ScalingAnchor", &CharacterPreview::m_ScalingAnchor);
 }
 
-void CharacterPreview::SetCharacter(eCars character) {
-    if (m_Character == character) return;
-    ReturnCharacterPreview();
-    m_Character = character;
-    // A parked context's pages are given back once the screens it was built under are gone: they are decoded while
-    // the popup opens, before the context is borrowed.
-    if (const Ref<CarContext> context = CharacterContextLoader::Instance()->GetContext(character)) {
-        context->PrepareVisuals();
-    }
+Ref<CharacterContextLoader> CharacterPreview::Loader() {
+    if (!m_Loader) m_Loader = CharacterContextLoader::Instance();
+    return m_Loader;
 }
 
-void CharacterPreview::ReturnCharacterPreview() {
-    const Ref<CharacterContextLoader> loader = CharacterContextLoader::Instance();
-    if (m_CarContext) loader->ReturnContext(std::exchange(m_CarContext, nullptr));
+void CharacterPreview::SetCharacter(eCars character) {
+    const Ref<CharacterContextLoader> loader = Loader();
     loader->ResetContextsToCar();
-    m_Character.reset();
-    m_StateTimer.Stop();
+    if (m_CarContext) loader->ReturnContext(m_CarContext);
+    m_CarContext = loader->GetContext(character);
+    if (m_CarContext) {
+        // A parked context's pages are given back once the screens it was built under are gone: they are decoded
+        // again before it is shown.
+        m_CarContext->PrepareVisuals();
+        m_CarContext->GetTransform()->SetParent(m_ScalingAnchor, Keep::Local);
+        m_CarContext->GetTransform()->SetLocalPosition(Vectors::Zero);
+        m_CarContext->GetTransform()->SetLocalScale(Vectors::One);
+    }
+    ToggleState();
+}
+
+// The context stays this preview's until the next hero is set.
+void CharacterPreview::ReturnCharacterPreview() {
+    if (m_CarContext) Loader()->ReturnContext(m_CarContext);
 }
 
 void CharacterPreview::Update() {
-    if (m_Character && !m_CarContext) Borrow(*m_Character);
     m_StateTimer.Update();
-}
-
-void CharacterPreview::Borrow(eCars character) {
-    m_CarContext = CharacterContextLoader::Instance()->GetContext(character);
-    if (!m_CarContext) return;
-    m_CarContext->GetTransform()->SetParent(m_ScalingAnchor, Keep::Local);
-    m_CarContext->GetTransform()->SetLocalScale(Vectors::One);
-    ToggleState();
 }
 
 void CharacterPreview::OnStateChanged() {

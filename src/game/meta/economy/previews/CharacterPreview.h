@@ -6,6 +6,7 @@
 #include "game/meta/economy/heroes/CarUtilities.h"
 
 class CarContext;
+class CharacterContextLoader;
 
 /// Shows a borrowed hero turning from car to robot and back, over and over.
 class CharacterPreview final : public Engine::Component {
@@ -17,7 +18,7 @@ public:
 
     static void Describe(Engine::Fields<CharacterPreview>& fields);
 
-    /// The hero appears as soon as this is on screen and its context has been built.
+    /// A hero that has no context built shows nothing.
     void SetCharacter(eCars character);
     void ToggleState();
     /// A change of form has ended: the next one comes after a hold.
@@ -27,12 +28,12 @@ public:
 private:
     void Awake() override { m_StateTimer.m_OnDone.Add(this, &CharacterPreview::ToggleState); }
     void Update() override;
-    void Borrow(eCars character);
+    Engine::Ref<CharacterContextLoader> Loader();
 
     Engine::Ref<Engine::Transform> m_ContextAnchor;  // its scale follows the form
     Engine::Ref<Engine::Transform> m_ScalingAnchor;  // holds the context
-    std::optional<eCars> m_Character;
     Engine::Ref<CarContext> m_CarContext;
+    Engine::Ref<CharacterContextLoader> m_Loader;  // found on first use
     Timer m_StateTimer;
     Engine::Tween m_Scaling;
 };

@@ -26,7 +26,8 @@ void LocalizedCharacterName::Awake() {
 std::string LocalizedCharacterName::GetLanguageCode() {
     const auto service = Tavix::Localization::Services::ILocalizationService::Find();
     if (!service || !service->GetLocale()) return {};
-    const std::string code = Strings::ToUpper(service->GetLocale()->GetLanguage().GetTag());
+    const std::string code =
+        Strings::ToUpper(Tavix::Localization::Locales::FirstCodeName(service->GetLocale()->GetLanguage().Alpha2));
     return code.find(CHINESE_CODE_PREFIX) != std::string::npos ? CHINESE_CODE_OVERRIDE : code;
 }
 
