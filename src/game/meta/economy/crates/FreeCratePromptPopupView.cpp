@@ -27,12 +27,6 @@ using VisualType = CrateConfig::VisualType;
 
 ENGINE_CLASS(FreeCratePromptPopupView, BaseUpsellPopupView);
 
-namespace {
-
-constexpr float LAST_CRATE_CHANCE_FACTOR = 0.5f;
-
-}  // namespace
-
 void FreeCratePromptPopupView::Describe(Fields<FreeCratePromptPopupView>& fields) {
     fields.Required("m_WatchAdButton", &FreeCratePromptPopupView::m_WatchAdButton);
 }
@@ -57,22 +51,24 @@ void FreeCratePromptPopupView::SeedRandom(const std::shared_ptr<SeededRandom::Ra
 }
 
 void FreeCratePromptPopupView::WatchAd() {
-    if (std::exchange(m_IsWatching, true)) return;
     PlayerProfile::Instance()->CurrentPlayerProfile.OnAdWatched();
     PlayerProfile::Instance()->SaveProfile();
     CharacterSelectView::ShouldShowErrorOnAdFail() = true;
     AudioManager::Instance()->OnAdStarted();
     AdvertisementHelper::PreloadAdvertisement(std::string(FlowManagerUtility::AD_FREE_CRATE), false);
     AdvertisementHelper::ShowAdvertisement(std::string(FlowManagerUtility::AD_FREE_CRATE), 1.0f, "", false);
+    // A second tap does nothing until the advertisement fails.
+    m_WatchAdButton->ButtonFiredResponse.Remove(this, &FreeCratePromptPopupView::WatchAd);
 }
 
 void FreeCratePromptPopupView::OnDestroy() {
+    if (m_WatchAdButton) m_WatchAdButton->ButtonFiredResponse.Remove(this, &FreeCratePromptPopupView::WatchAd);
     m_AdvertisementCallbacks.reset();
     BaseUpsellPopupView::OnDestroy();
 }
 
 void FreeCratePromptPopupView::WatchedAdFailure() {
-    m_IsWatching = false;
+    m_WatchAdButton->ButtonFiredResponse.Add(this, &FreeCratePromptPopupView::WatchAd);
     CharacterSelectView::ReportAdFailure();
 }
 
@@ -90,21 +86,23 @@ void FreeCratePromptPopupView::WatchedAdSuccess() {
 
 CrateConfig::WeightedRewardInfo FreeCratePromptPopupView::DrawCrate() {
     const auto lastLook = TryParseEnum<VisualType>(SaveManager::Instance()->Load(LAST_CRATE_TYPE_KEY, ""));
-    const CrateConfig::CrateTable table =
+    m_WeightedAdCrates =
         GetDrawTable(ConfigLoader::Instance()->FreeCrateConfig()->WeightedAdCrateRewards(),
                      BossDataManager::Instance()->UpdateDifficultyLevel(), lastLook.value_or(VisualType::NORMAL));
 
     std::vector<float> weights;
-    for (const CrateConfig::WeightedRewardInfo& entry : table) weights.push_back(entry.Weight);
+    for (const CrateConfig::WeightedRewardInfo& entry : m_WeightedAdCrates) weights.push_back(entry.Weight);
     const std::optional<size_t> drawn = WeightedSelection::SelectIndex(*m_Random, weights);
-    return drawn ? table[*drawn] : CrateConfig::WeightedRewardInfo{.Visual = VisualType::SMALL};
+    return drawn ? m_WeightedAdCrates[*drawn] : CrateConfig::WeightedRewardInfo{.Visual = VisualType::SMALL};
 }
 
 CrateConfig::CrateTable FreeCratePromptPopupView::GetDrawTable(const std::vector<CrateConfig::CrateTable>& tables,
                                                                int level, VisualType lastLook) {
     CrateConfig::CrateTable table;
-    for (int tried = std::min<int>(std::max(level, 0), std::ssize(tables) - 1); tried >= 0 && table.empty(); --tried) {
-        table = tables[tried];
+    if (const int wanted = std::max(level, 0); wanted < std::ssize(tables)) {
+        table = tables[wanted];
+    } else {
+        for (int tried = std::ssize(tables) - 1; tried >= 0 && table.empty(); --tried) table = tables[tried];
     }
     for (CrateConfig::WeightedRewardInfo& entry : table) {
         if (lastLook != VisualType::NORMAL && entry.Visual == lastLook) entry.Weight *= LAST_CRATE_CHANCE_FACTOR;

@@ -77,27 +77,31 @@ void FreeCrateRewardPopupView::OnViewOpened() {
 }
 
 void FreeCrateRewardPopupView::Grant(const sRewardInfo& reward) const {
-    const std::string location = fmt::format("CrateReward_{}", reward.CrateType);
-    for (const eCurrencies currency : {HardCurrency::Id, SoftCurrency::Id, Fuel::Id}) {
-        NavBar()->GetCounter(currency)->DisableNextCounterRefresh();
-        PlayerFunds::GiveCurrency(currency, location, reward.Total(currency));
-    }
+    constexpr eCurrencies currencies[] = {HardCurrency::Id, SoftCurrency::Id, Fuel::Id};
+    // Each grant's change event takes up its counter's ignored refresh, also a grant of 0.
+    for (const eCurrencies currency : currencies) NavBar()->GetCounter(currency)->DisableNextCounterRefresh();
+    const std::string location = fmt::format("{0}_{1}", "CrateReward", reward.CrateType);
+    for (const eCurrencies currency : currencies) PlayerFunds::GiveCurrency(currency, location, reward.Total(currency));
     BoostDataManager::Instance()->UpgradePickup(reward.Upgrade, false);
 }
 
 void FreeCrateRewardPopupView::RevealNextCrate() {
-    if (m_NextCrate >= m_Rewards.size()) {
+    if (m_Rewards.empty()) {
         DelayCall::BySeconds(kCloseDelay, {this, &FreeCrateRewardPopupView::ClosePopup});
-        return;
+    } else if (m_CrateVisuals.empty()) {
+        m_CrateRewardContext->StartRewardSequence(m_Rewards.front(), VisualType::NORMAL, 0);
+    } else {
+        m_CrateRewardContext->StartRewardSequence(m_Rewards.front(), m_CrateVisuals.front(),
+                                                  m_CrateTiers.empty() ? 0 : m_CrateTiers.front());
     }
-    const size_t crate = m_NextCrate++;
-    const bool hasLook = crate < m_CrateVisuals.size();
-    m_CrateRewardContext->StartRewardSequence(m_Rewards[crate], hasLook ? m_CrateVisuals[crate] : VisualType::NORMAL,
-                                              hasLook && crate < m_CrateTiers.size() ? m_CrateTiers[crate] : 0);
 }
 
 void FreeCrateRewardPopupView::OnCrateOpened(const sRewardInfo& openedReward, VisualType visual) {
     if (openedReward.CrateType == CrateConfig::eCrateType::BOSS) Telemetry::Run_Completed_RewardEarned_Tapped();
+    if (const auto shown = std::ranges::find(m_Rewards, openedReward); shown != m_Rewards.end()) m_Rewards.erase(shown);
+    if (const auto look = std::ranges::find(m_CrateVisuals, visual); look != m_CrateVisuals.end())
+        m_CrateVisuals.erase(look);
+    if (!m_CrateTiers.empty()) m_CrateTiers.erase(m_CrateTiers.begin());
     RevealNextCrate();
 }
 

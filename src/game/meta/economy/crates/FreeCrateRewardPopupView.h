@@ -32,7 +32,6 @@ private:
     std::vector<CrateConfig::sRewardInfo> m_Rewards;
     std::vector<CrateConfig::VisualType> m_CrateVisuals;
     std::vector<int> m_CrateTiers;
-    size_t m_NextCrate = 0;
     bool m_IsEventReward = false;
     bool m_IsBossDefeated = false;
 };

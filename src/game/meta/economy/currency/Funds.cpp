@@ -12,18 +12,24 @@ namespace {
 constexpr std::string_view kLogTag = "VirtualCurrencyFunds";
 constexpr float kMaxTotalAmountSpent = 2147483648.0f;
 
-// A key is registered at every use, since resetting the saves can unregister it.
-float Load(const std::string& key, float defaultValue) {
-    SaveManager::Instance()->AddEncryptedKey(key);
+}  // namespace
+
+template <class T>
+float Funds<T>::Load(const std::string& key, float defaultValue) {
+    AddEncryptedKey(key);
     return SaveManager::Instance()->Load(key, defaultValue);
 }
 
-void Save(const std::string& key, float value) {
-    SaveManager::Instance()->AddEncryptedKey(key);
+template <class T>
+void Funds<T>::Save(const std::string& key, float value) {
+    AddEncryptedKey(key);
     SaveManager::Instance()->Save(key, value);
 }
 
-}  // namespace
+template <class T>
+void Funds<T>::AddEncryptedKey(const std::string& key) {
+    SaveManager::Instance()->AddEncryptedKey(key);
+}
 
 template <class T>
 Funds<T>::Funds(std::string_view key, std::string_view totalAmountSpentKeySuffix) {

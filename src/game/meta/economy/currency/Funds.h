@@ -61,11 +61,17 @@ public:
 
     std::string ToString();
 
-private:
     // Where the flow of currency would be reported to an engagement service. None is used.
     void SWRVEGiveCurrency(std::string_view giveLocation, float amountGiven) {}
     void SWRVESpendCurrency(std::string_view productID, float amountSpent, int quantityOfItemPurchased,
                             int numberOfDecimalsInCurrency) {}
+
+private:
+    // The secure saves. A key is registered at every use, since resetting the saves can unregister it.
+    static float Load(const std::string& key, float defaultValue);
+    static void Save(const std::string& key, float value);
+    static void AddEncryptedKey(const std::string& key);
+
     float Clamped(float amount) const { return std::clamp(amount, m_MinAmount, m_MaxAmount); }
 
     Engine::Event<IFunds*> m_AmountChanged;
