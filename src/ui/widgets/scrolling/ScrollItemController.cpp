@@ -223,7 +223,9 @@ void ScrollItemController::ScrollTo(float velocity, std::string_view name, bool 
 }
 
 void ScrollItemController::ScrollBy(int entries) {
-    ScrollTo(m_ScrollVelocity, GetSelectedComponentIndex() + entries, true, false);
+    if (m_SelectedIndex < 0 || m_SelectedIndex >= std::ssize(m_ScrollItemReferenceIndex)) FindSelectedComponent();
+    if (m_SelectedIndex < 0 || m_SelectedIndex >= std::ssize(m_ScrollItemReferenceIndex)) return;
+    ScrollTo(m_ScrollVelocity, m_ScrollItemReferenceIndex[m_SelectedIndex] + entries, true, false);
 }
 
 void ScrollItemController::ScrollLoop(float velocity, bool upward) {
