@@ -50,20 +50,19 @@ Vector3 ScrollTouchController::WorldPointOf(const TouchEvent& touch) const {
 
 bool ScrollTouchController::OnTouchBegan(const TouchEvent& touch) {
     const Ref<BaseItemController> list = m_ScrollItemController;
-    if (!list || list->IsItemContainerDragged() || list->ItemContainers().empty()) return false;
+    if (list && (list->IsItemContainerDragged() || list->ItemContainers().empty())) return false;
     m_TouchState = TouchStates::TouchStart;
     m_TouchSubState = TouchSubStates::TouchFail;
     m_LastTouchedPosition = WorldPointOf(touch);
     m_DragPositionOffset = GetTransform()->Position();
     m_ScreenPoint = m_AssignedCamera->WorldToScreenPoint(m_DragPositionOffset);
     m_OffSet = m_DragPositionOffset - m_AssignedCamera->ScreenToWorldPoint(Vector3(touch.position, m_ScreenPoint.z));
-    return list->OnTouchStart(*this);
+    return list && list->OnTouchStart(*this);
 }
 
 void ScrollTouchController::OnTouchMoved(const TouchEvent& touch) {
     const Ref<BaseItemController> list = m_ScrollItemController;
-    if (!list) return;
-    if (list->IsItemContainerDragged()) {
+    if (list && list->IsItemContainerDragged()) {
         m_TouchSubState = TouchSubStates::TouchFail;
         return list->OnTouchMoved(*this);
     }
@@ -75,7 +74,7 @@ void ScrollTouchController::OnTouchMoved(const TouchEvent& touch) {
     m_DragPositionOffset =
         Vectors::WithZ(m_LastTouchedPosition + (atDepth - m_LastTouchedPosition) * m_TouchFactor + m_OffSet,
                        GetTransform()->Position().z);
-    if (m_TouchSubState == TouchSubStates::TouchOutside) return;
+    if (!list || m_TouchSubState == TouchSubStates::TouchOutside) return;
 
     const ScrollAxis axis = list->Axis();
     if (m_DraggingOutsideCancels && !IsTouchInsideCollider(touch)) {
@@ -97,7 +96,11 @@ void ScrollTouchController::OnTouchEnded(const TouchEvent& touch) {
 }
 
 bool ScrollTouchController::IsTouchInsideCollider(const TouchEvent& touch) const {
+    // Only across the list: the finger may run on along it.
     const Bounds area = GetComponent<Collider>()->GetBounds();
+    const Vector3 low = m_AssignedCamera->WorldToScreenPoint(area.Min());
+    const Vector3 high = m_AssignedCamera->WorldToScreenPoint(area.Max());
     const int cross = m_ScrollItemController->Axis().CrossIndex();
-    return std::abs(WorldPointOf(touch)[cross] - area.center[cross]) <= area.extents[cross];
+    return touch.position[cross] >= std::min(low[cross], high[cross]) &&
+           touch.position[cross] <= std::max(low[cross], high[cross]);
 }
