@@ -129,6 +129,20 @@ children:
     EXPECT_EQ(rocker->Direction(), UIDirectionalButton::eDirection::NONE);
 }
 
+// A slider laid out from right to left follows the finger as well: its value runs from the minimum marker.
+TEST_F(Widgets, ASliderWhoseMinimumIsOnTheRightFollowsTheFinger) {
+    const Ref<UISlider> slider = Make<UISlider>(R"(
+layer: UI
+BoxCollider: {size: [600, 99, 1]}
+UISlider: {m_MinBound: ./Min, m_MaxBound: ./Max, m_Slider: ./Knob, m_MinValue: 10, m_MaxValue: 20}
+children: {Min: {position: [100, 0]}, Max: {position: [-100, 0]}, Knob: {}})");
+    Step();
+    Press(50);
+    EXPECT_NEAR(slider->CurrentValue(), 12.5f, 0.01f);
+    EXPECT_NEAR(slider->GetTransform()->Find("Knob")->Position().x, 50.0f, 0.01f);
+    Lift(50);
+}
+
 TEST_F(Widgets, APanelThatTurnsBackReportsBothSlides) {
     const Ref<UIPanel> panel = Make<UIPanel>("{position: [5, 0], UIPanel: {m_HiddenPositionDiff: [100, 0, 0]}}");
     std::vector<bool> reports;
