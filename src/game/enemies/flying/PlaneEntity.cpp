@@ -121,7 +121,7 @@ void PlaneEntity::OnMoveDone(eMovementType type) {
     if (!m_IsAlive) return;
 
     if (type == eMovementType::Intro && m_CurrentMode == ePlaneMode::Sequence) {
-        BecomeRobot(&PlaneEntity::SelectNextMode);
+        BecomeRobot({this, &PlaneEntity::SelectFirstMode});
     } else if (type != eMovementType::ChargeMovement) {
         // The hero's death rewinds a finished pattern to its last sequence, which a plane must not play.
         m_CurrentMode == ePlaneMode::Heli&& HasSequenceLeft() ? PlayNextSequence() : SelectNextMode();
@@ -148,7 +148,8 @@ void PlaneEntity::SelectNextMode() {
     } else if (m_CurrentMode == ePlaneMode::Bomber) {
         PrepareBombing();
     } else if (isPlane) {
-        BecomeRobot(&PlaneEntity::StartRobotPattern);
+        BecomeRobot({this, &PlaneEntity::OnTransformationDone});
+        SetTrails(false);
     } else {
         StartRobotPattern();
     }
@@ -162,28 +163,38 @@ float PlaneEntity::GetModePercentageOffTarget(ePlaneMode mode) const {
     return target - m_TimeSpentPerModes[static_cast<size_t>(mode)] / total;
 }
 
-void PlaneEntity::BecomeRobot(void (PlaneEntity::*next)()) {
-    const auto onDone = [this, next](const std::string&) {
-        m_HealthComponent->SetInvulnerable(false);
-        ShowHealthBar(true);
-        (this->*next)();
-    };
-    m_MovementController->TransformToRobot({this, onDone});
+void PlaneEntity::BecomeRobot(ClipCallback onDone) {
+    m_MovementController->TransformToRobot(onDone);
     if (m_TransformToRobotSFX) AudioManager::Instance()->PlaySFX(m_TransformToRobotSFX);
-    SetTrails(false);
 }
 
-float PlaneEntity::BecomePlane(void (PlaneEntity::*next)()) {
-    const auto onDone = [this, next](const std::string&) {
-        m_HasResetPosition = false;
-        ShowHealthBar(false);
-        (this->*next)();
-    };
-    const float duration = m_MovementController->TransformToPlane({this, onDone});
+float PlaneEntity::BecomePlane() {
+    const float duration = m_MovementController->TransformToPlane({this, &PlaneEntity::OnTransformationDone});
     // After the call, which may cut short a clip whose end makes the boss vulnerable.
     m_HealthComponent->SetInvulnerable(true);
     if (m_TransformToPlaneSFX) AudioManager::Instance()->PlaySFX(m_TransformToPlaneSFX);
     return duration;
+}
+
+void PlaneEntity::SelectFirstMode(const std::string&) {
+    m_HealthComponent->SetInvulnerable(false);
+    ShowHealthBar(true);
+    SelectNextMode();
+}
+
+void PlaneEntity::OnTransformationDone(const std::string& anim) {
+    if (anim == FlyingBossAnimationHandler::PLANE_TO_ROBOT) {
+        m_HealthComponent->SetInvulnerable(false);
+        ShowHealthBar(true);
+        StartRobotPattern();
+    } else if (anim == FlyingBossAnimationHandler::ROBOT_TO_PLANE && m_CurrentMode == ePlaneMode::Bomber) {
+        m_HasResetPosition = false;
+        StartBombingRun();
+    } else if (anim == FlyingBossAnimationHandler::ROBOT_TO_PLANE && m_CurrentMode == ePlaneMode::Charging) {
+        m_HasResetPosition = false;
+        m_IsAboutToCharge = false;
+        StartDive();
+    }
 }
 
 void PlaneEntity::StartRobotPattern() {
@@ -192,7 +203,7 @@ void PlaneEntity::StartRobotPattern() {
 }
 
 void PlaneEntity::PrepareCharges() {
-    const float duration = BecomePlane(&PlaneEntity::StartDive);
+    const float duration = BecomePlane();
     m_IsAboutToCharge = true;
     const float width = m_MovementController->ScreenSizeX();
     const float x = (width * 0.5f + GetTransform()->Position().x) / width;
@@ -201,11 +212,11 @@ void PlaneEntity::PrepareCharges() {
 }
 
 void PlaneEntity::StartDive() {
-    m_IsAboutToCharge = false;
+    SetTrails(true);
+    ShowHealthBar(false);
     m_CurrentChargePattern = PickPattern(m_ChargingPatterns, m_CurrentDifficulty, m_CurrentChargePattern.ID, *m_Random);
     m_CurrentChargePatternIndex = 0;
 
-    SetTrails(true);
     const float x = GetTransform()->Position().x - m_MovementController->ScreenCenter().x;
     LeaveScreen({x, -m_MovementController->ScreenSizeY() / 2.0f - PLANE_SIZE_BUFFER}, Ease::InOutCubic);
     Shake(JET_CAMERA_SHAKE_INTENSITY, kLeaveSeconds);
@@ -243,15 +254,16 @@ void PlaneEntity::ShowWarning(const sCharge::Path& path, float duration) {
 void PlaneEntity::PrepareBombing() {
     m_BankDirection = -Mathf::Sign(GetTransform()->Position().x);
     m_MovementController->BankPlane(m_BankDirection > 0.0f);
-    BecomePlane(&PlaneEntity::StartBombingRun);
+    BecomePlane();
 }
 
 void PlaneEntity::StartBombingRun() {
+    ShowHealthBar(false);
+    SetTrails(false);
     m_CurrentBombingPattern =
         PickPattern(m_BombingPatterns, m_CurrentDifficulty, m_CurrentBombingPattern.ID, *m_Random);
     m_CurrentBombingPatternIndex = 0;
 
-    SetTrails(false);
     LeaveScreen({(m_MovementController->ScreenSizeX() / 2.0f + PLANE_SIZE_BUFFER) * m_BankDirection, 0.0f},
                 Ease::InQuart);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/enemies/flying/FlyingBossAnimationHandler.h"
 #include "game/enemies/flying/FlyingBossEntity.h"
 #include "game/enemies/flying/PlanePatterns.h"
 
@@ -43,8 +44,14 @@ private:
     void FlyIn();
     void SelectNextMode();
     float GetModePercentageOffTarget(ePlaneMode mode) const;
-    void BecomeRobot(void (PlaneEntity::*next)());
-    float BecomePlane(void (PlaneEntity::*next)());
+    using ClipCallback = FlyingBossAnimationHandler::ClipCallback;
+
+    void BecomeRobot(ClipCallback onDone);
+    /// Gives the length of the transformation.
+    float BecomePlane();
+    void SelectFirstMode(const std::string& anim);
+    /// The end of a change between robot and plane: it opens the mode that asked for it.
+    void OnTransformationDone(const std::string& anim);
     void StartRobotPattern();
 
     void PrepareCharges();
