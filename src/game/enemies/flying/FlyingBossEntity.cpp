@@ -165,7 +165,11 @@ void FlyingBossEntity::InitHealth() {
 }
 
 void FlyingBossEntity::InitFiring() {
-    m_FiringComponent->Init(m_Configs, m_CurrentDifficulty, m_FiringLocations);
+    if (const auto heli = m_Configs.As<HeliConfig>()) {
+        m_FiringComponent->Init(heli, m_CurrentDifficulty, m_FiringLocations);
+    } else {
+        m_FiringComponent->Init(m_Configs.As<PlaneConfig>(), m_CurrentDifficulty, m_FiringLocations);
+    }
     m_FiringComponent->AddColliderToIgnoreCollision(m_Collider);
 }
 

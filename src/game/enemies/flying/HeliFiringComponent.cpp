@@ -19,7 +19,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr float LASER_MIN_SPEED = 100.0f;
 constexpr float kPlayerMovingSpeed = 7.0f;
 constexpr float kLeadShare = 1.0f / 3.0f;  // of the hero's travel during the bullet's flight
 constexpr float kPickupDepth = -30.0f;
@@ -45,23 +44,46 @@ void HeliFiringComponent::Awake() {
     m_BetweenBulletTimer.m_OnDone.Add(this, &HeliFiringComponent::FireBulletInArc);
 }
 
-void HeliFiringComponent::Init(Ref<FlyingBossConfig> config, int difficulty, Muzzles firingLocations) {
-    if (config) m_Configs = config;
-    if (config.As<HeliConfig>()) m_StartFiringLocation = m_FiringLocation;
-    if (!firingLocations.empty()) m_FiringLocations = std::move(firingLocations);
-    m_ProjectileController = InGameServiceLocator::Instance()->GetService<ProjectileController>();
+void HeliFiringComponent::Init(Ref<HeliConfig> config, int difficulty, Muzzles firingLocations) {
+    if (config) {
+        m_HeliConfigs = config;
+        m_PlaneConfigs = nullptr;
+    }
+    m_StartFiringLocation = m_FiringLocation;
+    Init(difficulty, std::move(firingLocations));
+}
+
+void HeliFiringComponent::Init(Ref<PlaneConfig> config, int difficulty, Muzzles firingLocations) {
+    if (config) {
+        m_PlaneConfigs = config;
+        m_HeliConfigs = nullptr;
+    }
+    Init(difficulty, std::move(firingLocations));
+}
+
+void HeliFiringComponent::Init(int difficulty, Muzzles firingLocations) {
+    const auto services = InGameServiceLocator::Instance();
+    m_Pool = services->GetService<RoadObjectPool>();
+    m_ProjectileController = services->GetService<ProjectileController>();
+    m_RegularProjectilePrefab = m_FiringData.ProjectilePrefab;
+    m_PlayerMovingSpeed = kPlayerMovingSpeed;
+    m_Target = m_ParentEntity->GetPlayerCar()->GetTransform();
     SetDifficulty(difficulty);
+    if (!firingLocations.empty()) m_FiringLocations = std::move(firingLocations);
 }
 
 void HeliFiringComponent::SetDifficulty(int difficulty) {
-    if (!m_Configs) return;
+    m_Difficulty = difficulty;
+    const Ref<FlyingBossConfig> configs =
+        m_HeliConfigs ? Ref<FlyingBossConfig>(m_HeliConfigs) : Ref<FlyingBossConfig>(m_PlaneConfigs);
+    if (!configs) return;
     const auto level = [difficulty](const auto& levels) { return FlyingBossConfig::AtDifficulty(levels, difficulty); };
     const float multiplier = GlobalDifficultyScaler::Instance()->BossDamageMultiplier();
-    m_FiringData.Damage = level(m_Configs->BulletDamage) * multiplier;
-    m_FiringData.Speed = level(m_Configs->BulletSpeeds);
-    m_FiringMissileData.Damage = level(m_Configs->MissileDamage) * multiplier;
-    m_FiringMissileData.Speed = level(m_Configs->MissileSpeeds);
-    m_FiringLaserData.Damage = level(m_Configs->LaserDamage) * multiplier;
+    m_FiringData.Damage = level(configs->BulletDamage) * multiplier;
+    m_FiringData.Speed = level(configs->BulletSpeeds);
+    m_FiringMissileData.Damage = level(configs->MissileDamage) * multiplier;
+    m_FiringMissileData.Speed = level(configs->MissileSpeeds);
+    m_FiringLaserData.Damage = level(configs->LaserDamage) * multiplier;
 }
 
 void HeliFiringComponent::OverrideDamage(float damage) {
@@ -104,6 +126,7 @@ void HeliFiringComponent::Attack(const sShot& shot, float duration) {
 
 void HeliFiringComponent::CeaseFire() {
     m_CurrentShotSequence.clear();
+    m_CurrentShotSequenceIndex = 0;
     m_BetweenBulletTimer.Stop();
 }
 
@@ -118,19 +141,18 @@ void HeliFiringComponent::StartStaggeredArc(const sShot& shot, float duration) {
 }
 
 void HeliFiringComponent::FireBulletInArc() {
-    if (m_CurrentShotSequence.empty()) return;
-    const sShot bullet = m_CurrentShotSequence.front();
-    m_CurrentShotSequence.pop_front();
+    if (!IsFiringStaggeredArc()) return;
+    const sShot bullet = m_CurrentShotSequence[m_CurrentShotSequenceIndex++];
     Fire(bullet.ArcDirection, bullet.ProjectileSpeedMod, false);
-    if (!m_CurrentShotSequence.empty()) m_BetweenBulletTimer.Start(m_CurrentShotSequence.front().Delay);
+    if (IsFiringStaggeredArc()) m_BetweenBulletTimer.Start(m_CurrentShotSequence[m_CurrentShotSequenceIndex].Delay);
 }
 
 template <class Projectile>
-Ref<Projectile> HeliFiringComponent::Load(const FiringData& ammunition, const Transform& muzzle) {
-    const auto object = m_ParentEntity->GetRoadObjectPool()->GetProjectile(ammunition.ProjectilePrefab);
+Ref<Projectile> HeliFiringComponent::Load(const std::string& key, const Transform& muzzle, bool takesMuzzleRotation) {
+    const auto object = m_Pool->GetProjectile(key);
     if (!object) return nullptr;
     object->GetTransform()->SetPosition(muzzle.Position() + m_CenterOffset);
-    object->GetTransform()->SetAngle(muzzle.Angle());
+    if (takesMuzzleRotation) object->GetTransform()->SetAngle(muzzle.Angle());
     return object->template GetComponent<Projectile>();
 }
 
@@ -152,32 +174,36 @@ Vector3 HeliFiringComponent::LeadPoint(Vector3 muzzle, Vector3 hero, float speed
 }
 
 Vector3 HeliFiringComponent::DirectionToLeadPoint(float speed) const {
-    const auto hero = m_ParentEntity->GetPlayerCar();
     const Vector3 muzzle = m_FiringLocation->Position();
-    const Vector3 lead = LeadPoint(muzzle, hero->GetTransform()->Position(), speed, hero->VerticalSpeed());
+    const Vector3 lead =
+        LeadPoint(muzzle, m_Target->Position(), speed, m_ParentEntity->GetPlayerCar()->VerticalSpeed());
     // Only the turn in the road's plane counts for the bullet's heading.
     return Vectors::WithZ(Vectors::Normalized(Vectors::XY(lead - muzzle)), 0.0f);
 }
 
 void HeliFiringComponent::Fire(float rotation, float speedModifier, bool isAimed) {
     CycleFiringLocation();
-    const auto bullet = Load<ProjectileComponent>(m_FiringData, *m_FiringLocation);
+    const auto bullet = Load<ProjectileComponent>(m_RegularProjectilePrefab, *m_FiringLocation);
     if (!bullet) return;
 
     const float speed = m_FiringData.Speed * speedModifier;
     const auto transform = bullet->GetTransform();
     if (isAimed) transform->SetUp(DirectionToLeadPoint(speed));
     transform->SetAngle(transform->Angle() + rotation);
-    bullet->Init(m_FiringData.MaxLifetime, kPlayerMovingSpeed + speed, m_FiringData.Damage, true);
+    bullet->Init(m_FiringData.MaxLifetime, m_PlayerMovingSpeed + speed, m_FiringData.Damage, true);
     Launch(bullet);
 }
 
 void HeliFiringComponent::FireMissile(float speedModifier) {
+    // Without launchers it leaves the muzzle as it lies, and homes in from there.
     auto launcher = m_FiringLocation;
-    if (!m_MissileFiringLocations.empty()) {
-        launcher = m_MissileFiringLocations[m_NextMissileLauncherIndex++ % m_MissileFiringLocations.size()];
+    const bool hasLaunchers = !m_MissileFiringLocations.empty();
+    if (hasLaunchers) {
+        launcher = m_MissileFiringLocations[m_PreviousMissileLaunchedIndex];
+        m_PreviousMissileLaunchedIndex =
+            (m_PreviousMissileLaunchedIndex + 1) % static_cast<std::int32_t>(m_MissileFiringLocations.size());
     }
-    const auto missile = Load<MissileComponent>(m_FiringMissileData, *launcher);
+    const auto missile = Load<MissileComponent>(m_FiringMissileData.ProjectilePrefab, *launcher, hasLaunchers);
     if (!missile) return;
 
     missile->Init(m_FiringMissileData.MaxLifetime, m_FiringMissileData.Speed * speedModifier,
@@ -188,12 +214,12 @@ void HeliFiringComponent::FireMissile(float speedModifier) {
 
 void HeliFiringComponent::FireLaser(const sShot& shot) {
     CycleFiringLocation();
-    const auto beam = Load<LaserComponent>(m_FiringLaserData, *m_FiringLocation);
+    const auto beam = Load<LaserComponent>(m_FiringLaserData.ProjectilePrefab, *m_FiringLocation);
     if (!beam) return;
 
     beam->GetTransform()->SetAngle(m_FiringLocation->Angle() + shot.ArcDirection);
     beam->SetFollowTransform(m_FiringLocation);
-    const float speed = std::max(LASER_MIN_SPEED, m_FiringLaserData.Speed) + kPlayerMovingSpeed;
+    const float speed = std::max(LASER_MIN_SPEED, m_FiringLaserData.Speed) + m_PlayerMovingSpeed;
     beam->Init(shot.LaserDuration, speed, m_FiringLaserData.Damage, shot.LaserWarningTime);
     Launch(beam);
 }

@@ -1,16 +1,18 @@
 #pragma once
 
-#include <deque>
+#include <cstdint>
 
 #include "core/time/Timer.h"
 #include "engine/scene/Component.h"
 #include "game/enemies/flying/FlyingBossPatterns.h"
 #include "game/player/weapons/BaseFiringComponent.h"
 
-class FlyingBossConfig;
 class GameEntityDestructible;
+class HeliConfig;
+class PlaneConfig;
 class ProjectileComponent;
 class ProjectileController;
+class RoadObjectPool;
 namespace Engine {
 class AudioClip;
 class Collider2D;
@@ -23,10 +25,14 @@ public:
     using FiringData = BaseFiringComponent::FiringData;
     using Muzzles = std::vector<Engine::Ref<Engine::Transform>>;
 
+    static constexpr float LASER_MIN_SPEED = 100.0f;
+
     static void Describe(Engine::Fields<HeliFiringComponent>& fields);
 
-    /// `firingLocations` are the muzzles that multi-location firing takes in turn.
-    void Init(Engine::Ref<FlyingBossConfig> config, int difficulty, Muzzles firingLocations = {});
+    /// `firingLocations` are the muzzles that multi-location firing takes in turn. The helicopter returns to the muzzle
+    /// it starts with when that firing ends.
+    void Init(Engine::Ref<HeliConfig> config, int difficulty, Muzzles firingLocations = {});
+    void Init(Engine::Ref<PlaneConfig> config, int difficulty, Muzzles firingLocations = {});
     /// Takes damage and speed from the configuration, undoing OverrideDamage.
     void SetDifficulty(int difficulty);
     void OverrideDamage(float damage);
@@ -41,7 +47,7 @@ public:
     /// Drops what is left of a staggered arc.
     void CeaseFire();
     /// Whether bullets of a staggered arc are still to leave.
-    bool IsFiringStaggeredArc() const { return !m_CurrentShotSequence.empty(); }
+    bool IsFiringStaggeredArc() const { return m_CurrentShotSequenceIndex < m_CurrentShotSequence.size(); }
 
     /// Where an aimed bullet of `speed` is sent: ahead of the hero by a third of its travel during the flight, the
     /// flight being as long as the way from the muzzle to the hero, depth included.
@@ -51,6 +57,7 @@ public:
 private:
     void Awake() override;
     void Update() override { m_BetweenBulletTimer.Update(); }
+    void Init(int difficulty, Muzzles firingLocations);
 
     void StartStaggeredArc(const sShot& shot, float duration);
     void FireBulletInArc();
@@ -62,7 +69,8 @@ private:
     void CycleFiringLocation();
     Engine::Vector3 DirectionToLeadPoint(float speed) const;
     template <class Projectile>
-    Engine::Ref<Projectile> Load(const FiringData& ammunition, const Engine::Transform& muzzle);
+    Engine::Ref<Projectile> Load(const std::string& key, const Engine::Transform& muzzle,
+                                 bool takesMuzzleRotation = true);
     void Launch(Engine::Ref<ProjectileComponent> projectile);
 
     FiringData m_FiringData;
@@ -76,14 +84,20 @@ private:
     Engine::Ref<Engine::AudioClip> m_NormalShotSFX;
     Engine::Ref<Engine::AudioClip> m_BurstSFX;
 
-    Engine::Ref<FlyingBossConfig> m_Configs;
-    Engine::Ref<ProjectileController> m_ProjectileController;
-    Muzzles m_FiringLocations;
-    Engine::Ref<Engine::Transform> m_StartFiringLocation;
-    bool m_EnabledMultiLocationFiring = false;
+    std::int32_t m_PreviousMissileLaunchedIndex = 0;  // the launcher of the next missile
     size_t m_NextFiringLocationIndex = 0;
-    size_t m_NextMissileLauncherIndex = 0;
-
-    std::deque<sShot> m_CurrentShotSequence;
+    std::string m_RegularProjectilePrefab;
+    Engine::Ref<RoadObjectPool> m_Pool;
+    Engine::Ref<ProjectileController> m_ProjectileController;
+    float m_PlayerMovingSpeed = 0.0f;  // added to the speed of bullets and beams
+    Engine::Ref<Engine::Transform> m_Target;
+    Engine::Ref<HeliConfig> m_HeliConfigs;
+    Engine::Ref<PlaneConfig> m_PlaneConfigs;
+    std::int32_t m_Difficulty = 0;
+    Muzzles m_FiringLocations;
+    bool m_EnabledMultiLocationFiring = false;
+    Engine::Ref<Engine::Transform> m_StartFiringLocation;
     Timer m_BetweenBulletTimer;
+    std::vector<sShot> m_CurrentShotSequence;
+    size_t m_CurrentShotSequenceIndex = 0;
 };
