@@ -113,6 +113,17 @@ TEST_F(FlyingBossAnimationTest, ARobotsTellEndsOnTimeThoughItInterruptsATurn) {
     EXPECT_EQ(animator->CurrentAnimation(), "Plane_SrafeRight");
 }
 
+// The turn's clip plays once; the sway it leads into must loop, or the robot freezes.
+TEST_F(FlyingBossAnimationTest, ARobotKeepsSwayingAfterEachTurn) {
+    Spawn("Boss_PlanePelta_1", false);
+    for (const auto& [direction, sway] : {std::pair{-1.0f, "StrafeLeft"}, std::pair{1.0f, "StrafeRight"}}) {
+        handler->Animate(direction, 2.0f);
+        RunFor(5.0f);
+        EXPECT_EQ(animator->CurrentAnimation(), sway);
+        EXPECT_TRUE(animator->IsPlaying()) << sway;
+    }
+}
+
 TEST_F(FlyingBossAnimationTest, ATransformationCutShortByItsEndCarriesNothingOn) {
     const auto transform = [this] {
         Spawn("Boss_PlanePelta_1", false);

@@ -1,6 +1,8 @@
 #include "game/enemies/flying/FlyingBossAnimationHandler.h"
 
 #include "core/observer/sNotification.h"
+#include "engine/animation/clips/AnimationClip.h"
+#include "engine/base/Log.h"
 
 using namespace Engine;
 using TavixStudios::TavixAnimations::WrapMode;
@@ -9,51 +11,25 @@ namespace {
 
 constexpr float kCrossFadeSeconds = 0.3f;
 
-constexpr const char* IDLE01_ANIMATION_KEY = "Idle01";
-constexpr const char* IDLE02_ANIMATION_KEY = "Idle02";
-constexpr const char* LEFT_IDLE01_ANIMATION_KEY = "LeftIdle01";
-constexpr const char* LEFT_IDLE02_ANIMATION_KEY = "LeftIdle02";
-constexpr const char* RIGHT_IDLE01_ANIMATION_KEY = "RightIdle01";
-constexpr const char* RIGHT_IDLE02_ANIMATION_KEY = "RightIdle02";
-constexpr const char* STRAFE_LEFT01_ANIMATION_KEY = "StrafeLeft01";
-constexpr const char* STRAFE_LEFT02_ANIMATION_KEY = "StrafeLeft02";
-constexpr const char* STRAFE_RIGHT01_ANIMATION_KEY = "StrafeRight01";
-constexpr const char* STRAFE_RIGHT02_ANIMATION_KEY = "StrafeRight02";
-constexpr const char* LEFT_IDLE_ANIMATION_PLANE_KEY = "StrafeLeft";
-constexpr const char* RIGHT_IDLE_ANIMATION_PLANE_KEY = "StrafeRight";
-constexpr const char* PLANE_STRAFE_LEFT = "Plane_StrafeLeft";
-constexpr const char* PLANE_STRAFE_RIGHT = "Plane_SrafeRight";
-constexpr const char* TELL_ANIMATION_KEY = "Tell";
-constexpr const char* SECOND_PHASE_ANIMATION_KEY = "PowerUpSecondPhase";
-constexpr const char* SECOND_PHASE_ANIMATION_PLANE_KEY = "EnrageMode";
-constexpr const char* LEFT_TO_RIGHT_ROBOT = "SwitchLeftToRight";
-constexpr const char* RIGHT_TO_LEFT_ROBOT = "SwitchRightToLeft";
-constexpr const char* LEFT_TO_SECOND_PHASE_PLANE = "SwitchLeftToEnrage";
-constexpr const char* RIGHT_TO_SECOND_PHASE_PLANE = "SwitchRightToEnrage";
-constexpr const char* LEFT_TO_TELL_ANIMATION_KEY = "LeftToTell";
-constexpr const char* RIGHT_TO_TELL_ANIMATION_KEY = "RightToTell";
-constexpr const char* ENRAGE_TO_TELL_ANIMATION_KEY = "EnrageToTell";
-constexpr const char* PLANE_IDLE = "IdlePlane";
-constexpr const char* PLANE_TO_LEFT = "Plane_SwitchIdleToLeft";
-constexpr const char* PLANE_TO_RIGHT = "Plane_SwitchIdleToRight";
+using H = FlyingBossAnimationHandler;
 
 /// A clip, and the loop that it leads into.
 constexpr std::pair<std::string_view, const char*> kFollowingLoops[] = {
-    {STRAFE_LEFT01_ANIMATION_KEY, LEFT_IDLE01_ANIMATION_KEY},
-    {STRAFE_LEFT02_ANIMATION_KEY, LEFT_IDLE02_ANIMATION_KEY},
-    {STRAFE_RIGHT01_ANIMATION_KEY, RIGHT_IDLE01_ANIMATION_KEY},
-    {STRAFE_RIGHT02_ANIMATION_KEY, RIGHT_IDLE02_ANIMATION_KEY},
-    {LEFT_TO_RIGHT_ROBOT, RIGHT_IDLE_ANIMATION_PLANE_KEY},
-    {RIGHT_TO_LEFT_ROBOT, LEFT_IDLE_ANIMATION_PLANE_KEY},
-    {LEFT_TO_SECOND_PHASE_PLANE, SECOND_PHASE_ANIMATION_PLANE_KEY},
-    {RIGHT_TO_SECOND_PHASE_PLANE, SECOND_PHASE_ANIMATION_PLANE_KEY},
-    {PLANE_TO_LEFT, PLANE_STRAFE_LEFT},
-    {PLANE_TO_RIGHT, PLANE_STRAFE_RIGHT},
+    {H::STRAFE_LEFT01_ANIMATION_KEY, H::LEFT_IDLE01_ANIMATION_KEY},
+    {H::STRAFE_LEFT02_ANIMATION_KEY, H::LEFT_IDLE02_ANIMATION_KEY},
+    {H::STRAFE_RIGHT01_ANIMATION_KEY, H::RIGHT_IDLE01_ANIMATION_KEY},
+    {H::STRAFE_RIGHT02_ANIMATION_KEY, H::RIGHT_IDLE02_ANIMATION_KEY},
+    {H::LEFT_TO_RIGHT_ROBOT, H::RIGHT_IDLE_ANIMATION_PLANE_KEY},
+    {H::RIGHT_TO_LEFT_ROBOT, H::LEFT_IDLE_ANIMATION_PLANE_KEY},
+    {H::LEFT_TO_SECOND_PHASE_PLANE, H::SECOND_PHASE_ANIMATION_PLANE_KEY},
+    {H::RIGHT_TO_SECOND_PHASE_PLANE, H::SECOND_PHASE_ANIMATION_PLANE_KEY},
+    {H::PLANE_TO_LEFT, H::PLANE_STRAFE_LEFT},
+    {H::PLANE_TO_RIGHT, H::PLANE_STRAFE_RIGHT},
 };
 
 bool LeadsIntoTell(std::string_view clip) {
-    return clip == LEFT_TO_TELL_ANIMATION_KEY || clip == RIGHT_TO_TELL_ANIMATION_KEY ||
-           clip == ENRAGE_TO_TELL_ANIMATION_KEY;
+    return clip == H::LEFT_TO_TELL_ANIMATION_KEY || clip == H::RIGHT_TO_TELL_ANIMATION_KEY ||
+           clip == H::ENRAGE_TO_TELL_ANIMATION_KEY;
 }
 
 }  // namespace
@@ -67,6 +43,17 @@ void FlyingBossAnimationHandler::Describe(Fields<FlyingBossAnimationHandler>& fi
 
 void FlyingBossAnimationHandler::Init(bool isHelicopter) {
     m_IsHelicopter = isHelicopter;
+    ANIMATION_DURATIONS.clear();
+    for (const auto& clip : m_Animator->GetAnimationClips()) {
+        if (clip) ANIMATION_DURATIONS.emplace(clip->Name(), clip->Length());
+    }
+}
+
+float FlyingBossAnimationHandler::RecordedLength(const std::string& clip) const {
+    const auto length = ANIMATION_DURATIONS.find(clip);
+    if (length != ANIMATION_DURATIONS.end()) return length->second;
+    Log::Error("FlyingBossAnimationHandler: the boss's animator has no clip \"{}\".", clip);
+    return 0.0f;
 }
 
 void FlyingBossAnimationHandler::PlayIdle() {
@@ -151,7 +138,7 @@ void FlyingBossAnimationHandler::BlendToLoop(const std::string& clip) {
 }
 
 void FlyingBossAnimationHandler::BlendToMove(const std::string& clip, float duration) {
-    const float length = m_Animator->GetAnimationClipLength(clip);
+    const float length = RecordedLength(clip);
     const float speed = !m_InSecondPhase && duration > 0.0f && duration < length ? length / duration : 1.0f;
     Play(clip, {.crossFade = true, .crossFadeDuration = kCrossFadeSeconds, .speed = speed, .wrapMode = WrapMode::Once});
 }
@@ -184,7 +171,10 @@ void FlyingBossAnimationHandler::OnClipEnded(const std::string& clip) {
         if (clip == ended) return BlendToLoop(loop);
     }
     if (LeadsIntoTell(clip)) {
-        PlayOnce(TELL_ANIMATION_KEY, m_Animator->Speed());
+        Play(TELL_ANIMATION_KEY, {.crossFade = true,
+                                  .crossFadeDuration = kCrossFadeSeconds,
+                                  .speed = m_Animator->Speed(),
+                                  .wrapMode = WrapMode::Once});
     } else if (clip == TELL_ANIMATION_KEY) {
         EndTell();
     } else if (clip == PLANE_TO_ROBOT) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "core/animation/TavixAnimator.h"
 #include "core/observer/Observer.h"
 
@@ -10,6 +12,33 @@ public:
 
     static constexpr const char* PLANE_TO_ROBOT = "Transform_PlaneToRobot";
     static constexpr const char* ROBOT_TO_PLANE = "Transformation_RobotToPlane";
+    static constexpr const char* IDLE01_ANIMATION_KEY = "Idle01";
+    static constexpr const char* IDLE02_ANIMATION_KEY = "Idle02";
+    static constexpr const char* LEFT_IDLE01_ANIMATION_KEY = "LeftIdle01";
+    static constexpr const char* LEFT_IDLE02_ANIMATION_KEY = "LeftIdle02";
+    static constexpr const char* RIGHT_IDLE01_ANIMATION_KEY = "RightIdle01";
+    static constexpr const char* RIGHT_IDLE02_ANIMATION_KEY = "RightIdle02";
+    static constexpr const char* STRAFE_LEFT01_ANIMATION_KEY = "StrafeLeft01";
+    static constexpr const char* STRAFE_LEFT02_ANIMATION_KEY = "StrafeLeft02";
+    static constexpr const char* STRAFE_RIGHT01_ANIMATION_KEY = "StrafeRight01";
+    static constexpr const char* STRAFE_RIGHT02_ANIMATION_KEY = "StrafeRight02";
+    static constexpr const char* LEFT_IDLE_ANIMATION_PLANE_KEY = "StrafeLeft";
+    static constexpr const char* RIGHT_IDLE_ANIMATION_PLANE_KEY = "StrafeRight";
+    static constexpr const char* PLANE_STRAFE_LEFT = "Plane_StrafeLeft";
+    static constexpr const char* PLANE_STRAFE_RIGHT = "Plane_SrafeRight";
+    static constexpr const char* TELL_ANIMATION_KEY = "Tell";
+    static constexpr const char* SECOND_PHASE_ANIMATION_KEY = "PowerUpSecondPhase";
+    static constexpr const char* SECOND_PHASE_ANIMATION_PLANE_KEY = "EnrageMode";
+    static constexpr const char* LEFT_TO_RIGHT_ROBOT = "SwitchLeftToRight";
+    static constexpr const char* RIGHT_TO_LEFT_ROBOT = "SwitchRightToLeft";
+    static constexpr const char* LEFT_TO_SECOND_PHASE_PLANE = "SwitchLeftToEnrage";
+    static constexpr const char* RIGHT_TO_SECOND_PHASE_PLANE = "SwitchRightToEnrage";
+    static constexpr const char* LEFT_TO_TELL_ANIMATION_KEY = "LeftToTell";
+    static constexpr const char* RIGHT_TO_TELL_ANIMATION_KEY = "RightToTell";
+    static constexpr const char* ENRAGE_TO_TELL_ANIMATION_KEY = "EnrageToTell";
+    static constexpr const char* PLANE_IDLE = "IdlePlane";
+    static constexpr const char* PLANE_TO_LEFT = "Plane_SwitchIdleToLeft";
+    static constexpr const char* PLANE_TO_RIGHT = "Plane_SwitchIdleToRight";
 
     static void Describe(Engine::Fields<FlyingBossAnimationHandler>& fields);
 
@@ -40,6 +69,8 @@ private:
     void BlendToMove(const std::string& clip, float duration);
     std::string HelicopterClip(const char* firstPhase, const char* secondPhase) const;
     std::string RobotIdleClip() const;
+    /// As Init found it on the animator.
+    float RecordedLength(const std::string& clip) const;
     void OnClipEnded(const std::string& clip);
     void EndTell();
     void OnBecamePlane();
@@ -53,6 +84,7 @@ private:
     bool m_IsRight = true;
     bool m_IsReplacingClip = false;
     int m_PlaneBankDirection = 0;
+    std::map<std::string, float> ANIMATION_DURATIONS;  // each clip's length, by name
     ClipCallback m_OnToRobotDone;
     ClipCallback m_OnToPlaneDone;
     Engine::Action<> m_OnTellDone;
