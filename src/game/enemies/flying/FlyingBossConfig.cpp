@@ -16,13 +16,19 @@ float FlyingBossConfig::AtDifficulty(const Levels& levels, int difficulty) {
 }
 
 void FlyingBossConfig::LoadFromJsonFile(const JSONFile& document) {
-    const Table& hash = document.Values();
-    BulletSpeeds = ParseList(hash, "BulletSpeeds", DefaultLevels());
-    BulletDamage = ParseList(hash, "BulletDamage", DefaultLevels());
-    MissileSpeeds = ParseList(hash, "MissileSpeeds", DefaultLevels());
-    MissileDamage = ParseList(hash, "MissileDamage", DefaultLevels());
-    LaserDamage = ParseList(hash, "LaserDamage", DefaultLevels());
-    Health = ParseList(hash, "Health", DefaultHealth());
+    if (!document.HasValues()) return;
+    const Table hash = document.Values();
+    ParseConfig(hash);
+}
+
+void FlyingBossConfig::ParseConfig(const Table& hash) {
+    using Keys = SerializationKeys;
+    BulletSpeeds = ParseList(hash, Keys::BulletSpeeds, Defaults::BulletSpeeds);
+    BulletDamage = ParseList(hash, Keys::BulletDamage, Defaults::BulletDamage);
+    MissileSpeeds = ParseList(hash, Keys::MissileSpeeds, Defaults::MissileSpeeds);
+    MissileDamage = ParseList(hash, Keys::MissileDamage, Defaults::MissileDamage);
+    LaserDamage = ParseList(hash, Keys::LaserDamage, Defaults::LaserDamage);
+    Health = ParseList(hash, Keys::Health, Defaults::Health);
 }
 
 FlyingBossConfig::Levels FlyingBossConfig::ParseList(const Table& hash, std::string_view listKey,
@@ -38,13 +44,13 @@ FlyingBossConfig::Levels FlyingBossConfig::ParseList(const Table& hash, std::str
     return defaultList;
 }
 
-void PlaneConfig::LoadFromJsonFile(const JSONFile& document) {
-    FlyingBossConfig::LoadFromJsonFile(document);
-    const Table& hash = document.Values();
-    BombDropDamage = ParseList(hash, "BombDropDamage", DefaultLevels());
-    TargetRatioRobotMode = ParseRatio(hash, "TargetRatioRobotMode", kDefaultRobotRatio);
-    TargetRatioPlaneMode = ParseRatio(hash, "TargetRatioPlaneMode", kDefaultPlaneRatio);
-    TargetRatioBomberMode = ParseRatio(hash, "TargetRatioBomberMode", 0.0f);
+void PlaneConfig::ParseConfig(const Table& hash) {
+    FlyingBossConfig::ParseConfig(hash);
+    using Keys = SerializationKeys;
+    BombDropDamage = ParseList(hash, Keys::BombDropDamage, Defaults::BombDropDamage);
+    TargetRatioRobotMode = ParseRatio(hash, Keys::TargetRatioRobotMode, Defaults::TargetRatioRobotMode);
+    TargetRatioPlaneMode = ParseRatio(hash, Keys::TargetRatioPlaneMode, Defaults::TargetRatioPlaneMode);
+    TargetRatioBomberMode = ParseRatio(hash, Keys::TargetRatioBomberMode, Defaults::TargetRatioBomberMode);
 }
 
 float PlaneConfig::ParseRatio(const Table& hash, std::string_view key, float defaultRatio) const {
