@@ -1,5 +1,6 @@
 #include "game/enemies/announcements/BossIntroSequenceHeli.h"
 
+#include "engine/base/Math.h"
 #include "engine/scene/Time.h"
 
 using namespace Engine;
@@ -27,5 +28,8 @@ void BossIntroSequenceHeli::OnDestroy() {
 }
 
 void BossIntroSequenceHeli::OnPhysicsUpdate() {
-    if (m_Rotor) m_Rotor->SetLocalAngle(m_Rotor->LocalAngle() + kRotorDegreesPerSecond * Time::DeltaTime());
+    if (!m_Rotor) return;
+    m_RotorCurrentRotation.z =
+        Mathf::Repeat(m_RotorCurrentRotation.z + kRotorDegreesPerSecond * Time::DeltaTime(), 360.0f);
+    m_Rotor->SetLocalEulerAngles(m_RotorCurrentRotation);
 }

@@ -16,5 +16,6 @@ private:
     void OnDestroy() override;
 
     Engine::Ref<Engine::Transform> m_Rotor;
+    Engine::Vector3 m_RotorCurrentRotation{};
     PhysicsRegistration m_PhysicsSteps;
 };

@@ -25,11 +25,22 @@ void BossPanelHandler::Describe(Fields<BossPanelHandler>& fields) {
 }
 
 void BossPanelHandler::Awake() {
-    // In the tutorial the villain announces himself.
-    Event<>& announced = FTUXManager::Instance()->IsFirstLoop()
-                             ? PersistentObjectManager::Instance()->GetGravokDialoguePanel()->m_OnIntroSequenceStart
-                             : m_BossPanel->m_OnIntroSequenceStart;
-    announced.Add(this, &BossPanelHandler::OnBossIntroSequenceStart);
+    if (FTUXManager::Instance()->IsFirstLoop()) {
+        m_GravokPanel = PersistentObjectManager::Instance()->GetGravokDialoguePanel();
+        m_GravokPanel->m_OnIntroSequenceStart.Add(this, &BossPanelHandler::OnBossIntroSequenceStart);
+    } else {
+        m_BossPanel->m_OnIntroSequenceStart.Add(this, &BossPanelHandler::OnBossIntroSequenceStart);
+    }
+}
+
+void BossPanelHandler::OnDestroy() {
+    if (!m_BossPanel) return;
+    const auto tutorial = FTUXManager::Instance();
+    if (tutorial && tutorial->IsFirstLoop() && m_GravokPanel) {
+        m_GravokPanel->m_OnIntroSequenceStart.Remove(this, &BossPanelHandler::OnBossIntroSequenceStart);
+    } else {
+        m_BossPanel->m_OnIntroSequenceStart.Remove(this, &BossPanelHandler::OnBossIntroSequenceStart);
+    }
 }
 
 void BossPanelHandler::Update() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 
+class GravokDialoguePanel;
 class InGameInfoPanel;
 namespace Engine {
 class TimelineDirector;
@@ -18,6 +19,7 @@ public:
 
 private:
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
     void OnBossIntroSequenceStart() { m_HasShownBossPanelIncoming = true; }
 
@@ -29,4 +31,5 @@ private:
     bool m_HasShownBossPanelOnGameStart = false;
     bool m_HasShownBossPanelIncoming = false;
     bool m_IsApprochSequenceDone = false;
+    Engine::Ref<GravokDialoguePanel> m_GravokPanel;  // the villain announces himself in the tutorial's first loop
 };

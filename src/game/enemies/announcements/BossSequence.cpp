@@ -24,7 +24,7 @@ void BossSequence::OnValidate() {
 }
 
 void BossSequence::Awake() {
-    m_DelayTimer.m_OnDone.Add(this, &BossSequence::OnDelayOver);
+    m_DelayTimer.m_OnDone.Add(this, &BossSequence::StartSequence);
     if (m_Timeline) {
         m_Timeline->SetUpdateMode(DirectorUpdateMode::Manual);
         m_Timeline->SetTimeline(m_Sequence);
@@ -73,7 +73,7 @@ void BossSequence::BeginSequence(Action<> onSequenceComplete, float delay) {
     m_DelayTimer.Start(delay);
 }
 
-void BossSequence::OnDelayOver() {
+void BossSequence::StartSequence() {
     if (m_Stage != Stage::Waiting) return OnSequenceComplete();
     m_Stage = Stage::Playing;
     ResetTimeline();

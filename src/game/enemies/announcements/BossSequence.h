@@ -54,7 +54,8 @@ protected:
 private:
     enum class Stage { Idle, Waiting, Playing };
 
-    void OnDelayOver();
+    /// The delay is over: the timeline plays from its start.
+    void StartSequence();
 
     Engine::Ref<Engine::TimelineAsset> m_Sequence;
     std::vector<Engine::Ref<TavixStudios::Velkar::Timeline::TimelineColorLerp>> m_BackgroundLerpingPanels;

@@ -24,12 +24,6 @@ using TavixStudios::Velkar::GameEvents::GameEventDispatcher;
 
 namespace {
 
-constexpr std::string_view DEFEATED_SFX_KEY = "ZUMO_VOC_Defeated";
-constexpr std::string_view DEFEAT_SFX_KEY = "ZUMO_VOC_Defeat";
-constexpr std::string_view BASE_INCOMING_SFX = "ZUMO_VOC_BaseDetected";
-constexpr std::string_view BASE_DESTROYED_SFX = "ZUMO_VOC_BaseDestroyed";
-constexpr float MUSIC_DUCKING_VOLUME = 0.2f;
-constexpr float BASE_DESTROYED_VOC_DELAY = 0.7f;
 constexpr float kDuckingPerSecond = 2.0f;
 
 }  // namespace

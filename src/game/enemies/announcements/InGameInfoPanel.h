@@ -22,6 +22,12 @@ public:
     enum class eAnimationStates { NONE, BASE_DESTROYED, BASE_DETECTED, BOSS_INTRO, BOSS_INCOMING };
 
     static constexpr std::string_view INCOMING_SFX_KEY = "ZUMO_VOC_Incoming";
+    static constexpr std::string_view DEFEATED_SFX_KEY = "ZUMO_VOC_Defeated";
+    static constexpr std::string_view DEFEAT_SFX_KEY = "ZUMO_VOC_Defeat";
+    static constexpr std::string_view BASE_INCOMING_SFX = "ZUMO_VOC_BaseDetected";
+    static constexpr std::string_view BASE_DESTROYED_SFX = "ZUMO_VOC_BaseDestroyed";
+    static constexpr float MUSIC_DUCKING_VOLUME = 0.2f;
+    static constexpr float BASE_DESTROYED_VOC_DELAY = 0.7f;
     static constexpr float ACTION_TIME_FRAME_DURATION = 5.0f;
 
     static void Describe(Engine::Fields<InGameInfoPanel>& fields);
