@@ -124,6 +124,15 @@ TEST_F(FlyingBossAnimationTest, ARobotKeepsSwayingAfterEachTurn) {
     }
 }
 
+// The robot's first move after it transforms begins in the transformation's callback, and must not be replaced.
+TEST_F(FlyingBossAnimationTest, AClipBegunAsATransformationEndsIsTheOneThatPlays) {
+    Spawn("Boss_PlanePelta_1", false);
+    handler->TransformToRobot({this, [this](const std::string&) { handler->Animate(-1.0f, 2.0f); }});
+    EXPECT_TRUE(RunUntil([this] { return animator->CurrentAnimation() == "SwitchRightToLeft"; }, 3.0f));
+    RunFor(2.0f);
+    EXPECT_EQ(animator->CurrentAnimation(), "StrafeLeft");
+}
+
 TEST_F(FlyingBossAnimationTest, ATransformationCutShortByItsEndCarriesNothingOn) {
     const auto transform = [this] {
         Spawn("Boss_PlanePelta_1", false);
