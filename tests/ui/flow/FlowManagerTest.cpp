@@ -530,6 +530,15 @@ TEST_F(Flow, ABrokenFileIsReportedAndLeavesNoViews) {
     EXPECT_EQ(FlowFile::Load("XML/Circle")->views.Keys(), std::vector<std::string>{"C"});
 }
 
+TEST_F(Flow, AFileThatLeavesOutARootSettingKeepsTheOneReadBefore) {
+    AddText("XML/Later", R"(<flow popupDepthOffset="-10"><action key="ASK" view="ASK" popup="true"/>
+                              <view key="HOME" name="Home"/><view key="ASK" name="Ask"/></flow>)");
+    ASSERT_TRUE(flow->Initialize("XML/Later", ""));
+    Go("ASK");
+    // The first file's popupDepth of 0, and this one's offset for the one view below.
+    EXPECT_EQ(flow->CurrentView()->GetTransform()->LocalPosition().z, -10.0f);
+}
+
 TEST_F(Flow, ThePersistentBarIsMadeOnceUntilItIsUnloaded) {
     const Ref<PersistentObjectManager> keeper = PersistentObjectManager::Instance();
     const Ref<NavBarUI> bar = keeper->PersistentNavBarUI();

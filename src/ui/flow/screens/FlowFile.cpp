@@ -3,6 +3,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Format.h"
 #include "engine/base/formats/Xml.h"
+#include "ui/flow/screens/FlowManager.h"
 
 using namespace Engine;
 
@@ -37,18 +38,6 @@ Value ReadParameter(const XmlNode& element) {
 
 namespace {
 
-FlowLayout ReadLayout(const XmlNode& root) {
-    FlowLayout layout;
-    layout.m_ClearActionQueue = FlowXml::ReadBool(root, "clearActionQueue", layout.m_ClearActionQueue);
-    layout.m_LoadingDepth = FlowXml::ReadFloat(root, "loadingDepth", layout.m_LoadingDepth);
-    layout.m_OverlayDepth = FlowXml::ReadFloat(root, "overlayDepth", layout.m_OverlayDepth);
-    layout.m_PopupDepth = FlowXml::ReadFloat(root, "popupDepth", layout.m_PopupDepth);
-    layout.m_PopupDepthOffset = FlowXml::ReadFloat(root, "popupDepthOffset", layout.m_PopupDepthOffset);
-    if (root.attributes.Contains("overlayOffset"))
-        layout.m_OverlayOffset = FlowXml::ReadFloat(root, "overlayOffset", 0);
-    return layout;
-}
-
 /// False while its base has not been read, and for a key that is taken.
 bool TryAddView(FlowFile& file, const XmlNode& element) {
     const std::string baseKey = element.Attribute("base");
@@ -74,7 +63,7 @@ void ReadViews(FlowFile& file, std::vector<const XmlNode*> pending) {
 
 FlowFile Read(const XmlNode& root) {
     FlowFile file;
-    file.layout = ReadLayout(root);
+    FlowFile::ReadLayout(root);
     for (const XmlNode* element : root.Elements("action")) {
         const auto action = std::make_shared<ActionNode>(*element);
         if (!file.flowActions.TryAdd(action->Key, action)) {
@@ -86,6 +75,17 @@ FlowFile Read(const XmlNode& root) {
 }
 
 }  // namespace
+
+// An absent or empty attribute keeps the setting that the last read left.
+void FlowFile::ReadLayout(const XmlNode& root) {
+    FlowManager::m_ClearActionQueue = FlowXml::ReadBool(root, "clearActionQueue", FlowManager::m_ClearActionQueue);
+    FlowManager::m_LoadingDepth = FlowXml::ReadFloat(root, "loadingDepth", FlowManager::m_LoadingDepth);
+    FlowManager::m_OverlayDepth = FlowXml::ReadFloat(root, "overlayDepth", FlowManager::m_OverlayDepth);
+    FlowManager::m_PopupDepth = FlowXml::ReadFloat(root, "popupDepth", FlowManager::m_PopupDepth);
+    FlowManager::m_PopupDepthOffset = FlowXml::ReadFloat(root, "popupDepthOffset", FlowManager::m_PopupDepthOffset);
+    FlowManager::m_OverlayOffset = FlowXml::ReadFloat(root, "overlayOffset", FlowManager::m_OverlayOffset);
+    FlowManager::m_HasOverlayOffset = root.attributes.Contains("overlayOffset");
+}
 
 std::optional<FlowFile> FlowFile::Load(std::string_view path) {
     try {

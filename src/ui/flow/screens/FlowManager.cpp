@@ -273,7 +273,7 @@ void FlowManager::CheckQueue() {
     }
 
     const ViewNode* current = CurrentViewNode();
-    if (m_Flow.layout.m_ClearActionQueue || (current && current->ClearActionQueue)) m_QueuedActions.clear();
+    if (m_ClearActionQueue || (current && current->ClearActionQueue)) m_QueuedActions.clear();
     m_ViewNodeOnActionTriggered = nullptr;
 }
 
@@ -405,7 +405,7 @@ Routine FlowManager::LoadView(Change change, std::shared_ptr<ViewNode> target) {
 
     const ActionNode& action = *change.action;
     if (action.Reposition) {
-        const float popupDepth = m_Flow.layout.m_PopupDepth + m_Flow.layout.m_PopupDepthOffset * m_ViewStack.Count();
+        const float popupDepth = m_PopupDepth + m_PopupDepthOffset * m_ViewStack.Count();
         view->GetTransform()->SetLocalPosition({0.0f, 0.0f, action.Popup ? popupDepth : 0.0f});
     }
     m_ViewStack.Push(view);
@@ -459,9 +459,10 @@ void FlowManager::RefreshOverlay(const ActionNode* action, const ViewNode* node)
     if (!m_OverlayInstance && m_OverlayPrefab) m_OverlayInstance = Instantiate(m_OverlayPrefab, GetTransform());
     if (!m_OverlayInstance) return;
 
-    float depth = m_Flow.layout.m_OverlayDepth;
-    const std::optional<float> offset =
-        node && node->OverlayOffset ? node->OverlayOffset : m_Flow.layout.m_OverlayOffset;
+    float depth = m_OverlayDepth;
+    const std::optional<float> offset = node && node->OverlayOffset
+                                            ? node->OverlayOffset
+                                            : (m_HasOverlayOffset ? std::optional(m_OverlayOffset) : std::nullopt);
     if (offset && CurrentView()) depth = std::min(depth, CurrentView()->GetTransform()->LocalPosition().z + *offset);
     m_OverlayInstance->GetTransform()->SetLocalPosition({0.0f, 0.0f, depth});
     m_OverlayInstance->SetActive(true);
@@ -482,7 +483,7 @@ Routine FlowManager::ShowLoadingScreen(Table parameters) {
     if (!m_LoadingScreen) co_return;
 
     m_LoadingScreen->GetTransform()->SetParent(GetTransform());
-    m_LoadingScreen->GetTransform()->SetLocalPosition({0.0f, 0.0f, m_Flow.layout.m_LoadingDepth});
+    m_LoadingScreen->GetTransform()->SetLocalPosition({0.0f, 0.0f, m_LoadingDepth});
     m_LoadingScreen->Show({this, [this] { OnLoadingScreenShown.Raise(); }}, parameters);
     while (m_LoadingScreen && m_LoadingScreen->IsBusy()) co_await WaitForNextFrame();
 }

@@ -34,10 +34,11 @@ public:
     static constexpr std::string_view REDIRECT_ON_ACTION_KEY = "REDIRECT_ON_ACTION";
     static constexpr std::string_view FLOW_MANAGER_TO_DIRECTIVE = "TO";
     static constexpr float EXIT_DELAY = 0.5f;
-    static constexpr float LOADING_DEPTH = FlowLayout::LOADING_DEPTH;
-    static constexpr float POPUP_DEPTH = FlowLayout::POPUP_DEPTH;
-    static constexpr float POPUP_DEPTH_OFFSET = FlowLayout::POPUP_DEPTH_OFFSET;
-    static constexpr float OVERLAY_DEPTH = FlowLayout::OVERLAY_DEPTH;
+    /// The defaults of the flow file's root settings. A smaller z is nearer to the camera.
+    static constexpr float LOADING_DEPTH = -75.0f;
+    static constexpr float POPUP_DEPTH = -3.0f;
+    static constexpr float POPUP_DEPTH_OFFSET = -1.0f;
+    static constexpr float OVERLAY_DEPTH = -2.9f;
     /// A view's own offset of the overlay, when its element gives none.
     static constexpr float OVERLAY_OFFSET = ViewNode::OVERLAY_OFFSET;
     /// The views and the global actions that the flow file defines, and its layout.
@@ -163,6 +164,16 @@ private:
     void TriggerDefaultAction();
 
     FlowFile m_Flow;
+
+    // The flow file's root settings, for the whole process; each read of a file sets those that it gives.
+    friend struct FlowFile;
+    static inline bool m_ClearActionQueue = true;
+    static inline float m_LoadingDepth = LOADING_DEPTH;
+    static inline float m_OverlayDepth = OVERLAY_DEPTH;  // the farthest that the overlay may lie
+    static inline float m_PopupDepth = POPUP_DEPTH;
+    static inline float m_PopupDepthOffset = POPUP_DEPTH_OFFSET;  // for each view that is already on the stack
+    static inline float m_OverlayOffset = 0.0f;                   // from the top view, after an action that closes one
+    static inline bool m_HasOverlayOffset = false;
     std::string m_InitialViewKey;
 
     ViewStack m_ViewStack;
