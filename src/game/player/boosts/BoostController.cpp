@@ -129,31 +129,41 @@ void BoostController::AddBoost(Ref<Boost> newBoost) {
 }
 
 void BoostController::UpdateBoosts() {
-    eType ended = eType::NONE;
-    for (const auto& [type, boost] : m_ActiveBoosts) {
-        boost->UpdateBoost();
-        if (boost->IsEffectDone()) ended = ended | type;
+    std::vector<eType> ended;
+    for (const eType type : BOOST_TYPES) {
+        const auto found = m_ActiveBoosts.find(type);
+        if (found == m_ActiveBoosts.end()) continue;
+        found->second->UpdateBoost();
+        if (!found->second->IsEffectDone()) continue;
+        ended.push_back(type);
+        SetEffect(type, false);
     }
-    if (ended != eType::NONE) EndBoosts(ended);
+    for (const eType type : BOOST_TYPES) {
+        const auto found = m_ActiveBoosts.find(type);
+        if (found == m_ActiveBoosts.end()) continue;
+        if (!IsActive(type)) {
+            m_ActiveBoosts.erase(found);
+            continue;
+        }
+        for (const eType endedType : ended) found->second->OnOtherBoostEnded(endedType);
+    }
 }
 
 void BoostController::ClearBoosts() {
-    EndBoosts(m_ActiveTypes);
-}
-
-void BoostController::ClearFiringBoosts() {
-    EndBoosts(eType::HOMING | eType::TRI_SHOT | eType::LASER);
-}
-
-void BoostController::EndBoosts(eType types) {
-    for (const eType type : BOOST_TYPES) {
-        if (!Boost::Overlap(types, type) || !IsActive(type)) continue;
-        m_ActiveBoosts.extract(type).mapped()->ForceEndBoost();
+    for (const auto& [type, boost] : m_ActiveBoosts) {
         SetEffect(type, false);
-        // One that ran out in this same update has stopped its sound already; a notice would start it again.
-        for (const auto& [otherType, other] : m_ActiveBoosts) {
-            if (!other->IsEffectDone()) other->OnOtherBoostEnded(type);
-        }
+        boost->ForceEndBoost();
+    }
+    m_ActiveBoosts.clear();
+    m_ActiveTypes = eType::NONE;
+}
+
+// The ended ones stay listed until the next update, which takes them off.
+void BoostController::ClearFiringBoosts() {
+    for (const auto& [type, boost] : m_ActiveBoosts) {
+        if (!Boost::Overlap(type, eType::HOMING | eType::TRI_SHOT | eType::LASER)) continue;
+        boost->ForceEndBoost();
+        SetEffect(type, false);
     }
 }
 
@@ -168,11 +178,15 @@ void BoostController::SetEffect(eType type, bool isOn) {
         case eType::HOMING: SetHoming(isOn); break;
         case eType::TRI_SHOT:
             if (isOn && !IsActive(eType::LASER)) {
+                m_DefaultFiringComponent->SetCanFire(CanFire());
                 m_DefaultFiringComponent->SetSideShotDamage(m_CarStats.WeaponData.TriShotArmsDPS *
                                                             m_DefaultFiringComponent->Data().Cooldown);
             }
             break;
         case eType::LASER: isOn ? StartLasers() : EndLaser(); break;
+        case eType::DAMAGE:
+            if (isOn && !IsActive(eType::LASER)) m_DefaultFiringComponent->SetCanFire(CanFire());
+            break;
         default: break;
     }
     RefreshGuns();
@@ -204,7 +218,6 @@ void BoostController::StartLasers() {
         }
         m_DefaultFiringComponent->SetCanFire(false);
         gun->SetCanFire(true);
-        gun->ResetFiringData();
         gun->Data().Damage = m_CarStats.WeaponData.LaserDPS * kSecondsPerLaserHit / static_cast<float>(guns.size());
         gun->Data().MaxLifetime = m_LaserDuration;
         // Beams that go out before the power-up does give the main gun back.
@@ -212,16 +225,15 @@ void BoostController::StartLasers() {
         gun->ForceFire();
     }
     RefreshGuns();
+    m_DefaultFiringComponent->StartLaserFiring();
 }
 
 void BoostController::EndLaser() {
-    m_LeftLaserFiringComponent->KillLaser();
-    m_RightLaserFiringComponent->KillLaser();
     RestoreMainGun();
 }
 
 void BoostController::RestoreMainGun() {
-    m_DefaultFiringComponent->SetCanFire(CanFire() && m_HealthComponent->CurrentHealth() > 0.0f);
+    m_DefaultFiringComponent->SetCanFire(CanFire());
     m_LeftLaserFiringComponent->SetCanFire(false);
     m_RightLaserFiringComponent->SetCanFire(false);
 }

@@ -61,7 +61,6 @@ protected:
 private:
     void DrawDebugOverlay();
     void SetEffect(eType type, bool isOn);
-    void EndBoosts(eType types);
     void SetShield(bool isOn);
     void SetHoming(bool isOn);
     void StartLasers();
