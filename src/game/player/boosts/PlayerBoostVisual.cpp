@@ -64,8 +64,22 @@ void PlayerBoostVisual::UpdateVisual(float timeLeft) {
     }
 }
 
+// Only the fading animations take up their loops again; the others never stopped.
 void PlayerBoostVisual::RefreshVisual() {
-    if (m_IsStopping) Play(false);
+    m_IsStopping = false;
+    for (const sAnimation& animation : m_Animations) {
+        if (!animation.IsFadingOut() || animation.LoopAnimationKey.empty()) continue;
+        animation.Animator->Play(animation.LoopAnimationKey, {.speed = 1.0f, .wrapMode = WrapMode::Loop});
+    }
+}
+
+void PlayerMagnetVisual::RefreshVisual() {
+    m_IsStopping = false;
+    for (const sAnimation& animation : m_Animations) {
+        if (animation.IsFadingOut()) animation.Animator->Stop();
+        if (!animation.LoopAnimationKey.empty())
+            animation.Animator->Play(animation.LoopAnimationKey, {.speed = 1.0f, .wrapMode = WrapMode::Loop});
+    }
 }
 
 // An animation without a fade-out goes on: only the timer's end, or the shield's own stop, ends it.

@@ -40,6 +40,8 @@ public:
     virtual void UpdateVisual(float timeLeft);
     virtual void RefreshVisual();
     virtual void StopVisual(float speed);
+    /// A hit on the hero leaves every visual as it is.
+    virtual void OnHit() {}
 
 protected:
     void Play(bool reveals);
@@ -48,17 +50,19 @@ protected:
 
     std::vector<sAnimation> m_Animations;
 
+    /// From a stop or a fade-out until the next start or refresh: a fade-out that ends then hides its animation.
+    bool m_IsStopping = false;
+
 private:
     void FadeOut(const sAnimation& animation, float speed);
 
     eBoostVisualType m_BoostVisualType = eBoostVisualType::MAGNET;
-    bool m_IsStopping = false;
 };
 
 /// Its loop starts again at every refresh.
 class PlayerMagnetVisual final : public PlayerBoostVisual {
 public:
-    void RefreshVisual() override { Play(false); }
+    void RefreshVisual() override;
 };
 
 /// Adds sparks.
@@ -80,7 +84,10 @@ public:
 
     void StartVisual() override;
     void UpdateVisual(float timeLeft) override;
-    void RefreshVisual() override { StartVisual(); }
+    void RefreshVisual() override {
+        PlayerBoostVisual::RefreshVisual();
+        StartVisual();
+    }
     void StopVisual(float speed) override;
 
 private:
