@@ -33,7 +33,12 @@ void PlayerBoostVisual::Describe(Fields<PlayerBoostVisual>& fields) {
     fields.Required("m_BoostVisualType", &PlayerBoostVisual::m_BoostVisualType);
 }
 
+void PlayerBoostVisual::Awake() {
+    m_PlayerCar = InGameServiceLocator::Find<PlayerCar>();
+}
+
 void PlayerBoostVisual::InitializeVisual(float scale) {
+    if (m_PlayerCar) m_PlayerCollider = m_PlayerCar->GetContext()->CurrentCollider();
     GetTransform()->SetLocalScale({scale, scale, 1.0f});
 }
 
@@ -108,6 +113,11 @@ void PlayerScoreBoostVisual::Describe(Fields<PlayerScoreBoostVisual>& fields) {
     fields.Required("m_Particles", &PlayerScoreBoostVisual::m_Particles);
 }
 
+void PlayerScoreBoostVisual::Awake() {
+    PlayerBoostVisual::Awake();
+    m_Particles->Stop();
+}
+
 void PlayerScoreBoostVisual::StartVisual() {
     PlayerBoostVisual::StartVisual();
     m_Particles->Play();
@@ -128,6 +138,7 @@ void PlayerShieldVisual::Describe(Fields<PlayerShieldVisual>& fields) {
 }
 
 void PlayerShieldVisual::Awake() {
+    PlayerBoostVisual::Awake();
     m_GlowInitialScale = m_Glow->LocalScale();
 }
 
@@ -154,18 +165,17 @@ void PlayerShieldVisual::StartVisual() {
 }
 
 void PlayerShieldVisual::FitSides() {
-    const Ref<PlayerCar> car = InGameServiceLocator::Find<PlayerCar>();
-    if (!car) return;  // shown away from a run: there is no hero to fit
-    Ref<Collider2D> hero = car->Collider();
-    Vector2 reach = hero->GetBounds().extents;
+    if (!m_PlayerCar || !m_PlayerCollider) return;  // shown away from a run: there is no hero to fit
+    Vector2 reach = m_PlayerCollider->GetBounds().extents;
     // A robot, or a car turning into one, wears the round shield.
-    const Ref<CarContext> forms = car->GetContext();
+    const Ref<CarContext> forms = m_PlayerCar->GetContext();
     if (forms->IsIn(eCarStates::CAR_TO_ROBOT) || forms->IsIn(eCarStates::ROBOT_RUN)) {
         if (const auto shield = forms->ShieldCollider().As<CircleCollider2D>()) {
-            hero = shield;
+            m_PlayerCollider = shield;
             reach = Vector2(shield->Radius());
         }
     }
+    const Ref<Collider2D>& hero = m_PlayerCollider;
     const auto place = [&](Ref<Transform> piece, Vector2 side) {
         if (!piece) return;
         piece->SetLocalPosition(Vectors::WithZ(hero->Offset() + side * reach, piece->LocalPosition().z));

@@ -3,9 +3,12 @@
 #include "engine/animation/tween/Tween.h"
 #include "engine/scene/Transform.h"
 
+class PlayerCar;
+
 namespace Engine {
+class Collider2D;
 class ParticleSystem;
-}
+}  // namespace Engine
 namespace TavixStudios::TavixAnimations {
 class TavixAnimator;
 }
@@ -44,11 +47,15 @@ public:
     virtual void OnHit() {}
 
 protected:
+    void Awake() override;
     void Play(bool reveals);
     /// Its loop ends where it is; the object stays as it was.
     static void HaltLoop(const sAnimation& animation);
 
     std::vector<sAnimation> m_Animations;
+    /// The hero's collider when the visual was last set up; absent away from a run.
+    Engine::Ref<Engine::Collider2D> m_PlayerCollider;
+    Engine::Ref<PlayerCar> m_PlayerCar;
 
     /// From a stop or a fade-out until the next start or refresh: a fade-out that ends then hides its animation.
     bool m_IsStopping = false;
@@ -74,6 +81,8 @@ public:
     void StopVisual(float speed) override;
 
 private:
+    void Awake() override;
+
     Engine::Ref<Engine::ParticleSystem> m_Particles;
 };
 
