@@ -139,29 +139,42 @@ void PlayerShieldVisual::Describe(Fields<PlayerShieldVisual>& fields) {
 
 void PlayerShieldVisual::Awake() {
     PlayerBoostVisual::Awake();
-    m_GlowInitialScale = m_Glow->LocalScale();
+    m_GlowInitialScale = m_Glow->LocalScale().x;
 }
 
-std::optional<float> PlayerShieldVisual::Shortest(std::string sAnimation::*key) const {
-    std::optional<float> shortest;
-    for (const sAnimation& animation : m_Animations) {
-        if ((animation.*key).empty()) continue;
-        shortest =
-            std::min(shortest.value_or(Mathf::Infinity), animation.Animator->GetAnimationClipLength(animation.*key));
-    }
-    return shortest;
+void PlayerShieldVisual::SetGlowScale(float scale) {
+    m_Glow->SetLocalScale(GlowScale(scale));
 }
 
 void PlayerShieldVisual::StartVisual() {
     m_StopsLoopsWhenShrunk = false;
-    const bool isNew = std::exchange(m_HasStoppedGlow, false);
-    Play(isNew);
+    Play(m_HasStoppedGlow);  // while the glow is still up, the reveal is skipped
     FitSides();
-    m_GlowTween.Kill();
+    RestartGlow();
+}
+
+void PlayerShieldVisual::RestartGlow() {
+    m_ShortestRevealTime = 2.0f;
+    m_ShortestFadeOutTime = -1.0f;
+    for (const sAnimation& animation : m_Animations) {
+        if (animation.FadeOutAnimationKey.empty()) continue;
+        const float length = animation.Animator->GetAnimationClipLength(animation.FadeOutAnimationKey);
+        if (m_ShortestFadeOutTime == -1.0f || length < m_ShortestFadeOutTime) m_ShortestFadeOutTime = length;
+    }
+    for (const sAnimation& animation : m_Animations) {
+        if (animation.RevealAnimationKey.empty()) continue;
+        m_ShortestRevealTime =
+            std::min(m_ShortestRevealTime, animation.Animator->GetAnimationClipLength(animation.RevealAnimationKey));
+    }
+    m_ShortestFadeOutTime = m_ShortestFadeOutTime == -1.0f ? 0.1f : m_ShortestFadeOutTime * 0.5f;
+
     m_Glow->GetGameObject()->SetActive(true);
-    m_Glow->SetLocalScale(isNew ? Vectors::Forward : m_GlowInitialScale);
-    const float revealTime = std::min(Shortest(&sAnimation::RevealAnimationKey).value_or(2.0f), 2.0f);
-    if (isNew) m_GlowTween = Tweens::Scale(m_Glow, m_GlowInitialScale, revealTime).SetEase(Ease::OutBounce);
+    if (m_LastGlowShrink.IsActive()) m_LastGlowShrink.Kill();
+    if (!m_HasStoppedGlow) return SetGlowScale(m_GlowInitialScale);
+    m_GlowBounce.Kill();
+    SetGlowScale(0.0f);
+    m_GlowBounce = Tweens::Scale(m_Glow, GlowScale(m_GlowInitialScale), m_ShortestRevealTime).SetEase(Ease::OutBounce);
+    m_HasStoppedGlow = false;
 }
 
 void PlayerShieldVisual::FitSides() {
@@ -189,23 +202,23 @@ void PlayerShieldVisual::FitSides() {
 
 void PlayerShieldVisual::UpdateVisual(float timeLeft) {
     PlayerBoostVisual::UpdateVisual(timeLeft);
-    if (timeLeft <= FadeOutTime()) ShrinkGlow(1.0f);
+    if (!m_HasStoppedGlow && timeLeft <= m_ShortestFadeOutTime) ShrinkGlow(1.0f);
 }
 
 void PlayerShieldVisual::StopVisual(float speed) {
     PlayerBoostVisual::StopVisual(speed);
     m_StopsLoopsWhenShrunk = true;
     // A shrink already over leaves nothing to wait for.
-    if (m_HasStoppedGlow && !m_GlowTween.IsPlaying()) return OnGlowShrunk();
+    if (m_HasStoppedGlow && !m_LastGlowShrink.IsPlaying()) return OnGlowShrunk();
     ShrinkGlow(speed);
 }
 
 void PlayerShieldVisual::ShrinkGlow(float speed) {
     if (std::exchange(m_HasStoppedGlow, true)) return;
-    m_GlowTween.Kill();
-    m_GlowTween = Tweens::Scale(m_Glow, Vectors::Forward, FadeOutTime() / speed)
-                      .SetEase(Ease::InBounce)
-                      .OnComplete({this, &PlayerShieldVisual::OnGlowShrunk});
+    m_GlowBounce.Kill();
+    m_LastGlowShrink = Tweens::Scale(m_Glow, GlowScale(0.0f), m_ShortestFadeOutTime / speed)
+                           .SetEase(Ease::InBounce)
+                           .OnComplete({this, &PlayerShieldVisual::OnGlowShrunk});
 }
 
 void PlayerShieldVisual::OnGlowShrunk() {

@@ -104,17 +104,22 @@ private:
     void FitSides();
     void ShrinkGlow(float speed);
     void OnGlowShrunk();
-    /// The length of the shortest such clip, if there is any.
-    std::optional<float> Shortest(std::string sAnimation::*key) const;
-    float FadeOutTime() const { return Shortest(&sAnimation::FadeOutAnimationKey).value_or(0.2f) * 0.5f; }
+    /// Works out its timings from the clips, and brings the glow back, bouncing in after a shrink.
+    void RestartGlow();
+    /// Always the same both ways.
+    static Engine::Vector3 GlowScale(float scale) { return {scale, scale, 1.0f}; }
+    void SetGlowScale(float scale);
 
     Engine::Ref<Engine::Transform> m_Glow;
     Engine::Ref<Engine::Transform> m_LeftSide;
     Engine::Ref<Engine::Transform> m_TopSide;
     Engine::Ref<Engine::Transform> m_RightSide;
     Engine::Ref<Engine::Transform> m_BottomSize;
-    Engine::Vector3 m_GlowInitialScale;
-    Engine::Tween m_GlowTween;
+    float m_ShortestRevealTime = 2.0f;    // at most 2
+    float m_ShortestFadeOutTime = -1.0f;  // half the shortest fade-out, or 0.1 without one
+    float m_GlowInitialScale = 1.0f;
+    Engine::Tween m_GlowBounce;
+    Engine::Tween m_LastGlowShrink;
     bool m_HasStoppedGlow = false;  // authored true, the first shield reveals itself and its glow bounces in
     /// A stop, rather than the timer running low, also ends the loops that have no fade-out.
     bool m_StopsLoopsWhenShrunk = false;
