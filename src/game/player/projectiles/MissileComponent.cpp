@@ -32,6 +32,10 @@ void MissileComponent::Describe(Fields<MissileComponent>& fields) {
     fields.Optional("m_TrailParticleSystems", &MissileComponent::m_TrailParticleSystems);
 }
 
+void MissileComponent::Awake() {
+    m_CachedOvershootTargeting = m_RotateAfterOvershootingTarget;
+}
+
 void MissileComponent::Init(float lifetime, float speed, float damage, bool playSFX) {
     ResetPerfectMode();
     // One that finds its own target forgets the last; one that is given its target keeps it until it is given another.
@@ -79,7 +83,7 @@ void MissileComponent::FixedUpdateProjectileComponent(float deltaTime) {
 void MissileComponent::Steer(float deltaTime) {
     const Vector2 toTarget = TargetPosition() - Vectors::XY(GetTransform()->Position());
     const bool isAhead = m_AimForward ? toTarget.y >= 0.0f : toTarget.y <= 0.0f;
-    if (!isAhead && !m_RotateAfterOvershootingTarget && !m_PerfectMode) return;
+    if (!isAhead && !m_RotateAfterOvershootingTarget) return;
 
     float heading = std::atan2(toTarget.y, toTarget.x) * Mathf::Rad2Deg - 90.0f;
     if (m_PerfectMode) {

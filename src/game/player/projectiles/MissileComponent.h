@@ -20,8 +20,17 @@ public:
 
     void AssignTarget(Engine::Ref<Engine::Collider2D> target);
     /// Until the next launch it points straight at its target and keeps speeding up.
-    void TurnPerfectModeOn() { m_PerfectMode = true; }
-    void ResetPerfectMode() { m_PerfectMode = false; }
+    void TurnPerfectModeOn() {
+        m_PerfectMode = true;
+        m_RotateAfterOvershootingTarget = true;
+    }
+    void ResetPerfectMode() {
+        m_PerfectMode = false;
+        m_RotateAfterOvershootingTarget = m_CachedOvershootTargeting;
+    }
+
+protected:
+    void Awake() override;
 
 private:
     Engine::Vector2 TargetPosition() const;
@@ -45,6 +54,7 @@ private:
     float m_FlightTime = 0.0f;
     bool m_AimForward = false;  // the target lay further up the road when it was assigned
     bool m_PerfectMode = false;
+    bool m_CachedOvershootTargeting = false;  // as authored
 };
 
 /// Counts toward a mission when it grazes the hero and flies on.
