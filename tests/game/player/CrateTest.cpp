@@ -5,10 +5,12 @@
 #include "game/meta/economy/heroes/CarUtilities.h"
 #include "game/player/boosts/BoostDataManager.h"
 #include "game/player/pickups/Crate.h"
+#include "game/player/pickups/DynamicHardCurrencyConfig.h"
 #include "game/player/pickups/HardCurrencySpawnController.h"
 #include "game/player/pickups/ObjectClusterPickup.h"
 #include "game/player/pickups/Pickup.h"
 #include "game/player/pickups/PickupController.h"
+#include "persistence/json/JSONFile.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -119,6 +121,19 @@ TEST_F(CrateTest, ACoinInMidThrowLandsBesideItsBundleThoughTheWorldShifts) {
     for (const Ref<Pickup>& coin : m_Pickups->NotInSegmentPickups) {
         EXPECT_LE(glm::length(Vector2(coin->GetTransform()->Position()) - Vector2(0.0f, -5000.0f)), 2.0f);
     }
+}
+
+// The gem ration's document may leave a value empty, and give its weights as texts.
+TEST(GemRation, AnEmptyValueTakesItsDefaultAndWeightsMayBeTexts) {
+    TavixStudios::JsonUtilities::JSONFile document;
+    document.ParseFromString(
+        R"({"StatUpgradeCount": "", "AdWatchLoopCount": "7", "BasicWeights": {"1": "7", "4": 2.5}})");
+    DynamicHardCurrencyConfig config;
+    config.ParseConfig(document.Values());
+    EXPECT_EQ(config.Data().StatUpgradeCount, DynamicHardCurrencyConfig::Defaults::STAT_UPGRADE_COUNT);
+    EXPECT_EQ(config.Data().AdWatchLoopCount, 7);
+    EXPECT_EQ(config.Data().BasicHardCurrencyWeights, (DynamicHardCurrencyConfig::Weights{{1, 7.0f}, {4, 2.5f}}));
+    EXPECT_EQ(config.Data().AdWatchCurrencyWeights, DynamicHardCurrencyConfig::Defaults::AdWatchCurrencyWeights());
 }
 
 }  // namespace

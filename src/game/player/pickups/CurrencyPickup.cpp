@@ -42,15 +42,20 @@ void DynamicHardCurrencyPickup::Describe(Fields<DynamicHardCurrencyPickup>& fiel
     fields.Optional("m_HardCurrencySFX", &DynamicHardCurrencyPickup::m_HardCurrencySFX);
 }
 
+void DynamicHardCurrencyPickup::Awake() {
+    CurrencyPickup::Awake();
+    m_AnimatorStarter =
+        GetComponentInChildren<TavixStudios::Velkar::Common::TavixAnimatorStarter>(Search::IncludeInactive);
+}
+
 void DynamicHardCurrencyPickup::InternalInit() {
     CurrencyPickup::InternalInit();
     const auto ration = InGameServiceLocator::Find<HardCurrencySpawnController>();
     if (!ration) return;
     m_IsHardCurrency = ration->ShouldSpawnHardCurrency();
-    if (m_IsHardCurrency) ration->HardCurrencySpawned();
-    GetComponentInChildren<TavixStudios::Velkar::Common::TavixAnimatorStarter>(Search::IncludeInactive)
-        ->SetAnimationToStart(m_IsHardCurrency ? m_HardCurrencyAnimation : m_SoftCurrencyAnimation);
+    m_AnimatorStarter->SetAnimationToStart(m_IsHardCurrency ? m_HardCurrencyAnimation : m_SoftCurrencyAnimation);
     m_BakedInParticles = m_IsHardCurrency ? m_HardCurrencyParticles : m_SoftCurrencyParticles;
+    if (m_IsHardCurrency) ration->HardCurrencySpawned();
     Data->m_AttributeID = m_IsHardCurrency ? "HardCurrencyPickup" : "SoftCurrencyPickup";
 }
 

@@ -3,6 +3,10 @@
 #include "game/meta/economy/currency/Currencies.h"
 #include "game/player/pickups/Pickup.h"
 
+namespace TavixStudios::Velkar::Common {
+class TavixAnimatorStarter;
+}
+
 class CurrencyPickup : public Pickup {
 public:
     static constexpr int DEFAULT_GIVEN_AMOUNT = 1;
@@ -39,6 +43,7 @@ public:
     int GivenAmount() const override;
 
 private:
+    void Awake() override;
     void InternalInit() override;
     void OnPickedUp() override;
 
@@ -48,5 +53,6 @@ private:
     Engine::Ref<Engine::ParticleSystem> m_HardCurrencyParticles;
     Engine::Ref<Engine::AudioClip> m_SoftCurrencySFX;
     Engine::Ref<Engine::AudioClip> m_HardCurrencySFX;
+    Engine::Ref<TavixStudios::Velkar::Common::TavixAnimatorStarter> m_AnimatorStarter;
     bool m_IsHardCurrency = false;
 };

@@ -10,22 +10,21 @@
 using namespace Engine;
 using namespace TavixStudios::Velkar;
 
-namespace {
-
-constexpr std::string_view DETAVIX_TAG = "Hard Currency Spawner";
-
-}  // namespace
-
 ENGINE_CLASS(HardCurrencySpawnController, Component);
 
 void HardCurrencySpawnController::Awake() {
     GameEvents::GameEventDispatcher::AddEventHandler<SegmentSpawnEvent>(
         {this, &HardCurrencySpawnController::OnSegmentSpawned});
     m_Config = ConfigLoader::Instance()->HardCurrencyConfig()->Data();
+    m_TotalGroupSegments = m_Config.SegmentGroupCount;
     m_Random = SeededRandom::Root::GetRandomInstance(*this);
-    m_ActiveWeights = ChooseWeights();
     UpdateHardCurrencySpawnCount();
     UpdateNextSpawnSegmentCount();
+}
+
+void HardCurrencySpawnController::OnDestroy() {
+    GameEvents::GameEventDispatcher::RemoveEventHandler<SegmentSpawnEvent>(
+        {this, &HardCurrencySpawnController::OnSegmentSpawned});
 }
 
 void HardCurrencySpawnController::SeedRandom(const std::shared_ptr<SeededRandom::Random>& random) {
@@ -68,21 +67,22 @@ void HardCurrencySpawnController::CalledForBackup() {
 }
 
 void HardCurrencySpawnController::OnSegmentSpawned(const SegmentSpawnEvent& event) {
-    if ((m_CurrentGroupSegments += event.Length) < m_Config.SegmentGroupCount) return;
+    if ((m_CurrentGroupSegments += event.Length) < m_TotalGroupSegments) return;
     UpdateHardCurrencySpawnCount();
     m_CurrentGroupSegments = 0;  // what went past the group's end is dropped
     UpdateNextSpawnSegmentCount();
 }
 
 void HardCurrencySpawnController::UpdateHardCurrencySpawnCount() {
-    m_HardCurrencyToSpawn += WeightedSelection::Select(*m_Random, m_ActiveWeights);
+    if (!m_ActiveWeights) m_ActiveWeights = ChooseWeights();
+    m_HardCurrencyToSpawn += WeightedSelection::Select(*m_Random, *m_ActiveWeights);
     Report("<color=green>Update HC!</color> Current Spawn Pool = ");
 }
 
 void HardCurrencySpawnController::UpdateNextSpawnSegmentCount() {
     m_NextSpawnDistance = std::numeric_limits<int>::max();
     if (m_HardCurrencyToSpawn < 1) return;
-    const int share = (m_Config.SegmentGroupCount - m_CurrentGroupSegments) / m_HardCurrencyToSpawn;
+    const int share = (m_TotalGroupSegments - m_CurrentGroupSegments) / m_HardCurrencyToSpawn;
     m_NextSpawnDistance = m_CurrentGroupSegments + Mathf::FloorToInt(static_cast<float>(share) * m_Random->value());
 }
 

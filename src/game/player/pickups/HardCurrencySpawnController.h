@@ -9,6 +9,8 @@ struct SegmentSpawnEvent;
 /// Rations gems: each group of segments gets a number of them, spread along it. Those not placed carry over.
 class HardCurrencySpawnController final : public Engine::Component, public SeededRandom::ISeed {
 public:
+    static constexpr std::string_view DETAVIX_TAG = "Hard Currency Spawner";
+
     HardCurrencySpawnController() : Component(Passive{}) {}
 
     bool ShouldSpawnHardCurrency() const;
@@ -20,6 +22,7 @@ public:
 
 private:
     void Awake() override;
+    void OnDestroy() override;
     void OnSegmentSpawned(const SegmentSpawnEvent& event);
     const DynamicHardCurrencyConfig::Weights& ChooseWeights() const;
     void UpdateHardCurrencySpawnCount();
@@ -27,9 +30,10 @@ private:
     void Report(std::string_view what) const;
 
     DynamicHardCurrencyConfig::Tuning m_Config;
-    DynamicHardCurrencyConfig::Weights m_ActiveWeights;
+    std::optional<DynamicHardCurrencyConfig::Weights> m_ActiveWeights;  // chosen at the first draw
     std::shared_ptr<SeededRandom::Random> m_Random;
     int m_HardCurrencyToSpawn = 0;
     int m_NextSpawnDistance = 0;  // road units into the group, as is the next
     int m_CurrentGroupSegments = 0;
+    int m_TotalGroupSegments = 0;
 };
