@@ -57,4 +57,17 @@ TEST_F(CarPhysicsTest, IsPushedOutOfAWall) {
     EXPECT_NEAR(car->GetTransform()->Position().x, -0.5f, 0.05f);
 }
 
+// A knock on a car whose rear edge lies at its body's origin leaves it no lever, rather than an endless one.
+TEST_F(CarPhysicsTest, AKnockWithNoLeverLeavesTheHeadingAsItIs) {
+    const auto flat = Make<CarPhysics>(R"(
+Rigidbody2D: {}
+BoxCollider2D: {size: [2, 4], offset: [0, 2]}
+CarPhysics: {m_RigidBody: ., m_DriftFrictionCurve: {0: 0, 1: 1}, m_AccelerationCurve: {0: 0, 1: 1}})");
+    flat->SetAttributes({20.0f, 0.2f, 30.0f, 10.0f, 45.0f, 6.0f, 2.0f});
+    flat->FixedUpdateCarPhysics(0.02f);
+    flat->AddForce({10.0f, 0.0f}, {0.0f, 1.0f});
+    flat->SetTargetAngle(0.0f, 0.02f);
+    EXPECT_FLOAT_EQ(flat->GetTransform()->Angle(), 0.0f);
+}
+
 }  // namespace

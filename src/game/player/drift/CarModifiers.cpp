@@ -20,7 +20,7 @@ void CarModifiers::EndModifier(float now) {
 
 void CarModifiers::Update(float now) {
     const bool isAttack = m_State == eState::ATTACK;
-    if (!isAttack && m_State != eState::RELEASE) return;
+    if ((!isAttack && m_State != eState::RELEASE) || m_TransitionStartTime < 0.0f) return;
 
     bool isOver = true;
     for (sModifierValue& value : m_Values) {

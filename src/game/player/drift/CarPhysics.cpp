@@ -4,18 +4,11 @@
 #include "engine/physics/colliders/Collider2D.h"
 
 using namespace Engine;
-using enum eCarAttribute;
 
 ENGINE_CLASS(CarPhysics, Component);
 
 namespace {
 
-constexpr float VELOCITY_IMPULSE_DECAY_RATE = 0.02f;  // the share left after a second
-constexpr float TORQUE_IMPULSE_DECAY_RATE = 0.4f;
-constexpr float MAX_TORQUE = 80.0f;
-constexpr float MIN_IMPULSE_VALUE = 2.0f;
-constexpr float MAX_STEERING_SPEED_VELOCITY = 1000.0f;
-constexpr float CORRECTION_DISTANCE = 200.0f;
 constexpr int MAX_CORRECTION_HITS = 10;
 
 }  // namespace
@@ -81,9 +74,9 @@ void CarPhysics::FixedUpdateCarPhysics(float deltaTime) {
 
 float CarPhysics::AcceleratedSpeed(float deltaTime) const {
     const float speed = glm::length(m_Velocity);
-    const float blend = m_AccelerationCurve.Evaluate(Mathf::InverseLerp(0.0f, Attribute(MaxSpeed), speed));
-    const float acceleration = Mathf::Lerp(Attribute(StartAcceleration), Attribute(EndAcceleration), blend);
-    return std::min(speed + acceleration * deltaTime, Attribute(MaxSpeed));
+    const float blend = m_AccelerationCurve.Evaluate(Mathf::InverseLerp(0.0f, MaxSpeed(), speed));
+    const float acceleration = Mathf::Lerp(StartAcceleration(), EndAcceleration(), blend);
+    return std::min(speed + acceleration * deltaTime, MaxSpeed());
 }
 
 Vector2 CarPhysics::Drift(float deltaTime) {
@@ -91,15 +84,15 @@ Vector2 CarPhysics::Drift(float deltaTime) {
     const Vector3 travel(Vectors::Normalized(m_Velocity), 0.0f);
     const Vector3 heading = GetTransform()->Up();
 
-    const float drift = Mathf::InverseLerp(0.0f, Attribute(MaxTurnAngle), Vectors::Angle(travel, heading));
-    m_LastFriction = Mathf::Lerp(1.0f, Attribute(DriftFriction), m_DriftFrictionCurve.Evaluate(drift));
+    const float drift = Mathf::InverseLerp(0.0f, MaxTurnAngle(), Vectors::Angle(travel, heading));
+    m_LastFriction = Mathf::Lerp(1.0f, DriftFriction(), m_DriftFrictionCurve.Evaluate(drift));
     const float speed = AcceleratedSpeed(deltaTime) * std::pow(m_LastFriction, deltaTime);
-    return Vectors::XY(Vectors::Slerp(travel, heading, Attribute(Handling) * deltaTime)) * speed;
+    return Vectors::XY(Vectors::Slerp(travel, heading, Handling() * deltaTime)) * speed;
 }
 
 void CarPhysics::SetTargetAngle(float angle, float deltaTime) {
     const float target = Vectors::SignedAngle(Vectors::XY(Vectors::Up), m_Velocity) - (m_ImpulseTorque + angle);
-    float steering = Attribute(SteeringSpeed);
+    float steering = SteeringSpeed();
     if (m_DoNotDrift) steering *= Mathf::Clamp01(glm::length(m_Velocity) / MAX_STEERING_SPEED_VELOCITY);
     GetTransform()->SetAngle(Mathf::MoveTowardsAngle(GetTransform()->Angle(), target, steering * deltaTime));
 

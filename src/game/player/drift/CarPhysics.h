@@ -14,6 +14,13 @@ class CarPhysics final : public Engine::Component {
 public:
     using Modifiers = CarModifiers;
 
+    static constexpr float VELOCITY_IMPULSE_DECAY_RATE = 0.02f;  // the share of a knock left after a second
+    static constexpr float TORQUE_IMPULSE_DECAY_RATE = 0.4f;
+    static constexpr float MAX_TORQUE = 80.0f;
+    static constexpr float MIN_IMPULSE_VALUE = 2.0f;
+    static constexpr float MAX_STEERING_SPEED_VELOCITY = 1000.0f;
+    static constexpr float CORRECTION_DISTANCE = 200.0f;
+
     struct sAttributes {
         float MaxSpeed = 0.0f;
         float DriftFriction = 0.0f;  // the share of the speed left after a second of the widest drift
@@ -31,6 +38,13 @@ public:
     void SetAttributes(const sAttributes& attributes);
     /// With the modifiers applied. The steering speed is in degrees a second.
     float Attribute(eCarAttribute attribute) const;
+    float MaxSpeed() const { return Attribute(eCarAttribute::MaxSpeed); }
+    float DriftFriction() const { return Attribute(eCarAttribute::DriftFriction); }
+    float StartAcceleration() const { return Attribute(eCarAttribute::StartAcceleration); }
+    float EndAcceleration() const { return Attribute(eCarAttribute::EndAcceleration); }
+    float MaxTurnAngle() const { return Attribute(eCarAttribute::MaxTurnAngle); }
+    float SteeringSpeed() const { return Attribute(eCarAttribute::SteeringSpeed); }
+    float Handling() const { return Attribute(eCarAttribute::Handling); }
     void StartModifier(CarModifiers modifiers);
     void EndModifier(std::string_view id);
 
