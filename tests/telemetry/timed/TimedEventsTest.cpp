@@ -1,5 +1,6 @@
 #include "core/time/UpdateRunner.h"
 #include "engine/assets/Files.h"
+#include "engine/base/Crypto.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Time.h"
 #include "persistence/save/SaveManager.h"
@@ -82,6 +83,23 @@ TEST_F(TimedEventsTest, SavedTimersAreFlushedAtTheNextStartUnlessTheirDigestFail
     next->OnLoadValidationFailed.Add(m_Owner, [&] { ++failures; });
     EXPECT_TRUE(next->LoadTimers("TimedTest").empty());
     EXPECT_EQ(failures, 1);
+}
+
+// A timer is known in the save by its key, but keeps the name that was saved with it; one saved without a name takes
+// the key's.
+TEST_F(TimedEventsTest, ALoadedTimerKeepsTheNameSavedWithIt) {
+    auto manager = MakeManager();
+    const std::string text = R"({"A":{"EVENT_NAME":"B","ACCUMULATED_TIME":2.5},"C":{"ACCUMULATED_TIME":1}})";
+    const auto saves = SaveManager::Instance();
+    saves->Save("TimedTest", std::string_view(text));
+    saves->Save(manager->TimerValidationHashKey(),
+                std::string_view(Engine::Crypto::ToUpperHex(
+                    Engine::Crypto::Md5(std::string(TimedEventsManager::TimerValidationHashSalt) + text))));
+    const auto timers = manager->LoadTimers("TimedTest");
+    ASSERT_EQ(timers.size(), 2u);
+    EXPECT_EQ(timers.at("A")->EventName(), "B");
+    EXPECT_EQ(timers.at("A")->AccumulatedTime(), 2.5f);
+    EXPECT_EQ(timers.at("C")->EventName(), "C");
 }
 
 TEST_F(TimedEventsTest, TheLogQuotesEveryFieldAndKeepsItsLimit) {
