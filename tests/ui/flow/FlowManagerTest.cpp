@@ -251,7 +251,8 @@ TEST_F(Flow, ARedirectIsFollowedOnlyToADefinedView) {
 }
 
 // The tutorial's first run goes straight into the game behind the loading screen, however often hero select is asked
-// for; afterwards the action is as the flow file has it, with no loading screen.
+// for; afterwards the action is as the flow file has it, with no loading screen. No frame goes without a view or the
+// loading screen, the one that gives the action its own flag back included.
 TEST_F(Flow, AfterTheFirstRunAnActionToHeroSelectHasItsOwnLoadingFlagAgain) {
     using namespace TavixStudios::Velkar::FTUX;
     AddText("XML/FirstRun", R"(
@@ -268,11 +269,14 @@ TEST_F(Flow, AfterTheFirstRunAnActionToHeroSelectHasItsOwnLoadingFlagAgain) {
     int shown = 0;
     flow->OnLoadingScreenShown.Add(flow.Get(), [&] { ++shown; });
     std::vector<std::string> walk;
+    int blankFrames = 0;
     const auto go = [&](const char* action) {
         flow->TriggerAction(action);
         for (int i = 0; i < 30; ++i) {
             Step();
             if (const auto screen = flow->GetLoadingScreen().As<VelkarLoadingScreen>()) screen->OnFirstSegmentSpawned();
+            const auto isShown = [](const Ref<View>& view) { return view->GetGameObject()->IsActiveInHierarchy(); };
+            if (!flow->GetLoadingScreen() && std::ranges::none_of(FindObjectsOfType<View>(), isShown)) ++blankFrames;
         }
         RunFor(3.0f);
         walk.push_back(fmt::format("{} {}", flow->CurrentViewKey(), shown));
@@ -290,6 +294,7 @@ TEST_F(Flow, AfterTheFirstRunAnActionToHeroSelectHasItsOwnLoadingFlagAgain) {
     }
     EXPECT_EQ(walk, (std::vector<std::string>{"GAME_SCENE 1", "HOME 1", "GAME_SCENE 2", "HOME 2", "CHARACTER_SELECT 2",
                                               "HOME 2", "CHARACTER_SELECT 2", "HOME 2"}));
+    EXPECT_EQ(blankFrames, 0);
 }
 
 // A view marks its telemetry context before it reports itself displayed, since the caller's callback may already

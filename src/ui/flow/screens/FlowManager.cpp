@@ -283,9 +283,12 @@ Routine FlowManager::DisplayView(Change change) {
     if (m_IsLoading) co_return;
     m_IsLoading = true;
 
-    const bool isDestroyNow = change.action->Loading;
+    // The flag as it was before the redirects; but the old views go at once only behind the loading screen, which the
+    // action that gets its own flag back after the first run no longer shows.
+    const bool wasLoading = change.action->Loading;
     const std::shared_ptr<ViewNode> target = m_Flow.views.GetOr(ChooseTarget(change));
     const ActionNode& action = *change.action;
+    const bool isDestroyNow = wasLoading && action.Loading;
     NotifyObservers(Table{{std::string(FLOW_MANAGER_TO_DIRECTIVE), action.View}});
     if (CurrentViewNode()) m_LastActiveViewKey = CurrentViewKey();
     if (action.Loading) co_await ShowLoadingScreen(change.parameters);
