@@ -26,12 +26,21 @@ void UIShineEffect::Awake() {
     m_Renderer->GetMaterial()->SetFloat(kWidth, m_ShineWidth);
 }
 
+void UIShineEffect::StartShine() {
+    if (std::exchange(m_IsShinning, true)) return;
+    StopAllRoutines();
+    StartRoutine(Shine());
+}
+
+// A sweep that ends starts the next one at once, so the shine stays under way; the routine that runs it goes on
+// rather than being stopped from within.
 Routine UIShineEffect::Shine() {
     for (;;) {
         co_await WaitForSeconds(kRestSeconds);
         for (float time = 0.0f; time <= m_ShiningTime;) {
             time += Time::DeltaTime();
-            m_Renderer->GetMaterial()->SetFloat(kLocation, kEndLocation * std::min(1.0f, time / m_ShiningTime));
+            m_ShineLerp = kEndLocation * std::min(1.0f, time / m_ShiningTime);
+            m_Renderer->GetMaterial()->SetFloat(kLocation, m_ShineLerp);
             co_await WaitForNextFrame();
         }
     }
