@@ -6,6 +6,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Time.h"
+#include "game/enemies/common/FrameRounding.h"
 #include "media/audio/AudioManager.h"
 #include "presentation/timeline/effects/TimelineColorLerp.h"
 
@@ -70,7 +71,7 @@ void BossSequence::BeginSequence(Action<> onSequenceComplete, float delay) {
     m_OnSequenceComplete.Add(onSequenceComplete);
     if (!m_Timeline || !m_Sequence) return OnSequenceComplete();
     m_Stage = Stage::Waiting;
-    m_DelayTimer.Start(delay);
+    StartCountdown(m_DelayTimer, delay);
 }
 
 void BossSequence::StartSequence() {
@@ -78,7 +79,7 @@ void BossSequence::StartSequence() {
     m_Stage = Stage::Playing;
     ResetTimeline();
     m_Timeline->Play(m_Sequence);
-    m_DelayTimer.Start(m_Timeline->Duration() + m_EndDelay);
+    StartCountdown(m_DelayTimer, m_Timeline->Duration() + m_EndDelay);
 }
 
 void BossSequence::OnSequenceComplete() {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/timeline/TimelineDirector.h"
 #include "engine/audio/AudioClip.h"
+#include "game/enemies/common/FrameRounding.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "game/run/pause/PauseController.h"
@@ -73,7 +74,7 @@ void GravokDialoguePanel::PlayGravokInGameTaunt(const std::string& localizedKey,
     m_DelayPanelTimer.m_OnDone.Clear();
     m_DelayPanelTimer.m_OnDone.Add(
         this, [this, localizedKey, sfxType, sfx] { PlaySequence(localizedKey, true, sfxType, sfx); });
-    m_DelayPanelTimer.Start(delay);
+    StartCountdown(m_DelayPanelTimer, delay);
 }
 
 void GravokDialoguePanel::PlayMenuTaunt(const std::string& localizedKey) {
@@ -103,7 +104,7 @@ void GravokDialoguePanel::PlaySequence(const std::string& localizedKey, bool isI
 
     const auto tutorial = FTUXManager::Instance();
     if (m_Timeline && !tutorial->HasSeenMissions() && tutorial->HasReachedFTUXGravokInRun()) {
-        m_AudioDelayTimer.Start(m_Timeline->Duration());
+        StartCountdown(m_AudioDelayTimer, m_Timeline->Duration());
     }
     ToggleBackgroundColorLerp(false);
     BeginSequence(nullptr, 0.0f);
