@@ -233,6 +233,23 @@ TEST_F(Flow, ReplayingTheQueueEndsThoughTheViewIsStillOpening) {
     EXPECT_TRUE(flow->IsBusy());
 }
 
+// Only the flow closes a view. A view that runs its own closing steps reports to no change that asked for it, so the
+// flow starts nothing: it neither hands the view the action that opened it again nor runs that action's callback twice.
+TEST_F(Flow, AViewThatClosesItselfStartsNoChange) {
+    int displayed = 0;
+    flow->TriggerAction("ASK", {}, {flow, [&] { ++displayed; }});
+    Step(5);
+    gSteps.clear();
+    flow->CurrentView()->CloseView({});
+    Step(5);
+    EXPECT_EQ(std::exchange(gSteps, {}), std::vector<std::string>{"close ASK"});
+    EXPECT_EQ(displayed, 1);
+    EXPECT_FALSE(flow->IsBusy());
+
+    Go("CLOSE");
+    EXPECT_EQ(gSteps, (std::vector<std::string>{"close ASK", "gain HOME"}));
+}
+
 TEST_F(Flow, ADisplayWithoutAViewGivesTouchesBack) {
     ExpectError("Couldn't find the object Empty");
     Go("TO_NOWHERE");
