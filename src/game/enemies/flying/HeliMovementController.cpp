@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
+#include "game/enemies/common/FrameRounding.h"
 #include "game/run/cameras/CamerasController.h"
 #include "game/run/road/WorldShifter.h"
 #include "presentation/cameras/CameraManager.h"
@@ -246,7 +247,7 @@ void HeliMovementController::Idle() {
     m_Rigidbody->SetPosition(Vectors::XY(Vectors::Lerp(m_MovementStartPosition, m_TargetPosition, eased)));
 
     if (m_Ratio >= 1.0f) StartIdleLeg();
-    if (m_MovementDuration <= 0.0f) EndMove();
+    if (m_MovementDuration <= kFrameTimeRounding) EndMove();  // float frame times leave a few millionths
 }
 
 void HeliMovementController::StartIdleLeg() {
