@@ -101,6 +101,14 @@ TEST_F(CarContextTest, TheRobotsLegsTurnRoundAtMostEveryHalfSecondAndOnlyLean) {
 }
 
 // Shown on an interface, the form also puts up the hero's select-screen art, and tints the frames in its colour.
+// Without a picture to show a capture on, the hero's pieces are drawn on the layer of the form they belong to.
+TEST_F(CarContextTest, AHeroWithNoCapturedPictureIsDrawnWhereItsFormIs) {
+    for (const Ref<Transform>& piece :
+         forms->AnimatedVisualParent()->GetComponentsInChildren<Transform>(Search::IncludeInactive)) {
+        EXPECT_EQ(piece->GetGameObject()->Layer(), forms->GetGameObject()->Layer()) << piece->GetGameObject()->Name();
+    }
+}
+
 TEST_F(CarContextTest, AnInterfacesFormShowsTheHerosOwnArt) {
     const auto shown = Make<CarContext>(R"(
 extends: Prefabs/Player/Forms

@@ -22,11 +22,6 @@ ENGINE_CLASS(CarContext, Context);
 
 namespace {
 
-constexpr const char* CHARACTER_ATLAS_PATH_FORMAT =
-    "SpriteAtlases/InGame/Characters/{0}/CharacterSelect_{1}/CharacterSelect_{1}Data";
-constexpr int CHARACTER_SPRITE_ID = 1;
-constexpr std::string_view RENDER_TEXTURE_LAYER = "CharacterCapture";
-constexpr std::string_view CHARACTER_FLASH_INTENSITY_KEY = "_Intensity";
 constexpr Vector3 TORSO_OFFSET{0.0f, 0.0f, -0.1f};
 
 }  // namespace

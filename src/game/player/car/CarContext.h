@@ -38,6 +38,12 @@ class CarContext final : public Context {
 public:
     using eCarStates = ::eCarStates;
 
+    static constexpr const char* CHARACTER_ATLAS_PATH_FORMAT =
+        "SpriteAtlases/InGame/Characters/{0}/CharacterSelect_{1}/CharacterSelect_{1}Data";
+    static constexpr int CHARACTER_SPRITE_ID = 1;
+    /// The layer that a captured picture of the hero is taken from.
+    static constexpr std::string_view RENDER_TEXTURE_LAYER = "CharacterCapture";
+    static constexpr std::string_view CHARACTER_FLASH_INTENSITY_KEY = "_Intensity";
     /// Observers get the new state's name under this key.
     static constexpr const char* ON_STATE_CHANGE_KEY = "ON_STATE_CHANGE";
     static constexpr size_t TORSO_VISUALS_INDEX = 0;
@@ -76,6 +82,8 @@ public:
     bool NeedsTransformation(eCarStates transformation) const;
 
     Engine::Ref<CharacterData> CurrentCharacterData() const { return m_CurrentCharacterData; }
+    /// The glitch materials, one a visual; none without the glitch shader.
+    const std::vector<Engine::Owned<Engine::Material>>& CurrentMaterials() const { return m_CurrentMaterials; }
     Engine::Ref<Engine::Transform> AnimatedVisualParent() const { return m_AnimatedVisualParent; }
     Engine::Ref<Engine::Transform> LegsTransform() const;
     void SetGlitchIntensity(float intensity);
@@ -90,6 +98,8 @@ public:
     Engine::Ref<Engine::Collider2D> CarCollider() const;
     Engine::Ref<Engine::Collider2D> RobotCollider() const;
     Engine::Ref<Engine::Collider2D> CurrentCollider() const;
+    /// None for a key that it lacks.
+    Engine::Ref<Engine::Collider2D> GetCollider(std::string_view key) const;
     static void EnableCollider(Engine::Ref<Engine::Collider2D> collider, bool isEnabled);
 
     bool m_EnableAudioInContext = true;
@@ -101,7 +111,6 @@ private:
     void ShowInInterface();
     void Enter(eCarStates stateId, const Engine::Action<>& onComplete);
     void UseColliderOf(bool isRobot);
-    Engine::Ref<Engine::Collider2D> GetCollider(std::string_view key) const;
 
     Engine::Ref<Engine::Transform> m_AnimatedVisualParent;
     Engine::Ref<PlayerResourcesManager> m_PlayerResourcesManager;

@@ -11,8 +11,6 @@ using namespace Engine;
 
 ENGINE_CLASS(BaseCarState, State);
 
-constexpr float VIEWPORT_TO_VELOCITY_RATIO = 50.0f;
-
 void BaseCarState::Describe(Fields<BaseCarState>& fields) {
     fields.Required("m_CarStateID", &BaseCarState::m_CarStateID);
     fields.Optional("m_StateSFX", &BaseCarState::m_StateSFX);

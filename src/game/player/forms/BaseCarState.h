@@ -32,6 +32,8 @@ public:
 
 protected:
     static constexpr float DEFAULT_ANIMATION_SPEED = 5.0f;
+    static constexpr float VIEWPORT_TO_VELOCITY_RATIO = 50.0f;
+    static constexpr std::string_view CAR_STATE_TAG = "CAR_STATE";  // of its log lines
 
     /// Empty for a state that leaves the clips alone.
     virtual std::string AnimationName() const { return {}; }

@@ -10,14 +10,6 @@ using namespace Engine;
 
 ENGINE_CLASS(CarIdleState, BaseCarState);
 
-namespace {
-
-constexpr std::string_view ENGINE_SFX_SUFFIX = "_Engine";
-constexpr float GEAR_SHIFTING_SECONDS = 60.0f;
-constexpr float MAX_GEAR_PITCH_INCREMENT = 1.5f;
-
-}  // namespace
-
 void CarIdleState::Describe(Fields<CarIdleState>& fields) {
     fields.Optional("m_GearShiftingCurve", &CarIdleState::m_GearShiftingCurve);
 }

@@ -14,9 +14,13 @@ public:
     void OnEnd() override;
 
 private:
+    static constexpr std::string_view ANIMATION_NAME = "_Idle";
+    static constexpr std::string_view ENGINE_SFX_SUFFIX = "_Engine";
+    static constexpr float GEAR_SHIFTING_SECONDS = 60.0f;
+    static constexpr float MAX_GEAR_PITCH_INCREMENT = 1.5f;
     static constexpr float ENGINE_FADE_OUT_TIME = 20.0f;  // seconds after a hit
 
-    std::string AnimationName() const override { return ClipName("_Idle"); }
+    std::string AnimationName() const override { return ClipName(ANIMATION_NAME); }
     void Awake() override;
     void OnDestroy() override;
 

@@ -6,14 +6,6 @@ using namespace Engine;
 
 ENGINE_CLASS(IntroState, BaseCarState);
 
-namespace {
-
-constexpr float INTRO_DISTANCE = 25.0f;
-constexpr float INTRO_START_RUN_SPEED = 5.0f;  // on top of the robot's own pace
-constexpr float INTRO_END_RUN_SPEED = 10.0f;
-
-}  // namespace
-
 void IntroState::OnBegin() {
     BaseCarState::OnBegin();
     if (!m_PlayerCar) return;

@@ -5,11 +5,16 @@
 /// The robot's run-up at the start, which ends in its change into the car.
 class IntroState final : public BaseCarState {
 public:
+    static constexpr std::string_view ANIMATION_NAME_START = "_RunCycle";
+    static constexpr float INTRO_DISTANCE = 25.0f;
+    static constexpr float INTRO_START_RUN_SPEED = 5.0f;  // on top of the robot's own pace
+    static constexpr float INTRO_END_RUN_SPEED = 10.0f;
+
     void OnBegin() override;
     void LateUpdateState() override;
 
 private:
-    std::string AnimationName() const override { return ClipName("_RunCycle"); }
+    std::string AnimationName() const override { return ClipName(ANIMATION_NAME_START); }
     bool ShowLegs() const override { return true; }
     float LerpedRunSpeed() const;
 

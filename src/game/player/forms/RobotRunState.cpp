@@ -8,16 +8,6 @@ using namespace Engine;
 
 ENGINE_CLASS(RobotRunState, BaseCarState);
 
-namespace {
-
-constexpr std::string_view RUN_BACK = "_RunCycleBack";
-constexpr std::string_view TAKE_DAMAGE_ANIMATION_NAME = "_Damage";
-constexpr float BACKWARD_CROSSFADE = 0.1f;
-constexpr float ANIMATION_ENDED_CROSSFADE = 0.05f;
-constexpr float DIRECTION_CHANGE_TIME = 0.5f;
-
-}  // namespace
-
 void RobotRunState::Describe(Fields<RobotRunState>& fields) {
     fields.Optional("m_FiringComponent", &RobotRunState::m_FiringComponent);
     fields.Optional("m_MaxLegsAngle", &RobotRunState::m_MaxLegsAngle);

@@ -12,7 +12,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr std::string_view CAR_STATE_TAG = "CAR_STATE";
 constexpr std::string_view HEALTH_MISSING = "Health component reference missing!";
 constexpr std::string_view PAUSE_CONTROLLER_MISSING = "Pause controller reference missing!";
 
