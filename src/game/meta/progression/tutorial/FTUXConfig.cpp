@@ -1,6 +1,5 @@
 #include "game/meta/progression/tutorial/FTUXConfig.h"
 
-#include "game/meta/progression/missions/model/BaseMission.h"
 #include "persistence/json/JsonConvert.h"
 
 using namespace Engine;
@@ -27,7 +26,6 @@ void sFTUXConfiguration::Describe(Fields<sFTUXConfiguration>& fields) {
 
 void FTUXConfig::LoadFromJsonFile(const JsonUtilities::JSONFile& document) {
     ActiveConfig = JsonUtilities::JsonConvert::Deserialize<sFTUXConfiguration>(document.ToJson());
-    for (MissionData& mission : ActiveConfig.OnboardingMissions) mission.Key += BaseMission::FTUX_MISSION_REWARD_KEY;
 }
 
 }  // namespace TavixStudios::Velkar::Configs

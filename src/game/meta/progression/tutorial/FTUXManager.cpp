@@ -18,8 +18,8 @@ using namespace Engine;
 namespace TavixStudios::Velkar::FTUX {
 namespace {
 
-constexpr char DATA_SEPARATOR_KEY = ';';
-constexpr char STATUS_SEPARATOR_KEY = '=';
+constexpr char DATA_SEPARATOR_KEY = FTUXManager::DATA_SEPARATOR_KEY;
+constexpr char STATUS_SEPARATOR_KEY = FTUXManager::STATUS_SEPARATOR_KEY;
 
 /// A new player's first run goes from the hero choice straight into the game, with the starting hero.
 bool RedirectFirstRun(std::string_view target, const std::function<bool(std::string_view)>& redirect) {
@@ -75,26 +75,35 @@ bool Contains(const std::vector<std::string>& list, std::string_view entry) {
 
 void FTUXManager::Initialize() {
     SingletonComponent::Initialize();
-    m_Config = ConfigLoader::Instance()->GetFTUXConfig();
+    Load();
+    // The current phase is read from the phases each time it is asked for.
+}
 
+void FTUXManager::Load() {
+    m_Config = ConfigLoader::Instance()->GetFTUXConfig();
     const auto saves = SaveManager::Instance();
-    m_CompletedSingleSpawnSegments = ParseList(saves->SingleSpawnSegmentCleared());
-    m_CompletedOnboardingMissions = ParseList(saves->FTUXOnboardingMissionCompleted());
     if (saves->FTUXFirstLaunch()) {
         SetUpFirstLaunch();
     } else {
         m_FTUXPhaseStatus = ParseStatuses(saves->FTUXPhaseStatus());
         m_OnboardingStateStatus = ParseStatuses(saves->OnboardingStateStatus());
     }
+    m_CompletedSingleSpawnSegments = ParseList(saves->SingleSpawnSegmentCleared());
+    m_OnboardingMissions.clear();
+    m_CompletedOnboardingMissions = ParseList(saves->FTUXOnboardingMissionCompleted());
     LoadOnboardingMissions();
 }
 
 void FTUXManager::SetUpFirstLaunch() {
     const auto saves = SaveManager::Instance();
-    for (const std::string& phase : EnumNames<eFTUXStateId>()) m_FTUXPhaseStatus.Set(phase, false);
-    for (const auto step : Config().OnboardingStates) m_OnboardingStateStatus.Set(EnumName(step), false);
-    saves->SetFTUXPhaseStatus(WriteStatuses(m_FTUXPhaseStatus));
-    saves->SetOnboardingStateStatus(WriteStatuses(m_OnboardingStateStatus));
+    Statuses steps;
+    for (const auto step : Config().OnboardingStates) steps.Set(EnumName(step), false);
+    const std::string phaseText = WriteStatuses(FTUX_FIRST_LAUNCH_PHASE_INITIAL_VALUES);
+    const std::string stepText = WriteStatuses(steps);
+    saves->SetFTUXPhaseStatus(phaseText);
+    saves->SetOnboardingStateStatus(stepText);
+    m_FTUXPhaseStatus = ParseStatuses(phaseText);
+    m_OnboardingStateStatus = ParseStatuses(stepText);
 
     if (ProgressExists()) {
         SkipFTUX();
@@ -106,14 +115,18 @@ void FTUXManager::SetUpFirstLaunch() {
     saves->SetFTUXFirstLaunch(false);
 }
 
+/// The configured missions are marked as onboarding ones here, once; those already done or in a slot are not served.
 void FTUXManager::LoadOnboardingMissions() {
-    std::vector<std::string> served = m_CompletedOnboardingMissions;
+    m_ActiveOnboardingMissions.clear();
     for (int slot = 0; slot < MissionDataManager::MISSIONS_SLOT; ++slot) {
-        served.push_back(
-            BaseMission::CleanMissionKey(SaveManager::Instance()->Load(MissionSaveKeys::Mission(slot), "")));
+        const std::string key = SaveManager::Instance()->Load(MissionSaveKeys::Mission(slot), "");
+        if (!key.empty()) m_ActiveOnboardingMissions.push_back(BaseMission::CleanMissionKey(key));
     }
-    for (const MissionData& mission : GetMissionData()) {
-        if (!Contains(served, BaseMission::CleanMissionKey(mission.Key))) m_OnboardingMissions.push_back(mission);
+    for (MissionData& mission : m_Config->ActiveConfig.OnboardingMissions) {
+        const std::string key = mission.Key;
+        mission.Key += FTUX_MISSION_KEY;
+        if (!Contains(m_CompletedOnboardingMissions, key) && !Contains(m_ActiveOnboardingMissions, key))
+            m_OnboardingMissions.push_back(mission);
     }
 }
 
@@ -194,6 +207,7 @@ void FTUXManager::SetHasSeenEventScreen(bool hasSeen) {
 }
 
 bool FTUXManager::HasEvolvedCharacter() const {
+    if (Contains(m_CompletedOnboardingMissions, EVOLVE_MISSION_KEY)) return true;
     return PlayerCarsDataManager::Instance()->CurrentEvolutionLevel(StartingCharacter()) >= 1 ||
            IsMissionAchieved(EVOLVE_MISSION_KEY);
 }

@@ -10,6 +10,10 @@ namespace TavixStudios::Velkar::FTUX {
 /// Keeps how far a new player has come, gives the starting funds, and answers what the rest of the game may show yet.
 class FTUXManager final : public SingletonComponent<FTUXManager> {
 public:
+    /// Ends each entry of a saved list.
+    static constexpr char DATA_SEPARATOR_KEY = ';';
+    /// Parts a saved status's name from its value.
+    static constexpr char STATUS_SEPARATOR_KEY = '=';
     static constexpr std::string_view UPGRADE_ARMOR_MISSION_KEY = "MissionUpgradeArmour";
     static constexpr std::string_view UPGRADE_WEAPON_MISSION_KEY = "MissionUpgradeBlaster";
     static constexpr std::string_view EVOLVE_MISSION_KEY = "EvolveZarvo";
@@ -87,6 +91,7 @@ private:
     using Statuses = Engine::OrderedMap<std::string, bool>;
 
     void Initialize() override;
+    void Load();
     const Configs::sFTUXConfiguration& Config() const { return m_Config->ActiveConfig; }
     void SetUpFirstLaunch();
     void LoadOnboardingMissions();
@@ -96,11 +101,18 @@ private:
     bool IsMissionAchieved(std::string_view key) const;
     std::string MissionKeyAt(size_t index) const;
 
+    /// Every phase, not yet done: the phases of a new player.
+    Statuses FTUX_FIRST_LAUNCH_PHASE_INITIAL_VALUES = [] {
+        Statuses phases;
+        for (const std::string& phase : Engine::EnumNames<eFTUXStateId>()) phases.Set(phase, false);
+        return phases;
+    }();
     Engine::Ref<Configs::FTUXConfig> m_Config;
     Statuses m_OnboardingStateStatus;
     Statuses m_FTUXPhaseStatus;
     std::deque<MissionData> m_OnboardingMissions;            // still to be served
     std::vector<std::string> m_CompletedOnboardingMissions;  // unmarked keys
+    std::vector<std::string> m_ActiveOnboardingMissions;     // unmarked keys of the missions in a slot at start-up
     std::vector<std::string> m_CompletedSingleSpawnSegments;
     bool m_HasReachedFTUXGravokInRun = false;
 };
