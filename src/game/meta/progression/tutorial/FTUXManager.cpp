@@ -149,7 +149,7 @@ void FTUXManager::CompleteEverything() {
     for (const auto step : EnumValues<eFTUXOnboardingStateId>()) CompleteOnboardingState(step);
     for (const MissionData& mission : GetMissionData()) CompleteMission(mission.Key);
     m_OnboardingMissions.clear();
-    for (const auto phase : EnumValues<eFTUXStateId>()) CompletedPhase(phase);
+    for (const eFTUXStateId phase : STATE_ORDER) CompletedPhase(phase);
 
     const auto saves = SaveManager::Instance();
     saves->SetFTUXFirstLaunch(false);
@@ -180,8 +180,9 @@ bool FTUXManager::HasSecondCharacterToUnlock() const {
 }
 
 eFTUXStateId FTUXManager::CurrentPhase() const {
-    for (const auto phase : EnumValues<eFTUXStateId>()) {
-        if (!m_FTUXPhaseStatus.GetOr(EnumName(phase), false)) return phase;
+    // The last phase's own flag plays no part.
+    for (const eFTUXStateId phase : STATE_ORDER) {
+        if (phase == eFTUXStateId::COMPLETED_STATE || !m_FTUXPhaseStatus.GetOr(EnumName(phase), false)) return phase;
     }
     return eFTUXStateId::COMPLETED_STATE;
 }

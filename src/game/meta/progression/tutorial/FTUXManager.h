@@ -104,7 +104,7 @@ private:
     /// Every phase, not yet done: the phases of a new player.
     Statuses FTUX_FIRST_LAUNCH_PHASE_INITIAL_VALUES = [] {
         Statuses phases;
-        for (const std::string& phase : Engine::EnumNames<eFTUXStateId>()) phases.Set(phase, false);
+        for (const eFTUXStateId phase : STATE_ORDER) phases.Set(Engine::EnumName(phase), false);
         return phases;
     }();
     Engine::Ref<Configs::FTUXConfig> m_Config;
