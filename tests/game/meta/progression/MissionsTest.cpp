@@ -242,6 +242,7 @@ TEST_F(Tutorial, KeepsItsStepsPhasesAndMissionsAcrossLaunches) {
     EXPECT_FALSE(tutorial->HasOnboardingMissions()) << "it is in a slot already";
 
     EXPECT_EQ(First().ConfigData().Key, "MissionUpgradeBlasterFTUX");
+    EXPECT_TRUE(std::ranges::any_of(tutorial->GetRewardGroup(), [](const auto& group) { return group.Key == "Gems"; }));
     MissionEvent::ForObject("BLASTER_UPGRADED").Dispatch();
     EXPECT_TRUE(tutorial->BlasterUpgradeMissionCompleted());
     Manager().CompleteMission(0);

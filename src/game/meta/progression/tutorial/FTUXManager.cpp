@@ -256,6 +256,10 @@ MissionData FTUXManager::DequeueNextOnboardingMission() {
     return next;
 }
 
+const std::vector<Configs::RewardGroup>& FTUXManager::GetRewardGroup() const {
+    return MissionDataManager::Instance()->GetRewardGroup();
+}
+
 std::string FTUXManager::MissionKeyAt(size_t index) const {
     return index < GetMissionData().size() ? GetMissionData()[index].Key : std::string();
 }

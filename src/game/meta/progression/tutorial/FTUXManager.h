@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "core/patterns/SingletonComponent.h"
+#include "game/meta/progression/missions/slots/MissionsConfiguration.h"
 #include "game/meta/progression/tutorial/FTUXConfig.h"
 
 namespace TavixStudios::Velkar::FTUX {
@@ -68,6 +69,8 @@ public:
     bool HasOnboardingMissions() const { return !m_OnboardingMissions.empty(); }
     MissionData DequeueNextOnboardingMission();
     const std::vector<MissionData>& GetMissionData() const { return Config().OnboardingMissions; }
+    /// Those of the missions' own configuration.
+    const std::vector<Configs::RewardGroup>& GetRewardGroup() const;
     /// Empty where the configuration has no such mission.
     std::string FirstFTUXMissionKey() const { return MissionKeyAt(0); }
     std::string SecondMissionKey() const { return MissionKeyAt(1); }
