@@ -57,7 +57,6 @@ void ScrollingPrismController::Restart() {
 }
 
 void ScrollingPrismController::InitializePrisms(bool initialSpawn) {
-    ClearPrisms();
     for (const auto& prism : m_Prisms) {
         SpawnPrism(*prism, initialSpawn);
         prism->BecameInvisible.Add(this, &ScrollingPrismController::RespawnPrism);
