@@ -1,5 +1,7 @@
 #include "game/meta/progression/offers/TimeBasedRewardConfig.h"
 
+#include "core/logging/Detavix.h"
+
 using namespace Engine;
 using TavixStudios::Extensions::HashtableExtensions::GetValue;
 
@@ -9,7 +11,7 @@ TimeBasedRewardConfig::eWeightedRewardInfo ParseEntry(const Value& value) {
     using eRewardLevel = TimeBasedRewardConfig::eRewardLevel;
     const Table* entry = value.TryAs<Table>();
     if (!entry) {
-        Log::Error("TimeBasedRewardConfig: Error parsing crate config (weighted) entry.");
+        Detavix::LogError("TimeBasedRewardConfig", "Error parsing crate config (weighted) entry.");
         return {};
     }
     return {.Weight = static_cast<float>(GetValue(*entry, "Weight", 100)),
@@ -23,11 +25,14 @@ void TimeBasedRewardConfig::LoadFromJsonFile(const TavixStudios::JsonUtilities::
     TimeInHours = document.GetValue("TimeInHoursTillNextReward", TIME_IN_HOURS);
     ExtraRewardsMultiplier = document.GetValue("ExtraRewardsMultiplier", EXTRA_REWARD_MULTIPIER);
 
+    WeightedInformation.Clear();
     const Table levels = document.Values().Get("TimeBasedReward", Table());
-    WeightedInformation.assign(levels.size(), {});
-    for (size_t level = 0; level < levels.size(); ++level) {
-        for (const Value& entry : levels.Get(std::to_string(level), List())) {
-            WeightedInformation[level].push_back(ParseEntry(entry));
+    // By position: members not numbered from "0" without gaps are left empty, or unread.
+    for (int level = 0; level < static_cast<int>(levels.size()); ++level) {
+        OrderedMap<eWeightedRewardInfo, float>& entries = WeightedInformation[level];
+        for (const Value& value : levels.Get(std::to_string(level), List())) {
+            const eWeightedRewardInfo entry = ParseEntry(value);
+            entries.Set(entry, entry.Weight);
         }
     }
 }
@@ -35,7 +40,8 @@ void TimeBasedRewardConfig::LoadFromJsonFile(const TavixStudios::JsonUtilities::
 TimeBasedRewardConfig::sTimeBasedRewardInfo TimeBasedRewardConfig::GetReward(int difficultyLevel) const {
     if (WeightedInformation.empty()) return {};
     const int lastLevel = static_cast<int>(WeightedInformation.size()) - 1;
-    const auto& entries = WeightedInformation[std::clamp(difficultyLevel, 0, lastLevel)];
-    const auto medium = std::ranges::find(entries, eRewardLevel::MEDIUM, &eWeightedRewardInfo::RewardLevel);
-    return medium == entries.end() ? sTimeBasedRewardInfo() : medium->RewardInfo;
+    const auto& entries = WeightedInformation.At(std::clamp(difficultyLevel, 0, lastLevel));
+    const auto medium = std::ranges::find_if(
+        entries, [](const auto& entry) { return entry.first.RewardLevel == eRewardLevel::MEDIUM; });
+    return medium == entries.end() ? sTimeBasedRewardInfo() : medium->first.RewardInfo;
 }

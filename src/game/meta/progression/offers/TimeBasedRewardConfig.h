@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include "engine/base/OrderedMap.h"
 
 #include "persistence/config/FilterableConfiguration.h"
 
@@ -14,11 +14,16 @@ public:
     friend ENGINE_ENUM(eRewardLevel, NONE, LOW, MEDIUM, HIGH);
 
     struct sTimeBasedRewardInfo {
+        bool operator==(const sTimeBasedRewardInfo&) const = default;
+
         int HardCurrency = 0;
         int SoftCurrency = 0;
     };
 
+    /// Stands as a key: equal entries of one level are one.
     struct eWeightedRewardInfo {
+        bool operator==(const eWeightedRewardInfo&) const = default;
+
         float Weight = 1;
         eRewardLevel RewardLevel = eRewardLevel::NONE;
         sTimeBasedRewardInfo RewardInfo{1, 1};
@@ -30,7 +35,8 @@ public:
 
     float TimeInHours = TIME_IN_HOURS;
     float ExtraRewardsMultiplier = EXTRA_REWARD_MULTIPIER;
-    std::vector<std::vector<eWeightedRewardInfo>> WeightedInformation;  // by difficulty level
+    /// By boss difficulty level, each entry with its weight, in the document's order.
+    Engine::OrderedMap<int, Engine::OrderedMap<eWeightedRewardInfo, float>> WeightedInformation;
 
 private:
     void LoadFromJsonFile(const TavixStudios::JsonUtilities::JSONFile& document) override;

@@ -219,9 +219,9 @@ void TimeBasedRewardPopup::GiveReward() {
 }
 
 void TimeBasedRewardPopup::OnDestroy() {
+    BaseUpsellPopupView::OnDestroy();
     m_AdCallbacks.reset();
     m_DoubleRoutine.Stop();
-    BaseUpsellPopupView::OnDestroy();
 }
 
 }  // namespace TavixStudios::Velkar
