@@ -2,6 +2,7 @@
 #include "game/foundation/configs/ConfigLoader.h"
 #include "game/meta/economy/currency/PlayerFunds.h"
 #include "game/meta/progression/fuel/FuelDataManager.h"
+#include "game/meta/progression/fuel/FuelRewardObserver.h"
 #include "game/meta/progression/offers/TimeBasedRewardConfig.h"
 #include "game/meta/progression/offers/UpsellController.h"
 #include "game/meta/progression/profile/GameStatistics.h"
@@ -96,6 +97,43 @@ TEST_F(TimedRewardPopup, ASuccessWhileCoveredDoublesOnceThePopupIsBackOnTop) {
     RunFor(10.0f);
     EXPECT_EQ(flow->CurrentViewKey(), "HOME");
     EXPECT_EQ(PlayerFunds::GetAmount<SoftCurrency>(), before + 2 * reward);
+}
+
+// The faster refill popup in a flow of its own, opened as the offer opens it.
+class FasterRefuelPopup : public AdvertisementTest {
+protected:
+    FasterRefuelPopup()
+        : AdvertisementTest(R"(<action key="TO_FASTER" view="FASTER" popup="true"/>
+  <view key="FASTER" name="FasterFuelPopup"/>)") {}
+};
+
+// Some advertisements, promotions among them, answer with a success and no reward result; either answer starts the
+// boost, once.
+TEST_F(FasterRefuelPopup, AWatchedAdvertisementStartsOneBoostOfTheOfferedKind) {
+    using eTimerType = FuelRewardObserver::eTimerType;
+    Configs::FuelDataManager::Instance()->FuelConfig()->ActiveConfig.FasterRefillDuration = 2;
+    const auto refill = Configs::FuelDataManager::Instance()->FuelObserver();
+    flow->TriggerAction("TO_FASTER", Engine::Table{{"TIMER_TYPE", eTimerType::AD_TIMER_BOOST}});
+    ASSERT_TRUE(RunUntil([&] { return flow->CurrentView()->State() == View::eStateId::OPENED; }));
+    flow->CurrentView()
+        ->GetTransform()
+        ->Find("Frame/WatchAd")
+        ->GetGameObject()
+        ->GetComponent<UIButton>()
+        ->ButtonFiredResponse.Raise();
+    Tavix::Advertisements::AdvertisementHelper::OnAdSuccess()();
+    ASSERT_TRUE(refill->IsFasterRefillActive());
+    EXPECT_EQ(SaveManager::Instance()->Load("TimerType", ""), "AD_TIMER_BOOST");
+    const std::string started = SaveManager::Instance()->Load("FasterRefuelStart", "");
+    Clock().Advance(60);
+    Tavix::Advertisements::AdvertisementHelper::OnAdRewardResult()(
+        Tavix::Advertisements::AdRewardInfo::eRewardResult::REWARD_SUCCESS, {});
+    EXPECT_EQ(SaveManager::Instance()->Load("FasterRefuelStart", ""), started) << "one boost";
+    Clock().Advance(118 * 60);
+    EXPECT_TRUE(refill->IsFasterRefillActive());
+    Clock().Advance(2 * 60);
+    EXPECT_FALSE(refill->IsFasterRefillActive()) << "two hours";
+    EXPECT_TRUE(RunUntil([&] { return flow->CurrentViewKey() == "HOME"; }, 3));
 }
 
 // The refill popup in a flow of its own, offering gems, as it does while advertisements are not yet allowed.

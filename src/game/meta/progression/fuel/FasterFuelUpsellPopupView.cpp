@@ -50,7 +50,7 @@ private:
     void OnViewClosed() override;
     void OnDestroy() override;
     void OnWatchAdFired();
-    void OnAdRewardResult(RewardResult result);
+    void OnAdRewardResult(RewardResult result, const Tavix::Advertisements::AdRewardInfo& info);
 
     Ref<UIButton> m_WatchAdButton;
     Ref<BoundedText> m_CollectedFuelText;
@@ -99,7 +99,7 @@ void FasterFuelUpsellPopupView::OnWatchAdFired() {
                       {this, &FasterFuelUpsellPopupView::OnAdRewardResult});
 }
 
-void FasterFuelUpsellPopupView::OnAdRewardResult(RewardResult result) {
+void FasterFuelUpsellPopupView::OnAdRewardResult(RewardResult result, const Tavix::Advertisements::AdRewardInfo&) {
     if (result == RewardResult::REWARD_FAILED) return CharacterSelectView::ReportAdFailure();
     // One boost, however many reports come.
     if (result != RewardResult::REWARD_SUCCESS || m_Parameters.Contains("RewardStatus")) return;

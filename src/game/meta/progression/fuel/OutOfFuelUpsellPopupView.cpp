@@ -45,7 +45,7 @@ private:
     void SpendHardCurrency();
     bool IsAdvertisementOffered() const;
     void WatchAdPressed();
-    void OnAdRewardResult(RewardResult result);
+    void OnAdRewardResult(RewardResult result, const Tavix::Advertisements::AdRewardInfo& info);
 
     Ref<UIButton> m_BuyWithHardCurrencyButton;
     Ref<UIButton> m_AdButton;
@@ -124,7 +124,7 @@ void OutOfFuelUpsellPopupView::WatchAdPressed() {
                       {this, &OutOfFuelUpsellPopupView::OnAdRewardResult});
 }
 
-void OutOfFuelUpsellPopupView::OnAdRewardResult(RewardResult result) {
+void OutOfFuelUpsellPopupView::OnAdRewardResult(RewardResult result, const Tavix::Advertisements::AdRewardInfo&) {
     m_AdCallbacks.reset();
     if (result == RewardResult::REWARD_FAILED) {
         CharacterSelectView::ReportAdFailure();

@@ -8,18 +8,20 @@
 
 namespace TavixStudios::Velkar {
 
-void RequestRewardedAd(View* owner, std::string_view placement, std::unique_ptr<Common::AdvertisementCallbacks>& holder,
-                       Engine::Action<Tavix::Advertisements::AdRewardInfo::eRewardResult> onResult) {
-    using RewardResult = Tavix::Advertisements::AdRewardInfo::eRewardResult;
+void RequestRewardedAd(
+    View* owner, std::string_view placement, std::unique_ptr<Common::AdvertisementCallbacks>& holder,
+    Engine::Action<Tavix::Advertisements::AdRewardInfo::eRewardResult, const Tavix::Advertisements::AdRewardInfo&>
+        onResult) {
+    using Tavix::Advertisements::AdRewardInfo;
+    using RewardResult = AdRewardInfo::eRewardResult;
     const auto profile = PlayerInsights::PlayerProfile::Instance();
     profile->CurrentPlayerProfile.OnAdWatched();
     profile->SaveProfile();
     // The holder of a failed attempt goes first, so that it can answer no later advertisement.
     holder = std::make_unique<Common::AdvertisementCallbacks>();
-    holder->AddOnAdRewardResult(
-        {owner, [onResult](RewardResult result, const Tavix::Advertisements::AdRewardInfo&) { onResult(result); }});
-    holder->AddOnAdSuccess({owner, [onResult] { onResult(RewardResult::REWARD_SUCCESS); }});
-    holder->AddOnAdFailure({owner, [onResult] { onResult(RewardResult::REWARD_FAILED); }});
+    holder->AddOnAdRewardResult(onResult);
+    holder->AddOnAdSuccess({owner, [onResult] { onResult(RewardResult::REWARD_SUCCESS, AdRewardInfo()); }});
+    holder->AddOnAdFailure({owner, [onResult] { onResult(RewardResult::REWARD_FAILED, AdRewardInfo()); }});
     CharacterSelectView::ShouldShowErrorOnAdFail() = true;
     AudioManager::Instance()->OnAdStarted();
     Tavix::Advertisements::AdvertisementHelper::ShowAdvertisement(std::string(placement), 1.0f, "", false);
