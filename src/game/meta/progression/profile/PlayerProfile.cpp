@@ -16,7 +16,7 @@ void PlayerProfile::Initialize() {
 
     try {
         const std::string saved = SaveManager::Instance()->Load(PLAYER_PROFILE_SAVE_KEY, "");
-        CurrentPlayerProfile = JsonConvert::Deserialize<PlayerProfileData>(saved);
+        if (!saved.empty()) CurrentPlayerProfile = JsonConvert::Deserialize<PlayerProfileData>(saved);
     } catch (const Exception& fault) {
         Log::Error("The saved player profile cannot be read, so a new one begins: {}", fault.what());
     }
@@ -27,15 +27,6 @@ void PlayerProfile::Initialize() {
 void PlayerProfile::SaveProfile() {
     RefreshStatus();
     SaveManager::Instance()->Save(PLAYER_PROFILE_SAVE_KEY, JsonConvert::Serialize(CurrentPlayerProfile));
-}
-
-void PlayerProfile::AddOnUpSellMomentStart(const Action<eUpsellMoment>& handler) {
-    RemoveOnUpSellMomentStart(handler);
-    m_OnUpSellMomentStart.Add(handler);
-}
-
-void PlayerProfile::RemoveOnUpSellMomentStart(const Action<eUpsellMoment>& handler) {
-    m_OnUpSellMomentStart.Remove(handler);
 }
 
 void PlayerProfile::RefreshStatus() {

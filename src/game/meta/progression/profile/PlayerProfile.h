@@ -22,11 +22,23 @@ public:
     bool ShowCallForBackupMission() const { return m_ShowCallForBackupMission; }
     void SetShowCallForBackupMission(bool isDue) { m_ShowCallForBackupMission = isDue; }
 
-    void TriggerUpsellMoment(eUpsellMoment moment) { m_OnUpSellMomentStart(moment); }
-    /// A handler is held once.
-    void AddOnUpSellMomentStart(const Engine::Action<eUpsellMoment>& handler);
-    void RemoveOnUpSellMomentStart(const Engine::Action<eUpsellMoment>& handler);
+    /// Moments at which an offer may be made; a handler added twice is held once.
+    class UpsellMomentEvent {
+    public:
+        void Add(const Engine::Action<eUpsellMoment>& handler) {
+            m_Handlers.Remove(handler);
+            m_Handlers.Add(handler);
+        }
+        void Remove(const Engine::Action<eUpsellMoment>& handler) { m_Handlers.Remove(handler); }
+        void Raise(eUpsellMoment moment) const { m_Handlers.Raise(moment); }
 
+    private:
+        Engine::Event<eUpsellMoment> m_Handlers;
+    };
+
+    void TriggerUpsellMoment(eUpsellMoment moment) { OnUpSellMomentStart.Raise(moment); }
+
+    UpsellMomentEvent OnUpSellMomentStart;
     PlayerProfileData CurrentPlayerProfile;
 
 private:
@@ -36,7 +48,6 @@ private:
     void ClassifyAdHabit();
 
     Engine::Owned<PlayerProfileConfiguration> m_Config;
-    Engine::Event<eUpsellMoment> m_OnUpSellMomentStart;
     bool m_ShowCallForBackupMission = false;
 };
 
