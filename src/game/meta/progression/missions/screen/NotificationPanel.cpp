@@ -8,7 +8,6 @@
 #include "game/meta/progression/missions/slots/MissionDataManager.h"
 #include "game/run/capture/InGameRenderTexture.h"
 #include "media/audio/AudioManager.h"
-#include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
 #include "ui/widgets/text/BoundedText.h"
 
 using namespace Engine;
@@ -75,11 +74,8 @@ void NotificationPanel::ShowPanel(const INotifiable& notification) {
     m_MissionIconParent->SetActive(!isEvent && hasSlot);
     if (isEvent) {
         m_EventIcon->SetCurrentEvent();
-    } else if (m_MissionIconMeshFilter && m_IconRender) {
-        if (hasSlot) MissionsUtilities::ShowSlotIcon(notification.Index(), m_MissionIconMeshFilter, m_IconRender);
-    } else {
-        MissionsUtilities::BuildIcon(notification.IconLayers(), m_MissionIconParent->GetTransform(),
-                                     TavixSpriteAtlasData::Load(notification.AtlasName()));
+    } else if (hasSlot && m_MissionIconMeshFilter && m_IconRender) {
+        MissionsUtilities::ShowSlotIcon(notification.Index(), m_MissionIconMeshFilter, m_IconRender);
     }
     m_TitleText->UpdateText(notification.Title());
 
@@ -105,6 +101,10 @@ void MissionNotificationUpdater::Describe(Fields<MissionNotificationUpdater>& fi
 
 void MissionNotificationUpdater::Awake() {
     MissionDataManager::Instance()->OnRefreshed.Add(this, &MissionNotificationUpdater::OnMissionsRefreshed);
+}
+
+void MissionNotificationUpdater::OnDestroy() {
+    if (!MissionDataManager::IsInstanceNull()) MissionDataManager::Instance()->OnRefreshed.RemoveAll(this);
 }
 
 void MissionNotificationUpdater::OnMissionsRefreshed() {

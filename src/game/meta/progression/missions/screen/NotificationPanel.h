@@ -48,7 +48,7 @@ private:
     Engine::Ref<BoundedText> m_TitleText;
     float m_PanelWidth = 0;  // how far it slides
     Engine::Ref<Engine::GameObject> m_MissionIconParent;
-    // The quad that shows a mission's icon from the run's icon sheet; without them the icon is built from its layers.
+    // The quad that shows a mission's icon from the run's icon sheet.
     Engine::Ref<Engine::MeshRenderer> m_MissionIconMeshFilter;
     Engine::Ref<InGameRenderTexture> m_IconRender;
     Engine::Ref<WorldWideEvents::EventIcon> m_EventIcon;
@@ -71,6 +71,7 @@ public:
 
 private:
     void Awake() override;
+    void OnDestroy() override;
     void OnMissionsRefreshed();
 
     Engine::Ref<NotificationPanel> m_NotificationPanel;
