@@ -84,7 +84,10 @@ std::shared_ptr<BaseMission> MissionPicker::InitializeNewMission(std::string_vie
                                                                  int bossIndex, const MissionData* data) const {
     if (!data) data = m_DataManager.FindMissionData(missionKey);
     if (!data) return nullptr;
-    return BaseMission::InstantiateMission(*data, missionIndex, GetNewMissionDifficultyIndex(missionKey), bossIndex);
+    auto mission =
+        BaseMission::InstantiateMission(*data, missionIndex, GetNewMissionDifficultyIndex(missionKey), bossIndex);
+    mission->LoadProgress();
+    return mission;
 }
 
 int MissionPicker::GetNewMissionDifficultyIndex(std::string_view missionKey) const {
