@@ -71,8 +71,11 @@ void OpenStoreIfShort(eCurrencies currency, int needed, const char* parameterKey
 void OfferHero(eCars hero, Table parameters = {}) {
     if (!parameters.Contains(UpSellCharacterView::CAR_TYPE_KEY))
         parameters.Set(UpSellCharacterView::CAR_TYPE_KEY, EnumName(hero));
-    SaveManager::Instance()->SetLastCharacterSelectUpSellCharacter(EnumName(hero));
     Open(Flow::GO_TO_UPSELL_CHARACTER_POPUP, parameters);
+}
+
+void RememberOffer(const std::string& heroName) {
+    SaveManager::Instance()->SetLastCharacterSelectUpSellCharacter(heroName);
 }
 
 bool HasLockedCharacters() {
@@ -209,6 +212,7 @@ bool UpsellController::ShowCharacterUpsell(bool isForced) {
     OfferHero(*hero);
     statistics->SetLoopsSinceLastCharacterUpsell(0);
     ReportSeen("CharacterUpsell_" + EnumName(*hero));
+    RememberOffer(EnumName(*hero));
     return true;
 }
 
@@ -220,7 +224,7 @@ std::optional<eCars> UpsellController::SelectUpsellCharacter() {
     const bool isForced =
         tutorial->HasSecondCharacterToUnlock() && heroes->CanUnlock(tutorial->ForcedPurchaseCharacter());
     const std::optional<eCars> hero = isForced ? tutorial->ForcedPurchaseCharacter() : TakeNextAffordableHero();
-    if (hero) SaveManager::Instance()->SetLastCharacterSelectUpSellCharacter(EnumName(*hero));
+    if (hero) RememberOffer(EnumName(*hero));
     return hero;
 }
 
@@ -265,6 +269,7 @@ bool UpsellController::ShowBackupUpsell(bool isForced) {
 
     const eCars hero = candidates[Random().Range(0, static_cast<int>(candidates.size()))];
     OfferHero(hero, {{UpSellCharacterView::CAR_TYPE_KEY, hero}, {UpSellCharacterView::IS_BACKUP_UPSELL_KEY, true}});
+    RememberOffer(EnumName(hero));
     GameStatistics::Instance()->SetLoopsSinceLastBackupUpsell(0);
     return true;
 }
@@ -283,9 +288,12 @@ bool UpsellController::IsBackupUpsellDue() const {
 
 bool UpsellController::ShowFTUXCharacterUpsell() {
     const eCars hero = FTUXManager::Instance()->ForcedPurchaseCharacter();
+    if (!IsEnumDefined(hero)) return false;  // the tutorial names no hero
+    const std::string name = EnumName(hero);
     OfferHero(hero, {{UpSellCharacterView::FORCED_PURCHASE_UPSELL, true}});
     GameStatistics::Instance()->SetLoopsSinceLastCharacterUpsell(0);
-    ReportSeen("FTUX_Force_Purchase_" + EnumName(hero));
+    ReportSeen("FTUX_Force_Purchase_" + name);
+    RememberOffer(name);
     return true;
 }
 
