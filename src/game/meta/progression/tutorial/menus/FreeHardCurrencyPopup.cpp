@@ -9,7 +9,6 @@
 #include "persistence/save/SaveManager.h"
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/widgets/buttons/UIButton.h"
-#include "ui/widgets/text/BoundedText.h"
 
 using namespace Engine;
 
@@ -32,8 +31,7 @@ private:
 
     Ref<UIButton> m_CollectButton;
     Ref<UIButton> m_OutOfBoundButton;
-    Ref<BoundedText> m_AmountText;
-    Ref<ManualCurrencyUpdater> m_RewardManualCurrencyUpdater;  // the reward shown, and given
+    Ref<ManualCurrencyUpdater> m_RewardManualCurrencyUpdater;  // the reward, which its counter shows, and given
     int m_FreeHardCurrencyAmount = 0;
 };
 
@@ -42,7 +40,6 @@ ENGINE_CLASS(FreeHardCurrencyPopup, BaseUpsellPopupView);
 void FreeHardCurrencyPopup::Describe(Fields<FreeHardCurrencyPopup>& fields) {
     fields.Required("m_CollectButton", &FreeHardCurrencyPopup::m_CollectButton);
     fields.Required("m_OutOfBoundButton", &FreeHardCurrencyPopup::m_OutOfBoundButton);
-    fields.Required("m_AmountText", &FreeHardCurrencyPopup::m_AmountText);
     fields.Required("m_RewardManualCurrencyUpdater", &FreeHardCurrencyPopup::m_RewardManualCurrencyUpdater);
 }
 
@@ -65,7 +62,6 @@ void FreeHardCurrencyPopup::OnViewOpened() {
     const eCars hero = FTUX::FTUXManager::Instance()->ForcedPurchaseCharacter();
     m_FreeHardCurrencyAmount = CharacterPurchasingDataManager::Instance()->GetPurchasingPriceForCharacter(hero).Amount;
     m_RewardManualCurrencyUpdater->SetAmount(HardCurrency::Id, m_FreeHardCurrencyAmount);
-    m_AmountText->UpdateText(fmt::format("+{}", m_FreeHardCurrencyAmount));
 }
 
 void FreeHardCurrencyPopup::GiveHardCurrency() {
