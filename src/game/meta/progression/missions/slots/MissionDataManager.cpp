@@ -64,6 +64,12 @@ void MissionDataManager::Initialize() {
     m_RefreshTimer.m_OnDone.Add(this, &MissionDataManager::RefreshMissions);
     m_RefreshTimer.Start();
     GameEvents::GameEventDispatcher::AddEventHandler<MissionEvent>({this, &MissionDataManager::OnMissionEvent});
+    m_MissionPicker = std::make_unique<MissionPicker>(*this);
+}
+
+void MissionDataManager::OnDestroy() {
+    GameEvents::GameEventDispatcher::RemoveEventHandler<MissionEvent>({this, &MissionDataManager::OnMissionEvent});
+    SingletonComponent::OnDestroy();
 }
 
 void MissionDataManager::LoadCurrentMissions() {
@@ -75,6 +81,7 @@ void MissionDataManager::LoadCurrentMissions() {
         if (const MissionData* data = FindMissionData(key)) {
             const int tier = BaseMission::IsOnboardingKey(key) ? 0 : GetDifficultyIndex(slot);
             m_Missions[slot] = BaseMission::InstantiateMission(*data, slot, tier, GetBossIndex(slot));
+            m_Missions[slot]->LoadProgress();
         } else {
             Log::Warning("The mission \"{}\" is no longer configured, so its slot gets another.", key);
             ClearSavedSlot(slot);
@@ -103,11 +110,12 @@ void MissionDataManager::RefreshMissions() {
 
 void MissionDataManager::RefillIfDue(int missionIndex) {
     const int timer = TimerIndex(missionIndex);
-    if (TimeUntilTimerIsDone(timer) > TimeSpan::Zero) return;
-
-    if (timer != kNone) SetTimer(timer, kNone, DateTime::Now());
-    m_Missions[missionIndex] = MissionPicker(*this).GetNewMission(missionIndex);
-    OnMissionTimerDone(missionIndex);
+    if (TimeUntilTimerIsDone(timer) <= TimeSpan::Zero) {
+        if (timer != kNone) SetTimer(timer, kNone, DateTime::Now());
+        m_Missions[missionIndex] = m_MissionPicker->GetNewMission(missionIndex);
+        OnMissionTimerDone(missionIndex);
+    }
+    LoadCurrentMissions();
 }
 
 void MissionDataManager::CompleteMission(int missionIndex, Ref<Transform> animationOrigin) {
@@ -136,7 +144,7 @@ void MissionDataManager::StartCooldown(int missionIndex) {
 void MissionDataManager::SkipTimer(int missionIndex) {
     // The cooldown may have run out while the skip was being earned.
     if (const int timer = TimerIndex(missionIndex); timer != kNone) SetTimer(timer, kNone, std::nullopt);
-    if (!m_Missions.at(missionIndex)) m_Missions[missionIndex] = MissionPicker(*this).GetNewMission(missionIndex);
+    if (!m_Missions.at(missionIndex)) m_Missions[missionIndex] = m_MissionPicker->GetNewMission(missionIndex);
     RefreshMissions();
 }
 

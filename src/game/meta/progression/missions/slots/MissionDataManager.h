@@ -8,6 +8,7 @@
 #include "core/time/VelkarTimer.h"
 #include "engine/base/TimeSpan.h"
 #include "game/meta/progression/missions/model/BaseMission.h"
+#include "game/meta/progression/missions/slots/MissionPicker.h"
 #include "game/meta/progression/missions/slots/MissionsConfiguration.h"
 
 namespace TavixStudios::Velkar {
@@ -68,6 +69,7 @@ public:
 private:
     void Initialize() override;
     void Update() override { m_RefreshTimer.Update(); }
+    void OnDestroy() override;
     void LoadCurrentMissions();
     void RefillIfDue(int missionIndex);
     void StartCooldown(int missionIndex);
@@ -77,6 +79,7 @@ private:
     std::shared_ptr<SeededRandom::Random> m_MyRandom;
     Slots m_Missions;
     VelkarTimer m_RefreshTimer{TIME_BETWEEN_REFRESH, false};
+    std::unique_ptr<MissionPicker> m_MissionPicker;
     int m_MissionSkipsThisSession = 0;
     bool m_CanFetchNewMissions = true;
 };
