@@ -26,6 +26,7 @@ FuelRewardObserver::FuelRewardObserver(Ref<TavixStudios::Velkar::Configs::FuelCo
 }
 
 void FuelRewardObserver::UpdateFuelReward() {
+    if (m_CurrentFuelAmount < 0) m_CurrentFuelAmount = PlayerFunds::GetAmount<Fuel>();
     const int missing = m_FuelConfig->ActiveConfig.InventoryCapacity - m_CurrentFuelAmount;
     const int interval = m_FuelConfig->ActiveConfig.RefillIntervalInMinutes;
     if (missing < 1 || interval < 1) return;

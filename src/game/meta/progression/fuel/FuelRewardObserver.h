@@ -51,5 +51,5 @@ private:
     Engine::DateTime m_FasterRefuelStart;
     Engine::DateTime m_FasterRefuelEnd;
     eTimerType m_TimerType = eTimerType::NONE;
-    int m_CurrentFuelAmount = 0;
+    int m_CurrentFuelAmount = -1;  // the balance last seen
 };
