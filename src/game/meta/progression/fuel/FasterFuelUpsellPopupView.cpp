@@ -11,6 +11,7 @@
 #include "media/audio/AudioManager.h"
 #include "persistence/save/SaveManager.h"
 #include "platform/localization/Localization.h"
+#include "platform/localization/service/ILocalizationService.h"
 #include "services/advertising/front/AdvertisementCallbacks.h"
 #include "services/advertising/front/AdvertisementHelper.h"
 #include "ui/flow/screens/FlowManager.h"
@@ -75,11 +76,13 @@ void FasterFuelUpsellPopupView::OnViewLoaded(const Table& parameters) {
     if (parameters.Contains(TIMER_TYPE_PARAM)) m_TimerType = TimerTypeOf(parameters.Get(TIMER_TYPE_PARAM));
     GameStatistics::Instance()->SetLoopsSinceAdPrompt(0);
 
-    const Configs::FuelConfig& rules = Configs::FuelDataManager::Instance()->FuelConfig()->ActiveConfig;
-    m_CollectedFuelText->UpdateText(GetText(PlayerFunds::GetAmount<Fuel>() < 1 ? "AD_FUEL_EMPTY" : "AD_FUEL_LOW"));
-    m_SpeedText->UpdateText(
-        Format(GetText("AD_FUEL_FASTER_PERCENTAGE"), fmt::format("{}%", rules.FasterRefillInPercentage)));
-    m_DurationText->UpdateText(Format(GetText("AD_FUEL_FASTER_DURATION"), rules.FasterRefillDuration));
+    if (Tavix::Localization::Services::ILocalizationService::Find()) {
+        const Configs::FuelConfig& rules = Configs::FuelDataManager::Instance()->FuelConfig()->ActiveConfig;
+        m_CollectedFuelText->UpdateText(GetText(PlayerFunds::GetAmount<Fuel>() < 1 ? "AD_FUEL_EMPTY" : "AD_FUEL_LOW"));
+        m_SpeedText->UpdateText(
+            Format(GetText("AD_FUEL_FASTER_PERCENTAGE"), fmt::format("{}%", rules.FasterRefillInPercentage)));
+        m_DurationText->UpdateText(Format(GetText("AD_FUEL_FASTER_DURATION"), rules.FasterRefillDuration));
+    }
     ShowOnlyCurrencyCounters(true);
 }
 
@@ -116,8 +119,8 @@ void FasterFuelUpsellPopupView::OnViewClosed() {
 }
 
 void FasterFuelUpsellPopupView::OnDestroy() {
-    m_AdCallbacks.reset();
     BaseUpsellPopupView::OnDestroy();
+    m_AdCallbacks.reset();
 }
 
 }  // namespace TavixStudios::Velkar
