@@ -1,5 +1,8 @@
 #include "engine/device/DeviceIdentity.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/assets/Files.h"
 #include "engine/base/AppState.h"
 #include "engine/base/Crypto.h"
@@ -30,6 +33,10 @@ std::string ReadIfPresent(std::string_view file) {
     }
 }
 
+bool IsIdentifier(std::string_view text) {
+    return text.size() == kLength && std::ranges::all_of(text, [](unsigned char c) { return std::isxdigit(c) != 0; });
+}
+
 std::string Derive() {
     const auto seed = Platform::Current().seed;
     const std::string machine = seed ? std::to_string(*seed) : ReadIfPresent("/etc/machine-id");
@@ -43,7 +50,9 @@ struct Identity {
         const std::string& folder = Platform::Current().dataFolder;
         const std::string file = folder.empty() ? "" : Path::Combine(folder, "device-id");
         text = ReadIfPresent(file);
-        if (text.size() == kLength && Guid::TryParse(text)) return;
+        if (IsIdentifier(text)) return;
+        if (!text.empty())
+            Log::Error("\"{}\" is damaged: it holds no identifier of {} hexadecimal digits.", file, kLength);
 
         text = Derive();
         try {

@@ -153,7 +153,8 @@ void HardwareManager::Initialize() {
 
     ReadHardwareLocale();
     m_HardwareMemory = m_DeviceMemoryMap[m_DeviceType];
-    // The installation's private id is kept with the saves.
+    // The device's own id, not the cloud account's private one: that proves the account, and this one is sent to the
+    // data server and to analytics.
     m_UUID = DeviceIdentity::UniqueIdentifier();
     Tavix::Hardware::Device::UpdateStatus();
 }

@@ -80,7 +80,7 @@ public:
     float ScreenRatio() const { return m_ScreenRatio; }
     eScreenResolutionType ScreenResolutionType() const { return m_ScreenResolutionType; }
     DeviceType HardwareDeviceType() const { return m_DeviceType; }
-    /// Empty until the installation's id has been read.
+    /// The device's id: 32 hexadecimal digits that stay from launch to launch.
     const std::string& UUID() const { return m_UUID; }
     bool IsRunning1xResolution() const { return m_ScreenResolutionType == eScreenResolutionType::REZ_1X; }
     bool IsRunning2xResolution() const { return m_ScreenResolutionType == eScreenResolutionType::REZ_2X; }

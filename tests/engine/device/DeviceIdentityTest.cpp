@@ -16,16 +16,19 @@ TEST_F(DeviceIdentityTest, AWrongFileGivesWayToTheDerivedIdentifierWhichIsKeptAg
     const fs::path file = fs::path(Platform::Current().dataFolder) / "device-id";
     const std::string kept = DeviceIdentity::UniqueIdentifier();
     ASSERT_EQ(kept.size(), 32u);
-    // The error that each wrong file logs, when it logs one.
+    // The error that each wrong file logs.
     const std::vector<std::pair<std::string, std::function<void()>>> wrongs = {
         {"A folder was in the place", [&] { fs::create_directories(file / "inside"); }},
-        {"", [&] { std::ofstream(file, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\xff", 10); }},
+        {"no identifier", [&] { std::ofstream(file, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\xff", 10); }},
+        {"no identifier", [&] { std::ofstream(file) << kept.substr(0, 31); }},
+        {"no identifier", [&] { std::ofstream(file) << "zz" << kept.substr(2); }},
+        {"no identifier", [&] { std::ofstream(file) << kept.substr(0, 8) << '-' << kept.substr(8, 23); }},
         {"far more than an identifier", [&] { std::ofstream(file) << kept << std::string(5000, ' '); }},
     };
     for (const auto& [error, wrong] : wrongs) {
         fs::remove(file);
         wrong();
-        if (!error.empty()) ExpectError(error);
+        ExpectError(error);
         Restart();
         EXPECT_EQ(DeviceIdentity::UniqueIdentifier(), kept) << error;
         std::ifstream read(file);

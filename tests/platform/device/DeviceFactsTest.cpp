@@ -6,6 +6,7 @@
 
 #include "core/patterns/ServiceLocator.h"
 #include "core/web/TavixInternetReachability.h"
+#include "engine/device/DeviceIdentity.h"
 #include "engine/device/NativeBridge.h"
 #include "engine/device/Platform.h"
 #include "engine/device/Screen.h"
@@ -192,7 +193,7 @@ TEST_F(DeviceTest, TheDesktopIsNoAndroidDevice) {
     EXPECT_FALSE(hardware->IsWorstOrEqualtInMemoryThen(DeviceType::iPhone4S));
     EXPECT_FALSE(hardware->DeviceHasCamera());
     EXPECT_EQ(hardware->HardwareLanguage(), "EN");
-    EXPECT_EQ(hardware->UUID().size(), 32u);
+    EXPECT_EQ(hardware->UUID(), Engine::DeviceIdentity::UniqueIdentifier());
     EXPECT_EQ(hardware->GetDeviceInfo().at("Country Code"), "US");
     EXPECT_EQ(hardware->GetDeviceInfo().at("Approximate Memory (MB)"), "4096");
 }
