@@ -1,6 +1,8 @@
 #include <httplib.h>
 
 #include "engine/base/formats/Json.h"
+#include "engine/device/Screen.h"
+#include "engine/device/ScreenRotation.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "persistence/clock/ValidatedTime.h"
@@ -130,6 +132,16 @@ TEST_F(NetworkTelemetryTest, DeviceFactsAndTiersReadAsTheNetworkNamesThem) {
     EXPECT_EQ(TavixNetworkTelemetry::BatteryLevel(0.5f), "50%");
     EXPECT_EQ(TavixNetworkTelemetry::BatteryLevel(0.29f), "29%");
     EXPECT_EQ(TavixNetworkTelemetry::BatteryLevel(-1.0f), "NoBattery");
+
+    // The way the screen is turned, not the window's shape, which a desktop player may change at will.
+    ASSERT_GT(Engine::Screen::Height(), Engine::Screen::Width());
+    using enum Engine::ScreenOrientation;
+    const std::pair<Engine::ScreenOrientation, bool> turns[] = {
+        {Portrait, false}, {PortraitUpsideDown, false}, {LandscapeLeft, true}, {LandscapeRight, true}};
+    for (const auto& [shown, isLandscape] : turns) {
+        Engine::ScreenRotation::Current().shown = shown;
+        EXPECT_EQ(TavixNetworkTelemetry::GetIsLandscape(), isLandscape);
+    }
 }
 
 TEST_F(NetworkTelemetryTest, ALongStayInTheBackgroundCountsAsALaunch) {

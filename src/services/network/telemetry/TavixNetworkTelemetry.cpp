@@ -8,7 +8,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/base/formats/Uri.h"
-#include "engine/device/Screen.h"
+#include "engine/device/ScreenRotation.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/net/WebRequest.h"
 #include "persistence/clock/ValidatedTime.h"
@@ -103,7 +103,8 @@ bool TavixNetworkTelemetry::IsInternalDevice() {
 }
 
 bool TavixNetworkTelemetry::GetIsLandscape() {
-    return Screen::Width() > Screen::Height();
+    const ScreenOrientation shown = ScreenRotation::Current().shown;
+    return shown == ScreenOrientation::LandscapeLeft || shown == ScreenOrientation::LandscapeRight;
 }
 
 void TavixNetworkTelemetry::Launch() {
