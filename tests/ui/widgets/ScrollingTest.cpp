@@ -139,6 +139,13 @@ TEST_P(Scrolling, OneSlideGoesOneEntryAndNeverAroundAnEnd) {
     EXPECT_NEAR(PlaceOf("b"), 0, 0.1);
     Drag(0, -40, 0.5f, 0.5f);
     EXPECT_NEAR(PlaceOf("b"), 0, 0.1);
+
+    // With the clock stopped no time passes between the samples, so a move too short to count is as fast as a swipe.
+    Time::SetScale(0);
+    Drag(0, -40, 0.5f, 0.5f);
+    Time::SetScale(1);
+    RunFor(1);
+    EXPECT_NEAR(PlaceOf("c"), 0, 0.1);
 }
 
 TEST_P(Scrolling, APoolThatGrowsBackStillRecycles) {

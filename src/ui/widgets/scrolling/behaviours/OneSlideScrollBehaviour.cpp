@@ -37,8 +37,11 @@ void OneSlideScrollBehaviour::OnScrollTouchEnd(ScrollTouchController& touch) {
 std::optional<int> OneSlideScrollBehaviour::ChooseStep(const ScrollTouchController& touch) const {
     ScrollItemController& list = *m_ScrollItemController;
     const ScrollAxis axis = list.Axis();
-    const float speed = ReleaseSpeed(touch) * axis.Sign();
-    if (speed != 0.0f && std::abs(speed) >= m_VelocityThreshold) {
+    // Unlike the coasting, with no guard: a release in the same instant as the sample before it is as fast as a swipe
+    // can be, or, when the finger has not moved either, no number and so no swipe.
+    const float speed = axis.Sign() * ReleaseDistance(touch) / ReleaseSeconds();
+    if (std::abs(speed) >= m_VelocityThreshold) {
+        if (speed == 0.0f) return std::nullopt;
         const int step = speed < 0.0f ? 1 : -1;
         const int selected = list.GetSelectedComponentIndex();
         const bool isAtEnd = step > 0 ? selected == list.EntryCount() - 1 : selected == 0;

@@ -65,8 +65,16 @@ void ScrollBehaviour::OnScrollTouchEnd(ScrollTouchController& touch) {
 }
 
 float ScrollBehaviour::ReleaseSpeed(const ScrollTouchController& touch) const {
-    const float seconds = Time::GameTime() - m_ScrollStartTime;
-    return seconds > 0.0f ? Axis().Of(touch.DragPositionOffSet() - m_ScrollStartPosition) / seconds : 0.0f;
+    const float seconds = ReleaseSeconds();
+    return seconds > 0.0f ? ReleaseDistance(touch) / seconds : 0.0f;
+}
+
+float ScrollBehaviour::ReleaseDistance(const ScrollTouchController& touch) const {
+    return Axis().Of(touch.DragPositionOffSet() - m_ScrollStartPosition);
+}
+
+float ScrollBehaviour::ReleaseSeconds() const {
+    return Time::GameTime() - m_ScrollStartTime;
 }
 
 bool ScrollBehaviour::TrySnapAtSpeed(bool scrollToClosest) {

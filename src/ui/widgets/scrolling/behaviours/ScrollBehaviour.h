@@ -79,8 +79,11 @@ protected:
     /// Aligns the selected entry at the snap speed. False when the list has none, or does not snap.
     bool TrySnapAtSpeed(bool scrollToClosest);
     void ReleaseItemContainer() { m_ItemContainerTouched = m_IsItemContainerDragged = false; }
-    /// Along the axis, between the drag's last sample but one and now.
+    /// Along the axis, between the drag's last sample but one and now; 0 when no time has passed since that sample.
     float ReleaseSpeed(const ScrollTouchController& touch) const;
+    /// The distance and the time that the speed divides.
+    float ReleaseDistance(const ScrollTouchController& touch) const;
+    float ReleaseSeconds() const;
 
     Engine::Ref<ScrollItemController> m_ScrollItemController;
     bool m_IsScrolling = false;
