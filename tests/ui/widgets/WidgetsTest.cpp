@@ -24,6 +24,7 @@
 #include "ui/widgets/scrolling/effects/ScrollItemFade.h"
 #include "ui/widgets/text/BoundedText.h"
 #include "ui/widgets/text/DataInfoTextView.h"
+#include "ui/widgets/text/OffsetShadow.h"
 #include "ui/widgets/text/TextComponentBoundedText.h"
 #include "ui/widgets/text/TextSizeCalculator.h"
 
@@ -180,8 +181,9 @@ TEST_F(Widgets, ABoundedTextFitsItsBoxAtAnyScaleAndGrowsBack) {
     }
 }
 
-// Tags take no room, whatever letters they hold, and one left open does not narrow the next text measured.
-TEST_F(Widgets, ATextIsMeasuredWithoutItsTags) {
+// A text is measured whole, as it is laid out: tags take no room, whatever letters they hold, one left open does not
+// narrow the next text measured, and letters that kern close up, which a sum of single letters would miss.
+TEST_F(Widgets, ATextIsMeasuredAsItIsLaidOut) {
     const auto mesh = Make<TextMesh>("{extends: Prefabs/Interface/Label}");
     const TextSizeCalculator calculator(mesh);
     const float plain = calculator.GetTextWidth("xa x");
@@ -189,6 +191,28 @@ TEST_F(Widgets, ATextIsMeasuredWithoutItsTags) {
     EXPECT_FLOAT_EQ(calculator.GetTextWidth("<b>xa</b> <color=#aaaaaa>x</color>"), plain);
     calculator.GetTextWidth("x <a");
     EXPECT_FLOAT_EQ(calculator.GetTextWidth("xa x"), plain);
+
+    const std::string kerned = "AVAWAY";
+    float letters = 0.0f;
+    for (const char letter : kerned) letters += calculator.GetTextWidth(std::string(1, letter));
+    EXPECT_FLOAT_EQ(calculator.GetTextWidth(kerned), mesh->Measure(kerned).Size().x);
+    EXPECT_LT(calculator.GetTextWidth(kerned), letters * 0.97f);
+}
+
+// A single line is not wrapped first: the breaks that wrapping puts between the words of a language without spaces
+// would come back as spaces.
+TEST_F(Widgets, ASingleLineKeepsTheWordsOfALanguageWithoutSpacesTogether) {
+    using namespace Tavix::Localization;
+    const auto service = std::make_shared<Services::LocalizationService>(std::vector<Assets::LocalizedFont>());
+    Tavix::Core::CoreServices::Set<Services::ILocalizationService>(service);
+    service->SetLocale(*Locales::Locale::Parse("zh"));
+    const auto label = Make<BoundedText>(
+        "{layer: UI, TextMesh: {font: Fonts/Chinese, characterSize: 32}, BoxCollider: {size: [100, 48, 1]}, "
+        "BoundedText: {m_IgnoreTextColor: true}}");
+    const std::string text = "甲乙\u200B丙丁\u200B戊己\n庚辛";
+    label->UpdateText(text);
+    EXPECT_EQ(label->CurrentText(), "甲乙\u200B丙丁\u200B戊己 庚辛");
+    EXPECT_LT(label->GetComponent<TextMesh>()->CharacterSize(), 32.0f);
 }
 
 TEST_F(Widgets, AnOlderPlayersWordingIsTheAuthoredKeysHoweverOftenItIsToggled) {
@@ -304,6 +328,20 @@ children:
     RunFor(2.7f);
     EXPECT_EQ(root->GetComponent<TavixSprite>()->Alpha(), 0.0f);
     EXPECT_EQ(lamp->GetFloat("_ShineLocation"), 1.5f);
+}
+
+// A shadow has nothing to measure growth against when its text woke at no size, or when it woke with no text.
+TEST_F(Widgets, AShadowWithoutAStartingSizeKeepsItsPlainOffset) {
+    const Ref<GameObject> text = Make("{scale: 0, children: {Shadow: {OffsetShadow: {m_FollowParentScale: true}}}}");
+    const Ref<GameObject> loose = Make("{OffsetShadow: {m_FollowParentScale: true}}");
+    Step();
+    text->GetTransform()->SetLocalScale(Vector3(1.2f));
+    loose->GetTransform()->SetParent(text->GetTransform());
+    Step();
+    for (const Ref<GameObject>& shadow : {Child(text, "Shadow")->GetGameObject(), loose}) {
+        EXPECT_EQ(shadow->GetTransform()->Position(), OffsetShadow::SHADOW_DIRECTION);
+        EXPECT_EQ(shadow->GetTransform()->LocalScale(), Vector3(1));
+    }
 }
 
 // What no shipped screen places, but a screen may: pins, a delayed colour pulse, a breathing panel.

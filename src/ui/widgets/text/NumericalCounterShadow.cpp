@@ -21,9 +21,21 @@ void NumericalCounterShadow::Update() {
 }
 
 void NumericalCounterShadow::ParseShadowText() {
-    std::string shadow = Strings::Replace(m_MainText->Text(), ".", "");
-    std::ranges::replace_if(
-        shadow, [](char each) { return each >= '0' && each <= '9'; }, DIGIT_FILLER);
-    shadow = Strings::PadLeft(shadow, std::max(m_CharacterCount, 0), DIGIT_FILLER);
-    m_ShadowText->SetText(std::string(std::max(m_AlwaysAddedCharacterCounts, 0), DIGIT_FILLER) + shadow);
+    const std::string digits = Strings::Replace(m_MainText->Text(), ".", "");
+    const auto fillers = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += DIGIT_FILLER;
+        return text;
+    };
+    // A short number is filled up to the places of the display; a separator such as "," keeps its place.
+    std::string shadow = fillers(m_AlwaysAddedCharacterCounts);
+    if (m_CharacterCount > 0) shadow += fillers(m_CharacterCount - Strings::CodePointCount(digits));
+    for (const char each : digits) {
+        if (each >= '0' && each <= '9') {
+            shadow += DIGIT_FILLER;
+        } else {
+            shadow += each;
+        }
+    }
+    m_ShadowText->SetText(shadow);
 }

@@ -9,7 +9,7 @@ class TextRenderer;
 /// Writes eights behind a counter, like the unlit segments of a digital display.
 class NumericalCounterShadow final : public Engine::Component {
 public:
-    static constexpr char DIGIT_FILLER = '8';
+    static constexpr std::string_view DIGIT_FILLER = "8";
 
     static void Describe(Engine::Fields<NumericalCounterShadow>& fields);
 

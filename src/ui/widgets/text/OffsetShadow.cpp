@@ -27,7 +27,10 @@ void OffsetShadow::Update() {
 
     Vector3 offset = SHADOW_DIRECTION;
     if (m_FollowParentScale) {
-        const float growth = std::max(0.0f, Followed()->LocalScale().x / m_ParentStartScale.x - 1.0f);
+        // A text that had no size when the shadow woke, or no text at all, gives no growth to measure: x / 0 would
+        // send the shadow off without end.
+        const float start = m_ParentStartScale.x;
+        const float growth = start != 0.0f ? std::max(0.0f, Followed()->LocalScale().x / start - 1.0f) : 0.0f;
         offset = Vectors::WithZ(offset * m_OffsetModifier * (growth * m_OffsetMultiplier + 1.0f), offset.z);
         GetTransform()->SetLocalScale(Vectors::WithZ(m_BaseLocalScale * (1.0f - growth * m_ScaleMultiplier), 1.0f));
     }

@@ -26,6 +26,6 @@ private:
     float m_ScaleMultiplier = DEFAULT_SCALE_MUTLIPLIER;
     float m_OffsetMultiplier = DEFAULT_OFFSET_MULTIPLIER;
 
-    Engine::Vector3 m_ParentStartScale{1.0f};
+    Engine::Vector3 m_ParentStartScale{0.0f};  // none while nothing is followed
     Engine::Vector3 m_BaseLocalScale{1.0f};
 };
