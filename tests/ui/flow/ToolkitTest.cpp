@@ -412,6 +412,8 @@ TEST_F(Toolkit, SmallWidgetsOverTheCanvas) {
     EXPECT_LT(midway, 1.0f);
     fade->SetEnabled(false);
     EXPECT_EQ(Get<TXUIImage>("Picture")->GetColor(), Color::Red);
+    RunFor(0.2f);  // the fade ended with it
+    EXPECT_EQ(Get<TXUIImage>("Picture")->GetColor(), Color::Red);
 
     const Ref<UnderlineResizer> underline = Get<UnderlineResizer>("Title");
     underline->Resize();

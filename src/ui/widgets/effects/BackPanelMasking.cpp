@@ -16,7 +16,8 @@ void BackPanelMasking::Describe(Fields<BackPanelMasking>& fields) {
 }
 
 void BackPanelMasking::Awake() {
-    m_Material = GetComponent<MeshRenderer>()->GetMaterial();
+    const Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>();
+    m_Material = renderer ? renderer->GetMaterial() : nullptr;
     if (m_Material && m_ReplacementShader) m_Material->SetShader(m_ReplacementShader);
     SetTopRatioCutoff(m_TopRatioCutoff);
     SetDimensions(m_Dimensions);

@@ -19,6 +19,7 @@ void UIImageAlpha::Awake() {
 }
 
 void UIImageAlpha::OnDisable() {
+    StopAllRoutines();
     if (m_TargetImage) m_TargetImage->SetColor(m_StartColor);
 }
 
