@@ -42,8 +42,8 @@ public:
     ScrollAxis Axis() const { return {m_IsVertical}; }
     bool FirstItemAtBegin() const { return m_FirstItemAtBegin; }
     void SetFirstItemAtBegin(bool isAtBegin) { m_FirstItemAtBegin = isAtBegin; }
-    float FixedPadding() const { return m_FixedPadding; }
-    void SetFixedPadding(float padding) { m_FixedPadding = padding; }
+    virtual float FixedPadding() const { return m_FixedPadding; }
+    virtual void SetFixedPadding(float padding) { m_FixedPadding = padding; }
     /// An axis above 0 replaces the measured size of the entries on that axis.
     Engine::Vector2 FixedColliderSize() const { return m_FixedColliderSize; }
     void SetFixedColliderSize(Engine::Vector2 size) { m_FixedColliderSize = size; }
@@ -125,7 +125,7 @@ protected:
     Engine::Ref<Engine::Transform> m_EndClippingPoint;
     Engine::Ref<Engine::Transform> m_CenterPoint;
     bool m_IsVertical = false;
-    std::string m_LayerMask = "UI";
+    std::string m_LayerMask = "GUI";
     bool m_DetectsButtonsInItemContainer = false;
     bool m_LogButtonEvents = false;
     float m_FixedPadding = 50.0f;
