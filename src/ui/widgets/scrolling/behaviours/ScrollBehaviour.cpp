@@ -227,7 +227,6 @@ float ScrollBehaviour::DistancePastLimit(const ItemContainer& container, bool is
 
 bool ScrollBehaviour::CanMove(Vector3 position, bool upwards) {
     ScrollItemController& list = *m_ScrollItemController;
-    if (list.ItemContainers().empty()) return false;
     const auto isSlot = [&](int slot) { return slot >= 0 && slot < list.ContainerCount(); };
     if (!isSlot(m_TopIndex) || !isSlot(m_BottomIndex)) return list.IsLoopable();
     const int slot = upwards ? m_BottomIndex : m_TopIndex;
