@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/physics/touch/BoxCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
@@ -60,6 +61,7 @@ void TextArea::Describe(Fields<TextArea>& fields) {
 void TextArea::Awake() {
     // The area shows its text through its words alone.
     if (const Ref<TextMesh> own = GetComponent<TextMesh>()) DestroyImmediate(own);
+    if (const Ref<MeshRenderer> own = GetComponent<MeshRenderer>()) DestroyImmediate(own);
     MeasureWordSpacing();
     LoadDefaultText();
     Build();

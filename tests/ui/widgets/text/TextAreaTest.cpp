@@ -17,8 +17,9 @@ protected:
         AddContent("Test/BoldWord", "TextMesh: {anchor: MiddleLeft, characterSize: 30, fontStyle: Bold}");
     }
 
-    Ref<TextArea> MakeArea(const std::string& text, const std::string& settings = "") {
+    Ref<TextArea> MakeArea(const std::string& text, const std::string& settings = "", float scale = 1) {
         return Make<TextArea>(fmt::format(R"(
+scale: {}
 BoxCollider: {{size: [10, 10, 1]}}
 TextArea:
   defaultText: "{}"
@@ -33,7 +34,7 @@ children:
   Star: {{TavixSprite: {{atlas: Interface, sprite: Icon_Gem}}, scale: 0.3}}
   Coin: {{TavixSprite: {{atlas: Interface, sprite: Coin}}, scale: 0.3}}
 )",
-                                          text, settings));
+                                          scale, text, settings));
     }
 
     /// Each word's text and its line's name.
@@ -83,8 +84,13 @@ TEST_F(TextAreas, MarksIndentEmboldenAndPlaceObjects) {
     EXPECT_NEAR(LocalX(words[3]) - LocalX(words[2]), area->WordSpacing(), 0.01f);
 }
 
+// Words are measured in the area's own units, so an area shown larger wraps and spaces its words just the same.
 TEST_F(TextAreas, AWordPastTheWidthMovesWholeToTheNextLine) {
-    const Ref<TextArea> area = MakeArea("alpha beta gamma delta epsilon zeta eta theta");
+    const std::string text = "alpha beta gamma delta epsilon zeta eta theta";
+    const Ref<TextArea> area = MakeArea(text);
+    const Ref<TextArea> larger = MakeArea(text, "", 2);
+    EXPECT_EQ(larger->LineCount(), area->LineCount());
+    EXPECT_FLOAT_EQ(LocalX(larger->TextMeshes()[1]), LocalX(area->TextMeshes()[1]));
     const std::vector<std::string> words = Words(*area);
     ASSERT_GE(area->LineCount(), 2);
     for (const Ref<GameObject>& word : area->TextMeshes()) {
