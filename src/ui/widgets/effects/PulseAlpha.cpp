@@ -25,8 +25,10 @@ void PulseAlpha::Describe(Fields<PulseAlpha>& fields) {
 }
 
 void PulseAlpha::Awake() {
-    m_CurrentSpeed = Random::Range(m_MinSpeed, std::max(m_MinSpeed, m_MaxSpeed));
-    m_CurrentTimeOffset = Random::Range(m_MinTimeOffset, std::max(m_MinTimeOffset, m_MaxTimeOffset));
+    m_MaxSpeed = std::max(m_MinSpeed, m_MaxSpeed);
+    m_MaxTimeOffset = std::max(m_MinTimeOffset, m_MaxTimeOffset);
+    m_CurrentSpeed = Random::Range(m_MinSpeed, m_MaxSpeed);
+    m_CurrentTimeOffset = Random::Range(m_MinTimeOffset, m_MaxTimeOffset);
     FindTarget();
     if (m_PlayOnAwake) SetIsEnabled(true);
 }
