@@ -352,7 +352,9 @@ children:
   Pinned: {LockPositionToAnchor: {m_Anchor: ../Anchor}}
   Held: {LockWorldPosition: {m_InitialPosition: [1, 2, 3]}}
   Label: {TextMesh: {text: Go}, PulseTextColor: {m_PlayOnAwake: true, m_StartDelay: 0.5, m_LerpToColor: "#ff0000"}}
-  Panel: {scale: [2, 3, 1], BackPanelHover: {m_FrequencyWidth: 0, m_HeightScalingMagnitude: 0.5, m_FrequencyHeight: 1}})");
+  Panel: {scale: [2, 3, 1], BackPanelHover: {m_FrequencyWidth: 0, m_HeightScalingMagnitude: 0.5, m_FrequencyHeight: 1}}
+  Unmasked: {BackPanelMasking: {m_LimitLeft: ../Anchor, m_LimitRight: ../Held}}  # with no panel to mask
+)");
     const Ref<Material> label = Child(root, "Label")->GetComponent<Renderer>()->GetMaterial();
     const Color base = label->GetColor();
     Child(root, "Anchor")->SetPosition({7, 8, 0});
