@@ -18,14 +18,30 @@ void CameraSizeCalculator::CalculateAspect(Vector2 screen) {
 
     float min = 0.0f, max = 0.0f;
     m_AspectLimits->Get(min, max);
+    m_ViewPort = {0.0f, 0.0f, 1.0f, 1.0f};
     const float shape = screen.x / screen.y;
-    m_AspectRatio = Mathf::Clamp(shape, min, max);
 
-    const bool keepsWidth = m_AspectLimits->FitTo() == CameraAspect::eDimension::WIDTH ? shape <= max : shape < min;
-    if (keepsWidth) {
-        LetterBox(screen);
-    } else {
-        PillarBox(screen);
+    switch (m_AspectLimits->FitTo()) {
+        case CameraAspect::eDimension::HEIGHT:
+            if (shape >= min) {
+                m_AspectRatio = std::min(shape, max);
+                PillarBox(screen);
+            } else {
+                m_AspectRatio = min;
+                LetterBox(screen);
+            }
+            break;
+        case CameraAspect::eDimension::WIDTH:
+            if (shape <= max) {
+                m_AspectRatio = std::max(shape, min);
+                LetterBox(screen);
+            } else {
+                m_AspectRatio = max;
+                PillarBox(screen);
+            }
+            break;
+        default:  // keeps the last fit's aspect, over the whole screen
+            break;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/logging/DisplayDebugButtons.h"
 #include "engine/assets/Fields.h"
+#include "engine/base/Log.h"
 #include "engine/device/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/text/Font.h"
@@ -47,13 +48,17 @@ void LODManager::SetDisplayPerformanceScore(bool displays) {
 
 void LODManager::Initialize() {
     SingletonComponent::Initialize();
-    const auto saved = static_cast<eLODLevels>(LoadPrevPerformance());
+    const int savedTier = LoadPrevPerformance();
+    const auto saved = static_cast<eLODLevels>(savedTier);
+    // A tier that is none of ours is measured again, as if it had never been saved.
+    if (!IsEnumDefined(saved))
+        Log::Error("The saved performance tier {} is no tier; the device is measured again.", savedTier);
     AppState<Performance>().tier = IsEnumDefined(saved) ? saved : NONE;
     SetDisplayPerformanceScore(CurrentTier() == NONE);
 }
 
 void LODManager::Update() {
-    m_DeltaTime += (Time::DeltaTime() - m_DeltaTime) * kSmoothing;
+    deltaTime += (Time::DeltaTime() - deltaTime) * kSmoothing;
 }
 
 void LODManager::SetDevicePerformace(int score) {
@@ -80,11 +85,14 @@ void LODManager::SavePrevPerformance() const {
 
 void LODManager::ShowFPS(Batch& overlay) const {
     if (!DisplayDebugButtons::DisplayDebugButton()) return;
+    const int height = Screen::Height() * 2 / 100;
     TextStyle style;
-    style.size = static_cast<float>(Screen::Height() * 2 / 100);
+    style.size = static_cast<float>(height);
 
-    const TextLayout text(fmt::format("{:.1f} ms ({:.0f} fps)", m_DeltaTime * 1000.0f, 1.0f / m_DeltaTime), style);
-    const Rect box = text.Place({0.0f, 0.0f, Screen::Size().x, Screen::Size().y}, TextAnchor::UpperLeft);
+    // A band along the top of the screen, whose pixels count upwards.
+    const Rect band(0.0f, static_cast<float>(Screen::Height() - height), Screen::Size().x, static_cast<float>(height));
+    const TextLayout text(fmt::format("{:.1f} ms ({:.0f} fps)", deltaTime * 1000.0f, 1.0f / deltaTime), style);
+    const Rect box = text.Place(band, TextAnchor::UpperLeft);
     AddText(overlay, *Font::DefaultMaterial(), Matrix4(1.0f), box, text.Characters(), Color::White);
 }
 

@@ -39,12 +39,12 @@ public:
     void ShowFPS(Engine::Batch& overlay) const;
 
     Engine::Event<> OnScoreDetermined;
+    /// The frame time in seconds, smoothed.
+    float deltaTime = 0.0f;
 
 private:
     void Initialize() override;
     void Update() override;
-
-    float m_DeltaTime = 0.0f;  // seconds, smoothed
 };
 
 }  // namespace LOD

@@ -42,7 +42,7 @@ Vector2 RepositionToResizeCam::ViewSize() const {
 }
 
 void RepositionToResizeCam::Refresh(bool forceReposition) {
-    if (!m_Camera || !m_Initialized) Setup();
+    if (!m_Camera) Setup();
     Vector2 view = ViewSize();
     if (m_RespectSafeArea) {
         const Vector2 ratios = GetSafeAreaRatiosForSymmetricInsets();

@@ -27,8 +27,9 @@ void ScaleFillCamera::Start() {
 void ScaleFillCamera::LateUpdate() {
     const float size = m_MainCamera->OrthographicSize();
     if (size != std::exchange(m_PreviousOrthographicSize, size)) {
-        const float height = 2.0f * size;
-        GetTransform()->SetLocalScale(Vector3(height * m_BaseScale.x / m_BaseScale.y, height, 0.0f) * kOverscan);
+        m_Scale.x = 2.0f * size * m_BaseScale.x / m_BaseScale.y;
+        m_Scale.y = 2.0f * size;
+        GetTransform()->SetLocalScale(m_Scale * kOverscan);
     }
     GetTransform()->SetPosition(Vectors::WithZ(m_MainCamera->GetTransform()->Position(), m_Z_Depth));
 }

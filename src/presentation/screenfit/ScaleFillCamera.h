@@ -17,6 +17,7 @@ private:
     void LateUpdate() override;
 
     Engine::Ref<Engine::Camera> m_MainCamera;
+    Engine::Vector3 m_Scale{0.0f};
     Engine::Vector3 m_BaseScale;
     float m_Z_Depth = -25.0f;
     float m_PreviousOrthographicSize = 0.0f;

@@ -36,6 +36,9 @@ void ScaleToAspectRatio::Refresh() {
     if (CameraManager::IsInstanceNull() || m_ScaleInfo.empty()) return;
     if (!m_Camera) m_Camera = CameraManager::Instance()->MainCamera();
 
+    for (ScaleInfo& info : m_ScaleInfo) {
+        if (!info.IsInit()) info.CalcRatio();
+    }
     const auto distance = [aspect = m_Camera->Aspect()](const ScaleInfo& info) {
         return std::abs(info.Ratio() - aspect);
     };

@@ -19,11 +19,14 @@ public:
     struct ScaleInfo {
         static void Describe(Engine::Fields<ScaleInfo>& fields);
 
-        float Ratio() const { return ScreenSize.x / ScreenSize.y; }
+        bool IsInit() const { return m_DecimalRatio > 0.0f; }
+        void CalcRatio() { m_DecimalRatio = ScreenSize.x / ScreenSize.y; }
+        float Ratio() const { return m_DecimalRatio; }
 
         Engine::Vector2 ScreenSize;
         Engine::Vector3 PositionOffset;
         float Scale = 1.0f;
+        float m_DecimalRatio = 0.0f;  // until worked out
     };
 
     static void Describe(Engine::Fields<ScaleToAspectRatio>& fields);

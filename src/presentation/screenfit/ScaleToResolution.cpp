@@ -18,16 +18,17 @@ void ScaleToResolution::Describe(Fields<ScaleToResolution>& fields) {
 
 void ScaleToResolution::Awake() {
     const Vector2 fit = m_DefaultSize / Screen::Size();
-    const float ratio = std::max(fit.x, fit.y) / std::min(fit.x, fit.y);
+    m_ScaleRatio = fit.x < fit.y ? fit.y / fit.x : fit.x / fit.y;
     if (!m_CameraToUse) m_CameraToUse = CameraManager::Instance()->GUICamera();
 
     const Ref<Transform> transform = GetTransform();
-    const float shift = m_CameraToUse->OrthographicSize() * (ratio - 1.0f);
+    // Every camera draws orthographically.
+    const float shift = m_CameraToUse->OrthographicSize() * (m_ScaleRatio - 1.0f);
     transform->SetLocalPosition(transform->LocalPosition() + AwayFromAnchor() * shift);
 
     Vector3 scale = transform->LocalScale();
-    if (m_ScaleType != ScaleType::HEIGHT_ONLY) scale.x *= ratio;
-    if (m_ScaleType != ScaleType::WIDTH_ONLY) scale.y *= ratio;
+    if (m_ScaleType != ScaleType::HEIGHT_ONLY) scale.x *= m_ScaleRatio;
+    if (m_ScaleType != ScaleType::WIDTH_ONLY) scale.y *= m_ScaleRatio;
     transform->SetLocalScale(scale);
 }
 

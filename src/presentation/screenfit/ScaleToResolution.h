@@ -28,4 +28,5 @@ private:
     AnchorPos m_Anchor = AnchorPos::NONE;
     ScaleType m_ScaleType = ScaleType::ALL;
     Engine::Ref<Engine::Camera> m_CameraToUse;  // the interface's unless given
+    float m_ScaleRatio = 1.0f;
 };

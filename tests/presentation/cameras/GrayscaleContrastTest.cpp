@@ -23,6 +23,13 @@ TEST_F(GrayscaleContrastTest, GreysWhatTheOtherCamerasDrew) {
     CameraManager::Instance()->MainCamera()->SetBackgroundColor(Color::Red);
     EXPECT_EQ(ToggleAndLook(), (Color32{76, 76, 76}));
     EXPECT_EQ(ToggleAndLook(), (Color32{255, 0, 0}));
+
+    // A second activation makes no second copy, which nothing could take away again.
+    GrayscaleContrastRendering::Activate();
+    GrayscaleContrastRendering::Activate();
+    GrayscaleContrastRendering::Deactivate();
+    Step();
+    EXPECT_EQ(Screen::Capture().GetPixel(100, 100), (Color32{255, 0, 0}));
 }
 
 }  // namespace

@@ -69,15 +69,19 @@ TEST_F(TavixAnimatedSpriteTest, ALoopShowsTheFrameThatItsTimeHasWhollyReached) {
 }
 
 TEST_F(TavixAnimatedSpriteTest, AClipStartedByTheCompletionCallbackPlays) {
+    // A clip that does not exist ends the one that played before it.
     const auto sprite = MakeSprite("ONCE");
+    sprite->Play("Go");
     sprite->Play("Nope");
-    EXPECT_EQ(m_Log, ".");
+    RunFor(0.25f);
+    EXPECT_EQ(m_Log, "0.");
+    EXPECT_EQ(sprite->CurrentSprite(), "F_00");
 
     sprite->m_AnimationCompleteDelegate = [](TavixAnimatedSprite& finished, int clipId) { finished.Play(clipId); };
     sprite->Play("Go");
     RunFor(0.55f);
     EXPECT_TRUE(sprite->IsPlaying());
-    EXPECT_EQ(m_Log, ".012301");
+    EXPECT_EQ(m_Log, "0.012301");
 }
 
 TEST_F(TavixAnimatedSpriteTest, TheGamesPauseResumesOnlyWhatItPaused) {
