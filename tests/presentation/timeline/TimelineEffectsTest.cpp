@@ -107,6 +107,13 @@ TEST_F(TimelineEffectsTest, AKeyedIntensityShakesTheCameraForASecond) {
     EXPECT_NE(Vectors::XY(camera->Position()), Vector2(0.0f));
     RunFor(1.1f);
     EXPECT_EQ(Vectors::XY(camera->Position()), Vector2(0.0f));
+
+    // The screen that shakes may go before its shake ends; the camera, which stays, comes to rest.
+    Show(0.5f);
+    ASSERT_NE(Vectors::XY(camera->Position()), Vector2(0.0f));
+    DestroyImmediate(m_Object);
+    EXPECT_EQ(camera->Position(), Vectors::WithZ(Vector2(0.0f), camera->Position().z));
+    EXPECT_EQ(camera->Rotation(), Quaternions::Identity);
 }
 
 TEST_F(TimelineEffectsTest, SteeredParticlesFlyToTheirTargetAndAreEachReported) {

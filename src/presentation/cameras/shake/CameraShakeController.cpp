@@ -39,14 +39,14 @@ bool CameraShakeController::Shake(float intensity, float time) {
 void CameraShakeController::DoCameraShake() {
     const float strength = m_IntensityMultiplier * (1.0f - m_ShakeTimer.Ratio());
     m_ShakeOffset = Random::InsideUnitCircle() * strength;
-    m_ShakeAngle = Random::Range(-1.0f, 1.0f) * strength;
+    m_OrientationOffset = Quaternions::Euler(0.0f, 0.0f, strength * Random::Range(-1.0f, 1.0f));
     UpdateCamera();
 }
 
 void CameraShakeController::EndCameraShake() {
     m_ShakeTimer.Reset();
     m_ShakeOffset = {};
-    m_ShakeAngle = 0.0f;
+    m_OrientationOffset = Quaternions::Identity;
     UpdateCamera();
 }
 
@@ -54,7 +54,7 @@ void CameraShakeController::UpdateCamera() const {
     if (!m_Camera) return;
     const auto transform = m_Camera->GetTransform();
     transform->SetPosition(Vectors::WithZ(m_ShakeOffset, transform->Position().z));
-    transform->SetAngle(m_ShakeAngle);
+    transform->SetRotation(m_OrientationOffset);
 }
 
 }  // namespace TavixStudios::Velkar::Utilities::Cameras

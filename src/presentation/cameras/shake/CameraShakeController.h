@@ -38,7 +38,7 @@ private:
     Timer m_ShakeTimer;
     float m_IntensityMultiplier = 0.0f;
     Engine::Vector2 m_ShakeOffset{0.0f};
-    float m_ShakeAngle = 0.0f;
+    Engine::Quaternion m_OrientationOffset = Engine::Quaternions::Identity;
 };
 
 }  // namespace TavixStudios::Velkar::Utilities::Cameras
