@@ -23,7 +23,11 @@ void ColorDodgeTransitioner::Describe(Fields<ColorDodgeTransitioner>& fields) {
 
 void ColorDodgeTransitioner::Awake() {
     m_Timer.m_OnUpdate.Add(this, &ColorDodgeTransitioner::UpdateDodge);
-    m_Timer.m_OnDone.Add(this, [this] { TransitionTo(m_TargetRatio, true); });
+    m_Timer.m_OnDone.Add(this, &ColorDodgeTransitioner::OnTransitionDone);
+}
+
+void ColorDodgeTransitioner::OnTransitionDone() {
+    TransitionTo(m_TargetRatio, true);
 }
 
 void ColorDodgeTransitioner::TransitionOn(bool immediate) {

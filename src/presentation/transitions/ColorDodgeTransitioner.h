@@ -36,6 +36,7 @@ private:
 
     void TransitionTo(float ratio, bool immediate);
     void UpdateDodge();
+    void OnTransitionDone();
 
     Engine::Ref<Engine::Material> m_ColourDodgeMaterial;
     float m_StartIntensity = 0.5f;

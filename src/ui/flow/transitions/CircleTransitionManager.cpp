@@ -160,7 +160,8 @@ void CircleTransitionManager::Update() {
         return m_State == eTransitionState::FADING_IN ? OnScreenHidden() : OnScreenShown();
     }
     if (m_CurrentFadeTime > 0.0f) UpdateRatios();
-    m_CurrentFadeTime += m_UseUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+    const float step = m_UseUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+    m_CurrentFadeTime = std::min(m_CurrentFadeTime + step, m_TotalFadeTime);
 }
 
 void CircleTransitionManager::UpdateRatios() {
