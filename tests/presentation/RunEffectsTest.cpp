@@ -111,6 +111,7 @@ TEST_F(RunEffectsTest, ACaptureStandsInForTheWorldsCamera) {
 // pillar-boxed view is not squeezed into a picture of the whole window.
 TEST_F(RunEffectsTest, ACaptureTakenAfterTheWindowChangesShapeHoldsTheNewView) {
     CameraManager::Instance();
+    Step();  // the cameras' first frame, as before any run
     const auto picture = [] {
         PostProcessEffect::OfMainCamera()->TakeCapture();
         const auto quad = CameraManager::Instance()->GUICamera()->GetComponentInChildren<MeshRenderer>();

@@ -46,6 +46,7 @@ void PostProcessEffect::LateUpdate() {
 
 void PostProcessEffect::Start() {
     FitCaptureQuad();
+    DisableCaptureQuad();
 }
 
 void PostProcessEffect::InitializeRenderTexture() {
