@@ -31,7 +31,8 @@ void TimelineBaseEvent::OnTimelineStarted() {
 void TimelineBaseEvent::OnTimelineUpdated(float time) {
     const auto ratio = AdvanceWindow(m_Frames, m_FrameCounter, time);
     if (!ratio) return;
-    OnUpdate(*ratio);
+    m_Ratio = *ratio;
+    OnUpdate(m_Ratio);
     if (IsPast(m_Frames, m_FrameCounter)) OnDone();
 }
 

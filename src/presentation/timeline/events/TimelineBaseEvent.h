@@ -46,6 +46,7 @@ private:
     MinMaxInt m_Frames{0, 1};
     float m_FrameRate = DEFAULT_TIMELINE_FPS;
     float m_FrameCounter = 0.0f;
+    float m_Ratio = 0.0f;  // the last one handed to OnUpdate
     bool m_IsMarkedForDestroy = false;
 };
 

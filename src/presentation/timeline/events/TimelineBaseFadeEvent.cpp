@@ -22,7 +22,8 @@ void TimelineBaseFadeEvent::OnTimelineUpdated(float time) {
     TimelineBaseEvent::OnTimelineUpdated(time);
     const auto ratio = AdvanceWindow(m_SecondFadeFrames, m_SecondFrameCounter, time);
     if (!ratio || !IsTwoWay()) return;
-    OnUpdate(1.0f - *ratio);
+    m_Ratio2 = *ratio;
+    OnUpdate(1.0f - m_Ratio2);
     if (IsPast(m_SecondFadeFrames, m_SecondFrameCounter)) OnFadeDone();
 }
 

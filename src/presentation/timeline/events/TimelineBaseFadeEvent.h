@@ -31,6 +31,7 @@ private:
     eFadeType m_FadeType = eFadeType::FADE_IN;
     MinMaxInt m_SecondFadeFrames{0, 1};
     float m_SecondFrameCounter = 0.0f;
+    float m_Ratio2 = 0.0f;
 };
 
 }  // namespace TavixStudios::Utilities::Timeline

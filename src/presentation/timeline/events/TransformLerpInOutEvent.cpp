@@ -19,7 +19,10 @@ void TransformLerpInOutEvent::RefreshFrameCounter(float time) {
 
 void TransformLerpInOutEvent::OnTimelineUpdated(float time) {
     TransformLerpEvent::OnTimelineUpdated(time);
-    if (const auto ratio = AdvanceWindow(m_SecondFadeFrames, m_SecondFrameCounter, time)) OnUpdate(1.0f - *ratio);
+    if (const auto ratio = AdvanceWindow(m_SecondFadeFrames, m_SecondFrameCounter, time)) {
+        m_Ratio2 = *ratio;
+        OnUpdate(1.0f - m_Ratio2);
+    }
 }
 
 void TransformLerpInOutEvent::Initialize() {

@@ -17,6 +17,7 @@ private:
 
     MinMaxInt m_SecondFadeFrames{0, 1};
     float m_SecondFrameCounter = 0.0f;
+    float m_Ratio2 = 0.0f;
 };
 
 }  // namespace TavixStudios::Utilities::Timeline
