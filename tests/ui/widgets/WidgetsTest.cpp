@@ -300,6 +300,16 @@ children:
   Right: {MeshRenderer: {mesh: Meshes/Quad}})");
     Step();
     EXPECT_EQ(Child(root, "Right")->Position().x, 2.0f);
+
+    // A middle of no size cannot be repeated: it stays at none rather than growing without end.
+    const Ref<GameObject> empty = Make(R"(
+ScalableBox: {m_LeftPiece: ./Left, m_MiddlePiece: ./Middle, m_RightPiece: ./Right, m_ExpendAnchor: ./Middle, m_DefaultSize: 3}
+children:
+  Left: {MeshRenderer: {mesh: Meshes/Quad}}
+  Middle: {MeshRenderer: {material: Materials/Engine/Sprite}}
+  Right: {MeshRenderer: {mesh: Meshes/Quad}})");
+    Step();
+    EXPECT_EQ(Child(empty, "Middle")->LocalScale().x, 0.0f);
 }
 
 TEST_F(Widgets, EffectsReachTheirPeaksOnTime) {
