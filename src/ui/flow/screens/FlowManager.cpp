@@ -138,12 +138,12 @@ void FlowManager::Launch() {
     }
 }
 
-void FlowManager::Launch(std::string_view path, std::string_view initialViewKey) {
+void FlowManager::Launch(std::string_view path, std::string_view initialViewKey, bool /*useLoading*/) {
     Initialize(path, initialViewKey);
     Launch();
 }
 
-void FlowManager::LaunchFromScene(Ref<Scene> scene) {
+void FlowManager::LaunchFromScene(Ref<Scene> scene, bool /*useLoading*/) {
     if (scene->Name() == kStartUpScene) return Launch();
 
     const auto view =
@@ -158,7 +158,7 @@ void FlowManager::LaunchFromScene(Ref<Scene> scene) {
 Routine FlowManager::Relaunch(Ref<Scene> scene, std::string viewKey) {
     const Ref<Scene> placeholder = SceneManager::CreateScene(std::string(SCRIPT_NAME));  // one scene must stay loaded
     co_await SceneManager::UnloadScene(scene);
-    Launch("", viewKey);
+    Launch("", viewKey, false);
     while (m_IsLoading) co_await WaitForNextFrame();
     SceneManager::UnloadScene(placeholder);
     Resources::UnloadUnusedAssets();

@@ -57,9 +57,10 @@ public:
     /// An empty path or key keeps the present one. False when the file could not be read.
     bool Initialize(std::string_view path, std::string_view initialViewKey);
     void Launch();
-    void Launch(std::string_view path, std::string_view initialViewKey);
+    /// The loading flag is taken for callers' sake: the first view's own action decides whether it loads behind it.
+    void Launch(std::string_view path, std::string_view initialViewKey, bool useLoading = false);
     /// From the start-up scene this displays the initial view, and from a view's own scene that view.
-    void LaunchFromScene(Engine::Ref<Engine::Scene> scene);
+    void LaunchFromScene(Engine::Ref<Engine::Scene> scene, bool useLoading);
 
     /// May send an action to another view than its own, behind the loading screen: given the target and a way to
     /// redirect (false when no such view is defined), true when it redirected. Given by the tutorial at program start,

@@ -35,5 +35,5 @@ bool FlowManagerInitializer::IsModuleInitialized() const {
 }
 
 void FlowManagerPostInitializationAction::Invoke() {
-    if (!FlowManager::IsInstanceNull()) FlowManager::Instance()->LaunchFromScene(SceneManager::ActiveScene());
+    if (!FlowManager::IsInstanceNull()) FlowManager::Instance()->LaunchFromScene(SceneManager::ActiveScene(), true);
 }
