@@ -153,9 +153,11 @@ TEST_F(Toolkit, StylesPickColoursByRoleAndMasksByPlatform) {
     EXPECT_EQ(TruncateToColor32({0.5f, 0.5f, 0.5f, 1.0f}).r, 127);
 
     PlatformStyleMaskDictionary masks;
-    masks.SetPairs({{PlatformUtility::ANDROID, eStyleMask::Text}, {PlatformUtility::ANDROID, eStyleMask::Background}});
-    EXPECT_THAT(masks.Map(), ElementsAre(std::pair(11, eStyleMask::Text), std::pair(12, eStyleMask::Background)));
-    EXPECT_EQ(ResolveStyleMask(masks, eStyleMask::Default), eStyleMask::Text);
+    masks.SetPairs({{PlatformUtility::ANDROID, TXUIStyleResource::eStyleMask::Text},
+                    {PlatformUtility::ANDROID, TXUIStyleResource::eStyleMask::Background}});
+    EXPECT_THAT(masks.Map(), ElementsAre(std::pair(11, TXUIStyleResource::eStyleMask::Text),
+                                         std::pair(12, TXUIStyleResource::eStyleMask::Background)));
+    EXPECT_EQ(ResolveStyleMask(masks, TXUIStyleResource::eStyleMask::Default), TXUIStyleResource::eStyleMask::Text);
 }
 
 TEST_F(Toolkit, AStyleDerivesItsSchemeFromAFewColoursIn32BitSteps) {
@@ -378,6 +380,9 @@ TEST_F(Toolkit, AnExpandableSectionOpensAndClosesWithItsToggle) {
 }  // namespace
 
 #include "engine/render/LineRenderer.h"
+#include "engine/text/TextLayout.h"
+#include "platform/localization/service/LocalizationService.h"
+#include "ui/flow/text/TextLineBreakFormatter.h"
 #include "ui/flow/toolkit/TXUIText.h"
 #include "ui/widgets/effects/UIImageAlpha.h"
 #include "ui/widgets/layout/UIResizeScrollRect.h"
@@ -547,8 +552,32 @@ TEST_F(Toolkit, ARichTextContentPoolsALabelForEachLineAndAPictureForEachImgTag) 
         return names;
     };
     EXPECT_THAT(children(), ElementsAre("text:First line", "Knob", "text:", "text:Last"));
-    content->SetContent("Again");
+    content->SetValue("Again");
     EXPECT_THAT(children(), ElementsAre("text:Again"));
+}
+
+// Chinese marks its word breaks with zero-width spaces, which go before the label is laid out; once it is, a line that
+// begins with a listed mark (here an opening bracket, before which the layout may wrap) takes a character of the line
+// above along, unless that line would be left empty.
+TEST_F(Toolkit, NoWrappedLineOfAChineseLabelBeginsWithAClosingMark) {
+    using namespace Tavix::Localization;
+    MakeScreen(R"(
+      Label: {CanvasRect: {sizeDelta: [31, 200]}, TXUIText: {fontSize: 10, horizontalOverflow: Wrap}}
+)");
+    const Ref<TXUIText> label = Get<TXUIText>("Label");
+    for (const char* hopeless : {"一二\n，三", "，，，，，，，"}) {
+        label->SetText(hopeless);
+        TextLineBreakFormatter::FormatText(label.Get());
+        EXPECT_EQ(label->Text(), hopeless);
+    }
+
+    const auto service = std::make_shared<Services::LocalizationService>(std::vector<Assets::LocalizedFont>());
+    Tavix::Core::CoreServices::Set<Services::ILocalizationService>(service);
+    service->SetLocale(*Locales::Locale::Parse("zh"));
+    label->SetValue("一二三\u200B（四五");
+    EXPECT_EQ(label->Text(), "一二三（四五");
+    Step();
+    EXPECT_EQ(label->Text(), "一二\n三（四五");
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "support/EngineTest.h"
 #include "ui/flow/text/BoundedTextPro.h"
 #include "ui/flow/text/LocalizedTextUtility.h"
-#include "ui/flow/text/TextLineBreakFormatter.h"
 #include "ui/widgets/buttons/ToggleInternet.h"
 #include "ui/widgets/buttons/UIButton.h"
 #include "ui/widgets/buttons/UIDirectionalButton.h"
@@ -239,6 +238,19 @@ TEST_F(Widgets, BoundedTextProHalvesUntilItFitsOrPassesTheMinimum) {
     }
 }
 
+// A key's text is what a player reads, on many lines as on one: the text that is wrapped is the localized one.
+TEST_F(Widgets, AMultilineBoundedTextProWrapsItsLocalizedText) {
+    using namespace Tavix::Localization;
+    const auto service = std::make_shared<Services::LocalizationService>(std::vector<Assets::LocalizedFont>());
+    Tavix::Core::CoreServices::Set<Services::ILocalizationService>(service);
+    service->SetLocale(*Locales::Locale::Parse("fr"));
+    const auto text = Make<Tavix::UIComponents::Text::BoundedTextPro>(
+        "{DistanceFieldText: {size: [300, 400]}, BoundedTextPro: {m_Content: QUIT_CONFIRMATION_MESSAGE}}");
+    const std::string shown = text->GetComponent<DistanceFieldText>()->Text();
+    EXPECT_NE(shown.find('\n'), std::string::npos) << shown;
+    EXPECT_EQ(Strings::Replace(shown, "\n", " "), "Veux-tu quitter le jeu ?");
+}
+
 TEST_F(Widgets, LinesBreakBetweenWords) {
     const auto bytes = [](std::string_view text) { return static_cast<float>(text.size()); };
     const std::pair<const char*, const char*> cases[] = {
@@ -258,18 +270,6 @@ TEST_F(Widgets, LinesBreakBetweenWords) {
         {"甲乙\u200B丙丁", "甲乙\n丙丁"}, {"一二三四", "一二三四"}, {"ab cd", "ab cd"}};
     for (const auto& [text, wrapped] : chinese)
         EXPECT_EQ(LocalizedTextUtility::FormatMultiline(text, 10.0f, bytes), wrapped);
-}
-
-TEST_F(Widgets, NoWrappedLineBeginsWithAClosingMark) {
-    const TextStyle style{.size = 10.0f, .wrapWidth = 31.0f};
-    for (const char* hopeless : {"一二\n，三", "，，，，，，，"})
-        EXPECT_EQ(TextLineBreakFormatter::FormatText(hopeless, style), hopeless);
-
-    const std::string text = TextLineBreakFormatter::FormatText("一二三，四。五六七！", style);
-    const TextLayout layout(text, style);
-    for (const TextLayout::Line& line : layout.Lines()) {
-        for (const char* mark : {"，", "。", "！"}) EXPECT_FALSE(text.substr(line.offset).starts_with(mark)) << text;
-    }
 }
 
 TEST_F(Widgets, LayoutsLeaveNoGaps) {

@@ -160,12 +160,12 @@ private:
     void OnButtonDeselected(ITXUIButton& button) override;
     void Apply(Engine::Color Engine::ColorBlock::*state);
 
-    eStyleMask m_DefaultStyleMask = eStyleMask::Default;
+    TXUIStyleResource::eStyleMask m_DefaultStyleMask = TXUIStyleResource::eStyleMask::Default;
     PlatformStyleMaskDictionary m_PlatformSpecificStyleMasks;
     Engine::Ref<TXUIStyleResource> m_Style;
     std::vector<Engine::Ref<Engine::Transform>> m_StoreGraphicAnchors;
     std::vector<Engine::Ref<Engine::Transform>> m_StoreTextAnchors;
-    eStyleMask m_ActiveStyleMask = eStyleMask::Default;
+    TXUIStyleResource::eStyleMask m_ActiveStyleMask = TXUIStyleResource::eStyleMask::Default;
     std::vector<Engine::Ref<TXUIImage>> m_StoreGraphics;
     std::vector<Engine::Ref<TXUIText>> m_StoreTexts;
     Engine::ColorBlock m_ButtonColors = Engine::ColorBlock::Default();

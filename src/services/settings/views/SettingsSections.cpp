@@ -88,12 +88,12 @@ void ToggleSwitchSection::Awake() {
 }
 
 void ToggleSwitchSection::RegisterDelegates() {
-    m_ToggleSwitch->ValueChangedEvent.Remove(this, &ToggleSwitchSection::SaveState);
-    m_ToggleSwitch->ValueChangedEvent.Add(this, &ToggleSwitchSection::SaveState);
+    m_ToggleSwitch->ValueChanged.Remove(this, &ToggleSwitchSection::SaveState);
+    m_ToggleSwitch->ValueChanged.Add(this, &ToggleSwitchSection::SaveState);
 }
 
 void ToggleSwitchSection::UnregisterDelegates() {
-    if (m_ToggleSwitch) m_ToggleSwitch->ValueChangedEvent.Remove(this, &ToggleSwitchSection::SaveState);
+    if (m_ToggleSwitch) m_ToggleSwitch->ValueChanged.Remove(this, &ToggleSwitchSection::SaveState);
 }
 
 bool MusicSection::LoadState() const {
@@ -134,13 +134,12 @@ void AdvertisementsSection::Awake() {
 }
 
 void AdvertisementsSection::RegisterDelegates() {
-    m_AdvertisementsToggle->ValueChangedEvent.Remove(this, &AdvertisementsSection::OnToggled);
-    m_AdvertisementsToggle->ValueChangedEvent.Add(this, &AdvertisementsSection::OnToggled);
+    m_AdvertisementsToggle->ValueChanged.Remove(this, &AdvertisementsSection::OnToggled);
+    m_AdvertisementsToggle->ValueChanged.Add(this, &AdvertisementsSection::OnToggled);
 }
 
 void AdvertisementsSection::UnregisterDelegates() {
-    if (m_AdvertisementsToggle)
-        m_AdvertisementsToggle->ValueChangedEvent.Remove(this, &AdvertisementsSection::OnToggled);
+    if (m_AdvertisementsToggle) m_AdvertisementsToggle->ValueChanged.Remove(this, &AdvertisementsSection::OnToggled);
 }
 
 void AdvertisementsSection::OnToggled(bool isOn) {

@@ -204,7 +204,7 @@ void DialogPromptView::ApplyStyle(const Ref<TXUIStyleResource>& style,
                                   const std::vector<Ref<ITXUIStylable>>& stylables) {
     if (!style) return;
     for (const Ref<ITXUIStylable>& stylable : stylables) {
-        if (stylable) stylable->SetStyle(style);
+        if (stylable) stylable->Style(style);
     }
 }
 

@@ -1,6 +1,10 @@
 #include "ui/flow/text/BoundedTextPro.h"
 
+#include <stdexcept>
+
 #include "engine/text/DistanceFieldText.h"
+#include "engine/text/FontFace.h"
+#include "engine/text/TextLayout.h"
 #include "ui/flow/text/LocalizedTextUtility.h"
 
 using namespace Engine;
@@ -31,6 +35,23 @@ void BoundedTextPro::SetContent(std::string value) {
 
 float BoundedTextPro::GetPreferredWidth(std::string_view value) const {
     return m_Text ? m_Text->PreferredWidth(std::string(value) + "-") : 0.0f;
+}
+
+Vector2 BoundedTextPro::GetRenderedSize(const Ref<DistanceFieldText>& text, std::string_view value) {
+    if (!text) throw std::invalid_argument("text");
+    const TextLayout layout = text->Measure(value);
+    Vector2 low = LargePositiveVector2, high = LargeNegativeVector2;
+    bool isAnyVisible = false;
+    for (const TextLayout::Character& character : layout.Characters()) {
+        if (!character.IsVisible()) continue;
+        isAnyVisible = true;
+        const FontFace& face = *character.glyph->face;
+        low.x = std::min(low.x, character.pen.x + character.glyph->ink.x * character.size);
+        high.x = std::max(high.x, character.pen.x + character.advance);
+        low.y = std::min(low.y, character.pen.y + face.Descender() * character.size);
+        high.y = std::max(high.y, character.pen.y + face.Ascender() * character.size);
+    }
+    return isAnyVisible ? high - low : Vector2();
 }
 
 void BoundedTextPro::Refresh() {

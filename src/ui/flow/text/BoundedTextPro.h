@@ -1,7 +1,10 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/base/EnumNames.h"
 #include "engine/base/Event.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -21,12 +24,21 @@ public:
 
     BoundedTextPro() : Component(Passive{}) {}
 
+    static constexpr Engine::Vector2 LargePositiveVector2{std::numeric_limits<float>::max(),
+                                                          std::numeric_limits<float>::max()};
+    static constexpr Engine::Vector2 LargeNegativeVector2{std::numeric_limits<float>::lowest(),
+                                                          std::numeric_limits<float>::lowest()};
+
     /// A string's key, or the text itself.
     const std::string& Content() const { return m_Content; }
     void SetContent(std::string value);
     void Refresh();
     /// With room for a hyphen.
     float GetPreferredWidth(std::string_view value) const;
+    /// The box of the visible characters of a value set in the text's style: from the leftmost ink to the farthest
+    /// advance, and from the highest ascender to the lowest descender. Zero when nothing is visible. Throws
+    /// std::invalid_argument without a text.
+    static Engine::Vector2 GetRenderedSize(const Engine::Ref<Engine::DistanceFieldText>& text, std::string_view value);
 
     Engine::Event<> Refreshed;
 

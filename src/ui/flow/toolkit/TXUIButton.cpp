@@ -15,7 +15,7 @@ void TXUIButton::Describe(Fields<TXUIButton>& fields) {
     fields.Optional("m_TextColors", &TXUIButton::m_TextColors);
 }
 
-eStyleMask TXUIButton::ActiveStyleMask() {
+TXUIStyleResource::eStyleMask TXUIButton::ActiveStyleMask() {
     if (!m_IsStyleMaskInitialized) {
         m_ActiveStyleMask = ResolveStyleMask(m_PlatformSpecificStyleMasks, m_DefaultStyleMask);
         m_IsStyleMaskInitialized = true;

@@ -21,7 +21,7 @@ class TXUIButton : public Engine::Button, public ITXUIButton {
 public:
     static void Describe(Engine::Fields<TXUIButton>& fields);
 
-    eStyleMask ActiveStyleMask();
+    TXUIStyleResource::eStyleMask ActiveStyleMask();
     Engine::Ref<TXUIText> Text() const { return m_Text; }
     bool GetInteractable() const { return Interactable(); }
     void SetInteractable(bool value);
@@ -47,11 +47,11 @@ private:
     bool IsTap() const;
     void ClearSelection();
 
-    eStyleMask m_DefaultStyleMask = eStyleMask::Default;
+    TXUIStyleResource::eStyleMask m_DefaultStyleMask = TXUIStyleResource::eStyleMask::Default;
     PlatformStyleMaskDictionary m_PlatformSpecificStyleMasks;
     Engine::Ref<TXUIText> m_Text;
     bool m_IsTextStyled = true;
-    eStyleMask m_ActiveStyleMask = eStyleMask::Default;
+    TXUIStyleResource::eStyleMask m_ActiveStyleMask = TXUIStyleResource::eStyleMask::Default;
     bool m_DidPointerUpHandleReleasedAction = false;
     bool m_IsPointerInside = false;
     bool m_IsStyleMaskInitialized = false;

@@ -166,11 +166,11 @@ void TXUIExpandableSection::Describe(Fields<TXUIExpandableSection>& fields) {
 }
 
 void TXUIExpandableSection::OnEnable() {
-    if (m_Toggle) m_Toggle->ValueChanged.Add(this, &TXUIExpandableSection::OnToggleValueChanged);
+    if (m_Toggle) m_Toggle->Toggle::ValueChanged.Add(this, &TXUIExpandableSection::OnToggleValueChanged);
 }
 
 void TXUIExpandableSection::OnDisable() {
-    if (m_Toggle) m_Toggle->ValueChanged.RemoveAll(this);
+    if (m_Toggle) m_Toggle->Toggle::ValueChanged.RemoveAll(this);
 }
 
 void TXUIExpandableSection::OnToggleValueChanged(bool isOn) {

@@ -63,11 +63,8 @@ void PlatformStyleMaskDictionary::OnAfterDeserialize() {
     }
 }
 
-bool HasStyleFlag(eStyleMask mask, eStyleMask flag) {
-    return (static_cast<std::int32_t>(mask) & static_cast<std::int32_t>(flag)) == static_cast<std::int32_t>(flag);
-}
-
-eStyleMask ResolveStyleMask(const PlatformStyleMaskDictionary& masks, eStyleMask defaultMask) {
+TXUIStyleResource::eStyleMask ResolveStyleMask(const PlatformStyleMaskDictionary& masks,
+                                               TXUIStyleResource::eStyleMask defaultMask) {
     const auto found = masks.Map().find(PlatformUtility::GetTargetPlatform());
     return found == masks.Map().end() ? defaultMask : found->second;
 }

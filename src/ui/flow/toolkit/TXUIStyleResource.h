@@ -25,10 +25,6 @@ void Color32Field(Engine::Fields<Class>& fields, std::string_view name, Engine::
         [member](Class& self, Engine::Color color) { self.*member = TruncateToColor32(color); });
 }
 
-/// Which aspects of a widget a style may change.
-enum class eStyleMask : std::int32_t { None = 0, Background = 1, SoundEffects = 2, Text = 4, Default = 2147483647 };
-ENGINE_ENUM(eStyleMask, None, Background, SoundEffects, Text, Default);
-
 struct GrayscaleColorBlock {
     static void Describe(Engine::Fields<GrayscaleColorBlock>& fields);
     static GrayscaleColorBlock DefaultColorBlock() { return {}; }
@@ -49,36 +45,16 @@ struct GrayscaleColorBlock {
     Engine::Color32 m_OutlineColor{255, 255, 255, 255};
 };
 
-/// A style mask for each running platform, authored as a list of pairs.
-struct PlatformStyleMaskPair {
-    static void Describe(Engine::Fields<PlatformStyleMaskPair>& fields);
-    int m_Key = 0;  // the running platform's value
-    eStyleMask m_Value = eStyleMask::Default;
-};
-
-class PlatformStyleMaskDictionary {
-public:
-    static void Describe(Engine::Fields<PlatformStyleMaskDictionary>& fields);
-    /// Rebuilds the map from the list: a platform already listed goes under its value plus its place in the list.
-    void OnAfterDeserialize();
-    const std::map<int, eStyleMask>& Map() const { return m_Map; }
-    void SetPairs(std::vector<PlatformStyleMaskPair> pairs);
-
-private:
-    std::vector<PlatformStyleMaskPair> m_Pairs;
-    std::map<int, eStyleMask> m_Map;
-};
-
-/// The running platform's mask from the map, or the default; the desktop counts as Android.
-eStyleMask ResolveStyleMask(const PlatformStyleMaskDictionary& masks, eStyleMask defaultMask);
-bool HasStyleFlag(eStyleMask mask, eStyleMask flag);
-
 /// The colour scheme of the toolkit's widgets.
 class TXUIStyleResource final : public Engine::Asset {
 public:
     static void Describe(Engine::Fields<TXUIStyleResource>& fields);
     /// The default block with every colour, the multiplier and the fade at zero.
     static Engine::ColorBlock ZeroColorBlock();
+
+    /// Which aspects of a widget a style may change. A flag set: an authored 0 lets it change none.
+    enum class eStyleMask : std::int32_t { Background = 1, SoundEffects = 2, Text = 4, Default = 2147483647 };
+    friend ENGINE_ENUM(eStyleMask, Background, SoundEffects, Text, Default);
 
     struct Defaults {
         static inline const Engine::Color32 BACKGROUND_COLOR{0, 0, 0, 255};
@@ -104,8 +80,12 @@ public:
     };
     static constexpr std::string_view GRAYSCALE_MATERIAL_NAME = "Grayscale";
 
-    static bool ShouldStyleBackground(eStyleMask mask) { return HasStyleFlag(mask, eStyleMask::Background); }
-    static bool ShouldStyleText(eStyleMask mask) { return HasStyleFlag(mask, eStyleMask::Text); }
+    static bool ShouldStyleBackground(eStyleMask mask) {
+        return (static_cast<std::int32_t>(mask) & static_cast<std::int32_t>(eStyleMask::Background)) != 0;
+    }
+    static bool ShouldStyleText(eStyleMask mask) {
+        return (static_cast<std::int32_t>(mask) & static_cast<std::int32_t>(eStyleMask::Text)) != 0;
+    }
 
     Engine::Color32 PrimaryColor() const { return m_PrimaryColor; }
     Engine::Color32 NeutralColor() const { return m_NeutralColor; }
@@ -149,6 +129,30 @@ private:
     Engine::Owned<Engine::Material> m_GrayscaleMaterial;
 };
 
+/// A style mask for each running platform, authored as a list of pairs.
+struct PlatformStyleMaskPair {
+    static void Describe(Engine::Fields<PlatformStyleMaskPair>& fields);
+    int m_Key = 0;  // the running platform's value
+    TXUIStyleResource::eStyleMask m_Value = TXUIStyleResource::eStyleMask::Default;
+};
+
+class PlatformStyleMaskDictionary {
+public:
+    static void Describe(Engine::Fields<PlatformStyleMaskDictionary>& fields);
+    /// Rebuilds the map from the list: a platform already listed goes under its value plus its place in the list.
+    void OnAfterDeserialize();
+    const std::map<int, TXUIStyleResource::eStyleMask>& Map() const { return m_Map; }
+    void SetPairs(std::vector<PlatformStyleMaskPair> pairs);
+
+private:
+    std::vector<PlatformStyleMaskPair> m_Pairs;
+    std::map<int, TXUIStyleResource::eStyleMask> m_Map;
+};
+
+/// The running platform's mask from the map, or the default; the desktop counts as Android.
+TXUIStyleResource::eStyleMask ResolveStyleMask(const PlatformStyleMaskDictionary& masks,
+                                               TXUIStyleResource::eStyleMask defaultMask);
+
 /// The application's own style, "UI/TXUIStyle".
 class TXUIStyle final : public Tavix::Initialization::ScriptableSingleton<TXUIStyle> {
 public:
@@ -160,10 +164,12 @@ private:
     Engine::Ref<TXUIStyleResource> m_StyleResource;
 };
 
-/// What takes a style from its view.
+/// What takes a style from its view. Every stylable takes a TXUIStyleResource, so one interface serves them all.
 class ITXUIStylable {
 public:
     virtual ~ITXUIStylable() = default;
+    /// The one way in for a style.
+    void Style(Engine::Ref<TXUIStyleResource> style) { SetStyle(std::move(style)); }
     virtual void SetStyle(Engine::Ref<TXUIStyleResource> style) = 0;
 };
 

@@ -56,7 +56,7 @@ void TXUIText::OnEnable() {
     CanvasLabel::OnEnable();
     if (!m_LocalizationKey.empty()) {
         if (const Ref<ILocalizationService> service = ILocalizationService::Find())
-            service->LocaleUpdated.Add(this, [this](const auto&) { OnLocaleUpdated(); });
+            service->LocaleUpdated.Add(this, &TXUIText::OnLocaleUpdated);
     }
     UpdateLocalization();
 }
@@ -66,26 +66,29 @@ void TXUIText::OnDisable() {
     if (const Ref<ILocalizationService> service = ILocalizationService::Find()) service->LocaleUpdated.RemoveAll(this);
 }
 
-void TXUIText::OnLocaleUpdated() {
+void TXUIText::OnLocaleUpdated(const Tavix::Localization::Locales::Locale&) {
     UpdateLocalization();
 }
 
+std::string TXUIText::GetLocalizedText(std::string_view key, std::string_view defaultValue) {
+    const Ref<ILocalizationService> service = ILocalizationService::Find();
+    return service ? service->GetText(key, defaultValue) : std::string(defaultValue);
+}
+
 void TXUIText::SetLocalizationKey(std::string key) {
-    if (key == m_LocalizationKey) return;
-    const bool wasLocalized = !m_LocalizationKey.empty();
     m_LocalizationKey = std::move(key);
-    if (IsActiveAndEnabled()) {
-        const Ref<ILocalizationService> service = ILocalizationService::Find();
-        if (service && !wasLocalized && IsLocalized())
-            service->LocaleUpdated.Add(this, [this](const auto&) { OnLocaleUpdated(); });
-        UpdateLocalization();
+    // Heard only while enabled: OnEnable subscribes a label that is not.
+    if (const Ref<ILocalizationService> service = ILocalizationService::Find()) {
+        service->LocaleUpdated.RemoveAll(this);
+        if (IsLocalized() && IsActiveAndEnabled()) service->LocaleUpdated.Add(this, &TXUIText::OnLocaleUpdated);
     }
+    UpdateLocalization();
 }
 
 void TXUIText::UpdateLocalization() {
     const Ref<ILocalizationService> service = ILocalizationService::Find();
     if (!m_LocalizationKey.empty()) {
-        std::string text = service ? service->GetText(m_LocalizationKey, "") : std::string();
+        std::string text = service ? GetLocalizedText(m_LocalizationKey, "") : std::string();
         if (!text.empty()) {
             if (text == m_LocalizationKey) text = m_DefaultValue;
             SetValue(text);
@@ -94,7 +97,7 @@ void TXUIText::UpdateLocalization() {
     if (!service) return;
     const auto& locale = service->GetLocale();
     const std::string tag = locale ? locale->GetLanguage().GetTag() : std::string();
-    SetFontStyle(std::ranges::count(CJK_LANGUAGE_CODES, tag) > 0 ? FontStyle::Normal : m_FontStyle);
+    SetFontStyle(std::ranges::count(CJK_LANGUAGE_CODES, tag) > 0 ? Engine::FontStyle::Normal : m_FontStyle);
     if (m_PreviousFont && m_PreviousFont != GetFont()) SetFont(m_PreviousFont);
     if (!locale) return;
     if (const auto* localized = service->GetFont(*locale, GetFont()); localized && localized->GetFont() != GetFont()) {
@@ -107,24 +110,23 @@ void TXUIText::SetValue(std::string_view value) {
     std::string text(value);
     if (!text.empty() && CurrentLocaleUsesNoSpaces()) {
         text = ReplaceAll(std::move(text), ZERO_WIDTH_SPACE, "");
-        m_RequiresReformatting = true;
+        _requiresReformating = true;
     } else {
         text = ReplaceAll(std::move(text), ZERO_WIDTH_SPACE, " ");
     }
     if (text != Text()) SetText(text);
 }
 
-void TXUIText::SetStyle(FontStyle style) {
+void TXUIText::SetStyle(Engine::FontStyle style) {
     if (style == GetFontStyle()) return;
     m_FontStyle = style;
     SetFontStyle(style);
 }
 
 void TXUIText::LateUpdate() {
-    if (!m_RequiresReformatting) return;
-    m_RequiresReformatting = false;
-    LayoutRebuilder::RebuildPending();
-    SetText(TextLineBreakFormatter::FormatText(Text(), CurrentStyle()));
+    if (!_requiresReformating) return;
+    _requiresReformating = false;
+    TextLineBreakFormatter::FormatText(this);
 }
 
 void TXUITextFallbackFont::Describe(Fields<TXUITextFallbackFont>& fields) {

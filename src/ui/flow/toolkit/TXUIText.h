@@ -13,6 +13,9 @@ class Texture;
 class TXUIImagePool;
 class TXUITextPool;
 class CanvasElementEvents;
+namespace Tavix::Localization::Locales {
+class Locale;
+}
 
 /// The toolkit's label: it can follow a localization key and the locale's font, treats zero-width spaces as break
 /// hints, and in languages without spaces keeps closing punctuation off the start of a line.
@@ -30,12 +33,23 @@ public:
 
     bool IsLocalized() const { return !m_LocalizationKey.empty(); }
     const std::string& LocalizationKey() const { return m_LocalizationKey; }
+    /// Follows the key from now on, and at once; an empty key leaves the text as it is.
     void SetLocalizationKey(std::string key);
-    const std::string& Value() const { return Text(); }
+    const std::string& Value() const { return GetValue(); }
+    const std::string& GetValue() const { return Text(); }
     void SetValue(std::string_view value);
-    Engine::FontStyle Style() const { return GetFontStyle(); }
+    Engine::FontStyle FontStyle() const { return GetStyle(); }
+    Engine::FontStyle GetStyle() const { return GetFontStyle(); }
     void SetStyle(Engine::FontStyle style);
     void UpdateLocalization();
+    void OnLocaleUpdated(const Tavix::Localization::Locales::Locale& locale);
+
+    /// The localization service's text, or the default without a service.
+    static std::string GetLocalizedText(std::string_view key, std::string_view defaultValue);
+    template <typename T, typename Callback>
+    static void SafeInvoke(const Callback& action, T value) {
+        if (action) action(std::move(value));
+    }
     /// A key that no string table has would show the authored text in every language.
     void OnValidate() override;
 
@@ -44,13 +58,12 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
-    void OnLocaleUpdated();
 
     std::string m_LocalizationKey;
     Engine::FontStyle m_FontStyle = Engine::FontStyle::Normal;
     std::string m_DefaultValue;
     Engine::Ref<Engine::Font> m_PreviousFont;
-    bool m_RequiresReformatting = false;
+    bool _requiresReformating = false;
 };
 
 /// Swaps a label's font for languages that it lacks.
@@ -99,6 +112,7 @@ public:
     };
 
     void SetContent(std::string_view value);
+    void SetValue(std::string_view value) { SetContent(value); }
     /// A texture from the resources, by a path whose extension is dropped; none for an empty path.
     static Engine::Ref<Engine::Texture> LoadTexture(std::string_view filePath);
     static Engine::Owned<Engine::Sprite> LoadSprite(std::string_view path);

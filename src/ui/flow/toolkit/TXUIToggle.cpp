@@ -32,12 +32,12 @@ void TXUIToggle::Awake() {
 
 void TXUIToggle::OnEnable() {
     Toggle::OnEnable();
-    ValueChanged.Add(this, &TXUIToggle::OnValueChanged);
+    Toggle::ValueChanged.Add(this, &TXUIToggle::OnValueChanged);
 }
 
 void TXUIToggle::OnDisable() {
     Toggle::OnDisable();
-    ValueChanged.RemoveAll(this);
+    Toggle::ValueChanged.RemoveAll(this);
 }
 
 void TXUIToggle::RaiseIfInteractable(Event<ITXUIButton&>& event) {
@@ -80,7 +80,7 @@ void TXUIToggle::OnSubmit() {
 }
 
 void TXUIToggle::OnValueChanged(bool value) {
-    ValueChangedEvent.Raise(value);
+    ValueChanged.Raise(value);
 }
 
 void TXUIToggle::SetStyle(Ref<TXUIStyleResource> style) {
@@ -119,7 +119,7 @@ void TXUIToggleButton::SetFont(Ref<Engine::Font> font) {
 }
 
 Engine::FontStyle TXUIToggleButton::FontStyle() const {
-    return m_Text ? m_Text->Style() : Engine::FontStyle::Normal;
+    return m_Text ? m_Text->GetStyle() : Engine::FontStyle::Normal;
 }
 
 void TXUIToggleButton::SetFontStyle(Engine::FontStyle style) {
@@ -313,7 +313,7 @@ void TXUIToggleGroup::Awake() {
 void TXUIToggleGroup::AddToggle(const Ref<TXUIToggle>& toggle) {
     if (!toggle || std::ranges::find(m_Toggles, toggle) != m_Toggles.end()) return;
     toggle->SetGroup(Ref<ToggleGroup>(this));
-    toggle->ValueChanged.Add(this, &TXUIToggleGroup::OnToggleValueChanged);
+    toggle->Toggle::ValueChanged.Add(this, &TXUIToggleGroup::OnToggleValueChanged);
     m_Toggles.push_back(toggle);
 }
 
@@ -321,7 +321,7 @@ void TXUIToggleGroup::RemoveToggle(const Ref<TXUIToggle>& toggle) {
     if (!toggle || std::ranges::find(m_Toggles, toggle) == m_Toggles.end()) return;
     if (toggle->Group().Get() == this) toggle->SetGroup(nullptr);
     UnregisterToggle(toggle);
-    toggle->ValueChanged.RemoveAll(this);
+    toggle->Toggle::ValueChanged.RemoveAll(this);
     std::erase(m_Toggles, toggle);
 }
 

@@ -17,8 +17,9 @@ class TXUIToggle : public Engine::Toggle, public ITXUIButton, public ITXUIStylab
 public:
     static void Describe(Engine::Fields<TXUIToggle>& fields);
 
-    Engine::Event<bool> ValueChangedEvent;
-    eStyleMask ActiveStyleMask() const { return m_ActiveStyleMask; }
+    /// Raised while it is enabled, after the toggle's own change event, which is Engine::Toggle::ValueChanged.
+    Engine::Event<bool> ValueChanged;
+    TXUIStyleResource::eStyleMask ActiveStyleMask() const { return m_ActiveStyleMask; }
     void SetStyle(Engine::Ref<TXUIStyleResource> style) override;
 
     void OnPointerDown(Engine::PointerEventData& data) override;
@@ -37,9 +38,9 @@ protected:
     void RaiseIfInteractable(Engine::Event<ITXUIButton&>& event);
 
     Engine::Ref<TXUIStyleResource> m_Style;
-    eStyleMask m_DefaultStyleMask = eStyleMask::Default;
+    TXUIStyleResource::eStyleMask m_DefaultStyleMask = TXUIStyleResource::eStyleMask::Default;
     PlatformStyleMaskDictionary m_PlatformSpecificStyleMasks;
-    eStyleMask m_ActiveStyleMask = eStyleMask::Default;
+    TXUIStyleResource::eStyleMask m_ActiveStyleMask = TXUIStyleResource::eStyleMask::Default;
     bool m_IsPointerInside = false;
 };
 

@@ -52,7 +52,7 @@ void TXUIView::OnFocusLost() {
 void TXUIView::SetStyle(Ref<TXUIStyleResource> style) {
     if (!style) return;
     for (const Ref<ITXUIStylable>& stylable : GetComponentsInChildren<ITXUIStylable>(Search::IncludeInactive)) {
-        if (stylable.As<Component>().Get() != this) stylable->SetStyle(style);
+        if (stylable.As<Component>().Get() != this) stylable->Style(style);
     }
 }
 
