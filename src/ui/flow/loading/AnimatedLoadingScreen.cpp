@@ -14,6 +14,7 @@ void AnimatedLoadingScreen::Describe(Fields<AnimatedLoadingScreen>& fields) {
 }
 
 void AnimatedLoadingScreen::Awake() {
+    LoadingScreen::Awake();
     m_Animation = GetComponentInChildren<ClipPlayer>();
     if (!m_Animation) {
         Log::Warning(
@@ -22,6 +23,13 @@ void AnimatedLoadingScreen::Awake() {
     }
     m_AnimationTimer.SetIsHandlingPauseManager(true);
     m_AnimationTimer.m_OnDone.Add(this, &AnimatedLoadingScreen::OnAnimationTimerDone);
+}
+
+void AnimatedLoadingScreen::OnDestroy() {
+    LoadingScreen::OnDestroy();
+    m_AnimationTimer.m_OnDone.RemoveAll(this);
+    m_AnimationTimer.Stop();
+    StopAllRoutines();
 }
 
 void AnimatedLoadingScreen::StartShowSequence() {

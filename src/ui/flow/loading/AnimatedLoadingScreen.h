@@ -14,6 +14,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
     void Update() override { m_AnimationTimer.Update(); }
 
     void StartShowSequence() override;

@@ -9,6 +9,11 @@ void LoadingScreen::Describe(Fields<LoadingScreen>& fields) {
     fields.Optional("m_DeactivateAfterLoading", &LoadingScreen::m_DeactivateAfterLoading);
 }
 
+void LoadingScreen::OnDestroy() {
+    m_ShowDelegate.Clear();
+    m_HideDelegate.Clear();
+}
+
 void LoadingScreen::Show(Action<> show, const Table& flowParameters) {
     m_FlowParameters = flowParameters;
     m_ShowDelegate.Add(show);

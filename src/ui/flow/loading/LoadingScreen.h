@@ -10,13 +10,18 @@ class LoadingScreen : public Engine::Component {
 public:
     static void Describe(Engine::Fields<LoadingScreen>& fields);
 
-    bool IsBusy() const { return m_IsBusy; }
+    virtual bool IsBusy() const { return m_IsBusy; }
+    virtual void SetIsBusy(bool isBusy) { m_IsBusy = isBusy; }
     bool DestroyOnHidden() const { return m_DestroyOnHidden; }
 
     virtual void Show(Engine::Action<> show, const Engine::Table& flowParameters);
     virtual void Hide(Engine::Action<> hide);
 
 protected:
+    void Awake() override {}
+    /// A screen that is gone owes nobody a report.
+    void OnDestroy() override;
+
     virtual void StartShowSequence() { OnShowSequenceStarted(); }
     virtual void OnShowSequenceStarted() { OnShown(); }
     virtual void OnShown();

@@ -16,6 +16,7 @@ void ScreenBufferLoadingScreen::Describe(Fields<ScreenBufferLoadingScreen>& fiel
 }
 
 void ScreenBufferLoadingScreen::Awake() {
+    LoadingScreen::Awake();
     m_DestroyOnHidden = false;
     m_DeactivateAfterLoading = false;
     if (m_Mode != eMode::RENDER_TEXTURE) return;
