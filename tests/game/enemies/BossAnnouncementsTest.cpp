@@ -138,7 +138,7 @@ children:
 }
 
 TEST_F(BossAnnouncementsTest, AMenuTauntWaitsForATapThatComesAfterItsHold) {
-    const auto panel = PersistentObjectManager::Instance()->GetGravokDialoguePanel();
+    const auto panel = PersistentObjectManager::Instance()->GravokDialoguePanel();
     int calls = 0;
     panel->OnSequenceCompleted().Add(Count(calls));
     panel->PlayMenuTaunt("GRAVOK_TAUNT_PELTA");

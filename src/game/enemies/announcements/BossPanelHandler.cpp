@@ -26,7 +26,7 @@ void BossPanelHandler::Describe(Fields<BossPanelHandler>& fields) {
 
 void BossPanelHandler::Awake() {
     if (FTUXManager::Instance()->IsFirstLoop()) {
-        m_GravokPanel = PersistentObjectManager::Instance()->GetGravokDialoguePanel();
+        m_GravokPanel = PersistentObjectManager::Instance()->GravokDialoguePanel();
         m_GravokPanel->m_OnIntroSequenceStart.Add(this, &BossPanelHandler::OnBossIntroSequenceStart);
     } else {
         m_BossPanel->m_OnIntroSequenceStart.Add(this, &BossPanelHandler::OnBossIntroSequenceStart);

@@ -200,7 +200,7 @@ void GameModeMultiTypeBossState::ShowBossIntroSequence(const std::string& bossNa
 }
 
 void GameModeMultiTypeBossState::ShowGravokFTUXTaunt(const std::string&) {
-    PersistentObjectManager::Instance()->GetGravokDialoguePanel()->PlayGravokInGameTaunt(
+    PersistentObjectManager::Instance()->GravokDialoguePanel()->PlayGravokInGameTaunt(
         INTRODUCTION_FTUX_LOCALIZED_KEY, 0.0f, GravokDialoguePanel::eSFXSequenceType::BOSS_PLUS_SFX,
         std::string(InGameInfoPanel::INCOMING_SFX_KEY));
     ReportBossStarted();

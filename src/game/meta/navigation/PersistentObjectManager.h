@@ -13,8 +13,8 @@ public:
     static constexpr std::string_view GRAVOK_PANEL_PREFAB_PATH = "Prefabs/Menus/GravokDialoguePanel";
 
     Engine::Ref<NavBarUI> PersistentNavBarUI();
-    template <class Panel = GravokDialoguePanel>
-    Engine::Ref<Panel> GetGravokDialoguePanel() {
+    template <class Panel = ::GravokDialoguePanel>
+    Engine::Ref<Panel> GravokDialoguePanel() {
         const Engine::Ref<Engine::GameObject> panel = Keep(m_GravokDialoguePanel, GRAVOK_PANEL_PREFAB_PATH);
         return panel ? panel->template GetComponent<Panel>() : nullptr;
     }

@@ -22,6 +22,11 @@ void DelayHider::Awake() {
     if (m_UseFlowManager) FlowManager::Instance()->RegisterObserver(this);
 }
 
+void DelayHider::OnDestroy() {
+    Observer::OnDestroy();
+    if (m_UseFlowManager && !FlowManager::IsInstanceNull()) FlowManager::Instance()->UnregisterObserver(this);
+}
+
 void DelayHider::OnNotify(Ref<ISubject>, const Value& args) {
     const Table* news = args.TryAs<Table>();
     if (!news || !m_UseFlowManager || !LOD::LODManager::IsLowTierDevice()) return;
@@ -32,9 +37,15 @@ void DelayHider::OnNotify(Ref<ISubject>, const Value& args) {
         const bool starts = text == m_OnStartActionKey && key == EnumName(m_OnStartActivationTime);
         const bool stops = (text == m_OnStopActionKey && key == EnumName(m_OnStopActivationTime)) ||
                            std::ranges::count(m_ForceStopKeys, text) > 0;
-        if (m_IsRunning ? stops : starts) {
-            m_IsRunning = !m_IsRunning;
-            return m_IsRunning ? OnStart() : OnStop();
+        if (!m_IsRunning && starts) {
+            OnStart();
+            m_IsRunning = true;
+            return;
+        }
+        if (m_IsRunning && stops) {
+            OnStop();
+            m_IsRunning = false;
+            return;
         }
     }
 }

@@ -18,15 +18,16 @@ public:
     void OnNotify(Engine::Ref<ISubject> subject, const Engine::Value& args) override;
 
 protected:
+    void OnDestroy() override;
     void Awake() override;
     virtual void OnStart() = 0;
     virtual void OnStop() = 0;
 
 private:
     bool m_UseFlowManager = true;
-    std::string m_OnStartActionKey;  // this and the next name views
-    std::string m_OnStopActionKey;
+    std::string m_OnStartActionKey;  // this and the stop key name views
     eReactionTimes m_OnStartActivationTime = eReactionTimes::FROM;
+    std::string m_OnStopActionKey;
     eReactionTimes m_OnStopActivationTime = eReactionTimes::FROM;
     std::vector<std::string> m_ForceStopKeys;
     bool m_IsRunning = false;

@@ -9,8 +9,9 @@ using namespace Engine;
 using Tavix::UIComponents::LocalizedTextUtility;
 
 void FlowManagerUtility::ShowMessageBox(std::string_view message, const Table& parameters) {
-    Table all = parameters;
+    Table all;
     all.Set(MESSAGE_BOX_TEXT_KEY, message);
+    for (const auto& [key, value] : parameters) all.TryAdd(key, value);
     FlowManager::Instance()->TriggerAction(MESSAGE_BOX_POPUP_KEY, all);
 }
 

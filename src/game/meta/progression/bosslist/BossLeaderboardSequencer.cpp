@@ -197,7 +197,7 @@ void BossLeaderboardSequencer::ShowFTUXGravok() {
 }
 
 void BossLeaderboardSequencer::PlayFTUXDialogueSequence() {
-    m_GravokDialogue = PersistentObjectManager::Instance()->GetGravokDialoguePanel();
+    m_GravokDialogue = PersistentObjectManager::Instance()->GravokDialoguePanel();
     m_GravokDialogue->OnSequenceCompleted().Remove(this, &BossLeaderboardSequencer::OnFTUXGravokDone);
     m_GravokDialogue->OnSequenceCompleted().Add(this, &BossLeaderboardSequencer::OnFTUXGravokDone);
     m_GravokDialogue->PlayMenuTaunt(FTUX_GRAVOK_DIALOGUE_KEY);
@@ -310,7 +310,7 @@ void BossLeaderboardSequencer::OnNextActiveSequenceComplete() {
 void BossLeaderboardSequencer::PlayDialogueSequence() {
     if (!m_DefeatedBoss || !m_DefeatedBoss->HasTaunt()) return OnDialogueSequenceDone();
     EnableTouches(true);
-    m_GravokDialogue = PersistentObjectManager::Instance()->GetGravokDialoguePanel();
+    m_GravokDialogue = PersistentObjectManager::Instance()->GravokDialoguePanel();
     m_GravokDialogue->OnSequenceCompleted().Add(this, &BossLeaderboardSequencer::OnDialogueSequenceDone);
     m_GravokDialogue->PlayMenuTaunt(m_DefeatedBoss->TauntKey());
 }

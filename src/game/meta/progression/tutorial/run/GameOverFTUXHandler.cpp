@@ -34,7 +34,7 @@ void GameOverFTUXHandler::OnPlayedDied() {
     m_StopFiringDelayTimer.Start(STOP_FIRING_DELAY);
     SaveManager::Instance()->SetFTUXReachedGravok(true);
 
-    const auto panel = PersistentObjectManager::Instance()->GetGravokDialoguePanel();
+    const auto panel = PersistentObjectManager::Instance()->GravokDialoguePanel();
     panel->OnSequenceCompleted().Remove(this, &GameOverFTUXHandler::OnPanelAnimationDone);
     panel->OnSequenceCompleted().Add(this, &GameOverFTUXHandler::OnPanelAnimationDone);
     panel->PlayGravokInGameTaunt(std::string(DEFEATED_FTUX_LOCALIZED_KEY), DEFEATED_FTUX_PANEL_DELAY);
