@@ -1,11 +1,17 @@
 #pragma once
 
+#include "core/time/VelkarTimer.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
-#include "ui/flow/navigation/SlidingStrip.h"
 
+namespace Engine {
+class TimelineDirector;
+}
 namespace TavixStudios::VirtualCurrencies {
 class IFunds;
+}
+namespace TavixStudios::Velkar {
+class FTUXUIButton;
 }
 
 enum class eCurrencies;
@@ -16,7 +22,6 @@ class HardCurrencyCounter;
 class NotificationHint;
 class SoftCurrencyCounter;
 class UIAudioController;
-class UIButton;
 class View;
 
 /// The menus' shared frame: the tabs along the bottom and the currency counters along the top. Screens reach it through
@@ -45,16 +50,16 @@ public:
     /// For an upgrade's animation to call at its end: runs, once, what waits for it.
     void OnBoostUpgradeAnimationDone() { std::exchange(m_OnBoostUpgradeDone, nullptr)(); }
 
-    bool IsNavBarVisible() const { return m_Bar.IsVisible(); }
-    void SetIsNavBarVisible(bool isVisible) { m_Bar.SetIsVisible(isVisible); }
-    bool IsCountersVisible() const { return m_Counters.IsVisible(); }
-    void SetIsCountersVisible(bool isVisible) { m_Counters.SetIsVisible(isVisible); }
+    bool IsNavBarVisible() const { return m_IsNavBarVisible; }
+    void SetIsNavBarVisible(bool isVisible) { m_IsNavBarVisible = isVisible; }
+    bool IsCountersVisible() const { return m_IsCountersVisible; }
+    void SetIsCountersVisible(bool isVisible) { m_IsCountersVisible = isVisible; }
     bool PlayMenuMusicOnStart() const { return m_PlayMenuMusicOnStart; }
     void SetPlayMenuMusicOnStart(bool plays) { m_PlayMenuMusicOnStart = plays; }
 
     Engine::Ref<::UIAudioController> UIAudioController() const { return m_UIAudioController; }
-    Engine::Ref<UIButton> MissionButton() const { return m_Missions; }
-    Engine::Ref<UIButton> CharacterSelectButton() const { return m_CharacterSelect; }
+    Engine::Ref<TavixStudios::Velkar::FTUXUIButton> MissionButton() const { return m_Missions; }
+    Engine::Ref<TavixStudios::Velkar::FTUXUIButton> CharacterSelectButton() const { return m_CharacterSelect; }
     Engine::Ref<::FuelCounter> FuelCounter() const { return m_FuelCounter; }
     Engine::Ref<::SoftCurrencyCounter> SoftCurrencyCounter() const { return m_SoftCurrencyCounter; }
     Engine::Ref<::HardCurrencyCounter> HardCurrencyCounter() const { return m_HardCurrencyCounter; }
@@ -62,26 +67,40 @@ public:
     Engine::Ref<::FuelTimerUI> FuelTimerUI() const { return m_FuelTimerUI; }
 
 private:
+    using Button = Engine::Ref<TavixStudios::Velkar::FTUXUIButton>;
+
     void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
 
-    void ShowVisuals(Engine::Action<> onShown, bool showCurrencyCounter);
+    /// Each callback runs once: when its timeline ends, or earlier when the opposite slide begins.
+    void SetCallback(Engine::Event<>& memberCallback, const Engine::Action<>& newCallback, VelkarTimer& timer,
+                     const Engine::TimelineDirector& animation);
+    static void DoCallback(Engine::Event<>& callback);
     void SetSceneDepth();
+    void ShowVisuals(Engine::Action<> shownCallback, bool showCurrencyCounter);
     void SelectButtonOf(Engine::Ref<View> view);
     void RefreshMissionsNotification();
-    void RefreshBoostsNotification(TavixStudios::VirtualCurrencies::IFunds* changed = nullptr);
+    void RefreshBoostsNotification();
+    int GetMissionNotificationCount() const;
+    void OnFundsChanged(TavixStudios::VirtualCurrencies::IFunds* fund);
+    void OnNavBarTimerDone();
+    void OnCurrencyCounterTimerDone();
+    void RegisterFundsCallbacks();
+    void UnregisterFundsCallbacks();
+    void InitializeTelemetryCalls();
+    void ClearTelemetryCalls();
 
-    Engine::Ref<UIButton> m_CharacterSelect;
-    Engine::Ref<UIButton> m_LeaderBoard;
-    Engine::Ref<UIButton> m_Store;
-    Engine::Ref<UIButton> m_Missions;
-    Engine::Ref<UIButton> m_Boosts;
-    Engine::Ref<UIButton> m_Events;
-    std::vector<Engine::Ref<UIButton>> m_Buttons;
+    Button m_CharacterSelect;
+    Button m_LeaderBoard;
+    Button m_Store;
+    Button m_Missions;
+    Button m_Boosts;
+    Button m_Events;
     Engine::Ref<NotificationHint> m_MissionNotification;
     Engine::Ref<NotificationHint> m_BoostsNotification;
+    std::vector<Button> m_Buttons;
     Engine::Ref<::UIAudioController> m_UIAudioController;
     Engine::Ref<Engine::TimelineDirector> m_ShowNavBarAnimation;
     Engine::Ref<Engine::TimelineDirector> m_HideNavBarAnimation;
@@ -92,10 +111,21 @@ private:
     Engine::Ref<::HardCurrencyCounter> m_HardCurrencyCounter;
     Engine::Ref<::FuelTimerUI> m_FuelTimerUI;
 
-    SlidingStrip m_Bar;
-    SlidingStrip m_Counters;
-    std::optional<Engine::Vector3> m_PreviousDepth;
-    Engine::Ref<UIButton> m_CurrentSelectedButton;
     Engine::Action<> m_OnBoostUpgradeDone;
-    bool m_PlayMenuMusicOnStart = true;
+    Engine::Event<> m_NavBarShown;
+    Engine::Event<> m_NavBarHidden;
+    VelkarTimer m_NavBarCallbackTimer{0.0f, false};
+    Engine::Event<> m_CurrencyCounterShown;
+    Engine::Event<> m_CurrencyCounterHidden;
+    VelkarTimer m_CurrencyCounterCallbackTimer{0.0f, false};
+    std::optional<Engine::Vector3> m_PreviousDepth;
+    bool m_PreviousNavBarVisibility = true;
+    bool m_PreviousCountersVisibility = true;
+    Button m_CurrentSelectedButton;
+    bool m_IsNavBarVisible = false;
+    bool m_IsCountersVisible = false;
+    bool m_PlayMenuMusicOnStart = false;
+    // Whether each strip has slid in since it was last sent away.
+    bool m_HasNavBarSlidIn = false;
+    bool m_HasCountersSlidIn = false;
 };

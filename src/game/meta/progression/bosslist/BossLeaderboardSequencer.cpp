@@ -10,6 +10,7 @@
 #include "game/meta/progression/bosslist/BossLeaderboardPanel.h"
 #include "game/meta/progression/bosslist/BossLeaderboardScrolling.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
+#include "game/meta/progression/tutorial/menus/FTUXUIButton.h"
 #include "game/meta/progression/tutorial/menus/Highlighter.h"
 #include "media/audio/AudioManager.h"
 #include "media/audio/UIAudioController.h"

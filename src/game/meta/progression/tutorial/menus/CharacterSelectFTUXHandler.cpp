@@ -13,6 +13,7 @@
 #include "game/meta/progression/offers/UpsellController.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "game/meta/progression/tutorial/hints/HintGuide.h"
+#include "game/meta/progression/tutorial/menus/FTUXUIButton.h"
 #include "game/meta/progression/tutorial/menus/Highlighter.h"
 #include "game/meta/progression/tutorial/menus/ServiceLocator.h"
 #include "persistence/save/SaveManager.h"

@@ -6,6 +6,7 @@
 #include "game/meta/progression/missions/model/BaseMission.h"
 #include "game/meta/progression/missions/screen/MissionPanel.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
+#include "game/meta/progression/tutorial/menus/FTUXUIButton.h"
 #include "game/meta/progression/tutorial/menus/Highlighter.h"
 #include "game/meta/progression/tutorial/menus/ServiceLocator.h"
 #include "ui/widgets/buttons/UIButton.h"
