@@ -119,7 +119,7 @@ TEST_F(Toolkit, TheConfigurationReplacesAFlowActionAndMayOverrideTheAgeGate) {
         TavixStudios::Configurations::DynamicConfiguration::Create<TavixUIConfiguration>();
     config->LoadFromJsonString(
         R"({"ButtonEffects": {"Settings": {"FlowAction": "GO_TO_PARENTS"}, "Gate": {"UseAgeGate": false}, "": {}}})");
-    const auto& settings = config->GetButtonEffectsSettings();
+    const auto& settings = config->ButtonEffectsSettings();
     ASSERT_EQ(settings.size(), 2u);
     bool useGate = true;
     settings.at("Settings").UseAgeGate(useGate);
@@ -128,9 +128,9 @@ TEST_F(Toolkit, TheConfigurationReplacesAFlowActionAndMayOverrideTheAgeGate) {
     settings.at("Gate").UseAgeGate(useGate);
     EXPECT_FALSE(useGate);
     config->LoadFromJsonString(R"({"Other": 1})");
-    EXPECT_EQ(config->GetButtonEffectsSettings().size(), 2u);
+    EXPECT_EQ(config->ButtonEffectsSettings().size(), 2u);
     config->LoadFromJsonString(R"({"ButtonEffects": 3})");
-    EXPECT_TRUE(config->GetButtonEffectsSettings().empty());
+    EXPECT_TRUE(config->ButtonEffectsSettings().empty());
 }
 
 TEST_F(Toolkit, TelemetryNamesCarryTheUserTypeAndTheToggleState) {
@@ -146,8 +146,10 @@ TEST_F(Toolkit, TelemetryNamesCarryTheUserTypeAndTheToggleState) {
 
 TEST_F(Toolkit, StylesPickColoursByRoleAndMasksByPlatform) {
     TXUIStyleResource style;
-    EXPECT_EQ(TXUIExtensions::Invert(Color32{10, 20, 30, 40}, false), (Color32{245, 235, 225, 40}));
-    EXPECT_EQ(TXUIExtensions::Invert(Color32{10, 20, 30, 40}, true), (Color32{245, 235, 225, 215}));
+    EXPECT_EQ(TavixStudios::TavixUI::Extensions::Color32Extensions::Invert(Color32{10, 20, 30, 40}, false),
+              (Color32{245, 235, 225, 40}));
+    EXPECT_EQ(TavixStudios::TavixUI::Extensions::Color32Extensions::Invert(Color32{10, 20, 30, 40}, true),
+              (Color32{245, 235, 225, 215}));
     EXPECT_EQ(Color32::From(GraphicColorStyler::GetColor(style, GraphicColorStyler::eColorType::NEUTRAL_INVERTED)),
               (Color32{0, 0, 0, 255}));
     EXPECT_EQ(TruncateToColor32({0.5f, 0.5f, 0.5f, 1.0f}).r, 127);

@@ -86,7 +86,7 @@ void AgeGateButtonEffect::OnButtonReleased(ITXUIButton& button) {
 void AgeGateButtonEffect::OnConfigurationUpdated(const Ref<TavixUIConfiguration>& configuration) {
     TXUIButtonEffect::OnConfigurationUpdated(configuration);
     if (!configuration) return;
-    const auto& settings = configuration->GetButtonEffectsSettings();
+    const auto& settings = configuration->ButtonEffectsSettings();
     const auto entry = settings.find(m_ConfigID);
     if (entry == settings.end()) return;
     if (!entry->second.FlowAction().empty()) m_AgeGateFlowAction = entry->second.FlowAction();

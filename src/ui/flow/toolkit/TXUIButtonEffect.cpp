@@ -95,7 +95,7 @@ void FlowButtonEffect::OnButtonReleased(ITXUIButton& button) {
 
 void FlowButtonEffect::OnConfigurationUpdated(const Ref<TavixUIConfiguration>& configuration) {
     if (!configuration) return;
-    const auto& settings = configuration->GetButtonEffectsSettings();
+    const auto& settings = configuration->ButtonEffectsSettings();
     const auto found = settings.find(m_ConfigID);
     if (found != settings.end() && !found->second.FlowAction().empty()) m_Action = found->second.FlowAction();
 }
@@ -123,7 +123,8 @@ void PressedImageButtonEffect::Describe(Fields<PressedImageButtonEffect>& fields
 void PressedImageButtonEffect::Awake() {
     TXUIButtonEffect::Awake();
     if (m_Image) m_OriginalSprite = m_Image->GetSprite();
-    if (m_PressedImage) m_PressedSprite = TXUIExtensions::ToSprite(m_PressedImage);
+    if (m_PressedImage)
+        m_PressedSprite = TavixStudios::TavixUI::Extensions::Texture2DExtensions::ToSprite(m_PressedImage);
 }
 
 void PressedImageButtonEffect::OnButtonPressed(ITXUIButton& button) {

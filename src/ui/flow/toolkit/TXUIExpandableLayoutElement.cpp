@@ -292,6 +292,6 @@ void SplitLayoutGroup::UpdateTransformSizes() {
             rightSize = {0, height};
         }
     }
-    TXUIExtensions::SetSize(m_LeftTransform, leftSize);
-    TXUIExtensions::SetSize(m_RightTransform, rightSize);
+    TavixStudios::TavixUI::Layouts::Extensions::RectTransformExtensions::SetSize(m_LeftTransform, leftSize);
+    TavixStudios::TavixUI::Layouts::Extensions::RectTransformExtensions::SetSize(m_RightTransform, rightSize);
 }

@@ -22,7 +22,7 @@ ENGINE_CLASS(TXUIScrollRect, ScrollArea);
 
 void TXUIImage::SetTexture(const Ref<Texture>& texture) {
     if (!texture) return;
-    m_OwnSprite = TXUIExtensions::ToSprite(texture, 1.0f);
+    m_OwnSprite = TavixStudios::TavixUI::Extensions::Texture2DExtensions::ToSprite(texture, 1.0f);
     SetSprite(m_OwnSprite.Get());
 }
 

@@ -36,14 +36,15 @@ void TavixUIConfiguration::LoadSection(const Table& table, std::string_view root
 }
 
 void TavixUIConfiguration::LoadFromJsonFile(const JSONFile& document) {
-    LoadSection(document.Values(), BUTTON_EFFECTS, [this](const Table* section) { LoadButtonEffectsSection(section); });
+    LoadSection(document.Values(), Keys::BUTTON_EFFECTS,
+                [this](const Table* section) { LoadButtonEffectsSection(section); });
 }
 
 void TavixUIConfiguration::LoadButtonEffectsSection(const Table* section) {
     m_ButtonEffectsSettings.clear();
     if (!section) return;
     for (const auto& [key, value] : *section) {
-        ButtonEffectsSettings settings(value.TryAs<Table>());
+        ::ButtonEffectsSettings settings(value.TryAs<Table>());
         if (!key.empty()) m_ButtonEffectsSettings.insert_or_assign(key, std::move(settings));
     }
 }
@@ -100,27 +101,27 @@ void TXUIInitializer::OnConfigurationUpdated(DynamicConfiguration& configuration
     state.updated.Raise(Ref<TavixUIConfiguration>(dynamic_cast<TavixUIConfiguration*>(&configuration)));
 }
 
-namespace TXUIExtensions {
+namespace TavixStudios::TavixUI::Extensions {
 
-Color32 Invert(Color32 color, bool includeAlpha) {
+Color32 Color32Extensions::Invert(Color32 color, bool includeAlpha) {
     return {static_cast<std::uint8_t>(255 - color.r), static_cast<std::uint8_t>(255 - color.g),
             static_cast<std::uint8_t>(255 - color.b),
             includeAlpha ? static_cast<std::uint8_t>(255 - color.a) : color.a};
 }
 
-Color Invert(Color color, bool includeAlpha) {
+Color ColorExtensions::Invert(Color color, bool includeAlpha) {
     return {1 - color.r, 1 - color.g, 1 - color.b, includeAlpha ? 1 - color.a : color.a};
 }
 
-void SafeDestroy(const Ref<Object>& target) {
+void ObjectExtensions::SafeDestroy(const Ref<Object>& target) {
     if (target) Destroy(target);
 }
 
-void SafeDestroyImmediate(const Ref<Object>& target) {
+void ObjectExtensions::SafeDestroyImmediate(const Ref<Object>& target) {
     if (target) DestroyImmediate(target);
 }
 
-Owned<Sprite> ToSprite(const Ref<Texture>& texture, float pixelsPerUnit) {
+Owned<Sprite> Texture2DExtensions::ToSprite(const Ref<Texture>& texture, float pixelsPerUnit) {
     if (!texture) return {};
     const Vector2Int size = texture->Size();
     Owned<Sprite> sprite = Create<Sprite>(texture, Rect{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)},
@@ -129,10 +130,14 @@ Owned<Sprite> ToSprite(const Ref<Texture>& texture, float pixelsPerUnit) {
     return sprite;
 }
 
-void SetSize(const Ref<CanvasRect>& rect, Vector2 size) {
+}  // namespace TavixStudios::TavixUI::Extensions
+
+namespace TavixStudios::TavixUI::Layouts::Extensions {
+
+void RectTransformExtensions::SetSize(const Ref<CanvasRect>& rect, Vector2 size) {
     if (!rect) return;
     rect->SetSizeWithCurrentAnchors(RectAxis::Horizontal, size.x);
     rect->SetSizeWithCurrentAnchors(RectAxis::Vertical, size.y);
 }
 
-}  // namespace TXUIExtensions
+}  // namespace TavixStudios::TavixUI::Layouts::Extensions

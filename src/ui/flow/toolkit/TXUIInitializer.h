@@ -35,10 +35,16 @@ private:
 class TavixUIConfiguration final : public TavixStudios::Configurations::SwrveDynamicConfiguration {
 public:
     static constexpr std::string_view CONFIG_FILENAME = "TavixUI";
-    static constexpr std::string_view BUTTON_EFFECTS = "ButtonEffects";
+    struct Keys {
+        static constexpr std::string_view BUTTON_EFFECTS = "ButtonEffects";
+    };
+    struct Defaults {
+        static inline const std::map<std::string, ::ButtonEffectsSettings> BUTTON_EFFECTS;
+    };
 
     std::string Key() const override { return std::string(CONFIG_FILENAME); }
-    const std::map<std::string, ButtonEffectsSettings>& GetButtonEffectsSettings() const {
+    /// By the effects' configuration ids.
+    const std::map<std::string, ::ButtonEffectsSettings>& ButtonEffectsSettings() const {
         return m_ButtonEffectsSettings;
     }
     /// Calls the handler with the member under the key, or with null when that is not a table; nothing without it.
@@ -49,7 +55,7 @@ private:
     void LoadFromJsonFile(const TavixStudios::Configurations::JSONFile& document) override;
     void LoadButtonEffectsSection(const Engine::Table* section);
 
-    std::map<std::string, ButtonEffectsSettings> m_ButtonEffectsSettings;
+    std::map<std::string, ::ButtonEffectsSettings> m_ButtonEffectsSettings = Defaults::BUTTON_EFFECTS;
 };
 
 /// Loads the toolkit's configuration when the application starts and passes its updates on.
@@ -73,14 +79,44 @@ private:
     static void OnConfigurationUpdated(TavixStudios::Configurations::DynamicConfiguration& configuration);
 };
 
-namespace TXUIExtensions {
-Engine::Color32 Invert(Engine::Color32 color, bool includeAlpha);
-Engine::Color Invert(Engine::Color color, bool includeAlpha);
-/// Destroyed at the end of the frame; nothing for none.
-void SafeDestroy(const Engine::Ref<Engine::Object>& target);
-void SafeDestroyImmediate(const Engine::Ref<Engine::Object>& target);
-/// A sprite over the whole texture, pivot in the middle, at 100 pixels a unit; none for none.
-Engine::Owned<Engine::Sprite> ToSprite(const Engine::Ref<Engine::Texture>& texture, float pixelsPerUnit = 100);
-/// Width, then height, each keeping the anchors.
-void SetSize(const Engine::Ref<Engine::CanvasRect>& rect, Engine::Vector2 size);
-}  // namespace TXUIExtensions
+namespace TavixStudios::TavixUI::Extensions {
+
+struct Color32Extensions {
+    /// Red, green and blue become 255 minus their value; alpha too when asked.
+    static Engine::Color32 Invert(Engine::Color32 color, bool includeAlpha);
+};
+
+struct ColorExtensions {
+    /// Red, green and blue become 1 minus their value; alpha too when asked.
+    static Engine::Color Invert(Engine::Color color, bool includeAlpha);
+};
+
+struct SceneObjectExtensions {
+    template <class T>
+    static Engine::Ref<T> GetOrAddComponent(const Engine::Ref<Engine::GameObject>& gameObject) {
+        return gameObject->template GetOrAddComponent<T>();
+    }
+};
+
+struct ObjectExtensions {
+    /// Destroyed at the end of the frame; nothing for none.
+    static void SafeDestroy(const Engine::Ref<Engine::Object>& target);
+    static void SafeDestroyImmediate(const Engine::Ref<Engine::Object>& target);
+};
+
+struct Texture2DExtensions {
+    /// A sprite over the whole texture, pivot in the middle, at 100 pixels a unit; none for none.
+    static Engine::Owned<Engine::Sprite> ToSprite(const Engine::Ref<Engine::Texture>& texture,
+                                                  float pixelsPerUnit = 100);
+};
+
+}  // namespace TavixStudios::TavixUI::Extensions
+
+namespace TavixStudios::TavixUI::Layouts::Extensions {
+
+struct RectTransformExtensions {
+    /// Width, then height, each keeping the anchors; nothing for none.
+    static void SetSize(const Engine::Ref<Engine::CanvasRect>& rect, Engine::Vector2 size);
+};
+
+}  // namespace TavixStudios::TavixUI::Layouts::Extensions

@@ -10,6 +10,7 @@
 #include "ui/flow/toolkit/TXUIText.h"
 
 using namespace Engine;
+using TavixStudios::TavixUI::Extensions::Color32Extensions;
 
 Color32 TruncateToColor32(Color color) {
     const auto byte = [](float channel) { return static_cast<std::uint8_t>(Mathf::Clamp01(channel) * 255.0f); };
@@ -139,7 +140,7 @@ void SetBlock(ColorBlock& block, Color32 normal, Color32 highlighted, Color32 pr
 void TXUIStyleResource::GenerateColorSchemeFromPrimaryColor() {
     const Color32 P = m_PrimaryColor, N = m_NeutralColor, D = m_DisabledColor, black{0, 0, 0, 255};
     const Color32 A = m_ToggleSwitchActiveColor, I = m_ToggleSwitchInactiveColor;
-    m_TextColor = TXUIExtensions::Invert(N, false);
+    m_TextColor = Color32Extensions::Invert(N, false);
     const Color32 T = m_TextColor;
     SetBlock(m_ButtonColors, N, N, Lerp32(N, black, 0.1f), D);
     SetBlock(m_ButtonTextColors, T, Lighten(P, 0.25f), P, Lerp32(T, D, 0.5f));
@@ -154,7 +155,7 @@ void TXUIStyleResource::InitializeAppleTVColors() {
     const Color32 P = m_PrimaryColor, N = m_NeutralColor, D = m_DisabledColor, black{0, 0, 0, 255};
     const Color32 A = m_ToggleSwitchActiveColor, I = m_ToggleSwitchInactiveColor;
     const float f = m_DarkeningFactor;
-    m_TextColor = TXUIExtensions::Invert(N, false);
+    m_TextColor = Color32Extensions::Invert(N, false);
     const Color32 T = m_TextColor;
     SetBlock(m_ButtonColors, N, Darken(P, f / 4), Darken(P, f), D);
     SetBlock(m_ButtonTextColors, T, P, N, D);
@@ -192,13 +193,12 @@ void GraphicColorStyler::SetStyle(Ref<TXUIStyleResource> style) {
 }
 
 Color GraphicColorStyler::GetColor(const TXUIStyleResource& style, eColorType type) {
-    using TXUIExtensions::Invert;
     switch (type) {
         case eColorType::NEUTRAL: return Color(style.NeutralColor());
-        case eColorType::NEUTRAL_INVERTED: return Color(Invert(style.NeutralColor(), false));
+        case eColorType::NEUTRAL_INVERTED: return Color(Color32Extensions::Invert(style.NeutralColor(), false));
         case eColorType::PRIMARY: return Color(style.PrimaryColor());
-        case eColorType::PRIMARY_INVERTED: return Color(Invert(style.PrimaryColor(), false));
-        case eColorType::TEXT_INVERTED: return Color(Invert(style.TextColor(), false));
+        case eColorType::PRIMARY_INVERTED: return Color(Color32Extensions::Invert(style.PrimaryColor(), false));
+        case eColorType::TEXT_INVERTED: return Color(Color32Extensions::Invert(style.TextColor(), false));
         default: return Color(style.TextColor());
     }
 }

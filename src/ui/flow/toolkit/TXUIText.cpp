@@ -210,7 +210,7 @@ Ref<Texture> TXUITextContent::LoadTexture(std::string_view filePath) {
 
 Owned<Sprite> TXUITextContent::LoadSprite(std::string_view path) {
     const Ref<Texture> texture = LoadTexture(path);
-    return texture ? TXUIExtensions::ToSprite(texture) : Owned<Sprite>();
+    return texture ? TavixStudios::TavixUI::Extensions::Texture2DExtensions::ToSprite(texture) : Owned<Sprite>();
 }
 
 // The regular expressions of the standard library have no named groups: the path is the first group.
