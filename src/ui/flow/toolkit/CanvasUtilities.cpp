@@ -170,7 +170,6 @@ void SafeAreaPadding::ApplyPadding(const Ref<CanvasRect>& rect) {
     rect->SetAnchorMin(rect->AnchorMin() + inset);
 }
 
-namespace ScreenUtility {
 namespace {
 /// Once per launch: a new launch may have a screen of another shape.
 struct Measured {
@@ -191,25 +190,20 @@ void Measure() {
 }
 }  // namespace
 
-float ScreenHeight() {
+float ScreenUtility::ScreenHeight() {
     Measure();
     return Cache().y;
 }
 
-float ScreenWidth() {
+float ScreenUtility::ScreenWidth() {
     Measure();
     return Cache().x;
 }
 
-bool IsPointOnScreen(Vector3 point, float edgeBuffer) {
+bool ScreenUtility::IsPointOnScreen(Vector3 point, float edgeBuffer) {
     const float halfWidth = HalfScreenWidth() + edgeBuffer, halfHeight = HalfScreenHeight() + edgeBuffer;
     return point.x >= -halfWidth && point.x <= halfWidth && point.y >= -halfHeight && point.y <= halfHeight;
 }
-
-void Reset() {
-    Cache() = Vector2(-1.0f);
-}
-}  // namespace ScreenUtility
 
 void SpriteSwapper::Describe(Fields<SpriteSwapper>& fields) {
     fields.Optional("m_Image", &SpriteSwapper::m_Image);

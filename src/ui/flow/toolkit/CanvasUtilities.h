@@ -105,19 +105,14 @@ private:
 };
 
 /// The screen in the units of the interface camera, measured on first use.
-namespace ScreenUtility {
-float ScreenHeight();
-float ScreenWidth();
-inline float HalfScreenHeight() {
-    return ScreenHeight() / 2;
-}
-inline float HalfScreenWidth() {
-    return ScreenWidth() / 2;
-}
-bool IsPointOnScreen(Engine::Vector3 point, float edgeBuffer);
-/// Forgets the measure, for a new camera.
-void Reset();
-}  // namespace ScreenUtility
+class ScreenUtility {
+public:
+    static float ScreenHeight();
+    static float ScreenWidth();
+    static float HalfScreenHeight() { return ScreenHeight() / 2; }
+    static float HalfScreenWidth() { return ScreenWidth() / 2; }
+    static bool IsPointOnScreen(Engine::Vector3 point, float edgeBuffer);
+};
 
 /// Cycles an image through sprites.
 class SpriteSwapper final : public Engine::Component {
@@ -138,17 +133,18 @@ private:
     int m_Index = 0;
 };
 
-namespace PlatformUtility {
-/// The values by which authored per-platform lists name platforms.
-constexpr int OSX_EDITOR = 0;
-constexpr int ANDROID = 11;
-/// The platform that the game runs as: the desktop stands in for Android, as the authoring tool does.
-int GetTargetPlatform();
-}  // namespace PlatformUtility
+class PlatformUtility {
+public:
+    /// The values by which authored per-platform lists name platforms.
+    static constexpr int OSX_EDITOR = 0;
+    static constexpr int ANDROID = 11;
+    /// The platform that the game runs as: the desktop stands in for Android, as the authoring tool does.
+    static int GetTargetPlatform();
+};
 
-namespace BuildInfo {
-constexpr bool IsTavixGames = true;
-}
+struct BuildInfo {
+    static constexpr bool IsTavixGames = true;
+};
 
 /// A pool of objects that carry an image, filled a few at a time.
 class TXUIImagePool final : public GameObjectPool {

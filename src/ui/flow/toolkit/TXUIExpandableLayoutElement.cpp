@@ -151,7 +151,7 @@ void TXUIExpandableSectionOverlay::SetStyle(Ref<TXUIStyleResource> style) {
     SetColor(style->BackgroundColor());
 }
 
-void TXUIExpandableSectionOverlay::SetColor(Color color) {
+void TXUIExpandableSectionOverlay::SetColor(Engine::Color color) {
     m_Color = color;
     for (const Ref<TXUIImage>& image : m_Images) {
         if (image) image->SetColor(color);

@@ -74,7 +74,7 @@ public:
     TXUIExpandableSectionOverlay() : Component(Passive{}) {}
     static void Describe(Engine::Fields<TXUIExpandableSectionOverlay>& fields);
     void SetStyle(Engine::Ref<TXUIStyleResource> style) override;
-    Engine::Color GetColor() const { return m_Color; }
+    Engine::Color Color() const { return m_Color; }
     void SetColor(Engine::Color color);
 
 private:

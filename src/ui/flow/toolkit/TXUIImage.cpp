@@ -83,7 +83,7 @@ Ref<Camera> TXUICanvas::GetCamera() const {
     return m_Canvas ? m_Canvas->WorldCamera() : nullptr;
 }
 
-bool TXUICanvas::IsTouchable() const {
+bool TXUICanvas::GetIsTouchable() const {
     return m_CanvasGroup ? m_CanvasGroup->BlocksRaycasts() : true;
 }
 

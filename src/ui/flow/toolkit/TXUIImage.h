@@ -52,7 +52,9 @@ public:
     static void Describe(Engine::Fields<TXUICanvas>& fields);
 
     /// Whether the canvas group lets touches through to the canvas; true without one.
-    bool IsTouchable() const;
+    bool IsTouchable() const { return GetIsTouchable(); }
+    bool GetIsTouchable() const;
+    /// Nothing without a canvas group.
     void SetIsTouchable(bool isTouchable);
     /// Keeps x and y of the canvas and sets z.
     void SetDepth(float depth);
