@@ -179,8 +179,8 @@ bool CarContext::IsRobot() const {
     return state == ROBOT_RUN || state == CAR_TO_ROBOT || state == INTRO || state == DIALOGUE;
 }
 
-bool CarContext::NeedsTransformation(eCarStates transformation) const {
-    return (IsIn(CAR_IDLE) && transformation == CAR_TO_ROBOT) || (IsIn(ROBOT_RUN) && transformation == ROBOT_TO_CAR);
+bool CarContext::NeedsTransformation(std::string_view state) const {
+    return (IsIn(CAR_IDLE) && state == CAR_TO_ROBOT_STATE_ID) || (IsIn(ROBOT_RUN) && state == ROBOT_TO_CAR_STATE_ID);
 }
 
 Ref<Transform> CarContext::LegsTransform() const {

@@ -79,7 +79,8 @@ public:
     /// The car until a state has begun.
     eCarStates StateValue() const;
     bool IsRobot() const;
-    bool NeedsTransformation(eCarStates transformation) const;
+    /// Takes the name of the transformation's state.
+    bool NeedsTransformation(std::string_view state) const;
 
     Engine::Ref<CharacterData> CurrentCharacterData() const { return m_CurrentCharacterData; }
     /// The glitch materials, one a visual; none without the glitch shader.

@@ -3,6 +3,7 @@
 #include "core/animation/TavixAnimator.h"
 #include "core/observer/sNotification.h"
 #include "engine/audio/AudioClip.h"
+#include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/meta/economy/previews/CharacterData.h"
 #include "game/player/car/PlayerCar.h"
 #include "media/audio/AudioManager.h"
@@ -19,8 +20,7 @@ void BaseCarState::Describe(Fields<BaseCarState>& fields) {
 
 void BaseCarState::Awake() {
     SetStateId(m_CarStateID);
-    // Not from the service locator: a preview may wake while a run's scene is still loaded.
-    m_PlayerCar = GetComponentInParent<PlayerCar>();
+    m_PlayerCar = InGameServiceLocator::Find<PlayerCar>();
 }
 
 void BaseCarState::OnDestroy() {
@@ -58,8 +58,7 @@ void BaseCarState::UpdateState() {
 void BaseCarState::OnNotify(Ref<ISubject>, const Value& args) {
     const sNotification* notification = args.TryAs<sNotification>();
     if (!notification || notification->Key != TavixAnimator::ON_ANIMATION_ENDED) return;
-    // An animator also reports an end when it is switched off, as the whole hero is when its scene closes.
-    if (!m_IsRunning || !m_Animators[CarContext::TORSO_VISUALS_INDEX]->IsActiveAndEnabled()) return;
+    if (!m_CurrentContext || m_CurrentContext->CurrentState() != this) return;
     AnimationEnded(notification->args->at(1).As<std::string>());
 }
 
@@ -68,6 +67,7 @@ void BaseCarState::PlayClip(const std::string& name, float crossfadeDuration) {
     for (const Ref<TavixAnimator>& animator : m_Animators) {
         if (animator->CurrentAnimation() == name && animator->IsPlaying()) continue;
         animator->ResumeAnimation();
+        animator->Stop();
         animator->Play(name, {.crossFade = crossfadeDuration > 0.0f,
                               .crossFadeDuration = crossfadeDuration,
                               .speed = AnimationSpeedRatio(),

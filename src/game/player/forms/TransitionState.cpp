@@ -23,18 +23,23 @@ ENGINE_CLASS(RobotToCarState, TransitionState);
 ENGINE_CLASS(DialogueState, TransitionState);
 
 void TransitionState::Describe(Fields<TransitionState>& fields) {
+    fields.Optional("m_HealthComponent", &TransitionState::m_HealthComponent);
     fields.Optional("m_OnEndState", &TransitionState::m_OnEndState);
+}
+
+void TransitionState::Awake() {
+    BaseCarState::Awake();
+    m_PauseController = InGameServiceLocator::Find<PauseController>();
 }
 
 void TransitionState::OnBegin() {
     BaseCarState::OnBegin();
-    if (const Ref<HealthComponent> health = m_PlayerCar ? m_PlayerCar->Health() : Ref<HealthComponent>{}) {
-        health->SetInvulnerable(true);
+    if (m_HealthComponent) {
+        m_HealthComponent->SetInvulnerable(true);
     } else {
         Detavix::LogWarning(CAR_STATE_TAG, HEALTH_MISSING);
     }
 
-    m_PauseController = InGameServiceLocator::Find<PauseController>();
     if (!m_PauseController) return Detavix::LogWarning(CAR_STATE_TAG, PAUSE_CONTROLLER_MISSING);
     if (m_PauseController->IsPaused()) {
         m_PauseController->OnResume.Add(this, &TransitionState::BlockPausing);
@@ -45,10 +50,10 @@ void TransitionState::OnBegin() {
 
 void TransitionState::OnEnd() {
     BaseCarState::OnEnd();
-    if (m_PlayerCar && m_PlayerCar->Health()) {
-        m_PlayerCar->RemoveInvulnerablity();
-    } else {
+    if (!m_HealthComponent) {
         Detavix::LogWarning(CAR_STATE_TAG, HEALTH_MISSING);
+    } else if (m_PlayerCar) {
+        m_PlayerCar->RemoveInvulnerablity();
     }
     if (!m_PauseController) return Detavix::LogWarning(CAR_STATE_TAG, PAUSE_CONTROLLER_MISSING);
     m_PauseController->OnResume.Remove(this, &TransitionState::BlockPausing);

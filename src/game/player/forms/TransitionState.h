@@ -2,6 +2,7 @@
 
 #include "game/player/forms/BaseCarState.h"
 
+class HealthComponent;
 class PauseController;
 
 /// A form in which the hero cannot be hurt and the run cannot be paused. It moves on when its clip ends.
@@ -13,6 +14,7 @@ public:
     void OnEnd() override;
 
 protected:
+    void Awake() override;
     WrapMode StateWrapMode() const override { return WrapMode::Default; }
     bool ShowLegs() const override { return true; }
     void AnimationEnded(const std::string& animationName) override;
@@ -21,8 +23,8 @@ protected:
 private:
     void BlockPausing();
 
+    Engine::Ref<HealthComponent> m_HealthComponent;  // none in the menus
     eCarStates m_OnEndState = eCarStates::CAR_IDLE;
-
     Engine::Ref<PauseController> m_PauseController;
 };
 
