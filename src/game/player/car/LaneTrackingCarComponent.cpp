@@ -20,9 +20,6 @@ ENGINE_CLASS(LaneTrackingCarComponent, Component);
 
 namespace {
 
-constexpr float SIDEWALK_X_POSITION_ABSOLUTE = 6.5f;
-constexpr float LAST_LANE_X_POSITION_ABSOLUTE = 3.75f;
-constexpr float MIDDLE_LANE_X_POSITION_ABSOLUTE = 1.21f;
 constexpr float DRONE_DEPTH = -9.0f;
 
 Ref<GameEntity> TakeEntity(const std::string& path) {
@@ -43,6 +40,7 @@ void LaneTrackingCarComponent::Describe(Fields<LaneTrackingCarComponent>& fields
     fields.Required("m_SidewalkDislodgerPath", &LaneTrackingCarComponent::m_SidewalkDislodgerPath).NamesResource();
 }
 
+// The first match wins.
 std::optional<LaneTrackingCarComponent::eLane> LaneTrackingCarComponent::LaneAt(float x) {
     const float distance = std::abs(x);
     if (distance >= SIDEWALK_X_POSITION_ABSOLUTE) return x < 0.0f ? eLane::SIDEWALK_LEFT : eLane::SIDEWALK_RIGHT;
@@ -57,11 +55,18 @@ void LaneTrackingCarComponent::Start() {
     }
     m_RefreshTimer.m_OnDone.Add(this, &LaneTrackingCarComponent::UpdateMissionProgression);
     m_RefreshTimer.Start();
+    m_MainCamera = CameraManager::Instance()->MainCamera();
     m_SidewalkStayDurationBeforeDislodge =
         ConfigLoader::Instance()->GameModeConfig()->ActiveConfig.GameModeConfig.SidewalkStayDurationBeforeDislodge;
     m_GameModeController = InGameServiceLocator::Find<GameModeController>();
     if (m_GameModeController) {
         m_GameModeController->SegmentSpawned.Add(this, &LaneTrackingCarComponent::OnSegmentSpawned);
+    }
+}
+
+void LaneTrackingCarComponent::OnDestroy() {
+    if (m_GameModeController) {
+        m_GameModeController->SegmentSpawned.Remove(this, &LaneTrackingCarComponent::OnSegmentSpawned);
     }
 }
 
@@ -73,10 +78,12 @@ void LaneTrackingCarComponent::UpdateMissionProgression() {
 }
 
 void LaneTrackingCarComponent::FixedUpdateTimeInLane() {
-    const std::optional<eLane> lane = LaneAt(GetTransform()->Position().x);
+    xPosition = GetTransform()->Position().x;
+    const std::optional<eLane> lane = LaneAt(xPosition);
+    m_IsOnSidewalk = lane == eLane::SIDEWALK_LEFT || lane == eLane::SIDEWALK_RIGHT;
     if (lane) m_TimeSpentInEachLane[*lane] += Time::DeltaTime();
 
-    if (m_IsTrackingSidewalks && (lane == eLane::SIDEWALK_LEFT || lane == eLane::SIDEWALK_RIGHT)) {
+    if (m_IsOnSidewalk && m_IsTrackingSidewalks) {
         CheckSidewalkStay();
     } else {
         ResetSidewalkStay();
@@ -100,10 +107,9 @@ void LaneTrackingCarComponent::FireSidewalkDrone(bool isRight) {
     const Ref<GameEntity> drone = TakeEntity(m_SidewalkDislodgerPath);
     if (!drone) return Log::Error("The sidewalk drone \"{}\" is not loaded.", m_SidewalkDislodgerPath);
 
-    const Ref<Camera> camera = CameraManager::Instance()->MainCamera();
     const float x = isRight ? SIDEWALK_X_POSITION_ABSOLUTE : -SIDEWALK_X_POSITION_ABSOLUTE;
-    const float top = camera->GetTransform()->Position().y + camera->OrthographicSize();
-    drone->LoadEntityData();  // its template's, for no segment places it
+    const float top = m_MainCamera->GetTransform()->Position().y + m_MainCamera->OrthographicSize();
+    drone->LoadEntityData();  // no segment lays it, so its flight's timings come from its template
     drone->GetTransform()->SetParent(m_GameModeController->GetTransform());
     drone->GetTransform()->SetPosition({x, top, DRONE_DEPTH});
     drone->Initialize(nullptr);
