@@ -195,14 +195,14 @@ TEST_F(CombatTest, TheEndOfADamageBoostUndoesExactlyWhatItDid) {
 
     gun->BoostFiringDamage(3);
     gun->BoostFiringDamage(3);
-    EXPECT_EQ(gun->Data().Rows, 3);
+    EXPECT_EQ(gun->Rows(), 3);
     gun->EndBoostFiringDamage();
-    EXPECT_EQ(gun->Data().Rows, 1);
-    EXPECT_THAT(gun->Data().RowAngles, ElementsAre(0.0f));
+    EXPECT_EQ(gun->Rows(), 1);
+    EXPECT_THAT(gun->RowAngles(), ElementsAre(0.0f));
 
     gun->SetToTriShotFiring();
     gun->EndBoostFiringDamage();
-    EXPECT_THAT(gun->Data().RowAngles, ElementsAre(25.0f, 0.0f, -25.0f));
+    EXPECT_THAT(gun->RowAngles(), ElementsAre(25.0f, 0.0f, -25.0f));
 }
 
 TEST_F(FiringTest, EveryMuzzleFiresItsRowsSideBySideOrTheyTakeTurns) {
@@ -226,8 +226,8 @@ TEST_F(FiringTest, EveryMuzzleFiresItsRowsSideBySideOrTheyTakeTurns) {
 TEST_F(FiringTest, AScheduledShotIsPlacedAsIfItHadLeftOnTime) {
     const auto gun = MakeGun("\n  m_AlternateBetweenFiringPositions: true");
     gun->Init(FiringComponent::FiringData("Prefabs/Projectiles/Bullet"));
-    gun->Data().Cooldown = 0.2f;
-    gun->Data().Speed = 10.0f;
+    gun->SetCooldown(0.2f);
+    gun->SetSpeed(10.0f);
     gun->SetCanFire(true);
     gun->FixedUpdateFiringComponent(0.17f);
     EXPECT_TRUE(ShotPlaces(*gun).empty());
@@ -243,8 +243,8 @@ TEST_F(FiringTest, AScheduledShotIsPlacedAsIfItHadLeftOnTime) {
 TEST_F(FiringTest, AHeroOnShowKeepsThreeShotsAndDropsEachAtTheTopOfItsFrame) {
     const auto gun = MakeGun("\n  m_TopClipPosition: 2.6\n  m_AlternateBetweenFiringPositions: true");
     gun->Init(FiringComponent::FiringData("Prefabs/Projectiles/Bullet"));
-    gun->Data().Speed = 6.0f;
-    gun->Data().Cooldown = 0.2f;
+    gun->SetSpeed(6.0f);
+    gun->SetCooldown(0.2f);
     gun->SetCanFire(true);
     float highest = 0.0f;
     for (int frame = 0; frame < 120; ++frame) {

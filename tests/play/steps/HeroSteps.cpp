@@ -167,6 +167,15 @@ PLAY_STEP("expect-main-gun") {
     if (!driver.RunUntil(holds, line.NumberOr(1, 1.0f))) throw StepFailed("it is not");
 }
 
+// Waits until the hero's main gun fires that many rows a shot.
+PLAY_STEP("expect-main-gun-rows") {
+    const Ref<Transform> gun = Hero().GetTransform()->Find("Guns/Blaster");
+    if (!gun) throw StepFailed("the hero has no main gun");
+    const Ref<FiringComponent> blaster = gun->GetComponent<FiringComponent>();
+    const auto holds = [&] { return blaster->Rows() == static_cast<int>(line.Number(0)); };
+    if (!driver.RunUntil(holds, line.NumberOr(1, 1.0f))) throw StepFailed(fmt::format("it fires {}", blaster->Rows()));
+}
+
 // Waits until one of the hero's laser guns may fire, or neither may, for a second unless told otherwise.
 PLAY_STEP("expect-laser-guns") {
     const auto mayFire = [&](const char* path) {
@@ -192,11 +201,11 @@ PLAY_STEP("expect-laser-damage") {
     const float plain = hero.CurrentCarStats().WeaponData.LaserDPS * 0.25f / static_cast<float>(guns.size());
     const float wanted = line.Number(0) * plain;
     const auto holds = [&] {
-        return std::ranges::all_of(
-            guns, [&](const auto& gun) { return std::abs(gun->Data().Damage - wanted) < 1e-3f * wanted; });
+        return std::ranges::all_of(guns,
+                                   [&](const auto& gun) { return std::abs(gun->Damage() - wanted) < 1e-3f * wanted; });
     };
     if (!driver.RunUntil(holds, line.NumberOr(1, 1.0f))) {
-        throw StepFailed(fmt::format("they deal {}, not {}", guns.front()->Data().Damage, wanted));
+        throw StepFailed(fmt::format("they deal {}, not {}", guns.front()->Damage(), wanted));
     }
 }
 

@@ -48,7 +48,7 @@ void BaseTurret::Init() {
     SetRunning(false);
     for (const Ref<FiringComponent>& gun : m_FiringComponents) {
         gun->Init();
-        gun->Data().Damage = static_cast<float>(m_GameEntity->AttributeData.TurretBulletDamage);
+        gun->SetDamage(static_cast<float>(m_GameEntity->AttributeData.TurretBulletDamage));
         gun->RemoveColliderToIgnoreCollision(m_GameEntity->Collider());
         gun->AddColliderToIgnoreCollision(m_GameEntity->Collider());
     }

@@ -42,7 +42,7 @@ void PlayerAimingTurret::AimAtPlayer(bool isInstant) {
     const Vector2 playerPosition = Vectors::XY(playerCar->GetTransform()->Position());
 
     for (const Ref<FiringComponent>& gun : m_FiringComponents) {
-        const Vector2 point = CarUtilities::CalculateInterception(position, gun->Data().Speed, playerPosition,
+        const Vector2 point = CarUtilities::CalculateInterception(position, gun->Speed(), playerPosition,
                                                                   {0.0f, playerCar->VerticalSpeed()});
         const Vector3 aim(point - position, 0.0f);
         const Vector3 up =

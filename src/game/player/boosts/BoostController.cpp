@@ -180,7 +180,7 @@ void BoostController::SetEffect(eType type, bool isOn) {
             if (isOn && !IsActive(eType::LASER)) {
                 m_DefaultFiringComponent->SetCanFire(CanFire());
                 m_DefaultFiringComponent->SetSideShotDamage(m_CarStats.WeaponData.TriShotArmsDPS *
-                                                            m_DefaultFiringComponent->Data().Cooldown);
+                                                            m_DefaultFiringComponent->Cooldown());
             }
             break;
         case eType::LASER: isOn ? StartLasers() : EndLaser(); break;
@@ -200,10 +200,9 @@ void BoostController::SetShield(bool isOn) {
 }
 
 void BoostController::SetHoming(bool isOn) {
-    FiringComponent::FiringData& missiles = m_MissileFiringComponent->Data();
-    missiles.Cooldown = 1.0f / m_MissileRate;
-    missiles.Damage = m_CarStats.WeaponData.HommingMissileDPS * missiles.Cooldown;
-    missiles.ProjectilePrefab = m_CharacterData->SpecialProjectilePrefabPath();
+    m_MissileFiringComponent->SetCooldown(1.0f / m_MissileRate);
+    m_MissileFiringComponent->SetDamage(m_CarStats.WeaponData.HommingMissileDPS * m_MissileFiringComponent->Cooldown());
+    m_MissileFiringComponent->SetProjectilePrefab(m_CharacterData->SpecialProjectilePrefabPath());
     m_MissileFiringComponent->SetCanFire(isOn && CanFire());
 }
 
@@ -218,8 +217,8 @@ void BoostController::StartLasers() {
         }
         m_DefaultFiringComponent->SetCanFire(false);
         gun->SetCanFire(true);
-        gun->Data().Damage = m_CarStats.WeaponData.LaserDPS * kSecondsPerLaserHit / static_cast<float>(guns.size());
-        gun->Data().MaxLifetime = m_LaserDuration;
+        gun->SetDamage(m_CarStats.WeaponData.LaserDPS * kSecondsPerLaserHit / static_cast<float>(guns.size()));
+        gun->SetMaxLifetime(m_LaserDuration);
         // Beams that go out before the power-up does give the main gun back.
         gun->OnLaserDone.Add(this, [this] { RestoreMainGun(); });
         gun->ForceFire();

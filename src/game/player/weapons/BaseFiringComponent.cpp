@@ -12,9 +12,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr std::string_view FIRING_COMPONENT_TAG = "FIRING_COMPONENT";
-constexpr int NUMBER_OF_TRISHOT_ROWS = 3;
-constexpr float VFIRING_ANGLE_DEGREES = 25.0f;
 constexpr float kSoundInterval = 0.1f;
 constexpr int kSpawnCastHits = 4;
 
@@ -70,10 +67,8 @@ void BaseFiringComponent::ResetFiringData() {
         data.ProjectilePrefab = DEFAULT_BULLET_PREFAB;
     }
     if (std::ssize(data.RowAngles) == data.Rows) return;
-    if (!data.RowAngles.empty()) {
-        Detavix::LogWarning(FIRING_COMPONENT_TAG,
-                            "Firing component has different counts of rows and angles. Angles will be set to default.");
-    }
+    Detavix::LogWarning(FIRING_COMPONENT_TAG,
+                        "Firing component has different counts of rows and angles. Angles will be set to default.");
     data.RowAngles.assign(std::max(data.Rows, 0), 0.0f);
 }
 
@@ -94,9 +89,8 @@ void BaseFiringComponent::FixedUpdateFiringComponent(float deltatime) {
 void BaseFiringComponent::UpdateFiring(float deltatime) {
     if ((m_NextBullet -= deltatime) > 0.0f) return;
     if (m_PlayerMovementController) m_MovingSpeed = m_PlayerMovementController->VerticalSpeed();
-    const float latency = std::min(-m_NextBullet, deltatime);
-    m_NextBullet = m_CurrentFiringData.Cooldown - latency;
-    Fire(latency);
+    m_NextBullet += m_CurrentFiringData.Cooldown;
+    Fire(m_CurrentFiringData.Cooldown - m_NextBullet);
 }
 
 void BaseFiringComponent::Fire(float shotLatency) {

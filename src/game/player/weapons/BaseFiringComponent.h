@@ -17,9 +17,13 @@ class Collider2D;
 /// A gun: what it fires, from which muzzles, and how often.
 class BaseFiringComponent : public Engine::Component {
 public:
+    static constexpr std::string_view FIRING_COMPONENT_TAG = "FIRING_COMPONENT";  // of its log lines
     static constexpr const char* DEFAULT_BULLET_PREFAB = "Prefabs/Projectiles/Bullet";
     /// What a shot that leaves from beyond its carrier must not skip.
     static constexpr std::array<std::string_view, 2> PLAYER_PROJECTILE_LAYERS{"Destructible", "IndestructibleWall"};
+    static constexpr int NUMBER_OF_TRISHOT_ROWS = 3;
+    /// The outer rows of the tri-shot's fan turn this far aside.
+    static constexpr float VFIRING_ANGLE_DEGREES = 25.0f;
 
     struct FiringData {
         static void Describe(Engine::Fields<FiringData>& fields);
@@ -46,9 +50,23 @@ public:
     /// An empty template name keeps the present one.
     void SetFiringData(FiringData data);
     void LoadBaseFiringData(FiringData data) { m_StartFiringData = std::move(data); }
-    /// The data in force, to read or change.
-    FiringData& Data() { return m_CurrentFiringData; }
-    const FiringData& Data() const { return m_CurrentFiringData; }
+    // The data in force.
+    float Damage() const { return m_CurrentFiringData.Damage; }
+    void SetDamage(float damage) { m_CurrentFiringData.Damage = damage; }
+    const std::string& ProjectilePrefab() const { return m_CurrentFiringData.ProjectilePrefab; }
+    void SetProjectilePrefab(std::string prefab) { m_CurrentFiringData.ProjectilePrefab = std::move(prefab); }
+    int Rows() const { return m_CurrentFiringData.Rows; }
+    void SetRows(int rows) { m_CurrentFiringData.Rows = rows; }
+    const std::vector<float>& RowAngles() const { return m_CurrentFiringData.RowAngles; }
+    void SetRowAngles(std::vector<float> angles) { m_CurrentFiringData.RowAngles = std::move(angles); }
+    float GapBetweenBullets() const { return m_CurrentFiringData.GapBetweenBullets; }
+    void SetGapBetweenBullets(float gap) { m_CurrentFiringData.GapBetweenBullets = gap; }
+    float Speed() const { return m_CurrentFiringData.Speed; }
+    void SetSpeed(float speed) { m_CurrentFiringData.Speed = speed; }
+    float MaxLifetime() const { return m_CurrentFiringData.MaxLifetime; }
+    void SetMaxLifetime(float lifetime) { m_CurrentFiringData.MaxLifetime = lifetime; }
+    float Cooldown() const { return m_CurrentFiringData.Cooldown; }
+    void SetCooldown(float cooldown) { m_CurrentFiringData.Cooldown = cooldown; }
     float BulletPerMinute() const { return 60.0f / m_CurrentFiringData.Cooldown; }
     /// Kept for the tri-shot's side rows; firing does not read it.
     float SideShotDamage() const { return m_SideShotDamage; }
@@ -64,6 +82,7 @@ public:
     /// While this list is empty the single muzzle is used.
     std::vector<Engine::Ref<Engine::Transform>>& FiringLocations() { return m_FiringLocations; }
     void SetFiringLocation(Engine::Ref<Engine::Transform> muzzle) { m_FiringLocation = muzzle; }
+    bool AlternateBetweenFiringPositions() const { return m_AlternateBetweenFiringPositions; }
     void SetAlternateBetweenFiringPositions(bool alternates) { m_AlternateBetweenFiringPositions = alternates; }
     void AddColliderToIgnoreCollision(Engine::Ref<Engine::Collider2D> collider);
     void RemoveColliderToIgnoreCollision(Engine::Ref<Engine::Collider2D> collider);

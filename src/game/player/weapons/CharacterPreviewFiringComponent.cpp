@@ -18,7 +18,7 @@ Ref<GameObject> CharacterPreviewFiringComponent::GetProjectile() {
     if (!m_Pool) {
         // A missing template is logged by the helper; the gun then fires nothing.
         const auto original =
-            AssetBundleHelper::GetAssetFromBundle<GameObject>(GameConstants::RESOURCES_BUNDLE, Data().ProjectilePrefab);
+            AssetBundleHelper::GetAssetFromBundle<GameObject>(GameConstants::RESOURCES_BUNDLE, ProjectilePrefab());
         if (!original) return nullptr;
         m_Pool = (m_ProjectilePoolHolder ? m_ProjectilePoolHolder : GetGameObject())->AddComponent<GameObjectPool>();
         m_Pool->SetPrefab(original);
@@ -33,7 +33,7 @@ Ref<GameObject> CharacterPreviewFiringComponent::GetProjectile() {
 }
 
 void CharacterPreviewFiringComponent::InitProjectile(ProjectileComponent& projectile) {
-    projectile.InitPreview(Data().Speed);
+    projectile.InitPreview(Speed());
 }
 
 void CharacterPreviewFiringComponent::FixedUpdate() {

@@ -8,12 +8,18 @@ using namespace Engine;
 
 ENGINE_CLASS(FiringComponent, BaseFiringComponent);
 
+void FiringComponent::Init(const FiringData& data) {
+    m_Pool = InGameServiceLocator::Find<RoadObjectPool>();
+    BaseFiringComponent::Init(data);
+}
+
+// None before Init, which finds the pools.
 Ref<GameObject> FiringComponent::GetProjectile() {
-    return InGameServiceLocator::Find<RoadObjectPool>()->GetProjectile(Data().ProjectilePrefab);
+    return m_Pool ? m_Pool->GetProjectile(ProjectilePrefab()) : nullptr;
 }
 
 void FiringComponent::InitProjectile(ProjectileComponent& projectile) {
-    projectile.Init(Data().MaxLifetime, Data().Speed + m_MovingSpeed, Data().Damage, !m_IsTrishotFiring);
+    projectile.Init(MaxLifetime(), Speed() + m_MovingSpeed, Damage(), !m_IsTrishotFiring);
 }
 
 void FiringComponent::OnProjectileSpawned(ProjectileComponent& projectile) {
