@@ -7,10 +7,12 @@
 #include "game/enemies/flying/FlyingBossEntity.h"
 #include "game/enemies/mortar/EnemyMortar.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
+#include "game/foundation/pools/RoadObjectPool.h"
 #include "game/player/car/PlayerCar.h"
 #include "game/player/health/HealthComponent.h"
 #include "game/player/projectiles/ProjectileComponent.h"
 #include "game/player/projectiles/ProjectileController.h"
+#include "game/player/projectiles/SkyProjectileComponent.h"
 #include "game/run/road/WorldShifter.h"
 #include "game/run/score/ScoreController.h"
 #include "play/driver/Driver.h"
@@ -106,4 +108,26 @@ PLAY_STEP("expect-no-enemy-shots") {
     };
     const auto hasShot = [&] { return std::ranges::any_of(projectiles->Projectiles(), isFlying); };
     if (driver.RunUntil(hasShot, line.Number(0))) throw Play::StepFailed("an enemy has fired");
+}
+
+// Drops one of the plane's bombs, harmless, from that height a little ahead of the hero; it must land within half a
+// frame of that many seconds.
+PLAY_STEP("expect-bomb-lands") {
+    const auto hero = InGameServiceLocator::Find<PlayerCar>();
+    if (!hero) throw Play::StepFailed("there is no run");
+    const auto object = InGameServiceLocator::Find<RoadObjectPool>()->GetProjectile("Prefabs/Projectiles/BossBomb");
+    if (!object) throw Play::StepFailed("the run has no bombs");
+    constexpr float kDropDepth = -35.0f;
+    const Engine::Vector3 place = hero->GetTransform()->Position() + Engine::Vectors::Up * 6.0f;
+    object->GetTransform()->SetPosition(Engine::Vectors::WithZ(place, kDropDepth));
+    const auto bomb = object->GetComponent<SkyProjectileComponent>();
+    bomb->Init(line.Number(0), 0.0f);
+    InGameServiceLocator::Find<ProjectileController>()->Add(bomb);
+
+    const float due = line.Number(1);
+    const float start = Engine::Time::GameTime();
+    const auto hasLanded = [&] { return object->GetTransform()->Position().z != kDropDepth; };
+    if (!driver.RunUntil(hasLanded, due + 1.0f)) throw Play::StepFailed("it never lands");
+    const float took = Engine::Time::GameTime() - start;
+    if (std::abs(took - due) > 0.5f / 60.0f) throw Play::StepFailed(fmt::format("it lands after {:.4f} s", took));
 }

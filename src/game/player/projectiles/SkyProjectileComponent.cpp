@@ -1,6 +1,7 @@
 #include "game/player/projectiles/SkyProjectileComponent.h"
 
 #include "engine/audio/AudioClip.h"
+#include "game/enemies/common/FrameRounding.h"
 #include "game/foundation/entities/GameEntityExplodable.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/foundation/pools/RoadObjectPool.h"
@@ -13,7 +14,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr float Z_GRAVITY = 20.0f;
 constexpr float kLongestLife = 100.0f;
 constexpr float kLandedDepth = -4.9f;
 
@@ -45,29 +45,36 @@ void SkyProjectileComponent::Init(float height, float bombDamage) {
     m_ImpactVisuals->SetActive(false);
     m_FallingVisuals->SetActive(true);
     m_WarningVisuals->SetActive(true);
-    if (m_FadeOnImpactVisual) m_FadeOnImpactVisual->GetGameObject()->SetActive(false);
     ShowFall(0.0f);
-    m_StartHeight = height;
-    m_FallTime = 0.0f;
+    m_StartHeight = m_CurrentHeight = height;
     m_IsFalling = true;
+    m_FallTime = 0.0f;
     if (m_Collider) m_Collider->SetEnabled(false);
     m_Direction = Vectors::Up;
 
-    m_ExplodableEntity =
-        services->GetService<RoadObjectPool>()->GetEntity(m_ExplodableEntityPath).As<GameEntityExplodable>();
-    if (!m_ExplodableEntity) return;
-    m_ExplodableEntity->GetGameObject()->SetActive(false);
-    m_ExplodableEntity->Initialize(nullptr);
-    m_ExplodableEntity->OverridePlayerExplosionDamage(bombDamage);
-    m_ExplodableEntity->GetTransform()->SetParent(m_ImpactVisuals->GetTransform());
+    m_Pool = services->GetService<RoadObjectPool>();
+    m_ExplodableEntity = m_Pool->GetEntity(m_ExplodableEntityPath).As<GameEntityExplodable>();
+    if (m_ExplodableEntity) {
+        m_ExplodableEntity->GetGameObject()->SetActive(false);
+        m_ExplodableEntity->Initialize(nullptr);
+        m_ExplodableEntity->OverridePlayerExplosionDamage(bombDamage);
+        m_ExplodableEntity->GetTransform()->SetParent(m_ImpactVisuals->GetTransform());
+    }
+    if (m_FadeOnImpactVisual) {
+        m_FadeOnImpactVisual->GetGameObject()->SetActive(false);
+        m_FadeOnImpactVisual->SetAlpha(1.0f);
+    }
 }
 
 void SkyProjectileComponent::FixedUpdateProjectileComponent(float deltaTime) {
     if (m_IsFalling) {
         ProjectileComponent::FixedUpdateProjectileComponent(deltaTime);
         m_FallTime += deltaTime;
-        const float fallen = Z_GRAVITY * m_FallTime * m_FallTime;
-        fallen < m_StartHeight ? ShowFall(fallen / m_StartHeight) : Land();
+        m_CurrentHeight = m_StartHeight - Z_GRAVITY * m_FallTime * m_FallTime;
+        ShowFall((m_StartHeight - m_CurrentHeight) / m_StartHeight);
+        // Frame times are floats: a fall of whole frames lands on its last one, not the frame after.
+        const float reached = m_FallTime + kFrameTimeRounding;
+        if (m_StartHeight - Z_GRAVITY * reached * reached <= 0.0f) Land();
     } else if (m_FadeOnImpactVisual) {
         m_FadeTimer.Update();
         m_FadeOnImpactVisual->SetAlpha(1.0f - m_FadeTimer.Ratio());
@@ -99,7 +106,6 @@ void SkyProjectileComponent::Land() {
     if (const Ref<AudioClip> clip = PickClip(m_BombExplosionSFX))
         AudioManager::Instance()->PlayPaningSFX(clip, position.x, 0.05f);
     if (m_FadeOnImpactVisual) {
-        m_FadeOnImpactVisual->SetAlpha(1.0f);
         m_FadeOnImpactVisual->GetGameObject()->SetActive(true);
         m_FadeTimer.Start(m_ImpactVisualFadeTime);
     }
@@ -108,6 +114,6 @@ void SkyProjectileComponent::Land() {
 void SkyProjectileComponent::OnProjectileRemoved() {
     if (const auto explodable = std::exchange(m_ExplodableEntity, nullptr)) {
         explodable->OnRemoved();
-        InGameServiceLocator::Find<RoadObjectPool>()->ReleaseEntity(m_ExplodableEntityPath, explodable);
+        if (m_Pool) m_Pool->ReleaseEntity(m_ExplodableEntityPath, explodable);
     }
 }

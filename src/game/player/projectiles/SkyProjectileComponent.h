@@ -3,12 +3,16 @@
 #include "game/player/projectiles/ProjectileComponent.h"
 
 class GameEntityExplodable;
+class RoadObjectPool;
 class TavixSprite;
 
 /// A bomb that keeps pace with the hero while it falls, its marker closing in on the road. An explodable entity that
 /// it carries deals the damage.
 class SkyProjectileComponent final : public ProjectileComponent {
 public:
+    /// A shell dropped from a height h is at h - Z_GRAVITY * t * t after t seconds.
+    static constexpr float Z_GRAVITY = 20.0f;
+
     static void Describe(Engine::Fields<SkyProjectileComponent>& fields);
 
     using ProjectileComponent::Init;
@@ -39,6 +43,8 @@ private:
 
     Engine::Ref<GameEntityExplodable> m_ExplodableEntity;
     float m_StartHeight = 0.0f;
+    float m_CurrentHeight = 0.0f;
+    Engine::Ref<RoadObjectPool> m_Pool;
     float m_FallTime = 0.0f;
     bool m_IsFalling = false;
     VelkarTimer m_FadeTimer;
