@@ -192,7 +192,7 @@ void PlayerShieldVisual::FitSides() {
     const auto place = [&](Ref<Transform> piece, Vector2 side) {
         if (!piece) return;
         piece->SetLocalPosition(Vectors::WithZ(hero->Offset() + side * reach, piece->LocalPosition().z));
-        piece->SetLocalScale({1.0f, side.x != 0.0f ? reach.y : 1.0f, 1.0f});
+        piece->SetLocalScale({1.0f, side.x != 0.0f ? reach.y : 1.0f, 0.0f});
     };
     place(m_LeftSide, {-1.0f, 0.0f});
     place(m_RightSide, {1.0f, 0.0f});
