@@ -50,6 +50,7 @@ TEST_F(CombatTest, HealthReportsWhatReallyChangedAndRunsOutOnce) {
     health->OnHit.Add(health, [&](float amount) { changes.push_back(-amount); });
     health->OnHealed.Add(health, [&](float amount) { changes.push_back(amount); });
     health->OnHealthDepleted.Add(health, [&] { ++depletions; });
+    EXPECT_EQ(health->Ratio(), 0.0f);  // before it knows its maximum it reads as empty, not as 0 / 0
     health->Initialize(100.0f);
 
     health->Hit(-60.0f);  // a negative blow at full health changes nothing, and says so

@@ -10,6 +10,7 @@ void BaseHealthBar::Describe(Fields<BaseHealthBar>& fields) {
     fields.Optional("m_HealthComponent", &BaseHealthBar::m_HealthComponent);
 }
 
+// A pooled bar moves on from one health to the next: it stops following the one it leaves.
 void BaseHealthBar::Initialize(Ref<HealthComponent> healthComponent) {
     if (m_HealthComponent) {
         m_HealthComponent->OnInitialized.RemoveAll(this);
@@ -19,8 +20,6 @@ void BaseHealthBar::Initialize(Ref<HealthComponent> healthComponent) {
     if (healthComponent) m_HealthComponent = healthComponent;
     if (!m_HealthComponent) return;
 
-    m_HealthComponent->OnHit.Add(this, &BaseHealthBar::OnHit);
-    m_HealthComponent->OnHealed.Add(this, &BaseHealthBar::OnHeal);
     if (m_HealthComponent->IsInitialized()) {
         OnInitialized();
         OnLayoutUI();
@@ -28,6 +27,17 @@ void BaseHealthBar::Initialize(Ref<HealthComponent> healthComponent) {
         m_HealthComponent->OnInitialized.Add(this, &BaseHealthBar::OnInitialized);
         m_HealthComponent->OnInitialized.Add(this, &BaseHealthBar::OnLayoutUI);
     }
+}
+
+void BaseHealthBar::OnDestroy() {
+    if (!m_HealthComponent) return;
+    m_HealthComponent->OnHealed.Remove(this, &BaseHealthBar::OnHeal);
+    m_HealthComponent->OnHit.Remove(this, &BaseHealthBar::OnHit);
+}
+
+void BaseHealthBar::OnInitialized() {
+    m_HealthComponent->OnHealed.Add(this, &BaseHealthBar::OnHeal);
+    m_HealthComponent->OnHit.Add(this, &BaseHealthBar::OnHit);
 }
 
 void BaseHealthBar::DrawFill(TavixSprite& sprite, float fill, float leastFill, float alpha) {

@@ -15,7 +15,9 @@ public:
     Engine::Ref<HealthComponent> GetHealthComponent() const { return m_HealthComponent; }
 
 protected:
-    virtual void OnInitialized() {}
+    void OnDestroy() override;
+    /// Starts following the health's hits and heals.
+    virtual void OnInitialized();
     virtual void OnHit(float damage) = 0;
     virtual void OnHeal(float amount) = 0;
     /// Once the health is known, after `OnInitialized`.

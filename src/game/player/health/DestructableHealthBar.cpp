@@ -30,6 +30,7 @@ void DestructableHealthBar::RecalcualteSprite() {
 }
 
 void DestructableHealthBar::OnInitialized() {
+    BaseHealthBar::OnInitialized();
     UseHealthBarShader();
     RecalcualteSprite();
     m_Fill = m_HealthComponent->Ratio();
