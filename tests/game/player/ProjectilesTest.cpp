@@ -135,6 +135,7 @@ TEST_F(ProjectilesTest, EachStartOfADroneBeamCanCountANearMiss) {
 class ShotsInFlight : public EngineTest {
 protected:
     ShotsInFlight() {
+        m_Shots->OnAwake();  // as the run's ordered loop wakes it
         m_Pools->Init();
         for (const char* path : {kHeroShot, kEnemyShot}) {
             m_Pools->CreateProjectilePool(path, Resources::Load<GameObject>(path), 2);

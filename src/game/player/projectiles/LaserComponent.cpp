@@ -136,6 +136,11 @@ void LaserComponent::UpdateBeam(float reach, float growth) {
     shown->PlayParticles(Mathf::Approximately(m_CurrentBeamLength, reach));
 }
 
+Ref<PhysicsUpdateController> LaserComponent::PhysicsUpdater() {
+    if (!m_PhysicsUpdater) m_PhysicsUpdater = InGameServiceLocator::Find<PhysicsUpdateController>();
+    return m_PhysicsUpdater;
+}
+
 void LaserComponent::OnBeamEnter(Collider2D& other) {
     if (!m_TimeSinceLastDamageHit.try_emplace(&other, 0.0f).second) return OnBeamStay(other);
     CollisionMediator::Instance()->AddTriggerEnter2D(m_Collider, other);
@@ -144,7 +149,7 @@ void LaserComponent::OnBeamEnter(Collider2D& other) {
 void LaserComponent::OnBeamStay(Collider2D& other) {
     const auto [hit, isNew] = m_TimeSinceLastDamageHit.try_emplace(&other, 0.0f);
     if (isNew) Log::Warning("Trigger stay with NO trigger enter between {0} and {1}", other.Name(), Name());
-    hit->second += InGameServiceLocator::Find<PhysicsUpdateController>()->FixedDeltaTime();
+    hit->second += PhysicsUpdater()->FixedDeltaTime();
     if (hit->second < m_TimeBetweenDamageHits) return;
     hit->second = 0.0f;
     CollisionMediator::Instance()->AddTriggerStay2D(m_Collider, other);

@@ -5,6 +5,8 @@
 #include "game/player/projectiles/LaserBeamVisual.h"
 #include "game/player/projectiles/ProjectileComponent.h"
 
+class PhysicsUpdateController;
+
 /// A beam that stays on its muzzle. After a warning line it grows up to the first wall, and hurts whatever it touches
 /// at a steady rate. Its lifetime includes the warning.
 class LaserComponent : public ProjectileComponent {
@@ -26,6 +28,8 @@ public:
     void SwitchToPrimaryVisual() { SwitchVisual(false); }
     void SwitchToSecondaryVisual() { SwitchVisual(true); }
     float ElapsedTime() const { return m_TotalTime - m_Lifetime; }
+    /// The run's, found once.
+    Engine::Ref<PhysicsUpdateController> PhysicsUpdater();
 
     eColliderType ColliderType() const override { return eColliderType::PROJECTILE_BEAM; }
     void ShowDestructionParticles() override;
@@ -77,6 +81,7 @@ private:
     VelkarTimer m_ParticleDelayTimer{MIN_DELAY_BETWEEN_PARTICLES};
     bool m_HasPlayedSFX = false;
     bool m_IsSecondary = false;
+    Engine::Ref<PhysicsUpdateController> m_PhysicsUpdater;
 };
 
 /// Counts toward a mission when the hero has been right beside it and got away.

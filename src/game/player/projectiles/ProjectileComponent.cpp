@@ -17,7 +17,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr float TRAIL_REMOVE_TIME = 0.15f;
 constexpr float kBurstDepth = -33.0f;
 constexpr float kSoundInterval = 0.1f;
 
@@ -122,7 +121,10 @@ void ProjectileComponent::ShowDestructionParticles() {
 void ProjectileComponent::FixedUpdateProjectileComponent(float deltaTime) {
     if (m_RemovingTrail) {
         m_TrailRemovalTimer.Update();
-        m_WaitingRemoval |= m_TrailRemovalTimer.IsDone();
+        if (m_TrailRemovalTimer.IsDone()) {
+            m_WaitingRemoval = true;
+            m_RemovingTrail = false;
+        }
     }
     if (IsSpent()) return;
     const Ref<BoxCollider2D> box = m_DistanceCollider ? m_Collider.As<BoxCollider2D>() : nullptr;

@@ -18,6 +18,9 @@ class TrailRenderer;
 /// deal its damage.
 class ProjectileComponent : public Engine::Component, public ICollisionHandler, public Engine::IContactListener2D {
 public:
+    /// Seconds over which a destroyed shot's trail fades.
+    static constexpr float TRAIL_REMOVE_TIME = 0.15f;
+
     static void Describe(Engine::Fields<ProjectileComponent>& fields);
 
     virtual void Init(float lifetime, float speed, float damage, bool playSFX);

@@ -13,6 +13,7 @@ void ProjectileController::Describe(Fields<ProjectileController>& fields) {
 }
 
 void ProjectileController::OnAwake() {
+    ENEMY_PROJECTILE_LAYER = Layers::Find(ENEMY_LAYER_NAME);
     if (m_Shifter) m_Shifter->OnWorldShifted.Add(this, &ProjectileController::OnWorldShifted);
 }
 
@@ -26,9 +27,8 @@ void ProjectileController::RemoveAllProjectiles() {
 }
 
 void ProjectileController::RemoveAllEnnemyProjectiles() {
-    const int enemyLayer = Layers::Find(ENEMY_LAYER_NAME);
     for (size_t i = 0; i < m_Projectiles.size(); ++i) {
-        if (m_Projectiles[i]->GetGameObject()->Layer() == enemyLayer) m_Projectiles[i]->DestroyProjectile();
+        if (m_Projectiles[i]->GetGameObject()->Layer() == ENEMY_PROJECTILE_LAYER) m_Projectiles[i]->DestroyProjectile();
     }
 }
 

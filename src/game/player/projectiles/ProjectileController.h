@@ -25,6 +25,7 @@ private:
     void RemoveProjectile(Engine::Ref<ProjectileComponent> projectile);
     void OnWorldShifted(Engine::Vector3 shift);
 
+    int ENEMY_PROJECTILE_LAYER = -1;  // the index of ENEMY_LAYER_NAME, from the wake on
     Engine::Ref<WorldShifter> m_Shifter;
     std::vector<Engine::Ref<ProjectileComponent>> m_Projectiles;
 };
