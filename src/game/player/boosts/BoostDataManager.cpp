@@ -12,12 +12,8 @@ using CarUtilities::UPGRADABLE_PICKUPS;
 
 namespace {
 
-constexpr std::string_view BOOST_STATUS_SAVE_KEY = "{0}_Level";
-constexpr char BOOST_SEPARATOR_KEY = ';';
-constexpr char PICKUP_LEVEL_SEPARATOR = '=';
-
 std::string LevelKey(ePickup pickup) {
-    return Format(BOOST_STATUS_SAVE_KEY, pickup);
+    return Format(BoostDataManager::BOOST_STATUS_SAVE_KEY, pickup);
 }
 
 bool IsUpgradable(ePickup pickup) {
@@ -54,7 +50,6 @@ std::map<ePickup, int> BoostDataManager::BoostsStatuses() const {
     return levels;
 }
 
-// All levels were once one text: "MAGNET_PICKUP=2;SHIELD_PICKUP=1".
 void BoostDataManager::MigrateOlderSave() {
     const Ref<SaveManager> saves = SaveManager::Instance();
     for (const std::string& entry : Strings::Split(saves->PickupStatuses(), BOOST_SEPARATOR_KEY)) {

@@ -9,6 +9,12 @@
 /// The saved levels of the power-ups. Level 0 is locked, and a locked one never shows on the road.
 class BoostDataManager final : public Singleton<BoostDataManager> {
 public:
+    /// The key of a power-up's level, with the pickup's name.
+    static constexpr std::string_view BOOST_STATUS_SAVE_KEY = "{0}_Level";
+    // The older save kept all levels in one text: "MAGNET_PICKUP=2;SHIELD_PICKUP=1".
+    static constexpr char BOOST_SEPARATOR_KEY = ';';
+    static constexpr char PICKUP_LEVEL_SEPARATOR = '=';
+
     /// True for all that has no levels, such as coins.
     bool IsPickupUnlocked(ePickup pickup) const;
     /// A saved level below 0 counts as 0.
