@@ -30,17 +30,6 @@ ENGINE_CLASS(PlayerCar, Component);
 
 namespace {
 
-constexpr float CAMERA_SHAKE_INSTAKILL_BUFFER = 2.5f;
-constexpr int FRAME_COUNT_OFFSCREEN_TO_KILL = 3;
-constexpr float DAMAGE_SHAKE_DURATION = 0.5f;
-constexpr float DAMAGE_GLITCH_DURATION = 0.5f;
-constexpr float GLITCH_MAX_DAMAGE = 10.0f;
-constexpr float MIN_GLITCH_INTENSITY = 0.75f;
-constexpr float SMALL_DAMAGE_GLITCH_INTENSITY = 0.45f;
-constexpr float BASE_SHAKE_MULTIPLIER = 1.0f;
-constexpr int CAR_SHAKE_VIBRATO = 100;
-constexpr float CHARACTER_FLASH_SPEED = 15.0f;
-
 void RemoveAllProjectiles() {
     InGameServiceLocator::Find<ProjectileController>()->RemoveAllProjectiles();
 }

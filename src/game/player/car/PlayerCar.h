@@ -27,10 +27,23 @@ class ScoreController;
 class PlayerCar final : public Engine::Component, public IOrderableExecution {
 public:
     static constexpr float LOW_HP_THRESHOLD = 0.2f;
-    static constexpr float ROAD_WIDTH = 7.0f;  // to either side of the centre line
-    static constexpr float INVULNERABILITY_TIME = 0.75f;
+    /// World units below the camera's bottom edge that a shaking camera adds before the hero is lost off screen.
+    static constexpr float CAMERA_SHAKE_INSTAKILL_BUFFER = 2.5f;
     static constexpr std::string_view ROBOT_DEATH_IDLE_STATE_ID = "ROBOT_DEATH_IDLE";
     static constexpr std::string_view CAR_DEATH_IDLE_STATE_ID = "CAR_DEATH_IDLE";
+    static constexpr float DAMAGE_SHAKE_DURATION = 0.5f;
+    static constexpr float DAMAGE_GLITCH_DURATION = 0.5f;
+    /// A shake at least this strong glitches at full strength.
+    static constexpr float GLITCH_MAX_DAMAGE = 10.0f;
+    static constexpr float MIN_GLITCH_INTENSITY = 0.75f;
+    /// For a hit too small to make the hero invulnerable.
+    static constexpr float SMALL_DAMAGE_GLITCH_INTENSITY = 0.45f;
+    static constexpr float BASE_SHAKE_MULTIPLIER = 1.0f;
+    static constexpr int FRAME_COUNT_OFFSCREEN_TO_KILL = 3;
+    static constexpr float ROAD_WIDTH = 7.0f;  // to either side of the centre line
+    static constexpr int CAR_SHAKE_VIBRATO = 100;
+    static constexpr float INVULNERABILITY_TIME = 0.75f;
+    static constexpr float CHARACTER_FLASH_SPEED = 15.0f;
 
     static void Describe(Engine::Fields<PlayerCar>& fields);
 
