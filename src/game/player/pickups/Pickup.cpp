@@ -11,8 +11,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr float BASE_COLLECTION_MOVE_SPEED = 5.0f;
-constexpr float COLLECTION_MOVE_SPEED_INCREMENT = 0.25f;  // in a sixtieth of a second
 constexpr float kDepth = -14.0f;
 
 }  // namespace
@@ -28,9 +26,14 @@ void Pickup::Initialize(Ref<ColorizeController> colorizer, SegmentState segmentS
     GameEntityCollidable::Initialize(colorizer);
     m_Collector = nullptr;
     m_CollectionMoveSpeed = BASE_COLLECTION_MOVE_SPEED;
-    const auto controller = InGameServiceLocator::Find<PickupController>();
+    const auto controller = PickupControllerService();
     if (controller && std::ranges::count(controller->NotInSegmentPickups, Ref(this)) == 0)
         controller->OnScreenPickups.push_back(this);
+}
+
+Ref<PickupController> Pickup::PickupControllerService() {
+    if (!m_PickupController) m_PickupController = InGameServiceLocator::Find<PickupController>();
+    return m_PickupController;
 }
 
 void Pickup::InternalInit() {

@@ -6,11 +6,16 @@
 
 class BoostEffectController;
 class PickupCollector;
+class PickupController;
 
 /// Something to collect. It gives what it gives at the first touch of the collector or the magnet, then flies to the
 /// hero and is used up on reaching it.
 class Pickup : public GameEntityCollidable, public IPoolable {
 public:
+    /// The flight factor towards the collector, which grows by the increment in every sixtieth of a second of flight.
+    static constexpr float BASE_COLLECTION_MOVE_SPEED = 5.0f;
+    static constexpr float COLLECTION_MOVE_SPEED_INCREMENT = 0.25f;
+
     static void Describe(Engine::Fields<Pickup>& fields);
 
     ePickup PickupType() const { return m_PickupType; }
@@ -24,6 +29,8 @@ public:
     void OnDestroyEntity(Engine::Vector2 velocity, Engine::Vector2 contactPoint) override;
     eColliderType ColliderType() const override { return eColliderType::PICKUP; }
     int StartingPoolSize() const override { return 10; }
+    /// The run's, found on first use.
+    Engine::Ref<PickupController> PickupControllerService();
 
 protected:
     void InternalInit() override;
@@ -35,5 +42,6 @@ protected:
 private:
     ePickup m_PickupType = ePickup::NONE;
     Engine::Ref<BoostEffectController> m_BoostEffectController;
-    float m_CollectionMoveSpeed = 0.0f;
+    float m_CollectionMoveSpeed = BASE_COLLECTION_MOVE_SPEED;
+    Engine::Ref<PickupController> m_PickupController;
 };
