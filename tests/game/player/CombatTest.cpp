@@ -1,6 +1,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "game/player/boosts/BoostController.h"
 #include "game/player/health/DestructableHealthBar.h"
 #include "game/player/health/HealthComponent.h"
 #include "game/player/health/PlayerHealthBar.h"
@@ -204,6 +205,25 @@ TEST_F(CombatTest, TheEndOfADamageBoostUndoesExactlyWhatItDid) {
     gun->SetToTriShotFiring();
     gun->EndBoostFiringDamage();
     EXPECT_THAT(gun->RowAngles(), ElementsAre(25.0f, 0.0f, -25.0f));
+}
+
+// The flags of the power-ups may be set and cleared alone: the shield's flag then leaves the hero as it was.
+TEST_F(CombatTest, APowerUpsFlagCanBeRaisedWithoutItsEffect) {
+    using eType = BoostController::eType;
+    const auto boosts = Make<BoostController>(R"(
+HealthComponent: {}
+BoostController: {m_HealthComponent: ., m_DefaultFiringComponent: ./Gun, m_MissileFiringComponent: ./Gun,
+                  m_LeftLaserFiringComponent: ./Gun, m_RightLaserFiringComponent: ./Gun}
+children:
+  Gun: {FiringComponent: {}}
+)");
+    boosts->Activate(eType::SHIELD | eType::DAMAGE);
+    EXPECT_TRUE(boosts->IsActive(eType::SHIELD));
+    EXPECT_TRUE(boosts->IsFiringBoostActive());
+    EXPECT_FALSE(boosts->GetComponent<HealthComponent>()->Invulnerable());
+    boosts->Deactivate(eType::DAMAGE);
+    EXPECT_FALSE(boosts->IsFiringBoostActive());
+    EXPECT_TRUE(boosts->IsActive(eType::SHIELD));
 }
 
 TEST_F(FiringTest, EveryMuzzleFiresItsRowsSideBySideOrTheyTakeTurns) {

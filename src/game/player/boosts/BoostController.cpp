@@ -168,8 +168,7 @@ void BoostController::ClearFiringBoosts() {
 }
 
 void BoostController::SetEffect(eType type, bool isOn) {
-    m_ActiveTypes =
-        isOn ? m_ActiveTypes | type : static_cast<eType>(static_cast<int>(m_ActiveTypes) & ~static_cast<int>(type));
+    isOn ? Activate(type) : Deactivate(type);
     switch (type) {
         case eType::SCORE:
             return InGameServiceLocator::Find<ScoreController>()->SetBoostMultiplier(isOn ? m_ScoreBoostMultiplier

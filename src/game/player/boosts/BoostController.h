@@ -38,6 +38,11 @@ public:
     bool IsFiringBoostActive() const {
         return IsActive(eType::HOMING | eType::TRI_SHOT | eType::LASER | eType::DAMAGE);
     }
+    /// Only the flags, without what the power-ups do.
+    void Activate(eType type) { m_ActiveTypes = m_ActiveTypes | type; }
+    void Deactivate(eType type) {
+        m_ActiveTypes = static_cast<eType>(static_cast<int>(m_ActiveTypes) & ~static_cast<int>(type));
+    }
     /// In robot form.
     bool CanFire() const;
     Engine::Ref<PlayerBoostVisual> GetBoostVisual(PlayerBoostVisual::eBoostVisualType type) const;
