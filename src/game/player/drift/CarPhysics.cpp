@@ -33,7 +33,9 @@ void CarPhysics::SetCollider(Ref<Collider2D> collider) {
     const Quaternion rotation = transform->Rotation();
     transform->SetRotation(Quaternions::Identity);
     const Bounds bounds = collider->GetBounds();
-    m_TailOffset = m_RigidBody->GetTransform()->InverseTransformPoint(Vectors::WithY(bounds.center, bounds.Min().y)).y;
+    const Ref<Transform> body = m_RigidBody->GetTransform();
+    m_FrontOffset = body->InverseTransformPoint(Vectors::WithY(bounds.center, bounds.Max().y));
+    m_TailOffset = body->InverseTransformPoint(Vectors::WithY(bounds.center, bounds.Min().y));
     transform->SetRotation(rotation);
 }
 
@@ -105,7 +107,7 @@ void CarPhysics::AddForce(Vector2 impulse, Vector2 contactPoint) {
 
     const Ref<Transform> shape = m_Collider->GetTransform();
     const float lever =
-        m_TailOffset != 0.0f ? shape->InverseTransformPoint({contactPoint, 0.0f}).y / m_TailOffset : 0.0f;
+        m_TailOffset.y != 0.0f ? shape->InverseTransformPoint({contactPoint, 0.0f}).y / m_TailOffset.y : 0.0f;
     const float side = glm::dot(impulse, Vectors::XY(shape->Right()));
     m_ImpulseTorque = lever * std::pow(std::abs(side), 0.01f) * Mathf::Sign(side) * -MAX_TORQUE;
 }

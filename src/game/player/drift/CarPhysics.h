@@ -78,7 +78,9 @@ private:
     Engine::Vector2 m_Velocity{0.0f};
     Engine::Vector2 m_ImpulseForce{0.0f};
     float m_ImpulseTorque = 0.0f;  // degrees
-    float m_TailOffset = 0.0f;     // the y of the collider's rear, in the body's space
+    // The middles of the collider's front and rear, in the body's space.
+    Engine::Vector3 m_FrontOffset{0.0f};
+    Engine::Vector3 m_TailOffset{0.0f};
     float m_LastFriction = 1.0f;
     bool m_DoCorrection = true;
 };
