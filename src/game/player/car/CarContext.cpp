@@ -193,8 +193,9 @@ void CarContext::SetGlitchIntensity(float intensity) {
 
 void CarContext::SetViewportVelocity(Vector2 velocity) {
     m_ViewportVelocity = velocity;
-    if (const auto run = m_CurrentState.As<RobotRunState>())
-        run->SetLegsDirection(IsGoingForward(velocity.y), velocity);
+    if (!IsIn(ROBOT_RUN)) return;
+    m_WasGoingForward = IsGoingForward(velocity.y);
+    if (const auto run = m_CurrentState.As<RobotRunState>()) run->SetLegsDirection(m_WasGoingForward, velocity);
 }
 
 Ref<Collider2D> CarContext::GetCollider(std::string_view key) const {

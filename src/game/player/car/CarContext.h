@@ -127,6 +127,7 @@ private:
 
     Engine::Ref<CharacterData> m_CurrentCharacterData;
     std::array<Engine::Ref<Engine::GameObject>, 2> m_CurrentVisuals;
+    bool m_WasGoingForward = true;  // as the robot last ran
     std::vector<Engine::Owned<Engine::Material>> m_CurrentMaterials;
     std::map<std::string, Engine::Ref<Engine::Collider2D>, std::less<>> m_Colliders;
     Engine::Vector2 m_ViewportVelocity{0.0f};
