@@ -54,7 +54,7 @@ float Boost::Duration() const {
 void Boost::StartBoostEffect(Ref<PlayerBoostVisual> visual, eType activeBoosts) {
     m_PlayerVisual = visual;
     if (visual) {
-        visual->InitializeVisual(EffectScale());
+        visual->InitializeVisual(m_EffectScale);
         visual->StartVisual();
     }
     m_IsEffectDone = false;

@@ -53,12 +53,12 @@ public:
 protected:
     using Clip = Engine::Ref<Engine::AudioClip>;
 
-    /// The size of its visual on the hero.
-    virtual float EffectScale() { return 1.0f; }
     virtual void StartSFX(eType activeBoosts) { PlayLoop(m_StartSFX, m_LoopSFX, m_EndSFX); }
     /// Replaces the loop that it is playing.
     void PlayLoop(Clip start, Clip loop, Clip end);
 
+    /// The size of its visual on the hero.
+    float m_EffectScale = 1.0f;
     Clip m_StartSFX;
     Clip m_LoopSFX;
     Clip m_EndSFX;

@@ -22,24 +22,31 @@ class Damage final : public Boost {};
 class Magnet final : public Boost {
     static constexpr float BASE_MAGNET_RADIUS = 4.0f;  // what its visual is drawn for
 
-    float Reach() const { return BoostDataManager::Instance()->AtLevel(BoostConfig::Get().MagnetRadius, PickupType()); }
-    float EffectScale() override { return (m_Reach = Reach()) / BASE_MAGNET_RADIUS; }
+    void InternalInit() override {
+        Boost::InternalInit();
+        const float reach = BoostDataManager::Instance()->AtLevel(BoostConfig::Get().MagnetRadius, PickupType());
+        m_EffectScale = reach / BASE_MAGNET_RADIUS;
+    }
 
+    // As far as the hero's stats reach.
     void UpdateBoost() override {
         Boost::UpdateBoost();
         if (!m_Collector) return;
         const Vector2 center = m_Collector->GetTransform()->Position();
-        for (const Ref<Collider2D>& collider :
-             Physics2D::OverlapCircleAll(center, m_Reach, LayerMask::Of({"Pickup"}))) {
+        const float reach = GetPlayerCar()->CurrentCarStats().BoostData.MagnetRadius;
+        for (const Ref<Collider2D>& collider : Physics2D::OverlapCircleAll(center, reach, LayerMask::Of({"Pickup"}))) {
             m_Collector->PickedUp(collider->GetComponentInParent<Pickup>(), true);
         }
     }
-
-    float m_Reach = 0.0f;
 };
 
 class Shield final : public Boost {
-    float EffectScale() override { return GetPlayerCar()->GetContext()->CurrentCharacterData()->ShieldScale(); }
+    void InternalInit() override {
+        Boost::InternalInit();
+        if (const Ref<PlayerCar> hero = GetPlayerCar()) {
+            m_EffectScale = hero->GetContext()->CurrentCharacterData()->ShieldScale();
+        }
+    }
 };
 
 /// It sounds fiercer while the damage or the tri-shot power-up doubles it.
