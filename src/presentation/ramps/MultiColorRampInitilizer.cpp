@@ -47,12 +47,12 @@ void MultiColorRampInitilizer::SetProfile(std::string_view profileId, bool force
 
     const auto profile = std::ranges::find(m_ColorRampProfiles, profileId, &sColorRampProfile::Id);
     const bool isKnown = profile != m_ColorRampProfiles.end();
-    m_CurrentProfile = isKnown ? std::optional(profile->Id) : std::nullopt;
 
     bool hasAddedAny = false;
     for (const Ref<TavixSprite>& sprite : m_Sprites) {
         if (!sprite->SharedMaterial()) continue;
         const Ref<MultiColorRamp> ramp = RegisterRamp(sprite, hasAddedAny);
+        m_CurrentProfile = isKnown ? std::optional(profile->Id) : std::nullopt;
         if (isKnown) ramp->SetRamp(RampNameFor(*profile, sprite->Name()));
     }
     if (hasAddedAny) {

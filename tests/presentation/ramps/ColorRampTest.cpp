@@ -116,6 +116,13 @@ TEST_F(ColorRampTest, AFlashDiesDownAndSwitchingOffEndsIt) {
     EXPECT_NEAR(material->GetFloat("_Multiplier"), 1.5f, 0.03f);
     flicker->SetEnabled(false);
     EXPECT_EQ(material->GetFloat("_Multiplier"), 1);
+
+    // Authored as on, it flashes without being switched on.
+    Make(
+        "{TavixSprite: {atlas: Other}, ColorMultiplyFlicker: {m_Renderers: [.], m_MultiplyEnabled: true, "
+        "m_FlickerMultiplyRange: {Min: 1, Max: 1}, m_FlickerDelayRange: {Min: 0.5, Max: 0.5}}}");
+    RunFor(0.6f);
+    EXPECT_GT(Resources::Load<Material>("Pages/Other")->GetFloat("_Multiplier"), 1.5f);
 }
 
 }  // namespace

@@ -74,11 +74,15 @@ TEST_F(TavixSpriteTest, ChoosesTheLargestScaleThatFitsAndHasTheSprite) {
         float screenScale;
         int atlasIndex;
         float spriteScale;
-    } cases[] = {{0.5f, 2, 1}, {2, 1, 1}, {3.99f, 1, 1}, {4, 0, 4}, {-1, 0, 4}};
+    } cases[] = {{0.5f, 2, 1}, {2, 1, 1}, {3.99f, 1, 1}, {4, 0, 4}, {-1, 0, 4}, {2, 1, 1}};
     for (const auto& each : cases) {
         TavixSprite::SetScreenScale(each.screenScale);
         EXPECT_EQ(sprite->AtlasData()->GetCurrentResolutionIndex(), each.atlasIndex) << each.screenScale;
         EXPECT_EQ(sprite->Resolution().Scale(), each.spriteScale) << each.screenScale;
+        // The page of a finer resolution is the sprite's own too, and the next one replaces it.
+        EXPECT_EQ(sprite->SharedMaterial(),
+                  Resources::Load<Material>(each.spriteScale == 4 ? "Pages/Test" : "Pages/Other"))
+            << each.screenScale;
     }
 }
 
