@@ -17,50 +17,48 @@ void Electricity::Describe(Fields<Electricity>& fields) {
 }
 
 void Electricity::Update() {
-    SetEnabled(m_EnableOnNextUpdate);
-    if (!m_IsShowing) return;
-
-    m_CurrentTime += m_UseScaledTime ? Time::DeltaTime() : Time::UnscaledDeltaTime();
-    if (m_CurrentTime < m_NextRefresh) return;
+    if (m_EnableOnNextUpdate != m_IsEnabled) SetEnabled(m_EnableOnNextUpdate);
+    if (m_IsEnabled) m_CurrentTime += DeltaTime();
+    if (m_NextRefresh > m_CurrentTime) return;
     RefreshBolts(m_RefreshPositionsOnUpdate);
     m_CurrentTime = 0.0f;
     m_NextRefresh = m_RefreshRate.GetRandomValue();
 }
 
+float Electricity::DeltaTime() const {
+    return m_UseScaledTime ? Time::DeltaTime() : Time::UnscaledDeltaTime();
+}
+
 void Electricity::SetEnabled(bool isEnabled) {
-    m_EnableOnNextUpdate = isEnabled;
-    if (isEnabled == m_IsShowing) return;
-    m_IsShowing = isEnabled;
-    m_CurrentTime = 0.0f;
-    if (isEnabled) RefreshBolts(true);
+    if (isEnabled == m_IsEnabled) return;
+    if (isEnabled) {
+        RefreshBolts(true);
+    } else {
+        m_CurrentTime = 0.0f;
+    }
+    m_IsEnabled = m_EnableOnNextUpdate = isEnabled;
     EnableBolts(isEnabled);
 }
 
 void Electricity::SetPositions(Vector3 origin, Vector3 destination) {
-    SetTransformPosition(*m_Origin, origin);
-    SetTransformPosition(*m_Destination, destination);
-    RefreshBolts(true);
+    SetTransformPosition(m_Origin, origin, m_SimulationSpace);
+    SetTransformPosition(m_Destination, destination, m_SimulationSpace);
+    for (const Ref<ElectricityBolt>& bolt : m_Bolts) bolt->SetPositions(m_Origin, m_Destination, m_SimulationSpace);
 }
 
 void Electricity::RefreshBolts(bool updatePositions) {
     for (const Ref<ElectricityBolt>& bolt : m_Bolts) {
-        if (updatePositions) {
-            bolt->SetPositions(PositionOf(*m_Origin), PositionOf(*m_Destination), m_SimulationSpace);
-        } else {
-            bolt->Refresh();
-        }
+        if (updatePositions) bolt->SetPositions(m_Origin, m_Destination, m_SimulationSpace);
+        bolt->Refresh();
     }
 }
 
-Vector3 Electricity::PositionOf(const Transform& anchor) const {
-    return m_SimulationSpace == SimulationSpace::World ? anchor.Position() : anchor.LocalPosition();
-}
-
-void Electricity::SetTransformPosition(Transform& anchor, Vector3 position) const {
-    if (m_SimulationSpace == SimulationSpace::World) {
-        anchor.SetPosition(position);
+void Electricity::SetTransformPosition(Ref<Transform> transform, Vector3 position, SimulationSpace space) {
+    if (!transform) return;
+    if (space == SimulationSpace::World) {
+        transform->SetPosition(position);
     } else {
-        anchor.SetLocalPosition(position);
+        transform->SetLocalPosition(position);
     }
 }
 

@@ -15,19 +15,23 @@ public:
     void EnableBolts(bool isEnabled);
 
     const std::vector<Engine::Ref<ElectricityBolt>>& Bolts() const { return m_Bolts; }
+    bool RefreshPositionsOnUpdate() const { return m_RefreshPositionsOnUpdate; }
     void SetRefreshPositionsOnUpdate(bool refreshes) { m_RefreshPositionsOnUpdate = refreshes; }
+    /// The frame's time, scaled or not as the group is.
+    float DeltaTime() const;
 
     void SetPointDistance(float distance);
     void SetPointDistanceMultiplier(float multiplier);
     void SetArcMultiplier(float multiplier);
     void SetWidthMultiplier(float multiplier);
 
+    /// In the world or in the anchor's parent. Nothing without a transform.
+    static void SetTransformPosition(Engine::Ref<Engine::Transform> transform, Engine::Vector3 position,
+                                     SimulationSpace space);
+
 private:
     void Awake() override { m_EnableOnNextUpdate = m_EnableOnAwake; }
     void Update() override;
-
-    Engine::Vector3 PositionOf(const Engine::Transform& anchor) const;
-    void SetTransformPosition(Engine::Transform& anchor, Engine::Vector3 position) const;
 
     bool m_EnableOnAwake = false;
     std::vector<Engine::Ref<ElectricityBolt>> m_Bolts;
@@ -39,7 +43,7 @@ private:
     bool m_RefreshPositionsOnUpdate = false;
     bool m_EnableOnNextUpdate = false;
 
-    float m_NextRefresh = -1.0f;
+    float m_NextRefresh = -1.0f;  // the first frame refreshes at once
     float m_CurrentTime = 0.0f;
-    bool m_IsShowing = false;
+    bool m_IsEnabled = false;
 };

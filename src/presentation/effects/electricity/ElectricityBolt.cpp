@@ -25,20 +25,48 @@ void ElectricityBolt::SetEnabled(bool isEnabled) {
     GetLineRenderer()->SetEnabled(isEnabled);
 }
 
-void ElectricityBolt::SetPositions(Vector3 origin, Vector3 destination, SimulationSpace space) {
-    GetLineRenderer()->SetUseWorldSpace(space == SimulationSpace::World);
-    m_PositionOffsetRange = {-m_PointDistance / 2.0f, m_PointDistance / 2.0f};
+void ElectricityBolt::SetOrigin(Vector3 origin) {
+    if (!m_Points.empty()) m_Points.front() = origin;
+}
 
-    const float spacings = m_PointDistance > 0.0f ? glm::distance(origin, destination) / m_PointDistance : 0.0f;
-    m_Points.resize(std::max(Mathf::FloorToInt(spacings), MIN_VERTICES));
+Vector3 ElectricityBolt::Destination() const {
+    return !m_Points.empty() && std::ssize(m_Points) == m_NumberOfVertices ? m_Points.back() : Vectors::Zero;
+}
+
+void ElectricityBolt::SetDestination(Vector3 destination) {
+    if (m_Points.size() >= 2) m_Points.back() = destination;
+}
+
+void ElectricityBolt::SetPositions(Ref<Transform> originAnchor, Ref<Transform> destinationAnchor,
+                                   SimulationSpace space) {
+    const bool isWorld = space == SimulationSpace::World;
+    SetPositions(isWorld ? originAnchor->Position() : originAnchor->LocalPosition(),
+                 isWorld ? destinationAnchor->Position() : destinationAnchor->LocalPosition(), space);
+}
+
+void ElectricityBolt::SetPositions(Vector3 origin, Vector3 destination, SimulationSpace space) {
+    const bool isWorld = space == SimulationSpace::World;
+    if (GetLineRenderer()->UseWorldSpace() != isWorld) GetLineRenderer()->SetUseWorldSpace(isWorld);
+    m_BoltDirection = destination - origin;
+    m_ArcDirection = Vectors::Normalized(glm::cross(m_BoltDirection, Vectors::Forward));
+    m_PositionOffsetRange = {-m_PointDistance / 2.0f, m_PointDistance / 2.0f};
+    SetNumberOfVertices();
     m_Points.front() = origin;
-    m_Points.back() = destination;
+    if (m_Points.size() >= 2) m_Points.back() = destination;
     Refresh();
 }
 
+void ElectricityBolt::SetNumberOfVertices() {
+    const int count = m_PointDistance > 0.0f ? Mathf::FloorToInt(glm::length(m_BoltDirection) / m_PointDistance) : 0;
+    m_NumberOfVertices = std::max(count, MIN_VERTICES);
+    if (std::ssize(m_Points) == m_NumberOfVertices) return;
+    m_Points.resize(m_NumberOfVertices);
+    GetLineRenderer()->SetPositionCount(m_NumberOfVertices);
+}
+
 void ElectricityBolt::Refresh() {
-    const Vector3 direction = Vectors::Normalized(Destination() - Origin());
-    const Vector3 arc = Vectors::Normalized(glm::cross(direction, Vectors::Forward)) * m_ArcRange.GetRandomValue();
+    const Vector3 arc = m_ArcDirection * m_ArcRange.GetRandomValue();
+    const Vector3 direction = Vectors::Normalized(m_BoltDirection);
     const int last = static_cast<int>(m_Points.size()) - 1;
     for (int i = 1; i < last; ++i) {
         const float index = static_cast<float>(i);

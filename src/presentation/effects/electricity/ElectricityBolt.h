@@ -21,15 +21,26 @@ public:
 
     ElectricityBolt() : Component(Passive{}) {}
 
+    /// The anchors' places in the world, or in their parents.
+    void SetPositions(Engine::Ref<Engine::Transform> originAnchor, Engine::Ref<Engine::Transform> destinationAnchor,
+                      SimulationSpace space);
     void SetPositions(Engine::Vector3 origin, Engine::Vector3 destination, SimulationSpace space);
     /// Draws a new shape between the same ends.
     void Refresh();
+    /// One point for each whole spacing along the bolt, and never fewer than two.
+    void SetNumberOfVertices();
     /// Shows or hides the line. It hides the component's own switch.
     void SetEnabled(bool isEnabled);
 
     Engine::Vector3 Origin() const { return m_Points.empty() ? Engine::Vectors::Zero : m_Points.front(); }
-    Engine::Vector3 Destination() const { return m_Points.empty() ? Engine::Vectors::Zero : m_Points.back(); }
+    void SetOrigin(Engine::Vector3 origin);
+    Engine::Vector3 Destination() const;
+    void SetDestination(Engine::Vector3 destination);
     Engine::Ref<Engine::LineRenderer> GetLineRenderer();
+    float PointDistance() const { return m_PointDistance; }
+    float PointDistanceMultiplier() const { return m_PointDistanceMultiplier; }
+    float ArcMultiplier() const { return m_ArcMultiplier; }
+    float WidthMultiplier() const { return m_WidthMultiplier; }
 
     // These show at the next refresh.
     void SetPointDistance(float distance) { m_PointDistance = distance; }
@@ -49,5 +60,8 @@ private:
 
     MinMaxFloat m_PositionOffsetRange;
     Engine::Ref<Engine::LineRenderer> m_LineRenderer;
-    std::vector<Engine::Vector3> m_Points;
+    int m_NumberOfVertices = 0;
+    std::vector<Engine::Vector3> m_Points;  // from the origin to the destination
+    Engine::Vector3 m_BoltDirection{0.0f};
+    Engine::Vector3 m_ArcDirection{0.0f};  // across the bolt, in the screen's plane
 };
