@@ -23,8 +23,7 @@ void ElectricityDamageEffect::Awake() {
         SpawnBolt();
         m_SpawnTimer.Start(m_SpawnRate.GetRandomValue());
     });
-    // Its owner may have woken first, and set a count.
-    if (m_TargetActive < 0) m_TargetActive = static_cast<int>(m_DamageBolts.size());
+    m_TargetActive = static_cast<int>(m_DamageBolts.size());
 }
 
 void ElectricityDamageEffect::SetEnabled(bool isEnabled) {

@@ -19,6 +19,7 @@ void ElectricityPath::Describe(Fields<ElectricityPath>& fields) {
 }
 
 void ElectricityPath::Awake() {
+    SetEnabled(false);
     m_Electricity->SetRefreshPositionsOnUpdate(true);
 }
 
@@ -27,8 +28,10 @@ void ElectricityPath::Start() {
 }
 
 void ElectricityPath::SetEnabled(bool isEnabled) {
-    m_Electricity->SetEnabled(isEnabled);
-    if (m_GlowRenderer) m_GlowRenderer->SetEnabled(isEnabled);
+    if (isEnabled != IsFollowing()) {
+        m_Electricity->SetEnabled(isEnabled);
+        if (m_GlowRenderer) m_GlowRenderer->SetEnabled(isEnabled);
+    }
     PathFollower::SetEnabled(isEnabled);
 }
 
@@ -46,7 +49,7 @@ void ElectricityPath::Update() {
 
 void ElectricityPath::UpdateGlow(Vector3 forward, Vector3 rear) {
     const float strength = m_GlowFadeDistance > 0.0f ? glm::distance(forward, rear) / m_GlowFadeDistance : 1.0f;
-    const Color color = m_GlowColor.WithAlpha(Mathf::Clamp01(strength));
+    const Color color = m_GlowColor.WithAlpha(strength);
     m_GlowRenderer->SetPositions(std::array{forward + m_GlowOffset, rear + m_GlowOffset});
     m_GlowRenderer->SetStartColor(color);
     m_GlowRenderer->SetEndColor(color);

@@ -13,7 +13,7 @@ void ElectricityPulse::Describe(Fields<ElectricityPulse>& fields) {
 }
 
 void ElectricityPulse::Update() {
-    if (m_PulseEnabled != m_LastFrameEnabled) ApplyPulseEnabled();
+    if (m_PulseEnabled != m_LastFrameEnabled) SetEnabled(m_PulseEnabled);
     if (!m_PulseEnabled) return;
     for (const Ref<Electricity>& group : m_ElectricityControllers) {
         group->SetArcMultiplier(m_PulseRatio);
@@ -21,7 +21,7 @@ void ElectricityPulse::Update() {
     }
 }
 
-void ElectricityPulse::ApplyPulseEnabled() {
-    m_LastFrameEnabled = m_PulseEnabled;
-    for (const Ref<Electricity>& group : m_ElectricityControllers) group->SetEnabled(m_PulseEnabled);
+void ElectricityPulse::SetEnabled(bool isEnabled) {
+    for (const Ref<Electricity>& group : m_ElectricityControllers) group->SetEnabled(isEnabled);
+    m_LastFrameEnabled = isEnabled;
 }

@@ -12,12 +12,12 @@ public:
     void SetPulseEnabled(bool isEnabled) { m_PulseEnabled = isEnabled; }
     float PulseRatio() const { return m_PulseRatio; }
     void SetPulseRatio(float ratio) { m_PulseRatio = Engine::Mathf::Clamp01(ratio); }
+    /// At once, on every group.
+    void SetEnabled(bool isEnabled);
 
 private:
-    void Awake() override { ApplyPulseEnabled(); }
+    void Awake() override { SetEnabled(m_PulseEnabled); }
     void Update() override;
-
-    void ApplyPulseEnabled();
 
     std::vector<Engine::Ref<Electricity>> m_ElectricityControllers;
     float m_PulseRatio = 0.0f;

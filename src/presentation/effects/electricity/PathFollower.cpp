@@ -12,16 +12,23 @@ void PathSegment::Describe(Fields<PathSegment>& fields) {
 }
 
 const std::vector<Vector3>& PathSegment::Points() {
-    if (m_Points.empty()) {
-        for (const Ref<Transform>& anchor : m_PositionAnchors) m_Points.push_back(anchor->LocalPosition());
-    }
+    if (m_Points.empty()) CalculatePoints();
     return m_Points;
 }
 
 float PathSegment::Length() {
-    float length = 0.0f;
-    for (size_t i = 1; i < Points().size(); ++i) length += glm::distance(m_Points[i - 1], m_Points[i]);
-    return length;
+    if (m_Length < 0.0f) CalculateLength();
+    return m_Length;
+}
+
+void PathSegment::CalculatePoints() {
+    m_Points.clear();
+    for (const Ref<Transform>& anchor : m_PositionAnchors) m_Points.push_back(anchor->LocalPosition());
+}
+
+void PathSegment::CalculateLength() {
+    m_Length = 0.0f;
+    for (size_t i = 1; i < Points().size(); ++i) m_Length += glm::distance(m_Points[i - 1], m_Points[i]);
 }
 
 void PathFollower::Describe(Fields<PathFollower>& fields) {
@@ -41,13 +48,17 @@ void PathFollower::SetEnabled(bool isEnabled) {
     Tweens::Kill(m_RearPoint);
 }
 
+PathSegment* PathFollower::CurrentPathSegment() {
+    const bool isInList = m_CurrentPathIndex >= 0 && m_CurrentPathIndex < std::ssize(m_PathSegments);
+    return isInList ? &m_PathSegments[m_CurrentPathIndex] : nullptr;
+}
+
 void PathFollower::StartNextSegment() {
     if (!m_PathSegments.empty())
         m_CurrentPathIndex = (m_CurrentPathIndex + 1) % static_cast<int>(m_PathSegments.size());
-    if (m_PathSegments.empty() || m_PathSegments[m_CurrentPathIndex].Points().empty()) {
-        return Detavix::LogError("Path Segment is invalid!");
-    }
-    PathSegment& segment = m_PathSegments[m_CurrentPathIndex];
+    PathSegment* const current = CurrentPathSegment();
+    if (!current || current->Points().empty()) return Detavix::LogError("Path Segment is invalid!");
+    PathSegment& segment = *current;
     MoveAlong(m_ForwardPoint, segment);
     MoveAlong(m_RearPoint, segment)
         .SetDelay(m_TargetLength / m_Speed)

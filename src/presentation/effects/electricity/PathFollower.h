@@ -9,10 +9,13 @@ public:
 
     const std::vector<Engine::Vector3>& Points();
     float Length();
+    void CalculatePoints();
+    void CalculateLength();
 
 private:
     std::vector<Engine::Ref<Engine::Transform>> m_PositionAnchors;
     std::vector<Engine::Vector3> m_Points;
+    float m_Length = -1.0f;  // not yet worked out
 };
 
 /// Has two points chase each other along its segments, one segment after the other, for ever.
@@ -23,6 +26,8 @@ public:
     /// It hides the component's own switch.
     virtual void SetEnabled(bool isEnabled);
     void StartNextSegment();
+    /// None while the index is outside the list.
+    PathSegment* CurrentPathSegment();
 
 protected:
     bool IsFollowing() const { return m_IsFollowing; }
