@@ -13,10 +13,15 @@ void TextureByTime::Describe(Fields<TextureByTime>& fields) {
     fields.Optional("m_SwitchTextureEvery", &TextureByTime::m_SwitchTextureEvery);
 }
 
+void TextureByTime::OnEnable() {
+    m_StartTime = m_SwitchTextureEvery;
+    m_TotalTextureCount = static_cast<int>(m_Textures.size());
+}
+
 void TextureByTime::FixedUpdate() {
-    m_TimeLeft -= Time::DeltaTime();
-    if (m_TimeLeft > 0.0f || m_Textures.empty()) return;
-    m_TimeLeft = m_SwitchTextureEvery;
-    m_TextureIndex = (m_TextureIndex + 1) % m_Textures.size();
+    m_StartTime -= Time::DeltaTime();
+    if (m_StartTime > 0.0f || m_TotalTextureCount == 0) return;
+    m_StartTime = m_SwitchTextureEvery;
+    m_TextureIndex = (m_TextureIndex + 1) % m_TotalTextureCount;
     m_Renderer->SharedMaterial()->SetMainTexture(m_Textures[m_TextureIndex]);
 }

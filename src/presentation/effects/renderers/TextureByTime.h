@@ -11,13 +11,14 @@ public:
     static void Describe(Engine::Fields<TextureByTime>& fields);
 
 private:
-    void OnEnable() override { m_TimeLeft = m_SwitchTextureEvery; }
+    void OnEnable() override;
     void FixedUpdate() override;
 
     Engine::Ref<Engine::Renderer> m_Renderer;
     std::vector<Engine::Ref<Engine::Texture>> m_Textures;
     float m_SwitchTextureEvery = 0.05f;
 
-    size_t m_TextureIndex = 0;
-    float m_TimeLeft = 0.0f;
+    int m_TextureIndex = 0;
+    int m_TotalTextureCount = 0;
+    float m_StartTime = 0.0f;  // left until the next texture
 };

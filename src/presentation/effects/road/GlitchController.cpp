@@ -19,6 +19,7 @@ void GlitchController::StartGlitch(float intensity, float duration) {
 }
 
 void GlitchController::StopGlitch() {
+    m_Intensity = BASE_INTENSITY;
     m_DurationTimer.Reset();
     SetGlitching(false);
 }
