@@ -32,10 +32,6 @@ using TavixStudios::Velkar::GameScene::RammerWarning;
 
 namespace {
 
-constexpr float PLANE_SIZE_BUFFER = 25.0f;  // how far beyond the screen a pass starts and ends
-constexpr float WARNING_EDGE_BUFFER = 1.0f;
-constexpr float JET_CAMERA_SHAKE_INTENSITY = 0.15f;
-constexpr float kChargeBackSpeed = 3.0f;
 constexpr float kLeaveSeconds = 1.0f;
 constexpr float kMarkDepth = -35.0f;
 
@@ -66,15 +62,19 @@ void PlaneEntity::LoadConfigs() {
 
 void PlaneEntity::Init() {
     FlyingBossEntity::Init();
+    const auto services = InGameServiceLocator::Instance();
+    m_Pool = GetRoadObjectPool();
     m_CurrentMode = ePlaneMode::Sequence;
     m_TimeSpentPerModes.fill(Mathf::Epsilon);  // so that no share is a division by zero
-    m_SpeedLines->Init();
-    if (m_Warning) return;
-
+    if (m_SpeedLines) m_SpeedLines->Init();
+    m_ProjectileController = services->GetService<ProjectileController>();
     m_Warning = Instantiate(Resources::Load<RammerWarning>(m_WarningPrefabID),
                             GetPlayerCar()->MovementController()->CameraMover());
     m_Warning->GetGameObject()->SetActive(false);
     m_Warning->m_OnAnimationDone = {this, [this](const std::string&) { m_Warning->GetGameObject()->SetActive(false); }};
+    m_ChargeStartTimer.m_OnDone.Clear();
+    m_ChargeStartTimer.m_OnDone.Add(this, [this] { ShowWarning(); });
+    m_CamerasController = services->GetService<CamerasController>();
 }
 
 void PlaneEntity::InitHealth() {
@@ -93,11 +93,13 @@ void PlaneEntity::FlyIn() {
 
 void PlaneEntity::Update() {
     FlyingBossEntity::Update();
-    m_WaitTimer.Update();
+    m_ChargeStartTimer.Update();
+    m_ChargeEndTimer.Update();
+    m_WarningTimer.Update();
 
     const auto transform = GetTransform();
     m_Collider->SetOffset(Vectors::XY(m_ColliderTransform->Position() - transform->Position()));
-    if (m_IsAboutToCharge) transform->Translate(transform->Up() * (kChargeBackSpeed * Time::DeltaTime()));
+    if (m_IsAboutToCharge) transform->Translate(transform->Up() * (m_ChargeBackSpeed * Time::DeltaTime()));
     if (m_CurrentMode != ePlaneMode::Sequence)
         m_TimeSpentPerModes[static_cast<size_t>(m_CurrentMode)] += Time::DeltaTime();
     UpdateBombing();
@@ -114,7 +116,9 @@ void PlaneEntity::DoTriggerEnter(ICollisionHandler& other) {
 
 void PlaneEntity::OnDeath() {
     FlyingBossEntity::OnDeath();
-    m_WaitTimer.Stop();
+    m_ChargeStartTimer.Stop();
+    m_ChargeEndTimer.Stop();
+    m_WarningTimer.Stop();
 }
 
 void PlaneEntity::OnMoveDone(eMovementType type) {
@@ -135,19 +139,21 @@ void PlaneEntity::OnMoveDone(eMovementType type) {
 void PlaneEntity::SelectNextMode() {
     const bool isPlane = m_CurrentMode == ePlaneMode::Charging || m_CurrentMode == ePlaneMode::Bomber;
     if (isPlane && !std::exchange(m_HasResetPosition, true)) {
+        SetTrails(false);
         FlyIn();
-        RestartTrails();
+        m_MovementController->OnNextPositionSet = {this, [this] { SetTrails(true); }};
         return;
     }
 
     ShowShadow(false);
-    m_CurrentMode = std::ranges::max({ePlaneMode::Heli, ePlaneMode::Charging, ePlaneMode::Bomber}, {},
-                                     [this](ePlaneMode mode) { return GetModePercentageOffTarget(mode); });
+    m_PreviousMode = m_CurrentMode;
+    m_CurrentMode = std::ranges::max({ePlaneMode::Sequence, ePlaneMode::Heli, ePlaneMode::Charging, ePlaneMode::Bomber},
+                                     {}, [this](ePlaneMode mode) { return GetModePercentageOffTarget(mode); });
     if (m_CurrentMode == ePlaneMode::Charging) {
         PrepareCharges();
     } else if (m_CurrentMode == ePlaneMode::Bomber) {
         PrepareBombing();
-    } else if (isPlane) {
+    } else if (m_PreviousMode != ePlaneMode::Sequence && m_PreviousMode != ePlaneMode::Heli) {
         BecomeRobot({this, &PlaneEntity::OnTransformationDone});
         SetTrails(false);
     } else {
@@ -156,6 +162,7 @@ void PlaneEntity::SelectNextMode() {
 }
 
 float PlaneEntity::GetModePercentageOffTarget(ePlaneMode mode) const {
+    if (mode == ePlaneMode::Sequence) return -1.0f;
     float target = m_PlaneConfigs->TargetRatioRobotMode;
     if (mode == ePlaneMode::Charging) target = m_PlaneConfigs->TargetRatioPlaneMode;
     if (mode == ePlaneMode::Bomber) target = m_PlaneConfigs->TargetRatioBomberMode;
@@ -170,8 +177,6 @@ void PlaneEntity::BecomeRobot(ClipCallback onDone) {
 
 float PlaneEntity::BecomePlane() {
     const float duration = m_MovementController->TransformToPlane({this, &PlaneEntity::OnTransformationDone});
-    // After the call, which may cut short a clip whose end makes the boss vulnerable.
-    m_HealthComponent->SetInvulnerable(true);
     if (m_TransformToPlaneSFX) AudioManager::Instance()->PlaySFX(m_TransformToPlaneSFX);
     return duration;
 }
@@ -203,55 +208,65 @@ void PlaneEntity::StartRobotPattern() {
 }
 
 void PlaneEntity::PrepareCharges() {
+    m_HealthComponent->SetInvulnerable(true);
     const float duration = BecomePlane();
     m_IsAboutToCharge = true;
     const float width = m_MovementController->ScreenSizeX();
     const float x = (width * 0.5f + GetTransform()->Position().x) / width;
-    ShowWarning({{x, 1.0f}, {x, 0.0f}}, duration);
+    ShowWarning({x, 1.0f}, {x, 0.0f}, duration);
     Shake(JET_CAMERA_SHAKE_INTENSITY / 2.0f, duration);
 }
 
 void PlaneEntity::StartDive() {
     SetTrails(true);
     ShowHealthBar(false);
-    m_CurrentChargePattern = PickPattern(m_ChargingPatterns, m_CurrentDifficulty, m_CurrentChargePattern.ID, *m_Random);
-    m_CurrentChargePatternIndex = 0;
-
     const float x = GetTransform()->Position().x - m_MovementController->ScreenCenter().x;
     LeaveScreen({x, -m_MovementController->ScreenSizeY() / 2.0f - PLANE_SIZE_BUFFER}, Ease::InOutCubic);
+    m_CurrentChargePattern = PickPattern(m_ChargingPatterns, m_CurrentDifficulty, m_CurrentChargePattern.ID, *m_Random);
+    m_CurrentChargePatternIndex = 0;
     Shake(JET_CAMERA_SHAKE_INTENSITY, kLeaveSeconds);
+    PlayFlyBy();
 }
 
 void PlaneEntity::OnChargeDone() {
     const bool isLast =
         m_CurrentChargePattern.ID.empty() || m_CurrentChargePatternIndex >= m_CurrentChargePattern.m_Charges.size();
     if (isLast) m_SpeedLines->Hide();
-    After(m_CurrentCharge.m_EndWaitTime, isLast ? &PlaneEntity::SelectNextMode : &PlaneEntity::StartChargeDelayTimer);
+    After(m_ChargeEndTimer, m_CurrentCharge.m_EndWaitTime,
+          isLast ? &PlaneEntity::SelectNextMode : &PlaneEntity::StartChargeDelayTimer);
 }
 
-void PlaneEntity::WarnOfCharge() {
+void PlaneEntity::ShowWarning() {
     m_CurrentCharge = m_CurrentChargePattern.m_Charges[m_CurrentChargePatternIndex];
     CalculatePath();
-    if (m_CurrentCharge.m_WarningDuration > 0.0f)
-        ShowWarning(m_CurrentChargeCalculated, m_CurrentCharge.m_WarningDuration);
-    After(m_CurrentCharge.m_WarningDuration, &PlaneEntity::PlayCharge);
+    if (m_CurrentCharge.m_WarningDuration > 0.0f) {
+        ShowWarning(m_CurrentChargeCalculated.start, m_CurrentChargeCalculated.end, m_CurrentCharge.m_WarningDuration,
+                    &PlaneEntity::PlayCharge);
+    } else {
+        PlayCharge();
+    }
 }
 
-void PlaneEntity::ShowWarning(const sCharge::Path& path, float duration) {
+void PlaneEntity::ShowWarning(Vector2 start, Vector2 end, float duration, void (PlaneEntity::*callback)()) {
     const float width = m_MovementController->ScreenSizeX();
-    const Vector2 end = ToOffset(path.end, width);
-    const Vector2 direction = Vectors::Normalized(end - ToOffset(path.start, width));
+    const Vector2 to = ToOffset(end, width);
+    const Vector2 direction = Vectors::Normalized(to - ToOffset(start, width));
 
     const auto stripe = m_Warning->GetTransform();
     stripe->SetPosition(m_MovementController->ScreenCenter() +
-                        Vectors::WithZ(end - direction * WARNING_EDGE_BUFFER, kMarkDepth));
+                        Vectors::WithZ(to - direction * WARNING_EDGE_BUFFER, kMarkDepth));
     stripe->SetUp(Vectors::WithZ(direction, 0.0f));
-    m_Warning->GetGameObject()->SetActive(true);
     m_Warning->SetAnimationDuration(duration);
+    m_Warning->GetGameObject()->SetActive(true);
     m_Warning->Trigger();
+
+    m_WarningTimer.m_OnDone.Clear();
+    if (callback) m_WarningTimer.m_OnDone.Add(this, callback);
+    m_WarningTimer.Start(duration);
 }
 
 void PlaneEntity::PrepareBombing() {
+    m_HealthComponent->SetInvulnerable(true);
     m_BankDirection = -Mathf::Sign(GetTransform()->Position().x);
     m_MovementController->BankPlane(m_BankDirection > 0.0f);
     BecomePlane();
@@ -260,19 +275,19 @@ void PlaneEntity::PrepareBombing() {
 void PlaneEntity::StartBombingRun() {
     ShowHealthBar(false);
     SetTrails(false);
+    LeaveScreen({(m_MovementController->ScreenSizeX() / 2.0f + PLANE_SIZE_BUFFER) * m_BankDirection, 0.0f},
+                Ease::InQuart);
     m_CurrentBombingPattern =
         PickPattern(m_BombingPatterns, m_CurrentDifficulty, m_CurrentBombingPattern.ID, *m_Random);
     m_CurrentBombingPatternIndex = 0;
-
-    LeaveScreen({(m_MovementController->ScreenSizeX() / 2.0f + PLANE_SIZE_BUFFER) * m_BankDirection, 0.0f},
-                Ease::InQuart);
+    PlayFlyBy();
 }
 
 void PlaneEntity::OnBombingPassDone() {
     m_BombingInitiated = false;
     if (m_CurrentBombingPattern.ID.empty() ||
         m_CurrentBombingPatternIndex >= m_CurrentBombingPattern.m_Charges.size()) {
-        return After(m_CurrentCharge.m_EndWaitTime, &PlaneEntity::SelectNextMode);
+        return After(m_ChargeEndTimer, m_CurrentCharge.m_EndWaitTime, &PlaneEntity::SelectNextMode);
     }
 
     const sChargeBombCombo& combo = m_CurrentBombingPattern.m_Charges[m_CurrentBombingPatternIndex];
@@ -283,12 +298,13 @@ void PlaneEntity::OnBombingPassDone() {
     std::ranges::stable_sort(m_BombWaitingToDrop, {}, [&](Vector2 bomb) {
         return glm::distance(start, ToOffset(bomb, m_MovementController->ScreenSizeY()));
     });
-    After(m_CurrentCharge.m_EndWaitTime, &PlaneEntity::StartChargeDelayTimer);
+    m_BombStartingCount = m_BombWaitingToDrop.size();
+    After(m_ChargeEndTimer, m_CurrentCharge.m_EndWaitTime, &PlaneEntity::StartChargeDelayTimer);
 }
 
 void PlaneEntity::UpdateBombing() {
-    if (!m_BombingInitiated) return;
-    const auto total = static_cast<float>(m_CurrentBombs->m_Positions.size());
+    if (m_CurrentMode != ePlaneMode::Bomber || !m_BombingInitiated) return;
+    const auto total = static_cast<float>(m_BombStartingCount);
     const float progress = m_MovementController->CurrentMovementRatio();
     while (!m_BombWaitingToDrop.empty() && progress > 1.0f - static_cast<float>(m_BombWaitingToDrop.size()) / total) {
         DropBomb(m_BombWaitingToDrop.front());
@@ -297,28 +313,34 @@ void PlaneEntity::UpdateBombing() {
 }
 
 void PlaneEntity::DropBomb(Vector2 point) {
-    const auto object = GetRoadObjectPool()->GetProjectile(m_SkyBombPrefabID);
+    const auto object = m_Pool->GetProjectile(m_SkyBombPrefabID);
     if (!object) return;
     const Vector2 offset = ToOffset(point, m_MovementController->ScreenSizeY());
     object->GetTransform()->SetPosition(m_MovementController->ScreenCenter() + Vectors::WithZ(offset, kMarkDepth));
 
     const auto bomb = object->GetComponent<SkyProjectileComponent>();
     if (!bomb) return;
-    const float height = m_CurrentBombs->DropHeight > 0.0f ? m_CurrentBombs->DropHeight : BombPattern::BOMB_DROP_HEIGHT;
+    const float height = m_CurrentBombs->DropHeight > 0.0f ? m_CurrentBombs->DropHeight : BOMB_DROP_HEIGHT;
     bomb->Init(height, FlyingBossConfig::AtDifficulty(m_PlaneConfigs->BombDropDamage, m_CurrentDifficulty));
-    InGameServiceLocator::Instance()->GetService<ProjectileController>()->Add(bomb);
+    m_ProjectileController->Add(bomb);
 }
 
 void PlaneEntity::LeaveScreen(Vector2 target, Ease ease) {
     const Vector3 position = GetTransform()->Position();
     m_MovementController->SetAtoBMovement(Vectors::XY(position), target, kLeaveSeconds, false, false, nullptr, ease);
-    m_CurrentFlyAudioSource = AudioManager::Instance()->PlayPaningSFX(m_ChargeClip, position.x, 0.1f);
+}
+
+void PlaneEntity::PlayFlyBy() {
+    m_CurrentFlyAudioSource = AudioManager::Instance()->PlayPaningSFX(m_ChargeClip, GetTransform()->Position().x, 0.1f);
 }
 
 void PlaneEntity::StartChargeDelayTimer() {
     m_MovementController->ResetPlaneToIdle();
-    After(m_CurrentCharge.m_StartWaitTime,
-          m_CurrentMode == ePlaneMode::Bomber ? &PlaneEntity::PlayCharge : &PlaneEntity::WarnOfCharge);
+    if (m_CurrentMode == ePlaneMode::Bomber) {
+        After(m_ChargeStartTimer, m_CurrentCharge.m_StartWaitTime, &PlaneEntity::PlayCharge);
+    } else {
+        After(m_ChargeStartTimer, m_CurrentCharge.m_StartWaitTime, &PlaneEntity::ShowWarning);
+    }
 }
 
 void PlaneEntity::CalculatePath() {
@@ -350,11 +372,11 @@ void PlaneEntity::PlayCharge() {
     }
 }
 
-void PlaneEntity::After(float seconds, void (PlaneEntity::*next)()) {
+void PlaneEntity::After(Timer& timer, float seconds, void (PlaneEntity::*next)()) {
     if (seconds <= 0.0f) return (this->*next)();
-    m_WaitTimer.m_OnDone.Clear();
-    m_WaitTimer.m_OnDone.Add(this, next);
-    m_WaitTimer.Start(seconds);
+    timer.m_OnDone.Clear();
+    timer.m_OnDone.Add(this, next);
+    timer.Start(seconds);
 }
 
 Vector2 PlaneEntity::ToOffset(Vector2 point, float width) const {
@@ -382,5 +404,5 @@ void PlaneEntity::ShowShadow(bool isShown) {
 }
 
 void PlaneEntity::Shake(float intensity, float duration) {
-    InGameServiceLocator::Instance()->GetService<CamerasController>()->Shake(intensity, duration);
+    m_CamerasController->Shake(intensity, duration);
 }

@@ -6,7 +6,10 @@
 #include "game/enemies/flying/FlyingBossEntity.h"
 #include "game/enemies/flying/PlanePatterns.h"
 
+class CamerasController;
 class PlaneConfig;
+class ProjectileController;
+class RoadObjectPool;
 class SpeedLine;
 namespace Engine {
 class AudioSource;
@@ -21,6 +24,12 @@ class PlaneEntity final : public FlyingBossEntity {
 public:
     /// Sequence is the time before the first mode; Heli is the robot.
     enum class ePlaneMode { Sequence, Heli, Charging, Bomber };
+
+    /// How far beyond the screen a pass starts and ends.
+    static constexpr float PLANE_SIZE_BUFFER = 25.0f;
+    static constexpr float WARNING_EDGE_BUFFER = 1.0f;
+    static constexpr float JET_CAMERA_SHAKE_INTENSITY = 0.15f;
+    static constexpr float BOMB_DROP_HEIGHT = BombPattern::BOMB_DROP_HEIGHT;
 
     static void Describe(Engine::Fields<PlaneEntity>& fields);
 
@@ -57,8 +66,11 @@ private:
     void PrepareCharges();
     void StartDive();
     void OnChargeDone();
-    void WarnOfCharge();
-    void ShowWarning(const sCharge::Path& path, float duration);
+    /// The warning of the next charge, and then the charge.
+    void ShowWarning();
+    /// Without a callback, nothing follows the warning.
+    void ShowWarning(Engine::Vector2 start, Engine::Vector2 end, float duration,
+                     void (PlaneEntity::*callback)() = nullptr);
 
     void PrepareBombing();
     void StartBombingRun();
@@ -67,11 +79,12 @@ private:
     void DropBomb(Engine::Vector2 point);
 
     void LeaveScreen(Engine::Vector2 target, Engine::Ease ease);
+    void PlayFlyBy();
     void StartChargeDelayTimer();
     void CalculatePath();
     void PlayCharge();
-    /// At once for no time. One wait runs at a time.
-    void After(float seconds, void (PlaneEntity::*next)());
+    /// At once for no time.
+    void After(Timer& timer, float seconds, void (PlaneEntity::*next)());
     /// From screen units to an offset from the camera mover, on a screen of that width.
     Engine::Vector2 ToOffset(Engine::Vector2 point, float width) const;
     void SetTrails(bool isOn);
@@ -91,14 +104,21 @@ private:
     Engine::Ref<Engine::AudioClip> m_TransformToRobotSFX;
 
     Engine::Ref<PlaneConfig> m_PlaneConfigs;
+    Engine::Ref<RoadObjectPool> m_Pool;
+    Engine::Ref<CamerasController> m_CamerasController;
+    Engine::Ref<ProjectileController> m_ProjectileController;
     Engine::Ref<Engine::Transform> m_Shadow;
     Engine::Ref<TavixStudios::Velkar::GameScene::RammerWarning> m_Warning;
     Engine::Ref<Engine::AudioSource> m_CurrentFlyAudioSource;
     ePlaneMode m_CurrentMode = ePlaneMode::Sequence;
+    ePlaneMode m_PreviousMode = ePlaneMode::Sequence;
     std::array<float, 4> m_TimeSpentPerModes{};
-    Timer m_WaitTimer;
+    Timer m_ChargeStartTimer;
+    Timer m_ChargeEndTimer;
+    Timer m_WarningTimer;
     bool m_HasResetPosition = false;
     bool m_IsAboutToCharge = false;
+    float m_ChargeBackSpeed = 3.0f;
 
     sChargePattern m_CurrentChargePattern;
     size_t m_CurrentChargePatternIndex = 0;
@@ -110,5 +130,6 @@ private:
     Engine::Ref<BombPattern> m_CurrentBombs;
     std::deque<Engine::Vector2> m_BombWaitingToDrop;
     bool m_BombingInitiated = false;
+    size_t m_BombStartingCount = 0;
     float m_BankDirection = 1.0f;
 };
