@@ -67,7 +67,7 @@ void BossSequence::Show() {
     ResetTimeline();
 }
 
-void BossSequence::BeginSequence(Action<> onSequenceComplete, float delay) {
+void BossSequence::BeginSequence(const std::string&, const std::string&, Action<> onSequenceComplete, float delay) {
     m_OnSequenceComplete.Add(onSequenceComplete);
     if (!m_Timeline || !m_Sequence) return OnSequenceComplete();
     m_Stage = Stage::Waiting;

@@ -26,6 +26,11 @@ public:
     /// While disabled, the background keeps its colours.
     void ToggleBackgroundColorLerp(bool disable);
 
+    /// Plays the timeline after `delay`, and completes m_EndDelay after its end; without a timeline, at once. The
+    /// name and the text key are for the panels that show them.
+    virtual void BeginSequence(const std::string& bossName, const std::string& localizedKey,
+                               Engine::Action<> onSequenceComplete, float delay);
+
     void OnValidate() override;
 
 protected:
@@ -36,8 +41,6 @@ protected:
 
     /// Shows the panel at its timeline's start. A sequence that is still running completes first.
     void Show();
-    /// Plays the timeline after `delay`, and completes m_EndDelay after its end; without a timeline, at once.
-    void BeginSequence(Engine::Action<> onSequenceComplete, float delay);
     virtual void OnSequenceComplete();
     void AdvanceTimeline();
     /// Plays `first`, and `second` as soon as that is over. Without the first there is silence, unless the second

@@ -107,7 +107,7 @@ void GravokDialoguePanel::PlaySequence(const std::string& localizedKey, bool isI
         StartCountdown(m_AudioDelayTimer, m_Timeline->Duration());
     }
     ToggleBackgroundColorLerp(false);
-    BeginSequence(nullptr, 0.0f);
+    BeginSequence({}, {}, nullptr, 0.0f);
 }
 
 // The announcer says the name as the player reads it, so each spelling of it has its own call.

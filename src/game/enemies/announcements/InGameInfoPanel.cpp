@@ -79,7 +79,8 @@ void InGameInfoPanel::Open(eAnimationStates state, float endDelay) {
 
 void InGameInfoPanel::BeginSequence(const std::string& bossName, const std::string& localizedKey,
                                     Action<> onSequenceComplete, bool overrideText, bool bossDefeated) {
-    PlayBossSequence(bossName, bossDefeated ? DEFEATED_SFX_KEY : INCOMING_SFX_KEY, onSequenceComplete, 0.0f);
+    PlayBossSequence(bossName, localizedKey, bossDefeated ? DEFEATED_SFX_KEY : INCOMING_SFX_KEY, onSequenceComplete,
+                     0.0f);
     if (overrideText) {
         ShowText(Strings::ToUpper(bossName));
     } else {
@@ -89,12 +90,12 @@ void InGameInfoPanel::BeginSequence(const std::string& bossName, const std::stri
 
 void InGameInfoPanel::BeginSequence(const std::string& bossName, const std::string& localizedKey,
                                     Action<> onSequenceComplete, float delay) {
-    PlayBossSequence(bossName, INCOMING_SFX_KEY, onSequenceComplete, delay);
+    PlayBossSequence(bossName, localizedKey, INCOMING_SFX_KEY, onSequenceComplete, delay);
     ShowLocalizedText(localizedKey, Strings::ToUpper(BossData::LocalizedNameOf(bossName)));
 }
 
-void InGameInfoPanel::PlayBossSequence(const std::string& bossName, std::string_view voice, Action<> onSequenceComplete,
-                                       float delay) {
+void InGameInfoPanel::PlayBossSequence(const std::string& bossName, const std::string& localizedKey,
+                                       std::string_view voice, Action<> onSequenceComplete, float delay) {
     Open(eAnimationStates::BOSS_INCOMING, END_DELAY);
     m_OnIntroSequenceStart();
     m_ElecticityController->SetEnabled(true);
@@ -103,7 +104,7 @@ void InGameInfoPanel::PlayBossSequence(const std::string& bossName, std::string_
     ShowIcon(InGameRenderTexture::eIconType::BOSS);
 
     m_OnSequenceComplete.Add(onSequenceComplete);
-    BossSequence::BeginSequence({this, &InGameInfoPanel::OnSequenceDone}, delay);
+    BossSequence::BeginSequence(bossName, localizedKey, {this, &InGameInfoPanel::OnSequenceDone}, delay);
 }
 
 void InGameInfoPanel::BeginIntroductionSequence(const std::string& bossName, const std::string& text,
@@ -115,7 +116,7 @@ void InGameInfoPanel::BeginIntroductionSequence(const std::string& bossName, con
     Speak(delay, DEFEAT_SFX_KEY, VoiceOf(bossName), false);
     ShowIcon(InGameRenderTexture::eIconType::BOSS);
     ShowText(Strings::ToUpper(text));
-    BossSequence::BeginSequence(onSequenceComplete, delay);
+    BossSequence::BeginSequence(bossName, text, onSequenceComplete, delay);
 }
 
 void InGameInfoPanel::CheckForBaseDestroyed(const ScoreEvent& scoreEvent) {
@@ -159,7 +160,7 @@ void InGameInfoPanel::PlayBaseSequence(const std::string& localizedKey) {
     m_ElecticityController->SetEnabled(true);
     ShowIcon(InGameRenderTexture::eIconType::DROSK_LOGO);
     ShowLocalizedText(localizedKey, {});
-    BossSequence::BeginSequence({this, &InGameInfoPanel::OnSequenceDone}, 0.0f);
+    BossSequence::BeginSequence({}, localizedKey, {this, &InGameInfoPanel::OnSequenceDone}, 0.0f);
 }
 
 void InGameInfoPanel::OnSequenceDone() {

@@ -37,7 +37,7 @@ public:
                        Engine::Action<> onSequenceComplete, bool overrideText, bool bossDefeated);
     /// The boss's arrival, after a delay.
     void BeginSequence(const std::string& bossName, const std::string& localizedKey,
-                       Engine::Action<> onSequenceComplete, float delay);
+                       Engine::Action<> onSequenceComplete, float delay) override;
     /// The run's goal. It records no finish, and leaves m_OnSequenceEnd alone.
     void BeginIntroductionSequence(const std::string& bossName, const std::string& text,
                                    Engine::Action<> onSequenceComplete, float delay);
@@ -66,8 +66,8 @@ private:
     void AfterBaseDelay(float delay, void (InGameInfoPanel::*begin)());
 
     void Open(eAnimationStates state, float endDelay);
-    void PlayBossSequence(const std::string& bossName, std::string_view voice, Engine::Action<> onSequenceComplete,
-                          float delay);
+    void PlayBossSequence(const std::string& bossName, const std::string& localizedKey, std::string_view voice,
+                          Engine::Action<> onSequenceComplete, float delay);
     void PlayBaseSequence(const std::string& localizedKey);
     void OnSequenceDone();
 
