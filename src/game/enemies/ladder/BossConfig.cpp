@@ -13,18 +13,8 @@ using TavixStudios::Velkar::Serialization::SerializationUtilities::ParseEnumList
 
 namespace {
 
-constexpr float kDefaultPickupsDropRate = 0.5f;
-constexpr const char* kDefaultConfigVersion = "1.3";
-
-BossConfig::BossTable DefaultBosses() {
-    BossConfigInfo helicopter;
-    helicopter.Points = 1000;
-    BossConfigInfo mortar;
-    mortar.Points = 2000;
-    mortar.BossType = eBossTypes::MORTAR;
-    mortar.VisualType = eBossSubType::GRUMMEL;
-    return {{"Whirrel", helicopter}, {"Mortar", mortar}};
-}
+using Keys = BossConfig::SerializationKeys;
+using Defaults = BossConfig::Defaults;
 
 template <class Enum>
 Enum ParseMember(const Value& value) {
@@ -50,19 +40,16 @@ int ParsePoints(const Value& value) {
 
 BossConfigInfo ParseBoss(const Table& entry) {
     BossConfigInfo boss;
-    boss.Points = ParsePoints(entry.At("Points"));
-    boss.BossType = ParseMember<eBossTypes>(entry.At("Type"));
-    boss.VisualType = ParseMember<eBossSubType>(entry.At("VisualType"));
-    boss.RewardInfo = CrateConfig::ParseRewardInfo(entry.Get("Reward"));
+    boss.Points = ParsePoints(entry.At(Keys::Points));
+    boss.BossType = ParseMember<eBossTypes>(entry.At(Keys::Type));
+    boss.VisualType = ParseMember<eBossSubType>(entry.At(Keys::VisualType));
+    boss.RewardInfo = CrateConfig::ParseRewardInfo(entry.Get(Keys::Reward));
     if (boss.BossType == eBossTypes::MULTI_TYPE) {
-        boss.Phases = ParseMembers<eBossTypes>(entry, "Phases", {eBossTypes::MORTAR, eBossTypes::HELICOPTER});
-        boss.PhasesVisualType = ParseMembers<eBossSubType>(entry, "PhasesVisualType", {});
+        boss.Phases = ParseMembers<eBossTypes>(entry, Keys::Phases, Defaults::Phases);
+        boss.PhasesVisualType = ParseMembers<eBossSubType>(entry, Keys::PhasesVisualType, {});
     }
-    boss.PossibleUpgrades =
-        ParseEnumList<ePickup>(entry, "PossibleUpgrade",
-                               {ePickup::HOMING_PICKUP, ePickup::LASER_PICKUP, ePickup::MAGNET_PICKUP,
-                                ePickup::SHIELD_PICKUP, ePickup::TRI_SHOT_PICKUP});
-    boss.DefeatedTauntKey = GetValue(entry, "DefeatedGravokTaunt", "");
+    boss.PossibleUpgrades = ParseEnumList<ePickup>(entry, Keys::PossibleUpgrade, Defaults::PossibleUpgrade);
+    boss.DefeatedTauntKey = GetValue(entry, Keys::DefeatedGravokTaunt, "");
     return boss;
 }
 
@@ -82,14 +69,24 @@ BossConfig::BossTable ParseBosses(const Table& entries) {
 
 ENGINE_CLASS(BossConfig, TavixStudios::Configurations::Filtering::FilterableConfiguration);
 
+BossConfig::BossTable BossConfig::Defaults::Bosses() {
+    BossConfigInfo helicopter;
+    helicopter.Points = 1000;
+    BossConfigInfo mortar;
+    mortar.Points = 2000;
+    mortar.BossType = eBossTypes::MORTAR;
+    mortar.VisualType = eBossSubType::GRUMMEL;
+    return {{"Whirrel", helicopter}, {"Mortar", mortar}};
+}
+
 BossConfig::BossConfig()
-    : Bosses(DefaultBosses()), PickupsDropRate(kDefaultPickupsDropRate), ConfigVersion(kDefaultConfigVersion) {}
+    : Bosses(Defaults::Bosses()), PickupsDropRate(Defaults::PickupsDropRate), ConfigVersion(Defaults::ConfigVersion) {}
 
 void BossConfig::LoadFromJsonFile(const TavixStudios::JsonUtilities::JSONFile& document) {
-    const auto entries = document.GetValue<std::shared_ptr<Table>>("Bosses");
-    BossTable bosses = entries ? ParseBosses(*entries) : DefaultBosses();
-    const float dropRate = document.GetValue("PickupsDropRate", kDefaultPickupsDropRate);
-    std::string version = document.GetValue<std::string>("ConfigVersion", kDefaultConfigVersion);
+    const auto entries = document.GetValue<std::shared_ptr<Table>>(Keys::Bosses);
+    BossTable bosses = entries ? ParseBosses(*entries) : Defaults::Bosses();
+    const float dropRate = document.GetValue(Keys::PickupsDropRate, Defaults::PickupsDropRate);
+    std::string version = document.GetValue<std::string>(Keys::ConfigVersion, std::string(Defaults::ConfigVersion));
 
     Bosses = std::move(bosses);
     PickupsDropRate = dropRate;

@@ -21,15 +21,17 @@ void BossDataManager::Clear() {
 }
 
 void BossDataManager::OnConfigUpdated(TavixStudios::Configurations::DynamicConfiguration& configuration) {
-    if (&configuration == &*m_Config) LoadBossDatas();
+    if (&configuration != &*m_Config) return;
+    m_BossDatas.clear();
+    LoadBossDatas();
 }
 
 void BossDataManager::LoadBossDatas() {
     m_PickupsDropRate = m_Config->PickupsDropRate;
-    m_BossDatas.clear();
+    m_BossDatas.clear();  // the list is rebuilt whole
     for (const auto& [name, info] : m_Config->Bosses) m_BossDatas.push_back(std::make_shared<BossData>(name, m_Config));
     SortBossData();
-    SaveManager::Instance()->Save("ConfigVersion", m_Config->ConfigVersion);
+    SaveManager::Instance()->Save(BossConfig::SerializationKeys::ConfigVersion, m_Config->ConfigVersion);
 
     const int lastDefeated = LoadLastDefeatedIndex();
     for (const auto& boss : m_BossDatas) {

@@ -21,6 +21,10 @@ public:
     static void PrewardBossData() { PrewarmInstance(); }
 
     void Clear() override;
+    void Initialize() override;
+    void OnConfigUpdated(TavixStudios::Configurations::DynamicConfiguration& configuration);
+    void LoadBossDatas();
+    void SortBossData();
 
     /// Makes the lowest INACTIVE boss ACTIVE when none is. With `includeFTUX`, the tutorial's first loop has its own.
     std::shared_ptr<BossData> GetActiveBoss(bool forceRefresh = false, bool includeFTUX = false);
@@ -44,10 +48,6 @@ public:
     void SetPickupsDropRate(float rate) { m_PickupsDropRate = rate; }
 
 private:
-    void Initialize() override;
-    void OnConfigUpdated(TavixStudios::Configurations::DynamicConfiguration& configuration);
-    void LoadBossDatas();
-    void SortBossData();
     int LoadLastDefeatedIndex();
     std::shared_ptr<BossData> FindByName(std::string_view name) const;
     std::shared_ptr<BossData> FindByState(BossData::eBossState state) const;
