@@ -22,5 +22,5 @@ void BossTriggerZone::TriggerBoss(GameEntityCollidable&, Collider2D&) {
     const auto boss = BossDataManager::Instance()->GetActiveBoss(false, true);
     const std::string name = boss ? boss->BossName() : "Unknown";
     GameEventDispatcher::DispatchEvent(BossTriggeredEvent(name));
-    std::exchange(OnBossTriggered, {}).Raise(name);
+    std::exchange(m_OnBossTriggered, {}).Raise(name);
 }

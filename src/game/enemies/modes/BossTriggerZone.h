@@ -15,11 +15,12 @@ public:
     BossTriggerZone() : Component(Passive{}) {}
 
     /// Raised with the boss's name at the next contact, and then cleared.
-    Engine::Event<const std::string&> OnBossTriggered;
+    Engine::Event<const std::string&>& OnBossTriggered() { return m_OnBossTriggered; }
 
 private:
     void Awake() override;
     void TriggerBoss(GameEntityCollidable& collidable, Engine::Collider2D& collider);
 
     Engine::Ref<GameEntityCollidable> m_ParentCollidableEntity;
+    Engine::Event<const std::string&> m_OnBossTriggered;
 };

@@ -30,9 +30,6 @@ using TavixStudios::Velkar::GameEvents::GameEventDispatcher;
 
 namespace {
 
-constexpr float FADE_DELAY = 1.0f;
-constexpr float FADE_TIME = 0.5f;
-constexpr float SCREEN_LIMIT_HELI_MODE = 0.5f;
 constexpr std::string_view kLogTag = "GameModeController";
 
 void CutToMusic(Ref<AudioClip> music, bool loops) {
@@ -71,8 +68,8 @@ void GameModeBossState::OnDestroy() {
 }
 
 void GameModeBossState::OnBegin() {
-    m_HasSeenOutro = false;
     GameModeEnemyState::OnBegin();
+    m_HasSeenOutro = false;
 }
 
 void GameModeBossState::OnEnd() {
@@ -98,7 +95,7 @@ void GameModeBossState::OnGameEntitiesSpawned(const Entities& spawnedEntities) {
 void GameModeBossState::ListenToTriggerZone(const Entities& entities, const Action<const std::string&>& handler) {
     for (const auto& entity : entities) {
         if (const auto zone = entity->GetComponentInChildren<BossTriggerZone>())
-            return zone->OnBossTriggered.Add(handler);
+            return zone->OnBossTriggered().Add(handler);
     }
 }
 
@@ -171,9 +168,8 @@ Ref<MortarCoordinator> GameModeBossState::FindCoordinator(const Entities& entiti
     return nullptr;
 }
 
-void GameModeBossState::ReserveSky(bool isReserved) {
-    m_PlayerCar->MovementController()->RestrictZoneAroundEdge(0.0f, 0.0f, isReserved ? SCREEN_LIMIT_HELI_MODE : 0.0f,
-                                                              0.0f);
+void GameModeBossState::RestrictHeroBelow(float topShare) {
+    m_PlayerCar->MovementController()->RestrictZoneAroundEdge(0.0f, 0.0f, topShare, 0.0f);
 }
 
 void GameModeBossState::OnBossDefeated() {

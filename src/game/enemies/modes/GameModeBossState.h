@@ -19,6 +19,9 @@ class TimelineDirector;
 /// A fight with a boss, from its introduction at a trigger zone to the end of the banner that tells of its defeat.
 class GameModeBossState : public GameModeEnemyState {
 public:
+    static constexpr float FADE_DELAY = 1.0f;
+    static constexpr float FADE_TIME = 0.5f;
+
     static void Describe(Engine::Fields<GameModeBossState>& fields);
 
     void OnBegin() override;
@@ -49,13 +52,14 @@ protected:
     /// Counts the boss among the enemies to defeat, and waits for its death.
     void Enlist(FlyingBossEntity& boss);
     void Enlist(EnemyMortar& boss);
+    /// Counts that object among the enemies to defeat, and waits for the death.
+    void Enlist(Engine::Event<>& onDeath, Engine::Ref<Engine::GameObject> boss);
     /// The first among the entities, or none.
     static Engine::Ref<MortarCoordinator> FindCoordinator(const Entities& entities);
-    /// Keeps the hero out of the upper half of the screen, or lets it back in.
-    void ReserveSky(bool isReserved);
+    /// Keeps the hero out of that share of the screen's top; 0 lets it back in.
+    void RestrictHeroBelow(float topShare);
 
 private:
-    void Enlist(Engine::Event<>& onDeath, Engine::Ref<Engine::GameObject> boss);
     void ShowBossPanels();
     void ShowBossOutroSequence();
     void OnOutroShown();

@@ -11,6 +11,7 @@ using namespace Engine;
 namespace {
 
 constexpr float kHeroDepthUnderHelicopter = -26.0f;
+constexpr float kSkyShare = 0.5f;  // the top half of the screen is the boss's
 
 }  // namespace
 
@@ -51,7 +52,7 @@ void GameModeFlyingBossState::OnBossDefeated() {
 
 void GameModeFlyingBossState::ShowBossIntroSequence(const std::string& bossName) {
     GameModeBossState::ShowBossIntroSequence(bossName);
-    ReserveSky(true);
+    RestrictHeroBelow(kSkyShare);
     StartRain();
 }
 

@@ -26,7 +26,6 @@ void GameModeMortarState::Describe(Fields<GameModeMortarState>& fields) {
 
 void GameModeMortarState::OnBegin() {
     m_MortarCoordinator = nullptr;
-    m_HasPlacedBossSegment = false;
     m_HasTriggeredMortar = false;
     GameModeBossState::OnBegin();
 }
@@ -40,16 +39,9 @@ void GameModeMortarState::OnEnd() {
     coordinator->GetRoadObjectPool()->ReleaseEntity(key, coordinator);
 }
 
-void GameModeMortarState::OnSegmentSpawned(int segmentUnitLength, Ref<Segment> segment) {
-    GameModeBossState::OnSegmentSpawned(segmentUnitLength, segment);
-    if (m_TransitionState == eTransitionState::MAIN) m_HasPlacedBossSegment = true;
-}
-
-// A segment's entities are built as they come into view, which can be after the next segment has been chosen.
 SegmentList GameModeMortarState::GetActiveSegments() {
-    const bool hasBoss = m_MortarCoordinator || m_HasPlacedBossSegment;
-    return m_TransitionState == eTransitionState::MAIN && hasBoss ? m_EmptySegments
-                                                                  : GameModeBossState::GetActiveSegments();
+    return m_TransitionState == eTransitionState::MAIN && m_MortarCoordinator ? m_EmptySegments
+                                                                              : GameModeBossState::GetActiveSegments();
 }
 
 void GameModeMortarState::OnGameEntitiesSpawned(const Entities& spawnedEntities) {

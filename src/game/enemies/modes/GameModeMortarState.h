@@ -11,7 +11,6 @@ public:
     void OnEnd() override;
     void OnGameEntitiesSpawned(const Entities& spawnedEntities) override;
     SegmentList GetActiveSegments() override;
-    void OnSegmentSpawned(int segmentUnitLength, Engine::Ref<Segment> segment) override;
     void OnPlayerRevived(Engine::Ref<SegmentSpawner> segmentSpawner) override;
     void OnBossDefeated() override;
 
@@ -20,6 +19,5 @@ private:
 
     SegmentList m_EmptySegments;
     Engine::Ref<MortarCoordinator> m_MortarCoordinator;
-    bool m_HasPlacedBossSegment = false;
     bool m_HasTriggeredMortar = false;
 };

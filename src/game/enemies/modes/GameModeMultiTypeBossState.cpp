@@ -24,9 +24,6 @@ using TavixStudios::Velkar::FTUX::FTUXManager;
 
 namespace {
 
-constexpr eBossTypes FTUX_PHASE_KEY = eBossTypes::HELICOPTER;
-constexpr const char* INTRODUCTION_FTUX_LOCALIZED_KEY = "FTUX_GRAVOK_PHRASE00";
-
 bool IsTutorial() {
     return FTUXManager::Instance()->IsFirstLoop();
 }
@@ -61,8 +58,7 @@ void GameModeMultiTypeBossState::OnBegin() {
         m_Phases = boss->Phases();
         m_PhasesVisual = boss->PhasesVisualType();
     }
-    const auto tutorialPhase = std::ranges::find(m_Phases, FTUX_PHASE_KEY);
-    m_CurrentPhase = IsTutorial() && tutorialPhase != m_Phases.end() ? tutorialPhase - m_Phases.begin() : 0;
+    m_CurrentPhase = 0;
     m_BossSpawned = false;
     m_HeliEntity = nullptr;
     m_PlaneEntity = nullptr;
@@ -82,6 +78,11 @@ SegmentList GameModeMultiTypeBossState::GetActiveSegments() {
     // Asked first, since a biome transition without segments moves on to the entry.
     if (SegmentList transitions = TakeBiomeTransitionSegments(); !transitions.empty()) return transitions;
     if (!IsFighting()) return GameModeBossState::GetActiveSegments();
+    // Not once the fight is won, which would bring the helicopter back for the outro.
+    if (IsTutorial() && !IsFinalPhase()) {
+        const auto tutorialPhase = std::ranges::find(m_Phases, FTUX_PHASE_KEY);
+        if (tutorialPhase != m_Phases.end()) m_CurrentPhase = tutorialPhase - m_Phases.begin();
+    }
     if (m_BossSpawned || IsFinalPhase()) return {m_MainSegment};
 
     m_BossSegmentToSpawn = SpawnSegmentOfPhase();
@@ -111,13 +112,17 @@ void GameModeMultiTypeBossState::OnGameEntitiesSpawned(const Entities& spawnedEn
     } else {
         GameModeBossState::OnGameEntitiesSpawned(spawnedEntities);
     }
-    if (const auto coordinator = FindCoordinator(spawnedEntities)) RegisterBoss(coordinator);
+    if (m_MortarCoordinator) return;
+    m_MortarCoordinator = FindCoordinator(spawnedEntities);
+    if (!m_MortarCoordinator || !m_MortarCoordinator->Mortar()) return;
+    RegisterBoss(m_MortarCoordinator);
+    GetGameModeContext()->UpdateEnemyList(m_MortarCoordinator->Mortar()->GetGameObject());
 }
 
 void GameModeMultiTypeBossState::OnPlayerRevived(Ref<SegmentSpawner> segmentSpawner) {
     GameModeBossState::OnPlayerRevived(segmentSpawner);
     RemoveEnemyProjectiles();
-    if (m_MortarEntity) m_MortarEntity->OnPlayerRevived();
+    if (m_MortarCoordinator) m_MortarCoordinator->OnPlayerRevived();
     if (m_HeliEntity) m_HeliEntity->OnPlayerRevived();
     if (m_PlaneEntity) m_PlaneEntity->OnPlayerRevived();
 }
@@ -153,11 +158,11 @@ void GameModeMultiTypeBossState::OnEnd() {
 void GameModeMultiTypeBossState::RegisterMortar(Ref<MortarCoordinator> coordinator) {
     if (!m_MortarEntity && coordinator->Mortar()) {
         m_MortarEntity = coordinator;  // first, since beginning the sequence registers it again
-        Enlist(*coordinator->Mortar());
+        Enlist(coordinator->Mortar()->OnDeath, coordinator->GetGameObject());
         coordinator->BeginMortarSequence();
         m_BossSpawned = true;
     }
-    ReserveSky(false);
+    RestrictHeroBelow(0.0f);
 }
 
 void GameModeMultiTypeBossState::RegisterFlyer(Ref<FlyingBossEntity>& slot, Ref<FlyingBossEntity> boss) {
@@ -166,7 +171,7 @@ void GameModeMultiTypeBossState::RegisterFlyer(Ref<FlyingBossEntity>& slot, Ref<
         Enlist(*boss);
         m_BossSpawned = true;
     }
-    ReserveSky(true);
+    RestrictHeroBelow(SCREEN_LIMIT_HELI_MODE);
 }
 
 void GameModeMultiTypeBossState::OnBossDefeated() {
@@ -180,7 +185,7 @@ void GameModeMultiTypeBossState::OnBossDefeated() {
 void GameModeMultiTypeBossState::DismissPhaseBoss(bool isLast) {
     if (CurrentBoss() == eBossTypes::MORTAR) {
         if (!m_MortarEntity) return;
-        GetGameModeContext()->OnEnemyDefeated(m_MortarEntity->Mortar()->GetGameObject());
+        GetGameModeContext()->OnEnemyDefeated(m_MortarEntity->GetGameObject());
         m_MortarEntity->Mortar()->SetState(eMortarState::PHASE_DEFEATED);
     } else if (const auto flyer = CurrentBoss() == eBossTypes::PLANE ? m_PlaneEntity : m_HeliEntity) {
         GetGameModeContext()->OnEnemyDefeated(flyer->GetGameObject());
@@ -201,8 +206,8 @@ void GameModeMultiTypeBossState::ShowBossIntroSequence(const std::string& bossNa
 
 void GameModeMultiTypeBossState::ShowGravokFTUXTaunt(const std::string&) {
     PersistentObjectManager::Instance()->GravokDialoguePanel()->PlayGravokInGameTaunt(
-        INTRODUCTION_FTUX_LOCALIZED_KEY, 0.0f, GravokDialoguePanel::eSFXSequenceType::BOSS_PLUS_SFX,
-        std::string(InGameInfoPanel::INCOMING_SFX_KEY));
+        std::string(INTRODUCTION_FTUX_LOCALIZED_KEY), 0.0f, GravokDialoguePanel::eSFXSequenceType::BOSS_PLUS_SFX,
+        std::string(INCOMING_SFX_KEY));
     ReportBossStarted();
     BeginColorTransition(nullptr);
     PlayBossMusic();

@@ -8,6 +8,13 @@
 /// then the main segment until the phase is won. The tutorial's first loop fights only the helicopter.
 class GameModeMultiTypeBossState final : public GameModeBossState {
 public:
+    /// The share of the screen's top kept free of the hero in the flying phases.
+    static constexpr float SCREEN_LIMIT_HELI_MODE = 0.5f;
+    /// The tutorial's first loop fights this phase alone.
+    static constexpr eBossTypes FTUX_PHASE_KEY = eBossTypes::HELICOPTER;
+    static constexpr std::string_view INTRODUCTION_FTUX_LOCALIZED_KEY = "FTUX_GRAVOK_PHRASE00";
+    static constexpr std::string_view INCOMING_SFX_KEY = "ZUMO_VOC_Incoming";
+
     static void Describe(Engine::Fields<GameModeMultiTypeBossState>& fields);
 
     /// True only once the last phase has been won.
@@ -50,5 +57,6 @@ private:
     Engine::Ref<FlyingBossEntity> m_HeliEntity;
     Engine::Ref<FlyingBossEntity> m_PlaneEntity;
     Engine::Ref<MortarCoordinator> m_MortarEntity;
-    VelkarTimer m_FTUXFightTimer{10.0f};  // only the tutorial's scripted fight uses it
+    Engine::Ref<MortarCoordinator> m_MortarCoordinator;  // the first spawned; one without a mortar is never registered
+    VelkarTimer m_FTUXFightTimer{10.0f};                 // only the tutorial's scripted fight uses it
 };
