@@ -97,6 +97,25 @@ TEST_F(FlyingBossAnimationTest, TheMoveThatHoldsTheBossDoesNotCutItsPowerUpShort
     EXPECT_EQ(animator->CurrentAnimation(), "RightIdle02");
 }
 
+// A clip is sped up to fit its move, but a move of no time would ask for an endless speed.
+TEST_F(FlyingBossAnimationTest, AMoveOfNoTimePlaysItsClipAtItsOwnSpeed) {
+    Spawn("Boss_AttackHeli", true);
+    handler->Animate(1.0f, 0.0f);
+    Step();
+    EXPECT_EQ(animator->Speed(), 1.0f);
+    EXPECT_EQ(animator->CurrentAnimation(), "StrafeLeft01");
+}
+
+// The helicopter's tell has an animator of its own, which the power-up does not stop: the attack it announced must
+// not start while the boss holds still to power up.
+TEST_F(FlyingBossAnimationTest, APowerUpDropsTheTellInProgress) {
+    Spawn("Boss_AttackHeli", true);
+    handler->PlayTell({this, [this] { ++calls; }}, false, 1.0f);
+    Step(5);
+    RunFor(handler->SetToSecondPhase({}) + 1.0f);
+    EXPECT_EQ(calls, 0);
+}
+
 TEST_F(FlyingBossAnimationTest, ARobotsTellEndsOnTimeThoughItInterruptsATurn) {
     Spawn("Boss_PlanePelta_1", false);
     handler->Animate(-1.0f, 2.0f);

@@ -64,15 +64,16 @@ void FlyingBossAnimationHandler::PlayIdle() {
 void FlyingBossAnimationHandler::Animate(float xDirection, float duration) {
     if (m_IsPoweringUp) return;
 
-    const bool movesRight = xDirection > 0.0f;
-    if (m_IsHelicopter && xDirection == 0.0f) {
+    const bool movesRight = xDirection == 1.0f;
+    const bool isMoving = movesRight || xDirection == -1.0f;
+    if (m_IsHelicopter && !isMoving) {
         BlendToLoop(HelicopterClip(IDLE01_ANIMATION_KEY, IDLE02_ANIMATION_KEY));
     } else if (m_IsHelicopter) {
         // It faces the hero, so its left is the screen's right.
         BlendToMove(movesRight ? HelicopterClip(STRAFE_LEFT01_ANIMATION_KEY, STRAFE_LEFT02_ANIMATION_KEY)
                                : HelicopterClip(STRAFE_RIGHT01_ANIMATION_KEY, STRAFE_RIGHT02_ANIMATION_KEY),
                     duration);
-    } else if (m_InSecondPhase || xDirection == 0.0f) {
+    } else if (m_InSecondPhase || !isMoving) {
         BlendToLoop(RobotIdleClip());
     } else if (movesRight != m_IsRight) {
         BlendToMove(movesRight ? LEFT_TO_RIGHT_ROBOT : RIGHT_TO_LEFT_ROBOT, duration);
@@ -158,7 +159,7 @@ void FlyingBossAnimationHandler::OnNotify(Ref<ISubject> subject, const Value& ar
     if (!animator || !note || note->Key != Animator::ON_ANIMATION_ENDED) return;
 
     const std::string clip = note->args->at(1).ToString();
-    if (clip == LEFT_TO_RIGHT_ROBOT || clip == PLANE_TO_ROBOT) m_IsRight = true;
+    if (clip == LEFT_TO_RIGHT_ROBOT || (clip == PLANE_TO_ROBOT && !m_InSecondPhase)) m_IsRight = true;
     if (clip == RIGHT_TO_LEFT_ROBOT) m_IsRight = false;
     // An animator also reports a clip that is replaced or switched off, its object hidden or destroyed with the scene
     // or the application, and nothing must follow on from that.

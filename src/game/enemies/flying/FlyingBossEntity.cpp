@@ -33,9 +33,6 @@ using TavixStudios::Velkar::Enemy::DeathSequencer;
 
 namespace {
 
-constexpr const char* SHIELD_START_ANIM_KEY = "Boss_Shield_Start";
-constexpr const char* SHIELD_IDLE_ANIM_KEY = "Boss_Shield_Idle";
-constexpr const char* SHIELD_END_ANIM_KEY = "Boss_Shield_End";
 constexpr const char* kHitParticles = "Particles/Explosion";
 constexpr float kHitParticlesScale = 0.3f;  // at full size they would hide the boss
 constexpr float kHitSoundInterval = 0.1f;
@@ -83,11 +80,17 @@ void FlyingBossEntity::Awake() {
     GameEntityDestructible::Awake();
     m_NextShotTimer.m_OnDone.Add(this, &FlyingBossEntity::Fire);
     m_ShotDelayTimer.m_OnDone.Add(this, &FlyingBossEntity::TryFiring);
+}
+
+void FlyingBossEntity::OnPlayerDied(float delay) {
+    m_OnPlayerDeathStopFiringTimer.m_OnDone.Remove(this, &FlyingBossEntity::OnPlayerDeathStopFiring);
     m_OnPlayerDeathStopFiringTimer.m_OnDone.Add(this, &FlyingBossEntity::OnPlayerDeathStopFiring);
+    m_OnPlayerDeathStopFiringTimer.Start(delay);
 }
 
 void FlyingBossEntity::OnDestroy() {
     while (!m_OnHitParticles.empty()) ReleaseOldestHitParticles();
+    m_OnPlayerDeathStopFiringTimer.m_OnDone.Clear();
     GameEntityDestructible::OnDestroy();
 }
 
@@ -287,7 +290,8 @@ void FlyingBossEntity::TryFiring() {
 
 void FlyingBossEntity::Fire() {
     if (!m_IsAlive) return;
-    m_FiringComponent->Attack(m_CurrentShot, m_CurrentSequence.Duration);
+    const bool isStaggered = m_CurrentShot.AttackType == eAttackType::ArcStaggered;
+    m_FiringComponent->Attack(m_CurrentShot, isStaggered ? m_CurrentSequence.Duration : 0.0f);
     TryFiring();
 }
 

@@ -22,13 +22,19 @@ public:
     static constexpr float RUN_AWAY_DURATION = 1.5f;
     static constexpr float INTRO_DURATION = 0.75f;
     static constexpr float ON_PLAYER_DEATH_STOP_FIRING_DELAY = 0.1f;
+    static constexpr const char* SHIELD_START_ANIM_KEY = "Boss_Shield_Start";
+    static constexpr const char* SHIELD_IDLE_ANIM_KEY = "Boss_Shield_Idle";
+    static constexpr const char* SHIELD_END_ANIM_KEY = "Boss_Shield_End";
     /// How far down from the top of the view the run's counters reach, in interface units; the health bar stays
     /// below them, however high the boss flies and whatever the window's shape.
     static constexpr float COUNTERS_DEPTH = 200.0f;
 
     static void Describe(Engine::Fields<FlyingBossEntity>& fields);
 
+    /// The health ratio at or below which the second phase starts.
+    virtual float SecondPhaseThreshold() const { return SECOND_PHASE_START_RATIO; }
     Engine::Ref<HeliFiringComponent> FiringComponent() const { return m_FiringComponent; }
+    Engine::Ref<::HealthComponent> HealthComponent() const { return m_HealthComponent; }
     const std::vector<sPattern>& PatternList() const { return m_Patterns; }
 
     void SetRampProfile(const std::string& profile);
@@ -36,7 +42,7 @@ public:
     virtual void OnIntroDone();
     /// The boss stops firing, and idles until the hero is revived.
     void OnPlayerDied() { OnPlayerDied(ON_PLAYER_DEATH_STOP_FIRING_DELAY); }
-    void OnPlayerDied(float delay) { m_OnPlayerDeathStopFiringTimer.Start(delay); }
+    void OnPlayerDied(float delay);
     void OnPlayerRevived() { m_IsPlayerDead = false; }
 
     // For scripted fights, once the boss is initialized.
