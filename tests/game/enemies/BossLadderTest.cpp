@@ -122,8 +122,11 @@ TEST_F(BossLadderTest, EnemyTuningFollowsTheLevel) {
 TEST_F(BossLadderTest, ABadListOfAFlyingBossKeepsItsDefault) {
     ExpectError("BulletSpeeds");
     ExpectError("BulletDamage");
+    ExpectError("TargetRatioBomberMode");
     const auto config = Engine::Create<PlaneConfig>();
-    config->LoadFromJsonString(R"({"BulletSpeeds": [], "BulletDamage": "lots", "Health": [500, "800"]})");
+    config->LoadFromJsonString(
+        R"({"BulletSpeeds": [], "BulletDamage": "lots", "Health": [500, "800"], "TargetRatioBomberMode": "often"})");
+    EXPECT_EQ(config->TargetRatioBomberMode, 0.0f);
     EXPECT_EQ(FlyingBossConfig::AtDifficulty(config->BulletSpeeds, 0), 15.0f);
     EXPECT_EQ(FlyingBossConfig::AtDifficulty(config->BulletDamage, 12), 25.0f);
     EXPECT_EQ(FlyingBossConfig::AtDifficulty(config->Health, 12), 800.0f);
