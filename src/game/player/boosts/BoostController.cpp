@@ -125,7 +125,7 @@ void BoostController::AddBoost(Ref<Boost> newBoost) {
     newBoost->StartBoostEffect(GetBoostVisual(type), m_ActiveTypes);
     for (const auto& [otherType, other] : m_ActiveBoosts) other->OnOtherBoostStarted(type);
     m_ActiveBoosts[type] = newBoost;
-    SetEffect(type, true);
+    BeginEffect(type);
 }
 
 void BoostController::UpdateBoosts() {
@@ -136,7 +136,7 @@ void BoostController::UpdateBoosts() {
         found->second->UpdateBoost();
         if (!found->second->IsEffectDone()) continue;
         ended.push_back(type);
-        SetEffect(type, false);
+        EndEffect(type);
     }
     for (const eType type : BOOST_TYPES) {
         const auto found = m_ActiveBoosts.find(type);
@@ -151,7 +151,7 @@ void BoostController::UpdateBoosts() {
 
 void BoostController::ClearBoosts() {
     for (const auto& [type, boost] : m_ActiveBoosts) {
-        SetEffect(type, false);
+        EndEffect(type);
         boost->ForceEndBoost();
     }
     m_ActiveBoosts.clear();
@@ -163,7 +163,7 @@ void BoostController::ClearFiringBoosts() {
     for (const auto& [type, boost] : m_ActiveBoosts) {
         if (!Boost::Overlap(type, eType::HOMING | eType::TRI_SHOT | eType::LASER)) continue;
         boost->ForceEndBoost();
-        SetEffect(type, false);
+        EndEffect(type);
     }
 }
 

@@ -65,6 +65,8 @@ protected:
 
 private:
     void DrawDebugOverlay();
+    void BeginEffect(eType type) { SetEffect(type, true); }
+    void EndEffect(eType type) { SetEffect(type, false); }
     void SetEffect(eType type, bool isOn);
     void SetShield(bool isOn);
     void SetHoming(bool isOn);

@@ -73,7 +73,9 @@ public:
     void UnPause() { m_IsPaused = false; }
     void OnPlayerRevived();
 
+    std::optional<float> MinWorldSpaceHorizontalClamp() const { return m_MinWorldSpaceHorizontalClamp; }
     void SetMinWorldSpaceHorizontalClamp(std::optional<float> x) { m_MinWorldSpaceHorizontalClamp = x; }
+    std::optional<float> MaxWorldSpaceHorizontalClamp() const { return m_MaxWorldSpaceHorizontalClamp; }
     void SetMaxWorldSpaceHorizontalClamp(std::optional<float> x) { m_MaxWorldSpaceHorizontalClamp = x; }
     MinMaxFloat GetHorizontalLimits() const;
     const std::optional<Engine::Rect>& RestrictionZoneViewport() const { return m_RestrictionZoneViewport; }

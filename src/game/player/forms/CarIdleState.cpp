@@ -53,9 +53,13 @@ void CarIdleState::StartEngineSFX() {
     if (!ShouldPlayAudio()) return;
     RemoveEngineSFX();
     m_CurrentGearShiftingTime = 0.0f;
-    m_EngineSoundKey = fmt::format("{}{}", EnumName(Character().Character()), ENGINE_SFX_SUFFIX);
+    m_EngineSoundKey = EngineSoundKey();
     AudioManager::Instance()->PlayLoopingSFX(m_EngineSoundKey, Character().m_EngineSFX, 1.0f, false);
     m_EngineSFXTimer.Start();
+}
+
+std::string CarIdleState::EngineSoundKey() const {
+    return fmt::format("{}{}", EnumName(Character().Character()), ENGINE_SFX_SUFFIX);
 }
 
 void CarIdleState::FadeOutEngineSFX() {

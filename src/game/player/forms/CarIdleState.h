@@ -24,6 +24,8 @@ private:
     void Awake() override;
     void OnDestroy() override;
 
+    /// The hero's name and "_Engine".
+    std::string EngineSoundKey() const;
     void StartEngineSFX();
     void FadeOutEngineSFX();
     void RemoveEngineSFX();

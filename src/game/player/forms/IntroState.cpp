@@ -15,6 +15,10 @@ void IntroState::OnBegin() {
 }
 
 void IntroState::LateUpdateState() {
+    ShortRunToCarIntroUpdate();
+}
+
+void IntroState::ShortRunToCarIntroUpdate() {
     if (!m_PlayerCar) return;
     if (m_PlayerCar->GetTransform()->Position().y >= m_EndPosition) m_PlayerCar->GoToCar(true);
 

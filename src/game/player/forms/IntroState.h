@@ -16,6 +16,8 @@ public:
 private:
     std::string AnimationName() const override { return ClipName(ANIMATION_NAME_START); }
     bool ShowLegs() const override { return true; }
+    /// Runs the view on, and hands over to the car once the robot has run its distance.
+    void ShortRunToCarIntroUpdate();
     float LerpedRunSpeed() const;
 
     float m_EndPosition = 0.0f;
