@@ -26,6 +26,10 @@ void TireTracks::Describe(Fields<TireTracks>& fields) {
     fields.Optional("m_ScreechSFXs", &TireTracks::m_ScreechSFXs);
 }
 
+void TireTracks::Awake() {
+    m_CurrentKeyframes.resize(m_Anchors.size());
+}
+
 void TireTracks::Start() {
     if (!m_Shifter) m_Shifter = InGameServiceLocator::Find<WorldShifter>();
     if (m_Shifter) m_Shifter->OnWorldShifted.Add(this, &TireTracks::OnWorldShifted);
@@ -59,8 +63,6 @@ void TireTracks::ShowTireMarks(float intensity, bool playScreechSFX) {
 
     if (m_CurrentLines.empty()) {
         StartTracks(intensity, false);
-    } else if (m_CurrentLines.front().line->PositionCount() >= MAX_POINTS_IN_TRACK) {
-        StartTracks(intensity, true);
     } else {
         AddPoint(intensity);
     }
@@ -72,7 +74,7 @@ void TireTracks::ShowTireMarks(float intensity, bool playScreechSFX) {
 
 void TireTracks::EmitSmoke(float intensity) {
     for (size_t i = 0; i < std::min(m_Particles.size(), m_CurrentLines.size()); ++i) {
-        const auto points = m_CurrentLines[i].line->Positions();
+        const auto points = m_CurrentLines[i]->Positions();
         const Vector3 heading = points.size() > 1 ? points.back() - points[points.size() - 2] : Vectors::Zero;
         ParticleSettings& smoke = m_Particles[i]->Settings();
         smoke.size = {intensity + MIN_SMOKE_SIZE_BASE_VALUE,
@@ -91,13 +93,19 @@ void TireTracks::EndTracks() {
 }
 
 void TireTracks::StartTracks(float intensity, bool isCuttingLongTireMark) {
-    const std::vector<Track> previous = std::exchange(m_CurrentLines, {});
-    for (size_t i = 0; i < m_Anchors.size(); ++i) {
-        m_CurrentLines.push_back({TakeLine()});
-        if (isCuttingLongTireMark) m_CurrentLines[i].AddPoint(previous[i].line->Positions().back(), intensity);
+    std::vector<Vector3> cutAt;
+    if (isCuttingLongTireMark) {
+        for (const Ref<LineRenderer>& line : m_CurrentLines) cutAt.push_back(line->Positions().back());
     }
+    m_CurrentLines.clear();
+    for (size_t i = 0; i < m_Anchors.size(); ++i) m_CurrentLines.push_back(TakeLine());
+    for (size_t i = 0; i < m_CurrentLines.size(); ++i) {
+        ResetLine(*m_CurrentLines[i]);
+        ResetKeyframes(m_CurrentKeyframes.at(i));
+    }
+    m_CurrentLineLengths.assign(m_CurrentLines.size(), 0.0f);
+    if (isCuttingLongTireMark) AddPoint(intensity, &cutAt);
     AddPoint(intensity);
-
     for (const Ref<ParticleSystem>& smoke : m_Particles) smoke->Play();
     if (m_CurrentTrackSFXLoop && m_IsTrackEnabled && !AudioManager::Instance()->IsLoopingSFXPlaying(m_TerrainID)) {
         AudioManager::Instance()->PlayLoopingSFX(m_TerrainID, m_CurrentTrackSFXStart, m_CurrentTrackSFXLoop,
@@ -109,6 +117,7 @@ Ref<LineRenderer> TireTracks::TakeLine() {
     Ref<LineRenderer> line;
     if (m_LinePool.size() < m_Anchors.size() * MAX_SETS_OF_TRACKS) {
         line = GameObject::Create(std::string(TRACK_RENDERER_NAME), GetTransform())->AddComponent<LineRenderer>();
+        line->SetWidthMultiplier(m_LineWidth);
         line->SetCapVertices(NUM_END_CAP_VERTICES);
         line->SetUseWorldSpace(true);
         line->SetSharedMaterial(m_LineMaterial);
@@ -117,32 +126,47 @@ Ref<LineRenderer> TireTracks::TakeLine() {
         m_LinePool.pop_front();
     }
     m_LinePool.push_back(line);
-
-    line->SetPositionCount(0);
-    line->SetWidthMultiplier(m_LineWidth);
-    line->SetColorGradient(Gradient::Between(m_TrackColor, m_TrackColor));
     return line;
 }
 
-void TireTracks::AddPoint(float intensity) {
-    for (size_t i = 0; i < m_CurrentLines.size(); ++i) m_CurrentLines[i].AddPoint(m_Anchors[i]->Position(), intensity);
+void TireTracks::ResetLine(LineRenderer& line) const {
+    line.SetPositionCount(0);
+    line.SetWidthMultiplier(m_LineWidth);
+    line.SetWidthCurve(AnimationCurve(EMPTY_KEY_FRAMES));
+    line.SetColorGradient(Gradient::Between(m_TrackColor, m_TrackColor));
 }
 
-void TireTracks::Track::AddPoint(Vector3 position, float intensity) {
-    const int index = line->PositionCount();
-    const float step = index > 0 ? glm::distance(line->Positions().back(), position) : 0.0f;
-    line->SetPositionCount(index + 1);
-    line->SetPosition(index, position);
+void TireTracks::ResetKeyframes(Keyframes& keyframes) {
+    constexpr float PAST_THE_END = 1.01f;
+    keyframes.fill({PAST_THE_END, 0.0f});
+}
 
-    // The curve runs from 0 to 1 along the line, so earlier keys move down as the line grows.
-    if (step > 0.0f) {
-        for (Keyframe& key : keys) key.time *= length / (length + step);
-        length += step;
-    } else if (!keys.empty()) {
-        keys.pop_back();
+void TireTracks::AddPoint(float intensity, const std::vector<Vector3>* pointOverrides) {
+    if (m_CurrentLines.empty()) return;
+    if (m_CurrentLines.front()->PositionCount() > MAX_POINTS_IN_TRACK - 1) return StartTracks(intensity, true);
+    const size_t count = std::min({m_CurrentLines.size(), m_Anchors.size(), m_CurrentLineLengths.size()});
+    for (size_t i = 0; i < count; ++i) {
+        const Vector3 point = pointOverrides ? pointOverrides->at(i) : m_Anchors[i]->Position();
+        m_CurrentLineLengths[i] =
+            AddPoint(*m_CurrentLines[i], intensity, point, m_CurrentLineLengths[i], m_CurrentKeyframes.at(i));
     }
-    keys.push_back({length > 0.0f ? 1.0f : 0.0f, intensity});
-    line->SetWidthCurve(AnimationCurve(keys));
+}
+
+float TireTracks::AddPoint(LineRenderer& line, float intensity, Vector3 position, float oldLineLength,
+                           Keyframes& keyframes) {
+    const int index = line.PositionCount();
+    line.SetPositionCount(index + 1);
+    line.SetPosition(index, position);
+    float step = 0.0f;
+    if (index > 0) {
+        step = glm::distance(line.GetPosition(index - 1), position);
+        // Earlier keys keep their places along the longer line. Two first points on one spot leave them where they are.
+        const float shrink = step + oldLineLength > 0.0f ? oldLineLength / (step + oldLineLength) : 1.0f;
+        for (int key = 0; key < index; ++key) keyframes[key].time *= shrink;
+    }
+    keyframes[index] = {index > 0 ? 1.0f : 0.0f, intensity};
+    line.SetWidthCurve(AnimationCurve({keyframes.begin(), keyframes.end()}));
+    return oldLineLength + step;
 }
 
 void TireTracks::ChangeTerrain(const std::string& terrain, float angleOnThreshold, float angleOffThreshold,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/base/Color.h"
 #include "engine/base/Curve.h"
 
@@ -32,6 +34,9 @@ public:
     static constexpr float MIN_SMOKE_SIZE_BASE_VALUE = 3.5f;
     static constexpr float MAX_SMOKE_SIZE_MULTIPLIER = 1.3f;
     static constexpr float MAX_SMOKE_SIZE_BASE_VALUE = 3.5f;
+    static inline const std::vector<Engine::Keyframe> EMPTY_KEY_FRAMES{};
+
+    using Keyframes = std::array<Engine::Keyframe, MAX_POINTS_IN_TRACK>;
 
     static void Describe(Engine::Fields<TireTracks>& fields);
 
@@ -50,21 +55,20 @@ public:
 
     void OnWorldShifted(Engine::Vector3 distance);
 
+    void StartTracks(float intensity, bool isCuttingLongTireMark);
+    /// At each anchor, or at the given points.
+    void AddPoint(float intensity, const std::vector<Engine::Vector3>* pointOverrides = nullptr);
+    void ResetLine(Engine::LineRenderer& line) const;
+    /// Gives the new length. The keys hold the intensity at each point, along the line from 0 to 1.
+    static float AddPoint(Engine::LineRenderer& line, float intensity, Engine::Vector3 position, float oldLineLength,
+                          Keyframes& keyframes);
+    static void ResetKeyframes(Keyframes& keyframes);
+
 private:
-    /// One wheel's mark while it is being laid. The keys hold the intensity at each point.
-    struct Track {
-        void AddPoint(Engine::Vector3 position, float intensity);
-
-        Engine::Ref<Engine::LineRenderer> line;
-        std::vector<Engine::Keyframe> keys;
-        float length = 0.0f;
-    };
-
+    void Awake() override;
     void Start() override;
 
-    void StartTracks(float intensity, bool isCuttingLongTireMark);
     Engine::Ref<Engine::LineRenderer> TakeLine();
-    void AddPoint(float intensity);
     void EmitSmoke(float intensity);
     void EndTracks();
 
@@ -82,8 +86,10 @@ private:
     bool m_IsTrackEnabled = false;
     std::vector<Clip> m_ScreechSFXs;
 
-    std::deque<Engine::Ref<Engine::LineRenderer>> m_LinePool;  // oldest first
-    std::vector<Track> m_CurrentLines;
+    std::deque<Engine::Ref<Engine::LineRenderer>> m_LinePool;       // oldest first
+    std::vector<Engine::Ref<Engine::LineRenderer>> m_CurrentLines;  // one for each anchor while marks are laid
+    std::vector<Keyframes> m_CurrentKeyframes;
+    std::vector<float> m_CurrentLineLengths;
     std::string m_TerrainID;
     Clip m_CurrentTrackSFXStart;
     Clip m_CurrentTrackSFXLoop;
