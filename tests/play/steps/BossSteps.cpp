@@ -89,6 +89,15 @@ PLAY_STEP("wreck-boss") {
     health->Hit(health->CurrentHealth());
 }
 
+// One hit, through any protection, that leaves the flying boss with that share of its health.
+PLAY_STEP("hurt-boss") {
+    const auto boss = Engine::FindObjectOfType<FlyingBossEntity>();
+    if (!boss) throw Play::StepFailed("there is no flying boss");
+    const auto health = boss->GetComponent<HealthComponent>();
+    health->SetInvulnerable(false);
+    health->Hit(health->CurrentHealth() - health->MaxHealth() * line.Number(0));
+}
+
 // Waits, for a second unless told otherwise, until the flying boss can be hurt (no), or cannot (yes).
 PLAY_STEP("expect-boss-protected") {
     const auto boss = Engine::FindObjectOfType<FlyingBossEntity>();
