@@ -82,8 +82,9 @@ void FlyingBossAnimationHandler::Animate(float xDirection, float duration) {
 
 void FlyingBossAnimationHandler::PlayTell(Action<> callback, bool playOverDuration, float duration) {
     m_OnTellDone = callback;
-    const auto animator = m_IsHelicopter && m_TellHelicopterAnimator ? m_TellHelicopterAnimator : m_Animator;
-    animator->GetGameObject()->SetActive(true);
+    const bool hasTellAnimator = m_IsHelicopter && m_TellHelicopterAnimator;
+    const auto animator = hasTellAnimator ? m_TellHelicopterAnimator : m_Animator;
+    if (hasTellAnimator) animator->GetGameObject()->SetActive(true);
 
     std::string clip = TELL_ANIMATION_KEY;
     float length = animator->GetAnimationClipLength(clip);
