@@ -80,7 +80,7 @@ void PlayerCar::OnAwake() {
 void PlayerCar::Initialize() {
     PickupsDataManager::Instance()->SetCurrentCarData(m_CurrentCar);
     m_ShakeModifier = BASE_SHAKE_MULTIPLIER;
-    m_ShouldPlayLowHpSFX = true;
+    m_ShouldPlayLowHpSFX = true;  // a backup warns of its own low health, whatever the hero before it did
     m_CamerasController->StopShake();
     if (m_GlitchEffectController) m_GlitchEffectController->StopGlitch();
     m_MovementController->SetMinWorldSpaceHorizontalClamp(-ROAD_WIDTH);
