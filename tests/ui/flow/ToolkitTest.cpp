@@ -580,6 +580,16 @@ TEST_F(Toolkit, NoWrappedLineOfAChineseLabelBeginsWithAClosingMark) {
     EXPECT_EQ(label->Text(), "一二三（四五");
     Step();
     EXPECT_EQ(label->Text(), "一二\n三（四五");
+
+    // The layout and its style can be written to the log, one property to a line.
+    std::vector<std::string> lines;
+    const int listener = Log::AddListener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    TextLineBreakFormatter::PrintTextGenerator(label->Layout());
+    TextLineBreakFormatter::PrintTextGenerationSettings(TextLineBreakFormatter::CopyFrom(label->CurrentStyle()));
+    Log::RemoveListener(listener);
+    EXPECT_THAT(lines, testing::IsSupersetOf({"<color=yellow>===PRINTING TEXT GENERATOR INFO===</color>",
+                                              "lineCount: 3", "fontSize: 10",
+                                              "<color=yellow>===PRINTING TEXT GENERATOR SETTINGS INFO===</color>"}));
 }
 
 }  // namespace

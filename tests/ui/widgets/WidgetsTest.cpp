@@ -236,6 +236,16 @@ TEST_F(Widgets, BoundedTextProHalvesUntilItFitsOrPassesTheMinimum) {
         text->SetContent(std::string(length, 'n'));
         EXPECT_EQ(text->GetComponent<DistanceFieldText>()->FontSize(), size);
     }
+
+    // The rendered size is the ink's box at the text's present size, narrower than the room kept for a hyphen.
+    using Tavix::UIComponents::Text::BoundedTextPro;
+    const Ref<DistanceFieldText> renderer = text->GetComponent<DistanceFieldText>();
+    const Vector2 ink = BoundedTextPro::GetRenderedSize(renderer, "Hello");
+    EXPECT_GT(ink.x, 0.0f);
+    EXPECT_LT(ink.x, text->GetPreferredWidth("Hello"));
+    EXPECT_NEAR(ink.y, BoundedTextPro::GetRenderedSize(renderer, "Hello there").y, 1e-3f);
+    for (const char* nothing : {"", "   "}) EXPECT_EQ(BoundedTextPro::GetRenderedSize(renderer, nothing), Vector2());
+    EXPECT_THROW(BoundedTextPro::GetRenderedSize(nullptr, "x"), std::invalid_argument);
 }
 
 // A key's text is what a player reads, on many lines as on one: the text that is wrapped is the localized one.
