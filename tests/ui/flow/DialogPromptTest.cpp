@@ -132,7 +132,7 @@ TEST_F(DialogPrompt, AHandMadeDictionaryWithoutASizeCountsAsUnsetAndWithoutButto
 
 TEST_F(DialogPrompt, AStyleThatDoesNotLoadGivesWayToTheDefaultAndAGivenOneReachesEveryPart) {
     const auto dialog = DialogBuilder::Create();
-    dialog->SetStyle(std::string("UI/Styles/Nowhere"));
+    dialog->FlowParameters().Set("STYLE", std::string("UI/Styles/Nowhere"));
     dialog->SetConfirmButtonText("OK");
     dialog->ShowDialog();
     Step(10);

@@ -2,6 +2,7 @@
 
 #include "core/web/TavixInternetReachability.h"
 #include "ui/flow/screens/FlowManager.h"
+#include "ui/flow/toolkit/TXUIStyleResource.h"
 
 namespace TavixStudios::TavixUI::Views::Dialogs {
 
@@ -28,7 +29,7 @@ void DialogBuilder::AddContent(Value content) {
 Table DialogBuilder::CreateFlowParameters() {
     const std::shared_ptr<DialogBuilder> self = shared_from_this();
     Table parameters;
-    parameters.Set(Keys::STYLE, m_Style);
+    parameters.Set(Keys::STYLE, m_Style ? Value(m_Style) : Value());
     parameters.Set(Keys::DYNAMIC_BUTTONS, m_DynamicButtons);
     parameters.Set(Keys::DYNAMIC_CONTENT, m_DynamicContent);
     parameters.Set(Keys::IS_BACKGROUND_BUTTON_ENABLED, m_IsBackgroundButtonEnabled);

@@ -8,6 +8,8 @@
 #include "engine/base/Event.h"
 #include "engine/base/Value.h"
 
+class TXUIStyleResource;
+
 namespace TavixStudios::TavixUI::Views::Dialogs {
 
 /// The keys of the table that opens the dialog prompt. Texts may hold the two characters backslash and n, which
@@ -54,9 +56,9 @@ public:
 
     static std::shared_ptr<DialogBuilder> Create() { return std::make_shared<DialogBuilder>(); }
 
-    /// A style of the interface toolkit, or its resource path; null lets the view choose.
-    const Engine::Value& Style() const { return m_Style; }
-    void SetStyle(Engine::Value style) { m_Style = std::move(style); }
+    /// None lets the view choose. A hand-made "STYLE" parameter may also name one by its resource path.
+    const Engine::Ref<TXUIStyleResource>& Style() const { return m_Style; }
+    void SetStyle(Engine::Ref<TXUIStyleResource> style) { m_Style = std::move(style); }
     bool IsBackgroundButtonEnabled() const { return m_IsBackgroundButtonEnabled; }
     void SetIsBackgroundButtonEnabled(bool isEnabled) { m_IsBackgroundButtonEnabled = isEnabled; }
     bool IsOverlayEnabled() const { return m_IsOverlayEnabled; }
@@ -109,7 +111,7 @@ public:
     void OnDialogOpened() { Opened(); }
 
 private:
-    Engine::Value m_Style;
+    Engine::Ref<TXUIStyleResource> m_Style;
     bool m_IsBackgroundButtonEnabled = true;
     bool m_IsOverlayEnabled = true;
     bool m_IsLocalized = false;
