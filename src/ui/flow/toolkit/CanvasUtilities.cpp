@@ -248,6 +248,10 @@ void TXUIImagePool::Awake() {
     TemporalFill(m_FillCount, m_FillInterval);
 }
 
+void TXUIImagePool::OnDestroy() {
+    ActionOnCreate.Remove(this, &TXUIImagePool::OnGameObjectCreated);
+}
+
 void TXUIImagePool::OnGameObjectCreated(Ref<GameObject> instance) {
     instance->SetName(m_InstanceName);
     instance->GetOrAddComponent<CanvasRect>();

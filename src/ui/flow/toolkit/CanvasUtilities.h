@@ -154,6 +154,7 @@ public:
 
 private:
     void Awake() override;
+    void OnDestroy() override;
     void OnGameObjectCreated(Engine::Ref<Engine::GameObject> instance);
 
     bool m_PreserveAspect = true;

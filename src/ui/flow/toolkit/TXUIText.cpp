@@ -268,6 +268,10 @@ void TXUITextPool::Awake() {
     TemporalFill(m_FillCount, m_FillInterval);
 }
 
+void TXUITextPool::OnDestroy() {
+    ActionOnCreate.Remove(this, &TXUITextPool::OnGameObjectCreated);
+}
+
 void TXUITextPool::OnGameObjectCreated(Ref<GameObject> instance) {
     instance->SetName(m_InstanceName);
     instance->GetOrAddComponent<CanvasRect>();

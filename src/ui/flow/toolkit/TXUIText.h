@@ -146,6 +146,7 @@ public:
 
 private:
     void Awake() override;
+    void OnDestroy() override;
     void OnGameObjectCreated(Engine::Ref<Engine::GameObject> instance);
 
     TXUIFontData m_FontData;
