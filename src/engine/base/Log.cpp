@@ -1,4 +1,5 @@
 #include "engine/base/Log.h"
+#include "engine/base/QuietLog.h"
 
 #include <cstdio>
 #include <map>
@@ -17,6 +18,8 @@ struct State {
     bool isConsoleEnabled = true;
     bool isNotifying = false;
 };
+
+thread_local int quietDepth = 0;
 
 // Never destroyed, so that the destructors of other statics may still log.
 State& GetState() {
@@ -42,6 +45,7 @@ void Print(LogLevel level, std::string_view message) {
 }  // namespace
 
 void Write(LogLevel level, std::string_view message) {
+    if (quietDepth > 0) return;
     State& state = GetState();
     const std::lock_guard lock(state.mutex);
     if (state.isConsoleEnabled && level >= state.consoleLevel) Print(level, message);
@@ -84,6 +88,14 @@ int AddListener(std::function<void(LogLevel, std::string_view)> listener) {
 void RemoveListener(int id) {
     const std::lock_guard lock(GetState().mutex);
     GetState().listeners.erase(id);
+}
+
+QuietScope::QuietScope() {
+    ++quietDepth;
+}
+
+QuietScope::~QuietScope() {
+    --quietDepth;
 }
 
 void SetConsoleLevel(LogLevel level) {

@@ -2,6 +2,7 @@
 
 #include "core/logging/Detavix.h"
 #include "core/patterns/ServiceLocator.h"
+#include "engine/base/QuietLog.h"
 #include "engine/base/Strings.h"
 #include "persistence/PersistenceReports.h"
 #include "persistence/config/IConfigurationDevice.h"
@@ -85,7 +86,7 @@ void DynamicConfiguration::LoadFromJsonString(std::string_view json) {
 
 bool DynamicConfiguration::TryReload(const JSONFile& document) {
     if (!ContainsContent(document)) return false;
-    const JSONFile lastGood = m_SourceDocument;
+    const JSONFile lastRead = m_Configuration;
     try {
         Reload(document);
         return true;
@@ -95,10 +96,11 @@ bool DynamicConfiguration::TryReload(const JSONFile& document) {
         Detavix::LogErrorFormat(kTag, "The configuration \"{0}\" cannot be read: {1}", Key(), error.what());
     }
 
-    // The failed reading may have set some of the fields.
-    m_Configuration = lastGood;
-    if (ContainsContent(lastGood)) {
-        Preprocess(m_Configuration);
+    // The failed reading may have set some of the fields. The old document sets them back; what was wrong with it was
+    // told when it came.
+    m_Configuration = lastRead;
+    if (ContainsContent(lastRead)) {
+        const Engine::Log::QuietScope quiet;
         m_Metadata.Load(m_Configuration.Values());
         LoadFromJsonFile(m_Configuration);
     }
@@ -108,7 +110,15 @@ bool DynamicConfiguration::TryReload(const JSONFile& document) {
 void DynamicConfiguration::Reload(JSONFile document) {
     if (!ContainsContent(document)) return;
     JSONFile processed = document;
-    Preprocess(processed);
+    // The filters leave the reading to the step below, so that a document is read, and its faults told, once.
+    const bool wasReloading = std::exchange(m_IsReloading, true);
+    try {
+        Preprocess(processed);
+    } catch (...) {
+        m_IsReloading = wasReloading;
+        throw;
+    }
+    m_IsReloading = wasReloading;
     ReportLocation();
 
     const bool isChanged = !JsonUtilities::JSONFileExtensions::IsEqualByValue(processed, m_Configuration);

@@ -58,7 +58,7 @@ public:
     Engine::Event<DynamicConfiguration&> ServerResponseReceived;
 
 protected:
-    /// Reads the fields, each with a default. It can run several times for one document, so it must be repeatable.
+    /// Reads the fields, each with a default. It must be repeatable: a record may read its document again.
     virtual void LoadFromJsonFile(const JSONFile& document) = 0;
     virtual void Preprocess(JSONFile& document) {}
     virtual void OnVersionChanged(Engine::Version previous, Engine::Version current) {}
@@ -70,6 +70,8 @@ protected:
     void SetLocation(eLocation location);
     /// The last document that was read without a fault, as it was before Preprocess.
     const JSONFile& SourceDocument() const { return m_SourceDocument; }
+    /// While Reload prepares a document, which it reads itself once it has taken it.
+    bool IsReloading() const { return m_IsReloading; }
 
     JSONFile m_Configuration;
     Metadata m_Metadata;
@@ -86,6 +88,7 @@ private:
     eLocation m_Location = eLocation::Local;
     eLocation m_PreviousLocation = eLocation::None;
     bool m_DidReceiveServerResponse = false;
+    bool m_IsReloading = false;
 };
 
 }  // namespace TavixStudios::Configurations

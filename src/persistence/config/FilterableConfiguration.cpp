@@ -102,7 +102,7 @@ void FilterableConfiguration::SetOverrides(const Table& overrides) {
 void FilterableConfiguration::ApplyOverrides(JSONFile& document, const Table& overrides) {
     if (!document.HasValues()) return;
     for (const auto& [name, value] : overrides) document.Values().Set(name, value);
-    LoadFromJsonFile(document);
+    if (!IsReloading()) LoadFromJsonFile(document);
 }
 
 void FilterStatusHandler::RegisterCallback(const Engine::Action<>& callback) {

@@ -21,7 +21,7 @@ public:
     }
 
 protected:
-    /// Writes the overrides into the document, and reads it.
+    /// Writes the overrides into the document, and reads it (Reload reads what it takes itself).
     virtual void ApplyOverrides(JSONFile& document, const Engine::Table& overrides);
     void Preprocess(JSONFile& document) override;
 

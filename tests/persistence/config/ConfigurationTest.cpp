@@ -24,6 +24,7 @@ private:
     void LoadFromJsonFile(const JSONFile& document) override {
         speed = document.GetIntValue("Speed", 1);
         grip = document.GetIntValue("Grip", 1);
+        if (grip < 0) Engine::Log::Error("A grip below 0 is taken as 0.");
     }
 };
 
@@ -104,6 +105,23 @@ TEST_F(ConfigurationTest, UnreadableDocumentsLeaveTheLastGoodValues) {
     }
     EXPECT_EQ(m_Car->speed, 5);
     EXPECT_EQ(m_Updates, 1);
+}
+
+// A document is read once when it is taken, filtered or not, so what is wrong with it is told once: not again when
+// the same document comes back, nor when the old one is read again in place of an unreadable one.
+TEST_F(ConfigurationTest, WhatIsWrongWithADocumentIsToldOnce) {
+    AllowError("");
+    const std::string document =
+        R"({"Speed": 5, "Grip": -1, "Filters": {"OSVersionFilter": {"Content": [{"Overrides": {"Speed": 6}}]}}})";
+    AddText("Configs/Car", document);
+    m_Car->Load();
+    OnDataServerInitialized().Raise();
+    Reply(document);
+    Reply(R"({"Speed": [9]})");
+    EXPECT_EQ(m_Car->speed, 6);
+    ASSERT_EQ(LoggedErrors().size(), 2u);
+    EXPECT_EQ(LoggedErrors()[0], "A grip below 0 is taken as 0.");
+    EXPECT_THAT(LoggedErrors()[1], testing::HasSubstr("\"Car\" cannot be read"));
 }
 
 TEST_F(ConfigurationTest, EachKindOfFilterTestsItsConditions) {
