@@ -1,5 +1,8 @@
+#include <fstream>
+
 #include "ProgressionTest.h"
 #include "core/random/Root.h"
+#include "game/foundation/configs/ConfigLoader.h"
 #include "game/meta/progression/missions/model/MissionEvent.h"
 #include "game/meta/progression/missions/model/MissionPickALane.h"
 #include "game/meta/progression/missions/model/Notification.h"
@@ -12,8 +15,11 @@
 #include "platform/localization/Localization.h"
 #include "platform/localization/service/LocalizationService.h"
 #include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
+#include "services/abtest/ABTest.h"
 #include "services/advertising/AdvertisementTestService.h"
 #include "services/advertising/front/AdvertisementHelper.h"
+#include "services/dataserver/DataServerClient.h"
+#include "support/LocalServices.h"
 #include "ui/widgets/text/BoundedText.h"
 
 using namespace Engine;
@@ -247,6 +253,43 @@ TEST_F(Tutorial, KeepsItsStepsPhasesAndMissionsAcrossLaunches) {
     EXPECT_TRUE(tutorial->BlasterUpgradeMissionCompleted());
     Manager().CompleteMission(0);
     EXPECT_TRUE(tutorial->HasCompletedFirstMission());
+}
+
+/// A data server that serves a tutorial document of its own, started before the game that asks it.
+struct ServedTutorial {
+    ServedTutorial() {
+        std::ofstream(folder.Path() + "/FTUXConfig.json")
+            << R"({"StartingFuel": 3, "OnboardingMissions": [{"Key": "MissionFirstRun"}, {"Key": "MissionNext"}]})";
+    }
+    TemporaryFolder folder;
+    LocalServices services{folder.Path()};
+};
+
+class ServedTutorialTest : protected ServedTutorial, public EngineTest {
+protected:
+    ServedTutorialTest()
+        : EngineTest([this](Platform& platform) {
+              platform.services = services.Addresses();
+              platform.isOnline = true;
+          }) {}
+};
+
+// The missions of the tutorial are told from the others by their mark, which they get at start-up; a document that the
+// server sends afterwards brings them again, and they keep it.
+TEST_F(ServedTutorialTest, TheTutorialsMissionsKeepTheirMarkWhenTheServerSendsItsDocument) {
+    AddContent("Settings/DataServer", "{class: DataServerClientSettings, m_BrandName: Tavix, m_AppName: Velkar}");
+    SaveManager::Instance()->Load();
+    DataServerClient::RegisterAsConfigurationSource();
+    const auto tutorial = FTUX::FTUXManager::Instance();
+    ASSERT_EQ(tutorial->FirstFTUXMissionKey(), "MissionFirstRunFTUX");
+    DataServerClient::Instance()->Initialize(Resources::Load<DataServerClientSettings>("Settings/DataServer"),
+                                             services.Addresses().dataServer, eDataServerCallbackMode::Single);
+    Tavix::ABTest::ABTest::Initialize();
+    const auto config = ConfigLoader::Instance()->GetFTUXConfig();
+    ASSERT_TRUE(WaitUntil([&] { return config->DidReceiveServerResponse(); }));
+    EXPECT_EQ(config->ActiveConfig.StartingFuel, 3);
+    EXPECT_EQ(tutorial->FirstFTUXMissionKey(), "MissionFirstRunFTUX");
+    EXPECT_EQ(tutorial->SecondMissionKey(), "MissionNextFTUX");
 }
 
 TEST_F(Missions, TheRunsBannerGivesWayToTheBosssBannerAndShowsAfterIt) {

@@ -81,6 +81,7 @@ void FTUXManager::Initialize() {
 
 void FTUXManager::Load() {
     m_Config = ConfigLoader::Instance()->GetFTUXConfig();
+    m_Config->Updated.Add(this, &FTUXManager::OnConfigUpdated);
     const auto saves = SaveManager::Instance();
     if (saves->FTUXFirstLaunch()) {
         SetUpFirstLaunch();
@@ -127,6 +128,13 @@ void FTUXManager::LoadOnboardingMissions() {
         mission.Key += FTUX_MISSION_KEY;
         if (!Contains(m_CompletedOnboardingMissions, key) && !Contains(m_ActiveOnboardingMissions, key))
             m_OnboardingMissions.push_back(mission);
+    }
+}
+
+/// A document that the server sends later brings the missions again, unmarked: they are marked as those of start-up.
+void FTUXManager::OnConfigUpdated(Configurations::DynamicConfiguration&) {
+    for (MissionData& mission : m_Config->ActiveConfig.OnboardingMissions) {
+        if (!mission.Key.ends_with(FTUX_MISSION_KEY)) mission.Key += FTUX_MISSION_KEY;
     }
 }
 

@@ -98,6 +98,7 @@ private:
     const Configs::sFTUXConfiguration& Config() const { return m_Config->ActiveConfig; }
     void SetUpFirstLaunch();
     void LoadOnboardingMissions();
+    void OnConfigUpdated(Configurations::DynamicConfiguration& configuration);
     void CompleteEverything();
     void GiveStartingFunds(int fuel) const;
     bool IsPending(eFTUXOnboardingStateId step) const;
