@@ -65,7 +65,6 @@ void FlyingBossEntity::Describe(Fields<FlyingBossEntity>& fields) {
     fields.Required("m_DownShieldAnchor", &FlyingBossEntity::m_DownShieldAnchor);
     fields.Required("m_LeftShieldAnchor", &FlyingBossEntity::m_LeftShieldAnchor);
     fields.Required("m_RightShieldAnchor", &FlyingBossEntity::m_RightShieldAnchor);
-    fields.Optional("m_FiringLocations", &FlyingBossEntity::m_FiringLocations);
     fields.Optional("m_ShieldCollider", &FlyingBossEntity::m_ShieldCollider);
     fields.Optional("m_OnDamageTakenSFX", &FlyingBossEntity::m_OnDamageTakenSFX);
     fields.Optional("m_OnShieldHitSFX", &FlyingBossEntity::m_OnShieldHitSFX);
@@ -162,17 +161,12 @@ void FlyingBossEntity::LoadConfigs() {
     ConfigLoader::Instance()->GetHelicopterPatternConfig()->ApplyTo(m_Patterns);
 }
 
-void FlyingBossEntity::InitHealth() {
-    const float health = FlyingBossConfig::AtDifficulty(m_Configs->Health, m_CurrentDifficulty);
-    m_HealthComponent->Initialize(health * GlobalDifficultyScaler::Instance()->BossHealthMultiplier());
+void FlyingBossEntity::InitHealthFrom(const FlyingBossConfig& configs) {
+    const float health = FlyingBossConfig::AtDifficulty(configs.Health, m_CurrentDifficulty);
+    m_HealthComponent->Initialize(health * GlobalDifficultyScaler::Instance()->BossHealthMultiplier(), false);
 }
 
 void FlyingBossEntity::InitFiring() {
-    if (const auto heli = m_Configs.As<HeliConfig>()) {
-        m_FiringComponent->Init(heli, m_CurrentDifficulty, m_FiringLocations);
-    } else {
-        m_FiringComponent->Init(m_Configs.As<PlaneConfig>(), m_CurrentDifficulty, m_FiringLocations);
-    }
     m_FiringComponent->AddColliderToIgnoreCollision(m_Collider);
 }
 

@@ -72,10 +72,12 @@ protected:
     void OnHit(float amount) override;
 
     virtual void Init();
-    /// Sets m_Configs.
     virtual void LoadConfigs();
-    virtual void InitHealth();
+    virtual void InitHealth() {}
+    /// The gun's shots pass through the boss.
     virtual void InitFiring();
+    /// The health at the boss's difficulty, times the bosses' multiplier.
+    void InitHealthFrom(const FlyingBossConfig& configs);
     virtual void OnMoveDone(eMovementType type);
     virtual void OnDeath();
     /// A sequence's event switched on or off; the base knows the shield alone.
@@ -89,8 +91,6 @@ protected:
 
     Engine::Ref<HeliMovementController> m_MovementController;
     Engine::Ref<HeliFiringComponent> m_FiringComponent;
-    std::vector<Engine::Ref<Engine::Transform>> m_FiringLocations;
-    Engine::Ref<FlyingBossConfig> m_Configs;
     int m_CurrentDifficulty = 0;  // from 0
     bool m_IsAlive = true;
 

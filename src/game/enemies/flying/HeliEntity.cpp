@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "game/enemies/flying/FlyingBossConfig.h"
+#include "game/enemies/flying/HeliFiringComponent.h"
 #include "game/foundation/configs/ConfigLoader.h"
 #include "media/audio/AudioManager.h"
 
@@ -23,6 +24,15 @@ void HeliEntity::OnDestroy() {
 void HeliEntity::LoadConfigs() {
     FlyingBossEntity::LoadConfigs();
     m_Configs = ConfigLoader::Instance()->GetHeliConfig();
+}
+
+void HeliEntity::InitHealth() {
+    InitHealthFrom(*m_Configs);
+}
+
+void HeliEntity::InitFiring() {
+    m_FiringComponent->Init(m_Configs, m_CurrentDifficulty);
+    FlyingBossEntity::InitFiring();
 }
 
 void HeliEntity::OnIntroDone() {

@@ -2,6 +2,8 @@
 
 #include "game/enemies/flying/FlyingBossEntity.h"
 
+class HeliConfig;
+
 /// The helicopter boss: a flying boss with the sound of its engine.
 class HeliEntity final : public FlyingBossEntity {
 public:
@@ -14,10 +16,13 @@ public:
 private:
     void OnDestroy() override;
     void LoadConfigs() override;
+    void InitHealth() override;
+    void InitFiring() override;
     void OnDeath() override;
     std::string EngineSoundTag() const;
 
     Engine::Ref<Engine::AudioClip> m_StartSFX;
     Engine::Ref<Engine::AudioClip> m_LoopSFX;
     Engine::Ref<Engine::AudioClip> m_EndSFX;
+    Engine::Ref<HeliConfig> m_Configs;
 };

@@ -12,6 +12,7 @@
 #include "engine/scene/Time.h"
 #include "game/enemies/common/RammerWarning.h"
 #include "game/enemies/flying/FlyingBossConfig.h"
+#include "game/enemies/flying/HeliFiringComponent.h"
 #include "game/enemies/flying/HeliMovementController.h"
 #include "game/enemies/flying/HelicopterPatternConfig.h"
 #include "game/foundation/configs/ConfigLoader.h"
@@ -40,6 +41,7 @@ constexpr float kMarkDepth = -35.0f;
 ENGINE_CLASS(PlaneEntity, FlyingBossEntity);
 
 void PlaneEntity::Describe(Fields<PlaneEntity>& fields) {
+    fields.Optional("m_FiringLocations", &PlaneEntity::m_FiringLocations);
     fields.Required("m_ColliderTransform", &PlaneEntity::m_ColliderTransform);
     fields.Required("m_SpeedLines", &PlaneEntity::m_SpeedLines);
     fields.Required("m_ChargingPatterns", &PlaneEntity::m_ChargingPatterns);
@@ -57,7 +59,7 @@ void PlaneEntity::LoadConfigs() {
     const auto configs = ConfigLoader::Instance();
     configs->GetHelicopterPatternConfig()->ApplyTo(m_ChargingPatterns);
     configs->GetHelicopterPatternConfig()->ApplyTo(m_BombingPatterns);
-    m_Configs = m_PlaneConfigs = configs->GetPlaneConfig();
+    m_Configs = configs->GetPlaneConfig();
 }
 
 void PlaneEntity::Init() {
@@ -78,9 +80,14 @@ void PlaneEntity::Init() {
 }
 
 void PlaneEntity::InitHealth() {
-    FlyingBossEntity::InitHealth();
+    InitHealthFrom(*m_Configs);
     m_HealthComponent->SetInvulnerable(true);
     ShowHealthBar(false);
+}
+
+void PlaneEntity::InitFiring() {
+    m_FiringComponent->Init(m_Configs, m_CurrentDifficulty, m_FiringLocations);
+    FlyingBossEntity::InitFiring();
 }
 
 void PlaneEntity::OnIntroDone() {
@@ -163,9 +170,9 @@ void PlaneEntity::SelectNextMode() {
 
 float PlaneEntity::GetModePercentageOffTarget(ePlaneMode mode) const {
     if (mode == ePlaneMode::Sequence) return -1.0f;
-    float target = m_PlaneConfigs->TargetRatioRobotMode;
-    if (mode == ePlaneMode::Charging) target = m_PlaneConfigs->TargetRatioPlaneMode;
-    if (mode == ePlaneMode::Bomber) target = m_PlaneConfigs->TargetRatioBomberMode;
+    float target = m_Configs->TargetRatioRobotMode;
+    if (mode == ePlaneMode::Charging) target = m_Configs->TargetRatioPlaneMode;
+    if (mode == ePlaneMode::Bomber) target = m_Configs->TargetRatioBomberMode;
     const float total = std::accumulate(m_TimeSpentPerModes.begin(), m_TimeSpentPerModes.end(), 0.0f);
     return target - m_TimeSpentPerModes[static_cast<size_t>(mode)] / total;
 }
@@ -321,7 +328,7 @@ void PlaneEntity::DropBomb(Vector2 point) {
     const auto bomb = object->GetComponent<SkyProjectileComponent>();
     if (!bomb) return;
     const float height = m_CurrentBombs->DropHeight > 0.0f ? m_CurrentBombs->DropHeight : BOMB_DROP_HEIGHT;
-    bomb->Init(height, FlyingBossConfig::AtDifficulty(m_PlaneConfigs->BombDropDamage, m_CurrentDifficulty));
+    bomb->Init(height, FlyingBossConfig::AtDifficulty(m_Configs->BombDropDamage, m_CurrentDifficulty));
     m_ProjectileController->Add(bomb);
 }
 

@@ -47,6 +47,7 @@ private:
     void Init() override;
     void LoadConfigs() override;
     void InitHealth() override;
+    void InitFiring() override;
     void OnMoveDone(eMovementType type) override;
     void OnDeath() override;
 
@@ -92,6 +93,7 @@ private:
     void ShowShadow(bool isShown);
     void Shake(float intensity, float duration);
 
+    std::vector<Engine::Ref<Engine::Transform>> m_FiringLocations;
     Engine::Ref<Engine::Transform> m_ColliderTransform;
     std::vector<Engine::Ref<Engine::ParticleSystem>> m_PlaneTrailParticles;
     Engine::Ref<SpeedLine> m_SpeedLines;
@@ -103,7 +105,7 @@ private:
     Engine::Ref<Engine::AudioClip> m_TransformToPlaneSFX;
     Engine::Ref<Engine::AudioClip> m_TransformToRobotSFX;
 
-    Engine::Ref<PlaneConfig> m_PlaneConfigs;
+    Engine::Ref<PlaneConfig> m_Configs;
     Engine::Ref<RoadObjectPool> m_Pool;
     Engine::Ref<CamerasController> m_CamerasController;
     Engine::Ref<ProjectileController> m_ProjectileController;
