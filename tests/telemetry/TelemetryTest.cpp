@@ -5,6 +5,7 @@
 #include "persistence/save/SaveManager.h"
 #include "platform/device/HardwareManager.h"
 #include "support/EngineTest.h"
+#include "telemetry/analytics/Amplitude.h"
 #include "telemetry/front/TavixTelemetry.h"
 #include "telemetry/front/TavixTelemetryWrapper.h"
 #include "telemetry/properties/DefaultUserProperties.h"
@@ -65,6 +66,20 @@ TEST_F(TelemetryFront, ADisabledSinkKeepsTwentyOneEventsUntilItsFlush) {
     TelemetryServiceManager::UpdateActiveServices({"Recording"}, false);
     TavixTelemetry::LogEvent("Run.Heard");
     EXPECT_EQ(sink->events.size(), 22u);
+}
+
+TEST_F(TelemetryFront, ANameSelectsTheSinksWhoseFullNameEndsWithIt) {
+    TelemetryServiceManager::CreateService<AmplitudeTelemetryService>();
+    const std::pair<const char*, bool> cases[] = {{"Amplitude", true},
+                                                  {"AmplitudeTelemetryService", true},
+                                                  {"Amplitude.Amplitude", true},
+                                                  {"Tavix.Telemetry.Amplitude.Amplitude", true},
+                                                  {"Telemetry.Amplitude", false},
+                                                  {"Amplitude::Amplitude", false}};
+    for (const auto& [name, selects] : cases) {
+        TelemetryServiceManager::UpdateActiveServices({name}, false);
+        EXPECT_EQ(TelemetryServiceManager::ListOfServices().size(), selects ? 1u : 0u) << name;
+    }
 }
 
 TEST_F(TelemetryFront, PropertiesTellTheDaysAwayAndThePlayersSwitches) {

@@ -82,6 +82,8 @@ private:
     std::string m_ServerUrlOverride{Defaults::SERVER_URL_OVERRIDE};
 };
 
+namespace Tavix::Telemetry::Amplitude {
+
 /// The sink of the analytics client. It starts disabled, so that what is logged before its document has come waits
 /// in its start-up queue.
 class AmplitudeTelemetryService final : public TelemetryService {
@@ -104,6 +106,10 @@ public:
     /// The last value of each property handed to the sink.
     static std::map<std::string, std::string>& UserProperties();
 };
+
+}  // namespace Tavix::Telemetry::Amplitude
+
+using Tavix::Telemetry::Amplitude::AmplitudeTelemetryService;
 
 /// Creates the sink and the document, and starts the analytics client once the document enables it.
 class AmplitudeWrapper {

@@ -14,28 +14,25 @@ public:
 
     virtual std::string Name() const = 0;
     virtual void Initialize(std::string_view saveManagerKey);
-
-    bool IsEnabled() const { return m_IsEnabled; }
-    virtual void SetEnabled(bool isEnabled) { m_IsEnabled = isEnabled; }
-
-    /// True until the first LogInitEvents.
-    bool CanQueueEvents() const { return m_QueuedEvents.has_value(); }
     /// Drops the event when the queue is gone or is already longer than QUEUE_LENGTH.
     virtual void QueueEvent(const std::string& eventName, const TelemetryParameters& parameters);
     /// Flushes the queue for good, and reports a first launch.
     virtual void LogInitEvents();
-
-    virtual bool CanLogEvent(const std::string& eventName) const = 0;
-    virtual void LogEvent(const std::string& eventName, const TelemetryParameters& parameters) = 0;
-    virtual void StartTimedEvent(const std::string& eventName, const TelemetryParameters& parameters) = 0;
     virtual void EndTimedEvent(const std::string& eventName, const TelemetryParameters& parameters) = 0;
-
-    virtual void SetUserProperty(const std::string& key, const std::string& value) = 0;
-    /// Ends a series of SetUserProperty calls.
-    virtual void UpdateUserProperties() = 0;
     virtual void RemoveUserProperty(const std::string& key) = 0;
+    virtual void SetUserProperty(const std::string& key, const std::string& value) = 0;
     virtual void AddUserProperty(const std::string& key, const TelemetryParameters& parameters) = 0;
     virtual void AppendUserProperty(const std::string& key, const TelemetryParameters& parameters) = 0;
+    virtual void StartTimedEvent(const std::string& eventName, const TelemetryParameters& parameters) = 0;
+    /// Ends a series of SetUserProperty calls.
+    virtual void UpdateUserProperties() = 0;
+    virtual bool CanLogEvent(const std::string& eventName) const = 0;
+    virtual void LogEvent(const std::string& eventName, const TelemetryParameters& parameters) = 0;
+    virtual void SetEnabled(bool isEnabled) { m_IsEnabled = isEnabled; }
+
+    bool IsEnabled() const { return m_IsEnabled; }
+    /// True until the first LogInitEvents.
+    bool CanQueueEvents() const { return m_QueuedEvents.has_value(); }
 
 protected:
     void LogPendingEventAndFlush();

@@ -41,6 +41,10 @@ void HandOverProperties(TelemetryService& sink) {
 
 }  // namespace
 
+std::string TelemetryServiceManager::ServiceKey(const std::type_info& type) {
+    return Strings::Replace(FullTypeName(type), "::", ".");
+}
+
 void TelemetryServiceManager::Register(const std::string& key, Sink sink) {
     Registry& state = State();
     sink->Initialize(OBJECT_NAME);

@@ -14,17 +14,17 @@ public:
     /// Gives the existing one, if there is one.
     template <class T>
     static Engine::Ref<T> CreateService() {
-        if (!GetService<T>()) Register(Engine::FullTypeName(typeid(T)), std::make_shared<T>());
+        if (!GetService<T>()) Register(ServiceKey(typeid(T)), std::make_shared<T>());
         return GetService<T>();
     }
     template <class T>
     static Engine::Ref<T> GetService() {
-        return Find(Engine::FullTypeName(typeid(T))).template As<T>();
+        return Find(ServiceKey(typeid(T))).template As<T>();
     }
     /// It stays active until the next UpdateActiveServices.
     template <class T>
     static void DestroyService() {
-        Unregister(Engine::FullTypeName(typeid(T)));
+        Unregister(ServiceKey(typeid(T)));
     }
 
     static std::vector<Engine::Ref<TelemetryService>> ListOfServices();
@@ -48,6 +48,8 @@ public:
     static void UpdateUserProperties();
 
 private:
+    /// The sink type's full name, its namespaces joined by dots.
+    static std::string ServiceKey(const std::type_info& type);
     static void Register(const std::string& key, std::shared_ptr<TelemetryService> sink);
     static void Unregister(const std::string& key);
     static Engine::Ref<TelemetryService> Find(const std::string& key);
