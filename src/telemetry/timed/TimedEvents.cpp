@@ -154,8 +154,8 @@ void TimedEventsManager::SetLoggingEnabled(bool isEnabled) {
 }
 
 const TelemetryTimer* TimedEventsManager::Timer(const std::string& name) const {
-    const auto found = m_EventTimers.find(name);
-    return found == m_EventTimers.end() ? nullptr : found->second.get();
+    const auto* found = m_EventTimers.Find(name);
+    return found ? found->get() : nullptr;
 }
 
 bool TimedEventsManager::IsReady(std::string_view name) const {
@@ -205,34 +205,35 @@ void TimedEventsManager::Update() {
 void TimedEventsManager::StartTimedEvent(const std::string& name, Table parameters) {
     if (!IsReady(name) || name.empty()) return;
     EndTimedEvent(name);
-    const auto found = m_EventTimers.find(name);
-    if (found == m_EventTimers.end()) {
+    std::shared_ptr<TelemetryTimer>* found = m_EventTimers.Find(name);
+    if (!found) {
         const std::string id = Format("{0}_{1}", m_SessionId, m_EventCount++);
         parameters.Set(EVENT_ID_PARAMETER_KEY, id);
         auto timer = std::make_shared<TelemetryTimer>(name, TavixJson::jsonEncode(parameters).value_or("{}"));
         timer->SetEventId(id);
         timer->Start(true);
-        m_EventTimers.emplace(name, timer);
+        m_EventTimers.Set(name, timer);
         Debug(Format("Started timed event \"{0}\"{1}", name,
                      parameters.empty() ? std::string() : " (" + ParameterText(parameters) + ")"));
-    } else if (!found->second->IsStarted()) {
-        found->second->Start();
-        Debug(Format("Resumed timed event \"{0}\" ({1})...", name, Seconds(found->second->AccumulatedTime())));
+    } else if (!(*found)->IsStarted()) {
+        (*found)->Start();
+        Debug(Format("Resumed timed event \"{0}\" ({1})...", name, Seconds((*found)->AccumulatedTime())));
     }
 }
 
 void TimedEventsManager::EndTimedEvent(const std::string& name, const Table&) {
     if (!IsReady(name) || name.empty()) return;
-    const auto found = m_EventTimers.find(name);
-    if (found == m_EventTimers.end()) return;
-    TelemetryTimer& timer = *found->second;
+    const std::shared_ptr<TelemetryTimer>* found = m_EventTimers.Find(name);
+    if (!found) return;
+    const std::shared_ptr<TelemetryTimer> kept = *found;
+    TelemetryTimer& timer = *kept;
     timer.Stop();
     const auto configuration = TavixTelemetry::Configuration();
     const float cutoff = configuration ? static_cast<float>(configuration->TimerCutoff) : 0.0f;
     if (configuration && timer.AccumulatedTime() > cutoff) {
         Detavix::LogError("Removed timed event " + name + " (over cutoff: " + ToText(timer.AccumulatedTime()) + " / " +
                           ToText(cutoff) + ").");
-        m_EventTimers.erase(found);
+        m_EventTimers.Remove(name);
     } else if (timer.AccumulatedTime() < FlushThreshold) {
         Debug(Format("Ended timed event \"{0}\" without flush (below threshold: {1} / {2}).", name,
                      Seconds(timer.AccumulatedTime()), Seconds(FlushThreshold)));
@@ -243,25 +244,25 @@ void TimedEventsManager::EndTimedEvent(const std::string& name, const Table&) {
 }
 
 void TimedEventsManager::RemoveTimedEvent(const std::string& name) {
-    if (IsReady(name)) m_EventTimers.erase(name);
+    if (IsReady(name)) m_EventTimers.Remove(name);
 }
 
 void TimedEventsManager::FlushTimedEvent(const std::string& name) {
     if (!IsReady(name) || name.empty()) return;
-    const auto found = m_EventTimers.find(name);
-    if (found == m_EventTimers.end()) return;
-    const std::shared_ptr<TelemetryTimer> timer = found->second;
+    const std::shared_ptr<TelemetryTimer>* found = m_EventTimers.Find(name);
+    if (!found) return;
+    const std::shared_ptr<TelemetryTimer> timer = *found;
     OnEventEnded(*timer);
     Debug("Flushed timed event " + Describe(*timer) + ".");
     if (timer->IsStarted()) {
         timer->Start(true);
     } else {
-        m_EventTimers.erase(name);
+        m_EventTimers.Remove(name);
     }
 }
 
 void TimedEventsManager::FlushSavedTimers() {
-    for (auto& [name, timer] : LoadTimers(m_SaveManagerKey)) m_EventTimers.try_emplace(name, timer);
+    for (auto& [name, timer] : LoadTimers(m_SaveManagerKey)) m_EventTimers.TryAdd(name, timer);
     if (!m_EventTimers.empty()) Debug(Format("Flushing {0} timed events...", m_EventTimers.size()));
     std::vector<std::string> names;
     for (const auto& [name, timer] : m_EventTimers) names.push_back(name);
@@ -270,12 +271,11 @@ void TimedEventsManager::FlushSavedTimers() {
 }
 
 void TimedEventsManager::ClearTimers() {
-    m_EventTimers.clear();
+    m_EventTimers.Clear();
     SaveTimers(m_SaveManagerKey, m_EventTimers);
 }
 
-void TimedEventsManager::SaveTimers(const std::string& key,
-                                    const std::map<std::string, std::shared_ptr<TelemetryTimer>>& timers) {
+void TimedEventsManager::SaveTimers(const std::string& key, const TimedEventsManager::TimerMap& timers) {
     Table serialized;
     for (const auto& [name, timer] : timers) {
         serialized.Set(name, timer->ToHashtable());
@@ -291,12 +291,12 @@ void TimedEventsManager::SaveTimers(const std::string& key,
     if (!timers.empty()) Debug(Format("Saved {0} timed events.", timers.size()));
 }
 
-std::map<std::string, std::shared_ptr<TelemetryTimer>> TimedEventsManager::LoadTimers(const std::string& key) {
+TimedEventsManager::TimerMap TimedEventsManager::LoadTimers(const std::string& key) {
     const auto saves = SaveManager::Instance();
     saves->Load();
     const std::string text = saves->Load(key, "");
     const std::string digest = saves->Load(TimerValidationHashKey(), "");
-    std::map<std::string, std::shared_ptr<TelemetryTimer>> timers;
+    TimedEventsManager::TimerMap timers;
     if (!text.empty() &&
         Strings::ToUpper(digest) != Crypto::ToUpperHex(Crypto::Md5(std::string(TimerValidationHashSalt) + text))) {
         Debug("Failed to load timed events.");
@@ -310,7 +310,7 @@ std::map<std::string, std::shared_ptr<TelemetryTimer>> TimedEventsManager::LoadT
             auto timer = std::make_shared<TelemetryTimer>(name, "");
             timer->FromHashtable(entry.TryAs<Table>());
             Debug("Loaded timed event " + Describe(*timer) + ".");
-            timers.emplace(name, std::move(timer));
+            timers.TryAdd(name, std::move(timer));
         }
     }
     if (!timers.empty()) Debug(Format("Loaded {0} timed events.", timers.size()));

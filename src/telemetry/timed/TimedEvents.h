@@ -6,6 +6,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Event.h"
+#include "engine/base/OrderedMap.h"
 #include "engine/base/Value.h"
 
 /// How long one named event has run: unscaled frame time, counted while it runs.
@@ -82,6 +83,9 @@ private:
 /// again at the next start, and written to the CSV log when they end, pass a threshold, or are found saved.
 class TimedEventsManager final : public Engine::Tracked {
 public:
+    /// By event name, in the order the timers came.
+    using TimerMap = Engine::OrderedMap<std::string, std::shared_ptr<TelemetryTimer>>;
+
     static constexpr std::string_view DEBUG_TAG = "TimedEventsManager";
     static constexpr std::string_view EVENT_ID_PARAMETER_KEY = "EVENT_ID";
     static constexpr std::string_view DEFAULT_SAVE_MANAGER_KEY = "TimedTelemetryEvents";
@@ -98,8 +102,8 @@ public:
     void FlushTimedEvent(const std::string& name);
     void FlushSavedTimers();
     void ClearTimers();
-    void SaveTimers(const std::string& key, const std::map<std::string, std::shared_ptr<TelemetryTimer>>& timers);
-    std::map<std::string, std::shared_ptr<TelemetryTimer>> LoadTimers(const std::string& key);
+    void SaveTimers(const std::string& key, const TimerMap& timers);
+    TimerMap LoadTimers(const std::string& key);
 
     Engine::Event<const TelemetryTimer&> OnEventEnded;
     Engine::Event<> OnLoadValidationFailed;
@@ -108,6 +112,13 @@ public:
     const std::string& SessionId() const { return m_SessionId; }
     TimedEventsLogger& Logger() { return m_Logger; }
     const TelemetryTimer* Timer(const std::string& name) const;
+    const TimerMap& EventTimers() const { return m_EventTimers; }
+    const std::string& SaveManagerKey() const { return m_SaveManagerKey; }
+    Engine::DateTime InitializationTime() const { return m_InitializationTime; }
+    bool IsInitialized() const { return m_IsInitialized; }
+    int EventCount() const { return m_EventCount; }
+    float AutoFlushTimer() const { return m_AutoFlushTimer; }
+    float AutoSaveTimer() const { return m_AutoSaveTimer; }
 
     bool IsDebugEnabled = false;
     bool IsLoggingEnabled() const { return m_IsLoggingEnabled; }
@@ -128,7 +139,7 @@ private:
 
     Engine::DateTime m_InitializationTime;
     TimedEventsLogger m_Logger;
-    std::map<std::string, std::shared_ptr<TelemetryTimer>> m_EventTimers;
+    TimerMap m_EventTimers;
     std::vector<std::shared_ptr<TelemetryTimer>> m_ThresholdedTimers;
     bool m_IsLoggingEnabled = true;
     bool m_IsInitialized = false;

@@ -68,13 +68,15 @@ TEST_F(TimedEventsTest, SavedTimersAreFlushedAtTheNextStartUnlessTheirDigestFail
     {
         auto manager = MakeManager();
         manager->StartTimedEvent("Run");
+        manager->StartTimedEvent("Menu");
         RunFor(6.0f);  // saved after five seconds
     }
     auto next = MakeManager();  // the constructor flushes what it finds, before this test can listen
     std::vector<std::string> lines = Engine::Strings::Split(Engine::Files::ReadAllText(next->Logger().LogFilePath()),
                                                             '\n', Engine::Strings::Empty::Remove);
-    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines.size(), 2u);                                   // in the order they started
     EXPECT_THAT(lines[0], testing::HasSubstr(",\"Run\",\"4.98"));  // as saved at five seconds
+    EXPECT_THAT(lines[1], testing::HasSubstr(",\"Menu\","));
 
     next->StartTimedEvent("Run");
     RunFor(6.0f);
@@ -97,9 +99,9 @@ TEST_F(TimedEventsTest, ALoadedTimerKeepsTheNameSavedWithIt) {
                     Engine::Crypto::Md5(std::string(TimedEventsManager::TimerValidationHashSalt) + text))));
     const auto timers = manager->LoadTimers("TimedTest");
     ASSERT_EQ(timers.size(), 2u);
-    EXPECT_EQ(timers.at("A")->EventName(), "B");
-    EXPECT_EQ(timers.at("A")->AccumulatedTime(), 2.5f);
-    EXPECT_EQ(timers.at("C")->EventName(), "C");
+    EXPECT_EQ(timers.At("A")->EventName(), "B");
+    EXPECT_EQ(timers.At("A")->AccumulatedTime(), 2.5f);
+    EXPECT_EQ(timers.At("C")->EventName(), "C");
 }
 
 TEST_F(TimedEventsTest, TheLogQuotesEveryFieldAndKeepsItsLimit) {
