@@ -26,67 +26,132 @@ void Push(std::string_view key, const Value& value, std::string_view format = {}
     TavixTelemetry::UpdateUserProperties();
 }
 
-int Count(std::string_view key, bool push = true) {
+/// Adds one to a saved count, and gives the new count.
+int Count(std::string_view key) {
     const int count = Saves().Load(key, 0) + 1;
     Saves().Save(key, count);
-    push ? Push(key, count) : Set(key, count);
     return count;
-}
-
-/// `count` includes the new sample.
-void UpdateAverage(std::string_view key, float sample, int count, std::string_view format = {}) {
-    const float average =
-        (Saves().Load(key, 0.0f) * static_cast<float>(count - 1) + sample) / static_cast<float>(count);
-    Saves().Save(key, average);
-    Push(key, average, format);
-}
-
-template <class Currency>
-void CountSpendings(Ref<Tracked> owner, std::string_view key) {
-    PlayerFunds::AddValueChanged<Currency>({owner, [key, previous = PlayerFunds::GetAmount<Currency>()](auto*) mutable {
-                                                const int amount = PlayerFunds::GetAmount<Currency>();
-                                                if (amount < std::exchange(previous, amount)) Count(key);
-                                            }});
 }
 
 }  // namespace
 
 void UserPropertyTracking::Initialize() {
-    m_ApplicationStartTime = DateTime::Now();
+    LoadUserProperties();
     SetLaunchProperties();
-    CountSpendings<SoftCurrency>(this, Properties::COUNT_SOFT_IAP);
-    CountSpendings<HardCurrency>(this, Properties::COUNT_HARD_IAP);
-    Application::Quitting().Add(this, [this] {
-        if (!Saves().Load(Properties::UPSELL_SEEN, false))
-            Saves().Save(Properties::TIMER_UPSELL_SEEN, AddTimeToFirstUpsell());
-    });
+    m_PreviousSoftCurrencyFunds = static_cast<float>(PlayerFunds::GetAmount<SoftCurrency>());
+    PlayerFunds::AddValueChanged<SoftCurrency>({this, &UserPropertyTracking::OnSoftCurrencyChanged});
+    m_PreviousHardCurrencyFunds = static_cast<float>(PlayerFunds::GetAmount<HardCurrency>());
+    PlayerFunds::AddValueChanged<HardCurrency>({this, &UserPropertyTracking::OnHardCurrencyChanged});
+    Application::Quitting().Add(this, &UserPropertyTracking::OnApplicationQuit);
+}
+
+void UserPropertyTracking::LoadUserProperties() {
+    m_SoftPurchaseCount = Saves().Load(Properties::COUNT_SOFT_IAP, m_SoftPurchaseCount);
+    m_HardPurchaseCount = Saves().Load(Properties::COUNT_HARD_IAP, m_HardPurchaseCount);
+    m_HasSeenUpsell = Saves().Load(Properties::UPSELL_SEEN, m_HasSeenUpsell);
+    m_TimeToFirstUpsell = Saves().Load(Properties::TIMER_UPSELL_SEEN, m_TimeToFirstUpsell);
+    m_CurrentAdWatchStatus = Saves().Load(Properties::AD_CURRENT_GROUP, m_CurrentAdWatchStatus);
+    m_NumberOfAdWatchStatusSwitches = Saves().Load(Properties::AD_TIMES_CHANGED_GROUP, m_NumberOfAdWatchStatusSwitches);
+    m_NumberFuelDepleted = Saves().Load(Properties::FUEL_EMPTY, m_NumberFuelDepleted);
+    // A date that does not read in the player's language (another language wrote it, or it is damaged) is left at
+    // the earliest date, so the next run-out starts a new day's count.
+    const std::string saved =
+        Saves().Load(Properties::FUEL_EMPTY_TIMESTAMP, m_LastFuelDepletionTimestamp.ToString("d", Culture::Current()));
+    if (const auto timestamp = DateTime::TryParse(saved, Culture::Current())) m_LastFuelDepletionTimestamp = *timestamp;
 }
 
 void UserPropertyTracking::SetLaunchProperties() {
+    m_ApplicationStartTime = DateTime::Now();
     Set(Properties::COUNT_SOFT_CURRENCY, PlayerFunds::GetAmount<SoftCurrency>());
     Set(Properties::COUNT_HARD_CURRENCY, PlayerFunds::GetAmount<HardCurrency>());
     Set(Properties::COUNT_FUEL, PlayerFunds::GetAmount<Fuel>());
+    SetCharacterLevelProperties();
+    TavixTelemetry::UpdateUserProperties();
+}
+
+void UserPropertyTracking::SetCharacterLevelProperties() {
     const auto heroes = PlayerCarsDataManager::Instance();
     for (const eCars car : EnumValues<eCars>()) {
         if (!heroes->IsConfigured(car)) continue;
         Set(heroes->GetCarData(car).Name,
             heroes->HasUnlockedCharacter(car) ? heroes->CurrentEvolutionLevel(car) + 1 : 0);
     }
-    // Once for the heroes' levels, and once for the launch as a whole.
-    TavixTelemetry::UpdateUserProperties();
     TavixTelemetry::UpdateUserProperties();
 }
 
-float UserPropertyTracking::AddTimeToFirstUpsell() {
-    const TimeSpan played = DateTime::Now() - m_ApplicationStartTime;
-    return Saves().Load(Properties::TIMER_UPSELL_SEEN, 0.0f) + static_cast<float>(played.TotalSeconds());
+void UserPropertyTracking::SetQuitProperties() {
+    if (m_HasSeenUpsell) return;
+    m_TimeToFirstUpsell += static_cast<float>((DateTime::Now() - m_ApplicationStartTime).TotalSeconds());
+    Saves().Save(Properties::TIMER_UPSELL_SEEN, m_TimeToFirstUpsell);
+}
+
+void UserPropertyTracking::OnApplicationQuit() {
+    SetQuitProperties();
+}
+
+void UserPropertyTracking::OnSoftCurrencyChanged(TavixStudios::VirtualCurrencies::IFunds* funds) {
+    const float amount = funds->GetAmount();
+    if (amount < m_PreviousSoftCurrencyFunds) {
+        SetSoftPurchaseCount(m_SoftPurchaseCount + 1);
+        Push(Properties::COUNT_SOFT_IAP, m_SoftPurchaseCount);
+    }
+    m_PreviousSoftCurrencyFunds = amount;
+}
+
+void UserPropertyTracking::OnHardCurrencyChanged(TavixStudios::VirtualCurrencies::IFunds* funds) {
+    const float amount = funds->GetAmount();
+    if (amount < m_PreviousHardCurrencyFunds) {
+        SetHardPurchaseCount(m_HardPurchaseCount + 1);
+        Push(Properties::COUNT_HARD_IAP, m_HardPurchaseCount);
+    }
+    m_PreviousHardCurrencyFunds = amount;
+}
+
+void UserPropertyTracking::SetSoftPurchaseCount(int count) {
+    m_SoftPurchaseCount = count;
+    Saves().Save(Properties::COUNT_SOFT_IAP, count);
+}
+
+void UserPropertyTracking::SetHardPurchaseCount(int count) {
+    m_HardPurchaseCount = count;
+    Saves().Save(Properties::COUNT_HARD_IAP, count);
+}
+
+void UserPropertyTracking::SetHasSeenUpsell(bool hasSeen) {
+    m_HasSeenUpsell = hasSeen;
+    Saves().Save(Properties::UPSELL_SEEN, hasSeen);
+}
+
+void UserPropertyTracking::SetCurrentAdWatchStatus(std::string status) {
+    m_CurrentAdWatchStatus = std::move(status);
+    Saves().Save(Properties::AD_CURRENT_GROUP, std::string_view(m_CurrentAdWatchStatus));
+}
+
+void UserPropertyTracking::SetNumberOfAdWatchStatusSwitches(int count) {
+    m_NumberOfAdWatchStatusSwitches = count;
+    Saves().Save(Properties::AD_TIMES_CHANGED_GROUP, count);
+}
+
+void UserPropertyTracking::SetNumberFuelDepleted(int count) {
+    m_NumberFuelDepleted = count;
+    Saves().Save(Properties::FUEL_EMPTY, count);
+}
+
+void UserPropertyTracking::SetLastFuelDepletionTimestamp(DateTime timestamp) {
+    m_LastFuelDepletionTimestamp = timestamp;
+    Saves().Save(Properties::FUEL_EMPTY_TIMESTAMP, std::string_view(timestamp.ToString("d", Culture::Current())));
+}
+
+std::string UserPropertyTracking::GetTimeStamp(float seconds) {
+    const TimeSpan time = TimeSpan::FromMilliseconds(std::round(static_cast<double>(seconds) * 1000.0));
+    return Format(TIMESTAMP_FORMAT, time.Hours(), time.Minutes(), time.Seconds());
 }
 
 void UserPropertyTracking::UpsellSeen() {
-    if (Saves().Load(Properties::UPSELL_SEEN, false)) return;
-    Saves().Save(Properties::UPSELL_SEEN, true);
-    const TimeSpan time = TimeSpan::FromSeconds(AddTimeToFirstUpsell());
-    Push(Properties::TIMER_UPSELL_SEEN, Format(TIMESTAMP_FORMAT, time.Hours(), time.Minutes(), time.Seconds()));
+    if (m_HasSeenUpsell) return;
+    SetHasSeenUpsell(true);
+    m_TimeToFirstUpsell += static_cast<float>((DateTime::Now() - m_ApplicationStartTime).TotalSeconds());
+    Push(Properties::TIMER_UPSELL_SEEN, GetTimeStamp(m_TimeToFirstUpsell));
 }
 
 void UserPropertyTracking::CharacterEvolved(const std::string& characterName, int level) {
@@ -98,26 +163,27 @@ void UserPropertyTracking::EventTierCompleted(const std::string& eventName, int 
 }
 
 void UserPropertyTracking::AdWatcherStatusUpdated(const std::string& status) {
-    const std::string current = Saves().Load(Properties::AD_CURRENT_GROUP, "");
-    if (current.empty()) {
+    if (m_CurrentAdWatchStatus.empty()) {
         Set(Properties::AD_INITIAL_GROUP, status);
-    } else if (current != status) {
-        Count(Properties::AD_TIMES_CHANGED_GROUP, false);
+    } else if (m_CurrentAdWatchStatus != status) {
+        SetNumberOfAdWatchStatusSwitches(m_NumberOfAdWatchStatusSwitches + 1);
+        Set(Properties::AD_TIMES_CHANGED_GROUP, m_NumberOfAdWatchStatusSwitches);
     }
-    Saves().Save(Properties::AD_CURRENT_GROUP, std::string_view(status));
+    SetCurrentAdWatchStatus(status);
     Push(Properties::AD_CURRENT_GROUP, status);
 }
 
 void UserPropertyTracking::FuelDepleted() {
     const auto offers = TavixStudios::Velkar::UpsellController::Instance();
     offers->SetFuelEmptiedCount(offers->FuelEmptiedCount() + 1);
-    // Compared as texts, so a date that another language wrote is simply another day.
-    const std::string today = DateTime::Now().ToString("d", Culture::Current());
-    if (Saves().Load(Properties::FUEL_EMPTY_TIMESTAMP, "") != today) {
-        Saves().Save(Properties::FUEL_EMPTY_TIMESTAMP, std::string_view(today));
-        Saves().Save(Properties::FUEL_EMPTY, 0);
+    const DateTime now = DateTime::Now();
+    if (m_LastFuelDepletionTimestamp.ToString("d", Culture::Current()) != now.ToString("d", Culture::Current())) {
+        SetLastFuelDepletionTimestamp(now);
+        SetNumberFuelDepleted(1);
+    } else {
+        SetNumberFuelDepleted(m_NumberFuelDepleted + 1);
     }
-    Count(Properties::FUEL_EMPTY);
+    Push(Properties::FUEL_EMPTY, m_NumberFuelDepleted);
 }
 
 void UserPropertyTracking::UpgradeBoost(const std::string& boostName, int level) {
@@ -129,15 +195,15 @@ void UserPropertyTracking::RunStarted() {
 }
 
 void UserPropertyTracking::RunEnded(const std::string& bossName) {
-    const int runs = Count(Format(Properties::BOSS_NUM_RUNS, bossName), false);
-    UpdateAverage(Format(Properties::BOSS_RUN_AVG_LENGTH, bossName), Time::GameTime() - m_RunStartTime, runs);
+    UpdateAverageRunTime(Time::GameTime() - m_RunStartTime, Format(Properties::BOSS_NUM_RUNS, bossName),
+                         Format(Properties::BOSS_RUN_AVG_LENGTH, bossName));
 }
 
 void UserPropertyTracking::RewardGiven(const std::string& bossName, int softCurrencyCollected,
                                        int hardCurrencyCollected) {
-    const int runs = std::max(Saves().Load(Format(Properties::BOSS_NUM_RUNS, bossName), 0), 1);
-    UpdateAverage(Format(Properties::BOSS_AVERAGE_SOFT_CURRENCY, bossName), softCurrencyCollected, runs, "F1");
-    UpdateAverage(Format(Properties::BOSS_AVERAGE_HARD_CURRENCY, bossName), hardCurrencyCollected, runs, "F1");
+    const std::string runs = Format(Properties::BOSS_NUM_RUNS, bossName);
+    UpdateAverageCurrencyValue(softCurrencyCollected, runs, Format(Properties::BOSS_AVERAGE_SOFT_CURRENCY, bossName));
+    UpdateAverageCurrencyValue(hardCurrencyCollected, runs, Format(Properties::BOSS_AVERAGE_HARD_CURRENCY, bossName));
 }
 
 void UserPropertyTracking::BossFightStarted(const std::string& bossName, const std::string& characterName,
@@ -147,8 +213,30 @@ void UserPropertyTracking::BossFightStarted(const std::string& bossName, const s
 }
 
 void UserPropertyTracking::BossFightEnded(const std::string& bossName) {
-    const int fights = Count(Format(Properties::BOSS_NUM_FIGHTS, bossName), false);
-    UpdateAverage(Format(Properties::BOSS_FIGHT_AVG_LENGTH, bossName), Time::GameTime() - m_FightStartTime, fights);
+    UpdateAverageRunTime(Time::GameTime() - m_FightStartTime, Format(Properties::BOSS_NUM_FIGHTS, bossName),
+                         Format(Properties::BOSS_FIGHT_AVG_LENGTH, bossName));
+}
+
+void UserPropertyTracking::UpdateAverageRunTime(float newRunTime, const std::string& numRunsKey,
+                                                const std::string& avgRunTimeKey) {
+    const int count = Saves().Load(numRunsKey, 0);
+    const float average = Saves().Load(avgRunTimeKey, 0.0f);
+    const float newAverage = (average * static_cast<float>(count) + newRunTime) / static_cast<float>(count + 1);
+    Saves().Save(numRunsKey, count + 1);
+    Saves().Save(avgRunTimeKey, newAverage);
+    Set(numRunsKey, count + 1);
+    Push(avgRunTimeKey, newAverage);
+}
+
+void UserPropertyTracking::UpdateAverageCurrencyValue(int amountCollected, const std::string& numRunsKey,
+                                                      const std::string& avgAmountCollectedKey) {
+    const float average = Saves().Load(avgAmountCollectedKey, 0.0f);
+    // A reward for a run that was never counted is an average over that one run.
+    const int count = std::max(Saves().Load(numRunsKey, 0), 1);
+    const float newAverage =
+        (average * static_cast<float>(count - 1) + static_cast<float>(amountCollected)) / static_cast<float>(count);
+    Saves().Save(avgAmountCollectedKey, newAverage);
+    Push(avgAmountCollectedKey, newAverage, "F1");
 }
 
 void UserPropertyTracking::BossDefeated(const std::string& bossName) {
@@ -156,9 +244,9 @@ void UserPropertyTracking::BossDefeated(const std::string& bossName) {
 }
 
 void UserPropertyTracking::OnPlayerDeath(const std::string& bossName) {
-    Count(Format(Properties::BOSS_PLAYER_DEATHS, bossName));
+    Push(Format(Properties::BOSS_PLAYER_DEATHS, bossName), Count(Format(Properties::BOSS_PLAYER_DEATHS, bossName)));
 }
 
 void UserPropertyTracking::OnPlayerContinue(const std::string& bossName) {
-    Count(Format(Properties::BOSS_PLAYER_CONTINUE, bossName));
+    Push(Format(Properties::BOSS_PLAYER_CONTINUE, bossName), Count(Format(Properties::BOSS_PLAYER_CONTINUE, bossName)));
 }

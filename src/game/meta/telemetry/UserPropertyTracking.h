@@ -4,6 +4,7 @@
 
 #include "core/patterns/Singleton.h"
 #include "engine/base/DateTime.h"
+#include "game/meta/economy/currency/Funds.h"
 
 /// Keeps the player's statistics in the saves and publishes them as user properties, mostly under the same keys.
 class UserPropertyTracking final : public Singleton<UserPropertyTracking> {
@@ -54,13 +55,50 @@ public:
     void OnPlayerDeath(const std::string& bossName);
     void OnPlayerContinue(const std::string& bossName);
 
+    /// The saved counters: each setter saves at once.
+    int SoftPurchaseCount() const { return m_SoftPurchaseCount; }
+    void SetSoftPurchaseCount(int count);
+    int HardPurchaseCount() const { return m_HardPurchaseCount; }
+    void SetHardPurchaseCount(int count);
+    bool HasSeenUpsell() const { return m_HasSeenUpsell; }
+    void SetHasSeenUpsell(bool hasSeen);
+    const std::string& CurrentAdWatchStatus() const { return m_CurrentAdWatchStatus; }
+    void SetCurrentAdWatchStatus(std::string status);
+    int NumberOfAdWatchStatusSwitches() const { return m_NumberOfAdWatchStatusSwitches; }
+    void SetNumberOfAdWatchStatusSwitches(int count);
+    int NumberFuelDepleted() const { return m_NumberFuelDepleted; }
+    void SetNumberFuelDepleted(int count);
+    /// Saved as its short date in the player's language.
+    Engine::DateTime LastFuelDepletionTimestamp() const { return m_LastFuelDepletionTimestamp; }
+    void SetLastFuelDepletionTimestamp(Engine::DateTime timestamp);
+
+    /// Hours (of the day), minutes and seconds.
+    static std::string GetTimeStamp(float seconds);
+
 private:
     void Initialize() override;
+    void LoadUserProperties();
     void SetLaunchProperties();
-    /// Adds this launch's share to the play time before the first offer, and gives the sum.
-    float AddTimeToFirstUpsell();
+    void SetCharacterLevelProperties();
+    void SetQuitProperties();
+    void OnSoftCurrencyChanged(TavixStudios::VirtualCurrencies::IFunds* funds);
+    void OnHardCurrencyChanged(TavixStudios::VirtualCurrencies::IFunds* funds);
+    void UpdateAverageRunTime(float newRunTime, const std::string& numRunsKey, const std::string& avgRunTimeKey);
+    void UpdateAverageCurrencyValue(int amountCollected, const std::string& numRunsKey,
+                                    const std::string& avgAmountCollectedKey);
+    void OnApplicationQuit();
 
-    Engine::DateTime m_ApplicationStartTime;
+    float m_PreviousSoftCurrencyFunds = 0.0f;
+    float m_PreviousHardCurrencyFunds = 0.0f;
     float m_RunStartTime = 0.0f;
-    float m_FightStartTime = 0.0f;
+    Engine::DateTime m_ApplicationStartTime;
+    float m_TimeToFirstUpsell = 0.0f;
+    int m_SoftPurchaseCount = 0;
+    int m_HardPurchaseCount = 0;
+    bool m_HasSeenUpsell = false;
+    std::string m_CurrentAdWatchStatus;
+    int m_NumberOfAdWatchStatusSwitches = 0;
+    int m_NumberFuelDepleted = 0;
+    Engine::DateTime m_LastFuelDepletionTimestamp = Engine::DateTime::MinValue;
+    float m_FightStartTime = 0.0f;  // a fight's own start, so that a run keeps its whole length
 };

@@ -57,6 +57,8 @@ TEST_F(UserPropertyTrackingTest, FuelRunOutsCountPerDayWhateverTheStoredDateSays
         Engine::Platform::Current().systemLocale = each.locale;
         SaveManager::Instance()->Save("fuel.empty.timestamp", std::string_view(each.stored));
         SaveManager::Instance()->Save("fuel.empty", 5);
+        SaveManager::Instance()->Save();
+        Restart();  // the tracker reads the saved day when it starts
         UserPropertyTracking::Instance()->FuelDepleted();
         EXPECT_EQ(Property("fuel.empty"), std::to_string(each.expected));
     }
