@@ -1,6 +1,7 @@
 #include "game/meta/economy/crates/FreeCrateCurrencyRewardIcon.h"
 
 #include "core/curves/BezierPath.h"
+#include "core/time/DelayCall.h"
 #include "engine/animation/timeline/TimelineDirector.h"
 #include "game/meta/economy/counters/CurrencyCounter.h"
 #include "game/meta/economy/crates/CrateRewardText.h"
@@ -12,8 +13,6 @@
 using namespace Engine;
 
 ENGINE_CLASS(FreeCrateCurrencyRewardIcon, Component);
-
-namespace {}  // namespace
 
 void FreeCrateCurrencyRewardIcon::Describe(Fields<FreeCrateCurrencyRewardIcon>& fields) {
     fields.Required("m_CurrencyType", &FreeCrateCurrencyRewardIcon::m_CurrencyType);
@@ -71,29 +70,44 @@ bool FreeCrateCurrencyRewardIcon::IsIncrementing() const {
 void FreeCrateCurrencyRewardIcon::InitializeRevealSequence() {
     StandAt(Vector3(0, 0, m_StartPosition.z) + REVEAL_START_OFFSET, SCALE_ZERO);
     m_RewardText->InitializeRevealSequence();
+    m_RotateToPath = false;
+    m_CanPlayOnCollectClip = false;
+    m_MoveAlongPath = true;
     GeneratePath(m_StartPosition + OFFSCREEN_OFFSET, m_StartPosition, 0);
-    m_Motion = Motion::Reveal;
 }
 
 void FreeCrateCurrencyRewardIcon::BeginRevealSequence(float delay) {
-    m_IsSoundDue = false;  // until the reveal runs
-    m_Pending = StartRoutine(PlayAfter(delay, m_RevealSequence, nullptr, true));
+    m_DelayCallId = DelayCall::BySeconds(delay, {this, [this] {
+                                                     m_DelayCallId = -1;
+                                                     m_Timeline->Play(m_RevealSequence);
+                                                     if (m_Reflection) {
+                                                         m_Reflection->SetReflectionHeight(m_StartPosition.y);
+                                                         m_Reflection->EnableReflection(true);
+                                                     }
+                                                     m_IsRevealing = true;
+                                                 }});
 }
 
 void FreeCrateCurrencyRewardIcon::InitializeShowRewardAmountSequence() {
     StandAt(m_StartPosition, Vectors::One);
     m_RewardText->InitializeShowRewardAmountSequence(GetStartAmount(RewardAmount()));
+    m_MoveAlongPath = false;
+    m_RotateToPath = false;
 }
 
 void FreeCrateCurrencyRewardIcon::BeginShowRewardAmount(float delay) {
-    m_Pending = StartRoutine(PlayAfter(delay, m_ShowRewardSequence, nullptr, false));
+    m_DelayCallId = DelayCall::BySeconds(delay, {this, [this] {
+                                                     m_DelayCallId = -1;
+                                                     m_Timeline->Play(m_ShowRewardSequence);
+                                                 }});
 }
 
 void FreeCrateCurrencyRewardIcon::InitializeShowBonusAmountSequence() {
     m_BonusText->InitializeShowRewardAmountSequence(GetStartAmount(BonusAmount()));
     m_RewardText->InitializeShowRewardAmountSequence(RewardAmount());
     SetRewardAmount(RewardAmount() + BonusAmount());
-    m_Motion = Motion::None;
+    m_MoveAlongPath = false;
+    m_RotateToPath = false;
 }
 
 void FreeCrateCurrencyRewardIcon::BeginShowBonusAmount() {
@@ -103,8 +117,9 @@ void FreeCrateCurrencyRewardIcon::BeginShowBonusAmount() {
 void FreeCrateCurrencyRewardIcon::InitializeAddCurrencySequence() {
     StandAt(m_StartPosition, Vectors::One);
     m_RewardText->InitializeAddCurrencySequence();
-    m_Motion = Motion::Flight;
-    m_IsSoundDue = true;
+    m_MoveAlongPath = true;
+    m_RotateToPath = true;
+    m_CanPlayOnCollectClip = true;
     m_Timeline->Play(m_InitializeAddCurrencySequence);
 }
 
@@ -113,7 +128,15 @@ void FreeCrateCurrencyRewardIcon::BeginAddCurrencySequence(float delay) {
     const Ref<CurrencyCounter> counter =
         PersistentObjectManager::Instance()->PersistentNavBarUI()->GetCounter(m_CurrencyType);
     GeneratePath(GetTransform()->Position(), counter->GetTransform()->Position(), ADD_CURRENCY_PATH_APEX);
-    m_Pending = StartRoutine(PlayAfter(delay, m_AddCurrencySequence, m_TextDownSFX, false));
+    m_DelayCallId = DelayCall::BySeconds(delay, {this, [this] {
+                                                     m_DelayCallId = -1;
+                                                     m_Timeline->Play(m_AddCurrencySequence);
+                                                 }});
+    if (!m_TextDownSFX) return;
+    m_DelayAudioCallId = DelayCall::BySeconds(delay, {this, [this] {
+                                                          m_DelayAudioCallId = -1;
+                                                          AudioManager::Instance()->PlaySFXClamped(m_TextDownSFX, 0.1f);
+                                                      }});
 }
 
 void FreeCrateCurrencyRewardIcon::KillSequence() {
@@ -122,7 +145,8 @@ void FreeCrateCurrencyRewardIcon::KillSequence() {
     m_IsAnimating = m_WasAnimating = false;
     GetGameObject()->SetActive(false);
     if (m_Reflection) m_Reflection->EnableReflection(false);
-    m_Pending.Stop();
+    DelayCallUtilities::SafeCancel(m_DelayCallId);
+    DelayCallUtilities::SafeCancel(m_DelayAudioCallId);
 }
 
 void FreeCrateCurrencyRewardIcon::StandAt(Vector3 position, Vector3 scale) {
@@ -130,7 +154,6 @@ void FreeCrateCurrencyRewardIcon::StandAt(Vector3 position, Vector3 scale) {
     GetTransform()->SetPosition(position);
     GetTransform()->SetLocalScale(scale);
     GetTransform()->SetLocalAngle(0);
-    m_Motion = Motion::None;
 }
 
 void FreeCrateCurrencyRewardIcon::GeneratePath(Vector3 start, Vector3 end, float apex) {
@@ -138,24 +161,14 @@ void FreeCrateCurrencyRewardIcon::GeneratePath(Vector3 start, Vector3 end, float
     m_Path->PreCalculatePoints();
 }
 
-Routine FreeCrateCurrencyRewardIcon::PlayAfter(float delay, Ref<TimelineAsset> sequence, Ref<AudioClip> sound,
-                                               bool showsReflection) {
-    co_await WaitForSeconds(delay);
-    m_Timeline->Play(sequence);
-    if (showsReflection) {
-        if (m_Reflection) {
-            m_Reflection->SetReflectionHeight(m_StartPosition.y);
-            m_Reflection->EnableReflection(true);
-        }
-        m_IsSoundDue = true;
-    }
-    if (sound) AudioManager::Instance()->PlaySFXClamped(sound);
-}
-
 void FreeCrateCurrencyRewardIcon::LateUpdate() {
     if (m_IsAnimating) {
         m_WasAnimating = true;
         UpdateAnimation();
+        if (m_IsRevealing && m_AnimationRatio > BEAM_DOWN_SFX_TRIGGER_RATIO) {
+            m_IsRevealing = false;
+            if (m_BeamDownSFX) AudioManager::Instance()->PlayUISFX(m_BeamDownSFX);
+        }
     } else if (std::exchange(m_WasAnimating, false)) {
         m_AnimationRatio = 1;
         UpdateAnimation();
@@ -164,23 +177,16 @@ void FreeCrateCurrencyRewardIcon::LateUpdate() {
 }
 
 void FreeCrateCurrencyRewardIcon::UpdateAnimation() {
-    if (m_Motion != Motion::None) {
-        PlayDueSound();
+    if (m_MoveAlongPath) {
+        if (m_CanPlayOnCollectClip && m_AnimationRatio >= m_OnCollectClipStartRatio) {
+            m_CanPlayOnCollectClip = false;
+            AudioManager::Instance()->PlaySFX(m_OnCollectClip);
+        }
         const Vector3 next = m_Path->GetPointOnPath(m_AnimationRatio, BezierPath::Space::World);
         const Vector3 step = Vectors::WithZ(next - GetTransform()->Position(), 0);
         GetTransform()->SetPosition(next);
-        if (m_Motion == Motion::Flight && m_AnimationRatio > 0 && step != Vectors::Zero) GetTransform()->SetUp(step);
+        if (m_RotateToPath && m_AnimationRatio > 0 && step != Vectors::Zero) GetTransform()->SetUp(step);
     }
     m_RewardText->UpdateText();
     m_BonusText->UpdateText();
-}
-
-void FreeCrateCurrencyRewardIcon::PlayDueSound() {
-    const bool isFlight = m_Motion == Motion::Flight;
-    // The collect sound once the flight reaches its ratio; the beam-down once a running reveal is past half way.
-    const bool isDue = isFlight ? m_AnimationRatio >= m_OnCollectClipStartRatio
-                                : m_IsAnimating && m_AnimationRatio > BEAM_DOWN_SFX_TRIGGER_RATIO;
-    if (!m_IsSoundDue || !isDue) return;
-    m_IsSoundDue = false;
-    isFlight ? AudioManager::Instance()->PlaySFX(m_OnCollectClip) : AudioManager::Instance()->PlayUISFX(m_BeamDownSFX);
 }

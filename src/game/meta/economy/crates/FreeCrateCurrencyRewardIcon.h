@@ -67,15 +67,9 @@ public:
     void OnValidate() override;
 
 private:
-    enum class Motion { None, Reveal, Flight };
-
     void LateUpdate() override;
     void StandAt(Engine::Vector3 position, Engine::Vector3 scale);
-    void StopPending();
-    Engine::Routine PlayAfter(float delay, Engine::Ref<Engine::TimelineAsset> sequence,
-                              Engine::Ref<Engine::AudioClip> sound, bool showsReflection);
     void UpdateAnimation();
-    void PlayDueSound();
 
     eCurrencies m_CurrencyType = eCurrencies::SOFT_CURRENCY;
     Engine::Ref<CrateRewardText> m_RewardText;
@@ -95,10 +89,13 @@ private:
     Engine::Ref<Engine::AudioClip> m_BeamDownSFX;
     Engine::Ref<Engine::AudioClip> m_TextDownSFX;
 
-    Motion m_Motion = Motion::None;
-    bool m_IsSoundDue = false;  // the one that belongs to the motion
+    bool m_CanPlayOnCollectClip = false;  // in this flight
     bool m_WasAnimating = false;
+    bool m_MoveAlongPath = false;
+    bool m_RotateToPath = false;
+    bool m_IsRevealing = false;  // and the beam-down sound is still due
     Engine::Vector3 m_StartPosition{0};
+    int m_DelayCallId = -1;
+    int m_DelayAudioCallId = -1;
     SequenceDone m_ActiveSequenceDone;
-    Engine::RoutineHandle m_Pending;  // a sequence that waits for its delay
 };
