@@ -24,11 +24,17 @@ void StatBarHandler::Describe(Fields<StatBarHandler>& fields) {
 
 // Only an enabled bar sells its upgrade.
 void StatBarHandler::OnEnable() {
+    Heroes();
     m_UpgradeButton->ButtonFiredResponse.Add(this, &StatBarHandler::UpgradeStat);
 }
 
 void StatBarHandler::OnDisable() {
     if (m_UpgradeButton) m_UpgradeButton->ButtonFiredResponse.RemoveAll(this);
+}
+
+const Ref<PlayerCarsDataManager>& StatBarHandler::Heroes() const {
+    if (!m_PlayerCarsDataManager) m_PlayerCarsDataManager = PlayerCarsDataManager::Instance();
+    return m_PlayerCarsDataManager;
 }
 
 void StatBarHandler::SetCharacter(eCars character) {
@@ -47,13 +53,13 @@ void StatBarHandler::CancelTouches() {
 }
 
 bool StatBarHandler::IsMaxed() const {
-    const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
+    const Ref<PlayerCarsDataManager>& heroes = Heroes();
     return heroes->HasMaxedStatInEvolution(m_Character, m_StatRow->StatType()) ||
            heroes->HasMaxedCharacter(m_Character);
 }
 
 int StatBarHandler::StatLevel() const {
-    const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
+    const Ref<PlayerCarsDataManager>& heroes = Heroes();
     if (!heroes->HasUnlockedCharacter(m_Character)) return 0;
     const int perEvolution = heroes->Config()->LevelCountPerEvolution;
     if (heroes->HasMaxedStatInEvolution(m_Character, m_StatRow->StatType())) return perEvolution;
@@ -61,7 +67,7 @@ int StatBarHandler::StatLevel() const {
 }
 
 void StatBarHandler::UpdateStatBarVisualState() {
-    const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
+    const Ref<PlayerCarsDataManager>& heroes = Heroes();
     const bool isUnlocked = heroes->HasUnlockedCharacter(m_Character);
     const bool isPurchasable = isUnlocked && !IsMaxed();
     m_LockedState->SetActive(!isUnlocked);
@@ -76,7 +82,7 @@ void StatBarHandler::UpdateStatBarVisualState() {
 }
 
 void StatBarHandler::UpgradeStat() {
-    const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
+    const Ref<PlayerCarsDataManager>& heroes = Heroes();
     if (!m_IsUpgradeEnabled || !heroes->HasUnlockedCharacter(m_Character)) return;
 
     const eStat stat = m_StatRow->StatType();

@@ -7,6 +7,7 @@
 namespace Engine {
 class TextRenderer;
 }
+class PlayerCarsDataManager;
 class StatRow;
 class UIButton;
 
@@ -32,6 +33,8 @@ private:
     void OnDisable() override;
     void UpgradeStat();
     bool IsMaxed() const;
+    /// Taken when the bar is enabled, or at its first use before that.
+    const Engine::Ref<PlayerCarsDataManager>& Heroes() const;
 
     Engine::Ref<StatRow> m_StatRow;
     Engine::Ref<UIButton> m_UpgradeButton;
@@ -41,5 +44,6 @@ private:
     Engine::Ref<Engine::GameObject> m_PurchasableStateHighlight;
     Engine::Ref<Engine::TextRenderer> m_PurchasableStateCost;
     eCars m_Character = eCars::ZARVO;
+    mutable Engine::Ref<PlayerCarsDataManager> m_PlayerCarsDataManager;
     bool m_IsUpgradeEnabled = true;
 };

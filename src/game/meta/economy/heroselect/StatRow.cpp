@@ -11,16 +11,6 @@ using namespace Engine;
 
 ENGINE_CLASS(StatRow, Component);
 
-namespace {
-
-constexpr Vector3 kPunch{3.0f};
-
-void SetDepth(Ref<TavixSprite> notch, float z) {
-    notch->GetTransform()->SetLocalPosition(Vectors::WithZ(notch->GetTransform()->LocalPosition(), z));
-}
-
-}  // namespace
-
 void StatRow::Describe(Fields<StatRow>& fields) {
     fields.Required("m_Elements", &StatRow::m_Elements);
     fields.Required("m_StatType", &StatRow::m_StatType);
@@ -34,16 +24,20 @@ void StatRow::SetCurrentLevel(int level, eCars character) {
 
     const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
     const int notchCount = heroes->Config()->LevelCountPerEvolution;
-    const int filledCount = heroes->HasMaxedCharacter(character) ? notchCount : level;
+    const bool isFullyEvolved = heroes->HasMaxedCharacter(character);
     for (int index = 0; index < std::ssize(m_Elements); ++index) {
         const Ref<TavixSprite> notch = m_Elements[index];
-        notch->GetGameObject()->SetActive(index < notchCount);
-        SetDepth(notch, 0);
-        if (index >= filledCount) {
+        m_SpritePosition = Vectors::WithZ(notch->GetTransform()->LocalPosition(), 0);
+        if (index < notchCount && (isFullyEvolved || index < level)) {
+            notch->GetGameObject()->SetActive(true);
+            if (notch->CurrentSprite() == EMPTY_SLOT_SPITENAME) FillNotch(notch, index + 1);
+        } else if (index < notchCount) {
+            notch->GetGameObject()->SetActive(true);
             notch->SwitchSprite(EMPTY_SLOT_SPITENAME);
-        } else if (notch->CurrentSprite() == EMPTY_SLOT_SPITENAME) {
-            FillNotch(index);
+        } else {
+            notch->GetGameObject()->SetActive(false);
         }
+        notch->GetTransform()->SetLocalPosition(m_SpritePosition);
     }
 }
 
@@ -62,12 +56,11 @@ void StatRow::ShowValues(eCars character) {
     m_NextStatLevel->GetGameObject()->SetActive(canGrow);
 }
 
-void StatRow::FillNotch(int index) {
-    const Ref<TavixSprite> notch = m_Elements[index];
-    notch->SwitchSprite(Format(FULL_SLOT_SPRITENAME, fmt::format("{:02}", index + 1)));
-    SetDepth(notch, -1);
-    Tweens::PunchScale(notch->GetTransform(), kPunch, PUNCH_SCALE_DURATION, 1, 0.0f);
-    VFXOffsetFromNotch = static_cast<float>(index + 1) * NotchSpacing();
+void StatRow::FillNotch(const Ref<TavixSprite>& notch, int number) {
+    notch->SwitchSprite(Format(FULL_SLOT_SPRITENAME, fmt::format("{:02}", number)));
+    m_SpritePosition.z = -1;
+    Tweens::PunchScale(notch->GetTransform(), m_SpriteTargetPosition, PUNCH_SCALE_DURATION, 1, 0.0f);
+    VFXOffsetFromNotch = static_cast<float>(number) * NotchSpacing();
 }
 
 float StatRow::NotchSpacing() const {

@@ -24,7 +24,7 @@ public:
 
 private:
     void ShowValues(eCars character);
-    void FillNotch(int index);
+    void FillNotch(const Engine::Ref<TavixSprite>& notch, int number);
     float NotchSpacing() const;
 
     std::vector<Engine::Ref<TavixSprite>> m_Elements;
@@ -32,4 +32,6 @@ private:
     Engine::Ref<Engine::TextRenderer> m_CurrentStatLevel;
     Engine::Ref<Engine::TextRenderer> m_NextStatLevel;
     Engine::Ref<Engine::GameObject> m_StatDividerIcon;
+    Engine::Vector3 m_SpritePosition{0};           // a notch's place while it is set
+    Engine::Vector3 m_SpriteTargetPosition{3.0f};  // how far a filling notch swells
 };
