@@ -49,7 +49,9 @@ void CharacterPanel::UpdateLevelVisual(bool animate) {
     }
 
     const float size = LEVEL_SCALE.Lerp(static_cast<float>(level) / static_cast<float>(MAX_LEVEL));
-    const auto applySize = [this, size] { m_EvolveLevelAnchor->SetLocalScale({size, size, 1.0f}); };
+    const auto applySize = [this, size] {
+        m_EvolveLevelAnchor->SetLocalScale({size, size, m_EvolveLevelAnchorScale.z});
+    };
     applySize();
     if (!animate) {
         m_EvolveLevelAnchor->GetGameObject()->SetActive(!m_IsLocked);

@@ -52,4 +52,5 @@ private:
     Engine::Ref<Engine::GameObject> m_LockedVisual;  // stands in for the badge until the hero is bought
     Engine::Ref<ChargedEffect> m_ChargedEffect;
     bool m_IsLocked = true;
+    Engine::Vector3 m_EvolveLevelAnchorScale{1.0f};  // its depth is kept when the badge is sized
 };

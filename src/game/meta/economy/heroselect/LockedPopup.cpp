@@ -23,9 +23,9 @@ void LockedPopup::Describe(Fields<LockedPopup>& fields) {
 
 void LockedPopup::SetCharacter(eCars character) {
     const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
-    if (m_LevelSprite) {
-        m_LevelSprite->SwitchSprite(Format(LEVEL_SPRITE_NAME, heroes->GetCarData(character).StartLevel));
-    }
+    m_Character = character;
+    m_CarConfigData = heroes->GetCarData(character);
+    if (m_LevelSprite) m_LevelSprite->SwitchSprite(Format(LEVEL_SPRITE_NAME, m_CarConfigData.StartLevel));
     m_BioText->SetKey(Format(BIO_KEY_FORMAT, EnumName(character)));
 
     const CarStats stats = heroes->GetCarStats(character);
@@ -44,11 +44,16 @@ void LockedPopup::OnEnable() {
 }
 
 void LockedPopup::StartPurchaseAnimation(const Action<>& onDone) {
-    if (!std::exchange(m_IsShowing, false)) return;
-    m_PopupAnimator->ClosePopup({this, [this, onDone] {
-                                     onDone();
-                                     GetGameObject()->SetActive(false);
-                                 }});
+    if (!m_IsShowing) return;
+    m_OnAnimationDone = onDone;
+    GetGameObject()->SetActive(true);
+    m_PopupAnimator->ClosePopup({this, &LockedPopup::OnPopupClosed});
+    m_IsShowing = false;
+}
+
+void LockedPopup::OnPopupClosed() {
+    if (const Action<> onDone = std::exchange(m_OnAnimationDone, nullptr)) onDone();
+    GetGameObject()->SetActive(false);
 }
 
 void LockedPopup::ReturnCharacterPreview() {

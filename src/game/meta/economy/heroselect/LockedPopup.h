@@ -2,7 +2,7 @@
 
 #include "engine/base/Callback.h"
 #include "engine/scene/Component.h"
-#include "game/meta/economy/heroes/CarUtilities.h"
+#include "game/meta/economy/heroes/CarStatsConfiguration.h"
 
 namespace Engine {
 class TextRenderer;
@@ -30,6 +30,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnPopupClosed();
 
     Engine::Ref<TavixSprite> m_LevelSprite;
     Engine::Ref<LocalizedText> m_BioText;
@@ -37,5 +38,8 @@ private:
     Engine::Ref<Engine::TextRenderer> m_ArmourLevelText;
     Engine::Ref<EvolvePopupAnimator> m_PopupAnimator;
     Engine::Ref<CharacterPreview> m_CharacterPreview;
+    eCars m_Character = eCars::ZARVO;
+    CarStatConfigData m_CarConfigData;
     bool m_IsShowing = true;
+    Engine::Action<> m_OnAnimationDone;  // run once, when the purchase close ends
 };
