@@ -43,6 +43,7 @@ public:
 
     Engine::Ref<UIButton> EvolveButton() const { return m_EvolveButton; }
     Engine::Ref<EvolvePopupAnimator> PopupAnimator() const { return m_PopupAnimator; }
+    const std::string& ColorRampProfile() const { return m_ColorRampProfile; }
     void SetColorRampProfile(std::string_view profile) { m_ColorRampProfile = profile; }
 
 private:

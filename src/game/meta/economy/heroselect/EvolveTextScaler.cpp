@@ -18,5 +18,6 @@ void EvolveTextScaler::UpdateScale() {
         extraCharacters = std::max<int>(extraCharacters, std::ssize(text->CurrentText()) - m_DefaultCharacterCount);
     }
     const float scale = 1.0f - m_ScaleRatioPerExtraCharacter * static_cast<float>(extraCharacters);
-    GetTransform()->SetLocalScale({scale, scale, 1.0f});
+    m_Scale = {scale, scale, 1.0f};
+    GetTransform()->SetLocalScale(m_Scale);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
 class BoundedText;
@@ -15,4 +16,5 @@ private:
     std::vector<Engine::Ref<BoundedText>> m_Texts;
     int m_DefaultCharacterCount = 3;
     float m_ScaleRatioPerExtraCharacter = 0.1f;
+    Engine::Vector3 m_Scale{1.0f};  // the last one computed
 };
