@@ -80,12 +80,19 @@ void StatDisplay::OnValidate() {
     m_UnlockSequence->Validate(m_TimelineDirector->GetTransform());
 }
 
+const Ref<PlayerCarsDataManager>& StatDisplay::Heroes() const {
+    if (!m_PlayerCarsDataManager) m_PlayerCarsDataManager = PlayerCarsDataManager::Instance();
+    return m_PlayerCarsDataManager;
+}
+
 void StatDisplay::Start() {
     Observer::Start();
     if (m_EvolveButtonGlowLayer) m_EvolveButtonGlowLayer->GetGameObject()->SetActive(false);
     PlayerFunds::AddValueChanged<HardCurrency>({this, &StatDisplay::UpdateVisualGlow});
     PlayerFunds::AddValueChanged<Fuel>({this, [this](auto*) { UpdateVisuals(false); }});
-    m_InitialParent = m_StatDisplayRenderAnchor->Parent();
+    m_PlayerCarsDataManager = PlayerCarsDataManager::Instance();
+    m_StatHandlers = {m_BlasterStatBar, m_ArmourStatBar};
+    m_RenderTextureInitialParent = m_StatDisplayRenderAnchor->Parent();
     m_InitialLocalPosition = m_StatDisplayRenderAnchor->LocalPosition();
 
     for (const Ref<StatBarHandler>& bar : StatBars())
@@ -146,7 +153,7 @@ void StatDisplay::SetUpCarousel() {
     // next frame, once the screen has taken its new scale.
     CameraManager::OnOrthograpicCameraSizeChanged().Add(this, [this] { m_IsCarouselFitDue = true; });
 
-    const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
+    const Ref<PlayerCarsDataManager> heroes = Heroes();
     m_CurrentCharacter = heroes->PreviouslySelectedCharacter();
     if (!heroes->HasUnlockedCharacter(m_CurrentCharacter))
         m_CurrentCharacter = FTUXManager::Instance()->StartingCharacter();
@@ -189,7 +196,7 @@ void StatDisplay::OnSnapped() {
         UpdateVisuals(false);
         if (const Ref<HintGuide> hints = m_HintGuide ? m_HintGuide : GetComponentInParent<HintGuide>())
             hints->SetHint(m_CurrentCharacter);
-        PlayerCarsDataManager::Instance()->SetPreviouslySelectedCharacter(m_CurrentCharacter);
+        Heroes()->SetPreviouslySelectedCharacter(m_CurrentCharacter);
     }
     SetControlsActive(true);
 }
@@ -255,7 +262,7 @@ void StatDisplay::Update() {
 }
 
 void StatDisplay::DetachFromPanel() {
-    m_StatDisplayRenderAnchor->SetParent(m_InitialParent, Keep::Local);
+    m_StatDisplayRenderAnchor->SetParent(m_RenderTextureInitialParent, Keep::Local);
     m_StatDisplayRenderAnchor->SetLocalPosition(m_InitialLocalPosition);
     m_StatDisplayRenderAnchor->SetLocalScale(Vectors::One);
 }
@@ -270,7 +277,7 @@ void StatDisplay::AnchorToPanel(bool reveal) {
                                m_StatDisplayRenderAnchor->SetParent(m_CharacterPanelInFocus->GetTransform());
                                m_StatDisplayRenderAnchor->SetLocalScale(Vectors::One);
                            }});
-    const bool isUnlocked = PlayerCarsDataManager::Instance()->HasUnlockedCharacter(m_CurrentCharacter);
+    const bool isUnlocked = Heroes()->HasUnlockedCharacter(m_CurrentCharacter);
     m_StatBarsAnchor->SetActive(isUnlocked);
     if (reveal && isUnlocked) {
         m_TimelineDirector->Stop();
@@ -289,7 +296,7 @@ void StatDisplay::UpdateVisuals(bool animateVisual) {
     m_StatCarSelector->UpdateVisual(m_CurrentCharacter);
     m_CharacterPanelInFocus->UpdateLevelVisual(animateVisual);
 
-    const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
+    const Ref<PlayerCarsDataManager> heroes = Heroes();
     if (m_EvolveButtonText) {
         const bool wasOn = m_EvolvePopup->IsOn();
         m_EvolvePopup->TurnOff();
@@ -310,7 +317,7 @@ void StatDisplay::UpdateVisuals(bool animateVisual) {
 
 /// The first evolution has the tutorial's highlight instead.
 void StatDisplay::UpdateVisualGlow(TavixStudios::VirtualCurrencies::IFunds* changed) {
-    const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
+    const Ref<PlayerCarsDataManager> heroes = Heroes();
     if (!m_EvolveButtonGlowLayer || !FTUXManager::Instance()->HasEvolvedCharacter() ||
         !heroes->CanEvolve(m_CurrentCharacter) ||
         !heroes->HasRequiredHardCurrency(m_CurrentCharacter, eHardCurrencyPurchaseType::EVOLVE)) {
@@ -327,8 +334,7 @@ void StatDisplay::ReturnCharacterPreview() {
 // ---- Purchases ----
 
 void StatDisplay::OnActionButtonPressed() {
-    if (PlayerCarsDataManager::Instance()->HasUnlockedCharacter(m_CurrentCharacter))
-        m_CharacterSelectView->OnPlayButtonClicked();
+    if (Heroes()->HasUnlockedCharacter(m_CurrentCharacter)) m_CharacterSelectView->OnPlayButtonClicked();
 }
 
 void StatDisplay::OnUpgradePurchased() {
@@ -337,7 +343,7 @@ void StatDisplay::OnUpgradePurchased() {
 }
 
 void StatDisplay::OnBuyButtonFired() {
-    const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
+    const Ref<PlayerCarsDataManager> heroes = Heroes();
     if (heroes->HasUnlockedCharacter(m_CurrentCharacter)) return;
     if (!heroes->CanUnlock(m_CurrentCharacter)) {
         PlayMenuSound(eMenuSound::STORE_NOT_ENOUGH);
@@ -358,7 +364,7 @@ void StatDisplay::OnBuyButtonFired() {
 }
 
 void StatDisplay::OnEvolveButtonFired() {
-    const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
+    const Ref<PlayerCarsDataManager> heroes = Heroes();
     if (!heroes->CanEvolve(m_CurrentCharacter)) return;
     if (!heroes->HasRequiredHardCurrency(m_CurrentCharacter, eHardCurrencyPurchaseType::EVOLVE)) {
         m_EvolvePopup->ShowUI(true);

@@ -19,6 +19,7 @@ class EvolvePopup;
 class HintGuide;
 class LockedPopup;
 class MultiColorRampInitilizer;
+class PlayerCarsDataManager;
 class PulseAlpha;
 class ScrollDataItem;
 class ScrollItemController;
@@ -50,7 +51,8 @@ public:
     void ReturnCharacterPreview();
 
     /// The blaster's, then the armour's.
-    std::array<Engine::Ref<StatBarHandler>, 2> StatBars() const { return {m_BlasterStatBar, m_ArmourStatBar}; }
+    /// The blaster's bar, then the armour's, from the start on.
+    const std::vector<Engine::Ref<StatBarHandler>>& StatBars() const { return m_StatHandlers; }
     Engine::Ref<EvolvePopup> GetEvolvePopup() const { return m_EvolvePopup; }
 
     void OnNotify(Engine::Ref<ISubject> subject, const Engine::Value& args) override;
@@ -61,6 +63,7 @@ public:
     Engine::Event<> m_OnUnlockSequenceDone;
 
 private:
+    const Engine::Ref<PlayerCarsDataManager>& Heroes() const;
     void Start() override;
     void Update() override;
     void ListenToTimeline(bool isListening);
@@ -91,6 +94,7 @@ private:
     Engine::Ref<StatBarHandler> m_BlasterStatBar;
     Engine::Ref<StatBarHandler> m_ArmourStatBar;
     Engine::Ref<StatCarSelector> m_StatCarSelector;
+    std::vector<Engine::Ref<StatBarHandler>> m_StatHandlers;
     std::vector<Engine::Ref<MultiColorRampInitilizer>> m_LevelInfoColorRamps;
     Engine::Ref<Engine::Transform> m_StatDisplayRenderAnchor;  // rides on the card in focus
     Engine::Ref<Engine::GameObject> m_StatBarsAnchor;
@@ -111,7 +115,8 @@ private:
 
     Engine::Ref<CharacterPanel> m_CharacterPanelInFocus;
     eCars m_CurrentCharacter = eCars::ZARVO;
-    Engine::Ref<Engine::Transform> m_InitialParent;
+    mutable Engine::Ref<PlayerCarsDataManager> m_PlayerCarsDataManager;  // taken at the start
+    Engine::Ref<Engine::Transform> m_RenderTextureInitialParent;
     Engine::Vector3 m_InitialLocalPosition{0};
     Engine::Ref<ScrollDataItem> m_StartScrollingItemDataItem;  // selected when the present touch began
     float m_ScrollDistanceToHide = 0;
