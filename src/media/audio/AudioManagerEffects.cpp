@@ -49,7 +49,7 @@ void AudioManager::PlaySFX(ClipRef clip, float delay, float volume) {
 }
 
 void AudioManager::PlaySFX(std::string_view path, bool localized, float delay, float volume) {
-    PlaySFX(LoadSFXClip(path, localized), delay, volume);
+    if (!m_IsPausedSFX) PlaySFX(LoadSFXClip(path, localized), delay, volume);
 }
 
 void AudioManager::PlayDelayedSFX(ClipRef clip, float unscaledDelay, float volume) {
@@ -106,6 +106,7 @@ void AudioManager::PlaySFXFromRatio(ClipRef clip, float volume, float ratio) {
 void AudioManager::PlaySFXOnAudioSource(ClipRef clip, float volume) {
     if (!clip) return;
     const SourceRef source = NextSFXAudioSource();
+    if (source->Clip()) source->Stop();
     source->SetClip(clip);
     source->SetPitch(1.0f);
     source->SetVolume(m_IsSFXMuted ? 0.0f : volume);
