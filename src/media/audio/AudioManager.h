@@ -21,6 +21,8 @@
 /// Times are seconds, scaled unless said otherwise. The bodies are in one file for each channel.
 class AudioManager final : public Engine::Component {
 public:
+    /// A looping effect by tag (LoopingSFX.h).
+    using LoopingSFX = ::LoopingSFX;
     using ClipRef = Engine::Ref<Engine::AudioClip>;
     using ClipList = std::vector<ClipRef>;
     using SourceRef = Engine::Ref<Engine::AudioSource>;
