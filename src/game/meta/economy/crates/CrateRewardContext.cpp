@@ -111,14 +111,13 @@ void CrateRewardContext::BuildCrate(int eventTier) {
 }
 
 std::string CrateRewardContext::ColorProfile(int eventTier) const {
-    switch (m_CrateVisual) {
-        case VisualType::SMALL: return "Small_Visual";
-        case VisualType::LUCKY: return "Lucky_Visual";
-        case VisualType::EVENT: return fmt::format("Event_Tier_{}", eventTier + 1);
-        case VisualType::DROSK:
-            return "Drosk_Visual_" + SaveManager::Instance()->Load(BossDataManager::LAST_DEFEATED_BOSS_KEY, "");
-        default: return "Normal_Visual";
+    const std::string* name = m_CrateVisualDict.Find(m_CrateVisual);
+    if (!name) return "";
+    if (m_CrateVisual == VisualType::EVENT) return Format(*name, eventTier + 1);
+    if (m_CrateVisual == VisualType::DROSK) {
+        return Format(*name, SaveManager::Instance()->Load(BossDataManager::LAST_DEFEATED_BOSS_KEY, ""));
     }
+    return *name;
 }
 
 void CrateRewardContext::BuildRewardIcons() {

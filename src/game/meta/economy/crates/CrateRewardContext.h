@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/states/Context.h"
+#include "engine/base/OrderedMap.h"
 #include "game/meta/economy/crates/CrateConfig.h"
 #include "game/meta/economy/crates/states/CrateRewardState.h"
 
@@ -83,4 +84,10 @@ private:
     std::vector<Icon> m_RewardIcons;
     Engine::Vector3 m_InitialCratePosition{0};
     Engine::Vector3 m_InitialPlatformPosition{0};
+    /// The colour profile of each look; DROSK's takes the last boss beaten, EVENT's the tier counted from 1.
+    Engine::OrderedMap<VisualType, std::string> m_CrateVisualDict{{VisualType::LUCKY, "Lucky_Visual"},
+                                                                  {VisualType::NORMAL, "Normal_Visual"},
+                                                                  {VisualType::SMALL, "Small_Visual"},
+                                                                  {VisualType::DROSK, "Drosk_Visual_{0}"},
+                                                                  {VisualType::EVENT, "Event_Tier_{0}"}};
 };

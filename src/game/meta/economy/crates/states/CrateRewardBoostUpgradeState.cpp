@@ -30,18 +30,18 @@ void CrateRewardBoostUpgradeState::Describe(Fields<CrateRewardBoostUpgradeState>
 void CrateRewardBoostUpgradeState::OnBegin() {
     CrateRewardIconSequenceState::OnBegin();
     PlayCrateAnimation();
-    const ePickup boost = RewardContext()->RewardInfo().Upgrade;
-    if (boost == ePickup::NONE) return SetIsDone(true);
-    StartRoutine(Introduce(boost));
+    m_Boost = RewardContext()->RewardInfo().Upgrade;
+    m_Level = BoostDataManager::Instance()->PickupLevel(m_Boost);
+    if (m_Boost == ePickup::NONE) return SetIsDone(true);
+    StartRoutine(Introduce());
 }
 
-Routine CrateRewardBoostUpgradeState::Introduce(ePickup boost) {
+Routine CrateRewardBoostUpgradeState::Introduce() {
     co_await WaitForSeconds(INTRO_DELAY);
-    const int level = BoostDataManager::Instance()->PickupLevel(boost);  // the new one: the upgrade is granted already
     m_BoostTab->GetGameObject()->SetActive(true);
-    m_BoostTab->Init(boost, level, nullptr, false);
+    m_BoostTab->Init(m_Boost, m_Level, nullptr, false);
     m_BoostTab->ShowPreviousState();
-    ShowTexts(boost, level);
+    ShowTexts();
     m_Director->Play(m_IntroSequence);
     if (m_SlideInSFX) AudioManager::Instance()->PlayUISFX(m_SlideInSFX);
 
@@ -63,11 +63,11 @@ Routine CrateRewardBoostUpgradeState::Dismiss() {
 }
 
 /// A power-up is explained only the first time that a crate brings it.
-void CrateRewardBoostUpgradeState::ShowTexts(ePickup boost, int level) {
+void CrateRewardBoostUpgradeState::ShowTexts() {
     m_SubTitle->GetGameObject()->SetActive(true);
-    m_SubTitle->UpdateText(Tavix::Localization::GetText(level == 1 ? UNLOCK_TEXT_FORMAT : UPGRADE_TEXT_FORMAT));
+    m_SubTitle->UpdateText(Tavix::Localization::GetText(m_Level == 1 ? UNLOCK_TEXT_FORMAT : UPGRADE_TEXT_FORMAT));
 
-    const std::string seenKey = Format(HAS_SEEN_DESCRIPTION, EnumName(boost));
+    const std::string seenKey = Format(HAS_SEEN_DESCRIPTION, EnumName(m_Boost));
     if (SaveManager::Instance()->Load(seenKey, false)) {
         m_Description->UpdateText("");
         m_Description->GetGameObject()->SetActive(false);
@@ -75,7 +75,7 @@ void CrateRewardBoostUpgradeState::ShowTexts(ePickup boost, int level) {
     }
     SaveManager::Instance()->Save(seenKey, true);
     m_Description->GetGameObject()->SetActive(true);
-    m_Description->UpdateText(BoostTexts::Description(boost));
+    m_Description->UpdateText(BoostTexts::Description(m_Boost));
 }
 
 void CrateRewardBoostUpgradeState::StopStateSequences() {

@@ -37,9 +37,9 @@ public:
     void StopStateSequences() override;
 
 private:
-    Engine::Routine Introduce(ePickup boost);
+    Engine::Routine Introduce();
     Engine::Routine Dismiss();
-    void ShowTexts(ePickup boost, int level);
+    void ShowTexts();
 
     Engine::Ref<BoostTab> m_BoostTab;
     Engine::Ref<BoundedText> m_SubTitle;
@@ -49,4 +49,6 @@ private:
     Engine::Ref<Engine::TimelineAsset> m_IntroSequence;
     Engine::Ref<Engine::TimelineAsset> m_OutroSequence;
     Engine::Ref<Engine::AudioClip> m_SlideInSFX;
+    ePickup m_Boost = ePickup::NONE;
+    int m_Level = 0;  // the new one: the crate's upgrade is granted before it is shown
 };
