@@ -257,6 +257,10 @@ TEST_F(FiringTest, AScheduledShotIsPlacedAsIfItHadLeftOnTime) {
     EXPECT_NEAR(ShotPlaces(*gun).front().y, 2.2f, 1e-4f);
     gun->FixedUpdateFiringComponent(0.5f);  // however long the frame, one shot
     EXPECT_EQ(ShotPlaces(*gun).size(), 2);
+    gun->FixedUpdateFiringComponent(0.01f);  // the shot still owed leaves at once, where it would be by now
+    const auto places = ShotPlaces(*gun);
+    ASSERT_EQ(places.size(), 3);
+    EXPECT_NEAR(std::max(places[0].y, places[1].y), 3.3f, 1e-4f);
 }
 
 // A long gun reaches past a thin wall that its carrier stands against; the shot then starts in that wall.
