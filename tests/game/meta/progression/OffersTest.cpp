@@ -82,7 +82,7 @@ protected:
 };
 
 // The advertisement's success may come while it still covers the popup; the doubling then starts once the popup is
-// back on top, and the doubled amounts are given as it closes.
+// back on top, and the doubled amounts are given as it closes. Only the first success counts.
 TEST_F(TimedRewardPopup, ASuccessWhileCoveredDoublesOnceThePopupIsBackOnTop) {
     const auto config = ConfigLoader::Instance()->GetTimeBasedRewardConfig();
     config->ExtraRewardsMultiplier = 2.0f;
@@ -93,6 +93,7 @@ TEST_F(TimedRewardPopup, ASuccessWhileCoveredDoublesOnceThePopupIsBackOnTop) {
     flow->TriggerAction("TO_COVER");
     RunFor(1.0f);
     Tavix::Advertisements::AdvertisementHelper::OnAdSuccess()();
+    Tavix::Advertisements::AdvertisementHelper::OnAdSuccess()();  // a second report doubles nothing more
     flow->TriggerAction("CLOSE");
     RunFor(10.0f);
     EXPECT_EQ(flow->CurrentViewKey(), "HOME");
