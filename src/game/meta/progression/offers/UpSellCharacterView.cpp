@@ -3,10 +3,11 @@
 #include "engine/base/Format.h"
 #include "game/player/LocalizationUtilities.h"
 #include "platform/localization/Localization.h"
+#include "platform/localization/service/ILocalizationService.h"
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/flow/screens/FlowManagerUtility.h"
 #include "ui/widgets/buttons/UIButton.h"
-#include "ui/widgets/text/BoundedText.h"
+#include "ui/widgets/localized/HighlightLocalizedText.h"
 
 using namespace Engine;
 using Tavix::Localization::GetText;
@@ -70,14 +71,24 @@ void UpSellCharacterView::CloseView(const Table& parameters) {
 }
 
 void UpSellCharacterView::ShowHero(std::optional<eCars> hero) {
-    for (const UpsellObject& entry : m_CharacterObjects) {
-        entry.CarObject->SetActive(entry.CarType == hero);
-        if (entry.CarType != hero) continue;
+    for (const UpsellObject& entry : m_CharacterObjects) entry.CarObject->SetActive(false);
+    const auto entry = std::ranges::find_if(m_CharacterObjects,
+                                            [&](const UpsellObject& candidate) { return candidate.CarType == hero; });
+    if (entry == m_CharacterObjects.end()) return;
 
-        const std::string offer = GetText(m_IsForcedUpsell ? "UPSELL_AFFORD_CHARACTER" : entry.LocalizeName);
-        const std::string text = Format(offer, GetText(LocalizationUtilities::CAR_TYPE_TOSTRING(entry.CarType)));
-        m_Text->UpdateText(text);
-        m_BackupText->UpdateText(text);
+    entry->CarObject->SetActive(true);
+    const std::string offer = GetText(m_IsForcedUpsell ? "UPSELL_AFFORD_CHARACTER" : entry->LocalizeName);
+    const std::string text = Format(offer, GetText(LocalizationUtilities::CAR_TYPE_TOSTRING(entry->CarType)));
+    FillText(*m_Text, text);
+    FillText(*m_BackupText, text);
+}
+
+/// Without a localization service the text stays as it is, and only its glow is drawn again.
+void UpSellCharacterView::FillText(HighlightLocalizedText& text, const std::string& content) {
+    if (Tavix::Localization::Services::ILocalizationService::Find()) {
+        text.UpdateText(content);
+    } else {
+        text.RefreshGlow();
     }
 }
 

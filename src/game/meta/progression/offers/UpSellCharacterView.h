@@ -3,7 +3,7 @@
 #include "game/meta/economy/heroes/CarUtilities.h"
 #include "game/meta/progression/offers/BaseUpsellPopupView.h"
 
-class BoundedText;
+class HighlightLocalizedText;
 class UIButton;
 
 /// Presents a hero that the player may unlock. Its buttons answer "YES" or "CLOSE", on which hero select acts.
@@ -34,12 +34,13 @@ private:
     /// Alone, outside the screen flow, it loads itself.
     void Start() override;
     void ShowHero(std::optional<eCars> hero);
+    static void FillText(HighlightLocalizedText& text, const std::string& content);
     void OnBackButton() const;
 
     std::vector<UpsellObject> m_CharacterObjects;
-    Engine::Ref<BoundedText> m_Text;
+    Engine::Ref<HighlightLocalizedText> m_Text;
     Engine::Ref<Engine::GameObject> m_BackupLayout;
-    Engine::Ref<BoundedText> m_BackupText;
+    Engine::Ref<HighlightLocalizedText> m_BackupText;
     std::vector<Engine::Ref<UIButton>> m_CloseButtons;
     bool m_IsForcedUpsell = false;
 };
