@@ -41,25 +41,29 @@ void FuelTimerUI::Start() {
 void FuelTimerUI::OnEnable() {
     // Time has passed unseen, so the next update asks.
     m_CurrentTime = 0;
-    m_PauseStartTime.reset();
+    m_IsPaused = false;
 }
 
 void FuelTimerUI::Update() {
-    if (m_PauseStartTime) return;
+    if (m_IsPaused) return;
     SetTimerSpeed();
     AdjustClock();
     UpdateText();
     Refill()->UpdateFuelReward();
 }
 
+void FuelTimerUI::OnDestroy() {
+    PlayerFunds::RemoveValueChanged<Fuel>({this, &FuelTimerUI::OnFuelChanged});
+}
+
 void FuelTimerUI::SetPaused(bool isPaused) {
-    if (isPaused == m_PauseStartTime.has_value()) return;
+    if (isPaused == m_IsPaused) return;
+    m_IsPaused = isPaused;
     const DateTime now = ValidatedTimeHelper::CurrentTime();
     if (isPaused) {
         m_PauseStartTime = now;
     } else {
-        m_TotalPauseTime = Refill()->GetElapsedTimeInSeconds(*m_PauseStartTime, now);
-        m_PauseStartTime.reset();
+        m_TotalPauseTime = Refill()->GetElapsedTimeInSeconds(m_PauseStartTime, now);
     }
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/base/DateTime.h"
 #include "engine/scene/Component.h"
 
@@ -31,6 +29,7 @@ private:
     void Start() override;
     void OnEnable() override;
     void Update() override;
+    void OnDestroy() override;
     void OnApplicationPause(bool isPaused) override { SetPaused(isPaused); }
     void OnApplicationFocus(bool hasFocus) override { SetPaused(!hasFocus); }
     void SetPaused(bool isPaused);
@@ -43,7 +42,8 @@ private:
     Engine::Ref<TavixStudios::TavixAnimations::TavixAnimator> m_TimerClock;
     float m_CurrentTime = 0;  // seconds
     float m_Speed = 1;
-    std::optional<Engine::DateTime> m_PauseStartTime;  // while paused
-    float m_TotalPauseTime = 0;                        // refill seconds still to be taken off
+    Engine::DateTime m_PauseStartTime;
+    float m_TotalPauseTime = 0;  // refill seconds still to be taken off
+    bool m_IsPaused = false;     // the application is paused or without focus
     bool m_IsActive = false;
 };
