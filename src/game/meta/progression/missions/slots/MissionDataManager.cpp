@@ -158,7 +158,8 @@ void MissionDataManager::SkipMission(int missionIndex) {
 void MissionDataManager::ResetCurrentMissions() {
     for (int index = 0; index < MISSIONS_SLOT; ++index) {
         SetTimer(index, kNone, DateTime::Now());
-        ClearSavedSlot(index);
+        SaveManager::Instance()->Save(MissionSaveKeys::Mission(index), "");
+        m_Missions[index] = nullptr;
     }
     RefreshMissions();
 }
