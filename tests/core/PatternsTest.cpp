@@ -135,6 +135,36 @@ TEST_F(Patterns, ATimerMayBeRestartedByItsOwnDoneHandler) {
     EXPECT_FLOAT_EQ(timer.TimeLeft(), 8.75f);
 }
 
+// Frame times are floats: taken one by one from a float, they leave a few millionths on the frame that is due.
+TEST_F(Patterns, ATimerOfWholeFramesEndsOnItsLastFrame) {
+    struct Case {
+        float seconds;
+        double frameSeconds;
+        float scale;
+        int frames;
+    };
+    for (const Case& wait :
+         {Case{0.2f, 1.0 / 60.0, 1.0f, 12}, Case{0.5f, 1.0 / 60.0, 1.0f, 30}, Case{1.0f, 1.0 / 60.0, 1.0f, 60},
+          Case{2.0f, 1.0 / 60.0, 1.0f, 120}, Case{1.0f, 1.0 / 50.0, 1.0f, 50}, Case{0.5f, 1.0 / 60.0, 0.25f, 120},
+          Case{0.2001f, 1.0 / 60.0, 1.0f, 13}}) {
+        SCOPED_TRACE(fmt::format("{} s at {} frames a second and time scale {}", wait.seconds, 1.0 / wait.frameSeconds,
+                                 wait.scale));
+        Clock().SetFrameSeconds(wait.frameSeconds);
+        Engine::Time::SetScale(wait.scale);
+        Step();
+        Timer timer(wait.seconds);
+        timer.Start();
+        int frames = 0;
+        while (!timer.IsDone() && frames < 1000) {
+            Step();
+            timer.Update();
+            ++frames;
+        }
+        EXPECT_EQ(frames, wait.frames);
+        EXPECT_GE(timer.DoneTimeOver(), 0.0f);
+    }
+}
+
 TEST_F(Patterns, ATimerHoldsOnlyForWhatItFollows) {
     Clock().SetFrameSeconds(0.25);
     Step();

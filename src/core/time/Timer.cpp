@@ -1,5 +1,7 @@
 #include "core/time/Timer.h"
 
+#include <algorithm>
+
 #include "core/pausing/PauseManager.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Time.h"
@@ -7,7 +9,7 @@
 using namespace Engine;
 
 float Timer::Ratio() const {
-    return m_StartTime == 0.0f ? 1.0f : Mathf::Clamp01(1.0f - m_TimeLeft / m_StartTime);
+    return m_StartTime == 0.0f ? 1.0f : Mathf::Clamp01(1.0f - TimeLeft() / m_StartTime);
 }
 
 float Timer::DeltaTime() const {
@@ -44,10 +46,10 @@ void Timer::Resume() {
 void Timer::Update() {
     if (!m_IsStarted || m_IsPaused || (m_IsHandlingPauseManager && PauseManager::Instance()->IsPaused())) return;
     m_TimeLeft -= DeltaTime();
-    if (!(m_TimeLeft <= 0.0f)) return m_OnUpdate();
+    if (!(m_TimeLeft <= ROUNDING_LEFT)) return m_OnUpdate();
 
-    m_DoneTimeOver = -m_TimeLeft;
-    m_TimeLeft = 0.0f;
+    m_DoneTimeOver = std::max(0.0f, static_cast<float>(-m_TimeLeft));
+    m_TimeLeft = 0.0;
     m_IsStarted = false;
     m_IsDone = true;
     const Ref<Timer> self = this;  // a handler may destroy it

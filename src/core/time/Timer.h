@@ -13,8 +13,8 @@ public:
     bool IsPaused() const { return m_IsPaused; }
     /// Ran out, and has not been started, stopped or reset since.
     bool IsDone() const { return m_IsDone; }
-    float TimeLeft() const { return m_TimeLeft; }
-    float TimeSpent() const { return m_StartTime - m_TimeLeft; }
+    float TimeLeft() const { return static_cast<float>(m_TimeLeft); }
+    float TimeSpent() const { return m_StartTime - TimeLeft(); }
     /// From 0 to 1; always 1 for a duration of 0.
     float Ratio() const;
     /// How far past zero the completing frame went.
@@ -44,7 +44,12 @@ public:
     Engine::Event<> m_OnUpdate;
 
 protected:
-    float m_TimeLeft;
+    /// Frame times are floats, and a float taken from a float keeps a few millionths of a second on the frame on which
+    /// a wait of whole frames is due, so that it would end a frame late. The time left is counted in double, and what
+    /// is left below this is rounding, not time.
+    static constexpr double ROUNDING_LEFT = 1e-5;
+
+    double m_TimeLeft;
     float m_DoneTimeOver = 0.0f;
     float m_StartTime;
     bool m_IsPaused = false;

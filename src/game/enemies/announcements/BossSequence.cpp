@@ -6,7 +6,6 @@
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Time.h"
-#include "game/enemies/common/FrameRounding.h"
 #include "media/audio/AudioManager.h"
 #include "presentation/timeline/effects/TimelineColorLerp.h"
 
@@ -71,7 +70,7 @@ void BossSequence::BeginSequence(const std::string&, const std::string&, Action<
     m_OnSequenceComplete.Add(onSequenceComplete);
     if (!m_Timeline || !m_Sequence) return OnSequenceComplete();
     m_Stage = Stage::Waiting;
-    StartCountdown(m_DelayTimer, delay);
+    m_DelayTimer.Start(delay);
 }
 
 void BossSequence::StartSequence() {
@@ -79,7 +78,7 @@ void BossSequence::StartSequence() {
     m_Stage = Stage::Playing;
     ResetTimeline();
     m_Timeline->Play(m_Sequence);
-    StartCountdown(m_DelayTimer, m_Timeline->Duration() + m_EndDelay);
+    m_DelayTimer.Start(m_Timeline->Duration() + m_EndDelay);
 }
 
 void BossSequence::OnSequenceComplete() {

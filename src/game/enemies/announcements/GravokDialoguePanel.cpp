@@ -2,7 +2,6 @@
 
 #include "engine/animation/timeline/TimelineDirector.h"
 #include "engine/audio/AudioClip.h"
-#include "game/enemies/common/FrameRounding.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "game/run/pause/PauseController.h"
@@ -74,7 +73,7 @@ void GravokDialoguePanel::PlayGravokInGameTaunt(const std::string& localizedKey,
     m_DelayPanelTimer.m_OnDone.Clear();
     m_DelayPanelTimer.m_OnDone.Add(
         this, [this, localizedKey, sfxType, sfx] { PlaySequence(localizedKey, true, sfxType, sfx); });
-    StartCountdown(m_DelayPanelTimer, delay);
+    m_DelayPanelTimer.Start(delay);
 }
 
 void GravokDialoguePanel::PlayMenuTaunt(const std::string& localizedKey) {
@@ -104,7 +103,7 @@ void GravokDialoguePanel::PlaySequence(const std::string& localizedKey, bool isI
 
     const auto tutorial = FTUXManager::Instance();
     if (m_Timeline && !tutorial->HasSeenMissions() && tutorial->HasReachedFTUXGravokInRun()) {
-        StartCountdown(m_AudioDelayTimer, m_Timeline->Duration());
+        m_AudioDelayTimer.Start(m_Timeline->Duration());
     }
     ToggleBackgroundColorLerp(false);
     BeginSequence({}, {}, nullptr, 0.0f);

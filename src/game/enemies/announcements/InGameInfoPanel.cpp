@@ -7,7 +7,6 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Time.h"
-#include "game/enemies/common/FrameRounding.h"
 #include "game/enemies/ladder/BossData.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/run/modes/GameModeController.h"
@@ -135,7 +134,7 @@ void InGameInfoPanel::AfterBaseDelay(float delay, void (InGameInfoPanel::*begin)
     if (delay <= 0.0f) return (this->*begin)();
     m_BasePanelDelayTimer.m_OnDone.Clear();
     m_BasePanelDelayTimer.m_OnDone.Add(this, begin);
-    StartCountdown(m_BasePanelDelayTimer, delay);
+    m_BasePanelDelayTimer.Start(delay);
 }
 
 void InGameInfoPanel::BeginBaseIncomingSequence() {

@@ -247,7 +247,7 @@ void HeliMovementController::Idle() {
     m_Rigidbody->SetPosition(Vectors::XY(Vectors::Lerp(m_MovementStartPosition, m_TargetPosition, eased)));
 
     if (m_Ratio >= 1.0f) StartIdleLeg();
-    if (m_MovementDuration <= kFrameTimeRounding) EndMove();  // float frame times leave a few millionths
+    if (m_MovementDuration <= kFrameTimeRounding) EndMove();
 }
 
 void HeliMovementController::StartIdleLeg() {

@@ -7,7 +7,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "game/enemies/announcements/InGameInfoPanel.h"
-#include "game/enemies/common/FrameRounding.h"
 #include "game/enemies/flying/FlyingBossEntity.h"
 #include "game/enemies/modes/BossEvents.h"
 #include "game/enemies/modes/BossTriggerZone.h"
@@ -184,7 +183,7 @@ void GameModeBossState::ShowBossOutroSequence() {
                                    true);
         if (m_HideUIAnimation) m_HideUIAnimation->Play();
         m_FadeTimer.m_OnDone.Add(this, &GameModeBossState::FadeInBackground);
-        StartCountdown(m_FadeTimer, FADE_DELAY);
+        m_FadeTimer.Start(FADE_DELAY);
     } else {
         OnOutroShown();
         Detavix::LogError(kLogTag, "Outro sequence is null!");
@@ -204,7 +203,7 @@ void GameModeBossState::FadeInBackground() {
     m_FadeTimer.m_OnUpdate.Add(updateAlpha);
     m_FadeTimer.m_OnDone.Clear();
     m_FadeTimer.m_OnDone.Add(this, [this] { SetBackgroundAlpha(1.0f); });
-    StartCountdown(m_FadeTimer, FADE_TIME);
+    m_FadeTimer.Start(FADE_TIME);
 
     SetBackgroundAlpha(0.0f);
     for (const auto& renderer : m_BackgroundRenderers) renderer->SetEnabled(true);
