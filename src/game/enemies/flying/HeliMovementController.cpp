@@ -15,28 +15,11 @@ using namespace Engine;
 
 namespace {
 
-constexpr float HELI_SCREEN_HEIGHT_AVAILABLE_RATIO = 0.15f;
-constexpr float HELI_SCREEN_POSITION_TOP_BUFFER = 0.2f;
-constexpr float ROAD_WIDTH = 17.5f;
-constexpr float ROAD_WIDTH_PADDING = 0.25f;
-constexpr float IDLE_MOVEMENT_RADIUS = 1.5f;
-constexpr float IDLE_MOVEMENT_DURATION = 1.2f;
-constexpr float ROTOR_ROTATION_SPEED = 3.0f;  // turns per second
-constexpr float X_MOVEMENT_DIRECTION_THRESHOLD = 2.25f;
-constexpr Vector2 RUN_AWAY_SCREEN_ANCHOR{0.0f, 10.0f};
 constexpr float kEdgeInset = 1.25f;
-
-// Lane by lane from the left, the top row first; the band's middle is the eleventh.
-constexpr std::array<Vector2, sHeliSequence::NUMBER_OF_LANES * sHeliSequence::NUMBER_OF_HEIGHT_POSITIONS>
-    HELI_SCREEN_ANCHORS{{
-        {-1.0f, 1.0f},  {-0.66f, 1.0f},  {-0.33f, 1.0f},  {0.0f, 1.0f},  {0.33f, 1.0f},  {0.66f, 1.0f},  {1.0f, 1.0f},
-        {-1.0f, 0.0f},  {-0.66f, 0.0f},  {-0.33f, 0.0f},  {0.0f, 0.0f},  {0.33f, 0.0f},  {0.66f, 0.0f},  {1.0f, 0.0f},
-        {-1.0f, -1.0f}, {-0.66f, -1.0f}, {-0.33f, -1.0f}, {0.0f, -1.0f}, {0.33f, -1.0f}, {0.66f, -1.0f}, {1.0f, -1.0f},
-    }};
 constexpr int kBandCentre = 10;
 
 Vector2 ScreenAnchor(int lane, int height) {
-    return HELI_SCREEN_ANCHORS.at(lane + sHeliSequence::NUMBER_OF_LANES * height);
+    return HeliMovementController::HELI_SCREEN_ANCHORS.at(lane + HeliMovementController::NUMBER_OF_LANES * height);
 }
 
 /// Draws an anchor in towards the middle of the road.
@@ -186,8 +169,8 @@ void HeliMovementController::ChooseTarget(int lane, int height) {
 
 void HeliMovementController::PickScreenAnchor() {
     // At least two lanes on, either way round.
-    m_CurrentLane = (m_CurrentLane + m_Random->Range(2, 6)) % sHeliSequence::NUMBER_OF_LANES;
-    m_CurrentScreenAnchor = ScreenAnchor(m_CurrentLane, m_Random->Range(0, sHeliSequence::NUMBER_OF_HEIGHT_POSITIONS));
+    m_CurrentLane = (m_CurrentLane + m_Random->Range(2, 6)) % NUMBER_OF_LANES;
+    m_CurrentScreenAnchor = ScreenAnchor(m_CurrentLane, m_Random->Range(0, NUMBER_OF_HEIGHT_POSITIONS));
     if (m_CurrentScreenAnchor.x > 0.0f) m_CurrentScreenAnchor.x -= ROAD_WIDTH_PADDING;
 }
 

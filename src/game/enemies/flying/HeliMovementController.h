@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "core/observer/Observer.h"
 #include "game/enemies/flying/FlyingBossAnimationHandler.h"
 #include "game/enemies/flying/FlyingBossPatterns.h"
@@ -20,7 +22,26 @@ public:
     using eMovementType = ::eMovementType;
     using ClipCallback = FlyingBossAnimationHandler::ClipCallback;
 
+    static constexpr int NUMBER_OF_LANES = sHeliSequence::NUMBER_OF_LANES;
+    static constexpr int NUMBER_OF_HEIGHT_POSITIONS = sHeliSequence::NUMBER_OF_HEIGHT_POSITIONS;
+    /// The band's half height, as a share of the orthographic size.
+    static constexpr float HELI_SCREEN_HEIGHT_AVAILABLE_RATIO = 0.15f;
+    /// Above the band, as a share of the screen's height.
+    static constexpr float HELI_SCREEN_POSITION_TOP_BUFFER = 0.2f;
+    static constexpr float ROAD_WIDTH_PADDING = 0.25f;
+    static constexpr float IDLE_MOVEMENT_RADIUS = 1.5f;
+    static constexpr float IDLE_MOVEMENT_DURATION = 1.2f;
+    static constexpr float ROTOR_ROTATION_SPEED = 3.0f;  // turns per second
+    static constexpr float ROAD_WIDTH = 17.5f;
     static constexpr float Z_DEPTH = -36.0f;
+    static constexpr float X_MOVEMENT_DIRECTION_THRESHOLD = 2.25f;
+    static constexpr Engine::Vector2 RUN_AWAY_SCREEN_ANCHOR{0.0f, 10.0f};
+    /// Lane by lane from the left, the top row first; the band's middle is the eleventh.
+    static constexpr std::array<Engine::Vector2, NUMBER_OF_LANES * NUMBER_OF_HEIGHT_POSITIONS> HELI_SCREEN_ANCHORS{{
+        {-1.0f, 1.0f},  {-0.66f, 1.0f},  {-0.33f, 1.0f},  {0.0f, 1.0f},  {0.33f, 1.0f},  {0.66f, 1.0f},  {1.0f, 1.0f},
+        {-1.0f, 0.0f},  {-0.66f, 0.0f},  {-0.33f, 0.0f},  {0.0f, 0.0f},  {0.33f, 0.0f},  {0.66f, 0.0f},  {1.0f, 0.0f},
+        {-1.0f, -1.0f}, {-0.66f, -1.0f}, {-0.33f, -1.0f}, {0.0f, -1.0f}, {0.33f, -1.0f}, {0.66f, -1.0f}, {1.0f, -1.0f},
+    }};
 
     static void Describe(Engine::Fields<HeliMovementController>& fields);
 
