@@ -200,6 +200,21 @@ TEST_F(HeliMovementTest, EachAnchorOfTheBandLiesWhereTheViewSetsIt) {
     }
 }
 
+// The idle counts its own float frame times down, which fall a few millionths short on the step on which it is due.
+TEST_F(HeliMovementTest, AnIdleOfWholeFramesEndsOnItsLastStep) {
+    int ended = 0;
+    heli->OnMoveDone.Add(this, [&](eMovementType type) { ended += type == eMovementType::Idle ? 1 : 100; });
+    heli->SetMovement(eMovementType::Idle, 0, 0, 2.0f, Ease::Linear);
+    int steps = 0;
+    while (ended == 0 && steps < 200) {
+        Step();
+        heli->OnPhysicsUpdate();
+        ++steps;
+    }
+    EXPECT_EQ(steps, 120);
+    EXPECT_EQ(ended, 1);
+}
+
 // A move asked for between two steps starts from where the view has carried the boss meanwhile.
 TEST_F(HeliMovementTest, AMoveBegunAfterTheViewHasMovedStartsFromTheBossesPlaceOnTheScreen) {
     heli->SetMovement(eMovementType::GoToLane, 3, 1, 1.0f, Ease::Linear);
