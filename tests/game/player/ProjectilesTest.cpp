@@ -65,16 +65,16 @@ TEST_F(ProjectilesTest, ARelaunchedMissileKeepsTheTargetItWasGiven) {
     EXPECT_LT(Mathf::DeltaAngle(0.0f, missile->GetTransform()->Angle()), -10.0f);
 }
 
-// Whether a given target lies ahead is settled by where the target stands, not by where its shape sits: one
-// standing below the shot is behind it, and the shot does not turn back for it.
-TEST_F(ProjectilesTest, AGivenTargetStandingBelowIsBehindTheShot) {
-    const auto target = Make<Collider2D>("position: [10, -0.5]\nCircleCollider2D: {radius: 0.5, offset: [0, 1]}");
+// Whether a given target lies ahead is settled by where the target stands, not by where its shape sits: one standing
+// above the shot, its shape hanging below it, is still ahead, and the shot turns toward the shape.
+TEST_F(ProjectilesTest, AGivenTargetStandingAboveIsAheadWhereverItsShapeSits) {
+    const auto target = Make<Collider2D>("position: [10, 0.5]\nCircleCollider2D: {radius: 0.5, offset: [0, -1]}");
     const auto missile = Make<MissileComponent>("extends: Prefabs/Projectiles/BossMissile");
     Aim(*missile);
     missile->Init(10.0f, 0.0f, 1.0f, false);
     missile->AssignTarget(target);
     for (int step = 0; step < 10; ++step) missile->FixedUpdateProjectileComponent(kStep);
-    EXPECT_FLOAT_EQ(missile->GetTransform()->Angle(), 0.0f);
+    EXPECT_LT(Mathf::DeltaAngle(0.0f, missile->GetTransform()->Angle()), -1.0f);
 }
 
 // The hero's missile flies straight until an enemy comes within its reach, and then turns to it.

@@ -40,7 +40,9 @@ void MissileComponent::Init(float lifetime, float speed, float damage, bool play
     ResetPerfectMode();
     // One that finds its own target forgets the last; one that is given its target keeps it until it is given another.
     if (m_SeekNewTarget) m_Target = nullptr;
-    m_CurrentTurnSpeed = m_TurnSpeed;
+    if (std::isnan(m_StartingTurnSpeed)) m_StartingTurnSpeed = m_TurnSpeed;
+    // A pooled shot turns on each launch as it did on its first, not as fast as it had come to turn when it went.
+    m_TurnSpeed = m_StartingTurnSpeed;
     m_EndSpeed = speed;
     m_FlightTime = 0.0f;
     ProjectileComponent::Init(lifetime, m_LerpSpeed ? m_StartSpeedRatio * speed : speed, damage, playSFX);
@@ -81,16 +83,19 @@ void MissileComponent::FixedUpdateProjectileComponent(float deltaTime) {
 }
 
 void MissileComponent::Steer(float deltaTime) {
-    const Vector2 toTarget = TargetPosition() - Vectors::XY(GetTransform()->Position());
-    const bool isAhead = m_AimForward ? toTarget.y >= 0.0f : toTarget.y <= 0.0f;
+    const Vector2 position = Vectors::XY(GetTransform()->Position());
+    const Vector2 toTarget = TargetPosition() - position;
+    // Ahead or behind goes by where the target stands; the heading goes to its shape.
+    const float targetY = m_Target->GetTransform()->Position().y;
+    const bool isAhead = m_AimForward ? targetY >= position.y : targetY <= position.y;
     if (!isAhead && !m_RotateAfterOvershootingTarget) return;
 
     float heading = std::atan2(toTarget.y, toTarget.x) * Mathf::Rad2Deg - 90.0f;
     if (m_PerfectMode) {
         m_Speed += PERFECT_MODE_ACCELERATION * deltaTime;
     } else {
-        m_CurrentTurnSpeed += m_TurnAcceleration * deltaTime;
-        heading = Mathf::LerpAngle(GetTransform()->Angle(), heading, m_CurrentTurnSpeed * deltaTime);
+        m_TurnSpeed += m_TurnAcceleration * deltaTime;
+        heading = Mathf::LerpAngle(GetTransform()->Angle(), heading, m_TurnSpeed * deltaTime);
     }
     GetTransform()->SetAngle(heading);
     m_Direction = Vectors::XY(GetTransform()->Up());
@@ -110,7 +115,7 @@ void MissileComponent::SeekTarget() {
         best = score;
         m_Target = candidate;
     }
-    m_CurrentTurnSpeed = m_TurnSpeed;
+    m_TurnSpeed = m_StartingTurnSpeed;
 }
 
 void DroneMissile::Describe(Fields<DroneMissile>& fields) {

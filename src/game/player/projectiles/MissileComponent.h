@@ -49,7 +49,7 @@ private:
     std::vector<Engine::Ref<Engine::ParticleSystem>> m_TrailParticleSystems;
 
     Engine::Ref<Engine::Collider2D> m_Target;
-    float m_CurrentTurnSpeed = 0.0f;
+    float m_StartingTurnSpeed = std::numeric_limits<float>::quiet_NaN();  // as authored, taken at the first launch
     float m_EndSpeed = 0.0f;
     float m_FlightTime = 0.0f;
     bool m_AimForward = false;  // the target lay further up the road when it was assigned
