@@ -232,7 +232,9 @@ public:
     // ---- Voice effects: one at a time ----
 
     void PlayVOSFX(ClipRef clip, float percentVolumeAdjustment = 1.0f);
-    void PlayVOSFX(std::string_view path) { PlayVOSFX(FindVO(path, m_UseLocalizedVO)); }
+    void PlayVOSFX(std::string_view path) {
+        if (!m_IsPausedVOSFX && m_IsVOEnabled) PlayVOSFX(FindVO(path, m_UseLocalizedVO));
+    }
     bool IsVOSFXPlaying() const { return m_VOSFXAudioSource->IsPlaying(); }
     /// A voice never fades, whatever is asked.
     void StopVOSFX(bool fadeOut = false);

@@ -229,6 +229,7 @@ void AudioManager::PlayVOSFX(ClipRef clip, float percentVolumeAdjustment) {
 }
 
 void AudioManager::StopVOSFX(bool /*fadeOut*/) {
+    m_VOSFXAudioSource->Stop();
     m_VOSFXAudioSource->SetClip(nullptr);
     voSFXCompleteDelegate();
 }
