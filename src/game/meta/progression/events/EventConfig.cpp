@@ -9,6 +9,8 @@ using namespace Engine;
 namespace TavixStudios::Velkar::WorldWideEvents {
 namespace {
 
+using Keys = EventConfig::SerializationKeys;
+
 std::optional<int> ReadInt(const Table& entry, std::string_view key) {
     const Value& number = entry.Get(key);
     return number.IsNumber() ? std::optional(static_cast<int>(number.ToDouble())) : std::nullopt;
@@ -23,16 +25,16 @@ std::vector<std::string> ReadNames(const List& list) {
 }
 
 std::optional<EventData::TierInfo> ParseTier(const Table& entry) {
-    const auto requirement = ReadInt(entry, "ScoreRequirement");
-    const auto coins = ReadInt(entry, "SoftCurrency");
-    const auto gems = ReadInt(entry, "HardCurrency");
-    const auto fuel = ReadInt(entry, "Fuel");
+    const auto requirement = ReadInt(entry, Keys::SCORE_REQUIREMENT);
+    const auto coins = ReadInt(entry, Keys::SOFT_CURRENCY);
+    const auto gems = ReadInt(entry, Keys::HARD_CURRENCY);
+    const auto fuel = ReadInt(entry, Keys::FUEL);
     if (!requirement || !coins || !gems || !fuel) return std::nullopt;
 
-    EventData::TierInfo tier{entry.Get("CrateName", ""), *requirement, *coins, *gems, *fuel};
-    if (entry.Contains("PossibleUpgrade")) {
+    EventData::TierInfo tier{entry.Get(Keys::CRATE_NAME, ""), *requirement, *coins, *gems, *fuel};
+    if (entry.Contains(Keys::POSSIBLE_UPGRADE)) {
         tier.PickupUpgrade = BoostDataManager::Instance()->PickUpgrade(
-            Serialization::SerializationUtilities::ParseEnumList<ePickup>(entry, "PossibleUpgrade"));
+            Serialization::SerializationUtilities::ParseEnumList<ePickup>(entry, Keys::POSSIBLE_UPGRADE));
     }
     return tier;
 }
@@ -48,21 +50,21 @@ List RequireList(const Table& entry, std::string_view key, std::vector<std::stri
 std::optional<EventData> ParseEventEntry(const Table& entry) {
     std::vector<std::string> faults;
     EventData event;
-    event.EventName = entry.Get("Name", "");
-    event.EventDescription1 = entry.Get("Description1", "");
-    event.EventDescription2 = entry.Get("Description2", "");
-    event.RequirementDescription = entry.Get("RequirementDescription", "");
-    event.IconBackground = entry.Get("IconBackground", "");
-    event.IconForeground = entry.Get("IconForeground", "");
+    event.EventName = entry.Get(Keys::NAME, "");
+    event.EventDescription1 = entry.Get(Keys::DESCRIPTION_1, "");
+    event.EventDescription2 = entry.Get(Keys::DESCRIPTION_2, "");
+    event.RequirementDescription = entry.Get(Keys::REQUIREMENT_DESCRIPTION, "");
+    event.IconBackground = entry.Get(Keys::ICON_BACKGROUND, "");
+    event.IconForeground = entry.Get(Keys::ICON_FOREGROUND, "");
 
-    const auto id = ReadInt(entry, "DataID");
+    const auto id = ReadInt(entry, Keys::DATA_ID);
     if (!id) faults.push_back("Invalid Data ID key");
-    const auto type = TryParseEnum<eEventType>(entry.Get("Type", ""));
+    const auto type = TryParseEnum<eEventType>(entry.Get(Keys::TYPE, ""));
     if (!type || !IsEnumDefined(*type)) {
-        faults.push_back(entry.Contains("Type") ? "Invalid Event Type Data" : "Missing Event Type Key");
+        faults.push_back(entry.Contains(Keys::TYPE) ? "Invalid Event Type Data" : "Missing Event Type Key");
     }
-    event.EventTargets = ReadNames(RequireList(entry, "Targets", faults));
-    for (const Value& value : RequireList(entry, "Tiers", faults)) {
+    event.EventTargets = ReadNames(RequireList(entry, Keys::TARGETS, faults));
+    for (const Value& value : RequireList(entry, Keys::TIERS, faults)) {
         if (const auto tier = ParseTier(value.AsOr<Table>())) event.Tiers.push_back(*tier);
     }
 
@@ -81,9 +83,9 @@ std::optional<EventData> ParseEventEntry(const Table& entry) {
 }  // namespace
 
 std::vector<Table> ReadEventEntries(const JsonUtilities::JSONFile& document, std::string_view fileName) {
-    const List* list = document.Values().Get("Events").TryAs<List>();
+    const List* list = document.Values().Get(Keys::EVENTS).TryAs<List>();
     if (!list) {
-        Log::Error("Invalid {} root {}!", fileName, document.ContainsKey("Events") ? "format" : "key");
+        Log::Error("Invalid {} root {}!", fileName, document.ContainsKey(Keys::EVENTS) ? "format" : "key");
         return {};
     }
     std::vector<Table> entries;
@@ -98,9 +100,9 @@ std::vector<Table> ReadEventEntries(const JsonUtilities::JSONFile& document, std
 }
 
 void EventConfig::LoadFromJsonFile(const JsonUtilities::JSONFile& document) {
-    const Table variety = document.Values().Get("EventVariety", Table());
-    if (const Value& rate = variety.Get("SpawnRate"); rate.IsNumber()) m_VarietyPercent = rate.ToFloat();
-    m_VarietyObjects = ReadNames(variety.Get("ObjectList", List()));
+    const Table variety = document.Values().Get(Keys::EVENT_VARIETY, Table());
+    if (const Value& rate = variety.Get(Keys::SPAWN_RATE); rate.IsNumber()) m_VarietyPercent = rate.ToFloat();
+    m_VarietyObjects = ReadNames(variety.Get(Keys::OBJECT_LIST, List()));
 
     m_EventDatas.clear();
     for (const Table& entry : ReadEventEntries(document, "EventsConfig.json")) {
