@@ -7,10 +7,15 @@
 
 namespace LocalizationUtilities {
 
-/// The string key of the hero's name.
-inline std::string CAR_TYPE_TOSTRING(eCars car) {
-    return "VALKIN_NAME_" + (car == eCars::BRENTA ? "UNDERCOVERZARVO" : Engine::EnumName(car));
-}
+/// The string key of each hero's name.
+inline const std::map<eCars, std::string> CAR_TYPE_TOSTRING{
+    {eCars::ZARVO, "VALKIN_NAME_ZARVO"},     {eCars::BRENTA, "VALKIN_NAME_UNDERCOVERZARVO"},
+    {eCars::BRAXOR, "VALKIN_NAME_BRAXOR"},   {eCars::WENNA, "VALKIN_NAME_WENNA"},
+    {eCars::KESTROW, "VALKIN_NAME_KESTROW"}, {eCars::TUMBO, "VALKIN_NAME_TUMBO"},
+    {eCars::MEDRIN, "VALKIN_NAME_MEDRIN"},   {eCars::DORREL, "VALKIN_NAME_DORREL"},
+    {eCars::SKELDA, "VALKIN_NAME_SKELDA"},   {eCars::HELVI, "VALKIN_NAME_HELVI"},
+    {eCars::GARVEL, "VALKIN_NAME_GARVEL"},
+};
 
 /// The string key of each upgradable power-up's name.
 inline const std::map<ePickup, std::string> BOOST_TO_NAME{

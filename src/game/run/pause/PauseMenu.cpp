@@ -164,7 +164,7 @@ void PauseMenu::ShowPanels() {
 void PauseMenu::ShowBackupHero() {
     const eCars hero = InGameServiceLocator::Instance()->GetService<PlayerCar>()->CurrentCar();
     m_ContinuePortrait->SwitchCollectionAndSprite(LoadCharacterAtlas(hero), kPortraitSpriteIndex);
-    const std::string name = Tavix::Localization::GetText(LocalizationUtilities::CAR_TYPE_TOSTRING(hero));
+    const std::string name = Tavix::Localization::GetText(LocalizationUtilities::CAR_TYPE_TOSTRING.at(hero));
     m_ContinueTitleText->UpdateText(Format(Tavix::Localization::GetText("CONTINUE_WARNING"), name));
 }
 

@@ -117,7 +117,9 @@ const std::string& BoostTab::FullNotch(int index) const {
 
 void BoostTab::SetNotchLevel(int level) {
     for (int index = 0; index < std::ssize(m_Notches); ++index) {
-        m_Notches[index]->SwitchSprite(level == 0 ? m_LockedNotch : index < level ? FullNotch(index) : m_EmptyNotch);
+        const Ref<TavixSprite>& notch = m_Notches[index];
+        if (level != 0 && index < level) notch->GetGameObject()->SetActive(true);
+        notch->SwitchSprite(level == 0 ? m_LockedNotch : index < level ? FullNotch(index) : m_EmptyNotch);
     }
 }
 

@@ -22,7 +22,7 @@ void CharacterUI::LoadPlayerData() {
     const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
     const eCars character = heroes->PreviouslySelectedCharacter();
     m_CharacterLevel->SetText(std::to_string(heroes->CurrentEvolutionLevel(character) + 1));
-    m_CharacterName->SetText(LocalizationUtilities::CAR_TYPE_TOSTRING(character));
+    m_CharacterName->SetText(LocalizationUtilities::CAR_TYPE_TOSTRING.at(character));
 
     const Ref<TavixSpriteAtlasData> atlas = LoadCharacterAtlas(character);
     Bounds bounds;

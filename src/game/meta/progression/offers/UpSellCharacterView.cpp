@@ -78,7 +78,7 @@ void UpSellCharacterView::ShowHero(std::optional<eCars> hero) {
 
     entry->CarObject->SetActive(true);
     const std::string offer = GetText(m_IsForcedUpsell ? "UPSELL_AFFORD_CHARACTER" : entry->LocalizeName);
-    const std::string text = Format(offer, GetText(LocalizationUtilities::CAR_TYPE_TOSTRING(entry->CarType)));
+    const std::string text = Format(offer, GetText(LocalizationUtilities::CAR_TYPE_TOSTRING.at(entry->CarType)));
     FillText(*m_Text, text);
     FillText(*m_BackupText, text);
 }

@@ -43,12 +43,12 @@ bool RobotMission::ShouldHandleEvent(MissionEvent& missionEvent) const {
 }
 
 std::string MissionUpgradeArmour::Description() const {
-    return DescribeWith(Localize(LocalizationUtilities::CAR_TYPE_TOSTRING(eCars::ZARVO)),
+    return DescribeWith(Localize(LocalizationUtilities::CAR_TYPE_TOSTRING.at(eCars::ZARVO)),
                         Localize("TITLE_STAT_ARMOUR"));
 }
 
 std::string MissionUpgradeBlaster::Description() const {
-    return DescribeWith(Localize(LocalizationUtilities::CAR_TYPE_TOSTRING(eCars::ZARVO)),
+    return DescribeWith(Localize(LocalizationUtilities::CAR_TYPE_TOSTRING.at(eCars::ZARVO)),
                         Localize("TITLE_STAT_BLASTER"));
 }
 

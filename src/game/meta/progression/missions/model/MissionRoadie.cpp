@@ -17,7 +17,7 @@ std::string MissionRoadie::CharacterSaveKey() const {
 
 std::string MissionRoadie::Description() const {
     return DescribeWith(NumericalObjectives(),
-                        Localize(LocalizationUtilities::CAR_TYPE_TOSTRING(m_CurrentCar.value_or(eCars::ZARVO))));
+                        Localize(LocalizationUtilities::CAR_TYPE_TOSTRING.at(m_CurrentCar.value_or(eCars::ZARVO))));
 }
 
 std::vector<std::string> MissionRoadie::IconLayers() const {
