@@ -4,6 +4,7 @@
 #include "game/meta/progression/fuel/FuelDataManager.h"
 #include "game/meta/progression/fuel/FuelRewardObserver.h"
 #include "game/meta/progression/offers/TimeBasedRewardConfig.h"
+#include "game/meta/progression/offers/UpSellCharacterView.h"
 #include "game/meta/progression/offers/UpsellController.h"
 #include "game/meta/progression/profile/GameStatistics.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
@@ -161,6 +162,38 @@ TEST_F(RefillPopup, ChargesThePriceItShows) {
     EXPECT_EQ(PlayerFunds::GetAmount<HardCurrency>(), 13);
     EXPECT_EQ(PlayerFunds::GetAmount<Fuel>(), rules.RefillAmountWithHardCurrency);
     EXPECT_TRUE(RunUntil([&] { return flow->CurrentViewKey() == "HOME"; }, 3));
+}
+
+// The hero offer on its own, as the character and backup offers open it.
+class HeroOffer : public AdvertisementTest {
+protected:
+    HeroOffer()
+        : AdvertisementTest(R"(<action key="TO_OFFER" view="OFFER" popup="true"/>
+  <view key="OFFER" name="HeroOfferPopup"/>)") {}
+
+    Engine::Ref<Engine::GameObject> Part(std::string_view path) const {
+        return flow->CurrentView()->GetTransform()->Find(path)->GetGameObject();
+    }
+};
+
+// A backup offer trades the plain line for the call for backup; without texts to hand both keep what they hold.
+TEST_F(HeroOffer, ABackupOfferShowsItsOwnLayoutAndLeavesTheTextsAloneWithoutTexts) {
+    for (const bool isBackup : {false, true}) {
+        flow->TriggerAction("TO_OFFER", {{UpSellCharacterView::CAR_TYPE_KEY, std::string("BRENTA")},
+                                         {UpSellCharacterView::IS_BACKUP_UPSELL_KEY, isBackup}});
+        ASSERT_TRUE(RunUntil([&] {
+            return flow->CurrentViewKey() == "OFFER" && flow->CurrentView()->State() == View::eStateId::OPENED;
+        }));
+        EXPECT_EQ(Part("Frame/Backup")->IsActiveSelf(), isBackup);
+        EXPECT_EQ(Part("Frame/Offer")->IsActiveSelf(), !isBackup);
+        EXPECT_TRUE(Part("Frame/Heroes/Brenta")->IsActiveSelf());
+        EXPECT_FALSE(Part("Frame/Heroes/Zarvo")->IsActiveSelf());
+        for (const char* text : {"Frame/Offer", "Frame/Backup/Offer"}) {
+            EXPECT_EQ(Part(text)->GetComponent<BoundedText>()->CurrentText(), "") << text;
+        }
+        flow->TriggerAction("CLOSE");
+        ASSERT_TRUE(RunUntil([&] { return flow->CurrentViewKey() == "HOME"; }));
+    }
 }
 
 }  // namespace
