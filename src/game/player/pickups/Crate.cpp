@@ -12,15 +12,14 @@ using namespace Engine;
 
 namespace {
 
-bool IsPowerUpOnTheRoad(ePickup kind) {
+bool IsPowerUpOnTheRoad(ePickup kind, const PickupController& pickups) {
     if (std::ranges::count(CarUtilities::UPGRADABLE_PICKUPS, kind) == 0) return false;
     const auto isOfKind = [kind](const Ref<Pickup>& pickup) { return pickup && pickup->PickupType() == kind; };
     const auto isWaiting = [&](const Ref<Pickup>& pickup) {
         return isOfKind(pickup) && !(pickup.As<Boost>() && pickup.As<Boost>()->HasBoostBeenCollected());
     };
-    const auto pickups = InGameServiceLocator::Find<PickupController>();
-    return std::ranges::any_of(pickups->OnScreenPickups, isOfKind) ||
-           std::ranges::any_of(pickups->NotInSegmentPickups, isWaiting);
+    return std::ranges::any_of(pickups.OnScreenPickups, isOfKind) ||
+           std::ranges::any_of(pickups.NotInSegmentPickups, isWaiting);
 }
 
 }  // namespace
@@ -30,6 +29,12 @@ ENGINE_CLASS(Crate, GameEntityDestructible);
 void Crate::Awake() {
     GameEntityDestructible::Awake();
     if (FlowManager::IsInstanceNull()) m_Random = std::make_shared<SeededRandom::Random>(GetSeedOffset());
+    m_HardCurrencySpawnController = InGameServiceLocator::Find<HardCurrencySpawnController>();
+}
+
+Ref<PickupController> Crate::PickupControllerService() {
+    if (!m_PickupController) m_PickupController = InGameServiceLocator::Find<PickupController>();
+    return m_PickupController;
 }
 
 void Crate::InternalInit() {
@@ -48,8 +53,7 @@ void Crate::GetPossiblePickups() {
 }
 
 bool Crate::IsHardCurrencyDue() const {
-    return m_ForceHardCurrencySpawn ||
-           InGameServiceLocator::Find<HardCurrencySpawnController>()->ShouldSpawnHardCurrency();
+    return m_ForceHardCurrencySpawn || m_HardCurrencySpawnController->ShouldSpawnHardCurrency();
 }
 
 void Crate::OnDestroyEntity(Vector2 velocity, Vector2 contactPoint) {
@@ -65,8 +69,8 @@ void Crate::DropPickup() {
     if (kind != ePickup::NONE) SpawnPickup(kind);
 }
 
-ePickup Crate::FilterNearbyBoosts(ePickup kind) const {
-    return IsPowerUpOnTheRoad(kind) ? ePickup::SOFT_CURRENCY_PICKUP : kind;
+ePickup Crate::FilterNearbyBoosts(ePickup kind) {
+    return IsPowerUpOnTheRoad(kind, *PickupControllerService()) ? ePickup::SOFT_CURRENCY_PICKUP : kind;
 }
 
 ePickup Crate::FilterHardCurrency(ePickup kind) const {
