@@ -9,12 +9,16 @@ namespace Tavix::Localization::Locales {
 namespace {
 
 const ReferenceData& LoadedReferenceData() {
-    ReferenceData& data = Engine::AppState<ReferenceData>();
+    ReferenceData& data = Locale::ReferenceData();
     if (!data.IsLoaded()) data.Load();
     return data;
 }
 
 }  // namespace
+
+ReferenceData& Locale::ReferenceData() {
+    return Engine::AppState<Locales::ReferenceData>();
+}
 
 std::optional<Locale> Locale::Parse(std::string_view value) {
     const std::vector<std::string> parts = Engine::Strings::Split(value, '-');

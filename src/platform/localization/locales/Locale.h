@@ -10,10 +10,15 @@
 
 namespace Tavix::Localization::Locales {
 
+class ReferenceData;
+
 /// A language, perhaps narrowed by a script and a region: "en", "zh-Hans", "es-419".
 class Locale {
 public:
     static constexpr std::string_view NUMERIC_PREFIX = "_";
+
+    /// The code tables, one set for the whole game; the first locale built loads them.
+    static Locales::ReferenceData& ReferenceData();
 
     /// None unless the text begins with a two-letter language code. Case does not matter, and parts that are neither
     /// a script nor a region are passed over.

@@ -53,11 +53,22 @@ std::optional<Script> ReadScript(const Table& entry) {
     return script.IsEmpty() ? std::nullopt : std::optional(script);
 }
 
-template <class Part>
-std::vector<Part> Parse(std::string_view resourcePath, std::optional<Part> (*read)(const Table&)) {
-    std::vector<Part> parts;
+std::optional<Language> Read(const Table& entry, const Language*) {
+    return ReadLanguage(entry);
+}
+std::optional<Region> Read(const Table& entry, const Region*) {
+    return ReadRegion(entry);
+}
+std::optional<Script> Read(const Table& entry, const Script*) {
+    return ReadScript(entry);
+}
+
+}  // namespace
+
+template <class TItem>
+std::optional<std::vector<TItem>> ReferenceData::Parse(std::string_view resourcePath) {
     const auto file = Engine::Resources::Load<Engine::TextAsset>(resourcePath);
-    if (!file) return parts;
+    if (!file) return std::nullopt;
 
     // A table that does not read gives nothing, as a missing one does: locales then keep the codes they were built
     // with, and have no names.
@@ -65,30 +76,29 @@ std::vector<Part> Parse(std::string_view resourcePath, std::optional<Part> (*rea
     const Table* table = root ? root->TryAs<Table>() : nullptr;
     if (!table) {
         Engine::Log::Error("The code table {} is not a JSON object.", resourcePath);
-        return parts;
+        return std::nullopt;
     }
+    std::vector<TItem> items;
     for (const Value& item : Member(*table, "Items").AsOr<Engine::List>()) {
         const Table* entry = item.TryAs<Table>();
         if (!entry) continue;
-        if (std::optional<Part> part = read(*entry)) parts.push_back(std::move(*part));
+        if (std::optional<TItem> part = Read(*entry, static_cast<const TItem*>(nullptr))) {
+            items.push_back(std::move(*part));
+        }
     }
-    return parts;
+    return items;
 }
-
-template <class Part>
-Part Get(const std::vector<Part>& values, const Part& value) {
-    const auto found = std::find(values.rbegin(), values.rend(), value);
-    return found != values.rend() ? *found : value;
-}
-
-}  // namespace
 
 void ReferenceData::Load() {
-    m_Languages = Parse("Configs/Localization/ISO-639", &ReadLanguage);
-    m_Regions = Parse("Configs/Localization/ISO-3166", &ReadRegion);
-    m_Scripts = Parse("Configs/Localization/ISO-15924", &ReadScript);
-    for (const Region& region : Parse("Configs/Localization/UN-M49", &ReadRegion)) {
-        if (std::find(m_Regions.begin(), m_Regions.end(), region) == m_Regions.end()) m_Regions.push_back(region);
+    m_Languages = Parse<Language>("Configs/Localization/ISO-639").value_or(std::vector<Language>{});
+    m_Regions = Parse<Region>("Configs/Localization/ISO-3166").value_or(std::vector<Region>{});
+    m_Scripts = Parse<Script>("Configs/Localization/ISO-15924").value_or(std::vector<Script>{});
+    if (const std::optional<std::vector<Region>> areas = Parse<Region>("Configs/Localization/UN-M49")) {
+        for (const Region& region : *areas) {
+            const bool known = std::any_of(m_Regions.begin(), m_Regions.end(),
+                                           [&](const Region& existing) { return existing == region; });
+            if (!known) m_Regions.push_back(region);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/localization/locales/Language.h"
@@ -19,6 +21,19 @@ public:
     Language GetLanguage(const Language& language) const;
     Region GetRegion(const Region& region) const;
     Script GetScript(const Script& script) const;
+
+    /// The last entry that equals the value (the value on the left), or else the value itself.
+    template <class T>
+    static T Get(const std::vector<T>& values, const T& value) {
+        T found = value;
+        for (const T& entry : values) {
+            if (value == entry) found = entry;
+        }
+        return found;
+    }
+    /// The entries of a code table; nothing when it is missing or does not read.
+    template <class TItem>
+    static std::optional<std::vector<TItem>> Parse(std::string_view resourcePath);
 
 private:
     std::vector<Language> m_Languages;
