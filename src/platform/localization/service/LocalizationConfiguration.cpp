@@ -19,9 +19,9 @@ struct Content {
     }
 
     std::string defaultLocale{LocalizationConfiguration::Defaults::DEFAULT_LOCALE};
-    std::vector<std::string> supportedLocales{std::string(LocalizationConfiguration::Defaults::SUPPORTED_LOCALE)};
-    Engine::OrderedMap<std::string, std::string> localeFallbacks;
-    Engine::OrderedMap<std::string, std::string> customFallbacks;
+    std::vector<std::string> supportedLocales{LocalizationConfiguration::Defaults::SUPPORTED_LOCALES};
+    Engine::OrderedMap<std::string, std::string> localeFallbacks{LocalizationConfiguration::Defaults::LOCALE_FALLBACKS};
+    Engine::OrderedMap<std::string, std::string> customFallbacks{LocalizationConfiguration::Defaults::CUSTOM_FALLBACKS};
 };
 
 void AppendOnce(std::vector<Locale>& chain, const std::optional<Locale>& locale) {
@@ -65,7 +65,9 @@ void LocalizationConfiguration::LoadFromJsonFile(const JSONFile& document) {
 }
 
 bool LocalizationConfiguration::IsSupported(const Locale& locale) const {
-    return std::find(m_SupportedLocales.begin(), m_SupportedLocales.end(), locale) != m_SupportedLocales.end();
+    return std::any_of(m_SupportedLocales.begin(), m_SupportedLocales.end(), [&](const Locale& supported) {
+        return Engine::Strings::EqualsIgnoreCase(supported.ID(), locale.ID());
+    });
 }
 
 std::vector<Locale> LocalizationConfiguration::GetFallbacks(const Locale& locale) const {

@@ -13,6 +13,9 @@ public:
     struct Keys {
         static constexpr std::string_view DEFAULT_ENTRY = "en";
     };
+    struct Defaults {
+        static inline const IO::StringTable DEFAULT_ENTRY{};
+    };
 
     std::string Key() const override { return "LocalizationOverrides"; }
 
@@ -22,7 +25,8 @@ public:
 private:
     void LoadFromJsonFile(const TavixStudios::JsonUtilities::JSONFile& document) override;
 
-    Engine::OrderedMap<std::string, IO::StringTable> m_Content;
+    Engine::OrderedMap<std::string, IO::StringTable> m_Content{
+        {std::string(Keys::DEFAULT_ENTRY), Defaults::DEFAULT_ENTRY}};
 };
 
 /// Which locales the game supports, and how others fall back on them. New overrides raise its Updated too.
@@ -36,7 +40,9 @@ public:
     };
     struct Defaults {
         static constexpr std::string_view DEFAULT_LOCALE = "en";
-        static constexpr std::string_view SUPPORTED_LOCALE = "en";  // the one of the list
+        static inline const Engine::OrderedMap<std::string, std::string> LOCALE_FALLBACKS{};
+        static inline const std::vector<std::string> SUPPORTED_LOCALES{"en"};
+        static inline const Engine::OrderedMap<std::string, std::string> CUSTOM_FALLBACKS{};
     };
 
     std::string Key() const override { return "Localization"; }

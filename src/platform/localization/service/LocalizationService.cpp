@@ -12,7 +12,7 @@
 
 namespace Tavix::Localization::Services {
 
-namespace UserPreferences = Configurations::UserPreferences;
+using Configurations::UserPreferences;
 
 LocalizationService::LocalizationService(const std::vector<Assets::LocalizedFont>& fonts)
     : m_Platform(std::make_unique<Interop::AndroidInterop>()),
