@@ -8,7 +8,10 @@ namespace {
 
 constexpr std::string_view kLegacyHindiFontPath = "Fonts/hi/Kruti Dev 010 Regular (Shift-0xD000)";
 
-bool ContainsFontForLanguage(const LocalizationSettings::FontList& fonts, const Locales::Language& language) {
+}  // namespace
+
+bool LocalizationInitializer::ContainsFontForLanguage(const LocalizationSettings::FontList& fonts,
+                                                      const Locales::Language& language) {
     for (const Assets::LocalizedFont& font : fonts) {
         for (const Locales::Locale& locale : font.GetLocales()) {
             if (locale.GetLanguage() == language) return true;
@@ -17,17 +20,15 @@ bool ContainsFontForLanguage(const LocalizationSettings::FontList& fonts, const 
     return false;
 }
 
-/// Throws when Hindi has neither an authored entry nor its legacy font.
-LocalizationSettings::FontList WithHindiFont(LocalizationSettings::FontList fonts) {
+LocalizationSettings::FontList LocalizationInitializer::Instantiate(const LocalizationSettings::FontList& fonts) {
+    LocalizationSettings::FontList list = fonts;
     const Locales::Language hindi(Locales::LanguageCodes::ISO6391::Alpha2::HI);
-    if (!ContainsFontForLanguage(fonts, hindi)) {
-        fonts.emplace_back(Engine::Resources::Load<Engine::Font>(kLegacyHindiFontPath),
-                           std::vector{Locales::Locale(hindi)});
+    if (!ContainsFontForLanguage(list, hindi)) {
+        list.emplace_back(Engine::Resources::Load<Engine::Font>(kLegacyHindiFontPath),
+                          std::vector{Locales::Locale(hindi)});
     }
-    return fonts;
+    return list;
 }
-
-}  // namespace
 
 ENGINE_CLASS(LocalizationSettings, Tavix::Initialization::ModuleSettings);
 ENGINE_CLASS(LocalizationInitializer, Tavix::Initialization::ModuleInitializer<LocalizationSettings>);
@@ -37,7 +38,7 @@ void LocalizationSettings::Describe(Engine::Fields<LocalizationSettings>& fields
 }
 
 void LocalizationInitializer::InitializeModule() {
-    const auto service = std::make_shared<Services::LocalizationService>(WithHindiFont(m_Settings->Fonts()));
+    const auto service = std::make_shared<Services::LocalizationService>(Instantiate(m_Settings->Fonts()));
     Tavix::Core::CoreServices::Set<Services::ILocalizationService>(service);
     OnSuccess();
 }

@@ -20,19 +20,18 @@ LocalizationService::LocalizationService(const std::vector<Assets::LocalizedFont
     m_Processors.push_back(std::make_unique<Processors::SegmentationProcessor>());
     m_ContentProviders.push_back(std::make_unique<IO::XmlContentProvider>());
     m_ContentProviders.push_back(std::make_unique<IO::JsonContentProvider>());
-    for (const Assets::LocalizedFont& font : fonts) {
-        for (const Locale& locale : font.GetLocales()) m_Fonts.SetValue(locale, font);
-    }
 
-    m_Configuration->Updated.Add(this, [this](TavixStudios::Configurations::DynamicConfiguration&) { Refresh(); });
+    m_Configuration->Updated.Add(this, &LocalizationService::OnConfigurationUpdated);
     m_Configuration->Load();
+    m_Fonts = LoadFonts(fonts);
     CloudRead::WhenReadComplete({this, &LocalizationService::Refresh});
 }
 
 void LocalizationService::Refresh() {
     const std::optional<Locale> preferred = UserPreferences::PreferredLocale();
     for (const std::optional<Locale>& candidate : {preferred, SystemLocale(), DefaultLocale()}) {
-        const std::optional<Locale> supported = candidate ? GetSupportedLocale(*candidate) : std::nullopt;
+        const std::optional<Locale> supported =
+            candidate ? GetSupportedLocale(*candidate, *m_Configuration) : std::nullopt;
         if (!supported) continue;
         if (!preferred) SetPreferredLocale(supported);
         return SetLocale(*supported);
@@ -40,7 +39,7 @@ void LocalizationService::Refresh() {
 }
 
 void LocalizationService::SetLocale(const Locale& locale) {
-    const std::optional<Locale> supported = GetSupportedLocale(locale);
+    const std::optional<Locale> supported = GetSupportedLocale(locale, *m_Configuration);
     if (!supported) {
         Detavix::LogErrorFormat(DEBUG_TAG, "Locale unsupported: \"{0}\". Fallback cannot be determined.", locale.ID());
         return;
@@ -50,7 +49,8 @@ void LocalizationService::SetLocale(const Locale& locale) {
                                   supported->ID());
     }
 
-    m_Content = LoadContent(*supported);  // first, so that a malformed table changes nothing
+    m_Content = LoadContent(*supported, *m_Configuration,
+                            m_ContentProviders);  // first, so that a malformed table changes nothing
     m_Locale = supported;
     Detavix::LogFormat(DEBUG_TAG, "Locale set: \"{0}\".", supported->ID());
     LocaleUpdated.Raise(*supported);
@@ -60,19 +60,32 @@ void LocalizationService::SetPreferredLocale(const std::optional<Locale>& locale
     UserPreferences::SetPreferredLocale(locale);
 }
 
-std::optional<Locale> LocalizationService::GetSupportedLocale(const Locale& locale) const {
-    for (const Locale& fallback : GetFallbacks(locale)) {
-        if (m_Configuration->IsSupported(fallback)) return fallback;
+Assets::Localized<Assets::LocalizedFont> LocalizationService::LoadFonts(
+    const std::vector<Assets::LocalizedFont>& fonts) {
+    Assets::Localized<Assets::LocalizedFont> registry;
+    for (const Assets::LocalizedFont& font : fonts) {
+        for (const Locale& locale : font.GetLocales()) registry.SetValue(locale, font);
+    }
+    return registry;
+}
+
+std::optional<Locale> LocalizationService::GetSupportedLocale(
+    const Locale& locale, const Configurations::LocalizationConfiguration& configuration) {
+    if (configuration.IsSupported(locale)) return locale;
+    for (const Locale& fallback : configuration.GetFallbacks(locale)) {
+        if (configuration.IsSupported(fallback)) return fallback;
     }
     return std::nullopt;
 }
 
-IO::StringTable LocalizationService::LoadContent(const Locale& locale) const {
+IO::StringTable LocalizationService::LoadContent(const Locale& locale,
+                                                 const Configurations::LocalizationConfiguration& configuration,
+                                                 const ContentProviders& providers) {
     IO::StringTable content;
-    const std::vector<Locale> chain = GetFallbacks(locale);
+    const std::vector<Locale> chain = configuration.GetFallbacks(locale);
     for (const Locale& entry : chain | std::views::reverse) {
-        const IO::StringTable* overrides = m_Configuration->GetOverrides(entry);
-        for (const auto& provider : m_ContentProviders) {
+        const IO::StringTable* overrides = configuration.GetOverrides(entry);
+        for (const auto& provider : providers) {
             IO::Merge(content, provider->GetStrings(entry, ""));
             IO::Merge(content, provider->GetStrings(entry, "strings"));
             if (overrides) IO::Merge(content, *overrides);
@@ -99,22 +112,23 @@ const Assets::LocalizedFont* LocalizationService::GetFont(const Locale& locale, 
 
 std::string LocalizationService::GetText(std::string_view key, std::string_view defaultValue) const {
     const std::string* text = m_Content.Find(key);
-    return text ? ProcessText(*text, *m_Locale) : std::string(defaultValue);
+    return text ? ProcessText(*text, *m_Locale, m_Processors) : std::string(defaultValue);
 }
 
 std::string LocalizationService::GetText(std::string_view key, const Locale& locale,
                                          std::string_view defaultValue) const {
     if (locale == m_Locale) return GetText(key, defaultValue);
-    const IO::StringTable content = LoadContent(locale);
+    const IO::StringTable content = LoadContent(locale, *m_Configuration, m_ContentProviders);
     const std::string* text = content.Find(key);
-    return text ? ProcessText(*text, locale) : std::string(defaultValue);
+    return text ? ProcessText(*text, locale, m_Processors) : std::string(defaultValue);
 }
 
-std::string LocalizationService::ProcessText(std::string text, const Locale& locale) const {
-    for (const auto& processor : m_Processors) {
-        if (processor->IsSupported(locale)) text = processor->Process(text);
+std::string LocalizationService::ProcessText(std::string value, const Locale& locale,
+                                             const TextProcessors& processors) {
+    for (const auto& processor : processors) {
+        if (processor->IsSupported(locale)) value = processor->Process(value);
     }
-    return text;
+    return value;
 }
 
 }  // namespace Tavix::Localization::Services

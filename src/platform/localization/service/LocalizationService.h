@@ -36,14 +36,26 @@ public:
     std::string GetText(std::string_view key, std::string_view defaultValue) const override;
     std::string GetText(std::string_view key, const Locale& locale, std::string_view defaultValue) const override;
 
+    using TextProcessors = std::vector<std::unique_ptr<Processors::ITextProcessor>>;
+    using ContentProviders = std::vector<std::unique_ptr<IO::IContentProvider>>;
+
+    /// Entries by locale; a later entry replaces an earlier one for the same locale.
+    static Assets::Localized<Assets::LocalizedFont> LoadFonts(const std::vector<Assets::LocalizedFont>& fonts);
+    /// The locale's texts, each table of a more specific locale over those of its fallbacks.
+    static IO::StringTable LoadContent(const Locale& locale,
+                                       const Configurations::LocalizationConfiguration& configuration,
+                                       const ContentProviders& providers);
+    /// The locale when it is supported, else its first supported fallback.
+    static std::optional<Locale> GetSupportedLocale(const Locale& locale,
+                                                    const Configurations::LocalizationConfiguration& configuration);
+    static std::string ProcessText(std::string value, const Locale& locale, const TextProcessors& processors);
+
 private:
-    std::optional<Locale> GetSupportedLocale(const Locale& locale) const;
-    IO::StringTable LoadContent(const Locale& locale) const;
-    std::string ProcessText(std::string text, const Locale& locale) const;
+    void OnConfigurationUpdated(TavixStudios::Configurations::DynamicConfiguration&) { Refresh(); }
 
     std::unique_ptr<Interop::IInterop> m_Platform;
-    std::vector<std::unique_ptr<Processors::ITextProcessor>> m_Processors;
-    std::vector<std::unique_ptr<IO::IContentProvider>> m_ContentProviders;  // a later one's texts win
+    TextProcessors m_Processors;
+    ContentProviders m_ContentProviders;  // a later one's texts win
     Engine::Owned<Configurations::LocalizationConfiguration> m_Configuration;
     Assets::Localized<Assets::LocalizedFont> m_Fonts;
     std::optional<Locale> m_Locale;

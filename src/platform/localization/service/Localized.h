@@ -6,7 +6,7 @@
 
 namespace Tavix::Localization::Assets {
 
-/// One value for each locale.
+/// One value for each locale; identifiers that differ only in case are one locale.
 template <class T>
 class Localized {
 public:
@@ -19,7 +19,12 @@ public:
     void SetValue(const Locales::Locale& locale, T value) { m_Content.insert_or_assign(locale.ID(), std::move(value)); }
 
 private:
-    std::map<std::string, T> m_Content;
+    struct IgnoringCase {
+        bool operator()(const std::string& left, const std::string& right) const {
+            return Engine::Strings::ToUpper(left) < Engine::Strings::ToUpper(right);
+        }
+    };
+    std::map<std::string, T, IgnoringCase> m_Content;
 };
 
 }  // namespace Tavix::Localization::Assets

@@ -38,7 +38,11 @@ std::string LocalizedFont::Name() const {
     for (const Engine::Ref<Engine::Font>& font : m_ReplacedFonts) {
         if (font) replaced.push_back(font->Name());
     }
-    const std::string locales = m_Locales.empty() ? "" : Engine::Strings::Join(m_Locales, ", ") + ": ";
+    std::vector<std::string> ids;
+    for (const std::string& id : m_Locales) {
+        if (!id.empty()) ids.push_back(id);
+    }
+    const std::string locales = ids.empty() ? "" : Engine::Strings::Join(ids, ", ") + ": ";
     return fmt::format("{}{} {}", locales, replaced.empty() ? "*" : Engine::Strings::Join(replaced, ", "),
                        m_Font ? "→ " + m_Font->Name() : "");
 }
