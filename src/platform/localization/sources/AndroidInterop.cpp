@@ -3,13 +3,6 @@
 #include "engine/device/NativeBridge.h"
 
 namespace Tavix::Localization::Interop {
-namespace {
-
-/// Java still reports Indonesian, Hebrew and Yiddish by their withdrawn codes.
-constexpr std::pair<std::string_view, std::string_view> LANGUAGE_CODE_SUBSTITUTIONS[] = {
-    {"in-", "id-"}, {"iw-", "he-"}, {"ji-", "yi-"}};
-
-}  // namespace
 
 std::optional<Locales::Locale> AndroidInterop::GetCurrentLocale() {
     const std::string id = Engine::NativeBridge::Call(JAVA_CLASS_NAME, MethodNames::GET_LOCALE_ID).ToString();

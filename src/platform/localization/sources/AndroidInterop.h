@@ -12,6 +12,9 @@ public:
         static constexpr std::string_view GET_LOCALE_ID = "getLocaleID";
         static constexpr std::string_view FORMAT_CURRENCY = "formatCurrency";
     };
+    /// Java still reports Indonesian, Hebrew and Yiddish by their withdrawn codes.
+    static constexpr std::pair<std::string_view, std::string_view> LANGUAGE_CODE_SUBSTITUTIONS[] = {
+        {"in-", "id-"}, {"iw-", "he-"}, {"ji-", "yi-"}};
 
     /// The plugin's answer, with the withdrawn language codes that Java still reports replaced.
     static std::optional<Locales::Locale> GetCurrentLocale();
