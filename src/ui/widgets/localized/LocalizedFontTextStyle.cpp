@@ -20,7 +20,7 @@ void LocalizedFontTextStyle::Awake() {
     SetFontAndStyle();
 }
 
-void LocalizedFontTextStyle::OnLocaleUpdated(const Tavix::Localization::Locales::Locale&) {
+void LocalizedFontTextStyle::OnLocaleChanged(const Tavix::Localization::Locales::Locale&) {
     ForceRefresh();
     SetFontAndStyle();
 }

@@ -8,10 +8,12 @@ public:
     static void Describe(Engine::Fields<LocalizedFontTextStyle>& fields);
 
     void SetFontAndStyle();
+    /// The locale's font again, and then its override and style.
+    void OnLocaleChanged(const Tavix::Localization::Locales::Locale& newLocale);
 
 private:
     void Awake() override;
-    void OnLocaleUpdated(const Tavix::Localization::Locales::Locale& locale) override;
+    void OnLocaleUpdated(const Tavix::Localization::Locales::Locale& locale) override { OnLocaleChanged(locale); }
 
     Engine::FontStyle m_Style = Engine::FontStyle::Normal;
 

@@ -39,8 +39,10 @@ void LocalizedText::OnValidate() {
 void RefreshLocalizedText::Start() {
     LocalizedText::Start();
     if (const auto service = Services::ILocalizationService::Find()) {
-        service->LocaleUpdated.Add(this, [this](const Locales::Locale&) {
-            if (HasOwnText()) RefreshText();
-        });
+        service->LocaleUpdated.Add(this, &RefreshLocalizedText::RefreshLocale);
     }
+}
+
+void RefreshLocalizedText::RefreshLocale(const Locales::Locale&) {
+    if (HasOwnText()) RefreshText();
 }

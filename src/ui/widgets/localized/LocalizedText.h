@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Fields.h"
+#include "platform/localization/locales/Locale.h"
 #include "ui/widgets/text/BoundedText.h"
 
 /// Shows the text of a key, in the locale that is current when it is refreshed.
@@ -28,6 +29,9 @@ private:
 
 /// Also follows changes of the locale.
 class RefreshLocalizedText final : public LocalizedText {
+public:
+    void RefreshLocale(const Tavix::Localization::Locales::Locale& newLocale);
+
 private:
     void Start() override;
 };
