@@ -6,6 +6,7 @@
 #include "platform/localization/sources/AndroidInterop.h"
 #include "platform/localization/sources/XmlContentProvider.h"
 #include "platform/localization/store/AndroidLocalizationInterop.h"
+#include "platform/localization/store/EditorLocalizationInterop.h"
 #include "platform/localization/store/StoreLocalization.h"
 #include "support/EngineTest.h"
 
@@ -92,6 +93,12 @@ TEST_F(LocaleTest, TheStoreAnnouncesEachCodeThatChanges) {
     StoreLocalization::Refresh();
     StoreLocalization::Refresh();
     EXPECT_EQ(heard, "us/XXX us/USD US/USD ");
+
+    std::string fixed;
+    EditorLocalizationInterop::CountryCodeChanged.Add(&listener, [&](const std::string& code) { fixed += code; });
+    EditorLocalizationInterop::CurrencyCodeChanged.Add(&listener, [&](const std::string& code) { fixed += code; });
+    EditorLocalizationInterop::Initialize();
+    EXPECT_EQ(fixed, "CACAD");
 }
 
 }  // namespace

@@ -35,7 +35,6 @@ std::string GetCountryCode();
 std::string GetCurrencyCode();
 std::string FormatCurrencyString(double value);
 
-/// Raised in this order, once, when the connection is ready.
 /// Reads both codes and raises both events, once the app-store connection is ready; then it stops listening.
 void StoreInitialized();
 void OnCountryCodeChanged(const std::string& code);

@@ -13,11 +13,11 @@ public:
     static std::string GetCurrencyCode() { return std::string(CURRENCY_CODE); }
     static std::string FormatCurrencyString(double value) { return StoreLocale::DefaultCurrencyStringFormatter(value); }
 
-    void Initialize() const {
+    static void Initialize() {
         CountryCodeChanged.Raise(GetCountryCode());
         CurrencyCodeChanged.Raise(GetCurrencyCode());
     }
 
-    Engine::Event<const std::string&> CountryCodeChanged;
-    Engine::Event<const std::string&> CurrencyCodeChanged;
+    static inline Engine::Event<const std::string&> CountryCodeChanged;
+    static inline Engine::Event<const std::string&> CurrencyCodeChanged;
 };
