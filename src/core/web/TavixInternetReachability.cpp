@@ -39,6 +39,12 @@ void TavixInternetReachability::Awake() {
                                "InitializeReachabilityWrapper", {Name()});
 }
 
+void TavixInternetReachability::OnDestroy() {
+    m_ReachabilityChangedEvents.Clear();
+    StopAllRoutines();
+    if (Current() == this) Current() = nullptr;
+}
+
 // The desktop has no carrier, and knows of its network only what the plugin finds out.
 TavixInternetReachability::eNetworkReachability TavixInternetReachability::NetworkReachability() const {
     return m_IsInternetReachable ? eNetworkReachability::ReachableViaLocalAreaNetwork

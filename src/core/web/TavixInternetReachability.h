@@ -31,6 +31,7 @@ public:
 
 private:
     void Awake() override;
+    void OnDestroy() override;
 
     Engine::Event<bool> m_ReachabilityChangedEvents;
     bool m_IsInternetReachable = false;
