@@ -38,9 +38,8 @@ struct Table {
         ParameterDictionary& handlers = schemes[uri->scheme][uri->host];
         const DeepLinkHandlerInfo& info = *declaration.handler;
         const int count = info.NbParameters();
-        const bool hasOverriding =
-            std::ranges::any_of(handlers, [](const auto& each) { return each.second.m_IsOverridingHandler; });
-        if (handlers.contains(count)) {
+        const bool hasOverriding = handlers.HasOverridingHandler() != nullptr;
+        if (handlers.HasHandlerWithNbParams(count)) {
             LogError(DeepLinkHandler::Errors::DUPLICATE_HANDLER, uri->scheme, uri->host, count,
                      info.m_ClassAndMethodName);
         } else if (hasOverriding) {
@@ -184,13 +183,12 @@ void DeepLinkHandler::HandleUri(std::string_view text) {
         LogError(Errors::MALFORMED_URI, uri->text);
         return;
     }
-    const auto scheme = schemes.find(uri->scheme);
-    if (scheme == schemes.end()) {
+    if (!schemes.HasSchemeHandler(uri->scheme)) {
         LogError(Errors::UNEXPECTED_SCHEME, uri->text);
         return;
     }
-    const auto host = scheme->second.find(uri->host);
-    if (host == scheme->second.end()) {
+    const HostDictionary& hosts = schemes.GetSchemeHandler(uri->scheme);
+    if (!hosts.HasHostHandler(uri->host)) {
         LogError(Errors::UNEXPECTED_HOST, uri->text);
         return;
     }
@@ -200,15 +198,14 @@ void DeepLinkHandler::HandleUri(std::string_view text) {
     const std::vector<std::string> segments = Engine::Strings::Split(path, '/', Engine::Strings::Empty::Remove);
     const int count = static_cast<int>(segments.size());
 
-    const ParameterDictionary& handlers = host->second;
-    const auto overriding =
-        std::ranges::find_if(handlers, [](const auto& each) { return each.second.m_IsOverridingHandler; });
-    const auto chosen = overriding != handlers.end() ? overriding : handlers.find(count);
-    if (chosen == handlers.end()) {
+    const ParameterDictionary& handlers = hosts.GetHostHandler(uri->host);
+    const DeepLinkHandlerInfo* chosen = handlers.HasOverridingHandler();
+    if (!chosen && handlers.HasHandlerWithNbParams(count)) chosen = &handlers.GetHandlerWithNbParams(count);
+    if (!chosen) {
         LogError(Errors::NO_HANDLER_FOUND, uri->scheme, uri->host, count);
         return;
     }
-    const DeepLinkHandlerInfo& handler = chosen->second;
+    const DeepLinkHandlerInfo& handler = *chosen;
 
     std::vector<Value> arguments;
     if (handler.NbParameters() == 1 && handler.m_Parameters[0] == eParameterType::Text &&

@@ -56,9 +56,29 @@ struct DeepLinkHandlerInfo {
     int NbParameters() const { return static_cast<int>(m_Parameters.size()); }
 };
 
-using ParameterDictionary = std::map<int, DeepLinkHandlerInfo>;
-using HostDictionary = std::map<std::string, ParameterDictionary, std::less<>>;
-using SchemeDictionary = std::map<std::string, HostDictionary, std::less<>>;
+/// The handlers of one host, by their number of parameters.
+struct ParameterDictionary : std::map<int, DeepLinkHandlerInfo> {
+    bool HasHandlerWithNbParams(int count) const { return contains(count); }
+    const DeepLinkHandlerInfo& GetHandlerWithNbParams(int count) const { return at(count); }
+    /// One that takes every link of the host; null when none does.
+    const DeepLinkHandlerInfo* HasOverridingHandler() const {
+        for (const auto& [count, handler] : *this) {
+            if (handler.m_IsOverridingHandler) return &handler;
+        }
+        return nullptr;
+    }
+};
+
+/// The hosts of one scheme. Hosts and schemes match exactly.
+struct HostDictionary : std::map<std::string, ParameterDictionary, std::less<>> {
+    bool HasHostHandler(std::string_view host) const { return contains(host); }
+    const ParameterDictionary& GetHostHandler(std::string_view host) const { return find(host)->second; }
+};
+
+struct SchemeDictionary : std::map<std::string, HostDictionary, std::less<>> {
+    bool HasSchemeHandler(std::string_view scheme) const { return contains(scheme); }
+    const HostDictionary& GetSchemeHandler(std::string_view scheme) const { return find(scheme)->second; }
+};
 
 /// Parses opened links and calls the handler declared for their scheme, host and number of path segments, with the
 /// segments read as its parameters' types. Declare a handler with DEEP_LINK_HANDLER in the handler's .cpp file.
