@@ -211,78 +211,140 @@ void OBBDownloader::DownloadFailed(std::string_view reason) {
 
 // ---- The storage start screen
 
-const OBBDownloaderView::Texts& OBBDownloaderView::TextsFor(std::string_view locale) {
-    static const std::map<std::string, Texts, std::less<>> tables = {
-        {"en",
-         {"Not All Required Permissions Are Enabled", "OK",
-          "The application cannot run without the necessary permissions enabled. Please go to the application "
-          "settings on your device and enable these permissions.",
-          "The application cannot run without the necessary permissions enabled.\n\nThis app requires the storage "
-          "permission to secure the in-app purchases that can be made within it."}},
-        {"fr",
-         {"Toutes les autorisations requises ne sont pas activées", "OK",
-          "L'application ne peut fonctionner si les autorisations requises ne sont pas activées. Veuillez vous rendre "
-          "dans les paramètres de l'application de votre appareil et activer ces autorisations.",
-          "L'application ne peut fonctionner si les autorisations requises ne sont pas activées.\n\nCette application "
-          "requiert une autorisation de stockage afin de sécuriser les achats intégrés pouvant y être effectués."}},
-        {"es",
-         {"No están activados todos los permisos requeridos", "OK",
-          "La aplicación no puede funcionar sin activar los permisos necesarios. Ve a los ajustes de aplicaciones de "
-          "tu dispositivo y activa estos permisos.",
-          "La aplicación no puede funcionar sin activar los permisos necesarios.\n\nEsta aplicación requiere un "
-          "permiso de almacenamiento para asegurar las compras que se realicen dentro de la aplicación."}},
-        {"pt",
-         {"Faltam algumas permissões necessárias", "OK",
-          "Não é possível executar o aplicativo sem as permissões necessárias ativadas. Acesse as configurações do "
-          "aplicativo no dispositivo e ative essas permissões.",
-          "Não é possível executar o aplicativo sem as permissões necessárias ativadas.\n\nEste aplicativo exige a "
-          "permissão de armazenamento para garantir que as compras no aplicativo possam ser feitas nele."}},
-        {"zh",
-         {"还有必要的许可未启动。", "确定",
-          "若不启动必要的许可，该应用将无法运行。请前往您设备的应用设定来启动这些许可。",
-          "若不启动必要的许可，该应用将无法运行。\n\n为了使该软件能够进行安全地的软件内购买，需要启动内存许可。"}},
-        {"zh-Hant",
-         {"並非所有所需權限都已啟用", "OK",
-          "本應用程式需要在所需權限都已啟用的狀態下才能進行。請至您裝置中的應用程式設定中啟用這些權限。",
-          "本應用程式需要在所需權限都已啟用的狀態下才能進行。\n\n本應用程式需存取權限，以確保能在遊戲內進行購買。"}},
-        {"it",
-         {"Non tutte le autorizzazioni richieste sono abilitate", "OK",
-          "L’applicazione non può funzionare se non vengono abilitate le autorizzazioni necessarie. Apri le "
-          "impostazioni dell’applicazione sul tuo dispositivo e abilita queste autorizzazioni.",
-          "L’applicazione non può funzionare se non vengono abilitate le autorizzazioni necessarie.\n\nQuesta app "
-          "richiede l’autorizzazione all’accesso alla memoria in modo da garantire gli acquisti che possono essere "
-          "eseguiti nell’app."}},
-        {"de",
-         {"Nicht alle erforderlichen Berechtigungen wurden aktiviert", "OK",
-          "Ohne die Aktivierung der erforderlichen Berechtigungen kann diese Applikation nicht benutzt werden. Bitte "
-          "überprüfe die Einstellungen der Applikation auf deinem Gerät und aktiviere diese Berechtigungen.",
-          "Ohne die Aktivierung der erforderlichen Berechtigungen kann diese Applikation nicht benutzt "
-          "werden.\n\nDiese "
-          "App benötigt die Speicherberechtigung zur Abwicklung von In-App-Käufen."}},
-        {"ru",
-         {"Включены не все необходимые разрешения", "OK",
-          "Приложение не может быть запущено без необходимых разрешений. Включите эти разрешения в параметрах "
-          "приложения на устройстве.",
-          "Приложение не может быть запущено без необходимых разрешений.\n\nДанному приложению требуется доступ к "
-          "хранилищу для защиты возможных покупок."}},
-        {"tr",
-         {"Gereken Tüm İzinler Etkinleştirilmedi", "OK",
-          "Uygulama gerekli izinler etkinleştirilmeden çalıştırılamaz. Lütfen cihazındaki uygulama ayarlarına giderek "
-          "bu izinleri etkinleştir.",
-          "Uygulama gerekli izinler etkinleştirilmeden çalıştırılamaz.\n\nUygulama içi satın almaları koruma altına "
-          "almak için depolamaya izin verilmesi gerekiyor."}},
-        {"sv",
-         {"Alla nödvändiga behörigheter är inte aktiverade", "OK",
-          "Applikationen kan inte köras utan att nödvändiga behörigheter är aktiverade. Gå till appens inställningar "
-          "på enheten och aktivera dessa behörigheter.",
-          "Applikationen kan inte köras utan att nödvändiga behörigheter är aktiverade.\n\nDenna app kräver "
-          "lagringsbehörighet för att säkra köp som kan göras inuti appen."}},
-        {"nl",
-         {"Niet alle vereiste toestemmingen zijn ingeschakeld", "OK",
-          "De applicatie werkt niet zonder de vereiste toestemmingen. Ga naar de applicatie-instellingen op je toestel "
-          "en schakel de toestemmingen in.",
-          "De applicatie werkt niet zonder de vereiste toestemmingen.\n\nDeze app vereist toestemming voor opslag om "
-          "de in-app-aankopen die hierin gemaakt kunnen worden te beveiligen."}}};
+const OBBDownloaderView::StringTable OBBDownloaderView::STRINGS_EN = {
+    {"PERMISSION_DENIED_POPUP_TITLE", "Not All Required Permissions Are Enabled"},
+    {"PERMISSIONS_CONFIRM_BUTTON_KEY", "OK"},
+    {"PERMISSION_DENIED_POPUP_FULL_MESSAGE",
+     "The application cannot run without the necessary permissions enabled. Please go to the application settings on "
+     "your device and enable these permissions."},
+    {"PERMISSION_DENIED_POPUP_FULL_STORAGE_MESSAGE",
+     "The application cannot run without the necessary permissions enabled.\n\nThis app requires the storage "
+     "permission to secure the in-app purchases that can be made within it."},
+};
+
+const OBBDownloaderView::StringTable OBBDownloaderView::STRINGS_FR = {
+    {"PERMISSION_DENIED_POPUP_TITLE", "Toutes les autorisations requises ne sont pas activées"},
+    {"PERMISSIONS_CONFIRM_BUTTON_KEY", "OK"},
+    {"PERMISSION_DENIED_POPUP_FULL_MESSAGE",
+     "L'application ne peut fonctionner si les autorisations requises ne sont pas activées. Veuillez vous rendre dans "
+     "les paramètres de l'application de votre appareil et activer ces autorisations."},
+    {"PERMISSION_DENIED_POPUP_FULL_STORAGE_MESSAGE",
+     "L'application ne peut fonctionner si les autorisations requises ne sont pas activées.\n\nCette application "
+     "requiert une autorisation de stockage afin de sécuriser les achats intégrés pouvant y être effectués."},
+};
+
+const OBBDownloaderView::StringTable OBBDownloaderView::STRINGS_ES = {
+    {"PERMISSION_DENIED_POPUP_TITLE", "No están activados todos los permisos requeridos"},
+    {"PERMISSIONS_CONFIRM_BUTTON_KEY", "OK"},
+    {"PERMISSION_DENIED_POPUP_FULL_MESSAGE",
+     "La aplicación no puede funcionar sin activar los permisos necesarios. Ve a los ajustes de aplicaciones de tu "
+     "dispositivo y activa estos permisos."},
+    {"PERMISSION_DENIED_POPUP_FULL_STORAGE_MESSAGE",
+     "La aplicación no puede funcionar sin activar los permisos necesarios.\n\nEsta aplicación requiere un permiso de "
+     "almacenamiento para asegurar las compras que se realicen dentro de la aplicación."},
+};
+
+const OBBDownloaderView::StringTable OBBDownloaderView::STRINGS_PT = {
+    {"PERMISSION_DENIED_POPUP_TITLE", "Faltam algumas permissões necessárias"},
+    {"PERMISSIONS_CONFIRM_BUTTON_KEY", "OK"},
+    {"PERMISSION_DENIED_POPUP_FULL_MESSAGE",
+     "Não é possível executar o aplicativo sem as permissões necessárias ativadas. Acesse as configurações do "
+     "aplicativo no dispositivo e ative essas permissões."},
+    {"PERMISSION_DENIED_POPUP_FULL_STORAGE_MESSAGE",
+     "Não é possível executar o aplicativo sem as permissões necessárias ativadas.\n\nEste aplicativo exige a "
+     "permissão de armazenamento para garantir que as compras no aplicativo possam ser feitas nele."},
+};
+
+const OBBDownloaderView::StringTable OBBDownloaderView::STRINGS_ZH = {
+    {"PERMISSION_DENIED_POPUP_TITLE", "还有必要的许可未启动。"},
+    {"PERMISSIONS_CONFIRM_BUTTON_KEY", "确定"},
+    {"PERMISSION_DENIED_POPUP_FULL_MESSAGE",
+     "若不启动必要的许可，该应用将无法运行。请前往您设备的应用设定来启动这些许可。"},
+    {"PERMISSION_DENIED_POPUP_FULL_STORAGE_MESSAGE",
+     "若不启动必要的许可，该应用将无法运行。\n\n为了使该软件能够进行安全地的软件内购买，需要启动内存许可。"},
+};
+
+const OBBDownloaderView::StringTable OBBDownloaderView::STRINGS_ZH_HANT = {
+    {"PERMISSION_DENIED_POPUP_TITLE", "並非所有所需權限都已啟用"},
+    {"PERMISSIONS_CONFIRM_BUTTON_KEY", "OK"},
+    {"PERMISSION_DENIED_POPUP_FULL_MESSAGE",
+     "本應用程式需要在所需權限都已啟用的狀態下才能進行。請至您裝置中的應用程式設定中啟用這些權限。"},
+    {"PERMISSION_DENIED_POPUP_FULL_STORAGE_MESSAGE",
+     "本應用程式需要在所需權限都已啟用的狀態下才能進行。\n\n本應用程式需存取權限，以確保能在遊戲內進行購買。"},
+};
+
+const OBBDownloaderView::StringTable OBBDownloaderView::STRINGS_IT = {
+    {"PERMISSION_DENIED_POPUP_TITLE", "Non tutte le autorizzazioni richieste sono abilitate"},
+    {"PERMISSIONS_CONFIRM_BUTTON_KEY", "OK"},
+    {"PERMISSION_DENIED_POPUP_FULL_MESSAGE",
+     "L’applicazione non può funzionare se non vengono abilitate le autorizzazioni necessarie. Apri le impostazioni "
+     "dell’applicazione sul tuo dispositivo e abilita queste autorizzazioni."},
+    {"PERMISSION_DENIED_POPUP_FULL_STORAGE_MESSAGE",
+     "L’applicazione non può funzionare se non vengono abilitate le autorizzazioni necessarie.\n\nQuesta app richiede "
+     "l’autorizzazione all’accesso alla memoria in modo da garantire gli acquisti che possono essere eseguiti "
+     "nell’app."},
+};
+
+const OBBDownloaderView::StringTable OBBDownloaderView::STRINGS_DE = {
+    {"PERMISSION_DENIED_POPUP_TITLE", "Nicht alle erforderlichen Berechtigungen wurden aktiviert"},
+    {"PERMISSIONS_CONFIRM_BUTTON_KEY", "OK"},
+    {"PERMISSION_DENIED_POPUP_FULL_MESSAGE",
+     "Ohne die Aktivierung der erforderlichen Berechtigungen kann diese Applikation nicht benutzt werden. Bitte "
+     "überprüfe die Einstellungen der Applikation auf deinem Gerät und aktiviere diese Berechtigungen."},
+    {"PERMISSION_DENIED_POPUP_FULL_STORAGE_MESSAGE",
+     "Ohne die Aktivierung der erforderlichen Berechtigungen kann diese Applikation nicht benutzt werden.\n\nDiese App "
+     "benötigt die Speicherberechtigung zur Abwicklung von In-App-Käufen."},
+};
+
+const OBBDownloaderView::StringTable OBBDownloaderView::STRINGS_RU = {
+    {"PERMISSION_DENIED_POPUP_TITLE", "Включены не все необходимые разрешения"},
+    {"PERMISSIONS_CONFIRM_BUTTON_KEY", "OK"},
+    {"PERMISSION_DENIED_POPUP_FULL_MESSAGE",
+     "Приложение не может быть запущено без необходимых разрешений. Включите эти разрешения в параметрах приложения на "
+     "устройстве."},
+    {"PERMISSION_DENIED_POPUP_FULL_STORAGE_MESSAGE",
+     "Приложение не может быть запущено без необходимых разрешений.\n\nДанному приложению требуется доступ к хранилищу "
+     "для защиты возможных покупок."},
+};
+
+const OBBDownloaderView::StringTable OBBDownloaderView::STRINGS_TR = {
+    {"PERMISSION_DENIED_POPUP_TITLE", "Gereken Tüm İzinler Etkinleştirilmedi"},
+    {"PERMISSIONS_CONFIRM_BUTTON_KEY", "OK"},
+    {"PERMISSION_DENIED_POPUP_FULL_MESSAGE",
+     "Uygulama gerekli izinler etkinleştirilmeden çalıştırılamaz. Lütfen cihazındaki uygulama ayarlarına giderek bu "
+     "izinleri etkinleştir."},
+    {"PERMISSION_DENIED_POPUP_FULL_STORAGE_MESSAGE",
+     "Uygulama gerekli izinler etkinleştirilmeden çalıştırılamaz.\n\nUygulama içi satın almaları koruma altına almak "
+     "için depolamaya izin verilmesi gerekiyor."},
+};
+
+const OBBDownloaderView::StringTable OBBDownloaderView::STRINGS_SV = {
+    {"PERMISSION_DENIED_POPUP_TITLE", "Alla nödvändiga behörigheter är inte aktiverade"},
+    {"PERMISSIONS_CONFIRM_BUTTON_KEY", "OK"},
+    {"PERMISSION_DENIED_POPUP_FULL_MESSAGE",
+     "Applikationen kan inte köras utan att nödvändiga behörigheter är aktiverade. Gå till appens inställningar på "
+     "enheten och aktivera dessa behörigheter."},
+    {"PERMISSION_DENIED_POPUP_FULL_STORAGE_MESSAGE",
+     "Applikationen kan inte köras utan att nödvändiga behörigheter är aktiverade.\n\nDenna app kräver "
+     "lagringsbehörighet för att säkra köp som kan göras inuti appen."},
+};
+
+const OBBDownloaderView::StringTable OBBDownloaderView::STRINGS_NL = {
+    {"PERMISSION_DENIED_POPUP_TITLE", "Niet alle vereiste toestemmingen zijn ingeschakeld"},
+    {"PERMISSIONS_CONFIRM_BUTTON_KEY", "OK"},
+    {"PERMISSION_DENIED_POPUP_FULL_MESSAGE",
+     "De applicatie werkt niet zonder de vereiste toestemmingen. Ga naar de applicatie-instellingen op je toestel en "
+     "schakel de toestemmingen in."},
+    {"PERMISSION_DENIED_POPUP_FULL_STORAGE_MESSAGE",
+     "De applicatie werkt niet zonder de vereiste toestemmingen.\n\nDeze app vereist toestemming voor opslag om de "
+     "in-app-aankopen die hierin gemaakt kunnen worden te beveiligen."},
+};
+
+const OBBDownloaderView::StringTable& OBBDownloaderView::TableFor(std::string_view locale) {
+    static const std::map<std::string_view, const StringTable*> tables = {
+        {"en", &STRINGS_EN}, {"fr", &STRINGS_FR},           {"es", &STRINGS_ES}, {"pt", &STRINGS_PT},
+        {"zh", &STRINGS_ZH}, {"zh-Hant", &STRINGS_ZH_HANT}, {"it", &STRINGS_IT}, {"de", &STRINGS_DE},
+        {"ru", &STRINGS_RU}, {"tr", &STRINGS_TR},           {"sv", &STRINGS_SV}, {"nl", &STRINGS_NL}};
     // "zh_TW", "zh-Hant-HK" and the like are the traditional script.
     const std::vector<std::string> parts = Engine::Strings::SplitAny(locale, "_-", Engine::Strings::Empty::Remove);
     std::string language = parts.empty() ? "" : Engine::Strings::ToLower(parts.front());
@@ -293,7 +355,13 @@ const OBBDownloaderView::Texts& OBBDownloaderView::TextsFor(std::string_view loc
         }
     }
     const auto found = tables.find(language);
-    return found == tables.end() ? tables.at("en") : found->second;
+    return found == tables.end() ? STRINGS_EN : *found->second;
+}
+
+OBBDownloaderView::Texts OBBDownloaderView::TextsFor(std::string_view locale) {
+    const StringTable& table = TableFor(locale);
+    return {table.at(std::string(TITLE_KEY)), table.at(std::string(BUTTON_KEY)),
+            table.at(std::string(SETTINGS_MESSAGE_KEY)), table.at(std::string(STORAGE_MESSAGE_KEY))};
 }
 
 ENGINE_CLASS(OBBDownloaderView, Engine::Component);
@@ -309,7 +377,7 @@ void OBBDownloaderView::Describe(Engine::Fields<OBBDownloaderView>& fields) {
 
 void OBBDownloaderView::Awake() {
     Engine::DontDestroyOnLoad(GetGameObject());
-    const Texts& texts = TextsFor(Engine::Platform::Current().systemLocale);
+    const Texts texts = TextsFor(Engine::Platform::Current().systemLocale);
     m_PermissionsTitle = texts.title;
     m_PermissionsOk = texts.button;
     m_GoToSettingsMessage = texts.settingsMessage;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,8 +39,10 @@ public:
     static constexpr std::string_view PERMISSION_CALLBACK_UNRESTRICTED = "UNRESTRICTED";
 
     /// Where the system's permission dialog and its button sit, in units of the interface camera.
-    static Engine::Bounds NativePopupBounds() { return {{0.55f, 0.2f, 0.0f}, {269.99f, 126.3f, 1.0f}}; }
-    static Engine::Bounds NativeOkButtonBounds() { return {{68.2f, -40.4f, 0.0f}, {135.4f, 44.6f, 1.0f}}; }
+    static inline const Engine::Bounds IPAD_WINDOW_BOUNDS{{0.55f, 0.2f, 0.0f}, {269.99f, 126.3f, 1.0f}};
+    static inline const Engine::Bounds IPAD_BUTTON_BOUNDS{{68.2f, -40.4f, 0.0f}, {135.4f, 44.6f, 1.0f}};
+    static Engine::Bounds NativePopupBounds() { return IPAD_WINDOW_BOUNDS; }
+    static Engine::Bounds NativeOkButtonBounds() { return IPAD_BUTTON_BOUNDS; }
 
     /// GRANTED or UNKNOWN.
     static eStatusType GetDeviceStatus(eMediaType mediaType);
@@ -107,11 +110,21 @@ class OBBDownloaderView final : public Engine::Component, public NativeUtilities
 public:
     static constexpr std::string_view INITIAL_EXPLANATION_KEY = "INITIAL_EXPLANATION_KEY";
 
+    /// The keys of each language's texts.
+    static constexpr std::string_view TITLE_KEY = "PERMISSION_DENIED_POPUP_TITLE";
+    static constexpr std::string_view BUTTON_KEY = "PERMISSIONS_CONFIRM_BUTTON_KEY";
+    static constexpr std::string_view SETTINGS_MESSAGE_KEY = "PERMISSION_DENIED_POPUP_FULL_MESSAGE";
+    static constexpr std::string_view STORAGE_MESSAGE_KEY = "PERMISSION_DENIED_POPUP_FULL_STORAGE_MESSAGE";
+    using StringTable = std::map<std::string, std::string>;
+    static const StringTable STRINGS_EN, STRINGS_FR, STRINGS_ES, STRINGS_PT, STRINGS_ZH, STRINGS_ZH_HANT, STRINGS_IT,
+        STRINGS_DE, STRINGS_RU, STRINGS_TR, STRINGS_SV, STRINGS_NL;
+
     struct Texts {
         std::string title, button, settingsMessage, storageMessage;
     };
     /// By the system's language; English for one that has none.
-    static const Texts& TextsFor(std::string_view language);
+    static const StringTable& TableFor(std::string_view language);
+    static Texts TextsFor(std::string_view language);
 
     static void Describe(Engine::Fields<OBBDownloaderView>& fields);
 
