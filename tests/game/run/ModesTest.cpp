@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "game/run/modes/GameModeContext.h"
+#include "game/run/modes/GameModeControllerConfig.h"
 #include "game/run/modes/GameModeDistanceState.h"
 #include "game/run/progress/BaseProgression.h"
 #include "game/run/road/Segment.h"
@@ -140,6 +141,18 @@ TEST_F(EngineTest, TheSpawnerDealsOnlySegmentsThatFitTheDifficultyAndTheUnitsLef
            "longer than the units left (Long: 4)";
     EXPECT_EQ(deal(candidates, 2, -1.0f), (std::set<std::string>{"Easy", "Long"}));
     EXPECT_EQ(deal({segment("Hard"), segment("Harder")}, 1, 1.0f), (std::set<std::string>{"Hard", "Harder"}));
+}
+
+// A document that leaves the mortar fight's speed limit out, or gives none above zero, would hold the hero still.
+TEST_F(EngineTest, AGameModeDocumentWithoutAMortarSpeedLimitTakesTheShippedOne) {
+    const auto config = Create<GameModeControllerConfig>();
+    for (const char* document : {R"({"GameModeConfig": {}})", R"({"GameModeConfig": {"MortarModeMaxSpeed": 0}})"}) {
+        ExpectError("MortarModeMaxSpeed");
+        config->LoadFromJsonString(document);
+        EXPECT_EQ(config->ActiveConfig.GameModeConfig.MortarModeMaxSpeed, 20.0f) << document;
+    }
+    config->LoadFromJsonString(R"({"GameModeConfig": {"MortarModeMaxSpeed": 12.5}})");
+    EXPECT_EQ(config->ActiveConfig.GameModeConfig.MortarModeMaxSpeed, 12.5f);
 }
 
 }  // namespace

@@ -58,8 +58,10 @@ void MortarCoordinator::PickShotTemplates() {
         const Ref<GameObject> prefab = resource.As<GameObject>();
         if (!prefab) continue;
         if (const auto shot = prefab->GetComponent<MortarShot>()) m_ShotController->SetShotPrefab(shot);
-        if (const auto crater = prefab->GetComponent<MortarCrater>())
-            m_ShotController->SetCraterPrefab(crater, Colorizer);
+        if (const auto crater = prefab->GetComponent<MortarCrater>()) {
+            m_ShotController->SetCraterPrefab(crater);
+            crater->Initialize(Colorizer);
+        }
     }
 }
 

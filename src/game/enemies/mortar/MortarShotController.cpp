@@ -85,11 +85,6 @@ void MortarShotController::OnDestroy() {
     if (m_PlayerCar && m_PlayerCar->Health()) m_PlayerCar->Health()->OnHealthDepleted.RemoveAll(this);
 }
 
-void MortarShotController::SetCraterPrefab(Ref<MortarCrater> prefab, Ref<ColorizeController> colorizer) {
-    m_CraterPrefab = prefab;
-    m_Colorizer = colorizer;
-}
-
 void MortarShotController::SetFiringLocations(Ref<Transform> laserLocation, Ref<Transform> leftMissileLocation,
                                               Ref<Transform> rightMissileLocation) {
     m_LaserFiringComponent->SetFiringLocation(laserLocation);
@@ -176,16 +171,25 @@ Ref<MortarShot> MortarShotController::CreateShot() {
 }
 
 Ref<MortarCrater> MortarShotController::CreateCrater() {
-    const Ref<MortarCrater> crater = Instantiate(m_CraterPrefab, m_CraterAnchor);
-    crater->Initialize(m_Colorizer);
-    crater->Deactivate();
+    const Ref<MortarCrater> crater = Instantiate(m_CraterPrefab, GetTransform());
+    crater->Initialize(m_CraterPrefab->Colorizer);
     return crater;
+}
+
+void MortarShotController::OnCraterTaken(Ref<MortarCrater> crater) {
+    crater->GetTransform()->SetParent(m_CraterAnchor);
+}
+
+void MortarShotController::OnCraterReleased(Ref<MortarCrater> crater) {
+    crater->Deactivate();
+    crater->GetTransform()->SetParent(GetTransform());
 }
 
 // ---- Volleys ----
 
 void MortarShotController::UpdateShots() {
-    m_WorldPosition = {0.0f, m_PlayerCar->GetTransform()->Position().y, m_ShotAnchor->Position().z};
+    const float heroY = m_PlayerCar ? m_PlayerCar->GetTransform()->Position().y : 0.0f;
+    m_WorldPosition = {0.0f, heroY, m_ShotAnchor->Position().z};
     m_ShotAnchor->SetPosition(m_WorldPosition);
     // A copy: a shell that lands leaves the list, and one that kills the hero empties it. A stopped one stands still.
     for (const Ref<MortarShot>& shot : std::vector(m_ActiveShots)) shot->UpdateShot();

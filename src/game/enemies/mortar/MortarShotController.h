@@ -11,7 +11,6 @@
 #include "game/player/weapons/FiringComponent.h"
 
 class CamerasController;
-class ColorizeController;
 class IAimingStrategy;
 class MortarConfig;
 class MortarPatternConfig;
@@ -54,8 +53,8 @@ public:
     Engine::Ref<MortarShot> ShotPrefab() const { return m_ShotPrefab; }
     void SetShotPrefab(Engine::Ref<MortarShot> prefab) { m_ShotPrefab = prefab; }
     Engine::Ref<MortarCrater> CraterPrefab() const { return m_CraterPrefab; }
-    /// Its craters are coloured by `colorizer`.
-    void SetCraterPrefab(Engine::Ref<MortarCrater> prefab, Engine::Ref<ColorizeController> colorizer);
+    /// Its craters are coloured as it is.
+    void SetCraterPrefab(Engine::Ref<MortarCrater> prefab) { m_CraterPrefab = prefab; }
     void SetFiringLocations(Engine::Ref<Engine::Transform> laserLocation,
                             Engine::Ref<Engine::Transform> leftMissileLocation,
                             Engine::Ref<Engine::Transform> rightMissileLocation);
@@ -83,6 +82,8 @@ private:
     void FillPools();
     Engine::Ref<MortarShot> CreateShot();
     Engine::Ref<MortarCrater> CreateCrater();
+    void OnCraterTaken(Engine::Ref<MortarCrater> crater);
+    void OnCraterReleased(Engine::Ref<MortarCrater> crater);
     template <class T>
     T AtLevel(const std::vector<T>& list) const;
     float Draw(Engine::Vector2 range) { return m_Random->Range(range.x, range.y); }
@@ -120,7 +121,6 @@ private:
     Engine::Ref<Engine::Transform> m_ShotOrigin;
     Engine::Ref<MortarShot> m_ShotPrefab;
     Engine::Ref<MortarCrater> m_CraterPrefab;
-    Engine::Ref<ColorizeController> m_Colorizer;
     Engine::Ref<CamerasController> m_CameraController;
     Engine::Ref<PlayerCar> m_PlayerCar;
     Engine::Ref<MortarConfig> m_MortarConfig;
@@ -150,7 +150,11 @@ private:
     Engine::Vector3 m_WorldPosition;  // of the shot anchor this frame
 
     Pool<Engine::Ref<MortarShot>> m_ShotPool{{this, &MortarShotController::CreateShot}};
-    Pool<Engine::Ref<MortarCrater>> m_CraterPool{{this, &MortarShotController::CreateCrater}};
+    // A crater in use lies under the crater anchor, an idle one under the controller.
+    Pool<Engine::Ref<MortarCrater>> m_CraterPool{{this, &MortarShotController::CreateCrater},
+                                                 nullptr,
+                                                 {this, &MortarShotController::OnCraterTaken},
+                                                 {this, &MortarShotController::OnCraterReleased}};
     std::vector<Engine::Ref<MortarShot>> m_ActiveShots;
     std::vector<int> m_DelayCallIDs;
     VelkarTimer m_ShotIntervalTimer;

@@ -1,6 +1,7 @@
 #include "game/run/modes/GameModeControllerConfig.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/base/Log.h"
 #include "persistence/json/JsonConvert.h"
 
 using namespace Engine;
@@ -35,4 +36,11 @@ void GameModeControllerConfig::sGameModeControllerConfig::Describe(Fields<sGameM
 
 void GameModeControllerConfig::LoadFromJsonFile(const JSONFile& jsonFile) {
     ActiveConfig = JsonConvert::Deserialize<sGameModeControllerConfig>(jsonFile.ToJson());
+    // Without a limit the mortar fight would hold the hero still.
+    float& mortarSpeed = ActiveConfig.GameModeConfig.MortarModeMaxSpeed;
+    if (!(mortarSpeed > 0.0f)) {
+        Log::Error("The game mode document gives MortarModeMaxSpeed {}, which is no speed; {} is taken", mortarSpeed,
+                   sGameModeConfig::FALLBACK_MORTAR_MODE_MAX_SPEED);
+        mortarSpeed = sGameModeConfig::FALLBACK_MORTAR_MODE_MAX_SPEED;
+    }
 }

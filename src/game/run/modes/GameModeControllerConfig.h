@@ -17,6 +17,9 @@ public:
 
     /// The targets are fractions of 1.
     struct sGameModeConfig {
+        /// Taken, with an error, when a document gives the mortar fight no speed limit above zero.
+        static constexpr float FALLBACK_MORTAR_MODE_MAX_SPEED = 20.0f;
+
         static void Describe(Engine::Fields<sGameModeConfig>& fields);
 
         float ChaseTargetPercent = 0.0f;
