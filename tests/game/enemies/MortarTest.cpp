@@ -11,6 +11,7 @@
 #include "game/enemies/mortar/MortarConfig.h"
 #include "game/enemies/mortar/MortarCrater.h"
 #include "game/enemies/mortar/MortarShot.h"
+#include "game/enemies/mortar/MortarShotController.h"
 #include "game/enemies/mortar/MortarVolleyPicker.h"
 #include "game/enemies/mortar/Vignette.h"
 #include "presentation/cameras/CameraManager.h"
@@ -150,6 +151,16 @@ TEST_F(MortarTest, ACraterDeactivatedTwiceIsHandedBackOnce) {
     crater->Deactivate();
     EXPECT_EQ(returns, 1);
     EXPECT_FALSE(crater->Collider()->IsEnabled());
+}
+
+// Without a hero the shells' anchor is held at the road's start line.
+TEST_F(MortarTest, WeaponsWithoutAHeroHoldTheirShellsLevelWithTheStart) {
+    const auto boss = Instantiate(Resources::Load<GameObject>("Prefabs/GameEntities/Enemies/Mortar/MortarBoss"));
+    const Ref<MortarShotController> weapons = boss->GetComponentInChildren<MortarShotController>();
+    const Ref<Transform> anchor = weapons->GetTransform()->Find("Shots");
+    anchor->SetPosition({2.0f, 30.0f, -4.0f});
+    weapons->UpdateShots();
+    EXPECT_EQ(anchor->Position(), Vector3(0.0f, 0.0f, -4.0f));
 }
 
 }  // namespace
