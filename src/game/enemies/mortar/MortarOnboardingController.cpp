@@ -23,27 +23,8 @@ namespace {
 using enum MortarOnboardingController::eOnboardingState;
 using enum MortarOnboardingController::eMoveDirection;
 
-constexpr std::string_view NUM_MORTAR_ATTEMPTS = "NUM_MORTAR_ATTEMPTS";
-constexpr std::string_view HAS_DEFEATED_MORTAR = "HAS_DEFEATED_MORTAR";
-constexpr int NUM_ATTEMPTS_TO_RESHOW_PRACTICE = 3;
-
-constexpr float DODGE_DISTANCE = 3.35f;
-constexpr float HIT_MORTAR_DISTANCE_RATIO = 0.9f;
-constexpr float HIT_MORTAR_BUFFER_DISTANCE = 0.5f;
-constexpr float HIT_MORTAR_OUTRO_DISTANCE = 2.5f;
-
-constexpr float SLOW_TIMESCALE = 0.25f;
-constexpr float SUPER_SLOW_TIMESCALE = 0.1f;
-constexpr float TIMESCALE_LERP_TIME = 0.4f;
-
-constexpr float UNSCALED_HINT_DURATION = 0.5f;
-constexpr std::string_view HINT_LAYER = "UI";  // the hint's positions are those of the interface's camera
-constexpr Vector3 HINT_START{0.0f, 75.0f, -60.0f};
-constexpr Vector3 HINT_MOVE_OFFSET{200.0f, 0.0f, 0.0f};
-constexpr Vector3 HINT_HIDDEN_OFFSET{2000.0f, 0.0f, 0.0f};
-
 void BlendTimeTo(float scale) {
-    TimeScaler::Instance()->SetTargetTimeScale(scale, TIMESCALE_LERP_TIME);
+    TimeScaler::Instance()->SetTargetTimeScale(scale, MortarOnboardingController::TIMESCALE_LERP_TIME);
 }
 
 }  // namespace
@@ -53,31 +34,28 @@ void MortarOnboardingController::Describe(Fields<MortarOnboardingController>& fi
     fields.Required("m_Hint", &MortarOnboardingController::m_Hint);
 }
 
-int MortarOnboardingController::NumMortarAttemps() const {
-    return SaveManager::Instance()->Load(NUM_MORTAR_ATTEMPTS, 0);
-}
-
 void MortarOnboardingController::SetNumMortarAttemps(int count) {
-    SaveManager::Instance()->Save(NUM_MORTAR_ATTEMPTS, count);
-}
-
-bool MortarOnboardingController::HasDefeatedMortar() const {
-    return SaveManager::Instance()->Load(HAS_DEFEATED_MORTAR, false);
+    m_NumMortarAttempts = count;
+    SaveManager::Instance()->Save(SaveKeys::NUM_MORTAR_ATTEMPTS, count);
 }
 
 void MortarOnboardingController::SetHasDefeatedMortar(bool hasDefeated) {
-    SaveManager::Instance()->Save(HAS_DEFEATED_MORTAR, hasDefeated);
+    m_HasDefeatedMortar = hasDefeated;
+    SaveManager::Instance()->Save(SaveKeys::HAS_DEFEATED_MORTAR, hasDefeated);
 }
 
 void MortarOnboardingController::Initialize(Ref<PlayerCar> car, Ref<EnemyMortar> mortar) {
     m_PlayerCar = car;
     m_EnemyMortar = mortar;
+
+    const auto save = SaveManager::Instance();
+    m_NumMortarAttempts = save->Load(SaveKeys::NUM_MORTAR_ATTEMPTS, Defaults::NUM_MORTAR_ATTEMPTS);
+    m_HasDefeatedMortar = save->Load(SaveKeys::HAS_DEFEATED_MORTAR, Defaults::HAS_DEFEATED_MORTAR);
     m_Hint->GetTransform()->SetPosition(HINT_HIDDEN_OFFSET);
     m_Hint->GetGameObject()->SetLayerRecursively(Layers::Find(HINT_LAYER));
 
-    const int attempts = NumMortarAttemps();
-    const bool isStruggling = attempts >= NUM_ATTEMPTS_TO_RESHOW_PRACTICE && !HasDefeatedMortar();
-    m_DoPracticeShot = !m_HasCompletedPracticeThisLoop && (attempts == 0 || isStruggling);
+    const bool isStruggling = m_NumMortarAttempts >= NUM_ATTEMPTS_TO_RESHOW_PRACTICE && !m_HasDefeatedMortar;
+    m_DoPracticeShot = !m_HasCompletedPracticeThisLoop && (m_NumMortarAttempts == 0 || isStruggling);
 }
 
 Vector2 MortarOnboardingController::ShotPosition() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/Component.h"
 #include "game/enemies/common/LessonTools.h"
 
@@ -18,6 +20,29 @@ public:
     enum class eOnboardingState { DODGE_SHOT, POST_DODGE, GUIDE_MORTAR, HIT_MORTAR, OUTRO, NONE };
     enum class eMoveDirection { LEFT, RIGHT };
 
+    static constexpr int NUM_ATTEMPTS_TO_RESHOW_PRACTICE = 3;
+    static constexpr float DODGE_DISTANCE = 3.35f;
+    static constexpr float HIT_MORTAR_DISTANCE_RATIO = 0.9f;  // of the boss's follow distance
+    static constexpr float HIT_MORTAR_BUFFER_DISTANCE = 0.5f;
+    static constexpr float HIT_MORTAR_OUTRO_DISTANCE = 2.5f;
+    static constexpr float SLOW_TIMESCALE = 0.25f;
+    static constexpr float SUPER_SLOW_TIMESCALE = 0.1f;
+    static constexpr float TIMESCALE_LERP_TIME = 0.4f;
+    static constexpr float UNSCALED_HINT_DURATION = 0.5f;
+    static constexpr std::string_view HINT_LAYER = "UI";  // the hint's positions are those of the interface's camera
+    static constexpr Engine::Vector3 HINT_START{0.0f, 75.0f, -60.0f};
+    static constexpr Engine::Vector3 HINT_MOVE_OFFSET{200.0f, 0.0f, 0.0f};
+    static constexpr Engine::Vector3 HINT_HIDDEN_OFFSET{2000.0f, 0.0f, 0.0f};
+
+    struct SaveKeys {
+        static constexpr std::string_view NUM_MORTAR_ATTEMPTS = "NUM_MORTAR_ATTEMPTS";
+        static constexpr std::string_view HAS_DEFEATED_MORTAR = "HAS_DEFEATED_MORTAR";
+    };
+    struct Defaults {
+        static constexpr int NUM_MORTAR_ATTEMPTS = 0;
+        static constexpr bool HAS_DEFEATED_MORTAR = false;
+    };
+
     static void Describe(Engine::Fields<MortarOnboardingController>& fields);
 
     void Initialize(Engine::Ref<PlayerCar> car, Engine::Ref<EnemyMortar> mortar);
@@ -26,10 +51,10 @@ public:
     /// Gives the player back time, the pause and free movement. It does nothing outside a practice.
     void EndPractice();
 
-    /// Both are saved as they are set.
-    int NumMortarAttemps() const;
+    /// Both are read from the save as a fight begins, and saved as they are set.
+    int NumMortarAttemps() const { return m_NumMortarAttempts; }
     void SetNumMortarAttemps(int count);
-    bool HasDefeatedMortar() const;
+    bool HasDefeatedMortar() const { return m_HasDefeatedMortar; }
     void SetHasDefeatedMortar(bool hasDefeated);
 
 private:
@@ -52,5 +77,7 @@ private:
     eMoveDirection m_MoveDirection = eMoveDirection::LEFT;
     TavixStudios::Velkar::Enemy::PauseBlock m_PauseBlock;
     bool m_DoPracticeShot = false;
+    int m_NumMortarAttempts = Defaults::NUM_MORTAR_ATTEMPTS;
+    bool m_HasDefeatedMortar = Defaults::HAS_DEFEATED_MORTAR;
     bool m_HasCompletedPracticeThisLoop = false;
 };
