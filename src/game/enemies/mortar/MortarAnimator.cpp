@@ -11,12 +11,6 @@ using namespace TavixStudios::TavixAnimations;
 
 ENGINE_CLASS(MortarAnimator, Engine::Component);
 
-namespace {
-
-constexpr float FIRING_ANIMATION_SPEED = 1.5f;
-
-}  // namespace
-
 void MortarAnimator::ClipCollection::Describe(Fields<ClipCollection>& fields) {
     fields.Required("m_Idle", &ClipCollection::m_Idle);
     fields.Required("m_TakeDamage", &ClipCollection::m_TakeDamage);
@@ -50,7 +44,7 @@ void MortarAnimator::Initialize() {
 }
 
 void MortarAnimator::PlayIdle() {
-    PlayOnBoth(CurrentClipCollection().m_Idle, {.wrapMode = WrapMode::Loop});
+    PlayOnBoth(CurrentClipCollection().Idle(), {.wrapMode = WrapMode::Loop});
 }
 
 void MortarAnimator::NextDamageState() {
@@ -60,29 +54,29 @@ void MortarAnimator::NextDamageState() {
 }
 
 void MortarAnimator::TakeDamage() {
-    React(CurrentClipCollection().m_TakeDamage, m_HitExplosions);
+    React(CurrentClipCollection().TakeDamage(), m_HitExplosions);
 }
 
 void MortarAnimator::TakeDamageTransition() {
-    React(CurrentClipCollection().m_TakeDamageTransition, m_HitExplosions);
+    React(CurrentClipCollection().TakeDamageTransition(), m_HitExplosions);
 }
 
 void MortarAnimator::Death() {
-    React(CurrentClipCollection().m_TakeDamage, m_DeathExplosions);
+    React(CurrentClipCollection().TakeDamage(), m_DeathExplosions);
 }
 
 void MortarAnimator::Shoot(bool useDouble) {
     const ClipCollection& clips = CurrentClipCollection();
-    const std::string& single = m_IsLeftBarrelNext ? clips.m_ShootLeft : clips.m_ShootRight;
-    m_TurretAnimator->Play(useDouble ? clips.m_ShootDouble : single,
+    const std::string& single = m_LastShotAnimIndex == 0 ? clips.ShootLeft() : clips.ShootRight();
+    m_TurretAnimator->Play(useDouble ? clips.ShootDouble() : single,
                            {.queue = true, .speed = FIRING_ANIMATION_SPEED, .wrapMode = WrapMode::Once});
-    if (!useDouble) m_IsLeftBarrelNext = !m_IsLeftBarrelNext;
+    if (!useDouble) m_LastShotAnimIndex = 1 - m_LastShotAnimIndex;
 }
 
 void MortarAnimator::EnterState(int index) {
     m_StateIndex = index;
-    m_TankAnimator->SetIdleAnimations({CurrentClipCollection().m_Idle});
-    m_TurretAnimator->SetIdleAnimations({CurrentClipCollection().m_Idle});
+    m_TankAnimator->SetIdleAnimations({CurrentClipCollection().Idle()});
+    m_TurretAnimator->SetIdleAnimations({CurrentClipCollection().Idle()});
 }
 
 void MortarAnimator::PlayOnBoth(const std::string& clip, const AnimationParameters& parameters) {

@@ -24,6 +24,13 @@ public:
     struct ClipCollection {
         static void Describe(Engine::Fields<ClipCollection>& fields);
 
+        const std::string& Idle() const { return m_Idle; }
+        const std::string& TakeDamage() const { return m_TakeDamage; }
+        const std::string& TakeDamageTransition() const { return m_TakeDamageTransition; }
+        const std::string& ShootLeft() const { return m_ShootLeft; }
+        const std::string& ShootRight() const { return m_ShootRight; }
+        const std::string& ShootDouble() const { return m_ShootDouble; }
+
         std::string m_Idle;
         std::string m_TakeDamage;
         std::string m_TakeDamageTransition;  // into this state
@@ -31,6 +38,8 @@ public:
         std::string m_ShootRight;
         std::string m_ShootDouble;
     };
+
+    static constexpr float FIRING_ANIMATION_SPEED = 1.5f;  // of the turret's shots
 
     static void Describe(Engine::Fields<MortarAnimator>& fields);
 
@@ -66,5 +75,5 @@ private:
     Engine::Ref<Engine::MeshRenderer> m_ShadowTexture;  // its shadow, the same mesh drawn black
 
     int m_StateIndex = 0;
-    bool m_IsLeftBarrelNext = true;
+    int m_LastShotAnimIndex = 0;  // of the barrel that fires the next single shot: 0 the left, 1 the right
 };

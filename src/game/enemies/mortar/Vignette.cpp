@@ -12,12 +12,6 @@ using namespace Engine;
 
 ENGINE_CLASS(Vignette, Engine::Component);
 
-namespace {
-
-constexpr float START_VIGNETTE_SIZE_MULTIPLIER = 3.0f;
-
-}  // namespace
-
 void Vignette::Describe(Fields<Vignette>& fields) {
     fields.Required("m_Vignette", &Vignette::m_Vignette);
     fields.Optional("m_VignetteSize", &Vignette::m_VignetteSize);

@@ -10,6 +10,8 @@ class MeshRenderer;
 /// Darkens the screen from its edges. While it shows, its overlay hangs under the main camera.
 class Vignette final : public Engine::Component {
 public:
+    static constexpr float START_VIGNETTE_SIZE_MULTIPLIER = 3.0f;  // fully open
+
     struct ShaderProperties {
         static constexpr std::string_view SIZE = "_Size";
         static constexpr std::string_view CENTER = "_Center";
@@ -44,7 +46,7 @@ private:
     Engine::Vector3 m_VignetteSize = Defaults::VIGNETTE_SIZE;  // the clear middle and its soft edge, in world units
     Engine::Vector3 m_VignetteCenterUV = Defaults::VIGNETTE_UV_CENTER;
     float m_FadeTime = 1.0f;
-    float m_VignetteSizeMultiplier = 3.0f;  // 3 is open, 1 closed in
+    float m_VignetteSizeMultiplier = START_VIGNETTE_SIZE_MULTIPLIER;  // 3 is open, 1 closed in
     Engine::Vector3 m_ScreenSize;
 
     Engine::Tween m_Fade;
