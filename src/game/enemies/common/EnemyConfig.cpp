@@ -34,40 +34,44 @@ EnemyConfig::ChaseSeconds FillLevels(const Table& listed) {
 ENGINE_CLASS(EnemyConfig, Configurations::Filtering::FilterableConfiguration);
 
 void EnemyConfig::ParseConfig(const Table& table) {
-    Values values = m_Values;
-    ParseAttribtues(table, values);
-    LoadProgressionOverrides(table, values);
-    m_Values = std::move(values);
+    const auto before = std::tuple(Fields());
+    try {
+        ParseAttribtues(table);
+        LoadProgressionOverrides(table);
+    } catch (...) {
+        Fields() = before;
+        throw;
+    }
 }
 
-void EnemyConfig::ParseAttribtues(const Table& table, Values& values) {
-    Read(table, "InvulnerabilityTime", values.InvulnerabilityTime);
-    Read(table, "MaxVelocityX", values.MaxVelocityX);
-    Read(table, "MortarAccelerationX", values.MortarAccelerationX);
-    Read(table, "AccelerationX", values.AccelerationX);
-    Read(table, "AttackerDistanceToPlayerY", values.AttackerDistanceToPlayerY);
-    Read(table, "AttackChargeTime", values.AttackChargeTime);
-    Read(table, "AttackInterval", values.AttackInterval);
-    Read(table, "AttackWarningTime", values.AttackWarningTime);
-    Read(table, EnemyConfig::ATTACK_END_DELAY, values.AttackEndDelay);
-    Read(table, "AttackVelocityDeltaY", values.AttackVelocityDeltaY);
-    Read(table, "AttackEndDistanceToPlayerY", values.AttackEndDistanceToPlayerY);
-    Read(table, "CatchUpVelocityDeltaY", values.CatchUpVelocityDeltaY);
-    Read(table, "MaxTotalUnits", values.MaxTotalUnits);
-    Read(table, "MaxHealthPerUnit", values.MaxHealthPerUnit);
-    Read(table, "TotalHealth", values.TotalHealth);
-    Read(table, "MinUnitsPerWave", values.MinUnitsPerWave);
-    Read(table, "MaxUnitsPerWave", values.MaxUnitsPerWave);
-    Read(table, EnemyConfig::ATTACK_PLAYER_CHANCE, values.AttackPlayerChance);
+void EnemyConfig::ParseAttribtues(const Table& table) {
+    Read(table, "InvulnerabilityTime", m_InvulnerabilityTime);
+    Read(table, "MaxVelocityX", m_MaxVelocityX);
+    Read(table, "MortarAccelerationX", m_MortarAccelerationX);
+    Read(table, "AccelerationX", m_AccelerationX);
+    Read(table, "AttackerDistanceToPlayerY", m_AttackerDistanceToPlayerY);
+    Read(table, "AttackChargeTime", m_AttackChargeTime);
+    Read(table, "AttackInterval", m_AttackInterval);
+    Read(table, "AttackWarningTime", m_AttackWarningTime);
+    Read(table, EnemyConfig::ATTACK_END_DELAY, m_AttackEndDelay);
+    Read(table, "AttackVelocityDeltaY", m_AttackVelocityDeltaY);
+    Read(table, "AttackEndDistanceToPlayerY", m_AttackEndDistanceToPlayerY);
+    Read(table, "CatchUpVelocityDeltaY", m_CatchUpVelocityDeltaY);
+    Read(table, "MaxTotalUnits", m_MaxTotalUnits);
+    Read(table, "MaxHealthPerUnit", m_MaxHealthPerUnit);
+    Read(table, "TotalHealth", m_TotalHealth);
+    Read(table, "MinUnitsPerWave", m_MinUnitsPerWave);
+    Read(table, "MaxUnitsPerWave", m_MaxUnitsPerWave);
+    Read(table, EnemyConfig::ATTACK_PLAYER_CHANCE, m_AttackPlayerChance);
     if (table.Contains(MAX_CHASE_SECONDS))
-        values.ChaseMaxSeconds = FillLevels(GetValue<Table>(table, MAX_CHASE_SECONDS));
+        m_ChaseStateMaxSecondsPerBossLevel = FillLevels(GetValue<Table>(table, MAX_CHASE_SECONDS));
 }
 
-void EnemyConfig::LoadProgressionOverrides(const Table& table, Values& values) {
+void EnemyConfig::LoadProgressionOverrides(const Table& table) {
     const Table sections = GetValue<Table>(table, PROGRESSION_OVERRIDES);
     const int level = BossDataManager::Instance()->UpdateDifficultyLevel();
     for (int section = 0; section < level; ++section) {
-        ParseAttribtues(GetValue<Table>(sections, std::to_string(section)), values);
+        ParseAttribtues(GetValue<Table>(sections, std::to_string(section)));
     }
 }
 

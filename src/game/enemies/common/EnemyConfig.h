@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <tuple>
 
 #include "persistence/config/FilterableConfiguration.h"
 
@@ -25,60 +26,67 @@ public:
     /// An absent key keeps its value. A value of the wrong kind throws, with nothing changed.
     void ParseConfig(const Engine::Table& table);
 
-    float InvulnerabilityTime() const { return m_Values.InvulnerabilityTime; }
-    float MaxVelocityX() const { return m_Values.MaxVelocityX; }
-    float MortarAccelerationX() const { return m_Values.MortarAccelerationX; }
-    float AccelerationX() const { return m_Values.AccelerationX; }
+    float InvulnerabilityTime() const { return m_InvulnerabilityTime; }
+    float MaxVelocityX() const { return m_MaxVelocityX; }
+    float MortarAccelerationX() const { return m_MortarAccelerationX; }
+    float AccelerationX() const { return m_AccelerationX; }
     /// From the hero's rear to the front of a rammer in formation.
-    float AttackerDistanceToPlayerY() const { return m_Values.AttackerDistanceToPlayerY; }
-    float AttackChargeTime() const { return m_Values.AttackChargeTime; }
-    float AttackInterval() const { return m_Values.AttackInterval; }
-    float AttackWarningTime() const { return m_Values.AttackWarningTime; }
-    float AttackEndDelay() const { return m_Values.AttackEndDelay; }
+    float AttackerDistanceToPlayerY() const { return m_AttackerDistanceToPlayerY; }
+    float AttackChargeTime() const { return m_AttackChargeTime; }
+    float AttackInterval() const { return m_AttackInterval; }
+    float AttackWarningTime() const { return m_AttackWarningTime; }
+    float AttackEndDelay() const { return m_AttackEndDelay; }
     /// The deltas are on top of the hero's speed.
-    float AttackVelocityDeltaY() const { return m_Values.AttackVelocityDeltaY; }
-    float CatchUpVelocityDeltaY() const { return m_Values.CatchUpVelocityDeltaY; }
+    float AttackVelocityDeltaY() const { return m_AttackVelocityDeltaY; }
+    float CatchUpVelocityDeltaY() const { return m_CatchUpVelocityDeltaY; }
     /// Negative is past the hero's rear.
-    float AttackEndDistanceToPlayerY() const { return m_Values.AttackEndDistanceToPlayerY; }
-    int MaxTotalUnits() const { return m_Values.MaxTotalUnits; }
-    int MaxHealthPerUnit() const { return m_Values.MaxHealthPerUnit; }
+    float AttackEndDistanceToPlayerY() const { return m_AttackEndDistanceToPlayerY; }
+    int MaxTotalUnits() const { return m_MaxTotalUnits; }
+    int MaxHealthPerUnit() const { return m_MaxHealthPerUnit; }
     /// Shared out over all the rammers of one chase.
-    int TotalHealth() const { return m_Values.TotalHealth; }
-    int MinUnitsPerWave() const { return m_Values.MinUnitsPerWave; }
-    int MaxUnitsPerWave() const { return m_Values.MaxUnitsPerWave; }
-    float AttackPlayerChance() const { return m_Values.AttackPlayerChance; }
+    int TotalHealth() const { return m_TotalHealth; }
+    int MinUnitsPerWave() const { return m_MinUnitsPerWave; }
+    int MaxUnitsPerWave() const { return m_MaxUnitsPerWave; }
+    float AttackPlayerChance() const { return m_AttackPlayerChance; }
     /// Has every level of the ladder, once a document has given it.
-    const std::optional<ChaseSeconds>& ChaseStateMaxSecondsPerBossLevel() const { return m_Values.ChaseMaxSeconds; }
+    const std::optional<ChaseSeconds>& ChaseStateMaxSecondsPerBossLevel() const {
+        return m_ChaseStateMaxSecondsPerBossLevel;
+    }
+
+    /// The two steps of a parse. Each absent key keeps its value.
+    void ParseAttribtues(const Engine::Table& table);
+    void LoadProgressionOverrides(const Engine::Table& table);
 
 private:
-    struct Values {
-        float InvulnerabilityTime = 1.0f;
-        float MaxVelocityX = 20.0f;
-        float MortarAccelerationX = 0.0f;
-        float AccelerationX = 0.0f;
-        float AttackerDistanceToPlayerY = 1.0f;
-        float AttackChargeTime = 1.0f;
-        float AttackInterval = 1.0f;
-        float AttackWarningTime = 1.0f;
-        float AttackEndDelay = 0.5f;
-        float AttackVelocityDeltaY = 1.5f;
-        float AttackEndDistanceToPlayerY = -3.0f;
-        float CatchUpVelocityDeltaY = 10.0f;
-        int MaxTotalUnits = 4;
-        int MaxHealthPerUnit = 2;
-        int TotalHealth = 4;
-        int MinUnitsPerWave = 2;
-        int MaxUnitsPerWave = 3;
-        float AttackPlayerChance = 0.5f;
-        std::optional<ChaseSeconds> ChaseMaxSeconds;
-    };
-
-    static void ParseAttribtues(const Engine::Table& table, Values& values);
-    static void LoadProgressionOverrides(const Engine::Table& table, Values& values);
-
     void LoadFromJsonFile(const JsonUtilities::JSONFile& document) override { ParseConfig(document.Values()); }
+    /// Every value, so that a parse that fails can put them back.
+    auto Fields() {
+        return std::tie(m_InvulnerabilityTime, m_MaxVelocityX, m_MortarAccelerationX, m_AccelerationX,
+                        m_AttackerDistanceToPlayerY, m_AttackChargeTime, m_AttackInterval, m_AttackWarningTime,
+                        m_AttackEndDelay, m_AttackVelocityDeltaY, m_AttackEndDistanceToPlayerY, m_CatchUpVelocityDeltaY,
+                        m_MaxTotalUnits, m_MaxHealthPerUnit, m_TotalHealth, m_MinUnitsPerWave, m_MaxUnitsPerWave,
+                        m_AttackPlayerChance, m_ChaseStateMaxSecondsPerBossLevel);
+    }
 
-    Values m_Values;
+    float m_InvulnerabilityTime = 1.0f;
+    float m_MaxVelocityX = 20.0f;
+    float m_MortarAccelerationX = 0.0f;
+    float m_AccelerationX = 0.0f;
+    float m_AttackerDistanceToPlayerY = 1.0f;
+    float m_AttackChargeTime = 1.0f;
+    float m_AttackInterval = 1.0f;
+    float m_AttackWarningTime = 1.0f;
+    float m_AttackEndDelay = 0.5f;
+    float m_AttackVelocityDeltaY = 1.5f;
+    float m_AttackEndDistanceToPlayerY = -3.0f;
+    float m_CatchUpVelocityDeltaY = 10.0f;
+    int m_MaxTotalUnits = 4;
+    int m_MaxHealthPerUnit = 2;
+    int m_TotalHealth = 4;
+    int m_MinUnitsPerWave = 2;
+    int m_MaxUnitsPerWave = 3;
+    float m_AttackPlayerChance = 0.5f;
+    std::optional<ChaseSeconds> m_ChaseStateMaxSecondsPerBossLevel;
 };
 
 }  // namespace TavixStudios::Velkar::Enemy
