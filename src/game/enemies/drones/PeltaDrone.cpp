@@ -27,7 +27,7 @@ void PeltaDrone::Init() {
 
 void PeltaDrone::ShootProjectile() {
     StraightShootingTurret::ShootProjectile();
-    if (!PlayerPassedAndStopShooting()) AudioManager::Instance()->PlaySFXClamped(m_FiringSFX);
+    if (!PlayerPassedAndStopShooting()) AudioManager::Instance()->PlaySFX(m_FiringSFX);
 }
 
 void PeltaDrone::OnDeath() {
