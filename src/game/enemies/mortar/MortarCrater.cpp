@@ -16,7 +16,7 @@ using namespace Engine;
 ENGINE_CLASS(MortarCrater, GameEntityCollidable);
 
 void MortarCrater::Describe(Fields<MortarCrater>& fields) {
-    fields.Required("m_VisibilityUpdater", &MortarCrater::m_VisibilityUpdater);
+    fields.Optional("m_VisibilityUpdater", &MortarCrater::m_VisibilityUpdater);
     fields.Required("m_CraterSprite", &MortarCrater::m_CraterSprite);
     fields.Required("m_ExplosionParticles", &MortarCrater::m_ExplosionParticles);
     fields.Required("m_MineVisuals", &MortarCrater::m_MineVisuals);
@@ -26,7 +26,8 @@ void MortarCrater::Describe(Fields<MortarCrater>& fields) {
 
 void MortarCrater::Awake() {
     GameEntityCollidable::Awake();
-    Show(false);
+    Deactivate();
+    if (!m_VisibilityUpdater) m_VisibilityUpdater = GetComponent<VisibilityUpdater>();
     m_VisibilityUpdater->AddBecameInvisible({this, &MortarCrater::Deactivate});
 }
 

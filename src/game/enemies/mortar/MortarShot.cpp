@@ -17,15 +17,7 @@ ENGINE_CLASS(MortarShot, Engine::Component);
 
 namespace {
 
-constexpr float SHOT_DELAY_TIME = 0.5f;
-constexpr float SHOT_DELAY_FLASH_FREQUENCY = 5.0f;
-constexpr float CROSSHAIR_TURN = 90.0f;
-constexpr float SHADOW_START_SCALE = 0.75f;
-constexpr float SHADOW_MID_SCALE = 0.5f;
-constexpr float SHADOW_END_SCALE = 1.0f;
-constexpr std::string_view SHADOW_SHADER_PROPERTY = "_AlphaCutoff";
-constexpr float MIN_ALPHA_CUTOFF = 0.0f;
-constexpr float MAX_ALPHA_CUTOFF = 0.2f;
+constexpr float CROSSHAIR_TURN = 90.0f;  // in degrees, over the aiming
 
 }  // namespace
 
@@ -119,7 +111,7 @@ void MortarShot::UpdateAim() {
 }
 
 void MortarShot::OnAimDone() {
-    AudioManager::Instance()->PlaySFXClamped(m_WarningSFX);
+    AudioManager::Instance()->PlaySFX(m_WarningSFX);
     m_ShotDelayTimer.Start(SHOT_DELAY_TIME);
 }
 

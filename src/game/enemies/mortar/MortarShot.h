@@ -19,6 +19,16 @@ class MortarShot final : public Engine::Component {
 public:
     using Done = Engine::Action<Engine::Ref<MortarShot>>;
 
+    static constexpr float SHOT_DELAY_TIME = 0.5f;  // of flashing after aiming, also added to the shadow's flight
+    static constexpr float SHOT_DELAY_FLASH_FREQUENCY = 5.0f;  // per second
+    static constexpr float SHADOW_START_SCALE = 0.75f;
+    static constexpr float SHADOW_MID_SCALE = 0.5f;
+    static constexpr float SHADOW_END_SCALE = 1.0f;
+    static constexpr std::string_view SHADOW_SHADER_PROPERTY = "_AlphaCutoff";
+    static constexpr float MIN_ALPHA_CUTOFF = 0.0f;
+    static constexpr float MAX_ALPHA_CUTOFF = 0.2f;
+    static constexpr Engine::Vector2 DEFAULT_CROSSHAIR_SCALE_RANGE{1.0f, 0.5f};
+
     static void Describe(Engine::Fields<MortarShot>& fields);
 
     MortarShot() : Component(Passive{}) {}
@@ -45,8 +55,6 @@ private:
     void Land();
 
     Engine::Ref<Engine::Transform> m_CrosshairAnchor;
-    static constexpr Engine::Vector2 DEFAULT_CROSSHAIR_SCALE_RANGE{1.0f, 0.5f};
-
     Engine::Vector2 m_CrosshairScaleRange = DEFAULT_CROSSHAIR_SCALE_RANGE;  // at the start and at the end of aiming
     Engine::Ref<TavixSprite> m_CrosshairSprite;
     Engine::Color m_StartColor = Engine::Color::White;
