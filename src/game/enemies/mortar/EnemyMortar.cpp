@@ -114,6 +114,7 @@ void EnemyMortar::StopWatchingPlayer() {
 }
 
 void EnemyMortar::Trigger() {
+    m_Triggered = true;
     m_State = eMortarState::ATTACK;
     m_ShotController->Initialize(m_PlayerCar, m_Random, {m_MortarAnimator, &MortarAnimator::Shoot},
                                  m_OnboardingController);

@@ -51,7 +51,8 @@ public:
     float FollowDistance() const { return m_FollowDistance; }
     /// Between where it goes and where it faces, in degrees.
     float Angle() const;
-    void SetMortarOnboardingController(Engine::Ref<MortarOnboardingController> controller) {
+    Engine::Ref<::MortarOnboardingController> MortarOnboardingController() const { return m_OnboardingController; }
+    void SetMortarOnboardingController(Engine::Ref<::MortarOnboardingController> controller) {
         m_OnboardingController = controller;
     }
 
@@ -101,12 +102,13 @@ private:
 
     Engine::Ref<Engine::GameObject> m_Visual;
     Engine::Ref<DestructableHealthBar> m_HealthBar;
-    Engine::Ref<MortarOnboardingController> m_OnboardingController;
+    Engine::Ref<::MortarOnboardingController> m_OnboardingController;
     Engine::Ref<CamerasController> m_CameraController;
     eMortarState m_State = eMortarState::INTRO;
     Engine::Vector2 m_LastIntroPosition;
     Engine::Vector2 m_DecelerationStartPosition;
     float m_DecelerationStartVelocity = 0.0f;
     int m_HitsPerDamageState = 1;
+    bool m_Triggered = false;  // the intro has ended
     bool m_Enraged = false;
 };

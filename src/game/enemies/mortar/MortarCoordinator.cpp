@@ -46,10 +46,11 @@ void MortarCoordinator::BeginMortarSequence() {
     }
 
     const Ref<ConfigLoader> configs = ConfigLoader::Instance();
-    const int level = InGameServiceLocator::Find<GameModeController>()->DifficultyLevel();
+    m_Config = configs->GetEnemyConfig();
+    const int level = std::max(InGameServiceLocator::Find<GameModeController>()->DifficultyLevel(), 1);
     m_Mortar->SetMortarOnboardingController(m_OnboardingController);
-    m_Mortar->Initialize(MortarConfig::AtLevel(configs->GetMortarConfig()->Health, level), GetPlayerCar(),
-                         configs->GetEnemyConfig(), m_Random);
+    m_Mortar->Initialize(MortarConfig::AtLevel(configs->GetMortarConfig()->Health, level), GetPlayerCar(), m_Config,
+                         m_Random);
     PickShotTemplates();
 }
 

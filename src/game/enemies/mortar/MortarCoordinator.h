@@ -6,6 +6,10 @@ class EnemyMortar;
 class MortarOnboardingController;
 class MortarShotController;
 
+namespace TavixStudios::Velkar::Enemy {
+class EnemyConfig;
+}
+
 namespace Engine {
 class TimelineAsset;
 class TimelineDirector;
@@ -39,5 +43,6 @@ private:
     Engine::Ref<MortarShotController> m_ShotController;
     Engine::Ref<Engine::TimelineDirector> m_Timeline;
     Engine::Ref<Engine::TimelineAsset> m_Sequence;
+    Engine::Ref<TavixStudios::Velkar::Enemy::EnemyConfig> m_Config;  // taken as the fight begins
     bool m_SequenceStarted = false;
 };

@@ -9,6 +9,11 @@ public:
     static constexpr std::string_view WINDMILL_CLOCKWISE = "WINDMILL_CLOCKWISE";
     static constexpr std::string_view LASER_ACTIVE_COUNT = "LASER_ACTIVE_COUNT";
     static constexpr std::string_view LASER_LENGTH = "LASER_LENGTH";
+    // The bounds of what a segment may author.
+    static constexpr int MIN_LASER = 0;
+    static constexpr int MAX_LASER = 4;
+    static constexpr float MIN_LASER_LENGTH = 0.25f;
+    static constexpr float MAX_LASER_LENGTH = 3.0f;
 
     static void Describe(Engine::Fields<LaserWindmillTurret>& fields);
 

@@ -14,12 +14,6 @@ namespace TavixStudios::Velkar::GameScene {
 
 ENGINE_CLASS(PlayerAimingTurret, StraightShootingTurret);
 
-namespace {
-
-constexpr float AIM_SPEED = 2.0f;
-
-}  // namespace
-
 void PlayerAimingTurret::Init() {
     StraightShootingTurret::Init();
     AimAtPlayer(true);

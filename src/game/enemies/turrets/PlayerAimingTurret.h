@@ -7,6 +7,8 @@ namespace TavixStudios::Velkar::GameScene {
 /// Turns its guns after the hero.
 class PlayerAimingTurret final : public StraightShootingTurret {
 public:
+    static constexpr float AIM_SPEED = 2.0f;  // of the guns turning toward the hero
+
     void OnPhysicsUpdate() override;
 
 private:

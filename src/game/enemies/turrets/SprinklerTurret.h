@@ -8,6 +8,11 @@ namespace TavixStudios::Velkar::GameScene {
 /// Sprays its shots over an arc, swings back, and starts again.
 class SprinklerTurret final : public BaseTurret {
 public:
+    // The bounds of what a segment may author.
+    static constexpr float MAX_ROTATION_SPEED = 1000.0f;
+    static constexpr int MIN_ARC = 1;
+    static constexpr int MAX_ARC = 359;
+
     static void Describe(Engine::Fields<SprinklerTurret>& fields);
 
     void BeginRotation();

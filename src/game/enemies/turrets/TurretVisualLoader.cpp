@@ -16,17 +16,6 @@ namespace TavixStudios::Velkar::GameScene {
 
 ENGINE_CLASS(TurretVisualLoader, Engine::Component);
 
-namespace {
-
-constexpr std::string_view ROTATING_ANCHOR_ID = "RotatingAnchor";
-constexpr std::string_view VISUAL_TYPE_PATHS[] = {
-    "Prefabs/TurretVisuals/Turret_Blaster",
-    "Prefabs/TurretVisuals/Turret_Double_Blaster",
-    "Prefabs/TurretVisuals/Turret_Wall",
-};
-
-}  // namespace
-
 void TurretVisualLoader::Describe(Fields<TurretVisualLoader>& fields) {
     fields.Optional("m_VisualType", &TurretVisualLoader::m_VisualType);
     fields.Required("m_VisualAnchor", &TurretVisualLoader::m_VisualAnchor);

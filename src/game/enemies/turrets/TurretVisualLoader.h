@@ -15,6 +15,14 @@ namespace TavixStudios::Velkar::GameScene {
 class TurretVisualLoader final : public Engine::Component {
 public:
     enum class eVisualType { BLASTER, DOUBLE_BLASTER, WALL };
+
+    static constexpr std::string_view ROTATING_ANCHOR_ID = "RotatingAnchor";
+    /// The pool of each look, by type.
+    static constexpr std::string_view VISUAL_TYPE_PATHS[] = {
+        "Prefabs/TurretVisuals/Turret_Blaster",
+        "Prefabs/TurretVisuals/Turret_Double_Blaster",
+        "Prefabs/TurretVisuals/Turret_Wall",
+    };
     friend ENGINE_ENUM(eVisualType, BLASTER, DOUBLE_BLASTER, WALL);
 
     static void Describe(Engine::Fields<TurretVisualLoader>& fields);
