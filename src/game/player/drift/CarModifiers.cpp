@@ -8,27 +8,27 @@ float CarModifiers::Apply(eCarAttribute attribute, float value) const {
 }
 
 void CarModifiers::StartModifier(float now) {
-    m_TransitionStartTime = now;
-    m_State = eState::ATTACK;
+    TransitionStartTime = now;
+    State = eState::ATTACK;
     for (sModifierValue& value : m_Values) value.CurrentValue = value.Neutral();
 }
 
 void CarModifiers::EndModifier(float now) {
-    m_TransitionStartTime = now;
-    m_State = eState::RELEASE;
+    TransitionStartTime = now;
+    State = eState::RELEASE;
 }
 
 void CarModifiers::Update(float now) {
-    const bool isAttack = m_State == eState::ATTACK;
-    if ((!isAttack && m_State != eState::RELEASE) || m_TransitionStartTime < 0.0f) return;
+    const bool isAttack = State == eState::ATTACK;
+    if ((!isAttack && State != eState::RELEASE) || TransitionStartTime < 0.0f) return;
 
     bool isOver = true;
     for (sModifierValue& value : m_Values) {
         const float duration = isAttack ? value.EaseInTime : value.EaseOutTime;
-        const float ratio = duration == 0.0f ? 1.0f : (now - m_TransitionStartTime) / duration;
+        const float ratio = duration == 0.0f ? 1.0f : (now - TransitionStartTime) / duration;
         value.CurrentValue = isAttack ? Engine::Mathf::Lerp(value.Neutral(), value.EndValue, ratio)
                                       : Engine::Mathf::Lerp(value.CurrentValue, value.Neutral(), ratio);
         isOver = isOver && ratio >= 1.0f;
     }
-    if (isOver) m_State = isAttack ? eState::SUSTAIN : eState::ENDED;
+    if (isOver) State = isAttack ? eState::SUSTAIN : eState::ENDED;
 }

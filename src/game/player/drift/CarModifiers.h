@@ -44,16 +44,13 @@ public:
     void StartModifier(float now);
     void EndModifier(float now);
     void Update(float now);
-    bool HasEnded() const { return m_State == eState::ENDED; }
-    eState State() const { return m_State; }
-    /// In fixed time, seconds.
-    float TransitionStartTime() const { return m_TransitionStartTime; }
+    bool HasEnded() const { return State == eState::ENDED; }
 
     std::string ID;
     int Priority = 0;  // a higher one is applied later
+    eState State = eState::ATTACK;
+    float TransitionStartTime = 0.0f;  // in fixed time, seconds; one below 0 holds the values as they are
 
 private:
     std::array<sModifierValue, CAR_ATTRIBUTE_COUNT> m_Values;
-    eState m_State = eState::ATTACK;
-    float m_TransitionStartTime = 0.0f;
 };

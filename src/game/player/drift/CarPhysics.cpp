@@ -51,6 +51,7 @@ float CarPhysics::Attribute(eCarAttribute attribute) const {
     return value;
 }
 
+// The one started is the one given, wherever its priority puts it: the others keep their own fades.
 void CarPhysics::StartModifier(CarModifiers modifiers) {
     modifiers.StartModifier(m_FixedTime);
     const auto place = std::ranges::upper_bound(m_CurrentModifiers, modifiers.Priority, {}, &CarModifiers::Priority);

@@ -13,6 +13,8 @@ class Rigidbody2D;
 class CarPhysics final : public Engine::Component {
 public:
     using Modifiers = CarModifiers;
+    using sModifierValue = CarModifiers::sModifierValue;
+    using eModifierType = CarModifiers::eModifierType;
 
     static constexpr float VELOCITY_IMPULSE_DECAY_RATE = 0.02f;  // the share of a knock left after a second
     static constexpr float TORQUE_IMPULSE_DECAY_RATE = 0.4f;
