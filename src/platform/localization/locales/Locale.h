@@ -12,7 +12,8 @@ namespace Tavix::Localization::Locales {
 
 class ReferenceData;
 
-/// A language, perhaps narrowed by a script and a region: "en", "zh-Hans", "es-419".
+/// A language, perhaps narrowed by a script and a region: "en", "zh-Hans", "es-419". A locale has no equality of
+/// its own: locales are compared by their identifiers.
 class Locale {
 public:
     static constexpr std::string_view NUMERIC_PREFIX = "_";
@@ -34,7 +35,6 @@ public:
     const Script& GetScript() const { return m_Script; }
 
     std::string ToString() const;
-    bool operator==(const Locale& other) const { return m_ID == other.m_ID; }
 
 private:
     Language m_Language;

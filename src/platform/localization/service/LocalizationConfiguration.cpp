@@ -25,7 +25,9 @@ struct Content {
 };
 
 void AppendOnce(std::vector<Locale>& chain, const std::optional<Locale>& locale) {
-    if (locale && std::find(chain.begin(), chain.end(), *locale) == chain.end()) chain.push_back(*locale);
+    if (locale &&
+        std::none_of(chain.begin(), chain.end(), [&](const Locale& each) { return each.ID() == locale->ID(); }))
+        chain.push_back(*locale);
 }
 
 }  // namespace

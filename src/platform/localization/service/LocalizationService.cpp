@@ -44,7 +44,7 @@ void LocalizationService::SetLocale(const Locale& locale) {
         Detavix::LogErrorFormat(DEBUG_TAG, "Locale unsupported: \"{0}\". Fallback cannot be determined.", locale.ID());
         return;
     }
-    if (*supported != locale) {
+    if (supported->ID() != locale.ID()) {
         Detavix::LogWarningFormat(DEBUG_TAG, "Locale unsupported: \"{0}\". Using fallback: \"{1}\".", locale.ID(),
                                   supported->ID());
     }
@@ -117,7 +117,7 @@ std::string LocalizationService::GetText(std::string_view key, std::string_view 
 
 std::string LocalizationService::GetText(std::string_view key, const Locale& locale,
                                          std::string_view defaultValue) const {
-    if (locale == m_Locale) return GetText(key, defaultValue);
+    if (m_Locale && locale.ID() == m_Locale->ID()) return GetText(key, defaultValue);
     const IO::StringTable content = LoadContent(locale, *m_Configuration, m_ContentProviders);
     const std::string* text = content.Find(key);
     return text ? ProcessText(*text, locale, m_Processors) : std::string(defaultValue);
