@@ -15,7 +15,7 @@ namespace Tavix::Localization::Services {
 using Configurations::UserPreferences;
 
 LocalizationService::LocalizationService(const std::vector<Assets::LocalizedFont>& fonts)
-    : m_Platform(std::make_unique<Interop::AndroidInterop>()),
+    : m_Platform(CreatePlatformInterop()),
       m_Configuration(Engine::Create<Configurations::LocalizationConfiguration>()) {
     m_Processors.push_back(std::make_unique<Processors::SegmentationProcessor>());
     m_ContentProviders.push_back(std::make_unique<IO::XmlContentProvider>());
@@ -58,6 +58,10 @@ void LocalizationService::SetLocale(const Locale& locale) {
 
 void LocalizationService::SetPreferredLocale(const std::optional<Locale>& locale) {
     UserPreferences::SetPreferredLocale(locale);
+}
+
+std::unique_ptr<Interop::IInterop> LocalizationService::CreatePlatformInterop() {
+    return std::make_unique<Interop::AndroidInterop>();
 }
 
 Assets::Localized<Assets::LocalizedFont> LocalizationService::LoadFonts(

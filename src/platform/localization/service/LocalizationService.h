@@ -39,6 +39,8 @@ public:
     using TextProcessors = std::vector<std::unique_ptr<Processors::ITextProcessor>>;
     using ContentProviders = std::vector<std::unique_ptr<IO::IContentProvider>>;
 
+    /// The locale bridge. The desktop's host answers as the phone plugin does, so the system's locale is known.
+    static std::unique_ptr<Interop::IInterop> CreatePlatformInterop();
     /// Entries by locale; a later entry replaces an earlier one for the same locale.
     static Assets::Localized<Assets::LocalizedFont> LoadFonts(const std::vector<Assets::LocalizedFont>& fonts);
     /// The locale's texts, each table of a more specific locale over those of its fallbacks.
