@@ -31,6 +31,15 @@ TEST_F(LocalizedComponentsTest, OnlyARefreshingTextFollowsTheLocale) {
     EXPECT_EQ(fixed->Text() + " " + following->Text() + " " + missing->Text(), "Error Fehler Hm");
 }
 
+// "OK" is its own text in most languages: without a default it is still shown, not left blank.
+TEST_F(LocalizedComponentsTest, AWordThatIsItsOwnKeyIsShownUnlessADefaultIsGiven) {
+    const auto bare = Make<TextMesh>("{TextMesh: {}, LocalizedText: {m_LocalizedKey: OK}}");
+    const auto withDefault = Make<TextMesh>("{TextMesh: {}, LocalizedText: {m_LocalizedKey: OK, m_DefaultText: Fine}}");
+    Speak("de");
+    Step();
+    EXPECT_EQ(bare->Text() + " " + withDefault->Text(), "OK Fine");
+}
+
 TEST_F(LocalizedComponentsTest, AReplacementFontIsAppliedOnceAndUndone) {
     const auto text = Make<TextMesh>(
         "{TextMesh: {characterSize: 40}, LocalizedText: {m_LocalizedKey: Error}, LocalizedFontTextStyle: {m_Style: "
