@@ -1,30 +1,23 @@
 #include "media/video/VideoLanguages.h"
 
-#include <map>
+#include <algorithm>
+#include <cctype>
 
 #include "engine/base/EnumNames.h"
 #include "platform/localization/service/ILocalizationService.h"
 
 namespace TavixStudios::Videos::Localization {
-namespace {
 
-struct CaseBlind {
-    bool operator()(const std::string& a, const std::string& b) const {
-        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                            [](char x, char y) { return std::tolower(x) < std::tolower(y); });
-    }
-};
-
-const std::map<std::string, std::string, CaseBlind>& LanguageCodeMap() {
-    static const std::map<std::string, std::string, CaseBlind> map = {
-        {"ar", "ara"}, {"de", "ger"}, {"en", "eng"}, {"es", "spa"}, {"fr", "fre"}, {"id", "ind"},
-        {"it", "ita"}, {"ja", "jpn"}, {"ko", "kor"}, {"ms", "may"}, {"nl", "dut"}, {"pt", "por"},
-        {"ru", "rus"}, {"sv", "swe"}, {"th", "tha"}, {"tr", "tur"}, {"zh", "chi"},
-    };
-    return map;
+bool Languages::CaseBlindLess::operator()(const std::string& a, const std::string& b) const {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) { return std::tolower(x) < std::tolower(y); });
 }
 
-}  // namespace
+const std::map<std::string, std::string, Languages::CaseBlindLess> Languages::m_LanguageCodeMap = {
+    {"ar", "ara"}, {"de", "ger"}, {"en", "eng"}, {"es", "spa"}, {"fr", "fre"}, {"id", "ind"},
+    {"it", "ita"}, {"ja", "jpn"}, {"ko", "kor"}, {"ms", "may"}, {"nl", "dut"}, {"pt", "por"},
+    {"ru", "rus"}, {"sv", "swe"}, {"th", "tha"}, {"tr", "tur"}, {"zh", "chi"},
+};
 
 std::vector<std::string> LocalizationUtility::GetFallbackLanguageIdentifiers() {
     std::vector<std::string> identifiers;
@@ -51,8 +44,8 @@ std::string Languages::GetActiveLanguageCode() {
 }
 
 std::string Languages::GetAudioTrackLanguageCode(const std::string& iso6391) {
-    const auto found = LanguageCodeMap().find(iso6391);
-    return found == LanguageCodeMap().end() ? std::string() : found->second;
+    const auto found = m_LanguageCodeMap.find(iso6391);
+    return found == m_LanguageCodeMap.end() ? std::string() : found->second;
 }
 
 std::string Languages::GetFallbackLanguageCode() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,13 @@ public:
     /// Empty for a code outside the table. Letter case does not matter.
     static std::string GetAudioTrackLanguageCode(const std::string& iso6391);
     static std::string GetFallbackLanguageCode();
+
+    /// Two-letter keys, compared ignoring case.
+    struct CaseBlindLess {
+        bool operator()(const std::string& a, const std::string& b) const;
+    };
+    /// Two-letter code to the three-letter bibliographic one: "de" to "ger".
+    static const std::map<std::string, std::string, CaseBlindLess> m_LanguageCodeMap;
 };
 
 }  // namespace TavixStudios::Videos::Localization

@@ -90,6 +90,8 @@ public:
     float UIControlsShowDelay() const { return m_UIControlsShowDelay; }
     int ViewsBeforeSkipEnabled() const { return m_ViewsBeforeSkipEnabled; }
     void SetViewsBeforeSkipEnabled(int views) { m_ViewsBeforeSkipEnabled = views; }
+    /// Recorded with the clip; nothing reads it while playing.
+    int ClipInstanceId() const { return m_ClipInstanceId; }
 
     Engine::Ref<Engine::Sprite> SkipButtonSprite() const { return m_SkipButtonSprite; }
     void SetSkipButtonSprite(Engine::Ref<Engine::Sprite> sprite) { m_SkipButtonSprite = sprite; }

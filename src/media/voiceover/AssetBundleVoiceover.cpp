@@ -77,9 +77,9 @@ std::optional<std::string> AssetBundleVoiceover::FindBundlePath(const Initializa
 
 void AssetBundleVoiceover::UnloadBundle() {
     SharedBundle& shared = Shared();
-    if (shared.bundle) shared.bundle->Unload();
-    shared.bundle = nullptr;
-    shared.localeID.reset();
+    if (shared.m_AssetBundle) shared.m_AssetBundle->Unload();
+    shared.m_AssetBundle = nullptr;
+    shared.m_LocaleID.reset();
 }
 
 Ref<Engine::AudioClip> AssetBundleVoiceover::GetAudioClip() {
@@ -89,27 +89,27 @@ Ref<Engine::AudioClip> AssetBundleVoiceover::GetAudioClip() {
     const std::string activeLocale = CurrentLocaleID();
     const std::optional<std::string> locale =
         activeLocale.empty() ? std::nullopt : std::optional<std::string>(activeLocale);
-    if (locale != shared.localeID) {
-        if (shared.bundle) shared.bundle->Unload();
-        shared.bundle = nullptr;
+    if (locale != shared.m_LocaleID) {
+        if (shared.m_AssetBundle) shared.m_AssetBundle->Unload();
+        shared.m_AssetBundle = nullptr;
         m_AudioClip = nullptr;
-        shared.localeID = locale;
+        shared.m_LocaleID = locale;
     }
-    if (!shared.bundle) {
+    if (!shared.m_AssetBundle) {
         if (const auto* settings = Settings()) {
             if (const auto path = FindBundlePath(settings)) {
                 // The bundle is named by its file, less the bundles' extension; its record says which clips it holds.
                 std::string name = std::filesystem::path(*path).filename().string();
                 if (!settings->FileExtension().empty()) name.resize(name.size() - settings->FileExtension().size() - 1);
-                shared.bundle = AssetBundle::Open(name);
+                shared.m_AssetBundle = AssetBundle::Open(name);
             }
         }
     }
     // A clip from a bundle that has since been closed counts as none.
-    if (m_ClipBundle != shared.bundle) m_AudioClip = nullptr;
-    if (shared.bundle && !m_AudioClip) {
-        m_AudioClip = shared.bundle->LoadAsset<Engine::AudioClip>(m_AudioClipName);
-        m_ClipBundle = shared.bundle;
+    if (m_ClipBundle != shared.m_AssetBundle) m_AudioClip = nullptr;
+    if (shared.m_AssetBundle && !m_AudioClip) {
+        m_AudioClip = shared.m_AssetBundle->LoadAsset<Engine::AudioClip>(m_AudioClipName);
+        m_ClipBundle = shared.m_AssetBundle;
     }
     return m_AudioClip;
 }

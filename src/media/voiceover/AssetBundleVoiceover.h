@@ -50,8 +50,8 @@ public:
 
 private:
     struct SharedBundle {
-        Engine::Ref<Engine::AssetBundle> bundle;
-        std::optional<std::string> localeID;
+        Engine::Ref<Engine::AssetBundle> m_AssetBundle;  // the open voice-over bundle
+        std::optional<std::string> m_LocaleID;           // the language it was chosen for
     };
     static SharedBundle& Shared();
 
