@@ -103,11 +103,12 @@ std::optional<std::string> StreamingAssetsVideoResource::GetVideoPath() const {
 }
 
 std::optional<std::string> StreamingAssetsVideoResource::GetAudioFilePath(const std::string& fileName) {
-    return GetLocalizedFilePath(NativeMoviePlayer::MODULE_KEY(), fileName, SUPPORTED_AUDIO_FILE_EXTENSIONS());
+    return GetLocalizedFilePath(std::string(NativeMoviePlayer::MODULE_KEY), fileName,
+                                SUPPORTED_AUDIO_FILE_EXTENSIONS());
 }
 
 std::string StreamingAssetsVideoResource::GetVideoFilePath(const std::string& fileName) {
-    return Join(NativeMoviePlayer::MODULE_KEY(), fileName + ".mp4");
+    return Join(std::string(NativeMoviePlayer::MODULE_KEY), fileName + ".mp4");
 }
 
 std::optional<std::string> StreamingAssetsVideoResource::GetLocalizedFilePath(

@@ -15,28 +15,17 @@ ENGINE_CLASS(NativeMoviePlayer, SubjectObserver);
 
 namespace {
 
-struct FrontState {
-    Ref<NativeMoviePlayer> instance;
-    Ref<VideoResource> resource;
-    bool lastMovieSkipped = false;
-};
-
-FrontState& State() {
-    return AppState<FrontState>();
-}
-
 constexpr std::string_view TAVIX_INTRO = "TavixSplashScreen";
 constexpr std::string_view GAME_INTRO = "Intro";
 
 }  // namespace
 
-const std::string& NativeMoviePlayer::MODULE_KEY() {
-    static const std::string key = "NativeMoviePlayer";
-    return key;
+NativeMoviePlayer::Statics& NativeMoviePlayer::Stored() {
+    return AppState<Statics>();
 }
 
 void NativeMoviePlayer::Play(Ref<VideoResource> resource, MovieEventCallback movieEventCallback) {
-    State().resource = resource;
+    Stored().m_Resource = resource;
     Table parameters;
     parameters[NativeMoviePlayerView::VIDEO_RESOURCE_PARAMETER_KEY] = resource;
     parameters[NativeMoviePlayerView::CALLBACK_KEY] = movieEventCallback;
@@ -49,7 +38,7 @@ void NativeMoviePlayer::Play(Ref<VideoResource> resource, MovieEventCallback mov
 
 void NativeMoviePlayer::Stop(bool triggerFlow) {
     NativeMoviePlayerWorker_Android::Close();
-    const Ref<VideoResource> resource = State().resource;
+    const Ref<VideoResource> resource = Stored().m_Resource;
     if (!triggerFlow || !resource || resource->OnSkipOrCompleteAction().empty() || FlowManager::IsInstanceNull())
         return;
     FlowManager::Instance()->TriggerAction(resource->OnSkipOrCompleteAction(), {}, nullptr, resource->LoadingMode());
@@ -82,26 +71,26 @@ bool NativeMoviePlayer::IsPlaying() {
 }
 
 bool NativeMoviePlayer::LastMovieSkipped() {
-    return State().lastMovieSkipped;
+    return Stored().m_LastMovieSkipped;
 }
 
 void NativeMoviePlayer::SetLastMovieSkipped(bool skipped) {
-    State().lastMovieSkipped = skipped;
+    Stored().m_LastMovieSkipped = skipped;
 }
 
 Ref<VideoResource> NativeMoviePlayer::CurrentResource() {
-    return State().resource;
+    return Stored().m_Resource;
 }
 
 Ref<NativeMoviePlayer> NativeMoviePlayer::Instance() {
-    if (!State().instance) {
-        State().instance = GameObject::Create(MODULE_KEY())->AddComponent<NativeMoviePlayer>();
+    if (!Stored().m_Instance) {
+        Stored().m_Instance = GameObject::Create(std::string(MODULE_KEY))->AddComponent<NativeMoviePlayer>();
     }
-    return State().instance;
+    return Stored().m_Instance;
 }
 
 bool NativeMoviePlayer::IsInstanceNull() {
-    return !State().instance;
+    return !Stored().m_Instance;
 }
 
 void NativeMoviePlayerTelemetry::OnPlaybackStarted(const std::string& filename) {

@@ -22,7 +22,7 @@ public:
 
     static constexpr std::string_view FLOW_ACTION_PLAY_MOVIE_ACTION_KEY = "PLAY_MOVIE";
     /// The folder of the movie files, and the name of the movie view's object.
-    static const std::string& MODULE_KEY();
+    static constexpr std::string_view MODULE_KEY = "NativeMoviePlayer";
 
     static void Play(Engine::Ref<TavixStudios::VideoResources::VideoResource> resource,
                      MovieEventCallback movieEventCallback = nullptr);
@@ -43,6 +43,15 @@ public:
 
     static Engine::Ref<NativeMoviePlayer> Instance();
     static bool IsInstanceNull();
+
+private:
+    /// Outlives the movie view.
+    struct Statics {
+        Engine::Ref<NativeMoviePlayer> m_Instance;
+        Engine::Ref<TavixStudios::VideoResources::VideoResource> m_Resource;  // the movie last started
+        bool m_LastMovieSkipped = false;
+    };
+    static Statics& Stored();
 };
 
 /// The two start-up movies' reports. The file names are compared exactly.

@@ -142,9 +142,10 @@ bool NativeMoviePlayerSkipComponent::OnTapped(const TouchEvent&) {
 
 void NativeMoviePlayerSkipComponent::Skip() {
     if (m_SkipTimer >= 0) return;
-    const Ref<GameObject> view = GameObject::Find(NativeMoviePlayer::MODULE_KEY());
+    const Ref<GameObject> view = GameObject::Find(std::string(NativeMoviePlayer::MODULE_KEY));
     if (!view) {
-        Log::Error("The movie player's callback object '{}' was not found.", NativeMoviePlayer::MODULE_KEY());
+        Log::Error("The movie player's callback object '{}' was not found.",
+                   std::string(NativeMoviePlayer::MODULE_KEY));
         return;
     }
     view->SendMessage("OnMovieSkipped");

@@ -22,14 +22,6 @@ namespace {
 
 constexpr float kRestartDelay = 1.0f;
 
-struct ViewState {
-    Action<> onActionButtonFire;
-};
-
-ViewState& MovieViewState() {
-    return AppState<ViewState>();
-}
-
 Ref<VideoResource> ResourceIn(const Value& value) {
     const auto resource = value.TryAs<Ref<VideoResource>>();
     return resource ? *resource : nullptr;
@@ -44,12 +36,16 @@ void NativeMoviePlayerView::Describe(Fields<NativeMoviePlayerView>& fields) {
     fields.Method("OnActionFired", &NativeMoviePlayerView::OnActionFired);
 }
 
+NativeMoviePlayerView::Statics& NativeMoviePlayerView::Stored() {
+    return AppState<Statics>();
+}
+
 const Action<>& NativeMoviePlayerView::OnActionButtonFire() {
-    return MovieViewState().onActionButtonFire;
+    return Stored().m_OnActionButtonFire;
 }
 
 void NativeMoviePlayerView::SetOnActionButtonFire(Action<> callback) {
-    MovieViewState().onActionButtonFire = std::move(callback);
+    Stored().m_OnActionButtonFire = std::move(callback);
 }
 
 float NativeMoviePlayerView::GetDisplayAspectRatio() {
@@ -225,8 +221,8 @@ void NativeMoviePlayerView::OnMovieSkipped() {
 }
 
 void NativeMoviePlayerView::OnActionFired() {
-    if (MovieViewState().onActionButtonFire) {
-        MovieViewState().onActionButtonFire();
+    if (Stored().m_OnActionButtonFire) {
+        Stored().m_OnActionButtonFire();
         return;
     }
     if (m_VideoResource) TriggerFollowUp(true);
@@ -239,7 +235,7 @@ void NativeMoviePlayerView::OnViewClosed() {
         m_MovieActionCallback = nullptr;
         callback(std::string(ON_MOVIE_PLAYER_CLOSED));
     }
-    MovieViewState().onActionButtonFire = nullptr;
+    Stored().m_OnActionButtonFire = nullptr;
 }
 
 void VideoView::Describe(Fields<VideoView>& fields) {

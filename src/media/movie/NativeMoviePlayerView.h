@@ -62,6 +62,11 @@ private:
     float m_FadeDuration = 0.0f;
     float m_RestartTimer = 0.0f;
     NativeMoviePlayer::MovieEventCallback m_MovieActionCallback;
+
+    struct Statics {
+        Engine::Action<> m_OnActionButtonFire;
+    };
+    static Statics& Stored();
 };
 
 /// A start-up screen that plays its movie through the native player, and reports a first viewing.

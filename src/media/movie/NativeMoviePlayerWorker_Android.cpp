@@ -7,30 +7,6 @@ using namespace Engine;
 
 namespace {
 
-struct BridgeState {
-    bool useActionButton = false;
-    bool showActionButtonAtStart = false;
-    bool isActionButtonAlwaysVisible = false;
-    bool useNativeControls = false;
-    bool showNativeControlsAtStart = false;
-    bool canSkip = true;
-    bool useSkipButton = true;
-    bool showSkipButtonAtStart = false;
-    bool isSkipButtonAlwaysVisible = false;
-    bool useFullScreenTransparentSkipButton = false;
-    bool showWatermark = false;
-    bool loadFromDocumentsDirectory = false;
-    bool useSeparateAudioFile = true;
-    bool areNativeControlsAlwaysVisible = false;
-    float skipDelay = 0.0f;
-    float volume = 1.0f;
-    NativeMoviePlayer::eScaleType scaleType = NativeMoviePlayer::eScaleType::NONE;
-};
-
-BridgeState& State() {
-    return AppState<BridgeState>();
-}
-
 Value Call(std::string_view method, const List& arguments = {}) {
     return NativeBridge::Call(NativeMoviePlayerWorker_Android::PLUGIN_CLASS, method, arguments);
 }
@@ -44,130 +20,134 @@ using Variable = NativeMoviePlayerWorker_Android::MoviePlayerVariables;
 
 }  // namespace
 
+NativeMoviePlayerWorker_Android::StoredSettings& NativeMoviePlayerWorker_Android::Stored() {
+    return AppState<StoredSettings>();
+}
+
 bool NativeMoviePlayerWorker_Android::CanSkip() {
-    return State().canSkip;
+    return Stored().m_CanSkip;
 }
 void NativeMoviePlayerWorker_Android::SetCanSkip(bool value) {
-    SetVariable(State().canSkip, Variable::SkipEnabled, value);
+    SetVariable(Stored().m_CanSkip, Variable::SkipEnabled, value);
 }
 // For the skip button the always-visible switch is the toggle variable and the at-start switch the visible one; the
 // action button and the controls have them the other way round.
 bool NativeMoviePlayerWorker_Android::IsSkipButtonAlwaysVisible() {
-    return State().isSkipButtonAlwaysVisible;
+    return Stored().m_IsSkipButtonAlwaysVisible;
 }
 void NativeMoviePlayerWorker_Android::SetIsSkipButtonAlwaysVisible(bool value) {
-    SetVariable(State().isSkipButtonAlwaysVisible, Variable::SkipToggleEnabled, value);
+    SetVariable(Stored().m_IsSkipButtonAlwaysVisible, Variable::SkipToggleEnabled, value);
 }
 bool NativeMoviePlayerWorker_Android::ShowSkipButtonAtStart() {
-    return State().showSkipButtonAtStart;
+    return Stored().m_ShowSkipButtonAtStart;
 }
 void NativeMoviePlayerWorker_Android::SetShowSkipButtonAtStart(bool value) {
-    SetVariable(State().showSkipButtonAtStart, Variable::SkipVisible, value);
+    SetVariable(Stored().m_ShowSkipButtonAtStart, Variable::SkipVisible, value);
 }
 bool NativeMoviePlayerWorker_Android::UseFullScreenTransparentSkipButton() {
-    return State().useFullScreenTransparentSkipButton;
+    return Stored().m_UseFullScreenTransparentSkipButton;
 }
 void NativeMoviePlayerWorker_Android::SetUseFullScreenTransparentSkipButton(bool value) {
-    SetVariable(State().useFullScreenTransparentSkipButton, Variable::UseFullscreenTransparentSkipButton, value);
+    SetVariable(Stored().m_UseFullScreenTransparentSkipButton, Variable::UseFullscreenTransparentSkipButton, value);
 }
 bool NativeMoviePlayerWorker_Android::UseActionButton() {
-    return State().useActionButton;
+    return Stored().m_UseActionButton;
 }
 void NativeMoviePlayerWorker_Android::SetUseActionButton(bool value) {
-    SetVariable(State().useActionButton, Variable::ActionEnabled, value);
+    SetVariable(Stored().m_UseActionButton, Variable::ActionEnabled, value);
 }
 bool NativeMoviePlayerWorker_Android::ShowActionButtonAtStart() {
-    return State().showActionButtonAtStart;
+    return Stored().m_ShowActionButtonAtStart;
 }
 void NativeMoviePlayerWorker_Android::SetShowActionButtonAtStart(bool value) {
-    SetVariable(State().showActionButtonAtStart, Variable::ActionToggleEnabled, value);
+    SetVariable(Stored().m_ShowActionButtonAtStart, Variable::ActionToggleEnabled, value);
 }
 bool NativeMoviePlayerWorker_Android::IsActionButtonAlwaysVisible() {
-    return State().isActionButtonAlwaysVisible;
+    return Stored().m_IsActionButtonAlwaysVisible;
 }
 void NativeMoviePlayerWorker_Android::SetIsActionButtonAlwaysVisible(bool value) {
-    SetVariable(State().isActionButtonAlwaysVisible, Variable::ActionVisible, value);
+    SetVariable(Stored().m_IsActionButtonAlwaysVisible, Variable::ActionVisible, value);
 }
 bool NativeMoviePlayerWorker_Android::UseNativeControls() {
-    return State().useNativeControls;
+    return Stored().m_UseNativeControls;
 }
 void NativeMoviePlayerWorker_Android::SetUseNativeControls(bool value) {
-    SetVariable(State().useNativeControls, Variable::NativeControlsEnabled, value);
+    SetVariable(Stored().m_UseNativeControls, Variable::NativeControlsEnabled, value);
 }
 bool NativeMoviePlayerWorker_Android::ShowNativeControlsAtStart() {
-    return State().showNativeControlsAtStart;
+    return Stored().m_ShowNativeControlsAtStart;
 }
 void NativeMoviePlayerWorker_Android::SetShowNativeControlsAtStart(bool value) {
-    SetVariable(State().showNativeControlsAtStart, Variable::NativeControlsToggleEnabled, value);
+    SetVariable(Stored().m_ShowNativeControlsAtStart, Variable::NativeControlsToggleEnabled, value);
 }
 bool NativeMoviePlayerWorker_Android::AreNativeControlsAlwaysVisible() {
-    return State().areNativeControlsAlwaysVisible;
+    return Stored().m_AreNativeControlsAlwaysVisible;
 }
 void NativeMoviePlayerWorker_Android::SetAreNativeControlsAlwaysVisible(bool value) {
-    SetVariable(State().areNativeControlsAlwaysVisible, Variable::NativeControlsVisible, value);
+    SetVariable(Stored().m_AreNativeControlsAlwaysVisible, Variable::NativeControlsVisible, value);
 }
 bool NativeMoviePlayerWorker_Android::LoadFromDocumentsDirectory() {
-    return State().loadFromDocumentsDirectory;
+    return Stored().m_LoadFromDocumentsDirectory;
 }
 void NativeMoviePlayerWorker_Android::SetLoadFromDocumentsDirectory(bool value) {
-    SetVariable(State().loadFromDocumentsDirectory, Variable::LoadFromDocuments, value);
+    SetVariable(Stored().m_LoadFromDocumentsDirectory, Variable::LoadFromDocuments, value);
 }
 bool NativeMoviePlayerWorker_Android::UseSeparateAudioFile() {
-    return State().useSeparateAudioFile;
+    return Stored().m_UseSeparateAudioFile;
 }
 void NativeMoviePlayerWorker_Android::SetUseSeparateAudioFile(bool value) {
-    SetVariable(State().useSeparateAudioFile, Variable::UseSeparateAudioFile, value);
+    SetVariable(Stored().m_UseSeparateAudioFile, Variable::UseSeparateAudioFile, value);
 }
 bool NativeMoviePlayerWorker_Android::UseSkipButton() {
-    return State().useSkipButton;
+    return Stored().m_UseSkipButton;
 }
 void NativeMoviePlayerWorker_Android::SetUseSkipButton(bool value) {
-    SetVariable(State().useSkipButton, Variable::UseSkipButton, value);
+    SetVariable(Stored().m_UseSkipButton, Variable::UseSkipButton, value);
 }
 
 bool NativeMoviePlayerWorker_Android::ShowWatermark() {
-    return State().showWatermark;
+    return Stored().m_ShowWatermark;
 }
 void NativeMoviePlayerWorker_Android::SetShowWatermark(bool show) {
-    State().showWatermark = show;
+    Stored().m_ShowWatermark = show;
     Log::Info("NativeMoviePlayerWorker_Android: SetShowWatermark is not implmented!");
 }
 
 float NativeMoviePlayerWorker_Android::SkipDelay() {
-    return State().skipDelay;
+    return Stored().m_SkipDelay;
 }
 void NativeMoviePlayerWorker_Android::SetSkipDelay(float seconds) {
-    State().skipDelay = seconds;
+    Stored().m_SkipDelay = seconds;
     Call("SetDelayValue", {std::max(0, static_cast<int>(seconds * 1000.0f))});
 }
 
 float NativeMoviePlayerWorker_Android::Volume() {
-    return State().volume;
+    return Stored().m_Volume;
 }
 void NativeMoviePlayerWorker_Android::SetVolume(float volume) {
-    State().volume = volume;
+    Stored().m_Volume = volume;
     if (NativeBridge::HasClass(PLUGIN_CLASS)) Call("SetVolume", {volume});
 }
 
 NativeMoviePlayer::eScaleType NativeMoviePlayerWorker_Android::ScaleType() {
-    return State().scaleType;
+    return Stored().m_ScaleType;
 }
 void NativeMoviePlayerWorker_Android::SetScaleType(NativeMoviePlayer::eScaleType scaleType) {
-    State().scaleType = scaleType;
+    Stored().m_ScaleType = scaleType;
 }
 
 void NativeMoviePlayerWorker_Android::Play(const std::string& videoPath, const std::string& audioPath,
                                            const std::string& objectName) {
     Call("SetHostObjectName", {objectName});
-    Call("SetScale", {static_cast<int>(State().scaleType)});
-    Call("SetVolume", {State().volume});
+    Call("SetScale", {static_cast<int>(Stored().m_ScaleType)});
+    Call("SetVolume", {Stored().m_Volume});
     Call("PlayFromAsset", {videoPath, audioPath});
 }
 
 void NativeMoviePlayerWorker_Android::PlayURL(const std::string& url, const std::string& objectName) {
     Call("SetHostObjectName", {objectName});
     Call("PlayURL", {url});
-    Call("SetVolume", {State().volume});
+    Call("SetVolume", {Stored().m_Volume});
 }
 
 bool NativeMoviePlayerWorker_Android::AssetExists(const std::string& path) {

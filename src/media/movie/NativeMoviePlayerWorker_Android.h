@@ -82,4 +82,27 @@ public:
     static float Duration() { return 0.0f; }
     static float PlaybackTime() { return 0.0f; }
     static Engine::Vector2 Resolution() { return {}; }
+
+private:
+    /// What was last written, kept for the next movie; the plugin holds its own copy of what was sent.
+    struct StoredSettings {
+        bool m_UseActionButton = false;
+        bool m_ShowActionButtonAtStart = false;
+        bool m_IsActionButtonAlwaysVisible = false;
+        bool m_UseNativeControls = false;
+        bool m_ShowNativeControlsAtStart = false;
+        bool m_CanSkip = true;
+        bool m_UseSkipButton = true;
+        bool m_ShowSkipButtonAtStart = false;
+        bool m_IsSkipButtonAlwaysVisible = false;
+        bool m_UseFullScreenTransparentSkipButton = false;
+        bool m_ShowWatermark = false;
+        bool m_LoadFromDocumentsDirectory = false;
+        bool m_UseSeparateAudioFile = true;
+        bool m_AreNativeControlsAlwaysVisible = false;
+        float m_SkipDelay = 0.0f;
+        float m_Volume = 1.0f;
+        NativeMoviePlayer::eScaleType m_ScaleType = NativeMoviePlayer::eScaleType::NONE;
+    };
+    static StoredSettings& Stored();
 };
