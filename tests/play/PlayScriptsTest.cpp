@@ -67,8 +67,8 @@ std::string TestName(const testing::TestParamInfo<std::string>& script) {
 INSTANTIATE_TEST_SUITE_P(Play, PlayScript, testing::ValuesIn(ScriptNames()), TestName);
 
 /// The menus, the first launch, the bosses and their ladder, the end of a run, the settings, the economy, the maker's
-/// hub and the steering again in a wide window, where the game is pillar-boxed and every popup must still lie inside
-/// its column.
+/// hub and its floating button on hero select, and the steering again in a wide window, where the game is pillar-boxed
+/// and every popup must still lie inside its column.
 class WideScreenPlayScript : public PlayScript {};
 
 TEST_P(WideScreenPlayScript, Passes) {
@@ -80,7 +80,7 @@ TEST_P(WideScreenPlayScript, Passes) {
 
 INSTANTIATE_TEST_SUITE_P(Play, WideScreenPlayScript,
                          testing::Values("menus", "first-launch", "bosses", "boss-ladder", "game-over", "settings",
-                                         "economy", "hub-promotions", "movies", "steering"),
+                                         "economy", "hub-promotions", "promotions", "movies", "steering"),
                          TestName);
 
 /// Scripts that open the debug tools, which only a build that keeps them can pass.
