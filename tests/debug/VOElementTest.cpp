@@ -10,6 +10,7 @@
 #include "ui/flow/toolkit/TXUIText.h"
 
 using namespace Engine;
+using TavixStudios::TavixUI::TXUIText;
 using TavixStudios::Voiceovers::VoiceoverManager;
 using TavixStudios::Voiceovers::VoiceoverResources::VoiceoverResource;
 

@@ -18,6 +18,8 @@
 #include "telemetry/front/TavixTelemetry.h"
 #include "ui/flow/toolkit/TXUIInitializer.h"
 
+using TavixStudios::TavixUI::Initialization::TXUIInitializer;
+
 namespace App {
 
 void RunHooksBeforeFirstScene() {

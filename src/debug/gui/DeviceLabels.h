@@ -5,7 +5,9 @@
 #include "engine/scene/Component.h"
 
 class BoundedText;
+namespace TavixStudios::TavixUI {
 class TXUIText;
+}
 class UIButton;
 
 /// A line that tells testers they hold one of the studio's own devices; elsewhere its object is switched off.
@@ -21,7 +23,7 @@ public:
 private:
     void Awake() override;
 
-    Engine::Ref<TXUIText> m_Text;
+    Engine::Ref<TavixStudios::TavixUI::TXUIText> m_Text;
 };
 
 /// The god-mode button. There is no god mode to switch, so it always reads "OFF".

@@ -19,7 +19,9 @@ class VoiceoverResource;
 }
 }  // namespace TavixStudios::Voiceovers
 
+namespace TavixStudios::TavixUI {
 class TXUIText;
+}
 
 /// One row of the voice-over test list: its line's name, a bar that fills while the row's own play goes on, and a
 /// check mark once the line has been heard anywhere in the game. The row's controls call the public operations.
@@ -45,9 +47,9 @@ private:
     void OnPlayEnded();
     void OnVoiceoverStarted(const std::shared_ptr<TavixStudios::Voiceovers::ManagedVoiceover>& voiceover);
 
-    Engine::Ref<TXUIText> m_Text;
+    Engine::Ref<TavixStudios::TavixUI::TXUIText> m_Text;
     Engine::Ref<Engine::CanvasImage> m_FillImage;
-    Engine::Ref<TXUIText> m_Checkmark;
+    Engine::Ref<TavixStudios::TavixUI::TXUIText> m_Checkmark;
     Engine::Ref<Resource> m_VOResource;
     bool m_IsPlaying = false;
     std::string m_LanguageOverride;
@@ -66,6 +68,6 @@ public:
     void Setup(const std::shared_ptr<TavixStudios::Voiceovers::ManagedVoiceover>& voiceover);
 
 private:
-    Engine::Ref<TXUIText> m_VOName;
-    Engine::Ref<TXUIText> m_TimeStamp;
+    Engine::Ref<TavixStudios::TavixUI::TXUIText> m_VOName;
+    Engine::Ref<TavixStudios::TavixUI::TXUIText> m_TimeStamp;
 };

@@ -19,7 +19,7 @@ public:
 protected:
     VideoPlayerControl() : Component(Passive{}) {}
 
-    Engine::Ref<GraphicFader> m_GraphicFader;
+    Engine::Ref<TavixStudios::TavixUI::Utilities::GraphicFader> m_GraphicFader;
 };
 
 /// A button of the overlay, with the sprites that the video's resource gives it.
@@ -35,9 +35,9 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnReleased(ITXUIButton&) { Released.Raise(); }
+    void OnReleased(TavixStudios::TavixUI::ITXUIButton&) { Released.Raise(); }
 
-    Engine::Ref<TXUIButton> m_Button;
+    Engine::Ref<TavixStudios::TavixUI::TXUIButton> m_Button;
 };
 
 /// The seek slider, which tells of drags and of every change of its value.
@@ -65,7 +65,7 @@ private:
     void OnDragEnded(Engine::PointerEventData&) { DragEnded.Raise(); }
     void OnDragStarted(Engine::PointerEventData&) { DragStarted.Raise(); }
 
-    Engine::Ref<TXUISlider> m_Slider;
+    Engine::Ref<TavixStudios::TavixUI::TXUISlider> m_Slider;
 };
 
 /// The overlay over a playing video: skip, pause/play, a seek slider and an invisible full-screen tap. It shows the

@@ -16,6 +16,7 @@
 
 using namespace Engine;
 using namespace Play;
+using TavixStudios::TavixUI::TXUIButton;
 
 namespace {
 

@@ -30,6 +30,8 @@
 #include "ui/flow/toolkit/TXUIText.h"
 
 using namespace TavixStudios::TavixNetwork;
+using TavixStudios::TavixUI::TXUIImage;
+using TavixStudios::TavixUI::TXUIText;
 namespace fs = std::filesystem;
 
 namespace {

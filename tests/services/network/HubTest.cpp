@@ -15,6 +15,7 @@
 #include "ui/flow/toolkit/TXUIImage.h"
 
 using namespace TavixStudios::TavixNetwork;
+using TavixStudios::TavixUI::TXUIImage;
 
 namespace {
 

@@ -17,6 +17,12 @@
 using namespace Engine;
 using Response = AgeGateChallenge::eResponse;
 using Type = AgeGate::eChallengeType;
+using TavixStudios::TavixUI::TXUIButton;
+using TavixStudios::TavixUI::TXUIGrayscaleImage;
+using TavixStudios::TavixUI::TXUIImage;
+using TavixStudios::TavixUI::TXUIText;
+using TavixStudios::TavixUI::Styles::TXUIStyle;
+using TavixStudios::TavixUI::Styles::TXUIStyleResource;
 
 namespace {
 

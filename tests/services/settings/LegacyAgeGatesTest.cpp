@@ -13,6 +13,8 @@
 
 using namespace Engine;
 using namespace TavixStudios::AgeGates::Legacy::Views;
+using TavixStudios::TavixUI::TXUIButton;
+using TavixStudios::TavixUI::TXUIImage;
 
 namespace {
 

@@ -13,6 +13,8 @@
 using namespace Engine;
 using TavixStudios::Settings::ButtonEffects::HelpAndFaqOpenUrlButtonEffect;
 using TavixStudios::Settings::Views::Sections::HowToPlaySection;
+using TavixStudios::TavixUI::TXUIExpandableLayoutElement;
+using TavixStudios::TavixUI::TXUIText;
 
 namespace {
 

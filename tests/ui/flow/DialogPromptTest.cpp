@@ -14,6 +14,12 @@
 
 using namespace Engine;
 using namespace TavixStudios::TavixUI::Views::Dialogs;
+using TavixStudios::TavixUI::TXUIButton;
+using TavixStudios::TavixUI::TXUIScrollRect;
+using TavixStudios::TavixUI::TXUIText;
+using TavixStudios::TavixUI::Styles::TXUIStyleResource;
+using TavixStudios::TavixUI::Views::Dialogs::DialogBuilder;
+using TavixStudios::TavixUI::Views::Dialogs::DialogPromptView;
 using testing::ElementsAre;
 
 namespace {

@@ -10,6 +10,31 @@
 #include "ui/flow/toolkit/TXUIToggle.h"
 
 using namespace Engine;
+using TavixStudios::TavixUI::ButtonStyler;
+using TavixStudios::TavixUI::FlowButtonEffect;
+using TavixStudios::TavixUI::GraphicColorStyler;
+using TavixStudios::TavixUI::ITXUIButton;
+using TavixStudios::TavixUI::PlatformStyleMaskDictionary;
+using TavixStudios::TavixUI::ResolveStyleMask;
+using TavixStudios::TavixUI::TelemetryButtonEffect;
+using TavixStudios::TavixUI::TruncateToColor32;
+using TavixStudios::TavixUI::TXUIButton;
+using TavixStudios::TavixUI::TXUIExpandableLayoutElement;
+using TavixStudios::TavixUI::TXUIGrayscaleImage;
+using TavixStudios::TavixUI::TXUIImage;
+using TavixStudios::TavixUI::TXUIToggle;
+using TavixStudios::TavixUI::TXUIToggleButton;
+using TavixStudios::TavixUI::TXUIToggleGroup;
+using TavixStudios::TavixUI::TXUIToggleSwitch;
+using TavixStudios::TavixUI::ButtonEffects::JSON::ButtonEffectsSettings;
+using TavixStudios::TavixUI::Configurations::TavixUIConfiguration;
+using TavixStudios::TavixUI::Initialization::TXUIInitializer;
+using TavixStudios::TavixUI::Layouts::SplitLayoutGroup;
+using TavixStudios::TavixUI::Styles::TXUIStyleResource;
+using TavixStudios::TavixUI::Utilities::GraphicFader;
+using TavixStudios::TavixUI::Utilities::GridLayoutGroupScaler;
+using TavixStudios::TavixUI::Utilities::PlatformUtility;
+using TavixStudios::TavixUI::Utilities::SpriteSwapper;
 using testing::ElementsAre;
 
 namespace {
@@ -390,6 +415,10 @@ TEST_F(Toolkit, AnExpandableSectionOpensAndClosesWithItsToggle) {
 #include "ui/widgets/layout/UIResizeScrollRect.h"
 #include "ui/widgets/text/UnderlineResizer.h"
 
+using TavixStudios::TavixUI::TextLineBreakFormatter;
+using TavixStudios::TavixUI::TXUIText;
+using TavixStudios::TavixUI::TXUITextContent;
+
 namespace {
 
 TEST_F(Toolkit, SmallWidgetsOverTheCanvas) {
@@ -434,6 +463,10 @@ TEST_F(Toolkit, SmallWidgetsOverTheCanvas) {
 }  // namespace
 
 #include "ui/flow/toolkit/Navigation.h"
+
+using TavixStudios::TavixUI::NavigationGroup;
+namespace SelectableExtensions = TavixStudios::TavixUI::SelectableExtensions;
+using TavixStudios::TavixUI::TXUIAutoScroller;
 
 namespace {
 

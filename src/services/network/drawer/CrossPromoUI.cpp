@@ -19,6 +19,8 @@
 #include "ui/widgets/buttons/UIPanel.h"
 #include "ui/widgets/localized/LocalizedText.h"
 
+using TavixStudios::TavixUI::Styles::TXUIStyle;
+
 namespace Tavix::CrossPromo {
 
 ENGINE_CLASS(ResettableRepositionToResizeCam, RepositionToResizeCam);

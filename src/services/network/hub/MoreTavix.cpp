@@ -30,6 +30,8 @@
 #include "ui/flow/toolkit/TXUIImage.h"
 #include "ui/flow/toolkit/TXUIText.h"
 
+using TavixStudios::TavixUI::TXUIButton;
+
 namespace TavixStudios::TavixNetwork {
 
 using Engine::Ref;

@@ -8,10 +8,18 @@
 #include "engine/scene/Component.h"
 #include "services/network/hub/TavixNetworkHub.h"
 
+namespace TavixStudios::TavixUI {
 class TXUIImage;
+}
+namespace TavixStudios::TavixUI {
 class TXUIButton;
+}
+namespace TavixStudios::TavixUI {
 class TXUIText;
+}
+namespace TavixStudios::TavixUI {
 class TXUIEventSystem;
+}
 
 namespace Engine {
 class Camera;
@@ -83,11 +91,11 @@ protected:
     void OnDestroy() override;
     Engine::Ref<Engine::GameObject> Frame() const;
 
-    Engine::Ref<TXUIImage> m_IconImage;
-    Engine::Ref<TXUIButton> m_Button;
-    Engine::Ref<TXUIText> m_AppNameLine1;
-    Engine::Ref<TXUIText> m_AppNameLine2;
-    Engine::Ref<TXUIText> m_SingleLineAppName;
+    Engine::Ref<TavixStudios::TavixUI::TXUIImage> m_IconImage;
+    Engine::Ref<TavixStudios::TavixUI::TXUIButton> m_Button;
+    Engine::Ref<TavixStudios::TavixUI::TXUIText> m_AppNameLine1;
+    Engine::Ref<TavixStudios::TavixUI::TXUIText> m_AppNameLine2;
+    Engine::Ref<TavixStudios::TavixUI::TXUIText> m_SingleLineAppName;
     Engine::Ref<Engine::GameObject> m_Frame;
     bool m_UserInterestSupported = true;
     bool SplitTitle = true;
@@ -107,7 +115,7 @@ public:
     void SetupIcon() override;
 
 private:
-    Engine::Ref<TXUIImage> m_LogoImage;
+    Engine::Ref<TavixStudios::TavixUI::TXUIImage> m_LogoImage;
     Engine::Owned<Engine::Texture> m_LogoTexture;
 };
 
@@ -126,8 +134,8 @@ public:
 private:
     void OnDestroy() override;
 
-    Engine::Ref<TXUIImage> m_IconImage;
-    Engine::Ref<TXUIImage> m_BannerImage;
+    Engine::Ref<TavixStudios::TavixUI::TXUIImage> m_IconImage;
+    Engine::Ref<TavixStudios::TavixUI::TXUIImage> m_BannerImage;
     TappableHubAsset::eType m_AssetType = TappableHubAsset::eType::Ban;
     Engine::Owned<Engine::Texture> m_BannerTextureToAssign;
     IconMetadata m_IconMetadata;
@@ -157,7 +165,7 @@ public:
     void SetLocalizedHeader();
 
 private:
-    Engine::Ref<TXUIImage> m_HeaderImage;
+    Engine::Ref<TavixStudios::TavixUI::TXUIImage> m_HeaderImage;
     Engine::Owned<Engine::Texture> m_HeaderTexture;
 };
 
@@ -173,7 +181,7 @@ public:
 private:
     void Awake() override;
 
-    Engine::Ref<TXUIText> m_AdText;
+    Engine::Ref<TavixStudios::TavixUI::TXUIText> m_AdText;
     Engine::Ref<Engine::CanvasRect> m_AdTextColorFill;
     float m_RectLength = 0.0f;
 };
@@ -220,7 +228,8 @@ protected:
     void SetupIcon(const Engine::Ref<UIIcon>& icon, int position);
     void SetupLogo(const Engine::Ref<UILogo>& logo, const Engine::Ref<UIIcon>& icon);
     void ApplyTappableButton(const Engine::Ref<Engine::GameObject>& downloadButton,
-                             const Engine::Ref<TXUIButton>& tappable, const Engine::Ref<UIIcon>& icon);
+                             const Engine::Ref<TavixStudios::TavixUI::TXUIButton>& tappable,
+                             const Engine::Ref<UIIcon>& icon);
 
     std::shared_ptr<TavixNetwork::CachedAd> m_CachedAd;
 
@@ -260,10 +269,10 @@ protected:
     void OnMediaCompleted(const std::shared_ptr<CachedDownloadRequest>& request) override;
 
     Engine::Ref<UIIcon> m_UIIcon;
-    Engine::Ref<TXUIImage> m_StaticImage;
+    Engine::Ref<TavixStudios::TavixUI::TXUIImage> m_StaticImage;
     Engine::Ref<UILogo> m_AppLogo;
     Engine::Ref<Engine::GameObject> m_DownloadButton;
-    Engine::Ref<TXUIButton> m_ImageTapableButton;
+    Engine::Ref<TavixStudios::TavixUI::TXUIButton> m_ImageTapableButton;
 };
 
 /// The image popup of a portrait screen, whose content sits lower by the blurb it leaves out.
@@ -325,7 +334,7 @@ private:
     Engine::Ref<PlayerScreenLoader> m_Screen;
     Engine::Ref<Videos::TavixVideoPlayer> m_Player;
     Engine::Ref<Videos::Output::Video::RenderTextureVideoTarget> m_Target;
-    Engine::Ref<TXUIImage> m_Surface;
+    Engine::Ref<TavixStudios::TavixUI::TXUIImage> m_Surface;
     std::shared_ptr<TavixNetwork::CachedAd> m_CachedAd;
     Engine::Ref<Engine::Texture> m_ShownTexture;
     Engine::Owned<Engine::RenderTexture> m_OwnTexture;
@@ -350,12 +359,12 @@ protected:
 
     Engine::Ref<TavixNetworkVideoPlayer> m_VideoPlayer;
     /// The app's still, behind the video until its first frame.
-    Engine::Ref<TXUIImage> m_Poster;
+    Engine::Ref<TavixStudios::TavixUI::TXUIImage> m_Poster;
     Engine::Owned<Engine::Texture> m_PosterTexture;
     Engine::Ref<UIIcon> m_UIIcon;
     Engine::Ref<UILogo> m_AppLogo;
     Engine::Ref<Engine::GameObject> m_DownloadButton;
-    Engine::Ref<TXUIButton> m_VideoTapableButton;
+    Engine::Ref<TavixStudios::TavixUI::TXUIButton> m_VideoTapableButton;
 };
 
 /// The video popup of placements, whose close button waits for the placement's delay.

@@ -16,6 +16,9 @@
 #include "ui/flow/toolkit/TXUIImage.h"
 #include "ui/flow/toolkit/TXUIText.h"
 
+using TavixStudios::TavixUI::ITXUIButton;
+using TavixStudios::TavixUI::Views::TXUIView;
+
 namespace TavixStudios::TavixNetwork {
 
 ENGINE_CLASS(TavixNetworkHubUserInterestView, TXUIView);

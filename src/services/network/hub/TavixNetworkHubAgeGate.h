@@ -8,10 +8,18 @@
 #include "services/settings/agegate/AgeGate.h"
 #include "ui/flow/toolkit/TXUIView.h"
 
+namespace TavixStudios::TavixUI {
 class TXUIButton;
+}
+namespace TavixStudios::TavixUI {
 class TXUIImage;
+}
+namespace TavixStudios::TavixUI {
 class TXUIText;
+}
+namespace TavixStudios::TavixUI {
 class ITXUIButton;
+}
 
 namespace Engine {
 class ParticleSystem;
@@ -53,7 +61,7 @@ public:
 };
 
 /// The vote's screen: like or dislike, a thank-you, and back after a moment.
-class TavixNetworkHubUserInterestView final : public TXUIView {
+class TavixNetworkHubUserInterestView final : public TavixStudios::TavixUI::Views::TXUIView {
 public:
     static constexpr const char* APP_ICON_IMAGE = "APP_ICON_IMAGE";
     static constexpr const char* APP_MASK_IMAGE = "APP_MASK_IMAGE";
@@ -74,8 +82,8 @@ public:
 
     static void Describe(Engine::Fields<TavixNetworkHubUserInterestView>& fields);
 
-    void OnYesButtonReleased(ITXUIButton& button);
-    void OnNoButtonReleased(ITXUIButton& button);
+    void OnYesButtonReleased(TavixStudios::TavixUI::ITXUIButton& button);
+    void OnNoButtonReleased(TavixStudios::TavixUI::ITXUIButton& button);
     void OnPromptClosed();
     void LogTelemetry(const std::string& response) const;
     TavixNetworkHubUserInterestService::eLocation Location() const { return m_Location; }
@@ -91,11 +99,11 @@ private:
     Engine::Routine ShowDownVotePopup();
     Engine::Routine Vote(const char* key, const char* text, const char* response, bool celebrate);
 
-    Engine::Ref<TXUIButton> m_YesButton;
-    Engine::Ref<TXUIButton> m_NoButton;
+    Engine::Ref<TavixStudios::TavixUI::TXUIButton> m_YesButton;
+    Engine::Ref<TavixStudios::TavixUI::TXUIButton> m_NoButton;
     Engine::Ref<Engine::ParticleSystem> m_ParticleSystem;
     Engine::Ref<Engine::GameObject> m_Payoff;
-    Engine::Ref<TXUIText> m_PayOffText;
+    Engine::Ref<TavixStudios::TavixUI::TXUIText> m_PayOffText;
     TavixNetworkHubUserInterestService::eLocation m_Location = TavixNetworkHubUserInterestService::eLocation::Hub;
     Engine::RoutineHandle m_Routine;
     bool m_IsClosing = false;
@@ -112,7 +120,7 @@ private:
     void OnDisable() override;
 
     Engine::Ref<TavixNetworkHubUserInterestView> m_UserInterestView;
-    Engine::Ref<TXUIImage> m_TargetImage;
+    Engine::Ref<TavixStudios::TavixUI::TXUIImage> m_TargetImage;
     TappableHubAsset::eType m_AssetType = TappableHubAsset::eType::Ico;
 };
 

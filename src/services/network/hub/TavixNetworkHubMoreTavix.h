@@ -57,9 +57,9 @@ private:
     void InternetStatusChange(bool reachable);
 
     Engine::Ref<Engine::Transform> m_LayoutContainer;
-    Engine::Ref<TXUIEventSystem> m_EventSystem;
+    Engine::Ref<TavixStudios::TavixUI::TXUIEventSystem> m_EventSystem;
     Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
-    Engine::Ref<TXUIButton> m_CloseButton;
+    Engine::Ref<TavixStudios::TavixUI::TXUIButton> m_CloseButton;
     Engine::Ref<Engine::Camera> m_Camera;
     Engine::Ref<UIMoreTavixHeader> m_UIMoreTavixHeader;
     Engine::Ref<Engine::GameObject> m_BlurbHeader;

@@ -18,6 +18,12 @@
 #include "ui/flow/toolkit/TXUIText.h"
 
 using namespace Engine;
+using TavixStudios::TavixUI::TXUIButton;
+using TavixStudios::TavixUI::TXUIGrayscaleImage;
+using TavixStudios::TavixUI::TXUIImage;
+using TavixStudios::TavixUI::TXUIText;
+using TavixStudios::TavixUI::Styles::TXUIStyle;
+using TavixStudios::TavixUI::Styles::TXUIStyleResource;
 namespace Keys = AgeGateChallengeParameterKeys;
 
 namespace {

@@ -17,7 +17,9 @@ class Texture;
 }  // namespace Engine
 class AgeGateViewUI;
 class ExitGateShirtGraphic;
+namespace TavixStudios::TavixUI {
 class TXUIButton;
+}
 
 /// Parameters that a caller gives the picture questions through the request (see AgeGateBuilder).
 namespace AgeGateChallengeParameterKeys {
@@ -53,7 +55,7 @@ public:
     void Reset() override;
     bool IsValidResponse(const std::string& input) override { return input == m_Answer; }
     const std::string& Answer() const { return m_Answer; }
-    const std::vector<Engine::Ref<TXUIButton>>& Buttons() const { return m_ShapeButtons; }
+    const std::vector<Engine::Ref<TavixStudios::TavixUI::TXUIButton>>& Buttons() const { return m_ShapeButtons; }
 
 protected:
     /// For the kinds that lay the screen out themselves.
@@ -69,7 +71,7 @@ protected:
     Engine::Ref<AgeGateViewUI> m_AgeGateUI;
 
 private:
-    std::vector<Engine::Ref<TXUIButton>> m_ShapeButtons;
+    std::vector<Engine::Ref<TavixStudios::TavixUI::TXUIButton>> m_ShapeButtons;
     std::string m_Answer;
 };
 
@@ -133,7 +135,7 @@ public:
     bool IsValidResponse(const std::string& input) override;
     const std::string& Answer() const { return m_Answer; }
     const std::string& ImagesShown() const { return m_ImagesShown; }
-    const std::vector<Engine::Ref<TXUIButton>>& Buttons() const { return m_ChallengeButtons; }
+    const std::vector<Engine::Ref<TavixStudios::TavixUI::TXUIButton>>& Buttons() const { return m_ChallengeButtons; }
 
 protected:
     struct OwnLayout {};
@@ -147,7 +149,7 @@ protected:
     Engine::Ref<AgeGateViewUI> m_AgeGateUI;
 
 private:
-    std::vector<Engine::Ref<TXUIButton>> m_ChallengeButtons;
+    std::vector<Engine::Ref<TavixStudios::TavixUI::TXUIButton>> m_ChallengeButtons;
     std::vector<Engine::Ref<ExitGateShirtGraphic>> m_ChallengeGraphics;
     std::vector<std::string> m_ConfiguredExitGateImages;
     std::string m_Answer;

@@ -19,6 +19,10 @@
 
 using namespace Engine;
 using Keys = AgeGateFlowParameterKeys;
+using TavixStudios::TavixUI::NavigationGroup;
+using TavixStudios::TavixUI::NavigationLayout;
+namespace SelectableExtensions = TavixStudios::TavixUI::SelectableExtensions;
+using TavixStudios::TavixUI::Views::TXUIView;
 
 ENGINE_CLASS(AgeGateView, TXUIView);
 ENGINE_CLASS(QZAgeGateTXUIView, AgeGateView);

@@ -11,7 +11,7 @@
 
 /// The gate popup: it applies the request's parameters to its gate, turns the gate's result into the flow actions
 /// "SUCCESS" or "CLOSE", and reports the result back to the request once the flow has closed it.
-class AgeGateView : public TXUIView {
+class AgeGateView : public TavixStudios::TavixUI::Views::TXUIView {
 public:
     static void Describe(Engine::Fields<AgeGateView>& fields);
     static constexpr std::string_view DEBUG_TAG = "AgeGate";
@@ -82,17 +82,17 @@ public:
     void OnViewLoaded(const Engine::Table& parameters) override;
 
 private:
-    Engine::Ref<TXUIStyleResource> m_OverrideStyle;
+    Engine::Ref<TavixStudios::TavixUI::Styles::TXUIStyleResource> m_OverrideStyle;
 };
 
 /// Arrow keys on a gate: within each group of keys as they lie, up from the top row to the close button, and down from
 /// it to the nearest key.
-class AgeGateNavigationLayout final : public NavigationLayout {
+class AgeGateNavigationLayout final : public TavixStudios::TavixUI::NavigationLayout {
 public:
     static void Describe(Engine::Fields<AgeGateNavigationLayout>& fields);
     void UpdateNavigationLinks() override;
 
 private:
-    std::vector<Engine::Ref<NavigationGroup>> m_NavigationGroups;
+    std::vector<Engine::Ref<TavixStudios::TavixUI::NavigationGroup>> m_NavigationGroups;
     Engine::Ref<Engine::Selectable> m_CloseButton;
 };

@@ -12,6 +12,9 @@
 #include "ui/flow/toolkit/TXUIText.h"
 
 using namespace Engine;
+using TavixStudios::TavixUI::ITXUIButton;
+using TavixStudios::TavixUI::TXUIButton;
+using TavixStudios::TavixUI::TXUIText;
 
 ENGINE_CLASS(AgeGateKeypadButton, TXUIButton);
 ENGINE_CLASS(AgeGateKeypad, Component);

@@ -12,9 +12,15 @@ class AudioClip;
 class CanvasRect;
 class Texture;
 }  // namespace Engine
+namespace TavixStudios::TavixUI {
 class TXUIGrayscaleImage;
+}
+namespace TavixStudios::TavixUI {
 class TXUIImage;
+}
+namespace TavixStudios::TavixUI {
 class TXUIText;
+}
 
 /// What a gate needs of its keys: the answer keys report a value (a digit, or the name that a picture key carries)
 /// with the face they show; some questions also want OK and clear keys.
@@ -71,7 +77,7 @@ public:
 };
 
 /// A digit key: it reports its number, and the face its label shows.
-class AgeGateKeypadButton final : public TXUIButton {
+class AgeGateKeypadButton final : public TavixStudios::TavixUI::TXUIButton {
 public:
     static void Describe(Engine::Fields<AgeGateKeypadButton>& fields);
     int ButtonNumber() const { return m_ButtonNumber; }
@@ -86,9 +92,11 @@ public:
     AgeGateKeypad() : Component(Passive{}) {}
     static void Describe(Engine::Fields<AgeGateKeypad>& fields);
 
-    const std::vector<Engine::Ref<TXUIButton>>& Buttons() const { return m_Buttons; }
+    const std::vector<Engine::Ref<TavixStudios::TavixUI::TXUIButton>>& Buttons() const { return m_Buttons; }
     /// Entry i shows the digit i.
-    const std::vector<Engine::Ref<TXUIText>>& ButtonDigitTexts() const { return m_ButtonDigitTexts; }
+    const std::vector<Engine::Ref<TavixStudios::TavixUI::TXUIText>>& ButtonDigitTexts() const {
+        return m_ButtonDigitTexts;
+    }
     bool IsInteractable() const override { return m_IsInteractable; }
     void SetInteractable(bool isInteractable) override;
     bool EnableResetInputButton() const override { return m_EnableResetInputButton; }
@@ -102,15 +110,15 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnAnswerReleased(ITXUIButton& button);
-    void OnOkButtonReleased(ITXUIButton&) { OKButtonReleased(); }
-    void OnResetButtonReleased(ITXUIButton&) { ResetInputButtonReleased(); }
-    void Report(const TXUIButton& button);
+    void OnAnswerReleased(TavixStudios::TavixUI::ITXUIButton& button);
+    void OnOkButtonReleased(TavixStudios::TavixUI::ITXUIButton&) { OKButtonReleased(); }
+    void OnResetButtonReleased(TavixStudios::TavixUI::ITXUIButton&) { ResetInputButtonReleased(); }
+    void Report(const TavixStudios::TavixUI::TXUIButton& button);
 
-    std::vector<Engine::Ref<TXUIButton>> m_Buttons;
-    std::vector<Engine::Ref<TXUIText>> m_ButtonDigitTexts;
-    Engine::Ref<TXUIButton> m_ResetInputButton;
-    Engine::Ref<TXUIButton> m_OKButton;
+    std::vector<Engine::Ref<TavixStudios::TavixUI::TXUIButton>> m_Buttons;
+    std::vector<Engine::Ref<TavixStudios::TavixUI::TXUIText>> m_ButtonDigitTexts;
+    Engine::Ref<TavixStudios::TavixUI::TXUIButton> m_ResetInputButton;
+    Engine::Ref<TavixStudios::TavixUI::TXUIButton> m_OKButton;
     bool m_IsInteractable = true;
     bool m_EnableResetInputButton = false;
     bool m_EnableOkButton = false;
@@ -135,19 +143,19 @@ public:
     std::string UserInput() const override { return Read(m_UserInputText); }
     void SetUserInput(const std::string& text) override { Show(m_UserInputText, text); }
 
-    Engine::Ref<TXUIText> TitleText() const { return m_TitleText; }
-    Engine::Ref<TXUIText> TopTitleText() const { return m_TopTitleText; }
+    Engine::Ref<TavixStudios::TavixUI::TXUIText> TitleText() const { return m_TitleText; }
+    Engine::Ref<TavixStudios::TavixUI::TXUIText> TopTitleText() const { return m_TopTitleText; }
 
 private:
-    static std::string Read(const Engine::Ref<TXUIText>& label);
-    static void Show(const Engine::Ref<TXUIText>& label, const std::string& text);
+    static std::string Read(const Engine::Ref<TavixStudios::TavixUI::TXUIText>& label);
+    static void Show(const Engine::Ref<TavixStudios::TavixUI::TXUIText>& label, const std::string& text);
 
-    Engine::Ref<TXUIText> m_ChallengePromptText;
-    Engine::Ref<TXUIText> m_TitleText;
-    Engine::Ref<TXUIText> m_TopTitleText;
-    Engine::Ref<TXUIText> m_MiddleTitleText;
-    Engine::Ref<TXUIText> m_BottomTitleText;
-    Engine::Ref<TXUIText> m_UserInputText;
+    Engine::Ref<TavixStudios::TavixUI::TXUIText> m_ChallengePromptText;
+    Engine::Ref<TavixStudios::TavixUI::TXUIText> m_TitleText;
+    Engine::Ref<TavixStudios::TavixUI::TXUIText> m_TopTitleText;
+    Engine::Ref<TavixStudios::TavixUI::TXUIText> m_MiddleTitleText;
+    Engine::Ref<TavixStudios::TavixUI::TXUIText> m_BottomTitleText;
+    Engine::Ref<TavixStudios::TavixUI::TXUIText> m_UserInputText;
 };
 
 /// The exit gate's sentence in parts: what the tap does (it may name the app), the app, and which shirt to tap.
@@ -161,10 +169,10 @@ public:
                  const std::string& endPart);
 
 private:
-    Engine::Ref<TXUIText> m_FirstPartText;
-    Engine::Ref<TXUIText> m_AppName;
-    Engine::Ref<TXUIText> m_MiddlePart;
-    Engine::Ref<TXUIText> m_EndPart;
+    Engine::Ref<TavixStudios::TavixUI::TXUIText> m_FirstPartText;
+    Engine::Ref<TavixStudios::TavixUI::TXUIText> m_AppName;
+    Engine::Ref<TavixStudios::TavixUI::TXUIText> m_MiddlePart;
+    Engine::Ref<TavixStudios::TavixUI::TXUIText> m_EndPart;
 };
 
 /// The shirt on an exit-gate answer key.
@@ -176,10 +184,10 @@ public:
 
     void SetSprite(const Engine::Ref<Engine::Texture>& texture);
     void SetAlpha(float alpha);
-    Engine::Ref<TXUIImage> TargetImage() const { return m_TargetImage; }
+    Engine::Ref<TavixStudios::TavixUI::TXUIImage> TargetImage() const { return m_TargetImage; }
 
 private:
-    Engine::Ref<TXUIImage> m_TargetImage;
+    Engine::Ref<TavixStudios::TavixUI::TXUIImage> m_TargetImage;
 };
 
 /// The gate's screen: which parts show for the question asked, and the close buttons. The challenges that ask with
@@ -206,7 +214,7 @@ public:
     void HideExitGateAppImage();
 
     Engine::Ref<Engine::CanvasRect> CloseButtonGraphic() const { return m_CloseButtonGraphic; }
-    Engine::Ref<TXUIText> LeavingAppDisclaimerText() const { return m_LeavingAppDisclaimerText; }
+    Engine::Ref<TavixStudios::TavixUI::TXUIText> LeavingAppDisclaimerText() const { return m_LeavingAppDisclaimerText; }
     Engine::Ref<ExitGateTitleText> ExitGateTitle() const { return m_ExitGateTitleText; }
     Engine::Ref<Engine::GameObject> ChallengePromptText() const { return m_ChallengePromptText; }
     Engine::Ref<Engine::GameObject> UserInputField() const { return m_UserInputField; }
@@ -217,26 +225,28 @@ public:
     Engine::Ref<Engine::GameObject> InputLayout() const { return m_InputLayout; }
     Engine::Ref<Engine::GameObject> VerticalLayout() const { return m_VerticalLayout; }
     Engine::Ref<Engine::GameObject> RightTextVerticalLayout() const { return m_RightTextVerticalLayout; }
-    Engine::Ref<TXUIGrayscaleImage> KeypadBackground() const { return m_KeypadBackground; }
-    Engine::Ref<TXUIGrayscaleImage> BackgroundGrayscaleImage() const { return m_BackgroundGrayscaleImage; }
+    Engine::Ref<TavixStudios::TavixUI::TXUIGrayscaleImage> KeypadBackground() const { return m_KeypadBackground; }
+    Engine::Ref<TavixStudios::TavixUI::TXUIGrayscaleImage> BackgroundGrayscaleImage() const {
+        return m_BackgroundGrayscaleImage;
+    }
     Engine::Ref<Engine::CanvasRect> Background() const { return m_Background; }
-    Engine::Ref<TXUIImage> TopSectionBackground() const { return m_TopSectionBackground; }
-    Engine::Ref<TXUIImage> AppImage() const { return m_AppImage; }
-    Engine::Ref<TXUIImage> ExitGateAppImage() const { return m_ExitGateAppImage; }
-    Engine::Ref<TXUIImage> TitleBackground() const { return m_TitleBackground; }
+    Engine::Ref<TavixStudios::TavixUI::TXUIImage> TopSectionBackground() const { return m_TopSectionBackground; }
+    Engine::Ref<TavixStudios::TavixUI::TXUIImage> AppImage() const { return m_AppImage; }
+    Engine::Ref<TavixStudios::TavixUI::TXUIImage> ExitGateAppImage() const { return m_ExitGateAppImage; }
+    Engine::Ref<TavixStudios::TavixUI::TXUIImage> TitleBackground() const { return m_TitleBackground; }
     Engine::Ref<AgeGateKeypad> Keypad() const { return m_Keypad; }
     Engine::Ref<AgeGateLabels> Labels() const { return m_Labels; }
 
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnCloseButtonReleased(ITXUIButton&) { CloseButtonAction(); }
+    void OnCloseButtonReleased(TavixStudios::TavixUI::ITXUIButton&) { CloseButtonAction(); }
 
-    Engine::Ref<TXUIButton> m_CloseButton;
+    Engine::Ref<TavixStudios::TavixUI::TXUIButton> m_CloseButton;
     Engine::Ref<Engine::CanvasRect> m_CloseButtonGraphic;
-    Engine::Ref<TXUIButton> m_FullScreenCloseButton;
-    Engine::Ref<TXUIButton> m_ExitGateBackButton;
-    Engine::Ref<TXUIText> m_LeavingAppDisclaimerText;
+    Engine::Ref<TavixStudios::TavixUI::TXUIButton> m_FullScreenCloseButton;
+    Engine::Ref<TavixStudios::TavixUI::TXUIButton> m_ExitGateBackButton;
+    Engine::Ref<TavixStudios::TavixUI::TXUIText> m_LeavingAppDisclaimerText;
     bool m_ShowLeavingAppDisclaimer = true;
     bool m_ShowCloseButton = true;
     bool m_ShowChallengeMessage = true;
@@ -252,14 +262,14 @@ private:
     Engine::Ref<Engine::GameObject> m_KeypadTShirt;
     Engine::Ref<Engine::GameObject> m_ExitGateContent;
     Engine::Ref<Engine::GameObject> m_ExitGateESRBLogo;
-    Engine::Ref<TXUIImage> m_TopSectionBackground;
-    Engine::Ref<TXUIImage> m_AppImage;
-    Engine::Ref<TXUIImage> m_TitleBackground;
-    Engine::Ref<TXUIImage> m_ExitGateAppImage;
-    Engine::Ref<TXUIImage> m_ExitGateAppImageOutline;
+    Engine::Ref<TavixStudios::TavixUI::TXUIImage> m_TopSectionBackground;
+    Engine::Ref<TavixStudios::TavixUI::TXUIImage> m_AppImage;
+    Engine::Ref<TavixStudios::TavixUI::TXUIImage> m_TitleBackground;
+    Engine::Ref<TavixStudios::TavixUI::TXUIImage> m_ExitGateAppImage;
+    Engine::Ref<TavixStudios::TavixUI::TXUIImage> m_ExitGateAppImageOutline;
     Engine::Ref<Engine::CanvasRect> m_Background;
-    Engine::Ref<TXUIGrayscaleImage> m_BackgroundGrayscaleImage;
-    Engine::Ref<TXUIGrayscaleImage> m_KeypadBackground;
+    Engine::Ref<TavixStudios::TavixUI::TXUIGrayscaleImage> m_BackgroundGrayscaleImage;
+    Engine::Ref<TavixStudios::TavixUI::TXUIGrayscaleImage> m_KeypadBackground;
     Engine::Ref<Engine::GameObject> m_VerticalLayout;
     Engine::Ref<Engine::GameObject> m_RightTextVerticalLayout;
     Engine::Ref<AgeGateKeypad> m_Keypad;

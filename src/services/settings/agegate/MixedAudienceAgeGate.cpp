@@ -13,6 +13,7 @@
 #include "ui/flow/toolkit/TXUIImage.h"
 
 using namespace Engine;
+using TavixStudios::TavixUI::ITXUIButton;
 
 ENGINE_CLASS(MixedAudienceAgeGate, AgeGate);
 ENGINE_CLASS(QZMixedAudienceAgeGate, MixedAudienceAgeGate);

@@ -9,9 +9,15 @@
 namespace Engine {
 class Sprite;
 }
+namespace TavixStudios::TavixUI {
 class ITXUIButton;
+}
+namespace TavixStudios::TavixUI {
 class TXUIButton;
+}
+namespace TavixStudios::TavixUI {
 class TXUIImage;
+}
 
 /// The age question of a game played by children and grown-ups alike: up to three digits, a clear key, and a check
 /// mark that lights up once a plausible age is typed. Passing it is remembered, and whether the player is a grown-up
@@ -28,8 +34,8 @@ public:
     bool HasSucceededGate() const { return m_HasSucceededGate; }
     /// Whether the check mark is lit.
     bool IsValidateButtonActive() const { return m_IsValidateButtonActive; }
-    void OnClearReleased(ITXUIButton&);
-    void OnValidateReleased(ITXUIButton&);
+    void OnClearReleased(TavixStudios::TavixUI::ITXUIButton&);
+    void OnValidateReleased(TavixStudios::TavixUI::ITXUIButton&);
 
 protected:
     void Awake() override;
@@ -44,9 +50,9 @@ private:
     void SetValidateButtonActive();
     void SetValidateButtonNormal();
 
-    Engine::Ref<TXUIButton> m_ClearButton;
-    Engine::Ref<TXUIButton> m_ValidateButton;
-    Engine::Ref<TXUIImage> m_ValidateButtonImage;
+    Engine::Ref<TavixStudios::TavixUI::TXUIButton> m_ClearButton;
+    Engine::Ref<TavixStudios::TavixUI::TXUIButton> m_ValidateButton;
+    Engine::Ref<TavixStudios::TavixUI::TXUIImage> m_ValidateButtonImage;
     Engine::Ref<Engine::Sprite> m_ValidatedCheckmarkSpriteUnpressed;
     Engine::Ref<Engine::Sprite> m_ValidatedCheckmarkSpritePressed;
     Engine::Color m_ValidatedCheckmarkSpritePressedColor = Engine::Color::White;
@@ -67,5 +73,5 @@ protected:
     void OnChallengeSucceeded() override;
 
 private:
-    Engine::Ref<TXUIButton> m_CheckMarkButton;
+    Engine::Ref<TavixStudios::TavixUI::TXUIButton> m_CheckMarkButton;
 };

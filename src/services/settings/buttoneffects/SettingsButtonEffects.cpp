@@ -14,6 +14,17 @@
 #include "ui/flow/toolkit/TXUIImage.h"
 #include "ui/flow/toolkit/TXUIText.h"
 
+using TavixStudios::TavixUI::ITXUIButton;
+using TavixStudios::TavixUI::ResolveStyleMask;
+using TavixStudios::TavixUI::TXUIButtonEffect;
+using TavixStudios::TavixUI::TXUIImage;
+using TavixStudios::TavixUI::TXUIText;
+using TavixStudios::TavixUI::ButtonEffects::JSON::ButtonEffectsSettings;
+using TavixStudios::TavixUI::Configurations::TavixUIConfiguration;
+using TavixStudios::TavixUI::Styles::TXUIStyleResource;
+using TavixStudios::TavixUI::Views::Dialogs::DialogBuilder;
+using TavixStudios::TavixUI::Views::Dialogs::NetworkReachabilityDialog;
+
 namespace TavixStudios::Settings::ButtonEffects {
 
 using namespace Engine;

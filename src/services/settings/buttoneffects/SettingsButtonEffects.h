@@ -26,7 +26,7 @@ namespace TavixStudios::Settings::ButtonEffects {
 using Configurations::SettingsConfiguration;
 
 /// On release: a precondition, an optional parental gate, then the action.
-class AgeGateButtonEffect : public TXUIButtonEffect, public Views::ISettingsConfigurable {
+class AgeGateButtonEffect : public TavixStudios::TavixUI::TXUIButtonEffect, public Views::ISettingsConfigurable {
 public:
     static void Describe(Engine::Fields<AgeGateButtonEffect>& fields);
 
@@ -38,8 +38,9 @@ public:
     AgeGate::eChallengeType ChallengeType() const { return m_ChallengeType; }
 
 protected:
-    void OnButtonReleased(ITXUIButton& button) override;
-    void OnConfigurationUpdated(const Engine::Ref<TavixUIConfiguration>& configuration) override;
+    void OnButtonReleased(TavixStudios::TavixUI::ITXUIButton& button) override;
+    void OnConfigurationUpdated(
+        const Engine::Ref<TavixStudios::TavixUI::Configurations::TavixUIConfiguration>& configuration) override;
 
     virtual bool ArePreconditionsSatisfied() { return true; }
     /// Everything that leaves the game needs the internet; without it the player is told so.
@@ -126,7 +127,7 @@ public:
 
 protected:
     void Awake() override;
-    void OnButtonReleased(ITXUIButton& button) override;
+    void OnButtonReleased(TavixStudios::TavixUI::ITXUIButton& button) override;
     void OpenUrl(const std::string& url, bool useNativeView) override;
 };
 
@@ -144,30 +145,33 @@ protected:
 };
 
 /// Colours the store banner's pictures and texts with its button's state.
-class StoreButtonEffect final : public TXUIButtonEffect, public ITXUIStylable {
+class StoreButtonEffect final : public TavixStudios::TavixUI::TXUIButtonEffect,
+                                public TavixStudios::TavixUI::ITXUIStylable {
 public:
     static void Describe(Engine::Fields<StoreButtonEffect>& fields);
 
-    void SetStyle(Engine::Ref<TXUIStyleResource> style) override;
+    void SetStyle(Engine::Ref<TavixStudios::TavixUI::Styles::TXUIStyleResource> style) override;
     void SetGraphics();
     void SetStoreGraphics();
     void SetStoreText();
 
 private:
-    void OnButtonPressed(ITXUIButton& button) override;
-    void OnButtonReleased(ITXUIButton& button) override;
-    void OnButtonSelected(ITXUIButton& button) override;
-    void OnButtonDeselected(ITXUIButton& button) override;
+    void OnButtonPressed(TavixStudios::TavixUI::ITXUIButton& button) override;
+    void OnButtonReleased(TavixStudios::TavixUI::ITXUIButton& button) override;
+    void OnButtonSelected(TavixStudios::TavixUI::ITXUIButton& button) override;
+    void OnButtonDeselected(TavixStudios::TavixUI::ITXUIButton& button) override;
     void Apply(Engine::Color Engine::ColorBlock::*state);
 
-    TXUIStyleResource::eStyleMask m_DefaultStyleMask = TXUIStyleResource::eStyleMask::Default;
-    PlatformStyleMaskDictionary m_PlatformSpecificStyleMasks;
-    Engine::Ref<TXUIStyleResource> m_Style;
+    TavixStudios::TavixUI::Styles::TXUIStyleResource::eStyleMask m_DefaultStyleMask =
+        TavixStudios::TavixUI::Styles::TXUIStyleResource::eStyleMask::Default;
+    TavixStudios::TavixUI::PlatformStyleMaskDictionary m_PlatformSpecificStyleMasks;
+    Engine::Ref<TavixStudios::TavixUI::Styles::TXUIStyleResource> m_Style;
     std::vector<Engine::Ref<Engine::Transform>> m_StoreGraphicAnchors;
     std::vector<Engine::Ref<Engine::Transform>> m_StoreTextAnchors;
-    TXUIStyleResource::eStyleMask m_ActiveStyleMask = TXUIStyleResource::eStyleMask::Default;
-    std::vector<Engine::Ref<TXUIImage>> m_StoreGraphics;
-    std::vector<Engine::Ref<TXUIText>> m_StoreTexts;
+    TavixStudios::TavixUI::Styles::TXUIStyleResource::eStyleMask m_ActiveStyleMask =
+        TavixStudios::TavixUI::Styles::TXUIStyleResource::eStyleMask::Default;
+    std::vector<Engine::Ref<TavixStudios::TavixUI::TXUIImage>> m_StoreGraphics;
+    std::vector<Engine::Ref<TavixStudios::TavixUI::TXUIText>> m_StoreTexts;
     Engine::ColorBlock m_ButtonColors = Engine::ColorBlock::Default();
     Engine::ColorBlock m_TextColors = Engine::ColorBlock::Default();
 };

@@ -3,6 +3,8 @@
 #include "ui/flow/dialogs/DialogBuilder.h"
 #include "ui/flow/screens/FlowManager.h"
 
+using TavixStudios::TavixUI::Views::Dialogs::DialogBuilder;
+
 namespace TavixStudios::Settings::Functions {
 
 using namespace Engine;

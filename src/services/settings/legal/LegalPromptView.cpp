@@ -12,6 +12,11 @@
 #include "ui/flow/dialogs/DialogBuilder.h"
 #include "ui/flow/screens/FlowManager.h"
 
+using TavixStudios::TavixUI::ITXUIButton;
+using TavixStudios::TavixUI::TXUIButtonEffect;
+using TavixStudios::TavixUI::Views::TXUIView;
+using TavixStudios::TavixUI::Views::Dialogs::DialogPromptView;
+
 namespace Tavix::LegalRequirements::Popup {
 
 using namespace Engine;

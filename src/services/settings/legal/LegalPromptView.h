@@ -18,7 +18,7 @@ public:
 };
 
 /// Opens a page in the web view, behind a parental gate where the link asks for one.
-class OpenLinkButtonEffect : public TXUIButtonEffect {
+class OpenLinkButtonEffect : public TavixStudios::TavixUI::TXUIButtonEffect {
 public:
     static constexpr std::string_view LINK = "Link";
     static void Describe(Engine::Fields<OpenLinkButtonEffect>& fields);
@@ -29,11 +29,11 @@ public:
     void SetUseAgeGate(bool isUsed) { m_UseAgeGate = isUsed; }
 
 protected:
-    void OnButtonPressed(ITXUIButton& button) override;
+    void OnButtonPressed(TavixStudios::TavixUI::ITXUIButton& button) override;
     virtual void OpenURL();
     virtual void LogTelemetry();
 
-    Engine::Ref<TXUIText> m_Text;
+    Engine::Ref<TavixStudios::TavixUI::TXUIText> m_Text;
     std::string m_URL;
     bool m_UseAgeGate = true;
     std::map<std::string, std::string> m_TelemetryParameters;
@@ -46,14 +46,14 @@ public:
     static constexpr std::string_view ESRB = "ESRB";
 
 protected:
-    void OnButtonPressed(ITXUIButton& button) override;
+    void OnButtonPressed(TavixStudios::TavixUI::ITXUIButton& button) override;
     void LogTelemetry() override;
 };
 
 /// Reports the confirmation.
-class TelemetryEventButtonEffect final : public TXUIButtonEffect {
+class TelemetryEventButtonEffect final : public TavixStudios::TavixUI::TXUIButtonEffect {
 protected:
-    void OnButtonReleased(ITXUIButton& button) override;
+    void OnButtonReleased(TavixStudios::TavixUI::ITXUIButton& button) override;
 };
 
 /// One link under the notice's message.
@@ -64,7 +64,7 @@ public:
     void Setup(const PopupItem& item) override;
 
 private:
-    Engine::Ref<TXUIText> m_Text;
+    Engine::Ref<TavixStudios::TavixUI::TXUIText> m_Text;
     Engine::Ref<OpenLinkButtonEffect> m_ButtonEffect;
 };
 
@@ -82,12 +82,12 @@ public:
 private:
     void OnViewLoaded(const Engine::Table& parameters) override;
     void CloseView(const Engine::Table& parameters) override;
-    void OnCloseButtonReleased(ITXUIButton& button) override;
+    void OnCloseButtonReleased(TavixStudios::TavixUI::ITXUIButton& button) override;
 
     Engine::Ref<Engine::GameObject> m_LinkParent;
     Engine::Ref<Engine::Transform> m_LinkAnchor;
     Engine::Ref<Engine::GameObject> m_LinkPrefab;
-    Engine::Ref<TXUIImage> m_ESRBLogo;
+    Engine::Ref<TavixStudios::TavixUI::TXUIImage> m_ESRBLogo;
     bool m_HandleMultiTouchCachedValue = true;
 };
 

@@ -3,6 +3,8 @@
 #include "engine/scene/GameObject.h"
 
 using namespace Engine;
+using TavixStudios::TavixUI::TXUIImage;
+using TavixStudios::TavixUI::Styles::TXUIStyleResource;
 
 ENGINE_CLASS(RateThisAppPromptStars, Component);
 ENGINE_CLASS(RateThisAppView, View);

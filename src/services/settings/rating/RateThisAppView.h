@@ -5,19 +5,19 @@
 #include "ui/widgets/buttons/UIButton.h"
 
 /// The stars above the in-game rating question, in the style's colour. Hidden until a screen shows them.
-class RateThisAppPromptStars final : public Engine::Component, public ITXUIStylable {
+class RateThisAppPromptStars final : public Engine::Component, public TavixStudios::TavixUI::ITXUIStylable {
 public:
     RateThisAppPromptStars() : Component(Passive{}) {}
     static void Describe(Engine::Fields<RateThisAppPromptStars>& fields);
 
-    void SetStyle(Engine::Ref<TXUIStyleResource> style) override;
-    static void SetColor(const std::vector<Engine::Ref<TXUIImage>>& images, Engine::Color color);
+    void SetStyle(Engine::Ref<TavixStudios::TavixUI::Styles::TXUIStyleResource> style) override;
+    static void SetColor(const std::vector<Engine::Ref<TavixStudios::TavixUI::TXUIImage>>& images, Engine::Color color);
 
 private:
     void Awake() override;
 
-    std::vector<Engine::Ref<TXUIImage>> m_Images;
-    Engine::Ref<TXUIStyleResource> m_Style;
+    std::vector<Engine::Ref<TavixStudios::TavixUI::TXUIImage>> m_Images;
+    Engine::Ref<TavixStudios::TavixUI::Styles::TXUIStyleResource> m_Style;
 };
 
 /// The in-game rating question's screen: without its stars, the message takes their place.

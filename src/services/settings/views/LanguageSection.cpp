@@ -7,6 +7,10 @@
 #include "media/voiceover/VoiceoverManager.h"
 #include "platform/localization/service/ILocalizationService.h"
 
+using TavixStudios::TavixUI::TelemetryButtonEffect;
+using TavixStudios::TavixUI::TXUIToggle;
+using TavixStudios::TavixUI::TXUIToggleButton;
+
 namespace TavixStudios::Settings::Languages {
 
 using Tavix::Localization::Locales::Locale;

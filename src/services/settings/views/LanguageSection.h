@@ -23,7 +23,7 @@ public:
 namespace TavixStudios::Settings::Views::Sections {
 
 /// The toggle of one language.
-class LanguageToggleButton final : public TXUIToggleButton {
+class LanguageToggleButton final : public TavixStudios::TavixUI::TXUIToggleButton {
 public:
     static constexpr std::string_view TELEMETRY_PARAMETER_KEY = "Localization";
 
@@ -56,10 +56,10 @@ private:
     void Rebuild();
     void CreateButtons();
     void FitButtons();
-    void OnActiveToggleChanged(Engine::Ref<TXUIToggle> toggle);
+    void OnActiveToggleChanged(Engine::Ref<TavixStudios::TavixUI::TXUIToggle> toggle);
     void OnLocaleUpdated(const Tavix::Localization::Locales::Locale& locale);
 
-    Engine::Ref<TXUIToggleGroup> m_ToggleGroup;
+    Engine::Ref<TavixStudios::TavixUI::TXUIToggleGroup> m_ToggleGroup;
     Engine::Ref<Engine::GameObject> m_TogglePrefab;
     std::vector<Engine::Ref<LanguageToggleButton>> m_Buttons;
     float m_AuthoredOpenedHeight = -1;

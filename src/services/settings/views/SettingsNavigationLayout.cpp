@@ -4,6 +4,13 @@
 #include "engine/scene/GameObject.h"
 #include "ui/flow/toolkit/TXUIExpandableLayoutElement.h"
 
+using TavixStudios::TavixUI::Utilities::CanvasElementEvents;
+namespace NavigationExtensions = TavixStudios::TavixUI::NavigationExtensions;
+namespace SelectableExtensions = TavixStudios::TavixUI::SelectableExtensions;
+using TavixStudios::TavixUI::NavigationGroup;
+using TavixStudios::TavixUI::NavigationLayout;
+using TavixStudios::TavixUI::TXUIExpandableLayoutElement;
+
 namespace TavixStudios::TavixSettings {
 
 using namespace Engine;

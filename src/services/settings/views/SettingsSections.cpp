@@ -13,6 +13,11 @@
 #include "services/advertising/front/AdvertisementHelper.h"
 #include "services/settings/functions/SettingsFunctionHandler.h"
 
+using TavixStudios::TavixUI::FlowButtonEffect;
+using TavixStudios::TavixUI::ITXUIButton;
+using TavixStudios::TavixUI::TXUIExpandableSection;
+using TavixStudios::TavixUI::Styles::TXUIStyleResource;
+
 namespace TavixStudios::Settings::Views::Sections {
 
 using namespace Engine;

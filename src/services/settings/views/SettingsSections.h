@@ -18,12 +18,14 @@ namespace TavixStudios::Settings::Views::Sections {
 using Configurations::SettingsConfiguration;
 
 /// One row of the settings screen. It shows itself when the record enables its id.
-class SettingsSection : public TXUIExpandableSection, public ISettingsConfigurable, public ITXUIStylable {
+class SettingsSection : public TavixStudios::TavixUI::TXUIExpandableSection,
+                        public ISettingsConfigurable,
+                        public TavixStudios::TavixUI::ITXUIStylable {
 public:
     static void Describe(Engine::Fields<SettingsSection>& fields);
 
     void SetConfiguration(const Engine::Ref<SettingsConfiguration>& configuration) override;
-    void SetStyle(Engine::Ref<TXUIStyleResource> style) override;
+    void SetStyle(Engine::Ref<TavixStudios::TavixUI::Styles::TXUIStyleResource> style) override;
     /// Shows or hides the row's container.
     virtual void UpdateEnabledStatus();
     virtual bool IsSectionEnabled() const;
@@ -37,8 +39,8 @@ protected:
     virtual void RegisterDelegates() {}
     virtual void UnregisterDelegates() {}
 
-    Engine::Ref<TXUIImage> m_Background;
-    Engine::Ref<TXUIText> m_Label;
+    Engine::Ref<TavixStudios::TavixUI::TXUIImage> m_Background;
+    Engine::Ref<TavixStudios::TavixUI::TXUIText> m_Label;
     Engine::Ref<Engine::GameObject> m_SectionContainer;
     std::string m_SectionId;
     Engine::Ref<SettingsConfiguration> m_Configuration;
@@ -56,7 +58,7 @@ protected:
     virtual bool LoadState() const = 0;
     virtual void SaveState(bool isOn) = 0;
 
-    Engine::Ref<TXUIToggleSwitch> m_ToggleSwitch;
+    Engine::Ref<TavixStudios::TavixUI::TXUIToggleSwitch> m_ToggleSwitch;
 };
 
 class MusicSection final : public ToggleSwitchSection {
@@ -86,7 +88,7 @@ private:
     void UnregisterDelegates() override;
     void OnToggled(bool isOn);
 
-    Engine::Ref<TXUIToggleSwitch> m_AdvertisementsToggle;
+    Engine::Ref<TavixStudios::TavixUI::TXUIToggleSwitch> m_AdvertisementsToggle;
 };
 
 /// The credits, given to the display when the row first opens after a record came.
@@ -105,9 +107,9 @@ private:
     void OnOpenStarted();
     void OnLocaleUpdated(const Tavix::Localization::Locales::Locale& locale);
 
-    Engine::Ref<TXUIExpandableLayoutElement> m_ExpandableSection;
-    Engine::Ref<TXUITextContent> m_ContentDisplay;
-    Engine::Ref<TXUIScrollRect> m_Scroller;
+    Engine::Ref<TavixStudios::TavixUI::TXUIExpandableLayoutElement> m_ExpandableSection;
+    Engine::Ref<TavixStudios::TavixUI::TXUITextContent> m_ContentDisplay;
+    Engine::Ref<TavixStudios::TavixUI::TXUIScrollRect> m_Scroller;
     std::string m_Content;
 };
 
@@ -129,8 +131,8 @@ private:
     void OnLayoutCompleted() { m_IsConstraintsUpdateRequested = true; }
     void OnLocaleUpdated(const Tavix::Localization::Locales::Locale& locale);
 
-    Engine::Ref<TXUIExpandableLayoutElement> m_ExpandableSection;
-    Engine::Ref<TXUITextContent> m_ContentDisplay;
+    Engine::Ref<TavixStudios::TavixUI::TXUIExpandableLayoutElement> m_ExpandableSection;
+    Engine::Ref<TavixStudios::TavixUI::TXUITextContent> m_ContentDisplay;
     bool m_IsConstraintsUpdateRequested = false;
     std::string m_Content;
 };
@@ -144,9 +146,9 @@ public:
 private:
     void RegisterDelegates() override;
     void UnregisterDelegates() override;
-    void OnResetReleased(ITXUIButton& button);
+    void OnResetReleased(TavixStudios::TavixUI::ITXUIButton& button);
 
-    Engine::Ref<TXUIButton> m_ResetButton;
+    Engine::Ref<TavixStudios::TavixUI::TXUIButton> m_ResetButton;
 };
 
 /// A row whose button leads to the store screen.
@@ -157,9 +159,9 @@ public:
 private:
     void Initialize(const Engine::Ref<SettingsConfiguration>& configuration) override;
 
-    Engine::Ref<TXUIImage> m_StoreBannerBackground;
-    Engine::Ref<TXUIButton> m_StoreButton;
-    Engine::Ref<TXUIBackground> m_DefaultBackground;
+    Engine::Ref<TavixStudios::TavixUI::TXUIImage> m_StoreBannerBackground;
+    Engine::Ref<TavixStudios::TavixUI::TXUIButton> m_StoreButton;
+    Engine::Ref<TavixStudios::TavixUI::TXUIBackground> m_DefaultBackground;
     Engine::Ref<Engine::Transform> m_BannerImageAnchor;
     Engine::Ref<Engine::Transform> m_BannerTextAnchor;
     Engine::Ref<Engine::GameObject> m_StoreBannerImage;

@@ -14,6 +14,9 @@
 #include "services/settings/views/SettingsSections.h"
 #include "ui/flow/screens/FlowManager.h"
 
+using TavixStudios::TavixUI::Styles::TXUIStyleResource;
+using TavixStudios::TavixUI::Views::TXUIView;
+
 namespace TavixStudios::Settings::Views {
 
 using namespace Engine;

@@ -15,7 +15,7 @@ class SettingsSection;
 }
 
 /// The settings screen: a list of rows that the settings record shapes.
-class SettingsView final : public TXUIView {
+class SettingsView final : public TavixStudios::TavixUI::Views::TXUIView {
 public:
     static void Describe(Engine::Fields<SettingsView>& fields);
     /// The cameras that stay on while the screen is up.
@@ -39,7 +39,9 @@ private:
 };
 
 /// The title and the way home.
-class SettingsHeader final : public Engine::Component, public ISettingsConfigurable, public ITXUIStylable {
+class SettingsHeader final : public Engine::Component,
+                             public ISettingsConfigurable,
+                             public TavixStudios::TavixUI::ITXUIStylable {
 public:
     struct DefaultKeys {
         static constexpr std::string_view LANDSCAPE = "SETTINGS_TITLE_LABEL";
@@ -49,16 +51,16 @@ public:
     static void Describe(Engine::Fields<SettingsHeader>& fields);
 
     void SetConfiguration(const Engine::Ref<Configurations::SettingsConfiguration>& configuration) override;
-    void SetStyle(Engine::Ref<TXUIStyleResource> style) override;
+    void SetStyle(Engine::Ref<TavixStudios::TavixUI::Styles::TXUIStyleResource> style) override;
 
 private:
     void Awake() override;
 
-    Engine::Ref<TXUIImage> m_Background;
-    Engine::Ref<TXUIText> m_TitleText;
+    Engine::Ref<TavixStudios::TavixUI::TXUIImage> m_Background;
+    Engine::Ref<TavixStudios::TavixUI::TXUIText> m_TitleText;
     std::string m_LandscapeLocalizationKey = std::string(DefaultKeys::LANDSCAPE);
     std::string m_PortraitLocalizationKey = std::string(DefaultKeys::PORTRAIT);
-    Engine::Ref<FlowButtonEffect> m_HomeButtonFlowEffect;
+    Engine::Ref<TavixStudios::TavixUI::FlowButtonEffect> m_HomeButtonFlowEffect;
 };
 
 /// The game's version, at the foot of the list.
@@ -71,7 +73,7 @@ public:
 private:
     void Awake() override;
 
-    Engine::Ref<TXUIText> m_Text;
+    Engine::Ref<TavixStudios::TavixUI::TXUIText> m_Text;
 };
 
 /// Shows the advertisements row again each time the screen has the focus back.
@@ -93,7 +95,7 @@ public:
 private:
     void Awake() override;
 
-    Engine::Ref<TXUIText> m_Text;
+    Engine::Ref<TavixStudios::TavixUI::TXUIText> m_Text;
 };
 
 /// Kept for scenes that still hold one: the list no longer moves away from a notch, so it removes itself.

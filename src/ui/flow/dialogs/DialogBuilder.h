@@ -8,7 +8,9 @@
 #include "engine/base/Event.h"
 #include "engine/base/Value.h"
 
+namespace TavixStudios::TavixUI::Styles {
 class TXUIStyleResource;
+}
 
 namespace TavixStudios::TavixUI::Views::Dialogs {
 
@@ -57,8 +59,8 @@ public:
     static std::shared_ptr<DialogBuilder> Create() { return std::make_shared<DialogBuilder>(); }
 
     /// None lets the view choose. A hand-made "STYLE" parameter may also name one by its resource path.
-    const Engine::Ref<TXUIStyleResource>& Style() const { return m_Style; }
-    void SetStyle(Engine::Ref<TXUIStyleResource> style) { m_Style = std::move(style); }
+    const Engine::Ref<Styles::TXUIStyleResource>& Style() const { return m_Style; }
+    void SetStyle(Engine::Ref<Styles::TXUIStyleResource> style) { m_Style = std::move(style); }
     bool IsBackgroundButtonEnabled() const { return m_IsBackgroundButtonEnabled; }
     void SetIsBackgroundButtonEnabled(bool isEnabled) { m_IsBackgroundButtonEnabled = isEnabled; }
     bool IsOverlayEnabled() const { return m_IsOverlayEnabled; }
@@ -111,7 +113,7 @@ public:
     void OnDialogOpened() { Opened(); }
 
 private:
-    Engine::Ref<TXUIStyleResource> m_Style;
+    Engine::Ref<Styles::TXUIStyleResource> m_Style;
     bool m_IsBackgroundButtonEnabled = true;
     bool m_IsOverlayEnabled = true;
     bool m_IsLocalized = false;

@@ -16,6 +16,8 @@ using Tavix::Localization::Services::ILocalizationService;
 
 namespace TavixStudios::TavixUI::Views::Dialogs {
 
+using Styles::TXUIStyleResource;
+
 ENGINE_CLASS(DialogPromptView, TXUIView);
 ENGINE_CLASS(DialogNavigationLayout, NavigationLayout);
 

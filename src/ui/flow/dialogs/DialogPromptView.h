@@ -4,9 +4,11 @@
 #include "ui/flow/toolkit/Navigation.h"
 #include "ui/flow/toolkit/TXUIView.h"
 
+namespace TavixStudios::TavixUI {
 class TXUIButton;
 class TXUIText;
 class TXUITextContent;
+}  // namespace TavixStudios::TavixUI
 
 namespace TavixStudios::TavixUI::Views::Dialogs {
 
@@ -26,7 +28,7 @@ public:
     static void SetText(const Engine::Ref<TXUIText>& text, const std::optional<std::string>& value, bool isKey);
     static void SetButtonActive(const Engine::Ref<TXUIButton>& button, bool isActive);
     void ClearAllText();
-    static void ApplyStyle(const Engine::Ref<TXUIStyleResource>& style,
+    static void ApplyStyle(const Engine::Ref<Styles::TXUIStyleResource>& style,
                            const std::vector<Engine::Ref<ITXUIStylable>>& stylables);
     static std::string GetFlowParameterText(const Engine::Table& parameters, std::string_view key);
     static std::string GetLocalizedText(std::string_view key, std::string_view defaultValue);

@@ -7,6 +7,8 @@
 
 using namespace Engine;
 
+namespace TavixStudios::TavixUI {
+
 void TextLineBreakFormatter::FormatText(TXUIText* text) {
     if (!text) {
         Log::Warning("Cannot find text to reformat.");
@@ -89,3 +91,5 @@ void TextLineBreakFormatter::PrintTextGenerationSettings(const TextStyle& settin
     Log::Info("wrapWidth: {}", settings.wrapWidth);
     Log::Info("richText: {}", settings.isRichText);
 }
+
+}  // namespace TavixStudios::TavixUI

@@ -6,6 +6,8 @@
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextStyle.h"
 
+namespace TavixStudios::TavixUI {
+
 class TXUIText;
 
 /// Keeps closing punctuation off the start of a line, in languages whose lines may break anywhere.
@@ -32,3 +34,5 @@ private:
     static inline std::vector<char32_t> leadingCharacters;
     static inline std::vector<int> leadingCharactersIndex;
 };
+
+}  // namespace TavixStudios::TavixUI

@@ -13,6 +13,18 @@
 
 using namespace Engine;
 
+namespace TavixStudios::TavixUI {
+
+using Utilities::CanvasElementEvents;
+using Utilities::GraphicFader;
+using Utilities::GridLayoutGroupScaler;
+using Utilities::OrientationSpecificScaler;
+using Utilities::PlatformUtility;
+using Utilities::SafeAreaPadding;
+using Utilities::ScreenUtility;
+using Utilities::SpriteSwapper;
+using Utilities::Pooling::TXUIImagePool;
+
 ENGINE_CLASS(CanvasElementEvents, Component);
 ENGINE_CLASS(GraphicFader, Component);
 ENGINE_CLASS(GridLayoutGroupScaler, Component);
@@ -259,3 +271,5 @@ void TXUIImagePool::OnGameObjectCreated(Ref<GameObject> instance) {
     image->SetPreserveAspect(m_PreserveAspect);
     image->SetRaycastTarget(m_RaycastTarget);
 }
+
+}  // namespace TavixStudios::TavixUI

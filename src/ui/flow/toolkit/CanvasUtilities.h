@@ -12,6 +12,8 @@ class GridLayoutGroup;
 class Sprite;
 }  // namespace Engine
 
+namespace TavixStudios::TavixUI::Utilities {
+
 /// Relays the layout passes that its rectangle takes part in as events.
 class CanvasElementEvents final : public Engine::Component, public Engine::ICanvasElement {
 public:
@@ -146,6 +148,10 @@ struct BuildInfo {
     static constexpr bool IsTavixGames = true;
 };
 
+}  // namespace TavixStudios::TavixUI::Utilities
+
+namespace TavixStudios::TavixUI::Utilities::Pooling {
+
 /// A pool of objects that carry an image, filled a few at a time.
 class TXUIImagePool final : public GameObjectPool {
 public:
@@ -163,3 +169,5 @@ private:
     int m_FillCount = 0;
     std::string m_InstanceName{DEFAULT_INSTANCE_NAME};
 };
+
+}  // namespace TavixStudios::TavixUI::Utilities::Pooling

@@ -19,6 +19,12 @@
 
 using namespace Engine;
 
+namespace TavixStudios::TavixUI {
+
+using Utilities::CanvasElementEvents;
+using Utilities::PlatformUtility;
+using Utilities::ScreenUtility;
+
 ENGINE_CLASS(NavigationGroup, Component);
 ENGINE_CLASS(NavigationLayout, Component);
 ENGINE_CLASS(TXUIAutoScroller, Component);
@@ -350,3 +356,5 @@ void TXUISelectionFrame::Place(const Ref<CanvasRect>& target) {
         ring->SetColor(color);
     }
 }
+
+}  // namespace TavixStudios::TavixUI

@@ -7,7 +7,12 @@ namespace Engine {
 class Canvas;
 class CanvasRect;
 }  // namespace Engine
+
+namespace TavixStudios::TavixUI {
+
+namespace Utilities {
 class CanvasElementEvents;
+}
 class ITXUIButton;
 class TXUIEventSystem;
 class TXUIScrollRect;
@@ -67,7 +72,7 @@ private:
 class NavigationLayout : public Engine::Component {
 public:
     static void Describe(Engine::Fields<NavigationLayout>& fields);
-    virtual void Initialize(const Engine::Ref<CanvasElementEvents>& canvasElementEvents);
+    virtual void Initialize(const Engine::Ref<Utilities::CanvasElementEvents>& canvasElementEvents);
     virtual void UpdateNavigationLinks() = 0;
     void ClearCanvasElementEvents();
 
@@ -77,7 +82,7 @@ protected:
     void Start() override;
     void OnDestroy() override { ClearCanvasElementEvents(); }
 
-    Engine::Ref<CanvasElementEvents> m_CanvasElementEvents;
+    Engine::Ref<Utilities::CanvasElementEvents> m_CanvasElementEvents;
     bool m_IsInitialized = false;
 };
 
@@ -183,3 +188,5 @@ private:
     Engine::Ref<TXUIEventSystem> m_EventSystem;
     Engine::Ref<Engine::GameObject> m_LastSelected;
 };
+
+}  // namespace TavixStudios::TavixUI

@@ -1,6 +1,7 @@
 #include "ui/flow/toolkit/ShakeButtonEffect.h"
 
 using namespace Engine;
+using TavixStudios::TavixUI::TXUIButtonEffect;
 
 ENGINE_CLASS(ShakeButtonEffect, TXUIButtonEffect);
 

@@ -4,7 +4,7 @@
 
 /// Trembles its object round its resting place while its button is selected. It starts disabled: whoever wants a
 /// button to call for attention enables it.
-class ShakeButtonEffect final : public TXUIButtonEffect {
+class ShakeButtonEffect final : public TavixStudios::TavixUI::TXUIButtonEffect {
 public:
     static void Describe(Engine::Fields<ShakeButtonEffect>& fields);
 
@@ -15,8 +15,8 @@ public:
 
 private:
     void Awake() override;
-    void OnButtonDeselected(ITXUIButton& button) override { Shake(false); }
-    void OnButtonSelected(ITXUIButton& button) override { Shake(true); }
+    void OnButtonDeselected(TavixStudios::TavixUI::ITXUIButton& button) override { Shake(false); }
+    void OnButtonSelected(TavixStudios::TavixUI::ITXUIButton& button) override { Shake(true); }
     Engine::Routine Trembling();
 
     float m_HorizontalShakeDistance = 2.0f;

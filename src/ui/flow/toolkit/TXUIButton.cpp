@@ -5,6 +5,10 @@
 
 using namespace Engine;
 
+namespace TavixStudios::TavixUI {
+
+using Styles::TXUIStyleResource;
+
 ENGINE_CLASS(TXUIButton, Button);
 
 void TXUIButton::Describe(Fields<TXUIButton>& fields) {
@@ -131,3 +135,5 @@ void TXUIButton::OnSubmit() {
     if (IsInteractable()) Released.Raise(*this);
     ApplyColors(SelectionState::Pressed);
 }
+
+}  // namespace TavixStudios::TavixUI

@@ -3,6 +3,8 @@
 #include "engine/canvas/Controls.h"
 #include "ui/flow/toolkit/TXUIStyleResource.h"
 
+namespace TavixStudios::TavixUI {
+
 class TXUIText;
 
 /// What buttons and toggles raise for their effects: each event carries the widget.
@@ -21,7 +23,7 @@ class TXUIButton : public Engine::Button, public ITXUIButton {
 public:
     static void Describe(Engine::Fields<TXUIButton>& fields);
 
-    TXUIStyleResource::eStyleMask ActiveStyleMask();
+    Styles::TXUIStyleResource::eStyleMask ActiveStyleMask();
     Engine::Ref<TXUIText> Text() const { return m_Text; }
     bool GetInteractable() const { return Interactable(); }
     void SetInteractable(bool value);
@@ -47,11 +49,11 @@ private:
     bool IsTap() const;
     void ClearSelection();
 
-    TXUIStyleResource::eStyleMask m_DefaultStyleMask = TXUIStyleResource::eStyleMask::Default;
+    Styles::TXUIStyleResource::eStyleMask m_DefaultStyleMask = Styles::TXUIStyleResource::eStyleMask::Default;
     PlatformStyleMaskDictionary m_PlatformSpecificStyleMasks;
     Engine::Ref<TXUIText> m_Text;
     bool m_IsTextStyled = true;
-    TXUIStyleResource::eStyleMask m_ActiveStyleMask = TXUIStyleResource::eStyleMask::Default;
+    Styles::TXUIStyleResource::eStyleMask m_ActiveStyleMask = Styles::TXUIStyleResource::eStyleMask::Default;
     bool m_DidPointerUpHandleReleasedAction = false;
     bool m_IsPointerInside = false;
     bool m_IsStyleMaskInitialized = false;
@@ -59,3 +61,5 @@ private:
     Engine::Vector2 m_PointerDownPosition{0.0f};
     Engine::Vector2 m_PointerUpPosition{0.0f};
 };
+
+}  // namespace TavixStudios::TavixUI

@@ -9,6 +9,12 @@
 
 using namespace Engine;
 
+namespace TavixStudios::TavixUI {
+
+using ButtonEffects::JSON::ButtonEffectsSettings;
+using Configurations::TavixUIConfiguration;
+using Initialization::TXUIInitializer;
+
 ENGINE_CLASS(TXUIButtonEffect, Component);
 ENGINE_CLASS(FlowButtonEffect, TXUIButtonEffect);
 ENGINE_CLASS(PressedButtonEffect, TXUIButtonEffect);
@@ -192,3 +198,5 @@ void TelemetryButtonEffect::LogEvent(const std::string& eventName, const std::ma
     for (const auto& [key, value] : parameters) table.Set(key, value);
     TavixTelemetry::LogEvent(eventName, table);
 }
+
+}  // namespace TavixStudios::TavixUI

@@ -7,6 +7,9 @@
 namespace Engine {
 class AudioClip;
 }
+
+namespace TavixStudios::TavixUI {
+
 class TXUIImage;
 
 /// The base of what a button or toggle on the same object does when it is pressed, released, selected or
@@ -27,7 +30,7 @@ protected:
     virtual void OnButtonPressed(ITXUIButton& button) {}
     virtual void OnButtonReleased(ITXUIButton& button) {}
     virtual void OnButtonSelected(ITXUIButton& button) {}
-    virtual void OnConfigurationUpdated(const Engine::Ref<TavixUIConfiguration>& configuration) {}
+    virtual void OnConfigurationUpdated(const Engine::Ref<Configurations::TavixUIConfiguration>& configuration) {}
 
     ITXUIButton* Button() const;
 
@@ -55,7 +58,7 @@ public:
 
 private:
     void OnButtonReleased(ITXUIButton& button) override;
-    void OnConfigurationUpdated(const Engine::Ref<TavixUIConfiguration>& configuration) override;
+    void OnConfigurationUpdated(const Engine::Ref<Configurations::TavixUIConfiguration>& configuration) override;
 
     std::string m_Action;
     std::vector<SerializeableKeyValuePair> m_Parameters;
@@ -146,3 +149,5 @@ private:
     bool m_PrependUserType = true;
     std::map<std::string, std::string> m_Parameters;
 };
+
+}  // namespace TavixStudios::TavixUI

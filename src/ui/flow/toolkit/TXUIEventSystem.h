@@ -6,6 +6,8 @@ namespace Engine {
 class Canvas;
 }
 
+namespace TavixStudios::TavixUI {
+
 /// The toolkit's event system, whose drag threshold is a physical length on the screen.
 class TXUIEventSystem final : public Engine::EventSystem {
 public:
@@ -22,3 +24,5 @@ private:
     Engine::Ref<Engine::Canvas> m_Canvas;
     float m_ThresholdInches = 0.5f;
 };
+
+}  // namespace TavixStudios::TavixUI

@@ -13,6 +13,13 @@
 
 using namespace Engine;
 
+namespace TavixStudios::TavixUI {
+
+using Layouts::LayoutFinalizer;
+using Layouts::SplitLayoutGroup;
+using Styles::TXUIStyleResource;
+using Utilities::CanvasElementEvents;
+
 ENGINE_CLASS(TXUILayoutElement, LayoutElement);
 ENGINE_CLASS(TXUIExpandableLayoutElement, TXUILayoutElement);
 ENGINE_CLASS(TXUIExpandableSectionOverlay, Component);
@@ -295,3 +302,5 @@ void SplitLayoutGroup::UpdateTransformSizes() {
     TavixStudios::TavixUI::Layouts::Extensions::RectTransformExtensions::SetSize(m_LeftTransform, leftSize);
     TavixStudios::TavixUI::Layouts::Extensions::RectTransformExtensions::SetSize(m_RightTransform, rightSize);
 }
+
+}  // namespace TavixStudios::TavixUI

@@ -8,8 +8,13 @@
 namespace Engine {
 class CanvasImage;
 }
+
+namespace TavixStudios::TavixUI {
+
+namespace Utilities {
 class CanvasElementEvents;
 class SpriteSwapper;
+}  // namespace Utilities
 class TXUIImage;
 class TXUIToggleButton;
 
@@ -63,7 +68,7 @@ private:
     float m_OpenedWidth = 300;
     float m_OpenedHeight = 300;
     std::vector<Engine::Ref<Engine::GameObject>> m_ToggleObjects;
-    Engine::Ref<CanvasElementEvents> m_CanvasElementEvents;
+    Engine::Ref<Utilities::CanvasElementEvents> m_CanvasElementEvents;
     bool m_WasLayoutRebuilt = false;
     Engine::Tween m_Tween;
 };
@@ -73,15 +78,17 @@ class TXUIExpandableSectionOverlay final : public Engine::Component, public ITXU
 public:
     TXUIExpandableSectionOverlay() : Component(Passive{}) {}
     static void Describe(Engine::Fields<TXUIExpandableSectionOverlay>& fields);
-    void SetStyle(Engine::Ref<TXUIStyleResource> style) override;
+    void SetStyle(Engine::Ref<Styles::TXUIStyleResource> style) override;
     Engine::Color Color() const { return m_Color; }
     void SetColor(Engine::Color color);
 
 private:
     std::vector<Engine::Ref<TXUIImage>> m_Images;
-    Engine::Ref<TXUIStyleResource> m_Style;
+    Engine::Ref<Styles::TXUIStyleResource> m_Style;
     Engine::Color m_Color = Engine::Color::White;
 };
+
+namespace Layouts {
 
 /// Switches layout components off once a layout pass has completed, so that they stop working.
 class LayoutFinalizer final : public Engine::Component {
@@ -115,7 +122,7 @@ private:
     eComponentMask m_ComponentsMask = eComponentMask::Default;
     bool m_IncludeChildren = false;
     bool m_IncludeSelf = true;
-    Engine::Ref<CanvasElementEvents> m_CanvasElementEvents;
+    Engine::Ref<Utilities::CanvasElementEvents> m_CanvasElementEvents;
 };
 
 /// A row split between an image of fixed aspect and the rest of the width.
@@ -149,6 +156,8 @@ private:
     float m_ImageAspectRatio = 1;
 };
 
+}  // namespace Layouts
+
 /// Opens and closes an expandable element with a toggle button.
 class TXUIExpandableSection : public Engine::Component {
 public:
@@ -163,12 +172,12 @@ protected:
     Engine::Ref<TXUIExpandableLayoutElement> m_Expandable;
     Engine::Ref<TXUIExpandableSectionOverlay> m_ContentOverlay;
     Engine::Ref<TXUIToggleButton> m_Toggle;
-    Engine::Ref<SpriteSwapper> m_StateIndicator;
+    Engine::Ref<Utilities::SpriteSwapper> m_StateIndicator;
 };
 
 template <class T>
-void LayoutFinalizer::SetBehavioursEnabled(const Engine::Ref<Engine::GameObject>& root, bool isEnabled,
-                                           bool includeChildren, bool includeSelf) {
+void Layouts::LayoutFinalizer::SetBehavioursEnabled(const Engine::Ref<Engine::GameObject>& root, bool isEnabled,
+                                                    bool includeChildren, bool includeSelf) {
     if (!root) return;
     const std::vector<Engine::Ref<T>> found =
         includeChildren ? root->GetComponentsInChildren<T>(Engine::Search::IncludeInactive) : root->GetComponents<T>();
@@ -176,3 +185,5 @@ void LayoutFinalizer::SetBehavioursEnabled(const Engine::Ref<Engine::GameObject>
         if (component && (includeSelf || component->GetGameObject() != root)) component->SetEnabled(isEnabled);
     }
 }
+
+}  // namespace TavixStudios::TavixUI

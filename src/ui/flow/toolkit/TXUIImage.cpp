@@ -10,6 +10,11 @@
 
 using namespace Engine;
 
+namespace TavixStudios::TavixUI {
+
+using Branding::TavixGamesImage;
+using Styles::TXUIStyleResource;
+
 ENGINE_CLASS(TXUIImage, CanvasImage);
 ENGINE_CLASS(TXUIGrayscaleImage, TXUIImage);
 ENGINE_CLASS(TXUIBackground, Component);
@@ -108,3 +113,5 @@ void TavixGamesImage::Describe(Fields<TavixGamesImage>& fields) {
 void TavixGamesImage::SetTexture(const Ref<TXUIImage>& image, const Ref<Texture>& texture) {
     if (image) image->SetTexture(texture);
 }
+
+}  // namespace TavixStudios::TavixUI

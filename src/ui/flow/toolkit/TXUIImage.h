@@ -11,6 +11,8 @@ namespace Engine {
 class BoxCollider;
 }
 
+namespace TavixStudios::TavixUI {
+
 /// The toolkit's image, which can also show a whole texture.
 class TXUIImage : public Engine::CanvasImage {
 public:
@@ -24,7 +26,7 @@ private:
 /// An image that takes the style's grayscale material.
 class TXUIGrayscaleImage final : public TXUIImage, public ITXUIStylable {
 public:
-    void SetStyle(Engine::Ref<TXUIStyleResource> style) override;
+    void SetStyle(Engine::Ref<Styles::TXUIStyleResource> style) override;
 };
 
 /// Colours the image on its object with the style's background colour.
@@ -32,16 +34,16 @@ class TXUIBackground final : public Engine::Component, public ITXUIStylable {
 public:
     TXUIBackground() : Component(Passive{}) {}
     static void Describe(Engine::Fields<TXUIBackground>& fields);
-    void SetStyle(Engine::Ref<TXUIStyleResource> style) override;
+    void SetStyle(Engine::Ref<Styles::TXUIStyleResource> style) override;
     void SetImageEnabled(bool isEnabled);
-    void LoadColorFromStyle(const Engine::Ref<TXUIStyleResource>& style);
+    void LoadColorFromStyle(const Engine::Ref<Styles::TXUIStyleResource>& style);
 
 private:
     void Awake() override;
     void OnEnable() override { SetImageEnabled(true); }
     void OnDisable() override { SetImageEnabled(false); }
 
-    Engine::Ref<TXUIStyleResource> m_Style;
+    Engine::Ref<Styles::TXUIStyleResource> m_Style;
     Engine::Ref<TXUIImage> m_Image;
 };
 
@@ -70,6 +72,8 @@ private:
     Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
 };
 
+namespace Branding {
+
 /// Shows the maker's brand picture.
 class TavixGamesImage final : public Engine::Component {
 public:
@@ -84,6 +88,8 @@ private:
     Engine::Ref<Engine::Texture> m_Texture;
 };
 
+}  // namespace Branding
+
 /// A touch blocker whose collider covers its rectangle.
 class TXUITouchBlocker final : public TouchBlocker {
 public:
@@ -97,3 +103,5 @@ private:
 class TXUIMask final : public Engine::CanvasMask {};
 class TXUIRectMask2D final : public Engine::CanvasMask {};
 class TXUIScrollRect final : public Engine::ScrollArea {};
+
+}  // namespace TavixStudios::TavixUI

@@ -11,6 +11,12 @@
 using namespace Engine;
 using namespace TavixStudios::Configurations;
 
+namespace TavixStudios::TavixUI {
+
+using ButtonEffects::JSON::ButtonEffectsSettings;
+using Configurations::TavixUIConfiguration;
+using Initialization::TXUIInitializer;
+
 ENGINE_CLASS(TavixUIConfiguration, SwrveDynamicConfiguration);
 
 ButtonEffectsSettings::ButtonEffectsSettings(const Table* table) {
@@ -44,7 +50,7 @@ void TavixUIConfiguration::LoadButtonEffectsSection(const Table* section) {
     m_ButtonEffectsSettings.clear();
     if (!section) return;
     for (const auto& [key, value] : *section) {
-        ::ButtonEffectsSettings settings(value.TryAs<Table>());
+        ButtonEffects::JSON::ButtonEffectsSettings settings(value.TryAs<Table>());
         if (!key.empty()) m_ButtonEffectsSettings.insert_or_assign(key, std::move(settings));
     }
 }
@@ -100,6 +106,8 @@ void TXUIInitializer::OnConfigurationUpdated(DynamicConfiguration& configuration
     if (!state.updated.HasHandlers()) return;
     state.updated.Raise(Ref<TavixUIConfiguration>(dynamic_cast<TavixUIConfiguration*>(&configuration)));
 }
+
+}  // namespace TavixStudios::TavixUI
 
 namespace TavixStudios::TavixUI::Extensions {
 

@@ -13,6 +13,8 @@ class Sprite;
 class Texture;
 }  // namespace Engine
 
+namespace TavixStudios::TavixUI::ButtonEffects::JSON {
+
 /// The remote settings of one button effect, by the effect's configuration id.
 class ButtonEffectsSettings {
 public:
@@ -31,6 +33,10 @@ private:
     std::optional<bool> m_UseAgeGate;
 };
 
+}  // namespace TavixStudios::TavixUI::ButtonEffects::JSON
+
+namespace TavixStudios::TavixUI::Configurations {
+
 /// The toolkit's document "TavixUI".
 class TavixUIConfiguration final : public TavixStudios::Configurations::SwrveDynamicConfiguration {
 public:
@@ -39,12 +45,14 @@ public:
         static constexpr std::string_view BUTTON_EFFECTS = "ButtonEffects";
     };
     struct Defaults {
-        static inline const std::map<std::string, ::ButtonEffectsSettings> BUTTON_EFFECTS;
+        static inline const std::map<std::string, TavixStudios::TavixUI::ButtonEffects::JSON::ButtonEffectsSettings>
+            BUTTON_EFFECTS;
     };
 
     std::string Key() const override { return std::string(CONFIG_FILENAME); }
     /// By the effects' configuration ids.
-    const std::map<std::string, ::ButtonEffectsSettings>& ButtonEffectsSettings() const {
+    const std::map<std::string, TavixStudios::TavixUI::ButtonEffects::JSON::ButtonEffectsSettings>&
+    ButtonEffectsSettings() const {
         return m_ButtonEffectsSettings;
     }
     /// Calls the handler with the member under the key, or with null when that is not a table; nothing without it.
@@ -55,8 +63,13 @@ private:
     void LoadFromJsonFile(const TavixStudios::Configurations::JSONFile& document) override;
     void LoadButtonEffectsSection(const Engine::Table* section);
 
-    std::map<std::string, ::ButtonEffectsSettings> m_ButtonEffectsSettings = Defaults::BUTTON_EFFECTS;
+    std::map<std::string, TavixStudios::TavixUI::ButtonEffects::JSON::ButtonEffectsSettings> m_ButtonEffectsSettings =
+        Defaults::BUTTON_EFFECTS;
 };
+
+}  // namespace TavixStudios::TavixUI::Configurations
+
+namespace TavixStudios::TavixUI::Initialization {
 
 /// Loads the toolkit's configuration when the application starts and passes its updates on.
 class TXUIInitializer {
@@ -64,9 +77,9 @@ public:
     static constexpr std::string_view OVERRIDE_CONFIG_PATH = "DynamicConfigs/TavixUI";
 
     /// Null before start-up.
-    static Engine::Ref<TavixUIConfiguration> Configuration();
+    static Engine::Ref<Configurations::TavixUIConfiguration> Configuration();
     /// Raised with every update of the record.
-    static Engine::Event<Engine::Ref<TavixUIConfiguration>>& ConfigurationUpdated();
+    static Engine::Event<Engine::Ref<Configurations::TavixUIConfiguration>>& ConfigurationUpdated();
 
     static void OnApplicationLaunch();
     static void LaunchActions();
@@ -78,6 +91,8 @@ public:
 private:
     static void OnConfigurationUpdated(TavixStudios::Configurations::DynamicConfiguration& configuration);
 };
+
+}  // namespace TavixStudios::TavixUI::Initialization
 
 namespace TavixStudios::TavixUI::Extensions {
 

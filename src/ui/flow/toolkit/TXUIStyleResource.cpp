@@ -12,6 +12,12 @@
 using namespace Engine;
 using TavixStudios::TavixUI::Extensions::Color32Extensions;
 
+namespace TavixStudios::TavixUI {
+
+using Styles::TXUIStyle;
+using Styles::TXUIStyleResource;
+using Utilities::PlatformUtility;
+
 Color32 TruncateToColor32(Color color) {
     const auto byte = [](float channel) { return static_cast<std::uint8_t>(Mathf::Clamp01(channel) * 255.0f); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
@@ -213,3 +219,5 @@ void TextFieldStyler::SetStyle(Ref<TXUIStyleResource> style) {
     if (m_Background) m_Background->SetColor(Color(style->NeutralColor()));
     if (m_Text) m_Text->SetColor(Color(style->TextColor()));
 }
+
+}  // namespace TavixStudios::TavixUI

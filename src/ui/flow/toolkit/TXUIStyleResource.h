@@ -10,6 +10,9 @@ namespace Engine {
 class Material;
 class Shader;
 }  // namespace Engine
+
+namespace TavixStudios::TavixUI {
+
 class TXUIButton;
 class TXUIImage;
 class TXUIText;
@@ -44,6 +47,8 @@ struct GrayscaleColorBlock {
     Engine::Color32 m_HighlightColor{255, 255, 255, 255};
     Engine::Color32 m_OutlineColor{255, 255, 255, 255};
 };
+
+namespace Styles {
 
 /// The colour scheme of the toolkit's widgets.
 class TXUIStyleResource final : public Engine::Asset {
@@ -129,11 +134,13 @@ private:
     Engine::Owned<Engine::Material> m_GrayscaleMaterial;
 };
 
+}  // namespace Styles
+
 /// A style mask for each running platform, authored as a list of pairs.
 struct PlatformStyleMaskPair {
     static void Describe(Engine::Fields<PlatformStyleMaskPair>& fields);
     int m_Key = 0;  // the running platform's value
-    TXUIStyleResource::eStyleMask m_Value = TXUIStyleResource::eStyleMask::Default;
+    Styles::TXUIStyleResource::eStyleMask m_Value = Styles::TXUIStyleResource::eStyleMask::Default;
 };
 
 class PlatformStyleMaskDictionary {
@@ -141,17 +148,19 @@ public:
     static void Describe(Engine::Fields<PlatformStyleMaskDictionary>& fields);
     /// Rebuilds the map from the list: a platform already listed goes under its value plus its place in the list.
     void OnAfterDeserialize();
-    const std::map<int, TXUIStyleResource::eStyleMask>& Map() const { return m_Map; }
+    const std::map<int, Styles::TXUIStyleResource::eStyleMask>& Map() const { return m_Map; }
     void SetPairs(std::vector<PlatformStyleMaskPair> pairs);
 
 private:
     std::vector<PlatformStyleMaskPair> m_Pairs;
-    std::map<int, TXUIStyleResource::eStyleMask> m_Map;
+    std::map<int, Styles::TXUIStyleResource::eStyleMask> m_Map;
 };
 
 /// The running platform's mask from the map, or the default; the desktop counts as Android.
-TXUIStyleResource::eStyleMask ResolveStyleMask(const PlatformStyleMaskDictionary& masks,
-                                               TXUIStyleResource::eStyleMask defaultMask);
+Styles::TXUIStyleResource::eStyleMask ResolveStyleMask(const PlatformStyleMaskDictionary& masks,
+                                                       Styles::TXUIStyleResource::eStyleMask defaultMask);
+
+namespace Styles {
 
 /// The application's own style, "UI/TXUIStyle".
 class TXUIStyle final : public Tavix::Initialization::ScriptableSingleton<TXUIStyle> {
@@ -164,13 +173,15 @@ private:
     Engine::Ref<TXUIStyleResource> m_StyleResource;
 };
 
+}  // namespace Styles
+
 /// What takes a style from its view. Every stylable takes a TXUIStyleResource, so one interface serves them all.
 class ITXUIStylable {
 public:
     virtual ~ITXUIStylable() = default;
     /// The one way in for a style.
-    void Style(Engine::Ref<TXUIStyleResource> style) { SetStyle(std::move(style)); }
-    virtual void SetStyle(Engine::Ref<TXUIStyleResource> style) = 0;
+    void Style(Engine::Ref<Styles::TXUIStyleResource> style) { SetStyle(std::move(style)); }
+    virtual void SetStyle(Engine::Ref<Styles::TXUIStyleResource> style) = 0;
 };
 
 /// Gives a button the style's button colours.
@@ -178,7 +189,7 @@ class ButtonStyler final : public Engine::Component, public ITXUIStylable {
 public:
     ButtonStyler() : Component(Passive{}) {}
     static void Describe(Engine::Fields<ButtonStyler>& fields);
-    void SetStyle(Engine::Ref<TXUIStyleResource> style) override;
+    void SetStyle(Engine::Ref<Styles::TXUIStyleResource> style) override;
 
 private:
     Engine::Ref<TXUIButton> m_Button;
@@ -194,8 +205,8 @@ public:
 
     GraphicColorStyler() : Component(Passive{}) {}
     static void Describe(Engine::Fields<GraphicColorStyler>& fields);
-    void SetStyle(Engine::Ref<TXUIStyleResource> style) override;
-    static Engine::Color GetColor(const TXUIStyleResource& style, eColorType type);
+    void SetStyle(Engine::Ref<Styles::TXUIStyleResource> style) override;
+    static Engine::Color GetColor(const Styles::TXUIStyleResource& style, eColorType type);
 
 private:
     Engine::Ref<Engine::Graphic> m_Target;
@@ -207,9 +218,11 @@ class TextFieldStyler final : public Engine::Component, public ITXUIStylable {
 public:
     TextFieldStyler() : Component(Passive{}) {}
     static void Describe(Engine::Fields<TextFieldStyler>& fields);
-    void SetStyle(Engine::Ref<TXUIStyleResource> style) override;
+    void SetStyle(Engine::Ref<Styles::TXUIStyleResource> style) override;
 
 private:
     Engine::Ref<TXUIImage> m_Background;
     Engine::Ref<TXUIText> m_Text;
 };
+
+}  // namespace TavixStudios::TavixUI

@@ -17,6 +17,11 @@
 using namespace Engine;
 using Tavix::Localization::Services::ILocalizationService;
 
+namespace TavixStudios::TavixUI {
+
+using Utilities::CanvasElementEvents;
+using Utilities::Pooling::TXUITextPool;
+
 ENGINE_CLASS(TXUIText, CanvasLabel);
 ENGINE_CLASS(TXUITextFallbackFont, Component);
 ENGINE_CLASS(TXUITextContent, Component);
@@ -280,3 +285,5 @@ void TXUITextPool::OnGameObjectCreated(Ref<GameObject> instance) {
     text->SetRaycastTarget(m_RaycastTarget);
     text->SetColor(m_Color);
 }
+
+}  // namespace TavixStudios::TavixUI

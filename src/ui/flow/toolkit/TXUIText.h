@@ -10,12 +10,19 @@ namespace Engine {
 class Sprite;
 class Texture;
 }  // namespace Engine
-class TXUIImagePool;
-class TXUITextPool;
-class CanvasElementEvents;
 namespace Tavix::Localization::Locales {
 class Locale;
 }
+
+namespace TavixStudios::TavixUI {
+
+namespace Utilities {
+class CanvasElementEvents;
+}
+namespace Utilities::Pooling {
+class TXUIImagePool;
+class TXUITextPool;
+}  // namespace Utilities::Pooling
 
 /// The toolkit's label: it can follow a localization key and the locale's font, treats zero-width spaces as break
 /// hints, and in languages without spaces keeps closing punctuation off the start of a line.
@@ -130,16 +137,18 @@ private:
 
     Engine::TextAnchor m_TextAlignment = Engine::TextAnchor::MiddleCenter;
     TXUIFontData m_FontData;
-    Engine::Ref<TXUIImagePool> m_ImagePool;
-    Engine::Ref<TXUITextPool> m_TextPool;
-    Engine::Ref<CanvasElementEvents> m_CanvasElementEvents;
+    Engine::Ref<Utilities::Pooling::TXUIImagePool> m_ImagePool;
+    Engine::Ref<Utilities::Pooling::TXUITextPool> m_TextPool;
+    Engine::Ref<Utilities::CanvasElementEvents> m_CanvasElementEvents;
     std::vector<Engine::Owned<Engine::Sprite>> m_Sprites;
 };
+
+namespace Utilities::Pooling {
 
 /// A pool of labels for the lines of a text content.
 class TXUITextPool final : public GameObjectPool {
 public:
-    static void Describe(Engine::Fields<TXUITextPool>& fields);
+    static void Describe(Engine::Fields<Utilities::Pooling::TXUITextPool>& fields);
     static constexpr std::string_view DEFAULT_INSTANCE_NAME = "Text";
     const TXUIFontData& FontData() const { return m_FontData; }
     void SetFontData(TXUIFontData fontData) { m_FontData = std::move(fontData); }
@@ -156,3 +165,7 @@ private:
     int m_FillCount = 0;
     std::string m_InstanceName{DEFAULT_INSTANCE_NAME};
 };
+
+}  // namespace Utilities::Pooling
+
+}  // namespace TavixStudios::TavixUI

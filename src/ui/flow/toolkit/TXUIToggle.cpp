@@ -10,6 +10,10 @@
 
 using namespace Engine;
 
+namespace TavixStudios::TavixUI {
+
+using Styles::TXUIStyleResource;
+
 ENGINE_CLASS(TXUIToggle, Toggle);
 ENGINE_CLASS(TXUIToggleButton, TXUIToggle);
 ENGINE_CLASS(TXUIToggleSwitch, TXUIToggle);
@@ -368,3 +372,5 @@ void TXUISlider::SetBackgroundImage(const Ref<Sprite>& sprite) {
 void TXUISlider::SetFillImage(const Ref<Sprite>& sprite) {
     if (m_Fill && sprite) m_Fill->SetSprite(sprite);
 }
+
+}  // namespace TavixStudios::TavixUI

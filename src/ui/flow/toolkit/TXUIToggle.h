@@ -6,11 +6,14 @@
 #include "ui/flow/toolkit/TXUIButton.h"
 #include "ui/flow/toolkit/TXUIImage.h"
 
-class TXUIImage;
-class TXUIText;
 namespace Engine {
 class Font;
 }
+
+namespace TavixStudios::TavixUI {
+
+class TXUIImage;
+class TXUIText;
 
 /// The toolkit's toggle: the four button events, a value event, a style and a style mask.
 class TXUIToggle : public Engine::Toggle, public ITXUIButton, public ITXUIStylable {
@@ -19,8 +22,8 @@ public:
 
     /// Raised while it is enabled, after the toggle's own change event, which is Engine::Toggle::ValueChanged.
     Engine::Event<bool> ValueChanged;
-    TXUIStyleResource::eStyleMask ActiveStyleMask() const { return m_ActiveStyleMask; }
-    void SetStyle(Engine::Ref<TXUIStyleResource> style) override;
+    Styles::TXUIStyleResource::eStyleMask ActiveStyleMask() const { return m_ActiveStyleMask; }
+    void SetStyle(Engine::Ref<Styles::TXUIStyleResource> style) override;
 
     void OnPointerDown(Engine::PointerEventData& data) override;
     void OnPointerUp(Engine::PointerEventData& data) override;
@@ -37,10 +40,10 @@ protected:
     virtual void OnValueChanged(bool value);
     void RaiseIfInteractable(Engine::Event<ITXUIButton&>& event);
 
-    Engine::Ref<TXUIStyleResource> m_Style;
-    TXUIStyleResource::eStyleMask m_DefaultStyleMask = TXUIStyleResource::eStyleMask::Default;
+    Engine::Ref<Styles::TXUIStyleResource> m_Style;
+    Styles::TXUIStyleResource::eStyleMask m_DefaultStyleMask = Styles::TXUIStyleResource::eStyleMask::Default;
     PlatformStyleMaskDictionary m_PlatformSpecificStyleMasks;
-    TXUIStyleResource::eStyleMask m_ActiveStyleMask = TXUIStyleResource::eStyleMask::Default;
+    Styles::TXUIStyleResource::eStyleMask m_ActiveStyleMask = Styles::TXUIStyleResource::eStyleMask::Default;
     bool m_IsPointerInside = false;
 };
 
@@ -56,7 +59,7 @@ public:
     void SetFont(Engine::Ref<Engine::Font> font);
     Engine::FontStyle FontStyle() const;
     void SetFontStyle(Engine::FontStyle style);
-    void SetStyle(Engine::Ref<TXUIStyleResource> style) override;
+    void SetStyle(Engine::Ref<Styles::TXUIStyleResource> style) override;
 
     void OnPointerDown(Engine::PointerEventData& data) override;
     void OnPointerUp(Engine::PointerEventData& data) override;
@@ -84,12 +87,12 @@ class TXUIToggleSwitch final : public TXUIToggle {
 public:
     static void Describe(Engine::Fields<TXUIToggleSwitch>& fields);
 
-    bool ShouldStyleBackground() const { return TXUIStyleResource::ShouldStyleBackground(m_ActiveStyleMask); }
+    bool ShouldStyleBackground() const { return Styles::TXUIStyleResource::ShouldStyleBackground(m_ActiveStyleMask); }
     Engine::Color GetTargetBackgroundColor() const {
         return IsOn() ? m_BackgroundColorActive : m_BackgroundColorInactive;
     }
     void DarkenHighlightedStates();
-    void SetStyle(Engine::Ref<TXUIStyleResource> style) override;
+    void SetStyle(Engine::Ref<Styles::TXUIStyleResource> style) override;
 
 private:
     void Awake() override;
@@ -159,3 +162,5 @@ private:
 
 /// Marks the image that is a slider's handle.
 class TXUISliderHandle final : public TXUIImage {};
+
+}  // namespace TavixStudios::TavixUI

@@ -7,6 +7,11 @@
 
 using namespace Engine;
 
+namespace TavixStudios::TavixUI::Views {
+
+using Styles::TXUIStyle;
+using Styles::TXUIStyleResource;
+
 ENGINE_CLASS(TXUIView, View);
 
 void TXUIView::Describe(Fields<TXUIView>& fields) {
@@ -80,3 +85,5 @@ void TXUIView::SetCanvasTouchable(const Ref<TXUICanvas>& canvas, bool isTouchabl
 void TXUIView::SetEventSystemActive(const Ref<TXUIEventSystem>& eventSystem, bool isActive) {
     if (eventSystem) eventSystem->GetGameObject()->SetActive(isActive);
 }
+
+}  // namespace TavixStudios::TavixUI::Views

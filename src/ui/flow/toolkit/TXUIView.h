@@ -3,8 +3,12 @@
 #include "ui/flow/screens/View.h"
 #include "ui/flow/toolkit/TXUIStyleResource.h"
 
+namespace TavixStudios::TavixUI {
 class TXUICanvas;
 class TXUIEventSystem;
+}  // namespace TavixStudios::TavixUI
+
+namespace TavixStudios::TavixUI::Views {
 
 /// The base of the toolkit's screens: it styles what lies below it, and switches its canvas's touches and its event
 /// system with its focus.
@@ -16,11 +20,11 @@ public:
     static constexpr std::string_view STYLE_RESOURCE_PATH = "UI/Styles";
 
     /// Gives the style to every stylable component below the view.
-    void SetStyle(Engine::Ref<TXUIStyleResource> style);
+    void SetStyle(Engine::Ref<Styles::TXUIStyleResource> style);
     /// Applies a style, as SetStyle does; the view keeps only the one that its parameters resolve to.
-    void Style(Engine::Ref<TXUIStyleResource> style) { SetStyle(std::move(style)); }
+    void Style(Engine::Ref<Styles::TXUIStyleResource> style) { SetStyle(std::move(style)); }
     /// The style that the parameters name, as an asset or by its resource path; else the default one.
-    static Engine::Ref<TXUIStyleResource> ParseStyleResource(const Engine::Value& value);
+    static Engine::Ref<Styles::TXUIStyleResource> ParseStyleResource(const Engine::Value& value);
     /// A missing key or an empty one gives the type's default.
     template <class T>
     T GetParameterValue(std::string_view key) const;
@@ -37,7 +41,7 @@ protected:
     void OnFocusGain() override;
     void OnFocusLost() override;
 
-    Engine::Ref<TXUIStyleResource> m_Style;
+    Engine::Ref<Styles::TXUIStyleResource> m_Style;
     Engine::Ref<TXUICanvas> m_Canvas;
     Engine::Ref<TXUIEventSystem> m_EventSystem;
 };
@@ -49,3 +53,5 @@ T TXUIView::GetParameterValue(std::string_view key) const {
     if (value.IsNull()) return T{};
     return value.template As<T>();
 }
+
+}  // namespace TavixStudios::TavixUI::Views

@@ -6,7 +6,9 @@
 namespace Engine {
 class LineRenderer;
 }
+namespace TavixStudios::TavixUI {
 class TXUIText;
+}
 
 /// Fits an underline to the width of a toolkit text whenever the text's rectangle changes size.
 class UnderlineResizer final : public Engine::Component {
@@ -21,6 +23,6 @@ public:
 private:
     void Awake() override;
 
-    Engine::Ref<TXUIText> m_Text;
+    Engine::Ref<TavixStudios::TavixUI::TXUIText> m_Text;
     Engine::Ref<Engine::LineRenderer> m_UnderlineRenderer;
 };
