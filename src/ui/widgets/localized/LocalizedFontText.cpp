@@ -53,10 +53,11 @@ void LocalizedFontText::UpdateFont() {
 void LocalizedFontText::ApplyScale(float scale) {
     const float change = scale / std::exchange(m_AppliedScale, scale);
     m_TextMesh->SetCharacterSize(m_TextMesh->CharacterSize() * change);
-    if (const auto bounded = GetComponent<BoundedText>()) {
-        bounded->SetDefaultCharacterSize(bounded->DefaultCharacterSize() * change);
-        bounded->SetCharacterSizeMin(bounded->CharacterSizeMin() * change);
-        bounded->ForceRefresh();
+    m_BoundedText = GetComponent<BoundedText>();
+    if (m_BoundedText) {
+        m_BoundedText->SetDefaultCharacterSize(m_BoundedText->DefaultCharacterSize() * change);
+        m_BoundedText->SetCharacterSizeMin(m_BoundedText->CharacterSizeMin() * change);
+        UpdateBoundedText(*m_BoundedText, m_BoundedText->UnfittedText());
     }
 }
 
@@ -82,10 +83,17 @@ void LocalizedFontText::SetCharacterSize(float characterSize) {
 
     const float size = entry->Scale() * characterSize;
     m_TextMesh->SetCharacterSize(size);
-    if (const auto bounded = GetComponent<BoundedText>()) {
-        bounded->SetDefaultCharacterSize(size);
-        bounded->SetCharacterSizeMin(size);
-        bounded->ForceRefresh();
+    m_BoundedText = GetComponent<BoundedText>();
+    if (m_BoundedText) {
+        m_BoundedText->SetDefaultCharacterSize(size);
+        m_BoundedText->SetCharacterSizeMin(size);
+        UpdateBoundedText(*m_BoundedText, m_BoundedText->UnfittedText());
     }
     GetTransform()->SetLocalScale(m_DefaultObjectScale);
+}
+
+void LocalizedFontText::UpdateBoundedText(BoundedText& boundedText, const std::string& text) {
+    const std::string given = text;  // may be the widget's own, which the empty text replaces
+    boundedText.UpdateText("");
+    boundedText.UpdateText(given);
 }

@@ -16,7 +16,12 @@ void LocalizedFontTextStyle::Awake() {
     m_CachedTextMesh = GetComponent<Engine::TextMesh>();
     m_CachedFont = m_CachedTextMesh->GetFont();
     m_CachedStyle = m_CachedTextMesh->GetFontStyle();
-    LocalizedFontText::Awake();
+    if (const auto service = ILocalizationService::Find()) {
+        const auto* entry = FindReplacement(m_CachedFont);
+        if (entry && entry->GetFont() != m_CachedFont) m_CachedTextMesh->SetFontStyle(m_Style);
+        service->LocaleUpdated.Add(this, &LocalizedFontTextStyle::OnLocaleChanged);
+    }
+    Initialize();
     SetFontAndStyle();
 }
 

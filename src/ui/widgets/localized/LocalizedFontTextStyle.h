@@ -13,7 +13,6 @@ public:
 
 private:
     void Awake() override;
-    void OnLocaleUpdated(const Tavix::Localization::Locales::Locale& locale) override { OnLocaleChanged(locale); }
 
     Engine::FontStyle m_Style = Engine::FontStyle::Normal;
 

@@ -21,6 +21,8 @@ public:
     void ForceRefresh();
     void SetTextColor(Engine::Color newTextColor, bool useMaterialColor = false);
 
+    /// As it was given, before fitting.
+    const std::string& UnfittedText() const { return m_UnfittedText; }
     /// As it is shown, with the line breaks that fitting added.
     const std::string& CurrentText() const { return m_CurrentText; }
     /// The size from which fitting starts.
