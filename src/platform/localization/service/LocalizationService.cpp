@@ -12,8 +12,6 @@
 
 namespace Tavix::Localization::Services {
 
-using Configurations::UserPreferences;
-
 LocalizationService::LocalizationService(const std::vector<Assets::LocalizedFont>& fonts)
     : m_Platform(CreatePlatformInterop()),
       m_Configuration(Engine::Create<Configurations::LocalizationConfiguration>()) {
@@ -28,7 +26,7 @@ LocalizationService::LocalizationService(const std::vector<Assets::LocalizedFont
 }
 
 void LocalizationService::Refresh() {
-    const std::optional<Locale> preferred = UserPreferences::PreferredLocale();
+    const std::optional<Locale> preferred = m_UserPreferences.PreferredLocale();
     for (const std::optional<Locale>& candidate : {preferred, SystemLocale(), DefaultLocale()}) {
         const std::optional<Locale> supported =
             candidate ? GetSupportedLocale(*candidate, *m_Configuration) : std::nullopt;
@@ -57,7 +55,7 @@ void LocalizationService::SetLocale(const Locale& locale) {
 }
 
 void LocalizationService::SetPreferredLocale(const std::optional<Locale>& locale) {
-    UserPreferences::SetPreferredLocale(locale);
+    m_UserPreferences.SetPreferredLocale(locale);
 }
 
 std::unique_ptr<Interop::IInterop> LocalizationService::CreatePlatformInterop() {

@@ -6,6 +6,7 @@
 #include "platform/localization/service/ILocalizationService.h"
 #include "platform/localization/service/LocalizationConfiguration.h"
 #include "platform/localization/service/Localized.h"
+#include "platform/localization/service/UserPreferences.h"
 #include "platform/localization/sources/IInterop.h"
 
 namespace Tavix::Localization::Services {
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<Interop::IInterop> m_Platform;
     TextProcessors m_Processors;
     ContentProviders m_ContentProviders;  // a later one's texts win
+    Configurations::UserPreferences m_UserPreferences;
     Engine::Owned<Configurations::LocalizationConfiguration> m_Configuration;
     Assets::Localized<Assets::LocalizedFont> m_Fonts;
     std::optional<Locale> m_Locale;

@@ -18,8 +18,8 @@ public:
         static inline const std::string PREFERRED_LOCALE = Format("PreferredLocale");
     };
 
-    static std::optional<Locales::Locale> PreferredLocale() { return Load(Keys::PREFERRED_LOCALE, std::nullopt); }
-    static void SetPreferredLocale(const std::optional<Locales::Locale>& value) { Save(Keys::PREFERRED_LOCALE, value); }
+    std::optional<Locales::Locale> PreferredLocale() const { return Load(Keys::PREFERRED_LOCALE, std::nullopt); }
+    void SetPreferredLocale(const std::optional<Locales::Locale>& value) { Save(Keys::PREFERRED_LOCALE, value); }
 
     /// The default for an empty or missing text; none for a text that is no locale.
     static std::optional<Locales::Locale> Load(std::string_view key,
