@@ -101,29 +101,33 @@ std::string ManifestDependency::ToString() const {
     return Engine::Format("{0} '{1}{2}'", Configuration, Name, Version);
 }
 
-Plugin::Plugin(std::string filePath, NodePredicate predicate)
-    : m_NodePredicate(std::move(predicate)), m_PluginFile(std::move(filePath)) {
-    if (m_PluginFile.empty()) throw Engine::ArgumentNull("filePath");
+Plugin::Plugin(std::filesystem::path file, NodePredicate predicate)
+    : m_NodePredicate(std::move(predicate)), m_PluginFile(std::move(file)) {
+    if (m_PluginFile.empty()) throw Engine::ArgumentNull("file");
 }
 
+Plugin::Plugin(const std::string& filePath, NodePredicate predicate)
+    : Plugin(filePath.empty() ? throw Engine::ArgumentNull("filePath") : fs::path(filePath), std::move(predicate)) {}
+
 std::string Plugin::AndroidFolder() const {
-    return (fs::path(m_PluginFile).parent_path() / "Android").string();
+    return (m_PluginFile.parent_path() / "Android").string();
 }
 
 void Plugin::Load() {
     pugi::xml_document document;
     // Descriptors use android: attributes without declaring the namespace; the parser keeps prefixed names as they
     // stand, so nothing needs declaring here.
-    const pugi::xml_parse_result parsed = document.load_file(m_PluginFile.c_str());
+    const std::string file = m_PluginFile.string();
+    const pugi::xml_parse_result parsed = document.load_file(file.c_str());
     if (!parsed) {
-        if (!Engine::Files::Exists(m_PluginFile))
-            throw Engine::FileNotFound(Engine::Format("There is no plugin descriptor {0}.", m_PluginFile));
-        throw Engine::FormatException(Engine::Format("The plugin descriptor {0} is not well-formed XML: {1}",
-                                                     m_PluginFile, parsed.description()));
+        if (!Engine::Files::Exists(file))
+            throw Engine::FileNotFound(Engine::Format("There is no plugin descriptor {0}.", file));
+        throw Engine::FormatException(
+            Engine::Format("The plugin descriptor {0} is not well-formed XML: {1}", file, parsed.description()));
     }
     const pugi::xml_node plugin =
         document.find_node([](const pugi::xml_node& node) { return std::string_view(node.name()) == "plugin"; });
-    if (!plugin || !IsSatisfied(plugin)) return;
+    if (!plugin || !IsSatisfied(m_NodePredicate, plugin)) return;
 
     std::vector<pugi::xml_node> platforms;
     document.find_node([&platforms](const pugi::xml_node& node) {
@@ -136,7 +140,7 @@ void Plugin::Load() {
     for (const pugi::xml_node& platform : platforms) {
         for (const std::string_view kind : kKinds) {
             platform.find_node([&](const pugi::xml_node& node) {
-                if (node.name() == kind && IsSatisfied(node)) Read(kind, node);
+                if (node.name() == kind && IsSatisfied(m_NodePredicate, node)) Read(kind, node);
                 return false;
             });
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <map>
@@ -115,13 +116,14 @@ public:
 
     using NodePredicate = std::function<bool(const pugi::xml_node&)>;
 
-    /// Throws ArgumentNull for an empty path.
-    explicit Plugin(std::string filePath, NodePredicate predicate = nullptr);
+    /// Throw ArgumentNull for an empty file or path. The predicate may be empty.
+    Plugin(std::filesystem::path file, NodePredicate predicate);
+    explicit Plugin(const std::string& filePath, NodePredicate predicate = nullptr);
 
     void Load();
 
-    const std::string& PluginFile() const { return m_PluginFile; }
-    void SetPluginFile(std::string file) { m_PluginFile = std::move(file); }
+    const std::filesystem::path& PluginFile() const { return m_PluginFile; }
+    void SetPluginFile(std::filesystem::path file) { m_PluginFile = std::move(file); }
 
     const std::map<std::string, std::string>& InsertsIntoKorvelPlayerActivity() const {
         return m_InsertsIntoKorvelPlayerActivity;
@@ -150,7 +152,9 @@ public:
     const std::vector<TargetSdkVersion>& TargetSdkVersions() const { return m_TargetSdkVersions; }
 
 private:
-    bool IsSatisfied(const pugi::xml_node& node) const { return !m_NodePredicate || m_NodePredicate(node); }
+    static bool IsSatisfied(const NodePredicate& predicate, const pugi::xml_node& node) {
+        return !predicate || predicate(node);
+    }
     void Read(std::string_view kind, const pugi::xml_node& element);
     std::string AndroidFolder() const;
 
@@ -177,7 +181,7 @@ private:
     std::vector<ReplaceText> m_ReplaceTexts;
     std::vector<TargetSdkVersion> m_TargetSdkVersions;
     NodePredicate m_NodePredicate;
-    std::string m_PluginFile;
+    std::filesystem::path m_PluginFile;
 };
 
 }  // namespace Tavix::Builds::Android::Plugins

@@ -91,12 +91,28 @@ TEST_F(PluginTest, RefusesMalformedDescriptors) {
             EXPECT_THAT(error.what(), testing::HasSubstr(reason));
         }
     }
-    EXPECT_THROW(Plugin("").Load(), Engine::ArgumentNull);
+    EXPECT_THROW(Plugin(""), Engine::ArgumentNull);
+    EXPECT_THROW(Plugin(std::filesystem::path(), nullptr), Engine::ArgumentNull);
     EXPECT_THROW(Plugin(DataFolder() + "/none.plugin").Load(), Engine::FileNotFound);
 
     Plugin empty(Write("<descriptor><platform name=\"Android\"><permission name=\"x\"/></platform></descriptor>"));
     empty.Load();
     EXPECT_TRUE(empty.ManifestPermissions().empty());
+}
+
+// The platforms are not offered to the predicate: one that refuses them still reads what they hold.
+TEST_F(PluginTest, ThePredicateChoosesTheElementsButNotThePlatforms) {
+    const std::string path = Write(R"(<plugin><platform name="Android" debug="1">
+        <permission name="kept"/><permission name="dropped" debug="1"/></platform></plugin>)");
+    const auto release = [](const pugi::xml_node& node) { return !node.attribute("debug"); };
+    Plugin plugin(std::filesystem::path(path), release);
+    plugin.Load();
+    ASSERT_EQ(plugin.ManifestPermissions().size(), 1u);
+    EXPECT_EQ(plugin.ManifestPermissions()[0].Name, "kept");
+
+    Plugin refused(path, [](const pugi::xml_node& node) { return std::string_view(node.name()) != "plugin"; });
+    refused.Load();
+    EXPECT_TRUE(refused.ManifestPermissions().empty());
 }
 
 }  // namespace
