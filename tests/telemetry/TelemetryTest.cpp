@@ -4,6 +4,7 @@
 #include "persistence/preferences/UserPreferences.h"
 #include "persistence/save/SaveManager.h"
 #include "platform/device/HardwareManager.h"
+#include "platform/localization/store/StoreLocalization.h"
 #include "support/EngineTest.h"
 #include "telemetry/analytics/Amplitude.h"
 #include "telemetry/front/TavixTelemetry.h"
@@ -96,9 +97,15 @@ TEST_F(TelemetryFront, PropertiesOutsideTheDefaultsReadTheSavesAndTheStore) {
     EXPECT_EQ(DefaultDynamicUserProperties::IsAdvertisementHelperEnabled(), "False");
     SaveManager::Instance()->Save("AdvertisementPromoKey", true);
     EXPECT_EQ(DefaultDynamicUserProperties::IsAdvertisementHelperEnabled(), "True");
-    // Until the store tells its currency, the location is the unknown one.
+    // Until the store tells its country and currency, the location is the unknown one.
     EXPECT_EQ(DefaultDynamicUserProperties::GetStoreLocation(), TelemetryLocationInfo::UNKNOWN_CURRENCY_CODE);
+    EXPECT_EQ(StoreLocalization::Locale().CountryCode(), TelemetryLocationInfo::UNKNOWN_COUNTRY_CODE);
     EXPECT_FALSE(DefaultDynamicUserProperties::KeyValuePairs().Find("STORE_LOCATION"));
+    // Even with no service to ask, each default answers a value of its own.
+    for (const auto& [key, evaluate] : DefaultDynamicUserProperties::KeyValuePairs()) {
+        const std::string value = evaluate();
+        EXPECT_FALSE(value.empty() || value == DefaultDynamicUserProperties::NOT_APPLICABLE) << key;
+    }
 
     // A handler subscribed twice to the location's change still runs once.
     int changes = 0;
