@@ -24,9 +24,11 @@ using VoiceoverResources::VoiceoverSequence;
 
 namespace {
 
-struct Notifications {
-    Event<const VoiceoverManager::Managed&> started;
-    Event<const VoiceoverManager::Managed&> ended;
+/// What the scheduler keeps for every instance alike.
+struct ClassWide {
+    Ref<AudioSource> m_DefaultAudioSource;
+    Event<const VoiceoverManager::Managed&> m_VoiceoverStarted;
+    Event<const VoiceoverManager::Managed&> m_VoiceoverEnded;
 };
 
 bool Same(const VoiceoverManager::Managed& left, const VoiceoverManager::Managed& right) {
@@ -62,17 +64,21 @@ void Replace(ManagedVoiceover::Callback& event, const Callback& callback) {
 }  // namespace
 
 Event<const VoiceoverManager::Managed&>& VoiceoverManager::VoiceoverStarted() {
-    return AppState<Notifications>().started;
+    return AppState<ClassWide>().m_VoiceoverStarted;
 }
 
 Event<const VoiceoverManager::Managed&>& VoiceoverManager::VoiceoverEnded() {
-    return AppState<Notifications>().ended;
+    return AppState<ClassWide>().m_VoiceoverEnded;
+}
+
+Ref<AudioSource> VoiceoverManager::DefaultAudioSource() {
+    return AppState<ClassWide>().m_DefaultAudioSource;
 }
 
 void VoiceoverManager::Initialize() {
     SingletonComponent::Initialize();
     GetGameObject()->SetName("VoiceoverManager");
-    m_DefaultAudioSource = AudioManager::Instance()->NarratorAudioSource();
+    AppState<ClassWide>().m_DefaultAudioSource = AudioManager::Instance()->NarratorAudioSource();
 }
 
 void VoiceoverManager::OnDestroy() {
@@ -149,7 +155,7 @@ VoiceoverManager::Managed VoiceoverManager::CreateOrReuse(Ref<Resource> resource
     Managed voiceover = cached ? cached->voiceover : std::make_shared<ManagedVoiceover>(resource, localeOverride);
     if (isCollection && !cached) m_CachedVoiceovers.push_back({resource, voiceover});
 
-    voiceover->SetAudioSource(audioSource ? audioSource : m_DefaultAudioSource);
+    voiceover->SetAudioSource(audioSource ? audioSource : DefaultAudioSource());
     Replace(voiceover->OnStart, onStart);
     Replace(voiceover->OnEnd, onEnd);
     Replace(voiceover->OnPause, onPause);

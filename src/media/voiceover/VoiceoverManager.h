@@ -65,6 +65,9 @@ private:
     };
     using List = std::vector<Managed>;
 
+    /// For a request that names no source: the narrator's, shared by every instance.
+    static Engine::Ref<Engine::AudioSource> DefaultAudioSource();
+
     void Initialize() override;
     void Update() override;
     void OnApplicationFocus(bool hasFocus) override;
@@ -110,7 +113,6 @@ private:
     double m_PreviousDspTime = 0.0;
     float m_PostPlaybackDelay = 0.0f;
     int m_PreviousQueuedVoiceoversCount = 0;
-    Engine::Ref<Engine::AudioSource> m_DefaultAudioSource;
 };
 
 }  // namespace TavixStudios::Voiceovers
