@@ -2,6 +2,8 @@
 #include "platform/localization/service/LocalizationService.h"
 #include "presentation/sprites/TavixSprite.h"
 #include "support/EngineTest.h"
+#include "ui/widgets/text/BoundedText.h"
+#include "ui/widgets/text/TextSizeCalculator.h"
 
 using namespace Engine;
 using namespace Tavix::Localization;
@@ -58,6 +60,23 @@ TEST_F(LocalizedComponentsTest, AReplacementFontIsAppliedOnceAndUndone) {
     EXPECT_EQ(text->GetFontStyle(), FontStyle::Normal);
     EXPECT_FLOAT_EQ(text->CharacterSize(), 40);
     EXPECT_EQ(text->GetTransform()->Position().y, 0);
+}
+
+// A text that just fits its box is fitted into it again in the larger replacement font, though the text is the same.
+TEST_F(LocalizedComponentsTest, ABoundedTextIsFittedAgainInTheReplacementFont) {
+    const auto text = Make<TextMesh>(
+        "{layer: UI, TextMesh: {characterSize: 40}, BoxCollider: {size: [96, 60, 1]}, BoundedText: "
+        "{m_IgnoreTextColor: true, m_CharacterSizeMin: 8}, LocalizedFontText: {}}");
+    const auto bounded = text->GetComponent<BoundedText>();
+    bounded->UpdateText("Error");
+    Step();
+    EXPECT_EQ(text->CharacterSize(), 40);
+    Speak("zh");
+    Step();
+    EXPECT_EQ(text->GetFont()->Name(), "Chinese");
+    EXPECT_FLOAT_EQ(bounded->CharacterSizeMin(), 10);
+    EXPECT_LE(TextSizeCalculator(text).Width(), 96.01f);
+    EXPECT_LT(text->CharacterSize(), 50);
 }
 
 TEST_F(LocalizedComponentsTest, ASpriteWithoutTheLocalesPictureTakesItsFallback) {
