@@ -133,7 +133,6 @@ void BaseFiringComponent::PlaceRow(Transform& muzzle, Vector3 position, int row)
     if (const Ref<LaserComponent> laser = projectile.As<LaserComponent>()) {
         laser->OnLaserDone.Add(this, &BaseFiringComponent::LaserDone);
         m_ActiveLasers.push_back(laser);
-        if (m_LaserDoublings > 0) laser->SwitchToSecondaryVisual();
     } else if (m_TrySpawnCastOnce && IsUpright(*object->GetTransform())) {
         CatchUpWithSkippedObstacle(muzzle, *projectile);
     }
