@@ -70,9 +70,6 @@ void PlayerCar::OnAwake() {
     FindIfUnset(m_ScoreController);
     FindIfUnset(m_InGameInfoPanel);
     FindIfUnset(m_GlitchEffectController);
-    m_PlayerHealth->OnHit.Add(this, &PlayerCar::OnPlayerHit);
-    m_PlayerHealth->OnHealed.Add(this, &PlayerCar::OnPlayerHealed);
-
     m_CurrentCar = PlayerCarsDataManager::Instance()->PreviouslySelectedCharacter();
     Initialize();
 }
@@ -91,6 +88,11 @@ void PlayerCar::Initialize() {
     const Ref<CharacterData> character = m_CarContext->CurrentCharacterData();
     m_MovementController->Initialize({character->m_LeftTireTrackPosition, character->m_RightTireTrackPosition});
     m_PlayerHealth->Initialize(m_CurrentCarStats.HealthData.Health);
+    // Taken off first, so that a hero built again is not told of each hit twice.
+    m_PlayerHealth->OnHit.Remove(this, &PlayerCar::OnPlayerHit);
+    m_PlayerHealth->OnHit.Add(this, &PlayerCar::OnPlayerHit);
+    m_PlayerHealth->OnHealed.Remove(this, &PlayerCar::OnPlayerHealed);
+    m_PlayerHealth->OnHealed.Add(this, &PlayerCar::OnPlayerHealed);
     InitializeGuns(*character);
     m_HealthBar->Initialize();
     m_BoostController->Initialize(m_CarContext, m_CurrentCarStats, character);
