@@ -175,21 +175,21 @@ void GameModeMultiTypeBossState::RegisterFlyer(Ref<FlyingBossEntity>& slot, Ref<
 }
 
 void GameModeMultiTypeBossState::OnBossDefeated() {
+    // The tutorial's fight is over with its one phase; and once over, it points no later choice back at that phase.
     const bool isLast = IsTutorial() || m_CurrentPhase + 1 >= m_Phases.size();
-    DismissPhaseBoss(isLast);
+    DismissPhaseBoss();
     m_CurrentPhase = isLast ? m_Phases.size() : m_CurrentPhase + 1;
     m_BossSpawned = false;
     isLast ? GameModeBossState::OnBossDefeated() : ResumeFight();
 }
 
-void GameModeMultiTypeBossState::DismissPhaseBoss(bool isLast) {
+void GameModeMultiTypeBossState::DismissPhaseBoss() {
     if (CurrentBoss() == eBossTypes::MORTAR) {
         if (!m_MortarEntity) return;
         GetGameModeContext()->OnEnemyDefeated(m_MortarEntity->GetGameObject());
         m_MortarEntity->Mortar()->SetState(eMortarState::PHASE_DEFEATED);
     } else if (const auto flyer = CurrentBoss() == eBossTypes::PLANE ? m_PlaneEntity : m_HeliEntity) {
         GetGameModeContext()->OnEnemyDefeated(flyer->GetGameObject());
-        if (!isLast) flyer->FlyAway();  // its wreck would hang in the next boss's sky
     }
 }
 

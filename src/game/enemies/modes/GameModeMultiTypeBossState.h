@@ -40,7 +40,7 @@ private:
     Engine::Ref<Segment> SpawnSegmentOfPhase() const;
     void RegisterFlyer(Engine::Ref<FlyingBossEntity>& slot, Engine::Ref<FlyingBossEntity> boss);
     void RegisterMortar(Engine::Ref<MortarCoordinator> coordinator);
-    void DismissPhaseBoss(bool isLast);
+    void DismissPhaseBoss();
     void ResumeFight();
     void ShowGravokFTUXTaunt(const std::string& bossName);
 
