@@ -7,7 +7,6 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Time.h"
 #include "media/audio/AudioManager.h"
-#include "presentation/timeline/effects/TimelineColorLerp.h"
 
 using namespace Engine;
 
@@ -16,7 +15,6 @@ ENGINE_CLASS(BossSequence, Component);
 void BossSequence::Describe(Fields<BossSequence>& fields) {
     fields.Optional("m_Timeline", &BossSequence::m_Timeline);
     fields.Optional("m_Sequence", &BossSequence::m_Sequence);
-    fields.Optional("m_BackgroundLerpingPanels", &BossSequence::m_BackgroundLerpingPanels);
 }
 
 void BossSequence::OnValidate() {
@@ -54,10 +52,6 @@ void BossSequence::ResetTimeline() {
     m_Timeline->SetTime(0.0f);
     m_Timeline->Evaluate();
     m_Timeline->Stop();
-}
-
-void BossSequence::ToggleBackgroundColorLerp(bool disable) {
-    for (const auto& lerp : m_BackgroundLerpingPanels) lerp->SetOverrideDisable(disable);
 }
 
 void BossSequence::Show() {
@@ -99,6 +93,6 @@ void BossSequence::Announce(std::string_view first, std::string_view second, boo
     if (const auto closing = AudioManager::FindSFX(second)) audio->PlayDelayedSFX(closing, delay, 1.0f);
 }
 
-std::string BossSequence::VoiceOf(std::string_view name) {
-    return Format(DROSK_SFX_FORMAT, Strings::Replace(name, " ", ""));
+std::string BossSequence::VoiceOf(std::string_view format, std::string_view name) {
+    return Format(format, Strings::Replace(name, " ", ""));
 }

@@ -7,24 +7,17 @@ namespace Engine {
 class TimelineAsset;
 class TimelineDirector;
 }  // namespace Engine
-namespace TavixStudios::Velkar::Timeline {
-class TimelineColorLerp;
-}
 
 /// A panel whose timeline is stepped by hand, on scaled or real time. It is hidden between sequences.
 class BossSequence : public Engine::Component {
 public:
     static constexpr float END_DELAY = 1.0f;
-    /// A boss's voice line, by its name without spaces.
-    static constexpr std::string_view DROSK_SFX_FORMAT = "ZUMO_VOC_{0}";
 
     static void Describe(Engine::Fields<BossSequence>& fields);
 
     bool UseScaledTime() const { return m_UseScaledTime; }
     void SetUseScaledTime(bool useScaledTime);
     void ResetTimeline();
-    /// While disabled, the background keeps its colours.
-    void ToggleBackgroundColorLerp(bool disable);
 
     /// Plays the timeline after `delay`, and completes m_EndDelay after its end; without a timeline, at once. The
     /// name and the text key are for the panels that show them.
@@ -46,8 +39,8 @@ protected:
     /// Plays `first`, and `second` as soon as that is over. Without the first there is silence, unless the second
     /// stands on its own.
     static void Announce(std::string_view first, std::string_view second, bool secondNeedsFirst = true);
-    /// The effect in which the announcer says the name.
-    static std::string VoiceOf(std::string_view name);
+    /// The effect in which the announcer says the name, by a format that takes the name without its spaces.
+    static std::string VoiceOf(std::string_view format, std::string_view name);
 
     Engine::Ref<Engine::TimelineDirector> m_Timeline;
     VelkarTimer m_DelayTimer{0.0f, false};
@@ -61,7 +54,6 @@ private:
     void StartSequence();
 
     Engine::Ref<Engine::TimelineAsset> m_Sequence;
-    std::vector<Engine::Ref<TavixStudios::Velkar::Timeline::TimelineColorLerp>> m_BackgroundLerpingPanels;
     bool m_UseScaledTime = true;
     Stage m_Stage = Stage::Idle;
 };

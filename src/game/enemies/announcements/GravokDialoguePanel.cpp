@@ -9,6 +9,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/localization/service/ILocalizationService.h"
 #include "presentation/effects/text/TextOutline.h"
+#include "presentation/timeline/effects/TimelineColorLerp.h"
 #include "presentation/timeline/effects/TimelineFadeClamped.h"
 #include "ui/widgets/buttons/UIButton.h"
 #include "ui/widgets/text/BoundedText.h"
@@ -35,6 +36,7 @@ void GravokDialoguePanel::Describe(Fields<GravokDialoguePanel>& fields) {
     fields.Required("m_GravokLaugh", &GravokDialoguePanel::m_GravokLaugh);
     fields.Required("m_SkipButton", &GravokDialoguePanel::m_SkipButton);
     fields.Optional("m_TextOutline", &GravokDialoguePanel::m_TextOutline);
+    fields.Optional("m_BackgroundLerpingPanels", &GravokDialoguePanel::m_BackgroundLerpingPanels);
 }
 
 void GravokDialoguePanel::Awake() {
@@ -81,6 +83,10 @@ void GravokDialoguePanel::PlayMenuTaunt(const std::string& localizedKey) {
     PlaySequence(localizedKey, false, eSFXSequenceType::NONE, {});
 }
 
+void GravokDialoguePanel::ToggleBackgroundColorLerp(bool disable) {
+    for (const auto& lerp : m_BackgroundLerpingPanels) lerp->SetOverrideDisable(disable);
+}
+
 void GravokDialoguePanel::UnPauseTimeline() {
     if (std::exchange(m_IsPaused, false)) m_RequireTapToComplete = false;
 }
@@ -113,7 +119,7 @@ void GravokDialoguePanel::PlaySequence(const std::string& localizedKey, bool isI
 Routine GravokDialoguePanel::Speak(std::string name, eSFXSequenceType sfxType, std::string sfx) {
     co_await WaitForSeconds(0.0f);
     if (sfxType == eSFXSequenceType::SINGLE) Announce(sfx, {});
-    if (sfxType == eSFXSequenceType::BOSS_PLUS_SFX) Announce(VoiceOf(name), sfx);
+    if (sfxType == eSFXSequenceType::BOSS_PLUS_SFX) Announce(VoiceOf(DROSK_SFX_FORMAT, name), sfx);
 }
 
 void GravokDialoguePanel::OnSequenceComplete() {

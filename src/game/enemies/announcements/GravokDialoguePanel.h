@@ -11,8 +11,9 @@ namespace Engine {
 class AudioClip;
 }
 namespace TavixStudios::Velkar::Timeline {
+class TimelineColorLerp;
 class TimelineFadeClamped;
-}
+}  // namespace TavixStudios::Velkar::Timeline
 
 /// The villain speaks one line, on real time. There is one for the whole application, in the PersistentObjectManager.
 class GravokDialoguePanel final : public BossSequence {
@@ -21,6 +22,8 @@ public:
     enum class eSFXSequenceType { NONE, SINGLE, BOSS_PLUS_SFX };
 
     static constexpr float TIMELINE_PAUSE_TIME = 2.5f;
+    /// The announcer's line of a name, by that name without spaces.
+    static constexpr std::string_view DROSK_SFX_FORMAT = "ZUMO_VOC_{0}";
 
     static void Describe(Engine::Fields<GravokDialoguePanel>& fields);
 
@@ -34,6 +37,8 @@ public:
     void PlayMenuTaunt(const std::string& localizedKey);
     /// Does nothing until the line is held.
     void UnPauseTimeline();
+    /// While disabled, the background keeps its colours.
+    void ToggleBackgroundColorLerp(bool disable);
 
     /// As a line starts.
     Engine::Event<> m_OnIntroSequenceStart;
@@ -56,6 +61,7 @@ private:
     Engine::Ref<TavixStudios::Velkar::Timeline::TimelineFadeClamped> m_FadingOverlay;
     Engine::Ref<Engine::AudioClip> m_GravokLaugh;
     Engine::Ref<UIButton> m_SkipButton;
+    std::vector<Engine::Ref<TavixStudios::Velkar::Timeline::TimelineColorLerp>> m_BackgroundLerpingPanels;
 
     StoppableCoroutine m_SFXDelayCoroutine;
     VelkarTimer m_AudioDelayTimer{0.0f, false};

@@ -17,6 +17,7 @@
 #include "platform/localization/service/ILocalizationService.h"
 #include "presentation/effects/electricity/ElectricityPath.h"
 #include "presentation/effects/text/TextOutline.h"
+#include "presentation/timeline/effects/TimelineColorLerp.h"
 #include "ui/widgets/text/BoundedText.h"
 
 using namespace Engine;
@@ -40,8 +41,13 @@ void InGameInfoPanel::Describe(Fields<InGameInfoPanel>& fields) {
     fields.Optional("m_TextOutline", &InGameInfoPanel::m_TextOutline);
     fields.Optional("m_BossOutline", &InGameInfoPanel::m_BossOutline);
     fields.Optional("m_BaseDestroyedJingle", &InGameInfoPanel::m_BaseDestroyedJingle);
+    fields.Optional("m_BackgroundLerpingPanels", &InGameInfoPanel::m_BackgroundLerpingPanels);
     fields.Optional("m_DelayBaseDestroyed", &InGameInfoPanel::m_DelayBaseDestroyed);
     fields.Optional("m_DelayBaseIncoming", &InGameInfoPanel::m_DelayBaseIncoming);
+}
+
+void InGameInfoPanel::ToggleBackgroundColorLerp(bool disable) {
+    for (const auto& lerp : m_BackgroundLerpingPanels) lerp->SetOverrideDisable(disable);
 }
 
 void InGameInfoPanel::OnValidate() {
@@ -99,7 +105,7 @@ void InGameInfoPanel::PlayBossSequence(const std::string& bossName, const std::s
     m_OnIntroSequenceStart();
     m_ElecticityController->SetEnabled(true);
     ToggleBackgroundColorLerp(false);
-    Speak(delay, VoiceOf(bossName), voice);
+    Speak(delay, VoiceOf(DROSK_SFX_FORMAT, bossName), voice);
     ShowIcon(InGameRenderTexture::eIconType::BOSS);
 
     m_OnSequenceComplete.Add(onSequenceComplete);
@@ -112,7 +118,7 @@ void InGameInfoPanel::BeginIntroductionSequence(const std::string& bossName, con
     m_ElecticityController->SetEnabled(false);
     ToggleBackgroundColorLerp(true);
     // The name is said even where the word before it is missing.
-    Speak(delay, DEFEAT_SFX_KEY, VoiceOf(bossName), false);
+    Speak(delay, DEFEAT_SFX_KEY, VoiceOf(DROSK_SFX_FORMAT, bossName), false);
     ShowIcon(InGameRenderTexture::eIconType::BOSS);
     ShowText(Strings::ToUpper(text));
     BossSequence::BeginSequence(bossName, text, onSequenceComplete, delay);

@@ -15,12 +15,17 @@ namespace Engine {
 class AudioClip;
 class MeshRenderer;
 }  // namespace Engine
+namespace TavixStudios::Velkar::Timeline {
+class TimelineColorLerp;
+}
 
 /// The run's banner. It announces which boss waits, that boss's arrival and defeat, and the enemy's bases.
 class InGameInfoPanel : public BossSequence {
 public:
     enum class eAnimationStates { NONE, BASE_DESTROYED, BASE_DETECTED, BOSS_INTRO, BOSS_INCOMING };
 
+    /// A boss's voice line, by its name without spaces.
+    static constexpr std::string_view DROSK_SFX_FORMAT = "ZUMO_VOC_{0}";
     static constexpr std::string_view INCOMING_SFX_KEY = "ZUMO_VOC_Incoming";
     static constexpr std::string_view DEFEATED_SFX_KEY = "ZUMO_VOC_Defeated";
     static constexpr std::string_view DEFEAT_SFX_KEY = "ZUMO_VOC_Defeat";
@@ -44,6 +49,8 @@ public:
     void BeginBaseIncomingSequence();
     void BeginBaseDestroyedSequence();
 
+    /// While disabled, the background keeps its colours.
+    void ToggleBackgroundColorLerp(bool disable);
     eAnimationStates CurrentState() const { return m_CurrentState; }
     /// Whether a banner of that kind ended within that many seconds of game time.
     bool HasActionFiredRecently(eAnimationStates stateToCheck, float animationAcceptedWaitTime) const;
@@ -86,6 +93,7 @@ private:
     Engine::Ref<Engine::AudioClip> m_BaseDestroyedJingle;
     std::string m_BaseIncomingLocalizedKey;
     std::string m_BaseDestroyedLocalizedKey;
+    std::vector<Engine::Ref<TavixStudios::Velkar::Timeline::TimelineColorLerp>> m_BackgroundLerpingPanels;
     float m_DelayBaseDestroyed = 2.0f;
     float m_DelayBaseIncoming = 1.5f;
 
