@@ -16,11 +16,18 @@ using namespace Engine;
 using TavixStudios::TavixAnimations::TavixAnimator;
 using testing::ElementsAre;
 
+sShot Arc(float angle, float gapAngle, int bullets) {
+    sShot shot;
+    shot.ArcAngle = angle;
+    shot.ArcGapAngle = gapAngle;
+    shot.ProjectileInArc = bullets;
+    return shot;
+}
+
 TEST(FlyingBossPatternTest, AnArcStopsAStepShortAndSkipsItsGap) {
-    EXPECT_THAT((sShot{.ArcAngle = 180, .ProjectileInArc = 5}.ArcRotations()), ElementsAre(-90, -54, -18, 18, 54));
-    EXPECT_THAT((sShot{.ArcAngle = 90, .ArcGapAngle = 40, .ProjectileInArc = 3}.ArcRotations()), ElementsAre(-45));
-    EXPECT_THAT((sShot{.ArcAngle = 90, .ArcGapAngle = 30, .ProjectileInArc = 3}.ArcRotations()),
-                ElementsAre(-45, -15, 15));
+    EXPECT_THAT(Arc(180, 0, 5).ArcRotations(), ElementsAre(-90, -54, -18, 18, 54));
+    EXPECT_THAT(Arc(90, 40, 3).ArcRotations(), ElementsAre(-45));
+    EXPECT_THAT(Arc(90, 30, 3).ArcRotations(), ElementsAre(-45, -15, 15));
 }
 
 // The boss flies deeper than the road, and the bullet's way to the hero counts that depth.

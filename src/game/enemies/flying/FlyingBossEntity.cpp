@@ -34,7 +34,6 @@ using TavixStudios::Velkar::Enemy::DeathSequencer;
 namespace {
 
 constexpr const char* kHitParticles = "Particles/Explosion";
-constexpr float kHitParticlesScale = 0.3f;  // at full size they would hide the boss
 constexpr float kHitSoundInterval = 0.1f;
 constexpr int kSecondPhaseDifficultySteps = 2;
 constexpr float kDeathHoldSeconds = 2.5f;
@@ -346,18 +345,23 @@ void FlyingBossEntity::OnDeath() {
 }
 
 void FlyingBossEntity::InitShield() {
-    if (m_Shields.empty()) {
-        m_DefaultCollider = m_Collider;
-        m_Shields = {Instantiate(m_SideShieldPrefab, m_LeftShieldAnchor),
-                     Instantiate(m_SideShieldPrefab, m_RightShieldAnchor),
-                     Instantiate(m_FrontBackShieldPrefab, m_TopShieldAnchor),
-                     Instantiate(m_FrontBackShieldPrefab, m_DownShieldAnchor)};
-    }
-    for (const Animator& shield : m_Shields) {
+    m_SideShields = {Instantiate(m_SideShieldPrefab, m_LeftShieldAnchor),
+                     Instantiate(m_SideShieldPrefab, m_RightShieldAnchor)};
+    m_FrontBackShields = {Instantiate(m_FrontBackShieldPrefab, m_TopShieldAnchor),
+                          Instantiate(m_FrontBackShieldPrefab, m_DownShieldAnchor)};
+    for (const Animator& shield : Shields()) {
         shield->SetPlayAutomatically(false);
         shield->SetIdleAnimations({});
+        shield->GetGameObject()->SetActive(false);
     }
-    ShowShield(false);
+    if (m_ShieldCollider) m_ShieldCollider->SetEnabled(false);
+    m_DefaultCollider = m_Collider;
+}
+
+std::vector<FlyingBossEntity::Animator> FlyingBossEntity::Shields() const {
+    std::vector<Animator> shields = m_SideShields;
+    shields.insert(shields.end(), m_FrontBackShields.begin(), m_FrontBackShields.end());
+    return shields;
 }
 
 void FlyingBossEntity::ToggleShield(bool isOn) {
@@ -369,14 +373,14 @@ void FlyingBossEntity::ToggleShield(bool isOn) {
 
     const auto onDone =
         isOn ? &FlyingBossEntity::OnShieldStartAnimationDone : &FlyingBossEntity::OnShieldEndAnimationDone;
-    for (const Animator& shield : m_Shields) {
+    for (const Animator& shield : Shields()) {
         shield->Play(isOn ? SHIELD_START_ANIM_KEY : SHIELD_END_ANIM_KEY,
                      {.wrapMode = WrapMode::Once, .clipEndedCallback = {this, onDone}});
     }
 }
 
 void FlyingBossEntity::ShowShield(bool isShown) {
-    for (const Animator& shield : m_Shields) shield->GetGameObject()->SetActive(isShown);
+    for (const Animator& shield : Shields()) shield->GetGameObject()->SetActive(isShown);
     if (!m_ShieldCollider) return;
     m_Collider = isShown ? m_ShieldCollider : m_DefaultCollider;
     m_ShieldCollider->SetEnabled(isShown);
@@ -385,7 +389,7 @@ void FlyingBossEntity::ShowShield(bool isShown) {
 
 void FlyingBossEntity::OnShieldStartAnimationDone(const std::string&) {
     if (!m_IsShieldOn) return;
-    for (const Animator& shield : m_Shields) {
+    for (const Animator& shield : Shields()) {
         // Stopped first, or Play would report the other pieces' start clips to this method again.
         shield->Stop();
         shield->Play(SHIELD_IDLE_ANIM_KEY, {.wrapMode = WrapMode::Loop});
@@ -406,7 +410,6 @@ void FlyingBossEntity::DoTriggerEnter(ICollisionHandler& other) {
     const auto particles = effect->GetComponent<ParticleSystem>();
     effect->GetTransform()->SetParent(GetTransform());
     effect->GetTransform()->SetPosition(other.Collider()->GetTransform()->Position());
-    effect->GetTransform()->SetLocalScale(Vector3(kHitParticlesScale));
     effect->SetActive(true);
     m_OnHitParticles.push_back(particles);
     particles->Play();
@@ -416,6 +419,5 @@ void FlyingBossEntity::ReleaseOldestHitParticles() {
     const auto particles = m_OnHitParticles.front();
     m_OnHitParticles.pop_front();
     if (!particles) return;
-    particles->GetTransform()->SetLocalScale(Vectors::One);
     if (const auto pool = GetRoadObjectPool()) pool->ReleaseParticleSystem(kHitParticles, particles->GetGameObject());
 }

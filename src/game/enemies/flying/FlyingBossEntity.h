@@ -108,6 +108,8 @@ private:
     void OnSecondPhaseAnimDone(const std::string& anim);
 
     void InitShield();
+    /// The side pieces, then the top and bottom ones.
+    std::vector<Animator> Shields() const;
     void ToggleShield(bool isOn);
     void ShowShield(bool isShown);
     void OnShieldStartAnimationDone(const std::string& anim);
@@ -137,7 +139,8 @@ private:
     Timer m_ShotDelayTimer;
     VelkarTimer m_OnPlayerDeathStopFiringTimer;
 
-    std::vector<Animator> m_Shields;
+    std::vector<Animator> m_SideShields;
+    std::vector<Animator> m_FrontBackShields;
     Engine::Ref<Engine::Collider2D> m_DefaultCollider;
     std::deque<Engine::Ref<Engine::ParticleSystem>> m_OnHitParticles;
     bool m_IsShieldOn = false;

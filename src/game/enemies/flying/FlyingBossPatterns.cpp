@@ -49,10 +49,10 @@ void sHeliSequence::Describe(Fields<sHeliSequence>& fields) {
 }
 
 std::vector<sShot> sHeliSequence::Burst() const {
-    std::vector<sShot> shots(std::max(NumberOfBurst, 0), Shot);
+    std::vector<sShot> shots;
     const float firingTime = Duration - FiringStartDelay - FiringEndBuffer;
-    for (size_t index = 0; index < shots.size(); ++index) {
-        shots[index].Delay = index == 0 ? FiringStartDelay : firingTime / static_cast<float>(NumberOfBurst - 1);
+    for (int index = 0; index < NumberOfBurst; ++index) {
+        shots.emplace_back(Shot, index == 0 ? FiringStartDelay : firingTime / static_cast<float>(NumberOfBurst - 1));
     }
     return shots;
 }

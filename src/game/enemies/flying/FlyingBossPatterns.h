@@ -19,6 +19,10 @@ ENGINE_ENUM(eSequenceTriggerEvent, None, Shield);
 struct sShot {
     static void Describe(Engine::Fields<sShot>& fields);
 
+    sShot() = default;
+    /// The same shot, after another delay.
+    sShot(const sShot& shot, float delay) : sShot(shot) { Delay = delay; }
+
     /// The directions of an arc's bullets. The last is one step short of the arc's end, and none lies inside the gap.
     std::vector<float> ArcRotations() const;
 

@@ -133,9 +133,11 @@ void HeliFiringComponent::CeaseFire() {
 void HeliFiringComponent::StartStaggeredArc(const sShot& shot, float duration) {
     CeaseFire();
     for (const float rotation : shot.ArcRotations()) {
-        m_CurrentShotSequence.push_back({.Delay = duration / static_cast<float>(shot.ProjectileInArc),
-                                         .ArcDirection = rotation,
-                                         .ProjectileSpeedMod = shot.ProjectileSpeedMod});
+        sShot bullet;
+        bullet.Delay = duration / static_cast<float>(shot.ProjectileInArc);
+        bullet.ArcDirection = rotation;
+        bullet.ProjectileSpeedMod = shot.ProjectileSpeedMod;
+        m_CurrentShotSequence.push_back(bullet);
     }
     FireBulletInArc();
 }
