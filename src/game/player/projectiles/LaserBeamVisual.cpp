@@ -14,14 +14,24 @@ void LaserBeamVisual::Describe(Fields<LaserBeamVisual>& fields) {
     fields.Optional("m_BeamParticles", &LaserBeamVisual::m_BeamParticles);
 }
 
+void LaserBeamVisual::Awake() {
+    m_BeamScale = {0.0f, 1.0f, 1.0f};
+    GetTransform()->SetLocalScale(m_BeamScale);
+    m_MiddleAnchorScale = {1.0f, 0.0f, 1.0f};
+    m_EndAnchor->SetLocalPosition(m_StartAnchor->LocalPosition());
+    m_MiddleAnchor->SetLocalPosition(m_StartAnchor->LocalPosition());
+}
+
 void LaserBeamVisual::UpdateDimensions(float length, float width) {
     m_CurrentLength = length;
     m_CurrentWidth = width;
     const Vector3 start = m_StartAnchor->LocalPosition();
     m_EndAnchor->SetLocalPosition(start + Vectors::Up * length);
     m_MiddleAnchor->SetLocalPosition(start + Vectors::Up * length * 0.5f);
-    m_MiddleAnchor->SetLocalScale({1.0f, length, 1.0f});
-    GetTransform()->SetLocalScale({width, 1.0f, 1.0f});
+    m_MiddleAnchorScale.y = length;
+    m_MiddleAnchor->SetLocalScale(m_MiddleAnchorScale);
+    m_BeamScale.x = width;
+    GetTransform()->SetLocalScale(m_BeamScale);
 }
 
 void LaserBeamVisual::PlayParticles(bool play) {

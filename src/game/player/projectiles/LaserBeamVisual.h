@@ -21,10 +21,15 @@ public:
     float CurrentWidth() const { return m_CurrentWidth; }
 
 private:
+    /// Of no size, until the beam gives it one.
+    void Awake() override;
+
     Engine::Ref<Engine::Transform> m_StartAnchor;
     Engine::Ref<Engine::Transform> m_MiddleAnchor;
     Engine::Ref<Engine::Transform> m_EndAnchor;
     Engine::Ref<Engine::ParticleSystem> m_BeamParticles;
+    Engine::Vector3 m_MiddleAnchorScale{1.0f, 0.0f, 1.0f};
+    Engine::Vector3 m_BeamScale{0.0f, 1.0f, 1.0f};
     float m_CurrentLength = 0.0f;
     float m_CurrentWidth = 0.0f;
 };

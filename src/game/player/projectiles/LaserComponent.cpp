@@ -57,15 +57,18 @@ void LaserComponent::OnDestroy() {
 
 void LaserComponent::Init(float lifetime, float speed, float damage, bool playSFX) {
     ProjectileComponent::Init(lifetime, speed, damage, playSFX);
-    m_HasPlayedSFX = m_IsSecondary = false;
+    m_HasPlayedSFX = false;
     m_TotalTime = lifetime;
     m_CanShowParticles = true;
-    m_CurrentBeamLength = 0.0f;
     m_Collider->SetEnabled(false);
+    m_CurrentBeamLength = m_CurrentBeamWidth = 0.0f;
+    m_CurrentWarningVisual = m_WarningVisual;
+    m_CurrentBeamVisual = m_BeamVisual;
     for (const auto& look : {m_WarningVisual, m_BeamVisual, m_SecondaryWarningVisual, m_SecondaryBeamVisual}) {
-        if (look) look->UpdateDimensions(0.0f, 0.0f);
+        if (!look) continue;
+        look->UpdateDimensions(0.0f, 0.0f);
+        Hide(look);
     }
-    ShowLook(nullptr);
     m_TimeSinceLastDamageHit.clear();
 }
 
@@ -78,14 +81,25 @@ void LaserComponent::ExtendByDuration(float duration) {
     SetLifetime(m_TotalTime = duration);
 }
 
-void LaserComponent::SwitchVisual(bool isSecondary) {
-    m_IsSecondary = isSecondary && m_SecondaryBeamVisual;
+void LaserComponent::SwitchToPrimaryVisual() {
+    m_CurrentWarningVisual = m_WarningVisual;
+    m_CurrentBeamVisual = m_BeamVisual;
+    Hide(m_SecondaryWarningVisual);
+    Hide(m_SecondaryBeamVisual);
 }
 
-void LaserComponent::ShowLook(Ref<LaserBeamVisual> shown) {
-    for (const auto& look : {m_WarningVisual, m_BeamVisual, m_SecondaryWarningVisual, m_SecondaryBeamVisual}) {
-        if (look) look->GetGameObject()->SetActive(look == shown);
-    }
+void LaserComponent::SwitchToSecondaryVisual() {
+    if (!m_SecondaryBeamVisual) return;
+    m_CurrentBeamVisual = m_SecondaryBeamVisual;
+    Hide(m_BeamVisual);
+    // A beam with a boosted look of its own but none for its warning warns as before.
+    if (!m_SecondaryWarningVisual) return;
+    m_CurrentWarningVisual = m_SecondaryWarningVisual;
+    Hide(m_WarningVisual);
+}
+
+void LaserComponent::Hide(const Ref<LaserBeamVisual>& look) {
+    if (look) look->GetGameObject()->SetActive(false);
 }
 
 void LaserComponent::FixedUpdateProjectileComponent(float deltaTime) {
@@ -93,11 +107,14 @@ void LaserComponent::FixedUpdateProjectileComponent(float deltaTime) {
                   [](const auto& hit) { return !hit.first || !hit.first->IsActiveAndEnabled(); });
     if (ElapsedTime() > m_WarningTime) m_Collider->SetEnabled(true);
     if (const Ref<Transform> muzzle = FollowTransform()) {
-        GetTransform()->SetUp(Vectors::WithZ(muzzle->Up(), 0.0f));
+        GetTransform()->SetUp(muzzle->Up());
         GetTransform()->SetPosition(muzzle->Position());
+        m_FiringLocationRotation = {0.0f, 0.0f, GetTransform()->EulerAngles().z};
+        GetTransform()->SetEulerAngles(m_FiringLocationRotation);
     }
+    m_TargetBeamLength = TargetLength();
     const float growth = m_Speed * deltaTime;
-    ElapsedTime() < m_WarningTime ? UpdateWarning(TargetLength(), growth) : UpdateBeam(TargetLength(), growth);
+    ElapsedTime() < m_WarningTime ? UpdateWarning(growth) : UpdateBeam(growth);
 }
 
 // The middle ray decides, unless a wall's corner cuts a side of the beam off well before it.
@@ -112,28 +129,30 @@ float LaserComponent::TargetLength() const {
     return middle - shortest > 0.75f * m_BeamWidth ? shortest : middle;
 }
 
-void LaserComponent::UpdateWarning(float reach, float growth) {
-    ShowLook(m_IsSecondary && m_SecondaryWarningVisual ? m_SecondaryWarningVisual : m_WarningVisual);
-    m_CurrentBeamLength = Mathf::Clamp(m_WarningVisual->CurrentLength() + growth, 0.0f, reach);
+void LaserComponent::UpdateWarning(float growth) {
+    m_CurrentWarningVisual->GetGameObject()->SetActive(true);
+    Hide(m_CurrentBeamVisual);
+    m_CurrentBeamLength = Mathf::Clamp(m_WarningVisual->CurrentLength() + growth, 0.0f, m_TargetBeamLength);
+    m_CurrentBeamWidth = Mathf::Clamp01(ElapsedTime() / SCALE_IN_TIME);
     for (const auto& look : {m_WarningVisual, m_SecondaryWarningVisual}) {
-        if (look) look->UpdateDimensions(m_CurrentBeamLength, Mathf::Clamp01(ElapsedTime() / SCALE_IN_TIME));
+        if (look) look->UpdateDimensions(m_CurrentBeamLength, m_CurrentBeamWidth);
     }
 }
 
-void LaserComponent::UpdateBeam(float reach, float growth) {
+void LaserComponent::UpdateBeam(float growth) {
     if (m_LoopSFX && !std::exchange(m_HasPlayedSFX, true)) {
         AudioManager::Instance()->PlayLoopingSFX(SoundTag(), m_StartSFX, m_LoopSFX, m_EndSFX, 1.0f, false);
     }
-    const Ref<LaserBeamVisual> shown = m_IsSecondary ? m_SecondaryBeamVisual : m_BeamVisual;
-    ShowLook(shown);
-    m_CurrentBeamLength = Mathf::Clamp(m_BeamVisual->CurrentLength() + growth, 0.0f, reach);
+    Hide(m_CurrentWarningVisual);
+    m_CurrentBeamVisual->GetGameObject()->SetActive(true);
+    m_CurrentBeamLength = Mathf::Clamp(m_BeamVisual->CurrentLength() + growth, 0.0f, m_TargetBeamLength);
     const float opening =
         m_Lifetime > DISABLE_TIME ? (ElapsedTime() - m_WarningTime) / SCALE_IN_TIME : m_Lifetime / DISABLE_TIME;
+    m_CurrentBeamWidth = Mathf::Clamp01(opening) * m_BeamWidth * m_BeamVisualScaler;
     for (const auto& look : {m_BeamVisual, m_SecondaryBeamVisual}) {
-        if (look)
-            look->UpdateDimensions(m_CurrentBeamLength, Mathf::Clamp01(opening) * m_BeamWidth * m_BeamVisualScaler);
+        if (look) look->UpdateDimensions(m_CurrentBeamLength, m_CurrentBeamWidth);
     }
-    shown->PlayParticles(Mathf::Approximately(m_CurrentBeamLength, reach));
+    m_CurrentBeamVisual->PlayParticles(Mathf::Approximately(m_CurrentBeamLength, m_TargetBeamLength));
 }
 
 Ref<PhysicsUpdateController> LaserComponent::PhysicsUpdater() {

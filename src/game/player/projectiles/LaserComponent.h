@@ -25,8 +25,10 @@ public:
     /// It then lives that long, as if just begun.
     void ExtendByDuration(float duration);
     void Kill() { SetLifetime(0.0f); }
-    void SwitchToPrimaryVisual() { SwitchVisual(false); }
-    void SwitchToSecondaryVisual() { SwitchVisual(true); }
+    /// The other looks are hidden at once; the current ones show from the next step.
+    void SwitchToPrimaryVisual();
+    /// Without a secondary beam look the beam keeps its primary looks.
+    void SwitchToSecondaryVisual();
     float ElapsedTime() const { return m_TotalTime - m_Lifetime; }
     /// The run's, found once.
     Engine::Ref<PhysicsUpdateController> PhysicsUpdater();
@@ -50,11 +52,10 @@ protected:
     float m_CurrentBeamLength = 0.0f;
 
 private:
-    void SwitchVisual(bool isSecondary);
-    void ShowLook(Engine::Ref<LaserBeamVisual> shown);
+    static void Hide(const Engine::Ref<LaserBeamVisual>& look);
     float TargetLength() const;
-    void UpdateWarning(float reach, float growth);
-    void UpdateBeam(float reach, float growth);
+    void UpdateWarning(float growth);
+    void UpdateBeam(float growth);
     void OnBeamEnter(Engine::Collider2D& other);
     void OnBeamStay(Engine::Collider2D& other);
     std::string SoundTag() const;
@@ -74,13 +75,17 @@ private:
 
     std::map<Engine::Ref<Engine::Collider2D>, float> m_TimeSinceLastDamageHit;
     float m_TotalTime = 0.0f;
+    float m_TargetBeamLength = 0.0f;
+    float m_CurrentBeamWidth = 0.0f;
+    Engine::Vector3 m_FiringLocationRotation{0.0f, 0.0f, 0.0f};  // about the view axis only
     float m_TimeBetweenDamageHits = 1.0f;
     Engine::LayerMask m_LayerMask;
     Engine::Vector3 m_WidthOffset{0.0f, 0.0f, 0.0f};
     bool m_CanShowParticles = true;
     VelkarTimer m_ParticleDelayTimer{MIN_DELAY_BETWEEN_PARTICLES};
     bool m_HasPlayedSFX = false;
-    bool m_IsSecondary = false;
+    Engine::Ref<LaserBeamVisual> m_CurrentWarningVisual;
+    Engine::Ref<LaserBeamVisual> m_CurrentBeamVisual;
     Engine::Ref<PhysicsUpdateController> m_PhysicsUpdater;
 };
 
