@@ -196,6 +196,7 @@ void DroneLaserComponent::Describe(Fields<DroneLaserComponent>& fields) {
 
 void DroneLaserComponent::Init(float lifetime, float speed, float damage, bool playSFX) {
     m_PlayerWasInLeftRange = m_PlayerWasInRightRange = m_HasNearMissedPlayer = false;
+    m_NearMissDisplacementVectorIn = {m_BeamWidth * 0.5f + m_NearMissWidthIn, 0.0f};
     LaserComponent::Init(lifetime, speed, damage, playSFX);
 }
 
@@ -203,8 +204,7 @@ void DroneLaserComponent::FixedUpdateProjectileComponent(float deltaTime) {
     LaserComponent::FixedUpdateProjectileComponent(deltaTime);
     if (IsSpent() || m_HasNearMissedPlayer) return;
     const auto hasLeft = [&](float side, bool& wasInRange) {
-        const Vector2 origin =
-            Vectors::XY(GetTransform()->Position()) + Vector2(side * (m_BeamWidth * 0.5f + m_NearMissWidthIn), 0.0f);
+        const Vector2 origin = Vectors::XY(GetTransform()->Position()) + side * m_NearMissDisplacementVectorIn;
         const bool isInRange =
             Physics2D::Raycast(origin, GetTransform()->Up(), m_CurrentBeamLength, LayerMask::Of({"Player"}))
                 .has_value();

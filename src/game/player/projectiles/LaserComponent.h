@@ -103,6 +103,7 @@ private:
     void ReportNearMiss();
 
     float m_NearMissWidthIn = 0.5f;
+    Engine::Vector2 m_NearMissDisplacementVectorIn{0.0f, 0.0f};  // from the beam's middle to each side's ray
     bool m_PlayerWasInLeftRange = false;
     bool m_PlayerWasInRightRange = false;
     bool m_HasNearMissedPlayer = false;
