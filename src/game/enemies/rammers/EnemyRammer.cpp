@@ -94,7 +94,9 @@ void EnemyRammer::Awake() {
 }
 
 void EnemyRammer::OnDestroy() {
+    ReturnLoopingParticleSystems();
     m_PhysicsSteps.Unregister();
+    MasterCoordinator = nullptr;
 }
 
 void EnemyRammer::Initialize(int health, Ref<PlayerCar> playerCar, Ref<EnemyConfig> enemyConfig,
@@ -105,14 +107,10 @@ void EnemyRammer::Initialize(int health, Ref<PlayerCar> playerCar, Ref<EnemyConf
     m_Visual->GetGameObject()->SetActive(true);
     m_Shadow->SetActive(true);
 
-    const auto rewind = [](Timer& timer, float duration) {
-        timer.SetStartTime(duration);
-        timer.Stop();
-    };
-    rewind(m_ChargeTimer, m_Config->AttackChargeTime());
-    rewind(m_WarningTimer, m_Config->AttackWarningTime());
-    rewind(m_AttackEndTimer, m_Config->AttackEndDelay());
-    rewind(m_InvulnerabilityTimer, m_Config->InvulnerabilityTime());
+    m_ChargeTimer.SetStartTime(m_Config->AttackChargeTime());
+    m_WarningTimer.SetStartTime(m_Config->AttackWarningTime());
+    m_AttackEndTimer.SetStartTime(m_Config->AttackEndDelay());
+    m_InvulnerabilityTimer.SetStartTime(m_Config->InvulnerabilityTime());
 
     m_State = WAITING_FOR_TRIGGER;
     m_HasCompletedIntro = false;
@@ -162,6 +160,7 @@ void EnemyRammer::SetTargetPosition(Vector2 target) {
     }
     EnemyChaser::SetTargetPosition(target);
     UpdateImpulse();
+    m_HasAvoidedUnit = false;
 }
 
 void EnemyRammer::SetVelocityX(float targetX) {
@@ -225,9 +224,9 @@ void EnemyRammer::DriveEntry() {
     const float grip = Mathf::Lerp(INTRO_MAX_DRIFT_FRICTION, 1.0f, glm::dot(Vectors::Normalized(m_Velocity), facing));
     m_Velocity = m_Velocity * std::pow(grip, deltaTime) + facing * playerSpeed * m_Acceleration * deltaTime;
 
-    const Bounds player = m_PlayerCar->Collider()->GetBounds();
+    const float playerX = m_PlayerCar->GetTransform()->Position().x;
     const float gap = BehindPlayerDistance() - m_Config->AttackerDistanceToPlayerY();
-    if (gap < 0.0f && std::abs(player.center.x - position.x) < player.Size().x) {
+    if (gap < 0.0f && std::abs(playerX - position.x) < m_PlayerCar->Collider()->GetBounds().Size().x) {
         m_Velocity.y = std::max(std::min(gap + playerSpeed, m_Velocity.y), 0.0f);
     }
     m_Velocity = Vectors::ClampMagnitude(m_Velocity, playerSpeed);
@@ -255,6 +254,7 @@ bool EnemyRammer::AvoidUnitsAt(const std::vector<Ref<EnemyRammer>>& units, float
         m_Velocity.y = std::max(0.0f, m_Velocity.y + ShorterMove(otherMin.y - max.y, otherMax.y - min.y) / lookAhead);
         m_Velocity.x += ShorterMove(otherMax.x - min.x, otherMin.x - max.x) / lookAhead;
         ApplyVelocity();
+        m_HasAvoidedUnit = true;
         return true;
     }
     return false;
@@ -331,7 +331,8 @@ void EnemyRammer::OnAttackComplete(float attackDelayTime) {
 }
 
 void EnemyRammer::OnAttackDelayComplete() {
-    // A contact can end the cycle early. What is left of this wait must not carry over into the next attack.
+    // A contact can end the cycle early, and a lesson's wait is all but endless: neither may carry over into the next
+    // attack, which waits as configured.
     m_AttackEndTimer.SetStartTime(m_Config->AttackEndDelay());
     m_AttackEndTimer.Stop();
     EndTelegraph();
@@ -363,7 +364,7 @@ void EnemyRammer::ReturnLoopingParticleSystems() {
     if (!sparks) return;
     sparks->Stop();
     sparks->Settings().rate = m_SparksMaxEmission;
-    m_RoadObjectPool->ReleaseParticleSystem(WARNING_SPARKS_PARTICLE_KEY, sparks->GetGameObject());
+    if (m_RoadObjectPool) m_RoadObjectPool->ReleaseParticleSystem(WARNING_SPARKS_PARTICLE_KEY, sparks->GetGameObject());
 }
 
 void EnemyRammer::PlayExplosion(Ref<Transform> parent, Vector3 position, float startDelay) {
@@ -419,7 +420,8 @@ void EnemyRammer::DoTriggerEnter(ICollisionHandler& other) {
 
 void EnemyRammer::FallDownCliff() {
     m_Shadow->SetActive(false);
-    // A faster fall for a faster car keeps it within the same gap in the road.
+    // A faster fall for a faster car keeps it within the same gap in the road; beside a hero at a standstill it drops
+    // at once, rather than never.
     const float pace = m_PlayerCar->VerticalSpeed() / PlayerCarsDataManager::Instance()->Config()->StartingCarSpeed;
     const float jumpTime = pace > 0.0f ? RAMMER_CLIFF_JUMP_DURATION / pace : 0.0f;
     const float fallTime = pace > 0.0f ? RAMMER_CLIFF_FALLING_DURATION / pace : 0.0f;

@@ -160,6 +160,7 @@ private:
     Engine::Ref<Engine::Transform> m_FollowTarget;
     PhysicsRegistration m_PhysicsSteps;
     bool m_IsAttackingPlayer = false;
+    bool m_HasAvoidedUnit = false;  // this frame
     bool m_IsStalling = false;
     bool m_HasCompletedIntro = false;
 };
