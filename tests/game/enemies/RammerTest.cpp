@@ -2,14 +2,17 @@
 #include "engine/physics/ContactListener2D.h"
 #include "engine/physics/colliders/Collider2D.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/Time.h"
 #include "game/enemies/common/EnemyConfig.h"
 #include "game/enemies/common/RammerWarning.h"
 #include "game/enemies/rammers/EnemyRammer.h"
 #include "game/enemies/rammers/RammerCoordinator.h"
 #include "game/foundation/collision/ICollisionHandler.h"
 #include "game/foundation/pools/RoadObjectPool.h"
+#include "game/foundation/time/TimeScaler.h"
 #include "game/foundation/triggers/GameEntityRammerTrigger.h"
 #include "game/player/car/PlayerCar.h"
+#include "game/player/car/PlayerMovementController.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -38,6 +41,19 @@ public:
 private:
     Ref<Collider2D> m_Collider;
 };
+
+/// A hero, the road's pools and a cliff for the cars to fall from.
+constexpr const char* kRoadWithCliff = R"(
+InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool]}
+children:
+  Pools: {extends: Prefabs/Run/Pools}
+  Cameras: {extends: Prefabs/Run/Cameras}
+  Player:
+    extends: Prefabs/Run/Player
+    children:
+      Hero: {PlayerMovementController: {m_CamerasController: /Cameras}, PlayerCar: {m_CamerasController: /Cameras}}
+  Cliff: {GameEntityRammerTrigger: {m_TriggersRammerFallingDownCliff: true}}
+)";
 
 class RammerTest : public EngineTest {
 protected:
@@ -96,17 +112,7 @@ TEST_F(RammerTest, AWreckIsReportedOnceAndAReusedCarComesBackWhole) {
 // A car struck down in the middle of its fall from a cliff has died already when the fall ends: it is reported and
 // scored once.
 TEST_F(RammerTest, ACarStruckDownDuringItsFallFromACliffDiesOnce) {
-    const auto root = Make(R"(
-InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool]}
-children:
-  Pools: {extends: Prefabs/Run/Pools}
-  Cameras: {extends: Prefabs/Run/Cameras}
-  Player:
-    extends: Prefabs/Run/Player
-    children:
-      Hero: {PlayerMovementController: {m_CamerasController: /Cameras}, PlayerCar: {m_CamerasController: /Cameras}}
-  Cliff: {GameEntityRammerTrigger: {m_TriggersRammerFallingDownCliff: true}}
-)");
+    const auto root = Make(kRoadWithCliff);
     const auto hero = root->GetComponentInChildren<PlayerCar>();
     const auto cliff = root->GetComponentInChildren<GameEntityRammerTrigger>();
     root->GetComponentInChildren<RoadObjectPool>()->Init();
@@ -124,6 +130,20 @@ children:
     RunFor(2.0f);
     EXPECT_EQ(rammer->GetTransform()->LocalScale(), Vectors::One) << "the fall has ended";
     EXPECT_EQ(coordinator->CurrentDeadUnits().size(), 1u);
+}
+
+// The fall takes less time the faster the hero drives; with the hero standing still it takes none, not forever.
+TEST_F(RammerTest, ACarFallsFromACliffBesideAHeroStandingStill) {
+    const auto root = Make(kRoadWithCliff);
+    const auto hero = root->GetComponentInChildren<PlayerCar>();
+    root->GetComponentInChildren<RoadObjectPool>()->Init();
+    const auto rammer = Instantiate(Resources::Load<EnemyRammer>("Prefabs/EnemyCars/RammerKrolt"));
+    rammer->Initialize(1, hero, m_Config, std::make_shared<SeededRandom::Random>(1));
+    rammer->ChangeState(ATTACKING);
+    hero->MovementController()->ForceVerticalSpeed(0.0f);
+    rammer->DoTriggerEnter(*root->GetComponentInChildren<GameEntityRammerTrigger>());
+    RunFor(0.5f);
+    EXPECT_EQ(rammer->State(), DEAD);
 }
 
 TEST_F(RammerTest, CarsSortByTheirPlaceAcrossTheRoad) {
@@ -145,6 +165,65 @@ TEST_F(RammerTest, ACarOnTopOfAnotherMovesAheadAndLeft) {
     first->AvoidOtherUnits({first, second});
     EXPECT_LT(first->Velocity().x, 0.0f);
     EXPECT_GT(first->Velocity().y, 0.0f);
+}
+
+// A coordinator taken off the road lets go of its cars, which would otherwise come back onto the road with its next
+// placement. A car that is a wreck by the end of its entry stays one.
+TEST_F(RammerTest, ARemovedCoordinatorLetsGoOfItsCars) {
+    constexpr const char* kKrolt = "Prefabs/EnemyCars/RammerKrolt";
+    const auto run = Make(R"(
+InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool]}
+children: {Pools: {extends: Prefabs/Run/Pools}}
+)");
+    const auto pools = run->GetComponentInChildren<RoadObjectPool>();
+    pools->Init();
+    pools->CreateEnemyCarPool(kKrolt, Resources::Load<GameObject>(kKrolt), 2);
+    const auto coordinator =
+        Make<RammerCoordinator>("TimelineDirector: {}\nRammerCoordinator: {m_Director: ., m_UnitAnchors: []}");
+    RammerCoordinator::Rammers cars;
+    for (int i = 0; i < 2; ++i) {
+        cars.push_back(pools->GetEnemyCar(kKrolt));
+        cars.back()->ObjectPoolID = kKrolt;
+        cars.back()->Initialize(1, nullptr, m_Config, std::make_shared<SeededRandom::Random>(1));
+    }
+    const auto [alive, wreck] = std::pair(cars[0], cars[1]);
+    wreck->ForceRemove();
+    coordinator->AddActiveUnits(cars);
+    EXPECT_EQ(wreck->State(), DEAD);
+    ASSERT_EQ(coordinator->CurrentActiveUnits(), RammerCoordinator::Rammers{alive});
+
+    coordinator->OnRemoved();
+    EXPECT_TRUE(coordinator->CurrentActiveUnits().empty());
+    EXPECT_FALSE(alive->GetGameObject()->IsActiveSelf());
+    EXPECT_NE(alive->GetTransform()->Parent(), coordinator->GetTransform());
+}
+
+// The lesson gives back only the slow motion that it asked for: time that another stopped, as the game-over popup
+// does, stays stopped.
+TEST_F(RammerTest, TheLessonLeavesTimeThatAnotherStoppedAlone) {
+    [[maybe_unused]] const auto run = Make(R"(
+InGameServiceLocator: {m_Services: [./Player/Hero:PlayerCar]}
+children:
+  Cameras: {extends: Prefabs/Run/Cameras}
+  Player:
+    extends: Prefabs/Run/Player
+    children:
+      Hero: {position: [0, 10], PlayerMovementController: {m_CamerasController: /Cameras}, PlayerCar: {m_CamerasController: /Cameras}}
+)");
+    const auto coordinator = Make<RammerCoordinator>(R"(
+TimelineDirector: {}
+RammerCoordinator: {m_Director: ., m_UnitAnchors: [], m_HandHint: ./Hand}
+children: {Hand: {extends: Prefabs/Hints/Hand}}
+)");
+    coordinator->SeedRandom(std::make_shared<SeededRandom::Random>(1));
+    coordinator->Initialize(nullptr);
+    coordinator->InitializeUnits(2, 2, 2, {}, true, false, {}, nullptr);
+    TimeScaler::Instance()->SetTargetTimeScale(0.0f, 0.0f);
+    for (int frame = 0; frame < 10; ++frame) {
+        coordinator->OnPhysicsUpdate();
+        Step();
+    }
+    EXPECT_EQ(Time::Scale(), 0.0f);
 }
 
 }  // namespace

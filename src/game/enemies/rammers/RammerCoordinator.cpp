@@ -34,7 +34,6 @@ namespace {
 using enum EnemyRammer::eAttackState;
 
 constexpr float LANE_MARGIN = 0.01f;
-constexpr float MIN_SLOW_DOWN_LERP_TIME = 0.01f;
 constexpr float HAND_SWIPE_TIME = 1.0f;
 constexpr float HAND_REPEAT_DELAY = 0.01f;  // so that no spot lies between two cars' reach
 constexpr float WAIT_FOR_STRIKE = 9999.0f;  // seconds
@@ -73,9 +72,6 @@ void RammerCoordinator::OnDestroy() {
 }
 
 void RammerCoordinator::InternalInit() {
-    m_HasTriggered = false;
-    m_IsMasterCoordinator = false;
-    m_IsOnboarding = false;
     m_PhysicsSteps.Register(this);
 }
 
@@ -87,12 +83,10 @@ bool RammerCoordinator::DoNoUnloadWithSegment() const {
 // The cars hang below the coordinator, and would come back onto the road with its next placement.
 void RammerCoordinator::OnRemoved() {
     GameEntity::OnRemoved();
-    if (m_IsOnboarding) ResetOnboarding();
     for (const Ref<EnemyRammer>& unit : GetComponentsInChildren<EnemyRammer>()) unit->Release();
     m_PendingUnits.clear();
     m_ActiveUnits.clear();
     m_DeadUnits.clear();
-    OnAttackStart = nullptr;
     m_PhysicsSteps.Unregister();
 }
 
@@ -119,8 +113,7 @@ const RammerCoordinator::Rammers& RammerCoordinator::InitializeUnits(int minUnit
     m_HasTriggered = false;
 
     const int slots = static_cast<int>(m_UnitAnchors.size());
-    const int most = std::min(maxUnits, slots);
-    const int count = m_Random->Range(std::min(minUnits, most), most + 1);
+    const int count = m_Random->Range(std::min(minUnits, slots), std::min(maxUnits, slots) + 1);
 
     std::vector<std::string> all;
     std::vector<std::string> unseen;
@@ -132,6 +125,7 @@ const RammerCoordinator::Rammers& RammerCoordinator::InitializeUnits(int minUnit
 
     ShowEntryAt(0.0f);
     int remaining = totalHealth;
+    // Content that lists no car template spawns nothing, rather than draw from an empty list.
     for (int i = 0; i < count && !all.empty(); ++i) {
         const int share = Mathf::CeilToInt(static_cast<float>(remaining) / (count - i));
         const std::string path = TakeRandom(unseen.empty() ? all : unseen);
@@ -202,7 +196,7 @@ void RammerCoordinator::HandOverEnteredUnits() {
 
 void RammerCoordinator::AddActiveUnits(const Rammers& units) {
     for (const Ref<EnemyRammer>& unit : units) {
-        if (unit->State() == DEAD) continue;
+        if (unit->State() == DEAD) continue;  // a wreck stays one
         unit->Collider()->SetEnabled(true);
         unit->ChangeState(NEXT_TO_ATTACK);
         unit->GetTransform()->SetParent(GetTransform());
@@ -375,7 +369,7 @@ bool RammerCoordinator::IsNearTargetYDistance(const EnemyRammer& unit) {
 void RammerCoordinator::UpdateOnboardingHints() {
     if (!m_HandHint) return;
     if (m_ActiveUnits.size() != LESSON_UNITS) {
-        ResumeTime();
+        if (!TimeScaler::Instance()->IsNormalSpeed()) ResumeTime();
         FreeMovement();
         return;
     }
@@ -404,13 +398,13 @@ void RammerCoordinator::GuideDodge(const EnemyRammer& attacker) {
     const Bounds car = attacker.Collider()->GetBounds();
     const bool isInLine =
         std::abs(car.center.x - player.center.x) <= car.extents.x + player.extents.x + BEHIND_COLLIDER_MARGIN;
-    if (!isInLine) {
+    if (isInLine && TimeScaler::Instance()->IsNormalSpeed()) {
+        const float timeLeft = attacker.BehindPlayerDistance() / GetPlayerCar()->VerticalSpeed();
+        SlowDownTime(std::min(timeLeft * 0.5f, SLOW_DOWN_LERP_TIME));
+        BeginHint(player.center.x > 0.0f ? -1.0f : 1.0f);
+    } else if (!isInLine && !TimeScaler::Instance()->IsNormalSpeed()) {
         m_LoopHint = false;
         ResumeTime();
-    } else if (TimeScaler::Instance()->IsNormalSpeed()) {
-        const float timeLeft = attacker.BehindPlayerDistance() / GetPlayerCar()->VerticalSpeed();
-        SlowDownTime(Mathf::Clamp(timeLeft * 0.5f, MIN_SLOW_DOWN_LERP_TIME, SLOW_DOWN_LERP_TIME));
-        BeginHint(player.center.x > 0.0f ? -1.0f : 1.0f);
     }
 }
 
@@ -477,17 +471,18 @@ void RammerCoordinator::RepeatHint() {
 }
 
 void RammerCoordinator::FreeMovement() {
-    if (!std::exchange(m_RestrictMovement, false) || !GetPlayerCar()) return;
-    LiftRestriction(*GetPlayerCar());
+    m_RestrictMovement = false;
     GetPlayerCar()->MovementController()->SetIgnoreTimeScale(false);
 }
 
 void RammerCoordinator::ResetOnboarding() {
     m_LoopHint = false;
-    FreeMovement();
-    if (m_HandHint) m_HandHint->ClearHint();
-    ResumeTime();
+    m_RestrictMovement = false;
+    LiftRestriction(*GetPlayerCar());
     m_PauseBlock.Set(false);
+    GetPlayerCar()->MovementController()->SetIgnoreTimeScale(false);
+    if (m_HandHint) m_HandHint->ClearHint();
+    if (!TimeScaler::Instance()->IsNormalSpeed()) ResumeTime();
 }
 
 }  // namespace TavixStudios::Velkar::Enemy
