@@ -1,4 +1,5 @@
 #include "core/events/GameEventDispatcher.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Strings.h"
 #include "engine/text/TextMesh.h"
 #include "game/enemies/announcements/BossIntroSequenceHeli.h"
@@ -7,16 +8,33 @@
 #include "game/enemies/common/DeathSequencer.h"
 #include "game/enemies/common/RammerWarning.h"
 #include "game/foundation/loop/ExecutionOrderParent.h"
+#include "game/foundation/pools/RoadObjectPool.h"
 #include "game/meta/navigation/PersistentObjectManager.h"
 #include "game/run/score/ScoreEvent.h"
 #include "platform/localization/service/LocalizationService.h"
+#include "presentation/cameras/CameraManager.h"
 #include "support/EngineTest.h"
 
 namespace {
 
+using TavixStudios::Velkar::Enemy::DeathSequencer;
 using TavixStudios::Velkar::GameEvents::GameEventDispatcher;
 using TavixStudios::Velkar::GameScene::RammerWarning;
 using enum InGameInfoPanel::eAnimationStates;
+
+/// A run cut down to the services that a death sequence asks for, and one with a single explosion point.
+constexpr const char* kDeathRun = R"(
+InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool, ./Modes:GameModeController, ./Pause:PauseController]}
+children:
+  Pools: {extends: Prefabs/Run/Pools}
+  Modes: {GameModeController: {m_Context: ./Context}, children: {Context: {GameModeContext: {}}}}
+  Pause: {PauseController: {}}
+)";
+constexpr const char* kSingleBlast = R"(
+DeathSequencer: {m_ExplosionLocations: ./Points}
+children:
+  Points: {children: {Core: {}}}
+)";
 
 class BossAnnouncementsTest : public EngineTest, public Engine::Tracked {
 protected:
@@ -163,26 +181,47 @@ TEST_F(BossAnnouncementsTest, AWarningLastsAsLongAsItIsToldTo) {
     EXPECT_EQ(calls, 1);
 }
 
+// A warning given no time flashes its links back to back at their own pace, and still ends.
+TEST_F(BossAnnouncementsTest, AWarningGivenNoTimeStillEnds) {
+    const auto warning = Make<RammerWarning>("extends: Prefabs/Enemies/Warning/Stripe");
+    int calls = 0;
+    warning->m_OnAnimationDone = {this, [&calls](const std::string&) { ++calls; }};
+    warning->SetAnimationDuration(0.0f);
+    warning->Trigger();
+    RunFor(1.0f);
+    EXPECT_EQ(calls, 1);
+}
+
 // Its users listen once it has begun, so a sequence of a single explosion must still end after that.
 TEST_F(BossAnnouncementsTest, ADeathOfASingleExplosionEndsAfterItHasBegun) {
-    AllowError("needs the field");  // a run cut down to the services that the sequence asks for
-    [[maybe_unused]] const auto run = Make(R"(
-InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool, ./Modes:GameModeController, ./Pause:PauseController]}
-children:
-  Pools: {extends: Prefabs/Run/Pools}
-  Modes: {GameModeController: {m_Context: ./Context}, children: {Context: {GameModeContext: {}}}}
-  Pause: {PauseController: {}}
-)");
-    const auto sequence = Make<TavixStudios::Velkar::Enemy::DeathSequencer>(R"(
-DeathSequencer: {m_ExplosionLocations: ./Points}
-children:
-  Points: {children: {Core: {}}}
-)");
+    AllowError("needs the field");
+    [[maybe_unused]] const auto run = Make(kDeathRun);
+    const auto sequence = Make<DeathSequencer>(kSingleBlast);
     sequence->Play();
     int calls = 0;
     sequence->m_OnSequenceDone.Add(Count(calls));
     RunFor(0.5f);
     EXPECT_EQ(calls, 1);
+}
+
+// The smoke of a blast runs on by itself, and goes back to its pool once the camera has left it behind.
+TEST_F(BossAnnouncementsTest, TheSmokeOfADeathGoesBackToItsPool) {
+    AllowError("needs the field");
+    const auto run = Make(kDeathRun);
+    const auto pools = run->GetComponentInChildren<RoadObjectPool>();
+    pools->Init();
+    pools->CreateParticleSystemPool(
+        DeathSequencer::SMOKE_TRAIL_PARTICLE_KEY,
+        Engine::Resources::Load<Engine::GameObject>(DeathSequencer::SMOKE_TRAIL_PARTICLE_KEY), 1);
+    const auto sequence = Make<DeathSequencer>(kSingleBlast);
+    sequence->Play();
+    const auto point = sequence->GetTransform()->Find("Points")->Find("Core");
+    ASSERT_EQ(point->ChildCount(), 1u);
+
+    const auto camera = CameraManager::Instance()->MainCamera();
+    camera->GetTransform()->SetPosition({0.0f, 2.0f * camera->OrthographicSize(), -10.0f});
+    RunFor(0.5f);
+    EXPECT_EQ(point->ChildCount(), 0u);
 }
 
 }  // namespace

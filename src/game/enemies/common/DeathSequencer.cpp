@@ -17,6 +17,7 @@ using namespace Engine;
 namespace TavixStudios::Velkar::Enemy {
 namespace {
 
+// The smoke too plays as an effect that cleans up after itself: it loops, and would never go back to its pool.
 void PlayEffect(const std::string& key, Ref<Transform> point, float scale) {
     const auto effect = InGameServiceLocator::Instance()->GetService<RoadObjectPool>()->GetParticleSystem(key);
     if (!effect) return;

@@ -31,6 +31,7 @@ void RammerWarning::SetAnimationDuration(float duration) {
     if (m_FlashAnimationDuration < 0.0f)
         m_FlashAnimationDuration = m_Animators.front()->GetAnimationClipLength(PLAYING_ANIM_KEY);
     const float flash = m_FlashAnimationDuration;
+    // A warning given no time flashes at the clip's own pace: a speed without bound would never let a flash end.
     const float speed = flash > duration && duration > 0.0f ? flash / duration : 1.0f;
     for (const auto& link : m_Animators) link->SetSpeed(speed);
     m_DelayBetweenAnimations = (duration - flash) / static_cast<float>(m_Animators.size());
