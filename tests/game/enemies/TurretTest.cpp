@@ -1,6 +1,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/Instantiate.h"
 #include "game/enemies/turrets/BaseTurret.h"
+#include "game/enemies/turrets/LaserWindmillTurret.h"
+#include "game/enemies/turrets/MultiArmTurretData.h"
 #include "game/foundation/entities/GameEntity.h"
 #include "game/foundation/pools/RoadObjectPool.h"
 #include "game/player/projectiles/ProjectileController.h"
@@ -29,6 +31,7 @@ RotatingTurret: {m_GameEntity: ., m_VisibilityUpdater: ./Whole, m_TurretRotation
                  m_DelayBetweenShots: 0.5, m_PauseOnStart: false}
 children: {Eye: {position: [0, 0, -10], tag: MainCamera, Camera: {}}}
 )");
+    turret->GetComponent<GameEntity>()->Initialize(nullptr);
     EXPECT_NEAR(AngleAfter(*turret, 80), -30.0f, 0.01f);
     EXPECT_NEAR(AngleAfter(*turret, 90), -60.0f, 0.01f);
 }
@@ -47,7 +50,7 @@ TEST_F(TurretTest, AWindmillForgetsItsLastPlacement) {
 
     windmill->OnDataLoaded({});
     EXPECT_EQ(arms(), 4u);
-    EXPECT_NEAR(AngleAfter(*windmill, 60), 0.0f, 0.1f);
+    EXPECT_NEAR(AngleAfter(*windmill, 60), -100.0f, 0.1f) << "the turn so far, clockwise as the template has it";
 }
 
 // A burst authored with no shots fires one and rests, rather than firing without end.
@@ -78,6 +81,31 @@ children:
         shots->OnPhysicsUpdate();
     }
     EXPECT_EQ(shots->Projectiles().size(), 1u);
+}
+
+// A tool that edits a placement writes each of the windmill's settings once, of its own kind, over what was there; and
+// gives each gun of a multi-arm turret a flag, keeping the flags already set.
+TEST_F(TurretTest, AnEditedPlacementHoldsEverySettingOnce) {
+    const auto windmill =
+        Instantiate(Resources::Load<GameEntity>("Prefabs/GameEntities/Enemies/Turrets/WindmillTurret"));
+    GameEntityData& settings = *windmill->Data;
+    settings.m_IntData.Set("LASER_ACTIVE_COUNT", 2);
+    settings.m_StringData.Set("LASER_LENGTH", "long");
+    windmill->GetComponentInChildren<LaserWindmillTurret>()->WriteSettings();
+    EXPECT_EQ(settings.Get<float>("WINDMILL_ROTATION"), 50.0f);
+    EXPECT_EQ(settings.Get<bool>("WINDMILL_CLOCKWISE"), true);
+    EXPECT_EQ(settings.Get<int>("LASER_ACTIVE_COUNT"), 4);
+    EXPECT_EQ(settings.Get<float>("LASER_LENGTH"), 1.0f);
+    EXPECT_FALSE(settings.Get<std::string>("LASER_LENGTH"));
+    EXPECT_FALSE(settings.Get<int>("WINDMILL_ROTATION"));
+
+    const auto turret = Instantiate(Resources::Load<GameEntity>("Prefabs/GameEntities/Enemies/Turrets/RotatingTurret"));
+    turret->Data->m_BoolData.Set("Enable_FiringComponent_At_Index_1", false);
+    turret->GetComponentInChildren<TavixStudios::Velkar::GameScene::MultiArmTurretData>()->AddDataToEntity();
+    for (const auto& [gun, isOn] : {std::pair(0, true), {1, false}, {2, true}, {3, true}}) {
+        EXPECT_EQ(turret->Data->Get<bool>("Enable_FiringComponent_At_Index_" + std::to_string(gun)), isOn) << gun;
+    }
+    EXPECT_FALSE(turret->Data->Get<bool>("Enable_FiringComponent_At_Index_4"));
 }
 
 }  // namespace

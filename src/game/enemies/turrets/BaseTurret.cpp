@@ -34,6 +34,11 @@ void BaseTurret::Awake() {
     if (m_GameEntity->IsInitialized()) Init();
 }
 
+void BaseTurret::OnDestroy() {
+    m_PhysicsSteps.Unregister();
+    StopWatching();
+}
+
 bool BaseTurret::PlayerPassedAndStopShooting() const {
     const Ref<PlayerCar> playerCar = m_GameEntity->GetPlayerCar();
     return playerCar && m_StopShootingWhenPlayerPassed &&

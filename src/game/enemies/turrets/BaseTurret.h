@@ -35,7 +35,7 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override { m_PhysicsSteps.Unregister(); }
+    void OnDestroy() override;
 
     /// For each placement of the entity.
     virtual void Init();

@@ -3,6 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "game/foundation/entities/GameEntityDestructible.h"
 #include "presentation/cameras/VisibilityUpdater.h"
 
 using namespace Engine;
@@ -24,16 +25,37 @@ void LaserWindmillTurret::Awake() {
     for (const Ref<VisibilityUpdater>& relay : m_ExtraVisibilityUpdaters) Watch(relay);
 }
 
+void LaserWindmillTurret::OnDestroy() {
+    BaseTurret::OnDestroy();
+    for (const Ref<VisibilityUpdater>& relay : m_ExtraVisibilityUpdaters) {
+        if (!relay) continue;
+        relay->RemoveBecameVisible({this, &LaserWindmillTurret::BecameVisible});
+        relay->RemoveBecameInvisible({this, &LaserWindmillTurret::BecameInvisible});
+    }
+}
+
 void LaserWindmillTurret::OnDataLoaded(const GameEntityData& data) {
-    const float speed = data.Get<float>(WINDMILL_ROTATION_SPEED).value_or(m_RotationSpeed);
-    m_PlacedSpeed = data.Get<bool>(WINDMILL_CLOCKWISE).value_or(m_Clockwise) ? -speed : speed;
+    m_PlacedSpeed = data.Get<float>(WINDMILL_ROTATION_SPEED).value_or(m_RotationSpeed);
+    m_Sign = data.Get<bool>(WINDMILL_CLOCKWISE).value_or(m_Clockwise) ? -1 : 1;
 
     const int count = data.Get<int>(LASER_ACTIVE_COUNT).value_or(m_AmountOfLasersActive);
     const float length = data.Get<float>(LASER_LENGTH).value_or(m_LengthOfLasers);
     for (int i = 0; i < static_cast<int>(m_Lasers.size()); ++i) {
         m_Lasers[i]->SetActive(i < count);
-        m_Lasers[i]->GetTransform()->SetLocalScale({length, 1.0f, 1.0f});
+        if (i < count) m_Lasers[i]->GetTransform()->SetLocalScale({length, 1.0f, 1.0f});
     }
+}
+
+void LaserWindmillTurret::WriteSettings() {
+    GameEntityData& data = *m_GameEntity->Data;
+    const auto rewrite = [&data](std::string_view key, auto& store, auto value) {
+        if (!data.GetEntry(key).IsNull()) data.Remove(key);
+        store.Set(key, value);
+    };
+    rewrite(WINDMILL_ROTATION_SPEED, data.m_FloatData, m_RotationSpeed);
+    rewrite(WINDMILL_CLOCKWISE, data.m_BoolData, m_Clockwise);
+    rewrite(LASER_ACTIVE_COUNT, data.m_IntData, m_AmountOfLasersActive);
+    rewrite(LASER_LENGTH, data.m_FloatData, m_LengthOfLasers);
 }
 
 // Its arms reach onto the screen before its hub does, so it runs from the start.
@@ -56,5 +78,5 @@ void LaserWindmillTurret::BecameInvisible() {
 
 void LaserWindmillTurret::OnPhysicsUpdate() {
     m_CurrentRotation += m_PlacedSpeed * Time::DeltaTime();
-    m_RotationBase->SetLocalAngle(m_CurrentRotation);
+    m_RotationBase->SetLocalAngle(m_CurrentRotation * static_cast<float>(m_Sign));
 }

@@ -19,9 +19,12 @@ public:
 
     void OnDataLoaded(const GameEntityData& data) override;
     void OnPhysicsUpdate() override;
+    /// For a tool that edits a placement: writes this windmill's values into its entity's data, a key each.
+    void WriteSettings();
 
 private:
     void Awake() override;
+    void OnDestroy() override;
     void Init() override;
     void BecameVisible() override;
     void BecameInvisible() override;
@@ -34,7 +37,9 @@ private:
     float m_LengthOfLasers = 1.0f;  // the arms' scale in x
     std::vector<Engine::Ref<VisibilityUpdater>> m_ExtraVisibilityUpdaters;
 
-    float m_PlacedSpeed = 0.0f;  // signed; the fields above stay the template's, for its next placement
+    // A placement's settings; the fields above stay the template's, for its next placement.
+    float m_PlacedSpeed = 0.0f;
+    int m_Sign = 1;  // -1 when clockwise
     float m_CurrentRotation = 0.0f;
     int m_VisiblityCount = 0;
 };

@@ -16,11 +16,24 @@ void MultiArmTurretData::Describe(Fields<MultiArmTurretData>& fields) {
     fields.Required("m_Turret", &MultiArmTurretData::m_Turret);
 }
 
+namespace {
+
+std::string GunKey(size_t index) {
+    return std::string(MultiArmTurretData::FIRING_COMPONENT_INDEX_PREFIX) + std::to_string(index);
+}
+
+}  // namespace
+
 void MultiArmTurretData::ShowOrHideFiringComponents() {
     const BaseTurret::Guns& guns = m_Turret->FiringComponents();
-    for (size_t i = 0; i < guns.size(); ++i) {
-        const std::string key = std::string(FIRING_COMPONENT_INDEX_PREFIX) + std::to_string(i);
-        guns[i]->GetGameObject()->SetActive(m_Entity->Data->Get<bool>(key).value_or(true));
+    for (size_t i = 0; i < guns.size(); ++i)
+        guns[i]->GetGameObject()->SetActive(m_Entity->Data->Get<bool>(GunKey(i)).value_or(true));
+}
+
+void MultiArmTurretData::AddDataToEntity() {
+    GameEntityData& data = *m_Entity->Data;
+    for (size_t i = 0; i < m_Turret->FiringComponents().size(); ++i) {
+        if (!data.Get<bool>(GunKey(i))) data.m_BoolData.Set(GunKey(i), true);
     }
 }
 

@@ -19,6 +19,8 @@ public:
 
     /// A gun without a flag is on.
     void ShowOrHideFiringComponents();
+    /// For a tool that edits a placement: gives each gun that has no flag yet one that turns it on.
+    void AddDataToEntity();
 
 private:
     Engine::Ref<GameEntity> m_Entity;

@@ -15,8 +15,8 @@ namespace TavixStudios::Velkar::GameScene {
 ENGINE_CLASS(PlayerAimingTurret, StraightShootingTurret);
 
 void PlayerAimingTurret::Init() {
-    StraightShootingTurret::Init();
     AimAtPlayer(true);
+    StraightShootingTurret::Init();
 }
 
 void PlayerAimingTurret::BecameVisible() {

@@ -3,6 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "game/foundation/entities/GameEntityDestructible.h"
 
 using namespace Engine;
 
@@ -41,7 +42,7 @@ void RotatingTurret::BecameVisible() {
 }
 
 void RotatingTurret::OnPhysicsUpdate() {
-    if (PlayerPassedAndStopShooting()) return;
+    if (!m_GameEntity->IsInitialized() || PlayerPassedAndStopShooting()) return;
     if (m_IsRotating) Rotate();
     m_ShotTimer.Update();
     m_ProjectileDelayTimer.Update();

@@ -22,11 +22,12 @@ void TurretVisualLoader::Describe(Fields<TurretVisualLoader>& fields) {
 }
 
 std::string_view TurretVisualLoader::VisualPath() const {
-    return VISUAL_TYPE_PATHS[static_cast<int>(m_VisualType)];
+    const auto type = static_cast<size_t>(m_VisualType);
+    return type < std::size(VISUAL_TYPE_PATHS) ? VISUAL_TYPE_PATHS[type] : std::string_view();
 }
 
 void TurretVisualLoader::LoadVisual() {
-    if (IsLoaded()) return;
+    if (IsLoaded() || !m_VisualAnchor) return;
     if (const auto pool = InGameServiceLocator::Find<RoadObjectPool>())
         m_VisualObject = pool->GetGameObject(VisualPath());
     if (!m_VisualObject) {
