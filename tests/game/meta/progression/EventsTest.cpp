@@ -91,11 +91,26 @@ TEST_F(WorldEvents, ARunEnteredTwiceCountsEachHitOnce) {
     EXPECT_EQ(Events().CurrentScore(), 1);
 }
 
+// An event begun afresh, once the one before was dropped without ending, owes its own crates from its first tier on.
+TEST_F(WorldEvents, AnEventBegunAfreshOwesItsFirstCrateEvenAfterARestart) {
+    GoOnline();
+    Events().OnNewEventRevealed();
+    PlayRun(1000);
+    Events().OnCratesAwarded();
+    Events().ClearSavedEventData();
+    Events().RefreshCurrentEventState();
+    ASSERT_EQ(Events().CurrentTier(), 0);
+
+    Relaunch();
+    PlayRun(1000);
+    EXPECT_EQ(PendingTiers(), std::vector{0});
+}
+
 TEST_F(WorldEvents, TheCalendarHasAnEventOnEveryDayButTheLast) {
     const auto calendar = Create<TavixStudios::Velkar::WorldWideEvents::EventDateConfig>();
     calendar->Load();
     for (DateTime noon(2027, 1, 1, 12); noon < DateTime(2027, 12, 31); noon = noon.AddDays(1)) {
-        const auto isActive = [&](const auto& date) { return date.IsCurrentlyActive(noon); };
+        const auto isActive = [&](const auto& date) { return EventManager::IsCurrentlyActive(date, noon); };
         EXPECT_EQ(std::ranges::count_if(calendar->EventDates(), isActive), 1) << noon.ToString();
     }
 }

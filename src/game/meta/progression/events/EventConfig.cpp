@@ -47,7 +47,9 @@ List RequireList(const Table& entry, std::string_view key, std::vector<std::stri
     return entry.Get(key, List());
 }
 
-std::optional<EventData> ParseEventEntry(const Table& entry) {
+}  // namespace
+
+std::optional<EventData> EventConfig::ParseEventEntry(const Table& entry) {
     std::vector<std::string> faults;
     EventData event;
     event.EventName = entry.Get(Keys::NAME, "");
@@ -80,12 +82,11 @@ std::optional<EventData> ParseEventEntry(const Table& entry) {
     return event;
 }
 
-}  // namespace
-
-std::vector<Table> ReadEventEntries(const JsonUtilities::JSONFile& document, std::string_view fileName) {
-    const List* list = document.Values().Get(Keys::EVENTS).TryAs<List>();
+std::vector<Table> ReadEventEntries(const Table& document, std::string_view missingKeyError) {
+    const List* list = document.Get(Keys::EVENTS).TryAs<List>();
     if (!list) {
-        Log::Error("Invalid {} root {}!", fileName, document.ContainsKey(Keys::EVENTS) ? "format" : "key");
+        // Both documents report a list that is not one in the same words.
+        Log::Error("{}", document.Contains(Keys::EVENTS) ? "Invalid EventsConfig.json root format!" : missingKeyError);
         return {};
     }
     std::vector<Table> entries;
@@ -100,12 +101,17 @@ std::vector<Table> ReadEventEntries(const JsonUtilities::JSONFile& document, std
 }
 
 void EventConfig::LoadFromJsonFile(const JsonUtilities::JSONFile& document) {
-    const Table variety = document.Values().Get(Keys::EVENT_VARIETY, Table());
-    if (const Value& rate = variety.Get(Keys::SPAWN_RATE); rate.IsNumber()) m_VarietyPercent = rate.ToFloat();
-    m_VarietyObjects = ReadNames(variety.Get(Keys::OBJECT_LIST, List()));
+    ParseConfig(document.Values());
+}
 
+void EventConfig::ParseConfig(Table document) {
     m_EventDatas.clear();
-    for (const Table& entry : ReadEventEntries(document, "EventsConfig.json")) {
+    // Each reading adds its variety names to those already read.
+    const Table variety = document.Get(Keys::EVENT_VARIETY, Table());
+    if (const Value& rate = variety.Get(Keys::SPAWN_RATE); rate.IsNumber()) m_VarietyPercent = rate.ToFloat();
+    std::ranges::copy(ReadNames(variety.Get(Keys::OBJECT_LIST, List())), std::back_inserter(m_VarietyObjects));
+
+    for (const Table& entry : ReadEventEntries(document, "Invalid EventsConfig.json root key!")) {
         if (const auto event = ParseEventEntry(entry)) m_EventDatas.emplace(event->DataID, *event);
     }
 }

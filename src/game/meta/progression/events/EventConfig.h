@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "game/meta/progression/events/EventData.h"
 #include "persistence/config/FilterableConfiguration.h"
@@ -43,13 +44,16 @@ public:
 
 private:
     void LoadFromJsonFile(const JsonUtilities::JSONFile& document) override;
+    void ParseConfig(Engine::Table document);
+    /// None for a faulty entry, whose faults are logged together.
+    static std::optional<EventData> ParseEventEntry(const Engine::Table& entry);
 
     std::map<int, EventData> m_EventDatas;
     std::vector<std::string> m_VarietyObjects;
     float m_VarietyPercent = 1;
 };
 
-/// The objects in the "Events" of either document. What is amiss is logged.
-std::vector<Engine::Table> ReadEventEntries(const JsonUtilities::JSONFile& document, std::string_view fileName);
+/// The objects in the "Events" of either document. What is amiss is logged; a missing list with the given text.
+std::vector<Engine::Table> ReadEventEntries(const Engine::Table& document, std::string_view missingKeyError);
 
 }  // namespace TavixStudios::Velkar::WorldWideEvents

@@ -38,10 +38,6 @@ struct EventData {
 
 /// One showing of an event, from midnight to midnight in local time.
 struct EventDate {
-    bool IsCurrentlyActive(Engine::DateTime currentTime) const {
-        return StartDate <= currentTime && currentTime <= EndDate;
-    }
-
     int DataID = 0;
     int InstanceID = 0;  // never 0, which means none
     Engine::DateTime StartDate;

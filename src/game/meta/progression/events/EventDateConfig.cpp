@@ -26,14 +26,22 @@ std::optional<DateTime> ReadDay(const Table& entry, std::string_view key, std::s
 }  // namespace
 
 void EventDateConfig::LoadFromJsonFile(const JsonUtilities::JSONFile& document) {
+    ParseConfig(document.Values());
+}
+
+void EventDateConfig::ParseConfig(const Table& document) {
     m_EventDates.clear();
-    for (const Table& entry : ReadEventEntries(document, "EventDates.json")) {
-        const auto data = ReadID(entry, "DataID", "data");
-        const auto instance = data ? ReadID(entry, "InstanceID", "instance") : std::nullopt;
-        const auto start = instance ? ReadDay(entry, "StartDate", "start") : std::nullopt;
-        const auto end = start ? ReadDay(entry, "EndDate", "end") : std::nullopt;
-        if (end) m_EventDates.push_back({*data, *instance, *start, *end});
+    for (const Table& entry : ReadEventEntries(document, "Invalid EventDates.json root key!")) {
+        if (const auto date = ParseEventEntry(entry)) m_EventDates.push_back(*date);
     }
+}
+
+std::optional<EventDate> EventDateConfig::ParseEventEntry(const Table& entry) {
+    const auto data = ReadID(entry, "DataID", "data");
+    const auto instance = data ? ReadID(entry, "InstanceID", "instance") : std::nullopt;
+    const auto start = instance ? ReadDay(entry, "StartDate", "start") : std::nullopt;
+    const auto end = start ? ReadDay(entry, "EndDate", "end") : std::nullopt;
+    return end ? std::optional(EventDate{*data, *instance, *start, *end}) : std::nullopt;
 }
 
 }  // namespace TavixStudios::Velkar::WorldWideEvents

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/meta/progression/events/EventData.h"
 #include "persistence/config/SwrveDynamicConfiguration.h"
 
@@ -14,6 +16,9 @@ public:
 
 private:
     void LoadFromJsonFile(const JsonUtilities::JSONFile& document) override;
+    void ParseConfig(const Engine::Table& document);
+    /// None for an entry that lacks an id or a readable day; that is logged.
+    static std::optional<EventDate> ParseEventEntry(const Engine::Table& entry);
 
     std::vector<EventDate> m_EventDates;
 };

@@ -15,6 +15,7 @@
 #include "persistence/clock/ValidatedTime.h"
 #include "persistence/save/SaveManager.h"
 #include "platform/localization/Localization.h"
+#include "platform/localization/service/ILocalizationService.h"
 
 using namespace Engine;
 
@@ -166,8 +167,12 @@ const EventData& EventManager::Previous() const {
     return OrEmpty(PreviousEventData());
 }
 
+bool EventManager::IsCurrentlyActive(const EventDate& eventDate, DateTime currentTime) {
+    return eventDate.StartDate <= currentTime && currentTime <= eventDate.EndDate;
+}
+
 bool EventManager::HasCurrentEvent() const {
-    return CurrentEventData() && m_CurrentEventDate->IsCurrentlyActive(CurrentTime()) &&
+    return CurrentEventData() && IsCurrentlyActive(*m_CurrentEventDate, CurrentTime()) &&
            FTUX::FTUXManager::Instance()->AreEventsUnlocked();
 }
 
@@ -221,7 +226,7 @@ void EventManager::QueueNextEvent() {
 
     const DateTime now = CurrentTime();
     const auto next = std::ranges::find_if(m_ServerDates, [&](const EventDate& date) {
-        return date.IsCurrentlyActive(now) && date.InstanceID != m_LastRewardedEventHash && FindData(date);
+        return IsCurrentlyActive(date, now) && date.InstanceID != m_LastRewardedEventHash && FindData(date);
     });
     if (next != m_ServerDates.end() && m_HasInternet && FTUX::FTUXManager::Instance()->AreEventsUnlocked()) {
         StartEvent(*next);
@@ -270,6 +275,9 @@ void EventManager::ClearSavedEventData() {
     m_HasNewEventToReveal = false;
 
     const auto saves = SaveManager::Instance();
+    saves->Save(kScoreKey, -1);
+    saves->Save(kTierKey, -1);
+    saves->Save(kInstanceKey, 0);
     saves->Save(kRevealKey, false);
     for (const std::string_view key : {kScoreKey, kTierKey, kInstanceKey}) {
         saves->Remove(key);
@@ -302,9 +310,10 @@ void EventManager::OnScoreEvent(const ScoreEvent& scoreEvent) {
 }
 
 void EventManager::CompleteTier() {
-    const std::string title = Format(CurrentRequirementDescription(), m_CurrentScore);
-    if (m_NotificationPanel && !title.empty())
+    if (Tavix::Localization::Services::ILocalizationService::Find() && m_NotificationPanel) {
+        const std::string title = Format(CurrentRequirementDescription(), m_CurrentScore);
         m_NotificationPanel->AddNotification(std::make_shared<Notification>(title));
+    }
 
     // A run completes one tier at most.
     GameEventDispatcher::RemoveEventHandler<ScoreEvent>({this, &EventManager::OnScoreEvent});

@@ -47,6 +47,8 @@ public:
     static std::string FormatTime(float totalSeconds);
     /// The trusted clock, in local time.
     static Engine::DateTime CurrentTime();
+    /// From midnight of the start day to midnight at the beginning of the end day, both included.
+    static bool IsCurrentlyActive(const EventDate& eventDate, Engine::DateTime currentTime);
 
     bool HasCurrentEvent() const;
     bool HasPreviousEvent() const { return m_PreviousEventInstanceID != 0; }
