@@ -31,7 +31,8 @@ namespace {
 
 constexpr std::string_view HIDE_TRACK_MARKER = "HideScrollItem";
 constexpr std::string_view SHOW_TRACK_MARKER = "ShowScrollItem";
-// The flying-crate timeline's tracks name the completed card whose crate they carry, in the same way.
+// The flying-crate timeline's tracks name the completed card whose crate they carry, in the same way. The list moves
+// its cards into containers of its own, so they cannot be named in the timeline.
 constexpr std::string_view FLYING_CRATE_TRACK_MARKER = "FlyingCrate";
 constexpr std::string_view NO_EVENT_MSG_KEY = "EVENT_NONE";
 constexpr std::string_view NEXT_EVENT_TIME_MSG_KEY = "EVENT_NEXT_IN";
@@ -129,11 +130,8 @@ void EventsView::OnFocusGain() {
         DelayCall::ByOneFrame({this, [this] { StartHidePreviousEventTimeline(); }});
         return;
     }
-    // The event ran out under the popup: it becomes the previous one, whose end is played here as it would have been.
-    if (std::exchange(m_HasExpiredUnseen, false)) events->RefreshCurrentEventState();
     ClearList();
     InitializeVisuals();
-    if (events->HasPreviousEvent()) return ScrollToCurrentItem();
     SetTouchHandling(true);
 }
 
@@ -211,15 +209,15 @@ void EventsView::InitializeVisuals() {
 }
 
 void EventsView::PlaceList() {
-    if (EventManager::Instance()->HasPreviousEvent()) return m_Scroller->SnapToItem(std::max(m_CurrentTierIndex, 0));
+    // An index before the first entry leaves the list at its top.
+    if (EventManager::Instance()->HasPreviousEvent()) return m_Scroller->SnapToItem(m_CurrentTierIndex);
     if (m_FirstCollectedIndex >= 0) {
-        m_Scroller->SnapToItem(std::max(m_FirstCollectedIndex - SCROLL_INDEX_OFFSET, 0));
+        m_Scroller->SnapToItem(m_FirstCollectedIndex - SCROLL_INDEX_OFFSET);
         return ScrollToCurrentItem();
     }
     const int pending = EventManager::Instance()->NumPendingRewards();
     m_FirstCollectedIndex = m_CurrentTierIndex - pending;
-    const int snapTo = pending > 0 ? m_CurrentTierIndex - pending - SCROLL_INDEX_OFFSET : m_CurrentTierIndex;
-    m_Scroller->SnapToItem(std::max(snapTo, 0));
+    m_Scroller->SnapToItem(pending > 0 ? m_CurrentTierIndex - pending - SCROLL_INDEX_OFFSET : m_CurrentTierIndex);
 }
 
 void EventsView::InitializeCratesVisuals(int minTier, int maxTier, const std::vector<int>& scoreRequirements,
@@ -263,7 +261,7 @@ void EventsView::InitializeCratesVisuals(int minTier, int maxTier, const std::ve
         card->SetRamp(number);
         card->ResetCratePosition();
         card->GetGameObject()->SetActive(true);
-        m_Scroller->GetScrollData()->ComponentList().push_back(card->GetScrollDataItem());
+        m_Scroller->GetScrollData()->ComponentList().push_back(card->ScrollDataItem());
         card->ShowProgress(number, progress, requirement, requirementDescriptionFormat);
     }
 }
@@ -360,7 +358,7 @@ void EventsView::ScrollToCurrentItem() {
         ScrollTo(0);
     } else if (pending > 0) {
         SetTouchHandling(false);
-        ScrollTo(std::max(m_CurrentTierIndex - pending, 0));
+        ScrollTo(m_CurrentTierIndex - pending);
     } else if (m_FirstCollectedIndex >= 0) {
         ScrollTo(m_CurrentTierIndex);
     }
@@ -389,9 +387,7 @@ void EventsView::OnScrollFinished() {
 void EventsView::OnCompletePreviousEventTimelineFinished() {
     const auto events = EventManager::Instance();
     if (events->NumPendingRewards() > 0) {
-        for (size_t i = 0; i < m_CompletedTierVisuals.size(); ++i) {
-            if (m_CompletedTierVisuals[i]->GetGameObject()->IsActiveSelf()) m_CompletedTierVisuals[i]->SetCrateLayer();
-        }
+        for (const Ref<TierVisual>& card : m_CompletedTierVisuals) card->SetCrateLayer();
         for (const TimelineTrack& track : m_FlyingCrateTimeline->Timeline()->Tracks()) {
             const int index = TrackIndex(track.name, FLYING_CRATE_TRACK_MARKER);
             if (index < 0) continue;
@@ -475,12 +471,7 @@ void EventsView::UpdateTimeLeft() {
 }
 
 void EventsView::OnCurrentEventExpired() {
-    // Under the crate popup it waits for the focus to come back.
     const auto events = EventManager::Instance();
-    if (State() != eStateId::OPENED) {
-        m_HasExpiredUnseen = true;
-        return;
-    }
     if (events->HasCurrentEvent()) {
         // The countdown counts frames and may end a moment before the trusted clock does: it waits for the rest.
         m_TimeLeftTimer.Start(std::max(static_cast<float>(events->TimeLeft().TotalSeconds()), RECHECK_SECONDS));

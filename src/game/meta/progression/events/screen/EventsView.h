@@ -116,7 +116,6 @@ private:
     bool m_WaitingForRevealTimeline = false;
     int m_CurrentTierIndex = 0;
     int m_FirstCollectedIndex = -1;
-    bool m_HasExpiredUnseen = false;  // the countdown ended while a popup covered the screen
     VelkarTimer m_TimeLeftTimer{0.0f, false};
     std::string m_PreviousView;
     Engine::Owned<Engine::RenderTexture> m_ListTexture;

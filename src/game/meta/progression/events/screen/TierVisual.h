@@ -31,7 +31,7 @@ public:
 
     Engine::Ref<BoundedText> RequirementDescriptionText() const { return m_RequirementDescriptionText; }
     Engine::Ref<BoundedText> RequirementProgressText() const { return m_RequirementProgressText; }
-    Engine::Ref<ScrollDataItem> GetScrollDataItem() const { return m_ScrollDataItem; }
+    Engine::Ref<::ScrollDataItem> ScrollDataItem() const { return m_ScrollDataItem; }
     Engine::Ref<Engine::Transform> Crate() const { return m_Crate; }
 
 private:
@@ -40,7 +40,7 @@ private:
 
     Engine::Ref<BoundedText> m_RequirementDescriptionText;
     Engine::Ref<BoundedText> m_RequirementProgressText;
-    Engine::Ref<ScrollDataItem> m_ScrollDataItem;
+    Engine::Ref<::ScrollDataItem> m_ScrollDataItem;
     Engine::Ref<Engine::Transform> m_Crate;
     Engine::Ref<MultiColorRampInitilizer> m_RampInitializer;
     // The tier's number and a bar of its progress, for those who cannot read the count.
