@@ -12,6 +12,7 @@
 #include "game/meta/progression/tutorial/FTUXManager.h"
 #include "game/meta/progression/tutorial/menus/FTUXUIButton.h"
 #include "game/meta/progression/tutorial/menus/Highlighter.h"
+#include "game/meta/progression/tutorial/menus/ServiceLocator.h"
 #include "media/audio/AudioManager.h"
 #include "media/audio/UIAudioController.h"
 #include "persistence/save/SaveManager.h"
@@ -59,7 +60,6 @@ void BossLeaderboardSequencer::Describe(Fields<BossLeaderboardSequencer>& fields
     fields.Required("m_ScrollerDirector", &BossLeaderboardSequencer::m_ScrollerDirector);
     fields.Optional("m_TopPanelDirector", &BossLeaderboardSequencer::m_TopPanelDirector);
     fields.Optional("m_FTUXButtonBlockers", &BossLeaderboardSequencer::m_FTUXButtonBlockers);
-    fields.Required("m_Highlighter", &BossLeaderboardSequencer::m_Highlighter);
     fields.Method("GoToCrate", &BossLeaderboardSequencer::GoToCrate);
 }
 
@@ -166,12 +166,9 @@ void BossLeaderboardSequencer::UpdateSequenceBossDisplayState() {
 
 void BossLeaderboardSequencer::ScrollTo(Item target, float speed) {
     if (!target) return;
+    // The strongest boss tops the list, below the buffer entry.
     const int index = IndexOf(target);
-    if (index > 0) {
-        m_ScrollItemController->ScrollTo(speed, index, false, false);
-        // A list that rests on the entry already does not move, and so never reports a snap.
-        if (m_ScrollItemController->IsScrolling()) return;
-    }
+    if (index > NUM_END_BUFFER_ITEMS) return m_ScrollItemController->ScrollTo(speed, index, false, false);
     m_ScrollItemController->SnapToItem(index);
     OnItemSnapped();
 }
@@ -224,10 +221,11 @@ void BossLeaderboardSequencer::OnItemSnapped() {
         EnableTouches(true);
         SaveManager::Instance()->SetFTUXHasSeenBossLeaderboard(true);
         const Ref<NavBarUI> navBar = PersistentObjectManager::Instance()->PersistentNavBarUI();
-        m_Highlighter->ClearHighlights();
-        if (m_ScrollTouchController) m_Highlighter->Highlight(m_ScrollTouchController->GetTransform());
-        m_Highlighter->Highlight(navBar->MissionButton()->GetTransform(), true, kMissionsButtonLift);
-        m_Highlighter->OverrideTouchBlocker(m_FTUXButtonBlockers);
+        const Ref<Highlighter> highlighter = Common::ServiceLocator::Highlighter();
+        highlighter->ClearHighlights();
+        if (m_ScrollTouchController) highlighter->Highlight(m_ScrollTouchController->GetTransform());
+        highlighter->Highlight(navBar->MissionButton()->GetTransform(), true, kMissionsButtonLift);
+        highlighter->OverrideTouchBlocker(m_FTUXButtonBlockers);
         navBar->UpdateButtonStates();
         navBar->MissionButton()->ButtonFiredResponse.Remove(this, &BossLeaderboardSequencer::OnFTUXCompleted);
         navBar->MissionButton()->ButtonFiredResponse.Add(this, &BossLeaderboardSequencer::OnFTUXCompleted);
@@ -247,7 +245,7 @@ void BossLeaderboardSequencer::OnItemSnapped() {
 }
 
 void BossLeaderboardSequencer::OnFTUXCompleted() {
-    m_Highlighter->ClearHighlights();
+    if (const Ref<Highlighter> highlighter = Common::ServiceLocator::Highlighter()) highlighter->ClearHighlights();
     PersistentObjectManager::Instance()->PersistentNavBarUI()->MissionButton()->ButtonFiredResponse.Remove(
         this, &BossLeaderboardSequencer::OnFTUXCompleted);
 }

@@ -16,10 +16,6 @@ class ScrollItemController;
 class ScrollTouchController;
 class UIButton;
 
-namespace TavixStudios::Velkar {
-class Highlighter;
-}
-
 namespace TavixStudios::Velkar::BossLeaderboard {
 
 class BossLeaderboardScrollDataItem;
@@ -102,7 +98,6 @@ private:
     Engine::Ref<Engine::TimelineDirector> m_ScrollerDirector;
     Engine::Ref<Engine::TimelineDirector> m_TopPanelDirector;
     std::vector<Engine::Ref<UIButton>> m_FTUXButtonBlockers;  // catch the lesson's wrong taps beside the list
-    Engine::Ref<Highlighter> m_Highlighter;
     bool m_ShowDefeatedSequence = false;
     bool m_ShowNextActive = false;
     Item m_SequenceBoss;
