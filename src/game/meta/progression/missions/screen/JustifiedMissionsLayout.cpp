@@ -15,6 +15,11 @@ private:
         MissionsRefreshed();
     }
 
+    void OnDestroy() override {
+        if (!MissionDataManager::IsInstanceNull()) MissionDataManager::Instance()->OnRefreshed.RemoveAll(this);
+        VerticalJustifiedLayout::OnDestroy();
+    }
+
     void MissionsRefreshed() {
         const MissionDataManager::Slots& missions = MissionDataManager::Instance()->Missions();
         for (size_t slot = 0; slot < std::min(missions.size(), m_ElementsToPlace.size()); ++slot) {

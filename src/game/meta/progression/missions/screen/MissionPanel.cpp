@@ -79,14 +79,6 @@ void MissionPanel::Initialize() {
     manager->OnMissionTimerDone.Add(this, &MissionPanel::OnNewMissionAvailable);
     manager->OnRefreshed.RemoveAll(this);
     manager->OnRefreshed.Add(this, &MissionPanel::Refresh);
-    if (m_CompletionButton) {
-        m_CompletionButton->ButtonFiredResponse.RemoveAll(this);
-        m_CompletionButton->ButtonFiredResponse.Add(this, &MissionPanel::CompleteMission);
-    }
-    if (m_WatchAdButton) {
-        m_WatchAdButton->ButtonFiredResponse.RemoveAll(this);
-        m_WatchAdButton->ButtonFiredResponse.Add(this, &MissionPanel::SkipTimer);
-    }
     m_IsAnimating = false;
     Refresh();
 }
@@ -98,6 +90,14 @@ void MissionPanel::Refresh() {
 void MissionPanel::ShowSlot() {
     const auto manager = MissionDataManager::Instance();
     const auto previous = std::exchange(m_Mission, manager->Missions().at(m_MissionIndex));
+    if (m_CompletionButton) {
+        m_CompletionButton->ButtonFiredResponse.RemoveAll(this);
+        m_CompletionButton->ButtonFiredResponse.Add(this, &MissionPanel::CompleteMission);
+    }
+    if (m_WatchAdButton) {
+        m_WatchAdButton->ButtonFiredResponse.RemoveAll(this);
+        m_WatchAdButton->ButtonFiredResponse.Add(this, &MissionPanel::SkipTimer);
+    }
     m_MissionPanel->SetActive(m_Mission != nullptr);
     ShowIfPresent(m_TimerPanel, !m_Mission);
 
@@ -176,8 +176,12 @@ void MissionPanel::EndSkipCountdown() {
 
 void MissionPanel::OnDestroy() {
     // A skip that was earned is not lost by leaving the screen during its countdown.
-    if (std::exchange(m_IsSkipPending, false) && !MissionDataManager::IsInstanceNull())
-        MissionDataManager::Instance()->SkipTimer(m_MissionIndex);
+    if (!MissionDataManager::IsInstanceNull()) {
+        const auto manager = MissionDataManager::Instance();
+        if (std::exchange(m_IsSkipPending, false)) manager->SkipTimer(m_MissionIndex);
+        manager->OnMissionTimerDone.RemoveAll(this);
+        manager->OnRefreshed.RemoveAll(this);
+    }
     m_AdvertisementCallbacks.reset();
     m_DelayTimer.m_OnDone.RemoveAll(this);
     m_SkipCountdownTimer.m_OnUpdate.RemoveAll(this);
