@@ -19,17 +19,10 @@ ENGINE_CLASS(MissionsViewFtuxHandler, Component);
 
 void MissionsViewFtuxHandler::Describe(Fields<MissionsViewFtuxHandler>& fields) {
     fields.Required("m_MissionPanels", &MissionsViewFtuxHandler::m_MissionPanels);
-    fields.Required("m_Highlighter", &MissionsViewFtuxHandler::m_Highlighter);
-}
-
-/// The screen's own, unless another has been registered for the screen that is up.
-Ref<Highlighter> MissionsViewFtuxHandler::CurrentHighlighter() const {
-    const Ref<Highlighter> shared = Common::ServiceLocator::Highlighter();
-    return shared ? shared : m_Highlighter;
 }
 
 void MissionsViewFtuxHandler::CheckFTUXState() {
-    const Ref<Highlighter> highlighter = CurrentHighlighter();
+    const Ref<Highlighter> highlighter = Common::ServiceLocator::Highlighter();
     highlighter->ClearHighlights();
     for (const auto& panel : m_MissionPanels) panel->m_OnCompleteMission.RemoveAll(this);
 
@@ -60,7 +53,7 @@ void MissionsViewFtuxHandler::OnMissionCompletePressed() {
 }
 
 void MissionsViewFtuxHandler::OnFirstHardCurrencyMissionDone() {
-    const Ref<Highlighter> highlighter = CurrentHighlighter();
+    const Ref<Highlighter> highlighter = Common::ServiceLocator::Highlighter();
     highlighter->ClearHighlights();
     highlighter->Highlight(
         PersistentObjectManager::Instance()->PersistentNavBarUI()->CharacterSelectButton()->GetTransform());

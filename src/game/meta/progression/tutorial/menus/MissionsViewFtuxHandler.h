@@ -4,7 +4,6 @@
 
 namespace TavixStudios::Velkar {
 
-class Highlighter;
 class MissionPanel;
 
 /// Leads a new player through collecting the first two missions, and then back to hero select.
@@ -23,10 +22,7 @@ public:
     void OnMissionCompletePressed();
 
 private:
-    Engine::Ref<Highlighter> CurrentHighlighter() const;
-
     std::vector<Engine::Ref<MissionPanel>> m_MissionPanels;
-    Engine::Ref<Highlighter> m_Highlighter;
 };
 
 }  // namespace TavixStudios::Velkar
