@@ -60,13 +60,11 @@ void NarrativePopupView::OnViewClosed() {
 void NarrativePopupView::Update() {
     if (!m_Director->IsPlaying()) return;
 
-    // The frame that crosses the cut-off shows the cut-off itself: what lies between it and the outro is never shown.
-    const float next = m_Director->Time() + Time::DeltaTime();
-    const bool isAtCutoff = !m_IsWaitingForUserInput && !m_IsDoingOutro && next >= CUTOFF_TIME;
-    m_Director->SetTime(isAtCutoff ? CUTOFF_TIME : next);
+    // The timeline holds still from the cut-off to the outro, so a frame that passes the cut-off shows it.
+    m_Director->SetTime(m_Director->Time() + Time::DeltaTime());
     m_Director->Evaluate();
 
-    if (isAtCutoff) {
+    if (m_Director->Time() >= CUTOFF_TIME && !m_IsWaitingForUserInput && !m_IsDoingOutro) {
         m_IsWaitingForUserInput = true;
         m_Director->Pause();
         m_Director->SetTime(CUTOFF_TIME);
