@@ -7,9 +7,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/device/Screen.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "presentation/cameras/CameraManager.h"
 #include "ui/flow/toolkit/CanvasUtilities.h"
@@ -29,7 +27,6 @@ ENGINE_CLASS(NavigationGroup, Component);
 ENGINE_CLASS(NavigationLayout, Component);
 ENGINE_CLASS(TXUIAutoScroller, Component);
 ENGINE_CLASS(TXUIEventSystem, EventSystem);
-ENGINE_CLASS(TXUISelectionFrame, Component);
 ENGINE_CLASS(InitializeFirstSelected, Component);
 ENGINE_CLASS(TavixUICanvasSetup, Component);
 ENGINE_CLASS(AppleTVHighlightedColor, Component);
@@ -303,58 +300,6 @@ void ScrollInputModifier::Describe(Fields<ScrollInputModifier>& fields) {
     fields.Optional("m_InitialRepeatDelay", &ScrollInputModifier::m_InitialRepeatDelay);
     fields.Optional("m_EventSystem", &ScrollInputModifier::m_EventSystem);
     fields.Optional("m_LastSelected", &ScrollInputModifier::m_LastSelected);
-}
-
-// ---- TXUISelectionFrame
-
-void TXUISelectionFrame::Describe(Fields<TXUISelectionFrame>& fields) {
-    fields.Required("m_Frame", &TXUISelectionFrame::m_Frame);
-    fields.Optional("m_Padding", &TXUISelectionFrame::m_Padding);
-    fields.Optional("m_BreathSeconds", &TXUISelectionFrame::m_BreathSeconds);
-}
-
-Ref<CanvasRect> TXUISelectionFrame::Target() const {
-    const Ref<EventSystem> system = EventSystem::Current();
-    const Ref<GameObject> selected = system ? system->CurrentSelectedGameObject() : nullptr;
-    if (!selected || !selected->IsActiveInHierarchy()) return nullptr;
-    if (!selected->GetTransform()->IsChildOf(GetTransform())) return nullptr;
-    return selected->GetComponent<CanvasRect>();
-}
-
-void TXUISelectionFrame::LateUpdate() {
-    constexpr KeyCode STEERING[] = {KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::UpArrow,
-                                    KeyCode::DownArrow, KeyCode::Return,     KeyCode::Tab};
-    if (std::ranges::any_of(STEERING, [](KeyCode key) { return Input::GetKeyDown(key); })) m_IsSteeredByKeys = true;
-    if (Input::TouchCount() > 0 || Input::GetMouseButtonDown(0)) m_IsSteeredByKeys = false;
-
-    const Ref<CanvasRect> target = m_IsSteeredByKeys ? Target() : nullptr;
-    m_Ringed = target ? target->GetGameObject() : nullptr;
-    if (!m_Frame) return;
-    m_Frame->GetGameObject()->SetActive(static_cast<bool>(target));
-    if (target) Place(target);
-}
-
-void TXUISelectionFrame::Place(const Ref<CanvasRect>& target) {
-    const Ref<Transform> parent = m_Frame->GetTransform()->Parent();
-    if (!parent) return;
-    const Rect world = target->WorldRect();
-    const Vector3 centre = parent->InverseTransformPoint({world.Center(), target->GetTransform()->Position().z});
-    const Vector3 corner = parent->InverseTransformPoint({world.XMax(), world.YMax(), 0});
-    const Vector3 origin = parent->InverseTransformPoint({world.x, world.y, 0});
-    const Vector2 size = glm::abs(Vector2(corner - origin)) + Vector2(2 * m_Padding);
-    m_Frame->SetAnchorMin({0.5f, 0.5f});
-    m_Frame->SetAnchorMax({0.5f, 0.5f});
-    m_Frame->SetPivot({0.5f, 0.5f});
-    m_Frame->SetSizeDelta(size);
-    // Anchored at the parent's middle, so the anchored position is the centre's offset from there.
-    const Rect area = parent->GetComponent<CanvasRect>() ? parent->GetComponent<CanvasRect>()->GetRect() : Rect{};
-    m_Frame->SetAnchoredPosition(Vector2(centre) - area.Center());
-    if (const Ref<Graphic> ring = m_Frame->GetComponent<Graphic>(); ring && m_BreathSeconds > 0) {
-        const float phase = Time::UnscaledTime() / m_BreathSeconds * 2 * Mathf::Pi;
-        Color color = ring->GetColor();
-        color.a = 0.85f + 0.15f * std::sin(phase);
-        ring->SetColor(color);
-    }
 }
 
 }  // namespace TavixStudios::TavixUI

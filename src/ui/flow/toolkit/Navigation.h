@@ -113,28 +113,6 @@ private:
     std::vector<Engine::Ref<Engine::Component>> m_SelectableComponents;
 };
 
-/// Rings the selected widget below its object while the keys steer, so that a player on a keyboard or a remote sees
-/// where Enter lands. A touch hides it again: the finger shows where it is. The ring is an image below the object,
-/// drawn over what it rings; it takes the widget's rectangle grown by `m_Padding` on each side, and breathes.
-class TXUISelectionFrame final : public Engine::Component {
-public:
-    static void Describe(Engine::Fields<TXUISelectionFrame>& fields);
-
-    /// The widget that the ring is on, or none while it is hidden.
-    Engine::Ref<Engine::GameObject> RingedObject() const { return m_Ringed; }
-
-private:
-    void LateUpdate() override;
-    Engine::Ref<Engine::CanvasRect> Target() const;
-    void Place(const Engine::Ref<Engine::CanvasRect>& target);
-
-    Engine::Ref<Engine::CanvasRect> m_Frame;
-    float m_Padding = 10;          // canvas units
-    float m_BreathSeconds = 1.2f;  // one breath, in real time
-    bool m_IsSteeredByKeys = false;
-    Engine::Ref<Engine::GameObject> m_Ringed;
-};
-
 /// Clears the first selection except on television boxes, where the remote needs one.
 class InitializeFirstSelected final : public Engine::Component {
 public:
