@@ -261,6 +261,23 @@ TEST_F(Widgets, AMultilineBoundedTextProWrapsItsLocalizedText) {
     EXPECT_EQ(Strings::Replace(shown, "\n", " "), "Veux-tu quitter le jeu ?");
 }
 
+// On one line too, the size is the one at which the text shown fits, not the one at which its shorter key would.
+TEST_F(Widgets, AOneLineBoundedTextProFitsItsLocalizedText) {
+    using namespace Tavix::Localization;
+    const auto service = std::make_shared<Services::LocalizationService>(std::vector<Assets::LocalizedFont>());
+    Tavix::Core::CoreServices::Set<Services::ILocalizationService>(service);
+    service->SetLocale(*Locales::Locale::Parse("en"));
+    const auto text = Make<Tavix::UIComponents::Text::BoundedTextPro>(
+        "{DistanceFieldText: {size: [520, 60]}, BoundedTextPro: {m_IsMultiline: false, m_Content: "
+        "LOADING_HINT_STEER}}");
+    const Ref<DistanceFieldText> renderer = text->GetComponent<DistanceFieldText>();
+    EXPECT_EQ(renderer->Text(), "Keep your finger on the screen and slide it to steer.");
+    EXPECT_LT(renderer->FontSize(), 36.0f);
+    EXPECT_LE(text->GetPreferredWidth(renderer->Text()), 520.0f);
+    renderer->SetFontSize(36.0f);
+    EXPECT_LE(text->GetPreferredWidth("LOADING_HINT_STEER"), 520.0f) << "the key alone would fit unshrunk";
+}
+
 TEST_F(Widgets, LinesBreakBetweenWords) {
     const auto bytes = [](std::string_view text) { return static_cast<float>(text.size()); };
     const std::pair<const char*, const char*> cases[] = {
