@@ -52,6 +52,7 @@ struct Platform {
     std::string dataFolder;
     std::string assetsFolder;
     std::string systemLocale = "en_US";
+    int memoryMegabytes = 4096;  // a virtual platform's; a desktop reports its own
 
     ServiceAddresses services;
     std::optional<bool> isOnline;  // none: find out by trying the data server

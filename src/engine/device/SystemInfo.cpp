@@ -36,7 +36,7 @@ std::string BatteryFolder() {
 }  // namespace
 
 int SystemInfo::MemoryMegabytes() {
-    if (IsVirtual()) return 4096;
+    if (IsVirtual()) return Platform::Current().memoryMegabytes;
     return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
 }
 

@@ -4,7 +4,8 @@
 
 namespace Engine::SystemInfo {
 
-/// A virtual platform always has 4096, so that its games do not depend on the machine.
+/// A virtual platform has the platform's own figure, 4096 unless it is given another, so that its games do not depend
+/// on the machine.
 int MemoryMegabytes();
 /// The name that its owner has given it.
 std::string DeviceName();

@@ -404,6 +404,26 @@ TEST_F(Toolkit, AnExpandableSectionOpensAndClosesWithItsToggle) {
     EXPECT_THAT(events, ElementsAre("start", "opened", "closed"));
 }
 
+// Below a gigabyte of memory an expandable element opens at once; from a gigabyte on it takes its time.
+TEST_F(Toolkit, AnExpandableElementAnimatesOnlyWithAGigabyteOfMemory) {
+    for (const auto& [megabytes, isOpenAtOnce] : {std::pair(1023, true), {1024, false}}) {
+        Platform::Current().memoryMegabytes = megabytes;
+        MakeScreen(R"(
+      Body: {CanvasRect: {}, TXUIExpandableLayoutElement: {m_OpenedHeight: 200}}
+)");
+        const Ref<TXUIExpandableLayoutElement> body = Get<TXUIExpandableLayoutElement>("Body");
+        bool isOpened = false;
+        body->Opened.Add(screen.Get(), [&] { isOpened = true; });
+        body->Open();
+        Step();
+        EXPECT_EQ(body->IsOpen(), isOpenAtOnce) << megabytes;
+        EXPECT_EQ(isOpened, isOpenAtOnce) << megabytes;
+        RunFor(0.5f);
+        EXPECT_TRUE(isOpened && body->IsOpen()) << megabytes;
+        Destroy(screen);
+    }
+}
+
 }  // namespace
 
 #include "engine/render/LineRenderer.h"
