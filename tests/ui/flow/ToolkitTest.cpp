@@ -1,7 +1,9 @@
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/EventSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Instantiate.h"
+#include "presentation/cameras/CameraManager.h"
 #include "support/EngineTest.h"
 #include "ui/flow/toolkit/CanvasUtilities.h"
 #include "ui/flow/toolkit/TXUIButtonEffect.h"
@@ -34,6 +36,7 @@ using TavixStudios::TavixUI::Styles::TXUIStyleResource;
 using TavixStudios::TavixUI::Utilities::GraphicFader;
 using TavixStudios::TavixUI::Utilities::GridLayoutGroupScaler;
 using TavixStudios::TavixUI::Utilities::PlatformUtility;
+using TavixStudios::TavixUI::Utilities::ScreenUtility;
 using TavixStudios::TavixUI::Utilities::SpriteSwapper;
 using testing::ElementsAre;
 
@@ -582,6 +585,28 @@ TEST_F(Toolkit, CanvasUtilitiesFadeScaleAndScroll) {
     const float bottom = Get<CanvasRect>("Scroller/Area/Content")->GetWorldCorners()[0].y;
     EXPECT_NEAR(scroller->GetVerticalNormalizedPosition({0, bottom + 600, 0}), 0.8f, 1e-4f);
     EXPECT_EQ(scroller->GetVerticalNormalizedPosition({0, bottom + 900, 0}), 1);
+}
+
+// The screen is measured once, on first use, in the interface camera's units.
+TEST_F(Toolkit, TheScreenIsMeasuredOnceInTheInterfaceCamerasUnits) {
+    const Ref<Camera> camera = CameraManager::Instance()->GUICamera();
+    camera->SetOrthographicSize(5);
+    camera->SetAspect(0.5f);
+    EXPECT_EQ(ScreenUtility::ScreenHeight(), 10);
+    EXPECT_EQ(ScreenUtility::ScreenWidth(), 5);
+    EXPECT_FALSE(ScreenUtility::IsPointOnScreen({2.6f, 0, 0}, 0.09f));
+    EXPECT_TRUE(ScreenUtility::IsPointOnScreen({2.6f, 0, 0}, 0.11f));
+    camera->SetOrthographicSize(8);
+    EXPECT_EQ(ScreenUtility::ScreenHeight(), 10);
+}
+
+// Without the interface camera the screen stays unmeasured, where measuring the missing camera would fail.
+TEST_F(Toolkit, WithoutTheInterfaceCameraTheScreenStaysUnmeasured) {
+    Destroy(CameraManager::Instance()->GUICamera()->GetGameObject());
+    Step();
+    ExpectError("Camera is not registered");
+    EXPECT_EQ(ScreenUtility::ScreenHeight(), -1);
+    EXPECT_FALSE(ScreenUtility::IsPointOnScreen({0, 0, 0}, 0));
 }
 
 }  // namespace

@@ -193,9 +193,9 @@ Vector2& Cache() {
 void Measure() {
     Vector2& cache = Cache();
     if (cache.x >= 0 && cache.y >= 0) return;
-    Ref<Camera> camera;
-    if (!CameraManager::IsInstanceNull()) camera = CameraManager::Instance()->GUICamera();
-    if (!camera) camera = Camera::Main();
+    // In the interface camera's units. Without it (the camera manager says so) nothing is measured, and the next use
+    // tries again.
+    const Ref<Camera> camera = CameraManager::Instance()->GUICamera();
     if (!camera) return;
     cache.y = 2 * camera->OrthographicSize();
     cache.x = camera->Aspect() * cache.y;
