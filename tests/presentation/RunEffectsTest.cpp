@@ -325,7 +325,7 @@ children: {Hero: {}})");
 TEST_F(RunEffectsTest, AFollowerKeepsItsOtherAxesAndAReflectionMirrorsAboutTheFloor) {
     const Ref<Transform> root = Make(R"(
 children:
-  Leader: {position: [3, 4, 5], TavixSprite: {atlas: Interface, sprite: White}}
+  Leader: {position: [3, 4, 5], TavixSprite: {m_AtlasData: Interface, m_CurrentSprite: White}}
   Follower: {position: [1, 0, 2], FollowTransform: {m_TransformToFollow: ../Leader, m_FollowPositionY: true}}
   Floor: {Reflection: {m_ReflectionTarget: ../Leader, m_ReflectionHeightBuffer: 1}})")
                                     ->GetTransform();

@@ -29,10 +29,10 @@ ENGINE_CLASS(TavixSprite, Component);
 
 void TavixSprite::Describe(Fields<TavixSprite>& fields) {
     fields.Requires<MeshRenderer>();
-    fields.Optional("atlas", &TavixSprite::m_AtlasData);
-    fields.Optional("sprite", &TavixSprite::m_CurrentSprite);
-    fields.Optional("color", &TavixSprite::m_Color);
-    fields.Optional("alpha", &TavixSprite::m_Alpha);
+    fields.Optional("m_AtlasData", &TavixSprite::m_AtlasData);
+    fields.Optional("m_Color", &TavixSprite::m_Color);
+    fields.Optional("m_Alpha", &TavixSprite::m_Alpha);
+    fields.Optional("m_CurrentSprite", &TavixSprite::m_CurrentSprite);
     fields.Optional("size", &TavixSprite::m_Size);
     fields.Optional("m_SourceBundle", &TavixSprite::m_SourceBundle);
     fields.Optional("m_SpriteId", &TavixSprite::m_SpriteId);
@@ -65,7 +65,7 @@ Ref<Shader> TavixSprite::FindShader(const std::string& name) {
 
 void TavixSprite::OnAfterLoad() {
     ConvertSpriteId();
-    // Content gives either `alpha` or a colour that has one.
+    // Content gives either `m_Alpha` or a colour that has one.
     if (m_Alpha != 1.0f) m_Color.a = m_Alpha;
     m_ShownAlpha = m_Alpha = m_Color.a;
 }

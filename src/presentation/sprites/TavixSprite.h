@@ -16,7 +16,7 @@ struct SpriteData;
 
 /// Shows one sprite of an atlas through the object's MeshRenderer. See docs/sprites.md.
 ///
-///     TavixSprite: {atlas: Road, sprite: BeaconLamp}
+///     TavixSprite: {m_AtlasData: Road, m_CurrentSprite: BeaconLamp}
 class TavixSprite : public Engine::Component {
 public:
     static constexpr float DEFAULT_DPI = 132.0f;

@@ -23,7 +23,8 @@ protected:
 
 TEST_F(RenderingHelpersTest, VisibilityIsRelayed) {
     CameraManager::Instance();
-    const auto relay = Make<VisibilityUpdater>("{TavixSprite: {atlas: Logos, sprite: Emblem}, VisibilityUpdater: {}}");
+    const auto relay =
+        Make<VisibilityUpdater>("{TavixSprite: {m_AtlasData: Logos, m_CurrentSprite: Emblem}, VisibilityUpdater: {}}");
     std::string heard;
     relay->AddBecameVisible({relay, [&] { heard += "+"; }});
     relay->AddBecameInvisible({relay, [&] { heard += "-"; }});

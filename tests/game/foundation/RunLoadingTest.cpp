@@ -224,7 +224,7 @@ children:
 TEST_F(RunLoading, ASpriteTakesItsAtlasFromTheBundleAndMayShowItThroughItsOwnMaterial) {
     const auto material = Resources::Load<Material>(kMaterial);
     const auto sprite = Make<TavixSprite>(fmt::format(R"(
-TavixSprite: {{atlas: Shots, sprite: BulletHero}}
+TavixSprite: {{m_AtlasData: Shots, m_CurrentSprite: BulletHero}}
 BundleSpriteLoader:
   {{m_Sprite: ., m_AtlasName: CharacterSelect_BraxorData, m_SpriteName: Braxor_Card, m_CustomMaterial: {}}})",
                                                       kMaterial));
@@ -235,7 +235,7 @@ BundleSpriteLoader:
 
     ExpectError("Get asset Nowhere failed!");
     const auto stays = Make<TavixSprite>(R"(
-TavixSprite: {atlas: Shots, sprite: BulletHero}
+TavixSprite: {m_AtlasData: Shots, m_CurrentSprite: BulletHero}
 BundleSpriteLoader: {m_Sprite: ., m_AtlasName: Nowhere, m_SpriteName: Braxor_Card})");
     EXPECT_EQ(stays->CurrentSprite(), "BulletHero");
 }

@@ -114,8 +114,8 @@ TEST_F(CarContextTest, AnInterfacesFormShowsTheHerosOwnArt) {
 extends: Prefabs/Player/Forms
 CarContext: {m_EnableAudioInContext: false, m_CharacterImage: ./Image, m_ColoredUIFrames: [./Frame]}
 children:
-  Image: {TavixSprite: {atlas: CharacterSelect_Zarvo, sprite: Zarvo_Portrait}}
-  Frame: {TavixSprite: {atlas: CharacterSelect_Zarvo, sprite: Zarvo_Portrait}}
+  Image: {TavixSprite: {m_AtlasData: CharacterSelect_Zarvo, m_CurrentSprite: Zarvo_Portrait}}
+  Frame: {TavixSprite: {m_AtlasData: CharacterSelect_Zarvo, m_CurrentSprite: Zarvo_Portrait}}
 )");
     shown->Initialize(eCars::WENNA);
     const auto image = shown->GetTransform()->Find("Image")->GetGameObject()->GetComponent<TavixSprite>();

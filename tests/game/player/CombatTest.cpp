@@ -116,7 +116,7 @@ TEST_F(CombatTest, AHealthBarIsAlwaysDrawnByTheBarShader) {
     const auto plain = Make<DestructableHealthBar>(R"(
 DestructableHealthBar: {m_HealthBarSprite: ./Fill}
 children:
-  Fill: {TavixSprite: {atlas: Effects, sprite: HealthBarFill}}
+  Fill: {TavixSprite: {m_AtlasData: Effects, m_CurrentSprite: HealthBarFill}}
 )");
     const auto shared = fillOf(plain)->SharedMaterial();
     const auto sharedShader = shared->GetShader();

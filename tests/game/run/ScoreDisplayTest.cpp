@@ -16,8 +16,8 @@ protected:
         const auto bar = Make<MultiplierBar>(R"(
 MultiplierBar: {m_BarSprites: [./Fill], m_MultiplierUpParticles: ./Burst, m_GlowSprite: ./Glow}
 children:
-  Fill: {TavixSprite: {atlas: Interface, sprite: MultiplierBarFull2}}
-  Glow: {TavixSprite: {atlas: Interface, sprite: SoftGlow}}
+  Fill: {TavixSprite: {m_AtlasData: Interface, m_CurrentSprite: MultiplierBarFull2}}
+  Glow: {TavixSprite: {m_AtlasData: Interface, m_CurrentSprite: SoftGlow}}
   Burst: {ParticleSystem: {playOnAwake: false}})");
         bar->OnAwake();
         m_Fill = bar->GetGameObject()->Find("Fill")->GetComponent<TavixSprite>();

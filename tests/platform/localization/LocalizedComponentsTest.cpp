@@ -81,7 +81,8 @@ TEST_F(LocalizedComponentsTest, ABoundedTextIsFittedAgainInTheReplacementFont) {
 
 TEST_F(LocalizedComponentsTest, ASpriteWithoutTheLocalesPictureTakesItsFallback) {
     const auto sprite = Make<TavixSprite>(
-        "{TavixSprite: {atlas: Logos, sprite: Emblem}, LocalizedSprite: {m_SpriteBaseName: Logo, m_FallbackLanguage: "
+        "{TavixSprite: {m_AtlasData: Logos, m_CurrentSprite: Emblem}, LocalizedSprite: {m_SpriteBaseName: Logo, "
+        "m_FallbackLanguage: "
         "Tavix}}");
     EXPECT_EQ(sprite->CurrentSprite(), "LogoTavix");
 }

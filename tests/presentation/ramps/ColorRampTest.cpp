@@ -23,8 +23,8 @@ MultiColorRampInitilizer:
     - {Id: Hard, DefaultRamp: Blue, ColorRampInfos: [{SpriteIdSubstring: arm, RampName: Red}]}
     - {Id: Easy}
 children:
-  left_arm_02: {TavixSprite: {atlas: Test, alpha: 0.5}}
-  head: {TavixSprite: {atlas: Test}, active: false})");
+  left_arm_02: {TavixSprite: {m_AtlasData: Test, m_Alpha: 0.5}}
+  head: {TavixSprite: {m_AtlasData: Test}, active: false})");
     const auto ramps = progression->GetComponentsInChildren<MultiColorRamp>(Search::IncludeInactive);
     ASSERT_EQ(ramps.size(), 2u);
     const auto arm = ramps[0]->GetComponent<TavixSprite>();
@@ -62,7 +62,7 @@ TEST_F(ColorRampTest, EnemiesWearTheRampOfTheirDifficultyButTheirShadowsDoNot) {
 
 TEST_F(ColorRampTest, ApplyingARampLeavesThePagesMaterialAlone) {
     const auto sprite = Make<TavixSprite>(
-        "{TavixSprite: {atlas: Test}, ApplyColorOnRenderers: {m_TargetObject: ., m_RampName: Gold, "
+        "{TavixSprite: {m_AtlasData: Test}, ApplyColorOnRenderers: {m_TargetObject: ., m_RampName: Gold, "
         "m_RampData: Prefabs/Ramps/StandardRamps, m_RampReplacementShader: Shaders/TavixSprite/ColorRamp}}");
     Step();
     sprite->SwitchSprite("F_01");
@@ -108,7 +108,7 @@ TEST_F(ColorRampTest, ColourizingCountsUsersAndRunsOneTransitionAtATime) {
 
 TEST_F(ColorRampTest, AFlashDiesDownAndSwitchingOffEndsIt) {
     const auto flicker = Make<ColorMultiplyFlicker>(
-        "{TavixSprite: {atlas: Test}, ColorMultiplyFlicker: {m_Renderers: [.], "
+        "{TavixSprite: {m_AtlasData: Test}, ColorMultiplyFlicker: {m_Renderers: [.], "
         "m_FlickerMultiplyRange: {Min: 1, Max: 1}, m_FlickerDelayRange: {Min: 0.5, Max: 0.5}}}");
     const auto material = Resources::Load<Material>("Pages/Test");
     flicker->SetEnabled(true);
@@ -119,7 +119,7 @@ TEST_F(ColorRampTest, AFlashDiesDownAndSwitchingOffEndsIt) {
 
     // Authored as on, it flashes without being switched on.
     Make(
-        "{TavixSprite: {atlas: Other}, ColorMultiplyFlicker: {m_Renderers: [.], m_MultiplyEnabled: true, "
+        "{TavixSprite: {m_AtlasData: Other}, ColorMultiplyFlicker: {m_Renderers: [.], m_MultiplyEnabled: true, "
         "m_FlickerMultiplyRange: {Min: 1, Max: 1}, m_FlickerDelayRange: {Min: 0.5, Max: 0.5}}}");
     RunFor(0.6f);
     EXPECT_GT(Resources::Load<Material>("Pages/Other")->GetFloat("_Multiplier"), 1.5f);

@@ -14,19 +14,20 @@ using namespace Engine;
 using TavixSpriteTest = SpriteFixture;
 
 TEST_F(TavixSpriteTest, AWrongNameShowsTheFirstSpriteAndFailsValidation) {
-    const auto sprite = Make<TavixSprite>("TavixSprite: {atlas: Test, m_SpriteId: 2}");
+    const auto sprite = Make<TavixSprite>("TavixSprite: {m_AtlasData: Test, m_SpriteId: 2}");
     EXPECT_EQ(sprite->CurrentSprite(), "F_02");
     sprite->SetSpriteId(5);
     EXPECT_EQ(sprite->CurrentSprite(), "F_02");
     sprite->SwitchSprite("Nope");
     EXPECT_EQ(sprite->CurrentSprite(), "F_00");
 
-    AddContent("Wrong", "TavixSprite: {atlas: Test, sprite: Nope}");
+    AddContent("Wrong", "TavixSprite: {m_AtlasData: Test, m_CurrentSprite: Nope}");
     EXPECT_THROW(Resources::Load<TavixSprite>("Wrong")->OnValidate(), KeyNotFound);
 }
 
 TEST_F(TavixSpriteTest, ANineSliceKeepsItsBordersUntilTheyNoLongerFit) {
-    const auto sprite = Make<TavixSprite>("TavixSprite: {atlas: Test, sprite: Panel, size: [300, 0], alpha: 0.5}");
+    const auto sprite =
+        Make<TavixSprite>("TavixSprite: {m_AtlasData: Test, m_CurrentSprite: Panel, size: [300, 0], m_Alpha: 0.5}");
     const auto vertex = [&](int index) { return sprite->SpriteMesh()->Vertices()[index]; };
     EXPECT_EQ(sprite->GetMeshRenderer()->GetBounds().Size(), Vector3(300, 60, 0));
     EXPECT_EQ(vertex(5).position, Vector3(-140, -18, 0));
@@ -39,9 +40,9 @@ TEST_F(TavixSpriteTest, ANineSliceKeepsItsBordersUntilTheyNoLongerFit) {
 }
 
 TEST_F(TavixSpriteTest, AForeignMaterialStaysAndGetsThePageWithoutChangingForOthers) {
-    const auto plain = Make<TavixSprite>("TavixSprite: {atlas: Test}");
+    const auto plain = Make<TavixSprite>("TavixSprite: {m_AtlasData: Test}");
     const auto glow =
-        Make<TavixSprite>("{TavixSprite: {atlas: Test}, MeshRenderer: {material: Materials/Engine/Additive}}");
+        Make<TavixSprite>("{TavixSprite: {m_AtlasData: Test}, MeshRenderer: {material: Materials/Engine/Additive}}");
     const auto page = Resources::Load<Material>("Pages/Other");
     const auto additive = Resources::Load<Material>("Materials/Engine/Additive");
     for (const auto& sprite : {plain, glow}) sprite->SwitchCollectionAndSprite(TavixSpriteAtlasData::Load("Other"), 1);
@@ -56,8 +57,8 @@ TEST_F(TavixSpriteTest, AForeignMaterialStaysAndGetsThePageWithoutChangingForOth
     ASSERT_TRUE(bundle);
     std::vector<Ref<TavixSprite>> glows;
     for (const char* atlas : {"Test", "Other"}) {
-        glows.push_back(
-            Make<TavixSprite>("{TavixSprite: {atlas: Test}, MeshRenderer: {material: Materials/Engine/Additive}}"));
+        glows.push_back(Make<TavixSprite>(
+            "{TavixSprite: {m_AtlasData: Test}, MeshRenderer: {material: Materials/Engine/Additive}}"));
         const auto data = TavixSpriteAtlasData::Load(atlas);
         data->SetSourceBundle(bundle);
         glows.back()->SwitchCollectionAndSprite(data, 1);
@@ -69,7 +70,7 @@ TEST_F(TavixSpriteTest, AForeignMaterialStaysAndGetsThePageWithoutChangingForOth
 
 TEST_F(TavixSpriteTest, ChoosesTheLargestScaleThatFitsAndHasTheSprite) {
     AddAtlas("Scaled", Resolution(4, "Pages/Test") + ", " + Resolution(2, "") + ", " + Resolution(1, "Pages/Other"));
-    const auto sprite = Make<TavixSprite>("TavixSprite: {atlas: Scaled}");
+    const auto sprite = Make<TavixSprite>("TavixSprite: {m_AtlasData: Scaled}");
     const struct {
         float screenScale;
         int atlasIndex;
@@ -88,7 +89,7 @@ TEST_F(TavixSpriteTest, ChoosesTheLargestScaleThatFitsAndHasTheSprite) {
 
 TEST_F(TavixSpriteTest, ACurveSpriteRoundsItsIdAndHidesBelowTheThreshold) {
     const auto sprite = Make<TavixAnimationCurveSprite>(
-        "TavixAnimationCurveSprite: {atlas: Test, m_IsAnimatingSpriteId: true, m_IsAnimatingRenderer: true, "
+        "TavixAnimationCurveSprite: {m_AtlasData: Test, m_IsAnimatingSpriteId: true, m_IsAnimatingRenderer: true, "
         "m_IsRendererEnabled: 0.49}");
     sprite->SetAnimationSpriteId(2.7f);
     EXPECT_EQ(sprite->SpriteId(), 2);
@@ -99,7 +100,7 @@ TEST_F(TavixSpriteTest, ACurveSpriteRoundsItsIdAndHidesBelowTheThreshold) {
 
 TEST_F(TavixSpriteTest, ASequencePlaysOnceAndReturnsToItsFirstName) {
     const auto sequencer = Make<TavixStudios::Velkar::Common::TavixSpriteSequencer>(
-        "{TavixSprite: {atlas: Test}, "
+        "{TavixSprite: {m_AtlasData: Test}, "
         "TavixSpriteSequencer: {m_TavixSprite: ., m_Sequence: [F_01, F_03], m_FramesPerSecond: 10}}");
     int ends = 0;
     sequencer->PlayOnce({sequencer, [&] { ++ends; }});

@@ -20,7 +20,7 @@ protected:
     void Load(const std::string& components, const std::string& keys) {
         m_Object = Make(components + "\nTimelineDirector: {timeline: {" + keys + R"(}}
 children:
-  Coin: {TavixSprite: {atlas: Icons, sprite: Coin, alpha: 0.25}}
+  Coin: {TavixSprite: {m_AtlasData: Icons, m_CurrentSprite: Coin, m_Alpha: 0.25}}
   Label: {TextMesh: {}}
   Panel: {MeshRenderer: {mesh: Meshes/Quad, material: Materials/Engine/Color}}
   Sparks: {ParticleSystem: {loop: true}})");

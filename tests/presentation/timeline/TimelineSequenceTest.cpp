@@ -54,7 +54,7 @@ TEST_F(TimelineSequenceTest, EventsFireOnceInEachRunAndAStoppedDirectorEndsIt) {
 TEST_F(TimelineSequenceTest, ATwoWayFadeHoldsBetweenItsWindowsAndSurvivesALostTarget) {
     Load(R"(TimelineAssetFade: {m_GetAllChildAssets: true, m_FadeType: FADE_IN_OUT,
                                 m_Frames: {Min: 0, Max: 10}, m_SecondFadeFrames: {Min: 30, Max: 60}},
-            TavixSprite: {atlas: Icons, sprite: Coin}, children: {Label: {TextMesh: {}}})");
+            TavixSprite: {m_AtlasData: Icons, m_CurrentSprite: Coin}, children: {Label: {TextMesh: {}}})");
     Play();
     EXPECT_EQ(Find<TextMesh>()->GetColor().a, 0.0f);
     RunFor(0.75f);

@@ -40,7 +40,7 @@ children:
   Column:
     BoxCollider: {size: [480, 1000, 1]}
     children:
-      Picture: {position: [0, 300, 0], TavixSprite: {atlas: Interface, sprite: Icon_Gem}}
+      Picture: {position: [0, 300, 0], TavixSprite: {m_AtlasData: Interface, m_CurrentSprite: Icon_Gem}}
       Label: {position: [0, -300, 0], TextMesh: {text: Hello}}
       Button: {layer: UI, position: [0, 0, -1], BoxCollider: {size: [200, 100, 1]}, UIButton: {}}
 )");

@@ -341,7 +341,7 @@ children:
 
 TEST_F(Widgets, EffectsReachTheirPeaksOnTime) {
     const Ref<GameObject> root = Make(R"(
-TavixSprite: {atlas: Interface, sprite: Disc}
+TavixSprite: {m_AtlasData: Interface, m_CurrentSprite: Disc}
 PulseAlpha: {m_PlayOnAwake: true, m_MinAlpha: 0.2, m_MaxAlpha: 0.8, m_MinSpeed: 1.5708}
 Hover: {m_PlayOnAwake: true, m_VerticalFloatDistance: 10, m_VerticalFloatSpeed: 1.5708}
 children:

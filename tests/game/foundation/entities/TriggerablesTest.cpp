@@ -11,7 +11,7 @@ using TriggerablesTest = EngineTest;
 
 TEST_F(TriggerablesTest, AFadeInShowsItsSpriteAndIsNotRestartedByASecondFiring) {
     const auto fade = Make<Triggerable>(R"(
-TavixSprite: {atlas: Obstacles, sprite: Bollard}
+TavixSprite: {m_AtlasData: Obstacles, m_CurrentSprite: Bollard}
 FadeOnTrigger: {m_IsFadeIn: true, m_Sprites: [.]})");
     const auto sprite = fade->GetComponent<TavixSprite>();
     fade->ResetTrigger();

@@ -165,7 +165,8 @@ TEST_F(Economy, AHerosTitleFollowsTheLanguageWhenItChanges) {
     Tavix::Core::CoreServices::Set<ILocalizationService>(
         std::make_shared<LocalizationService>(std::vector<Tavix::Localization::Assets::LocalizedFont>{}));
     const auto title = Make<TavixSprite>(
-        "{TavixSprite: {atlas: CharacterTitles_EN_1, sprite: Zarvo_Title}, LocalizedCharacterName: {m_Asset: .}}");
+        "{TavixSprite: {m_AtlasData: CharacterTitles_EN_1, m_CurrentSprite: Zarvo_Title}, LocalizedCharacterName: "
+        "{m_Asset: .}}");
     for (const auto& [locale, code] : {std::pair{"zh", "ZH_HANT"}, {"de", "EN"}, {"ru", "RU"}, {"en", "EN"}}) {
         ILocalizationService::Find()->SetLocale(*Tavix::Localization::Locales::Locale::Parse(locale));
         const std::string path =

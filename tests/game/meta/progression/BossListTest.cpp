@@ -34,7 +34,7 @@ children:
         children:
           Card:
             BoxCollider: {{size: 150, enabled: false}}
-            TavixSprite: {{atlas: Interface, sprite: CounterPill}}
+            TavixSprite: {{m_AtlasData: Interface, m_CurrentSprite: CounterPill}}
             children: {{Lens: {{Camera: {{}}}}}})",
                             id);
     }

@@ -31,8 +31,8 @@ TextArea:
   {}
 children:
   Bounds: {{BoxCollider: {{size: [300, 50, 1], enabled: false}}}}
-  Star: {{TavixSprite: {{atlas: Interface, sprite: Icon_Gem}}, scale: 0.3}}
-  Coin: {{TavixSprite: {{atlas: Interface, sprite: Coin}}, scale: 0.3}}
+  Star: {{TavixSprite: {{m_AtlasData: Interface, m_CurrentSprite: Icon_Gem}}, scale: 0.3}}
+  Coin: {{TavixSprite: {{m_AtlasData: Interface, m_CurrentSprite: Coin}}, scale: 0.3}}
 )",
                                           scale, text, settings));
     }
