@@ -10,6 +10,7 @@ namespace Engine {
 ENGINE_CLASS(Camera, Component);
 
 void Camera::Describe(Fields<Camera>& fields) {
+    fields.Optional("orthographic", &Camera::m_Orthographic);
     fields.Optional("orthographicSize", &Camera::m_OrthographicSize);
     fields.Optional("aspect", &Camera::m_Aspect);
     fields.Optional("nearClipPlane", &Camera::m_NearClipPlane);

@@ -28,6 +28,10 @@ public:
     /// The enabled cameras, by rising depth.
     static std::vector<Ref<Camera>> AllCameras();
 
+    /// Every camera is drawn orthographically. One marked otherwise has no size in world units for code that measures
+    /// the view by it.
+    bool Orthographic() const { return m_Orthographic; }
+    void SetOrthographic(bool orthographic) { m_Orthographic = orthographic; }
     /// Half the height of the view, in world units.
     float OrthographicSize() const { return m_OrthographicSize; }
     void SetOrthographicSize(float size) { m_OrthographicSize = size; }
@@ -89,6 +93,7 @@ private:
     Matrix4 CameraToWorld() const;
     Vector2 HalfSize() const;
 
+    bool m_Orthographic = true;
     float m_OrthographicSize = 5;
     float m_Aspect = 0;
     float m_NearClipPlane = 0.3f;

@@ -22,8 +22,8 @@ void ScaleToResolution::Awake() {
     if (!m_CameraToUse) m_CameraToUse = CameraManager::Instance()->GUICamera();
 
     const Ref<Transform> transform = GetTransform();
-    // Every camera draws orthographically.
-    const float shift = m_CameraToUse->OrthographicSize() * (m_ScaleRatio - 1.0f);
+    const float size = m_CameraToUse->Orthographic() ? m_CameraToUse->OrthographicSize() : 1.0f;
+    const float shift = size * (m_ScaleRatio - 1.0f);
     transform->SetLocalPosition(transform->LocalPosition() + AwayFromAnchor() * shift);
 
     Vector3 scale = transform->LocalScale();

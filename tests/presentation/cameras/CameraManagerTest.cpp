@@ -110,6 +110,13 @@ TEST_F(CameraManagerTest, ObjectsFollowTheSizeAndShapeOfTheView) {
         "[{ScreenSize: [3, 4], Scale: 3}, {ScreenSize: [9, 15], Scale: 2}, {ScreenSize: [9, 20]}]}");
     EXPECT_EQ(scaled->LocalScale(), Vector3(2, 2, 1));
     EXPECT_NEAR(place("ScaleToResolution: {m_ScaleType: WIDTH_ONLY}")->LocalScale().x, 2.37f, 0.01f);
+    // Away from its anchor by the view's half height, or by one unit where the camera is not orthographic.
+    for (const bool orthographic : {true, false}) {
+        const auto anchored = place(fmt::format(
+            "Camera: {{enabled: false, orthographic: {}}}, ScaleToResolution: {{m_Anchor: LEFT, m_CameraToUse: .}}",
+            orthographic));
+        EXPECT_NEAR(anchored->LocalPosition().x, 10 + (orthographic ? 5 : 1) * 1.37f, 0.01f) << orthographic;
+    }
     const auto banded = place(
         "ScaleByDeviceScreenSize: {m_ScreenSizeData: [{m_ScreenSizeLowerThan: 2, m_ScaleRatio: 3}, "
         "{m_ScreenSizeLowerThan: 9, m_ScaleRatio: 2}, {m_ScreenSizeLowerThan: 99, m_ScaleRatio: 4}]}");

@@ -153,6 +153,26 @@ SteeredParticles: {m_ParticleSystem: .})");
     EXPECT_FALSE(steered->IsPlayingEffect());
 }
 
+// The first arrival is told once, though steering goes on; the end switches the effect off when asked to.
+TEST_F(TimelineEffectsTest, ASteeredSystemTellsItsFirstArrivalOnceAndSwitchesOffAtTheEnd) {
+    using TavixStudios::Velkar::SteeredParticles;
+    const auto steered = Make<SteeredParticles>(R"(
+ParticleSystem: {duration: 0.1, emission: false, lifetime: 1}
+SteeredParticles: {m_ParticleSystem: .})");
+    int arrivals = 0;
+    int ends = 0;
+    steered->Initialize({0.0f, 30.0f, 0.0f}, true, {steered, [&](auto, const List&) { ++arrivals; }},
+                        {steered, [&](auto, const List&) { ++ends; }});
+    steered->GetParticleSystem()->Emit(3);
+    RunFor(0.7f);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(ends, 0);
+    RunFor(0.5f);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(steered->GetGameObject()->IsActiveSelf());
+}
+
 TEST_F(TimelineEffectsTest, KeyedSoundsAndSoundCuesAreHeardOnce) {
     Load("TimelineAudio: {m_AudioList: [~, Audio/SFX/Pickup_Coin]}",
          "m_SpecificIndex: {0: 1.9, 0.4: 5}, m_PlaySpecificOnNextUpdate: {0: true, 0.3: false, 0.4: true}, "

@@ -18,49 +18,69 @@ void SteeredParticles::Describe(Fields<SteeredParticles>& fields) {
     fields.Optional("m_UseSphericalInterpolating", &SteeredParticles::m_UseSphericalInterpolating);
 }
 
+void SteeredParticles::Awake() {
+    const int most = m_ParticleSystem->Settings().maxParticles;
+    m_Particles.reserve(most);
+    m_CurrentParticleSeeds.reserve(most);
+    m_PreviousParticleSeeds.reserve(2 * most);
+}
+
+void SteeredParticles::OnDestroy() {
+    Reset();
+}
+
 void SteeredParticles::Initialize(Vector3 target, bool deactivateOnComplete, OnEventComplete onFirstParticleReached,
                                   OnEventComplete onAbsorbComplete, List parameters) {
     m_Target = target;
     m_Parameters = std::move(parameters);
     m_OnFirstParticleTargetReached = std::move(onFirstParticleReached);
     m_OnAllParticlesAbsorbed = std::move(onAbsorbComplete);
+    m_IsDoneStearing = m_IsDoneAbsorbing = m_HasStartedEmission = false;
     m_DeactivateOnComplete = deactivateOnComplete;
-    m_HasStartedEmission = false;
-    m_IsPlayingEffect = true;
     if (deactivateOnComplete) GetGameObject()->SetActive(true);
+    m_IsInitialized = m_IsPlayingEffect = true;
 }
 
 void SteeredParticles::Reset() {
     m_OnSingleParticleAbsorbed = m_OnSingleParticleTargetReached = m_OnFirstParticleTargetReached =
         m_OnAllParticlesAbsorbed = nullptr;
     m_Parameters.clear();
+    m_CurrentParticleSeeds.clear();
     m_PreviousParticleSeeds.clear();
-    m_HasStartedEmission = false;
-    m_IsPlayingEffect = false;
+    m_IsInitialized = m_IsPlayingEffect = m_HasStartedEmission = false;
 }
 
 void SteeredParticles::Update() {
-    if (!m_IsPlayingEffect) return;
-    m_HasStartedEmission |= m_ParticleSystem->ParticleCount() > 0;
-    if (!m_HasStartedEmission) return;
+    // Once absorbed it is over, even when the system was emptied before any particle arrived and so steering never
+    // finished: otherwise it would report the end again every frame.
+    if (!m_IsInitialized || m_IsDoneAbsorbing) return;
+    const std::span<const Particle> live = m_ParticleSystem->Particles();
+    m_Particles.assign(live.begin(), live.end());
+    if (!m_HasStartedEmission) {
+        if (m_Particles.empty()) return;
+        m_HasStartedEmission = true;
+    }
+    if (m_OnSingleParticleAbsorbed) ReportAbsorbed();
+    if (m_Particles.empty()) return Complete();
 
     const bool isLocal = m_ParticleSystem->Settings().space == ParticleSpace::Local;
     const Vector3 target = isLocal ? m_ParticleSystem->GetTransform()->InverseTransformPoint(m_Target) : m_Target;
-    bool isOneArriving = false;
-    for (Particle& particle : m_ParticleSystem->Particles()) {
-        isOneArriving |= particle.remainingLifetime < ABSORB_DURATION;
-        Steer(particle, target);
+    for (Particle& particle : m_Particles) {
+        const Vector3 goal(m_GoToTargetXPosition ? target.x : particle.position.x,
+                           m_GoToTargetYPosition ? target.y : particle.position.y, particle.position.z);
+        if (!m_IsDoneStearing && particle.remainingLifetime < ABSORB_DURATION) {
+            m_IsDoneStearing = true;
+            Raise(m_OnFirstParticleTargetReached);
+        }
+        Steer(particle, goal);
     }
-
-    // The callbacks come after the walk, since they may clear the system or reset this.
-    for (int absorbed = CountAbsorbed(); absorbed > 0; --absorbed) Raise(m_OnSingleParticleAbsorbed);
-    if (isOneArriving) Raise(std::exchange(m_OnFirstParticleTargetReached, nullptr));
-    if (m_HasStartedEmission && m_ParticleSystem->ParticleCount() == 0) Complete();
+    // What a callback has emptied stays empty.
+    const std::span<Particle> written = m_ParticleSystem->Particles();
+    std::copy_n(m_Particles.begin(), std::min(m_Particles.size(), written.size()), written.begin());
 }
 
-void SteeredParticles::Steer(Particle& particle, Vector3 target) const {
+void SteeredParticles::Steer(Particle& particle, Vector3 goal) const {
     const Vector3 from = particle.position;
-    const Vector3 goal(m_GoToTargetXPosition ? target.x : from.x, m_GoToTargetYPosition ? target.y : from.y, from.z);
     const float deltaTime = Time::UnscaledDeltaTime();
     Vector3 to;
     if (m_UseSphericalInterpolating) {
@@ -73,22 +93,23 @@ void SteeredParticles::Steer(Particle& particle, Vector3 target) const {
     particle.position = Vectors::WithZ(to, from.z);
 }
 
-int SteeredParticles::CountAbsorbed() {
-    if (!m_OnSingleParticleAbsorbed) return 0;
-    const auto particles = m_ParticleSystem->Particles();
+void SteeredParticles::ReportAbsorbed() {
+    m_CurrentParticleSeeds.clear();
+    for (const Particle& particle : m_Particles) m_CurrentParticleSeeds.push_back(particle.randomSeed);
     const auto isGone = [&](std::uint32_t seed) {
-        return std::ranges::find(particles, seed, &Particle::randomSeed) == particles.end();
+        return std::ranges::find(m_CurrentParticleSeeds, seed) == m_CurrentParticleSeeds.end();
     };
-    const auto count = std::ranges::count_if(m_PreviousParticleSeeds, isGone);
-    m_PreviousParticleSeeds.clear();
-    for (const Particle& particle : particles) m_PreviousParticleSeeds.push_back(particle.randomSeed);
-    return static_cast<int>(count);
+    const auto absorbed = std::ranges::count_if(m_PreviousParticleSeeds, isGone);
+    m_PreviousParticleSeeds = m_CurrentParticleSeeds;
+    // After the bookkeeping, as a handler may reset this.
+    for (auto each = absorbed; each > 0; --each) Raise(m_OnSingleParticleAbsorbed);
 }
 
 void SteeredParticles::Complete() {
     m_IsPlayingEffect = false;
+    m_IsDoneAbsorbing = true;
     Raise(m_OnAllParticlesAbsorbed);
-    if (m_DeactivateOnComplete && !m_IsPlayingEffect) GetGameObject()->SetActive(false);
+    if (m_DeactivateOnComplete) GetGameObject()->SetActive(false);
 }
 
 void SteeredParticles::Raise(const OnEventComplete& callback) {

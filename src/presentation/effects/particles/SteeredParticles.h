@@ -6,11 +6,11 @@
 #include "engine/base/Callback.h"
 #include "engine/base/Math.h"
 #include "engine/base/Value.h"
+#include "engine/render/particles/Particle.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
 class ParticleSystem;
-struct Particle;
 }  // namespace Engine
 
 namespace TavixStudios::Velkar {
@@ -40,10 +40,12 @@ public:
     OnEventComplete m_OnSingleParticleTargetReached;  // cleared with the others; nothing raises it
 
 private:
+    void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
-    void Steer(Engine::Particle& particle, Engine::Vector3 target) const;
-    int CountAbsorbed();
+    void Steer(Engine::Particle& particle, Engine::Vector3 goal) const;
+    void ReportAbsorbed();
     void Complete();
     void Raise(const OnEventComplete& callback);
 
@@ -52,13 +54,19 @@ private:
     bool m_GoToTargetYPosition = true;
     bool m_UseSphericalInterpolating = false;
 
-    Engine::Vector3 m_Target{0.0f};
+    // A copy of the live particles, so that a callback raised during the walk cannot pull them away from under it.
+    std::vector<Engine::Particle> m_Particles;
+    bool m_IsDoneStearing = false;
+    bool m_IsDoneAbsorbing = false;
+    bool m_HasStartedEmission = false;
     Engine::List m_Parameters;
     OnEventComplete m_OnFirstParticleTargetReached;
     OnEventComplete m_OnAllParticlesAbsorbed;
-    std::vector<std::uint32_t> m_PreviousParticleSeeds;
+    Engine::Vector3 m_Target{0.0f};
     bool m_DeactivateOnComplete = false;
-    bool m_HasStartedEmission = false;
+    std::vector<std::uint32_t> m_CurrentParticleSeeds;
+    std::vector<std::uint32_t> m_PreviousParticleSeeds;
+    bool m_IsInitialized = false;
     bool m_IsPlayingEffect = false;
 };
 

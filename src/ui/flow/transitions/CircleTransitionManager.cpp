@@ -126,7 +126,7 @@ void CircleTransitionManager::Prepare(const Parameters& parameters) {
     m_Request = parameters;
     m_CurrentFadeTime = 0.0f;
     const Ref<Transform> overlay = m_Overlay->GetTransform();
-    overlay->SetLocalScale({ViewSize() + SCALE_BUFFER, 1.0f});
+    overlay->SetLocalScale({ViewSize() + SCALE_BUFFER, 0.0f});
     if (parameters.Position) {
         overlay->SetPosition(*parameters.Position);
     } else {
