@@ -283,7 +283,7 @@ void GameOverContinuePopupView::WatchAdClicked(eCars hero) {
     SetButtonsActive(false);
     m_TimeoutTimer.Pause();
     m_CurrentCharacter = hero;
-    CharacterSelectView::ShouldShowErrorOnAdFail() = true;
+    CharacterSelectView::ShouldShowErrorOnAdFail = true;
     // A retry must not be heard twice.
     ClearAdCallbacks();
     m_AdCallbacks = std::make_unique<TavixStudios::Velkar::Common::AdvertisementCallbacks>();

@@ -84,7 +84,7 @@ void GameOverRewardPopupView::WatchAdPressed() {
     SetButtonsActive(false);
     PlayerProfile::Instance()->CurrentPlayerProfile.OnAdWatched();
     PlayerProfile::Instance()->SaveProfile();
-    CharacterSelectView::ShouldShowErrorOnAdFail() = true;
+    CharacterSelectView::ShouldShowErrorOnAdFail = true;
     AudioManager::Instance()->OnAdStarted();
     const std::string location(FlowManagerUtility::AD_DOUBLE_REWARD);
     AdvertisementHelper::PreloadAdvertisement(location, false);

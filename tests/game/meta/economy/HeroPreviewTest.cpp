@@ -6,6 +6,7 @@
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
 #include "game/meta/economy/heroselect/CharacterSelectScroller.h"
 #include "game/meta/economy/heroselect/CharacterSelectView.h"
+#include "game/meta/economy/heroselect/EvolvePopup.h"
 #include "game/meta/economy/previews/CarPreviewInitializer.h"
 #include "game/meta/economy/previews/CharacterContextLoader.h"
 #include "game/meta/economy/previews/CharacterData.h"
@@ -14,6 +15,7 @@
 #include "game/player/projectiles/ProjectileComponent.h"
 #include "support/EngineTest.h"
 #include "ui/flow/screens/FlowManager.h"
+#include "ui/widgets/buttons/UIButton.h"
 #include "ui/widgets/scrolling/ScrollItemController.h"
 
 using namespace Engine;
@@ -35,6 +37,32 @@ protected:
 class HeroSelectScreen : public EngineTest {
 protected:
     HeroSelectScreen() : EngineTest(ScreenOf(540, 960)) {}
+
+    /// The screen open on its only owned hero, whose stats are full, so that it can evolve.
+    Ref<CharacterSelectView> OpenOnAnEvolvingHero() {
+        const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
+        heroes->UnlockCar(eCars::ZARVO, false);
+        while (!heroes->CanEvolve(eCars::ZARVO)) {
+            for (const eStat stat : {eStat::HEALTH, eStat::BLASTER}) {
+                if (heroes->CanUpgradeStat(eCars::ZARVO, stat)) heroes->UpgradeStat(eCars::ZARVO, stat, false);
+            }
+        }
+        SceneManager::LoadSceneNow("Menus/CharacterSelect");
+        const Ref<CharacterSelectView> screen = FindObjectOfType<CharacterSelectView>();
+        Step();
+        screen->OnViewLoaded({});
+        screen->OpenView({});
+        RunFor(0.5f);
+        return screen;
+    }
+
+    /// The stats ride on the card in focus, so their buttons go by name.
+    static Ref<UIButton> ButtonNamed(const Ref<CharacterSelectView>& screen, std::string_view name) {
+        for (const Ref<UIButton>& button : screen->GetComponentsInChildren<UIButton>(Search::IncludeInactive)) {
+            if (button->GetGameObject()->Name() == name) return button;
+        }
+        return nullptr;
+    }
 };
 
 // A locked hero's form is built early and parked out of sight for the locked-hero popup; its pages wait decoded only
@@ -76,15 +104,6 @@ TEST_F(HeroPreview, AParkedHerosGunsSitAtItsFiringAnchors) {
     EXPECT_EQ(form->GetTransform()->Find("Gun/Right")->LocalPosition(), Vector3(hero.m_RightFiringAnchor * 2.0f, 0.0f));
 }
 
-// Should no movie have played, the hero select screen builds the forms itself.
-TEST_F(HeroPreview, TheHeroSelectScreenBuildsTheFormsWithoutAMovie) {
-    SceneManager::LoadSceneNow("Menus/CharacterSelect");
-    const Ref<CharacterSelectView> screen = FindObjectOfType<CharacterSelectView>();
-    ASSERT_TRUE(screen);
-    screen->OnViewLoaded({});
-    EXPECT_TRUE(RunUntil([] { return CharacterContextLoader::Instance()->GetContext(eCars::GARVEL) != nullptr; }));
-}
-
 // Should the hero in focus be locked when the screen opens, the play control shows at half strength; its hidden parts
 // stay as they are.
 TEST_F(HeroSelectScreen, DimsItsPlayControlForALockedHero) {
@@ -124,6 +143,36 @@ TEST_F(HeroSelectScreen, DimsItsPlayControlForALockedHero) {
     }
     for (const Ref<Renderer>& renderer : renderers)
         EXPECT_FLOAT_EQ(renderer->GetMaterial()->GetColor().a, 0.8f) << renderer->GetGameObject()->Name();
+}
+
+// An arrow pressed at the carousel's end turns nothing, so no snap follows that would give the evolve arrow back its
+// touch: it keeps it. An arrow that turns the carousel holds it until the next card settles.
+TEST_F(HeroSelectScreen, AnArrowThatTurnsNothingLeavesTheEvolveArrowWorking) {
+    const Ref<CharacterSelectView> screen = OpenOnAnEvolvingHero();
+    const Ref<UIButton> openEvolve = ButtonNamed(screen, "OpenEvolve");
+    ASSERT_TRUE(openEvolve->IsEnabled());
+
+    ButtonNamed(screen, "Previous")->ButtonFiredResponse.Raise();
+    Step();
+    EXPECT_TRUE(openEvolve->IsEnabled());
+    ButtonNamed(screen, "Next")->ButtonFiredResponse.Raise();
+    EXPECT_FALSE(openEvolve->IsEnabled());
+}
+
+// The open evolve popup swallows the back button; turned off, it gives back only its own handler: the screen
+// refreshes under a store on every change of fuel, and the store's back button must survive that.
+TEST_F(HeroSelectScreen, TheEvolvePopupHoldsTheBackButtonWhileOpenAndLeavesOtherScreensAlone) {
+    const Ref<CharacterSelectView> screen = OpenOnAnEvolvingHero();
+    const Ref<EvolvePopup> popup = screen->GetComponentInChildren<EvolvePopup>();
+    const Ref<FlowManager> flow = FlowManager::Instance();
+    popup->ManuallyEnable();
+    EXPECT_TRUE(flow->OnBackButtonPressed().IsOwnedBy(popup));
+    popup->TurnOff();
+    EXPECT_FALSE(flow->OnBackButtonPressed());
+
+    flow->SetOnBackButtonPressed({screen, [] {}});
+    popup->TurnOff();
+    EXPECT_TRUE(flow->OnBackButtonPressed().IsOwnedBy(screen));
 }
 
 // The forms are built while the first movie plays, once, and only for heroes still locked.

@@ -53,7 +53,7 @@ void FreeCratePromptPopupView::SeedRandom(const std::shared_ptr<SeededRandom::Ra
 void FreeCratePromptPopupView::WatchAd() {
     PlayerProfile::Instance()->CurrentPlayerProfile.OnAdWatched();
     PlayerProfile::Instance()->SaveProfile();
-    CharacterSelectView::ShouldShowErrorOnAdFail() = true;
+    CharacterSelectView::ShouldShowErrorOnAdFail = true;
     AudioManager::Instance()->OnAdStarted();
     AdvertisementHelper::PreloadAdvertisement(std::string(FlowManagerUtility::AD_FREE_CRATE), false);
     AdvertisementHelper::ShowAdvertisement(std::string(FlowManagerUtility::AD_FREE_CRATE), 1.0f, "", false);

@@ -57,12 +57,6 @@ namespace {
 constexpr float kOfferScrollSpeed = 3500;
 constexpr float kLockedPlayButtonAlpha = 0.5f;
 
-/// What outlives the screen's scene.
-struct Visits {
-    bool m_HasShownLaunchAd = false;
-    bool shouldShowErrorOnAdFail = true;
-};
-
 bool IsPastFirstLessons() {
     return FTUXManager::Instance()->CurrentPhase() >= FTUX::eFTUXStateId::FOURTH_LOOP_STATE;
 }
@@ -80,10 +74,6 @@ void CharacterSelectView::Describe(Fields<CharacterSelectView>& fields) {
     fields.Required("m_FTUXHandler", &CharacterSelectView::m_FTUXHandler);
 }
 
-bool& CharacterSelectView::ShouldShowErrorOnAdFail() {
-    return AppState<Visits>().shouldShowErrorOnAdFail;
-}
-
 Ref<NavBarUI> CharacterSelectView::NavBar() {
     if (!m_NavBar) m_NavBar = PersistentObjectManager::Instance()->PersistentNavBarUI();
     if (!m_NavBar) Detavix::LogError("Nav Bar is still null after attempted re-assign.");
@@ -97,7 +87,6 @@ void CharacterSelectView::SetMenusActive(bool isActive) {
 
 void CharacterSelectView::OnViewLoaded(const Table& parameters) {
     View::OnViewLoaded(parameters);
-    CharacterContextLoader::Instance()->Load();  // in case no movie has played
     CharacterContextLoader::Instance()->SetAnchorsEnable(true);
     m_AdvertisementCallbacks = std::make_unique<Common::AdvertisementCallbacks>();
     m_AdvertisementCallbacks->AddOnAdSuccess({this, &CharacterSelectView::WatchedAdSuccess});
@@ -131,7 +120,7 @@ void CharacterSelectView::OnViewOpened() {
         }
     }
 
-    if (!AppState<Visits>().m_HasShownLaunchAd && !m_FTUXHandler->HasShownNarrativePanelsThisLoop()) {
+    if (!m_HasShownLaunchAd && !m_FTUXHandler->HasShownNarrativePanelsThisLoop()) {
         OnLaunch();
     } else {
         RunOpeningSequence();
@@ -149,12 +138,12 @@ void CharacterSelectView::ShowHubButton() {
 }
 
 void CharacterSelectView::OnLaunch() {
-    AppState<Visits>().m_HasShownLaunchAd = true;
+    m_HasShownLaunchAd = true;
     const auto offers = UpsellController::Instance();
     if (IsPastFirstLessons() && offers->ShowEventEnd()) return;
     if (offers->ShouldShowTimeBasedReward()) return;
 
-    ShouldShowErrorOnAdFail() = false;
+    ShouldShowErrorOnAdFail = false;
     AudioManager::Instance()->OnAdStarted();
     AdvertisementHelper::PreloadAdvertisement("Launch", false);
     AdvertisementHelper::ShowAdvertisement("Launch", 0.0f, "", false);
@@ -173,9 +162,7 @@ void CharacterSelectView::RunOpeningSequence() {
     const bool isBackFromRun = hasCompletedLoop && flow->LastActiveViewKey() == "GAME_SCENE" &&
                                flow->LastUsedActionKey() == "GO_TO_CHARACTER_SELECT";
     const auto offers = UpsellController::Instance();
-    // An event's end waits for the lessons to unlock the events, since its answer leads there.
-    const bool hasOpenedPopup = !m_ShowedRateThisApp && ((IsPastFirstLessons() && offers->ShowEventEnd()) ||
-                                                         offers->ShouldShowTimeBasedReward());
+    const bool hasOpenedPopup = !m_ShowedRateThisApp && (offers->ShowEventEnd() || offers->ShouldShowTimeBasedReward());
     const bool hasShownOffer = isBackFromRun && !m_ShowedRateThisApp && !hasOpenedPopup && ShowOpeningOffer();
     if (!m_ShowedRateThisApp && !hasOpenedPopup && !hasShownOffer) ShowInterstitial(hasCompletedLoop);
     GameStatistics::Instance()->SetHasCompletedLoop(false);
@@ -183,7 +170,7 @@ void CharacterSelectView::RunOpeningSequence() {
 
 void CharacterSelectView::ShowInterstitial(bool hasCompletedLoop) const {
     // The screen's own interstitials fail quietly.
-    ShouldShowErrorOnAdFail() = false;
+    ShouldShowErrorOnAdFail = false;
     const Ref<FlowManager> flow = FlowManager::Instance();
     if (flow->LastUsedActionKey() != "GO_TO_CHARACTER_SELECT") return;
 
@@ -207,7 +194,7 @@ void CharacterSelectView::WatchedAdFailure() {
 }
 
 void CharacterSelectView::ReportAdFailure() {
-    if (!std::exchange(ShouldShowErrorOnAdFail(), false)) return;
+    if (!ShouldShowErrorOnAdFail.Exchange(false)) return;
     const auto localization = Tavix::Localization::Services::ILocalizationService::Find();
     if (localization) FlowManagerUtility::ShowMessageBox(localization->GetText("AD_FAIL_MSG", "AD_FAIL_MSG"));
 }
@@ -297,7 +284,8 @@ void CharacterSelectView::OnCharacterOfferAccepted() {
         m_FTUXHandler->CheckForEvolveFTUX();
         return;
     }
-    const std::optional<eCars> offered = TryParseEnum<eCars>(offer);  // none for an upgrade offer
+    if (offer == EnumName(UpsellController::eCharacterUpsells::UPGRADE)) return;  // no hero to turn to
+    const std::optional<eCars> offered = TryParseEnum<eCars>(offer);
     const int index =
         offered ? m_ScrollItemController->GetScrollData().As<CharacterSelectScroller>()->IndexOf(*offered) : -1;
     m_ScrollItemController->ScrollTo(kOfferScrollSpeed, index, false, true);  // a carousel refuses -1
@@ -328,6 +316,11 @@ void CharacterSelectView::OnViewClosed() {
         highlighter->ClearHighlights();
     m_StatDisplay->ReturnCharacterPreview();
     CharacterContextLoader::Instance()->SetAnchorsEnable(false);
+}
+
+void CharacterSelectView::OnDestroy() {
+    View::OnDestroy();
+    m_AdvertisementCallbacks.reset();
 }
 
 void CharacterSelectView::OnCharacterClicked() {

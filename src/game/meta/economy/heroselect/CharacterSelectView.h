@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/AppStatic.h"
 #include "game/meta/economy/heroselect/MenuSounds.h"
 #include "ui/flow/screens/View.h"
 
@@ -25,6 +26,9 @@ class AdvertisementCallbacks;
 
 /// The main menu between runs: the heroes' carousel, the way into a run, and the place where offers are made.
 class CharacterSelectView final : public View {
+    struct ErrorOnAdFailTag;
+    struct LaunchAdTag;
+
 public:
     static constexpr const char* KEY_MISSIONS = "MISSIONS";
     /// The menu sounds that the screen loads when it opens.
@@ -36,7 +40,7 @@ public:
     static void Describe(Engine::Fields<CharacterSelectView>& fields);
 
     /// Set by a view that starts a rewarded advertisement, and cleared by the first that reports its failure.
-    static bool& ShouldShowErrorOnAdFail();
+    static inline Engine::AppStatic<bool, ErrorOnAdFailTag> ShouldShowErrorOnAdFail{true};
     /// Shows the failure message when the flag is set, and clears it, so that one failure is told once.
     static void ReportAdFailure();
 
@@ -49,6 +53,7 @@ protected:
     Engine::Ref<NavBarUI> NavBar();
 
 private:
+    void OnDestroy() override;
     void OnViewOpened() override;
     void OnNotify(Engine::Ref<ISubject> subject, const Engine::Value& args) override;
     void OnFocusGain() override;
@@ -75,6 +80,9 @@ private:
     void OnCharacterOfferAccepted();
     /// Full strength again once an owned hero comes into focus.
     void UndimPlayControl();
+
+    /// The launch interstitial is considered once in the application's life, not once per screen.
+    static inline Engine::AppStatic<bool, LaunchAdTag> m_HasShownLaunchAd{false};
 
     Engine::Ref<TavixStudios::Velkar::FTUXUIButton> m_PlayButton;
     Engine::Ref<UIButton> m_SettingsButton;

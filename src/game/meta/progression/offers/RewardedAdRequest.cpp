@@ -22,7 +22,7 @@ void RequestRewardedAd(
     holder->AddOnAdRewardResult(onResult);
     holder->AddOnAdSuccess({owner, [onResult] { onResult(RewardResult::REWARD_SUCCESS, AdRewardInfo()); }});
     holder->AddOnAdFailure({owner, [onResult] { onResult(RewardResult::REWARD_FAILED, AdRewardInfo()); }});
-    CharacterSelectView::ShouldShowErrorOnAdFail() = true;
+    CharacterSelectView::ShouldShowErrorOnAdFail = true;
     AudioManager::Instance()->OnAdStarted();
     Tavix::Advertisements::AdvertisementHelper::ShowAdvertisement(std::string(placement), 1.0f, "", false);
 }

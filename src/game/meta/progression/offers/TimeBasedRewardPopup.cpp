@@ -149,7 +149,7 @@ void TimeBasedRewardPopup::WatchAdPressed() {
     SetButtonsEnabled(false);
     PlayerProfile::Instance()->CurrentPlayerProfile.OnAdWatched();
     PlayerProfile::Instance()->SaveProfile();
-    CharacterSelectView::ShouldShowErrorOnAdFail() = true;
+    CharacterSelectView::ShouldShowErrorOnAdFail = true;
     AudioManager::Instance()->OnAdStarted();
     const std::string location(FlowManagerUtility::AD_DOUBLE_TIME_BASED_REWARD);
     AdvertisementHelper::PreloadAdvertisement(location, false);

@@ -20,6 +20,7 @@ namespace TavixStudios::Velkar {
 class UpsellController final : public Singleton<UpsellController>, public SeededRandom::ISeed {
 public:
     enum class eCharacterUpsells { UPGRADE, CHARACTER };
+    friend ENGINE_ENUM(eCharacterUpsells, UPGRADE, CHARACTER);
     using Date = std::optional<Engine::DateTime>;
 
     Engine::Ref<Configs::UpsellConfiguration> Config() const { return m_Config; }

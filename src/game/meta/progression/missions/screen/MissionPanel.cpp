@@ -132,7 +132,7 @@ void MissionPanel::SkipTimer() {
     m_AdvertisementCallbacks = std::make_unique<Common::AdvertisementCallbacks>();
     m_AdvertisementCallbacks->AddOnAdSuccess({this, &MissionPanel::OnSkipAdSuccess});
     m_AdvertisementCallbacks->AddOnAdFailure({this, &MissionPanel::OnSkipAdFailure});
-    CharacterSelectView::ShouldShowErrorOnAdFail() = true;
+    CharacterSelectView::ShouldShowErrorOnAdFail = true;
     AudioManager::Instance()->OnAdStarted();
     AdvertisementHelper::PreloadAdvertisement("MISSION_TIMER_SKIP", false);
     AdvertisementHelper::ShowAdvertisement("MISSION_TIMER_SKIP", 1.0f, "", false);
