@@ -18,7 +18,6 @@ void CharacterPanel::Describe(Fields<CharacterPanel>& fields) {
     fields.Required("m_EvolveLevel", &CharacterPanel::m_EvolveLevel);
     fields.Optional("m_EvolveBack", &CharacterPanel::m_EvolveBack);
     fields.Required("m_EvolveLevelAnchor", &CharacterPanel::m_EvolveLevelAnchor);
-    fields.Optional("m_LockedVisual", &CharacterPanel::m_LockedVisual);
     fields.Optional("m_ChargedEffect", &CharacterPanel::m_ChargedEffect);
 }
 
@@ -34,7 +33,6 @@ void CharacterPanel::Start() {
 void CharacterPanel::RefreshLockedState() {
     m_IsLocked = !PlayerCarsDataManager::Instance()->HasUnlockedCharacter(m_Character);
     m_EvolveLevelAnchor->GetGameObject()->SetActive(!m_IsLocked);
-    if (m_LockedVisual) m_LockedVisual->SetActive(m_IsLocked);
 }
 
 Vector3 CharacterPanel::EvolveLevelAnchorPosition() const {

@@ -49,7 +49,6 @@ private:
     Engine::Ref<TavixSprite> m_EvolveLevel;
     Engine::Ref<TavixSprite> m_EvolveBack;
     Engine::Ref<Engine::Transform> m_EvolveLevelAnchor;
-    Engine::Ref<Engine::GameObject> m_LockedVisual;  // stands in for the badge until the hero is bought
     Engine::Ref<ChargedEffect> m_ChargedEffect;
     bool m_IsLocked = true;
     Engine::Vector3 m_EvolveLevelAnchorScale{1.0f};  // its depth is kept when the badge is sized

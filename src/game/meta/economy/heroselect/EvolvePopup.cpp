@@ -93,15 +93,15 @@ void EvolvePopup::TurnOn(int level, Vector3 upgradeArrowPosition) {
 }
 
 void EvolvePopup::ShowMultipliers(int level) {
+    constexpr const char* multiplierFormat = "x{0}";
     const Ref<ScoreConfig> score = ConfigLoader::Instance()->GetScoreConfig();
     const int next = std::max(0, level - 1);
     const int current = std::max(0, next - 1);
-    m_CurrentScoreMultiplierText->UpdateText(
-        Format(MULTIPLIER_TEXT_FORMAT, score->GetCharacterScoreMultiplier(current)));
+    m_CurrentScoreMultiplierText->UpdateText(Format(multiplierFormat, score->GetCharacterScoreMultiplier(current)));
     m_CurrentSoftCurrencyMultiplierText->UpdateText(
-        Format(MULTIPLIER_TEXT_FORMAT, score->GetCharacterSoftCurrencyMultiplier(current)));
-    const std::string nextScore = Format(MULTIPLIER_TEXT_FORMAT, score->GetCharacterScoreMultiplier(next));
-    const std::string nextCoins = Format(MULTIPLIER_TEXT_FORMAT, score->GetCharacterSoftCurrencyMultiplier(next));
+        Format(multiplierFormat, score->GetCharacterSoftCurrencyMultiplier(current)));
+    const std::string nextScore = Format(multiplierFormat, score->GetCharacterScoreMultiplier(next));
+    const std::string nextCoins = Format(multiplierFormat, score->GetCharacterSoftCurrencyMultiplier(next));
     for (const Ref<BoundedText>& text : {m_NextScoreMultiplierText, m_NextScoreMultiplierTextOutline}) {
         if (text) text->UpdateText(nextScore);
     }
@@ -158,6 +158,8 @@ void EvolvePopup::Close() {
     StopLoopingSound();
 }
 
+// Closed, the popup gives the back button back, which would otherwise do nothing on the screen until its next
+// refresh.
 void EvolvePopup::OnClosed() {
     ReleaseBackButton();
     SetPopupButtonsEnabled(false);

@@ -25,7 +25,6 @@ public:
     static constexpr const char* MULTIPLY_PROPERTY = "_Multiplier";
     static constexpr float LEVEL_INFO_MULTIPLIER_VALUE = 2.0f;
     static constexpr int LEVEL_TEN = 10;
-    static constexpr const char* MULTIPLIER_TEXT_FORMAT = "x{0}";
 
     static void Describe(Engine::Fields<EvolvePopup>& fields);
 

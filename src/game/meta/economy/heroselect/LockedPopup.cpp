@@ -35,12 +35,9 @@ void LockedPopup::SetCharacter(eCars character) {
 }
 
 void LockedPopup::Show(bool show) {
-    if (std::exchange(m_IsShowing, show) != show) GetGameObject()->SetActive(show);
-}
-
-// It is often shown while its parent is hidden, so it opens when it really appears.
-void LockedPopup::OnEnable() {
-    m_PopupAnimator->OpenPopup();
+    if (std::exchange(m_IsShowing, show) == show) return;
+    GetGameObject()->SetActive(show);
+    if (show) m_PopupAnimator->OpenPopup();
 }
 
 void LockedPopup::StartPurchaseAnimation(const Action<>& onDone) {

@@ -29,7 +29,6 @@ public:
     void ReturnCharacterPreview();
 
 private:
-    void OnEnable() override;
     void OnPopupClosed();
 
     Engine::Ref<TavixSprite> m_LevelSprite;

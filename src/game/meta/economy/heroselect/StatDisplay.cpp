@@ -165,6 +165,11 @@ void StatDisplay::SetUpCarousel() {
                     m_ScrollItemController->GetScrollData().As<CharacterSelectScroller>()->IndexOf(m_CurrentCharacter),
                     0);
     m_ScrollItemController->RegisterObserver(this);
+    m_CharacterPanels.clear();
+    for (const Ref<ItemContainer>& container : m_ScrollItemController->ItemContainers()) {
+        if (const auto panel = container->GetComponentInChildren<CharacterPanel>(Search::IncludeInactive))
+            m_CharacterPanels.push_back(panel);
+    }
     m_ScrollItemController->SnapToItem(index);
     OnSnapped();
 }
@@ -181,13 +186,15 @@ void StatDisplay::OnNotify(Ref<ISubject> subject, const Value& args) {
 }
 
 void StatDisplay::OnSnapped() {
-    const Ref<CharacterPanel> panel = CharacterSelectScroller::PanelOf(m_ScrollItemController->GetSelectedComponent());
-    if (std::exchange(m_CurrentCharacter, panel->Character()) != panel->Character())
-        PlayMenuSound(eMenuSound::CARROUSEL_SNAP);
+    const eCars character =
+        CharacterSelectScroller::PanelOf(m_ScrollItemController->GetSelectedComponent())->Character();
+    if (std::exchange(m_CurrentCharacter, character) != character) PlayMenuSound(eMenuSound::CARROUSEL_SNAP);
     if (!FlowManager::IsInstanceNull() && !FlowManager::Instance()->IsBusy()) {
         TouchManager::Instance()->SetIsHandlingTouches(true);
     }
 
+    const auto found = std::ranges::find(m_CharacterPanels, character, &CharacterPanel::Character);
+    const Ref<CharacterPanel> panel = found != m_CharacterPanels.end() ? *found : nullptr;
     if (std::exchange(m_IsPanelHidden, false) || panel != m_CharacterPanelInFocus) {
         m_CharacterPanelInFocus = panel;
         DetachFromPanel();

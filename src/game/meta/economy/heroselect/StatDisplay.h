@@ -113,6 +113,7 @@ private:
     Engine::Ref<PulseAlpha> m_EvolveButtonGlowLayer;
     Engine::Ref<Engine::Component> m_LevelUpSound;
 
+    std::vector<Engine::Ref<CharacterPanel>> m_CharacterPanels;  // one under each of the carousel's containers
     Engine::Ref<CharacterPanel> m_CharacterPanelInFocus;
     eCars m_CurrentCharacter = eCars::ZARVO;
     mutable Engine::Ref<PlayerCarsDataManager> m_PlayerCarsDataManager;  // taken at the start
