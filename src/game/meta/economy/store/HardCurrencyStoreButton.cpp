@@ -1,6 +1,6 @@
 #include "game/meta/economy/store/HardCurrencyStoreButton.h"
 
-#include "core/time/DelayCall.h"
+#include "core/pausing/StoppableCoroutine.h"
 #include "engine/base/Format.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/TextRenderer.h"
@@ -13,7 +13,7 @@
 #include "game/meta/navigation/NavBarUI.h"
 #include "game/meta/navigation/PersistentObjectManager.h"
 #include "media/audio/AudioManager.h"
-#include "platform/localization/Localization.h"
+#include "platform/localization/service/ILocalizationService.h"
 #include "ui/widgets/buttons/UIButton.h"
 #include "ui/widgets/text/BoundedText.h"
 
@@ -25,14 +25,6 @@ ENGINE_CLASS(HardCurrencyStoreButton, Component);
 namespace {
 
 constexpr float kBuyAnimationSeconds = 1.2f;
-
-/// One without a key when there is no such pack.
-CurrencyPack FindPack(const std::string& key) {
-    const std::vector<CurrencyPack>& packs =
-        StoreConfigDataManager::Instance()->CurrencyPackConfig()->ActiveConfig.Packs;
-    const auto pack = std::ranges::find(packs, key, &CurrencyPack::Key);
-    return pack != packs.end() ? *pack : CurrencyPack{};
-}
 
 }  // namespace
 
@@ -50,14 +42,27 @@ void HardCurrencyStoreButton::Describe(Fields<HardCurrencyStoreButton>& fields) 
     fields.Optional("m_HardCurrencyCounter", &HardCurrencyStoreButton::m_HardCurrencyCounter);
 }
 
-int HardCurrencyStoreButton::HardCurrencyPrice() const {
-    return FindPack(Name()).HardCurrencyCost;
+void HardCurrencyStoreButton::TakePack() const {
+    if (std::exchange(m_HasTakenPack, true)) return;
+    const std::vector<CurrencyPack>& packs =
+        StoreConfigDataManager::Instance()->CurrencyPackConfig()->ActiveConfig.Packs;
+    const auto pack = std::ranges::find(packs, Name(), &CurrencyPack::Key);
+    m_HasPack = pack != packs.end();
+    if (!m_HasPack) return;
+    m_HardCurrencyPrice = pack->HardCurrencyCost;
+    const auto coins = std::make_shared<Funds<SoftCurrency>>();
+    coins->SetAmount(static_cast<float>(pack->SoftCurrencyAmount));
+    m_ProductValue = FundsCollection({coins});
 }
 
-FundsCollection HardCurrencyStoreButton::ProductValue() const {
-    const auto coins = std::make_shared<Funds<SoftCurrency>>();
-    coins->SetAmount(static_cast<float>(FindPack(Name()).SoftCurrencyAmount));
-    return FundsCollection({coins});
+int HardCurrencyStoreButton::HardCurrencyPrice() const {
+    TakePack();
+    return m_HardCurrencyPrice;
+}
+
+const FundsCollection& HardCurrencyStoreButton::ProductValue() const {
+    TakePack();
+    return m_ProductValue;
 }
 
 void HardCurrencyStoreButton::Awake() {
@@ -66,16 +71,21 @@ void HardCurrencyStoreButton::Awake() {
         m_NavBarSoftCurrencyCounter = navBar->GetCounter(SoftCurrency::Id);
         m_NavBarHardCurrencyCounter = navBar->GetCounter(HardCurrency::Id);
     }
-    const CurrencyPack pack = FindPack(Name());
-    if (pack.Key.empty()) {
+    TakePack();
+    if (!m_HasPack) {
         Log::Warning("The store has no pack named {}.", Name());
         return GetGameObject()->SetActive(false);
     }
-    m_PriceText->SetText(CurrencyFormatter::FormatAmount(pack.HardCurrencyCost));
+    const FundsCollection& contents = ProductValue();
+    m_PriceText->SetText(CurrencyFormatter::FormatAmount(HardCurrencyPrice()));
     m_BuyButton->ButtonFiredResponse.Add(this, &HardCurrencyStoreButton::Purchase);
-    if (m_Title) m_Title->UpdateText(Format(Tavix::Localization::GetText(COIN_PACK_NAME), pack.SoftCurrencyAmount));
+    // Without a localization service the title stays as authored.
+    const auto localization = Tavix::Localization::Services::ILocalizationService::Find();
+    if (localization && m_Title) {
+        m_Title->UpdateText(Format(localization->GetText(COIN_PACK_NAME, COIN_PACK_NAME),
+                                   static_cast<int>(contents.GetAmount<SoftCurrency>())));
+    }
 
-    const FundsCollection contents = ProductValue();
     const auto show = [](Ref<Transform> parent, Ref<TextRenderer> text, float amount) {
         if (amount > 0) {
             if (text) text->SetText(CurrencyFormatter::FormatAmountForStore(static_cast<int>(amount)));
@@ -103,9 +113,10 @@ void HardCurrencyStoreButton::OnDestroy() {
 }
 
 void HardCurrencyStoreButton::Purchase() {
-    const CurrencyPack pack = FindPack(Name());
+    const int price = HardCurrencyPrice();
+    const int packCoins = static_cast<int>(ProductValue().GetAmount<SoftCurrency>());
     const int gems = PlayerFunds::GetAmount<HardCurrency>();
-    if (gems < pack.HardCurrencyCost) {
+    if (gems < price) {
         if (m_StoreView && m_InsufficientFundsSFX) AudioManager::Instance()->PlaySFX(m_InsufficientFundsSFX);
         return;
     }
@@ -114,27 +125,27 @@ void HardCurrencyStoreButton::Purchase() {
     for (const Ref<CurrencyCounter>& counter : {m_NavBarSoftCurrencyCounter, m_NavBarHardCurrencyCounter})
         counter->SetAnimateCounter(false);
     const int coins = PlayerFunds::GetAmount<SoftCurrency>();
-    PlayerFunds::SpendCurrency<HardCurrency>(Name(), pack.HardCurrencyCost, 1);
-    PlayerFunds::GiveCurrency<SoftCurrency>(Name(), pack.SoftCurrencyAmount);
+    PlayerFunds::SpendCurrency<HardCurrency>(Name(), price, 1);
+    PlayerFunds::GiveCurrency<SoftCurrency>(Name(), packCoins);
     m_NavBarHardCurrencyCounter->ForceAmount(gems);
     m_NavBarSoftCurrencyCounter->ForceAmount(coins);
 
     m_IsAnimating = true;
     for (const Ref<HardCurrencyStoreButton>& button : m_OtherHardCurrencyStoreButtons)
         button->CoinPurchaseAnimationStarted();
-    StartBuyAnimation(pack);
+    MonoBehaviourExtensions::StartStoppableCoroutine(this, BuyAnimation());
 }
 
 /// The gems fly from the counter to the button, the coins from the button to the counter.
-void HardCurrencyStoreButton::StartBuyAnimation(const CurrencyPack& pack) {
+Routine HardCurrencyStoreButton::BuyAnimation() {
     const Vector3 from = m_BuyButton->GetTransform()->Position();
     m_NavBarSoftCurrencyCounter->SetAnimationPosition(from);
     m_NavBarHardCurrencyCounter->SetAnimateSpending(true);
     m_NavBarHardCurrencyCounter->SetAnimationPosition(from);
-    m_NavBarHardCurrencyCounter->AnimateTo(-pack.HardCurrencyCost, true, false);
-    m_NavBarSoftCurrencyCounter->AnimateTo(pack.SoftCurrencyAmount, true, true);
-    // Not a routine, which would end if the list hid this row.
-    DelayCall::BySeconds(kBuyAnimationSeconds, {this, &HardCurrencyStoreButton::EndBuyAnimation});
+    m_NavBarHardCurrencyCounter->AnimateTo(-HardCurrencyPrice(), true, false);
+    m_NavBarSoftCurrencyCounter->AnimateTo(static_cast<int>(ProductValue().GetAmount<SoftCurrency>()), true, true);
+    co_await WaitForSeconds(kBuyAnimationSeconds);
+    EndBuyAnimation();
 }
 
 void HardCurrencyStoreButton::EndBuyAnimation() {

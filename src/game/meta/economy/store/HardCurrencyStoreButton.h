@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "game/meta/economy/currency/FundsCollection.h"
 
 namespace Engine {
@@ -20,9 +21,9 @@ public:
 
     static void Describe(Engine::Fields<HardCurrencyStoreButton>& fields);
 
-    /// These two answer before the button has woken, when the list is sorted.
+    /// Taken from the pack once, also when the list is sorted before the button has woken.
     int HardCurrencyPrice() const;
-    TavixStudios::VirtualCurrencies::FundsCollection ProductValue() const;
+    const TavixStudios::VirtualCurrencies::FundsCollection& ProductValue() const;
 
     void CoinPurchaseAnimationStarted();
     void CoinPurchaseAnimationEnded();
@@ -33,7 +34,9 @@ private:
     void Awake() override;
     void OnDestroy() override;
     void Purchase();
-    void StartBuyAnimation(const CurrencyPack& pack);
+    /// Finds its pack, the first time it is asked.
+    void TakePack() const;
+    Engine::Routine BuyAnimation();
     void EndBuyAnimation();
 
     Engine::Ref<CustomStoreView> m_StoreView;  // the store it sells in, when not given the one it sits in
@@ -51,5 +54,9 @@ private:
     std::vector<Engine::Ref<HardCurrencyStoreButton>> m_OtherHardCurrencyStoreButtons;
     Engine::Ref<CurrencyCounter> m_NavBarSoftCurrencyCounter;
     Engine::Ref<CurrencyCounter> m_NavBarHardCurrencyCounter;
+    mutable bool m_HasTakenPack = false;
+    mutable bool m_HasPack = false;
+    mutable int m_HardCurrencyPrice = 0;
+    mutable TavixStudios::VirtualCurrencies::FundsCollection m_ProductValue;
     bool m_IsAnimating = false;
 };
