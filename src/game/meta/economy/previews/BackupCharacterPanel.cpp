@@ -8,7 +8,7 @@
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
 #include "game/meta/economy/previews/CharacterAtlas.h"
 #include "game/meta/progression/tutorial/menus/FTUXUIButton.h"
-#include "platform/localization/Localization.h"
+#include "platform/localization/service/ILocalizationService.h"
 #include "presentation/capture/WorldSpaceMask.h"
 #include "presentation/ramps/MultiColorRamp.h"
 #include "presentation/ramps/MultiColorRampInitilizer.h"
@@ -101,8 +101,12 @@ void BackupCharacterPanel::ShowPrice(bool isUnlocked, int currencyCost) {
     const bool isFree = isUnlocked && m_ContinueType == eContinueType::FREE;
     const bool costsGems = isUnlocked && m_ContinueType == eContinueType::HARD_CURRENCY;
     m_PanelTextBox->GetGameObject()->SetActive(isFree);
-    if (isFree) m_PanelTextBox->UpdateText(Tavix::Localization::GetText(FREE_CONTINUE_LOCALIZED_KEY));
-    m_CurrencyCost->GetGameObject()->SetActive(costsGems);
+    // Without a localization service the free card's text stays as authored.
+    const auto localization = Tavix::Localization::Services::ILocalizationService::Find();
+    if (isFree && localization)
+        m_PanelTextBox->UpdateText(localization->GetText(FREE_CONTINUE_LOCALIZED_KEY, FREE_CONTINUE_LOCALIZED_KEY));
+    // A locked card leaves the price as it was.
+    if (isUnlocked) m_CurrencyCost->GetGameObject()->SetActive(costsGems);
     if (costsGems) m_CurrencyCost->SetText(std::to_string(currencyCost));
     m_HardCurrencyIcon->SetActive(costsGems);
     m_WatchAdIcon->SetActive(isUnlocked && !isFree && !costsGems);
