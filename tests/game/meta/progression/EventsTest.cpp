@@ -1,3 +1,7 @@
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "ProgressionTest.h"
 #include "core/touch/TouchManager.h"
 #include "core/web/TavixInternetReachability.h"
@@ -5,6 +9,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/TextMesh.h"
+#include "game/meta/economy/crates/FreeCrateRewardPopupView.h"
+#include "game/meta/economy/currency/PlayerFunds.h"
 #include "game/meta/progression/events/DeviceTimeValidator.h"
 #include "game/meta/progression/events/EventManager.h"
 #include "game/meta/progression/events/screen/EventButton.h"
@@ -74,6 +80,33 @@ TEST_F(WorldEvents, StartOnlineCountHitsAndPayEachTierOnce) {
     Events().OnCratesAwarded();
     Events().OnNewEventRevealed();
     EXPECT_TRUE(Events().HasCurrentEvent());
+    EXPECT_EQ(Events().NumPendingRewards(), 0);
+}
+
+// The crate screen writes an event's crates and their receipt to the disk together: a game cut off right after it
+// neither lacks the crates nor offers them again.
+TEST_F(WorldEvents, TheCrateScreenWritesAnEventsCratesWithTheirReceipt) {
+    GoOnline();
+    Events().OnNewEventRevealed();
+    PlayRun(1000);
+    std::vector<CrateConfig::sRewardInfo> rewards;
+    std::vector<CrateConfig::VisualType> visuals;
+    std::vector<int> tiers;
+    Events().GetPendingRewards(rewards, visuals, tiers);
+    ASSERT_EQ(tiers, std::vector{0});
+    SaveManager::Instance()->Save();
+    const int coins = PlayerFunds::GetAmount<SoftCurrency>() + rewards[0].SoftCurrency + rewards[0].SoftCurrencyBonus;
+
+    SceneManager::LoadSceneNow("Menus/CrateReward");
+    const Ref<View> screen = FindObjectOfType<FreeCrateRewardPopupView>();
+    screen->OnViewLoaded(
+        {{"RewardInfo", rewards}, {"CrateVisual", visuals}, {"CrateTier", tiers}, {"IS_EVENT_REWARD", true}});
+    screen->OpenView({});
+    std::ifstream written(Preferences::FilePath());
+    const auto onDisk = nlohmann::json::parse(written);
+    EXPECT_EQ(onDisk.at("EVENTS_LastCollectedTier"), Preferences::GetInt("EVENTS_LastCollectedTier"));
+    Relaunch();
+    EXPECT_EQ(PlayerFunds::GetAmount<SoftCurrency>(), coins);
     EXPECT_EQ(Events().NumPendingRewards(), 0);
 }
 
