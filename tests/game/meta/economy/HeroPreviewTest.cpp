@@ -13,6 +13,7 @@
 #include "game/meta/economy/previews/CharacterPreview.h"
 #include "game/player/car/CarContext.h"
 #include "game/player/projectiles/ProjectileComponent.h"
+#include "media/audio/AudioManager.h"
 #include "support/EngineTest.h"
 #include "ui/flow/screens/FlowManager.h"
 #include "ui/widgets/buttons/UIButton.h"
@@ -173,6 +174,21 @@ TEST_F(HeroSelectScreen, TheEvolvePopupHoldsTheBackButtonWhileOpenAndLeavesOther
     flow->SetOnBackButtonPressed({screen, [] {}});
     popup->TurnOff();
     EXPECT_TRUE(flow->OnBackButtonPressed().IsOwnedBy(screen));
+}
+
+// The screen reopens an open evolve popup on every refresh, as each unit of fuel brings; the popup's looping sound
+// goes on rather than starting again, and ends with the popup should the screen go while it is open.
+TEST_F(HeroSelectScreen, ReopeningTheEvolvePopupLeavesItsSoundGoingUntilThePopupGoes) {
+    const Ref<EvolvePopup> popup = OpenOnAnEvolvingHero()->GetComponentInChildren<EvolvePopup>();
+    popup->ManuallyEnable();
+    RunFor(0.5f);
+    popup->ManuallyEnable();
+    EXPECT_FALSE(HasWarned(EvolvePopup::EVOLVE_POPUP_LOOPING_SFX_KEY));
+
+    ASSERT_TRUE(AudioManager::Instance()->IsLoopingSFXPlaying(EvolvePopup::EVOLVE_POPUP_LOOPING_SFX_KEY));
+    Destroy(popup->GetGameObject());
+    RunFor(3);  // its closing clip
+    EXPECT_FALSE(AudioManager::Instance()->IsLoopingSFXPlaying(EvolvePopup::EVOLVE_POPUP_LOOPING_SFX_KEY));
 }
 
 // The forms are built while the first movie plays, once, and only for heroes still locked.
