@@ -390,7 +390,6 @@ void StatDisplay::OnEvolveButtonFired() {
 
 void StatDisplay::StartEvolveAnimation(bool playLevelUpSound) {
     if (!m_CharacterPanelInFocus) return;
-    m_EvolvePopup->TurnOff();
     m_StatBarsAnchor->SetActive(true);
     m_UpgradeTimelineEvents->ResetSequence();
     ListenToTimeline(true);
