@@ -241,9 +241,7 @@ void StatDisplay::OnTouchEnded() {
 }
 
 void StatDisplay::SetControlsActive(bool isActive) {
-    if (isActive) {
-        m_EvolvePopup->SetOpenPopupButtonEnabled(true);
-    } else {
+    if (!isActive) {
         for (const Ref<UIButton>& button : {m_ActionButton, m_EvolveButton, m_OpenEvolveButton}) button->CancelButton();
         for (const Ref<StatBarHandler>& bar : StatBars()) bar->CancelTouches();
     }
