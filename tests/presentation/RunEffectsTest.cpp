@@ -1,3 +1,4 @@
+#include "core/pools/GameObjectPool.h"
 #include "engine/animation/cameras/VirtualCamera.h"
 #include "engine/device/Platform.h"
 #include "engine/device/Window.h"
@@ -23,6 +24,7 @@
 #include "presentation/effects/electricity/ElectricityBolt.h"
 #include "presentation/effects/electricity/ElectricityDamageEffect.h"
 #include "presentation/effects/electricity/PathFollower.h"
+#include "presentation/effects/particles/SelfCleaningParticleSystem.h"
 #include "presentation/transitions/ClipLine.h"
 #include "support/EngineTest.h"
 #include "ui/flow/transitions/CircleTransitionManager.h"
@@ -194,6 +196,37 @@ children:
     EXPECT_EQ(whole->GetVector("_LineEnd"), Vector4(3, 4, 0, 0));
     EXPECT_EQ(whole->GetVector("_ClipWidth"), ClipLine::DEFAULT_CLIP_FADE_VECTOR);
     EXPECT_EQ(clipped(", m_FadeStart: ./Fade")->GetVector("_ClipWidth"), Vector4(-5, 5, 4, 0.5f));
+}
+
+// A looping effect goes back to its pool once the camera's object is 10 units and the view's half height past it;
+// any other once it is over.
+TEST_F(RunEffectsTest, APooledEffectReturnsItselfOnceLeftBehindOrOver) {
+    static Ref<Transform> mover;
+    mover = Make("{}")->GetTransform();
+    SelfCleaningParticleSystem::SetCameraMoverFinder([] { return mover; });
+    CameraManager::Instance()->MainCamera()->SetOrthographicSize(30);
+    AddContent("Sparks", "SelfCleaningParticleSystem: {}\nParticleSystem: {loop: true}");
+    AddContent("Burst", "SelfCleaningParticleSystem: {}\nParticleSystem: {duration: 0.2, lifetime: 0.3}");
+    const auto get = [&](const std::string& prefab) {
+        const Ref<GameObject> effect =
+            Make<GameObjectPool>(fmt::format("GameObjectPool: {{m_Prefab: {}}}", prefab))->Get();
+        effect->GetComponent<SelfCleaningParticleSystem>()->Play();
+        return effect;
+    };
+
+    const auto sparks = get("Sparks");
+    mover->SetPosition({0.0f, 39.9f, 0.0f});
+    RunFor(0.5f);
+    EXPECT_TRUE(sparks->IsActiveSelf());
+    mover->SetPosition({0.0f, 40.0f, 0.0f});
+    Step();
+    EXPECT_FALSE(sparks->IsActiveSelf());
+
+    const auto burst = get("Burst");
+    Step();
+    EXPECT_TRUE(burst->IsActiveSelf());
+    RunFor(1.0f);
+    EXPECT_FALSE(burst->IsActiveSelf());
 }
 
 TEST_F(RunEffectsTest, ABoltHasAPointForEachWholeSpacing) {

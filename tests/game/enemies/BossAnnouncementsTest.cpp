@@ -13,6 +13,7 @@
 #include "game/run/score/ScoreEvent.h"
 #include "platform/localization/service/LocalizationService.h"
 #include "presentation/cameras/CameraManager.h"
+#include "presentation/effects/particles/SelfCleaningParticleSystem.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -207,6 +208,9 @@ TEST_F(BossAnnouncementsTest, ADeathOfASingleExplosionEndsAfterItHasBegun) {
 // The smoke of a blast runs on by itself, and goes back to its pool once the camera has left it behind.
 TEST_F(BossAnnouncementsTest, TheSmokeOfADeathGoesBackToItsPool) {
     AllowError("needs the field");
+    static Engine::Ref<Engine::Transform> mover;
+    mover = Make("{}")->GetTransform();
+    SelfCleaningParticleSystem::SetCameraMoverFinder([] { return mover; });
     const auto run = Make(kDeathRun);
     const auto pools = run->GetComponentInChildren<RoadObjectPool>();
     pools->Init();
@@ -218,8 +222,7 @@ TEST_F(BossAnnouncementsTest, TheSmokeOfADeathGoesBackToItsPool) {
     const auto point = sequence->GetTransform()->Find("Points")->Find("Core");
     ASSERT_EQ(point->ChildCount(), 1u);
 
-    const auto camera = CameraManager::Instance()->MainCamera();
-    camera->GetTransform()->SetPosition({0.0f, 2.0f * camera->OrthographicSize(), -10.0f});
+    mover->SetPosition({0.0f, 2.0f * CameraManager::Instance()->MainCamera()->OrthographicSize() + 10.0f, 0.0f});
     RunFor(0.5f);
     EXPECT_EQ(point->ChildCount(), 0u);
 }

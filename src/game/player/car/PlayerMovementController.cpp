@@ -11,12 +11,14 @@
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
 #include "game/player/car/CarContext.h"
 #include "game/player/car/LaneTrackingCarComponent.h"
+#include "game/player/car/PlayerCar.h"
 #include "game/player/car/ViewportTouchHandler.h"
 #include "game/player/health/HealthComponent.h"
 #include "game/run/cameras/CamerasController.h"
 #include "game/run/road/effects/TireTracks.h"
 #include "platform/device/HardwareManager.h"
 #include "presentation/cameras/CameraManager.h"
+#include "presentation/effects/particles/SelfCleaningParticleSystem.h"
 
 using namespace Engine;
 using TavixStudios::Velkar::Enemy::EnemyRammer;
@@ -33,6 +35,14 @@ EnemyRammer* AsAttackingRammer(ICollisionHandler& other) {
     auto* rammer = dynamic_cast<EnemyRammer*>(&other);
     return rammer && rammer->State() == EnemyRammer::eAttackState::ATTACKING ? rammer : nullptr;
 }
+
+[[maybe_unused]] const bool kIsCameraMoverGiven = [] {
+    SelfCleaningParticleSystem::SetCameraMoverFinder([]() -> Ref<Transform> {
+        const Ref<PlayerCar> car = InGameServiceLocator::Find<PlayerCar>();
+        return car ? car->MovementController()->CameraMover() : nullptr;
+    });
+    return true;
+}();
 
 }  // namespace
 

@@ -3,19 +3,39 @@
 #include "core/pools/GameObjectPool.h"
 #include "engine/render/Camera.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/scene/Transform.h"
 #include "presentation/cameras/CameraManager.h"
 
 using namespace Engine;
 
 ENGINE_CLASS(SelfCleaningParticleSystem, Component);
 
+namespace {
+
+SelfCleaningParticleSystem::CameraMoverFinder& GivenCameraMoverFinder() {
+    static SelfCleaningParticleSystem::CameraMoverFinder finder = nullptr;
+    return finder;
+}
+
+}  // namespace
+
+void SelfCleaningParticleSystem::SetCameraMoverFinder(CameraMoverFinder finder) {
+    GivenCameraMoverFinder() = finder;
+}
+
 void SelfCleaningParticleSystem::Awake() {
     m_ParticleSystems = GetComponentsInChildren<ParticleSystem>(Search::IncludeInactive);
+    m_IsInPool = true;
     m_IsLooping = std::ranges::all_of(m_ParticleSystems, [](const auto& system) { return system->Settings().loop; });
+    if (m_IsLooping) {
+        if (const CameraMoverFinder find = GivenCameraMoverFinder()) m_CameraMover = find();
+        m_OrthographicSize = CameraManager::Instance()->MainCamera()->OrthographicSize();
+    }
 }
 
 Ref<GameObjectPoolTag> SelfCleaningParticleSystem::PoolTag() const {
-    return GetComponent<GameObjectPoolTag>();
+    if (!m_PoolTag) m_PoolTag = GetComponent<GameObjectPoolTag>();
+    return m_PoolTag;
 }
 
 void SelfCleaningParticleSystem::Play(std::string_view) {
@@ -34,9 +54,7 @@ void SelfCleaningParticleSystem::Update() {
 
 bool SelfCleaningParticleSystem::IsOver() const {
     if (m_IsLooping) {
-        const Ref<Camera> camera = CameraManager::Instance()->MainCamera();
-        const float bottom = camera->GetTransform()->Position().y - camera->OrthographicSize();
-        return GetTransform()->Position().y + OFFSCREEN_BUFFER <= bottom;
+        return m_CameraMover->Position().y >= GetTransform()->Position().y + OFFSCREEN_BUFFER + m_OrthographicSize;
     }
     return std::ranges::all_of(m_ParticleSystems, [](const auto& system) {
         return system->Settings().loop || !system->IsAlive(Children::Exclude);

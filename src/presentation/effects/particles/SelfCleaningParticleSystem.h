@@ -2,7 +2,8 @@
 
 namespace Engine {
 class ParticleSystem;
-}
+class Transform;
+}  // namespace Engine
 class GameObjectPoolTag;
 
 /// A pooled effect that returns itself: when it is over or, if all of it loops, once the camera has left it behind.
@@ -11,6 +12,10 @@ public:
     using Systems = std::vector<Engine::Ref<Engine::ParticleSystem>>;
 
     static constexpr float OFFSCREEN_BUFFER = 10.0f;
+
+    /// The object that the run's camera follows, or none outside a run. The game gives it at start.
+    using CameraMoverFinder = Engine::Ref<Engine::Transform> (*)();
+    static void SetCameraMoverFinder(CameraMoverFinder finder);
 
     /// Starts the effect from its beginning.
     void Play(std::string_view key = {});
@@ -25,7 +30,10 @@ private:
 
     bool IsOver() const;
 
-    Systems m_ParticleSystems;
     bool m_IsInPool = true;
     bool m_IsLooping = false;
+    Engine::Ref<Engine::Transform> m_CameraMover;
+    float m_OrthographicSize = 30.0f;
+    mutable Engine::Ref<GameObjectPoolTag> m_PoolTag;
+    Systems m_ParticleSystems;
 };
