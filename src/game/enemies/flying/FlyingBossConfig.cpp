@@ -1,6 +1,5 @@
 #include "game/enemies/flying/FlyingBossConfig.h"
 
-#include "core/tables/SerializationUtilities.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
 
@@ -31,17 +30,8 @@ void FlyingBossConfig::ParseConfig(const Table& hash) {
     Health = ParseList(hash, Keys::Health, Defaults::Health);
 }
 
-FlyingBossConfig::Levels FlyingBossConfig::ParseList(const Table& hash, std::string_view listKey,
-                                                     const Levels& defaultList) const {
-    try {
-        Levels levels =
-            TavixStudios::Velkar::Serialization::SerializationUtilities::ParseList(hash, listKey, defaultList);
-        if (!levels.empty()) return levels;
-        Log::Error("{}: \"{}\" is empty, and keeps its default.", Key(), listKey);
-    } catch (const std::exception& exception) {
-        Log::Error("{}: \"{}\" keeps its default. {}", Key(), listKey, exception.what());
-    }
-    return defaultList;
+void FlyingBossConfig::LogKeptDefault(std::string_view listKey, std::string_view reason) const {
+    Log::Error("{}: \"{}\" keeps its default. {}", Key(), listKey, reason);
 }
 
 void PlaneConfig::ParseConfig(const Table& hash) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/tables/SerializationUtilities.h"
 #include "persistence/config/FilterableConfiguration.h"
 
 /// What tunes a flying boss. Each list has one value for each difficulty index, from 0, and is never empty.
@@ -39,8 +40,24 @@ public:
 protected:
     void LoadFromJsonFile(const TavixStudios::JsonUtilities::JSONFile& document) override;
     virtual void ParseConfig(const Engine::Table& hash);
-    /// A list that is empty or cannot be read is logged, and gives the default.
-    Levels ParseList(const Engine::Table& hash, std::string_view listKey, const Levels& defaultList) const;
+    /// A list that is empty or cannot be read is logged, and gives the default. Each element is read through its
+    /// text, so numbers and numeric strings both count.
+    template <class T>
+    std::vector<T> ParseList(const Engine::Table& hash, std::string_view listKey,
+                             const std::vector<T>& defaultList) const {
+        try {
+            std::vector<T> list =
+                TavixStudios::Velkar::Serialization::SerializationUtilities::ParseList<T>(hash, listKey, defaultList);
+            if (!list.empty()) return list;
+            LogKeptDefault(listKey, "it is empty");
+        } catch (const std::exception& exception) {
+            LogKeptDefault(listKey, exception.what());
+        }
+        return defaultList;
+    }
+
+private:
+    void LogKeptDefault(std::string_view listKey, std::string_view reason) const;
 };
 
 class HeliConfig final : public FlyingBossConfig {
