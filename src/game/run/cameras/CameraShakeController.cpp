@@ -1,11 +1,13 @@
 #include "game/run/cameras/CameraShakeController.h"
 
-#include "core/random/Root.h"
 #include "engine/animation/cameras/VirtualCamera.h"
+#include "engine/assets/Fields.h"
 #include "engine/base/Random.h"
 #include "engine/device/Application.h"
 #include "game/run/cameras/CameraConfigs.h"
 #include "game/run/cameras/CamerasController.h"
+#include "game/run/scene/GameScene.h"
+#include "ui/flow/screens/FlowManager.h"
 
 using namespace Engine;
 
@@ -15,14 +17,23 @@ namespace TavixStudios::Velkar::GameScene::Cameras {
 
 ENGINE_CLASS(CameraShakeController, Component);
 
+void CameraShakeController::Describe(Fields<CameraShakeController>& fields) {
+    fields.Optional("m_GameScene", &CameraShakeController::m_GameScene);
+}
+
 void CameraShakeController::Awake() {
     m_ShakeTimer.m_OnUpdate.Add(this, &CameraShakeController::DoCameraShake);
     m_ShakeTimer.m_OnDone.Add(this, &CameraShakeController::EndCameraShake);
     m_PhysicsSteps.Register(this);
 }
 
+// Outside the game's screens, as in a scene loaded on its own, it shakes the same way every time.
 void CameraShakeController::Start() {
-    if (SeededRandom::Root::IsInitialized()) m_Random = SeededRandom::Root::GetRandomInstance(*this);
+    if (!FlowManager::IsInstanceNull() && m_GameScene && m_GameScene->Random()) {
+        SeedRandom(m_GameScene->Random());
+    } else {
+        m_Random = std::make_shared<SeededRandom::Random>(0);
+    }
 }
 
 void CameraShakeController::SeedRandom(const std::shared_ptr<SeededRandom::Random>& random) {

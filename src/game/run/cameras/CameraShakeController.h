@@ -6,11 +6,15 @@
 #include "game/foundation/loop/IPhysicsUpdate.h"
 #include "game/foundation/loop/PhysicsRegistration.h"
 
+class GameScene;
+
 namespace TavixStudios::Velkar::GameScene::Cameras {
 
 /// The run's one shake, which every virtual camera adds to its view. It stands still while the run does.
 class CameraShakeController final : public Engine::Component, public SeededRandom::ISeed, public IPhysicsUpdate {
 public:
+    static void Describe(Engine::Fields<CameraShakeController>& fields);
+
     /// False when what is left of a running shake is stronger. A negative time means the configured one.
     bool StartShake(float intensity, float time);
     void StopShake() { EndCameraShake(); }
@@ -36,6 +40,7 @@ private:
 
     float CurrentIntensity() const { return m_IntensityMultiplier * (1.0f - m_ShakeTimer.Ratio()); }
 
+    Engine::Ref<::GameScene> m_GameScene;  // whose stream the shake draws from
     PhysicsRegistration m_PhysicsSteps;
     VelkarTimer m_ShakeTimer;
     float m_IntensityMultiplier = 0.0f;
