@@ -167,10 +167,12 @@ void EnemyMortar::CoastToStop() {
     ApplyVelocity();
 }
 
-// A target below the screen, wherever the world has been shifted to, holds it below the hero's speed.
+// The target is its own slowed speed, which lies far below it on the road; just after the world has been shifted back
+// the boss lies below that value, so the target is held below the screen as well, and it still falls behind the hero.
 void EnemyMortar::DropBack() {
     const float limit = m_CameraController->GetScreenEdges().w - MORTAR_OFFSCREEN_BUFFER;
-    SetVelocityY(limit - MORTAR_OFFSCREEN_BUFFER);
+    const float slowed = m_RigidBody->Velocity().y - PHASE_DEFEATED_SPEED_SLOW_RATE * Time::DeltaTime();
+    SetVelocityY(std::min(slowed, limit - MORTAR_OFFSCREEN_BUFFER));
     if (GetTransform()->Position().y < limit) GetGameObject()->SetActive(false);
 }
 

@@ -26,6 +26,7 @@ public:
     using eMortarState = ::eMortarState;
 
     static constexpr float PLAYER_DEATH_DECELERATION_DISTANCE = 7.0f;  // it coasts to a stop over this much road
+    static constexpr float PHASE_DEFEATED_SPEED_SLOW_RATE = 5.0f;      // a beaten boss's slowing, per second
     static constexpr float MORTAR_OFFSCREEN_BUFFER = 20.0f;  // below the screen, where a beaten boss is put away
     static constexpr std::string_view HEALTH_BAR_KEY = "Prefabs/HealthBars/DestructableHealthBar";
     /// The template of each look.

@@ -35,11 +35,11 @@ void MortarCoordinator::OnValidate() {
 }
 
 void MortarCoordinator::BeginMortarSequence() {
-    m_OnboardingController->Initialize(GetPlayerCar(), m_Mortar);
+    if (m_OnboardingController) m_OnboardingController->Initialize(GetPlayerCar(), m_Mortar);
     const auto mode = InGameServiceLocator::Find<GameModeContext>()->CurrentGameModeState();
     if (const Ref<GameModeBossState> bossMode = mode.As<GameModeBossState>()) bossMode->RegisterBoss(this);
 
-    m_Mortar->GetGameObject()->SetActive(true);
+    if (!m_Mortar) return;
     if (m_StartAnchor) {
         m_Mortar->GetTransform()->SetPosition(m_StartAnchor->Position());
         m_Mortar->GetTransform()->SetRotation(m_StartAnchor->Rotation());
@@ -84,8 +84,6 @@ void MortarCoordinator::OnPlayerRevived() {
 
 void MortarCoordinator::OnRemoved() {
     GameEntityTriggerable::OnRemoved();
-    m_SequenceStarted = false;
-    m_ShotController->StopAllShots();
     m_Mortar->OnIntroSequenceComplete.Clear();
     m_Mortar->OnDeath.Clear();
 }
