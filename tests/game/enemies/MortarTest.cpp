@@ -10,10 +10,14 @@
 #include "game/enemies/mortar/MortarAnimator.h"
 #include "game/enemies/mortar/MortarConfig.h"
 #include "game/enemies/mortar/MortarCrater.h"
+#include "game/enemies/mortar/MortarOnboardingController.h"
 #include "game/enemies/mortar/MortarShot.h"
 #include "game/enemies/mortar/MortarShotController.h"
 #include "game/enemies/mortar/MortarVolleyPicker.h"
 #include "game/enemies/mortar/Vignette.h"
+#include "game/foundation/pools/RoadObjectPool.h"
+#include "game/player/car/PlayerCar.h"
+#include "game/player/health/HealthComponent.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/effects/electricity/ElectricityDamageEffect.h"
 #include "support/EngineTest.h"
@@ -151,6 +155,48 @@ TEST_F(MortarTest, ACraterDeactivatedTwiceIsHandedBackOnce) {
     crater->Deactivate();
     EXPECT_EQ(returns, 1);
     EXPECT_FALSE(crater->Collider()->IsEnabled());
+}
+
+// A volley that finds nothing to aim at, as when a served document lifts every pattern of its kind above the drawn
+// difficulty, gives way to the next one after the usual pause: the boss is never left silent.
+TEST_F(MortarTest, AVolleyWithNoShellsGivesWayToTheNext) {
+    AllowError("needs the field");  // a run cut down to the services that the weapons ask for
+    const auto run = Make(R"(
+InGameServiceLocator:
+  m_Services: [./Pools:RoadObjectPool, ./Modes:GameModeController, ./Cameras:CamerasController, ./Player/Hero:PlayerCar]
+children:
+  Pools: {extends: Prefabs/Run/Pools}
+  Modes: {GameModeController: {m_Context: ./Context}, children: {Context: {GameModeContext: {}}}}
+  Cameras: {extends: Prefabs/Run/Cameras}
+  Player:
+    extends: Prefabs/Run/Player
+    children:
+      Hero: {PlayerMovementController: {m_CamerasController: /Cameras}, PlayerCar: {m_CamerasController: /Cameras}}
+)");
+    const auto boss = Make(R"(
+extends: Prefabs/GameEntities/Enemies/Mortar/MortarBoss
+children:
+  Weapons: {MortarShotController: {m_ShotPatterns: [], m_RandomWanderPositions: [], m_ContinuousShotPatterns: []}}
+)");
+    const auto weapons = boss->GetComponentInChildren<MortarShotController>();
+    run->GetComponentInChildren<RoadObjectPool>()->Init();
+    weapons->SetShotOrigin(boss->GetTransform());
+    weapons->SetShotPrefab(Resources::Load<MortarShot>("Prefabs/GameEntities/Enemies/Mortar/MortarShell"));
+    weapons->SetCraterPrefab(Resources::Load<MortarCrater>("Prefabs/GameEntities/Enemies/Mortar/MortarCrater"));
+    const auto hero = run->GetComponentInChildren<PlayerCar>();
+    hero->Health()->SetInvulnerable(true);
+    weapons->Initialize(hero, std::make_shared<SeededRandom::Random>(3), {weapons, [](bool) {}},
+                        boss->GetComponentInChildren<MortarOnboardingController>());
+
+    std::vector<MortarShotController::eShotType> volleys;
+    for (int frame = 0; frame < 60 * 40 && volleys.size() < 8; ++frame) {
+        Step();
+        weapons->UpdateShots();
+        if (volleys.empty() || volleys.back() != weapons->CurrentShotType())
+            volleys.push_back(weapons->CurrentShotType());
+    }
+    EXPECT_GE(volleys.size(), 8u);
+    EXPECT_NE(std::ranges::find(volleys, MortarShotController::eShotType::RANDOM_WANDER), volleys.end());
 }
 
 // Without a hero the shells' anchor is held at the road's start line.
