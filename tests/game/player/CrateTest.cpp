@@ -29,6 +29,7 @@ protected:
         SeededRandom::Root::Initialize(1);  // the premium currency's rationing draws from it as it wakes
         m_Gems->GetGameObject()->SetActive(true);
         m_Pools->Init();
+        m_Pickups->OnAwake();  // as the run's ordered loop wakes it
         for (const ePickup kind : {SOFT_CURRENCY_PICKUP, SHIELD_PICKUP, HARD_CURRENCY_PICKUP, SOFT_CURRENCY_BUNDLE}) {
             const std::string path = CarUtilities::GetPickupPath(kind);
             m_Pools->CreatePickupPool(path, Resources::Load<GameObject>(path), 4);

@@ -10,12 +10,16 @@ using namespace Engine;
 
 ENGINE_CLASS(PickupController, Component);
 
+void PickupController::OnAwake() {
+    m_MainCamera = CameraManager::Instance()->MainCamera();
+    m_RoadObjectPool = InGameServiceLocator::Find<RoadObjectPool>();
+}
+
 void PickupController::OnPhysicsUpdate() {
-    const Ref<Camera> camera = CameraManager::Instance()->MainCamera();
-    const float bottomEdge = camera->GetTransform()->Position().y - camera->OrthographicSize();
+    const float bottomEdge = m_MainCamera->GetTransform()->Position().y - m_MainCamera->OrthographicSize();
     for (Ref<Pickup>& pickup : NotInSegmentPickups) {
         if (!pickup || pickup->GetTransform()->Position().y >= bottomEdge || pickup->DoNoUnloadWithSegment()) continue;
-        InGameServiceLocator::Find<RoadObjectPool>()->ReleasePickup(pickup->ID(), pickup);
+        m_RoadObjectPool->ReleasePickup(pickup->ID(), pickup);
         pickup = nullptr;
     }
     std::erase(NotInSegmentPickups, nullptr);
