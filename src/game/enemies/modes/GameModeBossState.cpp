@@ -13,6 +13,7 @@
 #include "game/enemies/mortar/EnemyMortar.h"
 #include "game/enemies/mortar/MortarCoordinator.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
+#include "game/foundation/pools/RoadObjectPool.h"
 #include "game/player/car/PlayerCar.h"
 #include "game/player/car/PlayerMovementController.h"
 #include "game/player/projectiles/ProjectileController.h"
@@ -158,6 +159,12 @@ void GameModeBossState::Enlist(Event<>& onDeath, Ref<GameObject> boss) {
     onDeath.Remove(this, &GameModeBossState::OnBossDefeated);
     onDeath.Add(this, &GameModeBossState::OnBossDefeated);
     GetGameModeContext()->UpdateEnemyList(boss);
+}
+
+void GameModeBossState::ReleaseBoss(FlyingBossEntity& boss) {
+    const std::string key = boss.ID();
+    boss.OnRemoved();
+    boss.GetRoadObjectPool()->ReleaseGameObject(key, boss.GetGameObject());
 }
 
 Ref<MortarCoordinator> GameModeBossState::FindCoordinator(const Entities& entities) {

@@ -54,6 +54,8 @@ protected:
     void Enlist(EnemyMortar& boss);
     /// Counts that object among the enemies to defeat, and waits for the death.
     void Enlist(Engine::Event<>& onDeath, Engine::Ref<Engine::GameObject> boss);
+    /// Gives a flying boss back to its pool, once its removal hook has run.
+    static void ReleaseBoss(FlyingBossEntity& boss);
     /// The first among the entities, or none.
     static Engine::Ref<MortarCoordinator> FindCoordinator(const Entities& entities);
     /// Keeps the hero out of that share of the screen's top; 0 lets it back in.
