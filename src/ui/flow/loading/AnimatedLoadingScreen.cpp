@@ -40,6 +40,7 @@ void AnimatedLoadingScreen::StartShowSequence() {
 void AnimatedLoadingScreen::OnShown() {
     LoadingScreen::OnShown();
     PlayAnimation(m_LoopingAnimation);
+    SetIsBusy(false);
 }
 
 Routine AnimatedLoadingScreen::HideAfterLoops() {

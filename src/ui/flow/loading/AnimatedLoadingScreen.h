@@ -22,6 +22,10 @@ protected:
     void OnShown() override;
     void StartHideSequence() override { StartRoutine(HideAfterLoops()); }
     void OnHidingSequenceStarted() override { PlayAnimation(m_HideAnimation); }
+    void OnHidden() override {
+        LoadingScreen::OnHidden();
+        SetIsBusy(false);
+    }
 
     virtual void PlayAnimation(const std::string& animationName);
     virtual void OnAnimationTimerDone();

@@ -18,13 +18,13 @@ void LoadingScreen::Show(Action<> show, const Table& flowParameters) {
     m_FlowParameters = flowParameters;
     m_ShowDelegate.Add(show);
     GetGameObject()->SetActive(true);
-    m_IsBusy = true;
+    SetIsBusy(true);
     StartShowSequence();
 }
 
 void LoadingScreen::Hide(Action<> hide) {
     m_HideDelegate.Add(hide);
-    m_IsBusy = true;
+    SetIsBusy(true);
     StartHideSequence();
 }
 
