@@ -28,6 +28,8 @@ void CarIdleState::OnBegin() {
     BaseCarState::OnBegin();
     if (m_PlayerCar) m_PlayerCar->Health()->OnHit.Add(this, &CarIdleState::OnPlayerHit);
     StartEngineSFX();
+    if (!ShouldPlayAudio()) return;
+    if (m_GearSource) m_GearSource->SetTimeSamples(1);
     m_EngineSFXTimer.Stop();
 }
 
@@ -36,9 +38,9 @@ void CarIdleState::UpdateState() {
     if (m_EngineSoundKey.empty()) return;
 
     m_CurrentGearShiftingTime += Time::DeltaTime();
-    if (const Ref<AudioSource> engine = AudioManager::Instance()->GetLoopingSFXSource(m_EngineSoundKey)) {
+    if (m_GearSource) {
         const float gear = m_GearShiftingCurve.Evaluate(m_CurrentGearShiftingTime / GEAR_SHIFTING_SECONDS);
-        engine->SetPitch(1.0f + MAX_GEAR_PITCH_INCREMENT * gear);
+        m_GearSource->SetPitch(1.0f + MAX_GEAR_PITCH_INCREMENT * gear);
     }
     m_EngineSFXTimer.Update();
 }
@@ -55,6 +57,8 @@ void CarIdleState::StartEngineSFX() {
     m_CurrentGearShiftingTime = 0.0f;
     m_EngineSoundKey = EngineSoundKey();
     AudioManager::Instance()->PlayLoopingSFX(m_EngineSoundKey, Character().m_EngineSFX, 1.0f, false);
+    // A restart after a hit plays a new loop, whose pitch is the one that climbs from then on.
+    m_GearSource = AudioManager::Instance()->GetLoopingSFXSource(m_EngineSoundKey);
     m_EngineSFXTimer.Start();
 }
 
@@ -67,6 +71,7 @@ void CarIdleState::FadeOutEngineSFX() {
 }
 
 void CarIdleState::RemoveEngineSFX() {
+    m_GearSource = nullptr;
     const std::string key = std::exchange(m_EngineSoundKey, {});
     if (key.empty() || AudioManager::IsInstanceNull()) return;
     if (AudioManager::Instance()->IsLoopingSFXPlaying(key)) AudioManager::Instance()->RemoveLoopingSFX(key);

@@ -4,6 +4,10 @@
 #include "engine/base/Curve.h"
 #include "game/player/forms/BaseCarState.h"
 
+namespace Engine {
+class AudioSource;
+}
+
 /// Driving. The engine climbs through its gears, and a hit sends it back to the first.
 class CarIdleState final : public BaseCarState {
 public:
@@ -35,5 +39,6 @@ private:
 
     std::string m_EngineSoundKey;  // empty while the engine is off
     float m_CurrentGearShiftingTime = 0.0f;
+    Engine::Ref<Engine::AudioSource> m_GearSource;  // the engine's loop, whose pitch climbs with the gears
     VelkarTimer m_EngineSFXTimer{ENGINE_FADE_OUT_TIME};
 };

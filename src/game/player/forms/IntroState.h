@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Transform.h"
 #include "game/player/forms/BaseCarState.h"
 
 /// The robot's run-up at the start, which ends in its change into the car.
@@ -20,6 +21,9 @@ private:
     void ShortRunToCarIntroUpdate();
     float LerpedRunSpeed() const;
 
+    Engine::Ref<Engine::Transform> m_CameraMover;
     float m_EndPosition = 0.0f;
+    float m_IntroDistance = INTRO_DISTANCE;
+    bool m_HasReachedTheEnd = false;
     float m_TravelledDistance = 0.0f;
 };
