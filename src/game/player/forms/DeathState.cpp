@@ -13,9 +13,14 @@ ENGINE_CLASS(DeathState, TransitionState);
 ENGINE_CLASS(RobotDeathState, DeathState);
 ENGINE_CLASS(DeathIdleState, TransitionState);
 
+void DeathState::Awake() {
+    TransitionState::Awake();
+    m_RoadObjectPool = InGameServiceLocator::Find<RoadObjectPool>();
+}
+
 void DeathState::OnBegin() {
     TransitionState::OnBegin();
-    if (const auto pool = InGameServiceLocator::Find<RoadObjectPool>()) {
+    if (const auto& pool = m_RoadObjectPool) {
         for (const Vector4& placeAndDelay : Character().m_ExplosionPositionsTimes) {
             const Ref<GameObject> object = pool->GetParticleSystem(COMMON_EXPLOSIONS_PATH);
             if (!object) break;
@@ -33,14 +38,13 @@ void DeathState::OnBegin() {
 
 void DeathState::UpdateState() {
     TransitionState::UpdateState();
-    std::erase_if(m_DeathExplosions, [](const Explosion& explosion) {
+    std::erase_if(m_DeathExplosions, [this](const Explosion& explosion) {
         if (explosion.particles->IsAlive()) return false;
         // The pool's next user wants it without the delay.
         for (const auto& part : explosion.particles->GetComponentsInChildren<ParticleSystem>()) {
             part->Settings().startDelay -= explosion.delay;
         }
-        InGameServiceLocator::Find<RoadObjectPool>()->ReleaseParticleSystem(COMMON_EXPLOSIONS_PATH,
-                                                                            explosion.particles->GetGameObject());
+        m_RoadObjectPool->ReleaseParticleSystem(COMMON_EXPLOSIONS_PATH, explosion.particles->GetGameObject());
         return true;
     });
     GoToEndState();

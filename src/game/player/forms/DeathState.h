@@ -2,6 +2,7 @@
 
 #include "game/player/forms/TransitionState.h"
 
+class RoadObjectPool;
 namespace Engine {
 class ParticleSystem;
 }
@@ -15,6 +16,7 @@ public:
     void OnEnd() override { BaseCarState::OnEnd(); }
 
 protected:
+    void Awake() override;
     bool ShowLegs() const override { return false; }
     void GoToEndState() override;
 
@@ -25,6 +27,7 @@ private:
     };
 
     std::vector<Explosion> m_DeathExplosions;
+    Engine::Ref<RoadObjectPool> m_RoadObjectPool;  // none away from a run
 };
 
 /// The robot's, which also waits for it to fall.
