@@ -50,9 +50,6 @@ std::optional<LaneTrackingCarComponent::eLane> LaneTrackingCarComponent::LaneAt(
 }
 
 void LaneTrackingCarComponent::Start() {
-    for (const eLane lane : {eLane::LEFT, eLane::MIDDLE, eLane::RIGHT, eLane::SIDEWALK_LEFT, eLane::SIDEWALK_RIGHT}) {
-        m_TimeSpentInEachLane.emplace(lane, 0.0f);
-    }
     m_RefreshTimer.m_OnDone.Add(this, &LaneTrackingCarComponent::UpdateMissionProgression);
     m_RefreshTimer.Start();
     m_MainCamera = CameraManager::Instance()->MainCamera();

@@ -43,7 +43,11 @@ private:
     std::string m_SidewalkDislodgerPath;
 
     /// Seconds: over the whole run for the road's lanes, but only the present stay for the sidewalks.
-    LaneTimes m_TimeSpentInEachLane;
+    LaneTimes m_TimeSpentInEachLane{{eLane::LEFT, 0.0f},
+                                    {eLane::MIDDLE, 0.0f},
+                                    {eLane::RIGHT, 0.0f},
+                                    {eLane::SIDEWALK_LEFT, 0.0f},
+                                    {eLane::SIDEWALK_RIGHT, 0.0f}};
     VelkarTimer m_RefreshTimer{1.0f};
     float xPosition = 0.0f;  // the hero's, at the last measurement
     Engine::Ref<Engine::Camera> m_MainCamera;
