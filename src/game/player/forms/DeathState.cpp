@@ -36,6 +36,12 @@ void DeathState::OnBegin() {
     GoToEndState();
 }
 
+// It falls with its legs upright, whichever way it was running.
+void RobotDeathState::OnBegin() {
+    DeathState::OnBegin();
+    if (!m_Animators.empty()) StraightenLegs();
+}
+
 void DeathState::UpdateState() {
     TransitionState::UpdateState();
     std::erase_if(m_DeathExplosions, [this](const Explosion& explosion) {

@@ -32,6 +32,10 @@ private:
 
 /// The robot's, which also waits for it to fall.
 class RobotDeathState final : public DeathState {
+public:
+    void OnBegin() override;
+
+private:
     std::string AnimationName() const override { return ClipName("_Fall"); }
     WrapMode StateWrapMode() const override { return WrapMode::Once; }
     bool ShowLegs() const override { return true; }
