@@ -175,6 +175,7 @@ void BaseItemController::UpdateAllContainerImages(int startIndex) {
 void BaseItemController::UpdateContainerImage(int index) {
     if (index >= EntryCount()) return;
     const Entry entry = m_ScrollData->ComponentList()[index];
+    m_ItemContainers[index]->AssignItemAsScrollDataItemChild();
     SwapItemContainerData(*m_ItemContainers[index], entry);
     UpdateItemContainerData(*m_ItemContainers[index], entry);
     if (entry && m_FixedColliderSize != Vector2()) AdjustItemObjectsColliderSize(*m_ItemContainers[index], *entry);
@@ -182,16 +183,11 @@ void BaseItemController::UpdateContainerImage(int index) {
 
 void BaseItemController::SwapItemContainerData(ItemContainer& container, Entry entry) {
     if (!entry) return;
-    // With as many containers as entries, one that wraps around keeps its entry, which need not be switched off.
-    if (container.GetScrollDataItem() != entry) {
-        container.AssignItemAsScrollDataItemChild();
-        m_ScrollData->SetComponentVisible(container.GetScrollDataItem(), false);
-    }
-    if (entry && entry->m_ToBeDisplayed) {
+    if (container.GetScrollDataItem()) m_ScrollData->SetComponentVisible(container.GetScrollDataItem(), false);
+    if (entry->m_ToBeDisplayed) {
         const Ref<Transform> display = entry->m_ToBeDisplayed->GetTransform();
-        const bool isNew = display->Parent() != container.GetTransform();
         display->SetParent(container.GetTransform(), Keep::Local);
-        if (isNew) display->SetLocalPosition(Vectors::Zero);
+        display->SetLocalPosition(Vectors::Zero);
         m_ScrollData->SetComponentVisible(entry, entry->ShowInTray());
     }
 }

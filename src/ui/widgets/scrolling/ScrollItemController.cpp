@@ -158,6 +158,7 @@ void ScrollItemController::UpdateAllContainerImages(int startIndex) {
 void ScrollItemController::UpdateContainerImage(int index) {
     if (index < 0 || index >= ContainerCount() || m_ScrollItemReferenceIndex[index] >= EntryCount()) return;
     const Entry entry = m_ScrollData->ComponentList()[m_ScrollItemReferenceIndex[index]];
+    m_ItemContainers[index]->AssignItemAsScrollDataItemChild();
     SwapItemContainerData(*m_ItemContainers[index], entry);
     UpdateItemContainerData(*m_ItemContainers[index], entry);
     if (entry && m_UseFixedSpacing) AdjustItemObjectsColliderSize(*m_ItemContainers[index], *entry);
