@@ -98,7 +98,7 @@ void BoundedText::Refresh() {
 }
 
 void BoundedText::WrapInto(Vector2 box) {
-    const TextSizeCalculator calculator(m_TextMesh);
+    TextSizeCalculator calculator(m_TextMesh);
     const auto widthOf = [&](std::string_view text) { return calculator.GetTextWidth(text); };
     for (;;) {
         m_TextMesh->SetText(LocalizedTextUtility::FormatMultiline(m_UnfittedText, box.x, widthOf));
@@ -107,5 +107,6 @@ void BoundedText::WrapInto(Vector2 box) {
 
         const float step = std::max(m_MultilineCharacterSizeStep, size * kSmallestStep);
         m_TextMesh->SetCharacterSize(std::max(size - step, m_CharacterSizeMin));
+        calculator.Reset();
     }
 }

@@ -18,6 +18,8 @@ public:
     /// Of the mesh's own text.
     float Width() const;
     float Height() const;
+    /// Readies it for another character size. A text is measured whole each time, so nothing is kept to clear.
+    void Reset() {}
 
 private:
     Engine::Ref<Engine::TextMesh> m_TextMesh;
