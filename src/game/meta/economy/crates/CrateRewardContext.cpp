@@ -11,6 +11,7 @@
 #include "game/meta/navigation/PersistentObjectManager.h"
 #include "game/meta/progression/events/EventManager.h"
 #include "persistence/save/SaveManager.h"
+#include "platform/localization/service/ILocalizationService.h"
 #include "presentation/ramps/MultiColorRampInitilizer.h"
 #include "presentation/timeline/effects/TimelineFade.h"
 #include "ui/flow/screens/FlowManager.h"
@@ -29,6 +30,7 @@ Ref<CurrencyCounter> CounterOf(eCurrencies currency) {
 }
 
 void SetCountersAnimate(bool animate) {
+    if (PersistentObjectManager::IsInstanceNull()) return;
     for (const eCurrencies currency : EnumValues<eCurrencies>()) CounterOf(currency)->SetAnimateCounter(animate);
 }
 
@@ -148,9 +150,11 @@ void CrateRewardContext::BuildRewardIcons() {
 void CrateRewardContext::ShowTitle() {
     const bool isEvent = m_RewardInfo.CrateType == CrateConfig::eCrateType::EVENT;
     const bool isBoss = m_RewardInfo.CrateType == CrateConfig::eCrateType::BOSS;
+    m_Subtitle->GetGameObject()->SetActive(false);
+    if (!Tavix::Localization::Services::ILocalizationService::Find()) return;
     m_RewardText->SetKey(isEvent ? "CRATE_EVENT" : isBoss ? "CRATE_BOSS" : "CRATE_FREE");
-    m_Subtitle->GetGameObject()->SetActive(isEvent);
     if (!isEvent) return;
+    m_Subtitle->GetGameObject()->SetActive(true);
 
     const auto events = TavixStudios::Velkar::WorldWideEvents::EventManager::Instance();
     m_Subtitle->UpdateText(events->HasPreviousEvent() ? events->PreviousEventName() : events->CurrentEventName());
