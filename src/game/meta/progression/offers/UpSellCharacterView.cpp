@@ -42,10 +42,13 @@ void UpSellCharacterView::OnViewLoaded(const Table& parameters) {
     // Back accepts only an offer that cannot be declined, whatever else the parameters say.
     FlowManager::Instance()->SetOnBackButtonPressed({this, &UpSellCharacterView::OnBackButton});
 
-    const bool isBackup = parameters.Get(IS_BACKUP_UPSELL_KEY, false);
-    m_BackupLayout->SetActive(isBackup);
-    m_Text->GetGameObject()->SetActive(!isBackup);
-    ShowHero(TryParseEnum<eCars>(parameters.Get(CAR_TYPE_KEY).ToString()));
+    // An offer that leaves out its hero or its kind shows the one of the offer before.
+    if (parameters.Contains(CAR_TYPE_KEY)) m_CarType = TryParseEnum<eCars>(parameters.Get(CAR_TYPE_KEY).ToString());
+    if (parameters.Contains(IS_BACKUP_UPSELL_KEY))
+        m_ShowCallForBackupTitle = parameters.Get(IS_BACKUP_UPSELL_KEY, false);
+    m_BackupLayout->SetActive(m_ShowCallForBackupTitle);
+    m_Text->GetGameObject()->SetActive(!m_ShowCallForBackupTitle);
+    ShowHero();
 
     BaseUpsellPopupView::OnViewLoaded(parameters);
 }
@@ -70,14 +73,16 @@ void UpSellCharacterView::CloseView(const Table& parameters) {
     BaseUpsellPopupView::CloseView(answer);
 }
 
-void UpSellCharacterView::ShowHero(std::optional<eCars> hero) {
+void UpSellCharacterView::ShowHero() {
     for (const UpsellObject& entry : m_CharacterObjects) entry.CarObject->SetActive(false);
-    const auto entry = std::ranges::find_if(m_CharacterObjects,
-                                            [&](const UpsellObject& candidate) { return candidate.CarType == hero; });
+    const auto entry = std::ranges::find_if(
+        m_CharacterObjects, [&](const UpsellObject& candidate) { return candidate.CarType == m_CarType; });
     if (entry == m_CharacterObjects.end()) return;
 
+    // The hero the tutorial makes one buy is offered as one the player can afford, from then on.
+    if (m_IsForcedUpsell) entry->LocalizeName = "UPSELL_AFFORD_CHARACTER";
     entry->CarObject->SetActive(true);
-    const std::string offer = GetText(m_IsForcedUpsell ? "UPSELL_AFFORD_CHARACTER" : entry->LocalizeName);
+    const std::string offer = GetText(entry->LocalizeName);
     const std::string text = Format(offer, GetText(LocalizationUtilities::CAR_TYPE_TOSTRING.at(entry->CarType)));
     FillText(*m_Text, text);
     FillText(*m_BackupText, text);

@@ -33,7 +33,7 @@ public:
 private:
     /// Alone, outside the screen flow, it loads itself.
     void Start() override;
-    void ShowHero(std::optional<eCars> hero);
+    void ShowHero();
     static void FillText(HighlightLocalizedText& text, const std::string& content);
     void OnBackButton() const;
 
@@ -42,5 +42,7 @@ private:
     Engine::Ref<Engine::GameObject> m_BackupLayout;
     Engine::Ref<HighlightLocalizedText> m_BackupText;
     std::vector<Engine::Ref<UIButton>> m_CloseButtons;
+    std::optional<eCars> m_CarType;  // none until an offer names its hero
+    bool m_ShowCallForBackupTitle = false;
     bool m_IsForcedUpsell = false;
 };
