@@ -150,6 +150,19 @@ TEST_F(FlyingBossAnimationTest, ARobotKeepsSwayingAfterEachTurn) {
     }
 }
 
+// A turn that a hold cuts short leaves the robot swaying the way it faced, so the next move that way turns it again.
+TEST_F(FlyingBossAnimationTest, ATurnCutShortLeavesTheRobotFacingAsBefore) {
+    Spawn("Boss_PlanePelta_1", false);
+    handler->Animate(-1.0f, 2.0f);
+    Step(5);
+    handler->Animate(0.0f, 2.0f);
+    Step();
+    EXPECT_EQ(animator->CurrentAnimation(), "StrafeRight");
+    handler->Animate(-1.0f, 2.0f);
+    Step();
+    EXPECT_EQ(animator->CurrentAnimation(), "SwitchRightToLeft");
+}
+
 // The robot's first move after it transforms begins in the transformation's callback, and must not be replaced.
 TEST_F(FlyingBossAnimationTest, AClipBegunAsATransformationEndsIsTheOneThatPlays) {
     Spawn("Boss_PlanePelta_1", false);

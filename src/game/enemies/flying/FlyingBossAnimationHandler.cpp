@@ -160,8 +160,6 @@ void FlyingBossAnimationHandler::OnNotify(Ref<ISubject> subject, const Value& ar
     if (!animator || !note || note->Key != Animator::ON_ANIMATION_ENDED) return;
 
     const std::string clip = note->args->at(1).ToString();
-    if (clip == LEFT_TO_RIGHT_ROBOT || (clip == PLANE_TO_ROBOT && !m_InSecondPhase)) m_IsRight = true;
-    if (clip == RIGHT_TO_LEFT_ROBOT) m_IsRight = false;
     // An animator also reports a clip that is replaced or switched off, its object hidden or destroyed with the scene
     // or the application, and nothing must follow on from that.
     if (!m_IsReplacingClip && animator->IsActiveAndEnabled()) OnClipEnded(clip);
@@ -169,6 +167,9 @@ void FlyingBossAnimationHandler::OnNotify(Ref<ISubject> subject, const Value& ar
 
 // Callbacks come after the next clip has started, so that a clip which they start is the one that stays.
 void FlyingBossAnimationHandler::OnClipEnded(const std::string& clip) {
+    // The robot has turned only once its turn has played to the end.
+    if (clip == LEFT_TO_RIGHT_ROBOT || (clip == PLANE_TO_ROBOT && !m_InSecondPhase)) m_IsRight = true;
+    if (clip == RIGHT_TO_LEFT_ROBOT) m_IsRight = false;
     for (const auto& [ended, loop] : kFollowingLoops) {
         if (clip == ended) return BlendToLoop(loop);
     }
