@@ -1,3 +1,4 @@
+#include "engine/animation/timeline/TimelineDirector.h"
 #include "engine/scene/Layers.h"
 #include "game/meta/economy/heroes/PlayerCarsDataManager.h"
 #include "game/meta/progression/tutorial/hints/FingerWarningPopup.h"
@@ -187,6 +188,19 @@ TEST_F(FingerWarning, EachAnimationsEndMovesTheWarningOn) {
     EXPECT_EQ(Scale(), 0);
     FingerOut();
     EXPECT_TRUE(RunUntil([&] { return Scale() == 1; }, 0.5f)) << "the outro's end lets the next departure warn";
+}
+
+// Half grown when the finger comes back, it backs out from there rather than from full size.
+TEST_F(FingerWarning, AFingerBackDuringTheIntroBacksOutFromWhereItHadCome) {
+    const auto directors = warning->GetComponents<TimelineDirector>();  // intro, idle, outro
+    FingerOut();
+    RunFor(0.1f);
+    const float reached = directors[0]->Time();
+    ASSERT_GT(reached, 0.05f);
+    FingerIn();
+    Step();
+    ASSERT_TRUE(directors[2]->IsPlaying());
+    EXPECT_NEAR(directors[2]->Time(), reached, 0.02f);
 }
 
 TEST_F(FingerWarning, APauseHoldsTheAnimationUntilResumed) {

@@ -153,6 +153,20 @@ TEST_F(MenuSpotlight, AButtonHiddenDuringTheLessonLosesItsGlowAndGetsNoneWhileHi
     EXPECT_FALSE(glow->IsActiveSelf());
 }
 
+// Hero select hides the blocker while its navigation bar is up, with the lesson's controls still lifted.
+TEST_F(MenuSpotlight, ABlockerTheScreenHidStaysHiddenUntilTheLastControlIsReleased) {
+    const auto missions = Find("Missions")->GetTransform();
+    const auto events = Find("Events")->GetTransform();
+    m_Highlighter->Highlight(missions);
+    m_Highlighter->Highlight(events);
+    m_Highlighter->SetOverlay(false);
+    m_Highlighter->Highlight(missions);
+    m_Highlighter->Highlight(events, false);
+    EXPECT_FALSE(Find("Highlighter/Blocker")->IsActiveSelf());
+    m_Highlighter->Highlight(events);
+    EXPECT_TRUE(Find("Highlighter/Blocker")->IsActiveSelf());
+}
+
 TEST_F(MenuSpotlight, AScreenThatClosesDuringTheEmphasisFadesItOut) {
     const auto screen = Make(R"(
 children:

@@ -63,10 +63,9 @@ void FingerWarningPopup::BeginIntro() {
 }
 
 void FingerWarningPopup::BeginOutro() {
-    // Back out from as far as the intro had come.
-    const float from = m_CurrentWarningState == INTRO ? m_IntroDirector->Time() : 0.0f;
+    // Back out from as far as the intro had come. The outro is at rest, so stopping it keeps that time.
+    if (m_CurrentWarningState == INTRO) m_OutroDirector->SetTime(m_IntroDirector->Time());
     StopAll();
-    if (from > 0.0f) m_OutroDirector->SetTime(from);
     m_HasPlayedOutro = true;
     m_CurrentWarningState = OUTRO;
     m_OutroDirector->Play();

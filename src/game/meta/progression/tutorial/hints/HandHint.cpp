@@ -45,9 +45,9 @@ void HandHint::InitInGame() {
     ClearHint();
 }
 
+// A swipe or shake under way goes on unseen, and ends by fading out a hand that is already out.
 void HandHint::ClearHint() {
     m_Timer.Stop();
-    m_Movement.Kill();
     m_OnFadeInDone = nullptr;
     m_OnFadeOutDone = nullptr;
     FadeOut();

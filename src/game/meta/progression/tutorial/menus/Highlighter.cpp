@@ -46,14 +46,22 @@ float Highlighter::GetPositionForHighlight() const {
 }
 
 void Highlighter::Highlight(Ref<Transform> target, bool isHighlighted, float zOffset) {
-    if (isHighlighted == m_HighlightedTransforms.contains(target)) {
-        Log::Warning("{}", isHighlighted ? "Already Highlighted" : "Not Highlighted");
-    } else if (isHighlighted) {
+    if (isHighlighted) {
+        if (m_HighlightedTransforms.contains(target)) {
+            Log::Warning("Already Highlighted");
+            return;
+        }
         Raise(target, zOffset);
-    } else {
-        Release(target);
+        SetOverlay(true);
+        return;
     }
-    SetOverlay(!m_HighlightedTransforms.empty());
+    if (m_HighlightedTransforms.contains(target)) {
+        Release(target);
+    } else {
+        Log::Warning("Not Highlighted");
+    }
+    // A blocker that the screen has hidden stays hidden while other controls are still lifted.
+    if (m_HighlightedTransforms.empty()) SetOverlay(false);
 }
 
 void Highlighter::Raise(Ref<Transform> target, float zOffset) {
