@@ -147,17 +147,10 @@ void CharacterSelectFTUXHandler::OnFTUXEvolveStarted() {
     if (!SaveManager::IsInstanceNull()) SaveManager::Instance()->Save();
 }
 
-/// The armour once the blaster is done, else the blaster; never an upgrade that cannot be paid for.
+/// The armour once the blaster is done, else the blaster.
 void CharacterSelectFTUXHandler::PointAtNextUpgrade() {
-    const auto tutorial = FTUXManager::Instance();
-    const bool isArmour = tutorial->BlasterUpgradeMissionCompleted();
-    m_Highlighter->ClearHighlights();
-    if (PlayerCarsDataManager::Instance()->CanUpgradeStat(tutorial->StartingCharacter(),
-                                                          isArmour ? eStat::HEALTH : eStat::BLASTER)) {
-        PointAt(isArmour ? m_ArmourHighlightAnchor : m_BlasterHighlightAnchor);
-    } else {
-        m_Highlighter->Highlight(m_SettingsButton);
-    }
+    PointAt(FTUXManager::Instance()->BlasterUpgradeMissionCompleted() ? m_ArmourHighlightAnchor
+                                                                      : m_BlasterHighlightAnchor);
 }
 
 void CharacterSelectFTUXHandler::StartNarrative() {

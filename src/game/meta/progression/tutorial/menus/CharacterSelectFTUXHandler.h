@@ -19,7 +19,7 @@ class EventButton;
 class Highlighter;
 
 /// Steers a new player at hero select: to the missions, the first upgrades and the evolution, and after the first boss
-/// through the story to a second hero. It keeps no progress, and never points at what cannot be afforded.
+/// through the story to a second hero. It keeps no progress, and points at the evolution only when it can be made.
 class CharacterSelectFTUXHandler final : public Engine::Component {
 public:
     static void Describe(Engine::Fields<CharacterSelectFTUXHandler>& fields);
