@@ -10,10 +10,12 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/scene/Instantiate.h"
 #include "game/run/cameras/CameraConfigs.h"
 #include "game/run/cameras/CameraShakeController.h"
 #include "game/run/cameras/CameraZoomController.h"
 #include "game/run/cameras/CamerasController.h"
+#include "game/run/motion/OnRailMovement.h"
 #include "game/run/road/WorldShifter.h"
 #include "game/run/road/effects/SpeedLine.h"
 #include "game/run/road/effects/TireTracks.h"
@@ -136,6 +138,52 @@ TEST_F(RunEffectsTest, ACaptureTakenAfterTheWindowChangesShapeHoldsTheNewView) {
     Step();
     EXPECT_EQ(Vector2Int(quad->SharedMaterial()->MainTexture()->Size()), Vector2Int(540, 960));
     PostProcessEffect::OfMainCamera()->ReleaseCapture();
+}
+
+// The road is laid out for a screen of 9:16. A squarer one frames the hero lower, so that it shows more road ahead, and
+// shows more at the sides; a taller one shows more ahead too. What starts as it comes into view must still start as far
+// ahead of the hero on each, and what would never be seen at 9:16 never starts.
+TEST_F(RunEffectsTest, ARailStartsAsFarAheadOfTheHeroOnEveryShapeOfScreen) {
+    // How far ahead of the hero a boulder placed there starts rolling, as the hero drives on towards it.
+    const auto startsAhead = [&](Vector2Int window, float x) -> std::optional<float> {
+        Window::Current().ResizeOffscreen(window);
+        const auto run = Make(R"(
+InGameServiceLocator: {m_Services: [./Cameras:CamerasController]}
+children:
+  Cameras: {extends: Prefabs/Run/Cameras}
+  Hero: {}
+)");
+        const auto hero = run->GetTransform()->Find("Hero");
+        for (const auto& camera : run->GetComponentsInChildren<VirtualCamera>()) camera->SetFollow(hero);
+        const auto cameras = run->GetComponentInChildren<CamerasController>();
+        cameras->OnAwake();
+        cameras->SwitchCamera(eCameraType::CAR);
+        const auto boulder = Instantiate(Resources::Load<GameObject>("Prefabs/GameEntities/Obstacles/RollingBoulder"));
+        boulder->GetTransform()->SetPosition({x, 60.0f, 0.0f});
+        const auto rail = boulder->GetComponent<OnRailMovement>();
+
+        std::optional<float> ahead;
+        for (float y = 0.0f; y < 60.0f && !ahead; y += 0.05f) {
+            hero->SetPosition({0.0f, y, 0.0f});
+            Step();
+            if (rail->IsMovementEnabled()) ahead = 60.0f - y;
+        }
+        Destroy(boulder);
+        Destroy(run);
+        Step();
+        return ahead;
+    };
+
+    const std::optional<float> onPhone = startsAhead({540, 960}, -8.0f);
+    ASSERT_TRUE(onPhone);
+    EXPECT_NEAR(*onPhone, 27.0f, 0.5f) << "in view 26 ahead, and the boulder's half size";
+    for (const Vector2Int& window : {Vector2Int(1920, 1080), Vector2Int(1080, 2400), Vector2Int(1080, 1920)}) {
+        const std::optional<float> ahead = startsAhead(window, -8.0f);
+        ASSERT_TRUE(ahead) << window.x << "x" << window.y;
+        EXPECT_NEAR(*ahead, *onPhone, 0.1f) << window.x << "x" << window.y;
+    }
+    EXPECT_FALSE(startsAhead({540, 960}, 14.0f)) << "beside the view";
+    EXPECT_FALSE(startsAhead({1920, 1080}, 14.0f)) << "inside the wider view, but beside the laid-out one";
 }
 
 TEST_F(RunEffectsTest, AWorldMaskStandsAtItsAnchorScaledByTheObjectOrTheAnchor) {

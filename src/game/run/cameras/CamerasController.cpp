@@ -10,7 +10,9 @@
 #include "game/run/cameras/CameraConfigs.h"
 #include "game/run/cameras/CameraShakeController.h"
 #include "game/run/cameras/CameraZoomController.h"
+#include "game/run/cameras/VirtualCameraResizer.h"
 #include "presentation/cameras/CameraManager.h"
+#include "presentation/cameras/VisibilityUpdater.h"
 
 using namespace Engine;
 
@@ -31,6 +33,17 @@ void LoadConfig() {
 Ref<Camera> MainCamera() {
     return CameraManager::Instance()->MainCamera();
 }
+
+// What starts on coming into view during a run starts where it would on the laid-out screen.
+std::optional<Rect> LayoutViewOfTheRun() {
+    const Ref<CamerasController> cameras = InGameServiceLocator::Find<CamerasController>();
+    return cameras ? cameras->LayoutViewport() : std::nullopt;
+}
+
+[[maybe_unused]] const bool kIsLayoutViewGiven = [] {
+    VisibilityUpdater::SetLayoutView(&LayoutViewOfTheRun);
+    return true;
+}();
 
 }  // namespace
 
@@ -117,6 +130,12 @@ void CamerasController::OnWorldShifted(Vector3 amount) {
         framing->SetTrackedPoint(framing->TrackedPoint() + amount);
     }
     if (const auto live = CurrentVirtualCamera()) live->UpdateCameraState(Vectors::Up, 0.0f);
+}
+
+std::optional<Rect> CamerasController::LayoutViewport() const {
+    const Ref<VirtualCamera> live = CurrentVirtualCamera();
+    const Ref<VirtualCameraResizer> resizer = live ? live->GetComponent<VirtualCameraResizer>() : nullptr;
+    return resizer ? resizer->LayoutViewport(MainCamera()->Aspect()) : std::nullopt;
 }
 
 Vector4 CamerasController::GetScreenEdges() const {

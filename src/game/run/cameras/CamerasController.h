@@ -60,6 +60,9 @@ public:
     void OnWorldShifted(Engine::Vector3 amount);
     /// Left, right, top and bottom of the main camera's view, in the world.
     Engine::Vector4 GetScreenEdges() const;
+    /// The part of the main camera's view that the live camera would show on the screen the road is laid out for, in
+    /// viewport units; none when the view shows no more than that.
+    std::optional<Engine::Rect> LayoutViewport() const;
 
     void OnAwake() override;
 

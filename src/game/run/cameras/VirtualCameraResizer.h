@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 /// Sizes the virtual camera on its object so that it sees enough on a screen of any shape.
 class VirtualCameraResizer final : public Engine::Component {
 public:
@@ -11,6 +13,8 @@ public:
     static constexpr float SCREEN_Y_9_16 = 0.65f;
     static constexpr float SCREEN_Y_2_3 = 0.65f;
     static constexpr float SCREEN_Y_3_4 = 0.7f;
+    /// The shape of screen that the road is laid out for.
+    static constexpr float LAYOUT_ASPECT = 9.0f / 16.0f;
 
     static void Describe(Engine::Fields<VirtualCameraResizer>& fields);
 
@@ -19,9 +23,14 @@ public:
     static float Aspect();
     void CalculateOrthoSize() const;
     void ResizeTransposerScreenY() const;
+    /// The part of this camera's view, shown at that aspect, that it would show on a screen of LAYOUT_ASPECT, framed as
+    /// it would frame there, in viewport units; none when its view shows no more than that.
+    std::optional<Engine::Rect> LayoutViewport(float viewAspect) const;
 
 private:
     void Awake() override;
+    float OrthoSizeFor(float aspect) const;
+    static float ScreenYFor(float aspect);
 
     // Both are measured from the middle of the view.
     float m_MinimumWidth = 10.0f;
