@@ -100,6 +100,25 @@ TEST_F(CarContextTest, TheRobotsLegsTurnRoundAtMostEveryHalfSecondAndOnlyLean) {
     }
 }
 
+// The clips that fold the robot into a car move the legs' pieces as if they stood upright; left leaning from a swerve,
+// the car's rear would be put together askew and jump straight once it is a car.
+TEST_F(CarContextTest, TheRobotFoldsIntoACarFromStraightLegsAfterASwerve) {
+    forms->SnapToForm(true);
+    ASSERT_TRUE(Reaches(ROBOT_RUN));
+    const auto legs = forms->LegsTransform();
+    Clock().SetFrameSeconds(0.25);
+    for (int frame = 0; frame < 4; ++frame) {
+        Step();
+        forms->SetViewportVelocity({1.0f, 0.2f});
+    }
+    ASSERT_NEAR(Mathf::DeltaAngle(0.0f, legs->LocalAngle()), -16.0f, 1e-3f);
+
+    forms->GoToCar();
+    ASSERT_TRUE(forms->IsIn(ROBOT_TO_CAR));
+    EXPECT_TRUE(legs->GetGameObject()->IsActiveSelf());
+    EXPECT_NEAR(Mathf::DeltaAngle(0.0f, legs->LocalAngle()), 0.0f, 1e-3f);
+}
+
 // Shown on an interface, the form also puts up the hero's select-screen art, and tints the frames in its colour.
 // Without a picture to show a capture on, the hero's pieces are drawn on the layer of the form they belong to.
 TEST_F(CarContextTest, AHeroWithNoCapturedPictureIsDrawnWhereItsFormIs) {
