@@ -14,11 +14,14 @@ void ScrollingMaterial::Describe(Fields<ScrollingMaterial>& fields) {
     fields.Optional("m_UseUnscaledTime", &ScrollingMaterial::m_UseUnscaledTime);
 }
 
+float ScrollingMaterial::DeltaTime() const {
+    return m_UseUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+}
+
 void ScrollingMaterial::Update() {
     if (!m_IsScrolling || !IsScrollOffsetSet()) return;
     const Ref<Material> material = GetComponent<MeshRenderer>()->SharedMaterial();
-    const float deltaTime = m_UseUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     const Vector2 offset =
-        material->MainTextureOffset() + Vector2(m_HorizontalOffsetPerSecond, m_VerticalOffsetPerSecond) * deltaTime;
+        material->MainTextureOffset() + Vector2(m_HorizontalOffsetPerSecond, m_VerticalOffsetPerSecond) * DeltaTime();
     material->SetMainTextureOffset(offset - glm::trunc(offset));
 }

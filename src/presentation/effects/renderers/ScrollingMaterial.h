@@ -8,6 +8,8 @@ public:
     bool IsScrolling() const { return m_IsScrolling; }
     void SetIsScrolling(bool isScrolling) { m_IsScrolling = isScrolling; }
     bool IsScrollOffsetSet() const { return m_HorizontalOffsetPerSecond != 0.0f || m_VerticalOffsetPerSecond != 0.0f; }
+    /// The frame's time, unscaled when asked for.
+    float DeltaTime() const;
 
 private:
     void Awake() override { m_IsScrolling = m_ScrollOnAwake; }

@@ -50,7 +50,6 @@ public:
     void UpdateStatsVisual();
     void ReturnCharacterPreview();
 
-    /// The blaster's, then the armour's.
     /// The blaster's bar, then the armour's, from the start on.
     const std::vector<Engine::Ref<StatBarHandler>>& StatBars() const { return m_StatHandlers; }
     Engine::Ref<EvolvePopup> GetEvolvePopup() const { return m_EvolvePopup; }
