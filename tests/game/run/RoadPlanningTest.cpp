@@ -60,25 +60,31 @@ TEST(RunSegmentBag, DealsAllBeforeAnyAgainAndNeverOneTwiceInARow) {
     EXPECT_EQ(std::ranges::adjacent_find(dealt), dealt.end());
 }
 
-// A request on an empty bag deals nothing, and refills it from what was shown for the next.
-TEST(RunSegmentBag, AnEmptiedBagDealsNothingOnceThenWhatWasShown) {
+// A rise of level that takes all that was left to deal leaves the shown ones, which then start the next pass at once.
+TEST(RunSegmentBag, ABagEmptiedByALevelChangeDealsWhatWasShown) {
     SeededRandom::Random random(7);
     SegmentBag bag;
-    bag.Add({{"Lasting", {1, 9}}, {"Easy", {1, 1}}, {"Unrated", {0, 0}}});
-    bag.PutBack(bag.Deal(random).value());
-    bag.KeepOnly(2);
-    EXPECT_FALSE(bag.Deal(random));
-    EXPECT_EQ(bag.Deal(random).value().SegmentName, "Lasting");
+    bag.Add({{"Cones", {1, 8}}, {"Convoy", {3, 99}}, {"Checkpoint", {7, 99}}, {"Unrated", {0, 0}}});
+    for (int i = 0; i < 3; ++i) bag.PutBack(bag.Deal(random).value());
+    // Cones was shown and Unrated not yet dealt: at level 9 neither is rated, so only the two shown ones are left.
+    bag.KeepOnly(9);
+    std::set<std::string> dealt;
+    for (int i = 0; i < 2; ++i) {
+        const std::optional<sSegmentDifficulty> entry = bag.Deal(random);
+        ASSERT_TRUE(entry) << i;
+        bag.PutBack(*entry);
+        dealt.insert(entry->SegmentName);
+    }
+    EXPECT_EQ(dealt, (std::set<std::string>{"Convoy", "Checkpoint"}));
 
     SegmentBag single;
     single.Add({{"Only", {1, 9}}});
-    std::vector<bool> dealt;
     for (int i = 0; i < 4; ++i) {
         const std::optional<sSegmentDifficulty> entry = single.Deal(random);
-        if (entry) single.PutBack(*entry);
-        dealt.push_back(entry.has_value());
+        ASSERT_TRUE(entry) << i;
+        single.PutBack(*entry);
     }
-    EXPECT_EQ(dealt, (std::vector<bool>{true, false, true, false}));
+    EXPECT_FALSE(SegmentBag().Deal(random));
 }
 
 TEST(RunSegmentBag, SpacingSegmentsAreSpreadOutAndTakenBack) {

@@ -71,13 +71,14 @@ void SegmentBag::InsertSpacingSegments(int perTen, SeededRandom::Random& random)
 }
 
 std::optional<sSegmentDifficulty> SegmentBag::Deal(SeededRandom::Random& random) {
-    std::optional<sSegmentDifficulty> entry;
-    if (!m_Available.empty()) {
-        entry = m_Available.front();
-        m_Available.erase(m_Available.begin());
-    }
-    // Before what was dealt is put back: so it waits for the pass after, and a request on an empty bag, which deals
-    // nothing, still refills it for the next.
+    // A change of level or a removal may have taken all that was left while the shown ones still fit: they start the
+    // next pass now, or the road would go a request without a segment.
+    RefillIfEmpty(random);
+    if (m_Available.empty()) return std::nullopt;
+
+    sSegmentDifficulty entry = m_Available.front();
+    m_Available.erase(m_Available.begin());
+    // Before what was dealt is put back, so that it waits for the pass after.
     RefillIfEmpty(random);
     return entry;
 }

@@ -31,9 +31,8 @@ public:
     /// Spreads spacing segments through the deal, `perTen` for each ten entries.
     void InsertSpacingSegments(int perTen, SeededRandom::Random& random);
 
-    /// Empty when the bag is; the shown ones then fill it for the next request. What is dealt returns only by PutBack,
-    /// and then misses the refill that its own deal caused. So no segment comes twice in a row at the seam, and a bag
-    /// of one deals it every other request.
+    /// Empty only when nothing is left to deal, shown or not. What is dealt returns only by PutBack, and then misses
+    /// the refill that its own deal caused. So no segment comes twice in a row at the seam, unless it is the only one.
     std::optional<sSegmentDifficulty> Deal(SeededRandom::Random& random);
     void PutBack(sSegmentDifficulty entry) { m_Shown.push_back(std::move(entry)); }
 

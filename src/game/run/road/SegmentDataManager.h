@@ -39,7 +39,7 @@ public:
 
     /// `difficulty` is the number of levels above that of the boss.
     void SetGameModeDifficulty(ModeAndBiome stretch, int difficulty);
-    /// Empty when the bag is.
+    /// Empty when the bag holds nothing, shown or not, or when the segment dealt is not loaded.
     Engine::Ref<Segment> GetSegment(ModeAndBiome stretch);
     void UnloadSegment(const Segment& segment);
 
