@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
@@ -191,20 +193,66 @@ TEST_F(CombatTest, TheHerosTrailShowsABurstOfHitsAsOneChange) {
     EXPECT_NEAR(glm::distance(bar->GetTransform()->Up(), Vectors::Up), 0.0f, 1e-4f);
 }
 
-TEST_F(CombatTest, TheEndOfADamageBoostUndoesExactlyWhatItDid) {
+// Tri-shot and damage rows start and end in any order, and the gun is always in one of the four shapes they make.
+TEST_F(CombatTest, TriShotAndDamageRowsMoveTheGunBetweenFourShapes) {
+    struct Shape {
+        int rows;
+        std::vector<float> angles;
+        float gap;
+    };
+    const Shape plain{1, {0.0f}, 0.0f}, fan{3, {25.0f, 0.0f, -25.0f}, 0.0f}, doubled{2, {0.0f, 0.0f}, 1.0f},
+        both{6, std::vector<float>(6, 0.0f), 1.0f};
     const auto gun = Make<FiringComponent>("FiringComponent: {}");
-    gun->Init(FiringComponent::FiringData(FiringComponent::DEFAULT_BULLET_PREFAB));
+    const auto expectShape = [&](const Shape& shape, std::string_view after) {
+        EXPECT_EQ(gun->Rows(), shape.rows) << after;
+        EXPECT_EQ(gun->RowAngles(), shape.angles) << after;
+        EXPECT_EQ(gun->GapBetweenBullets(), shape.gap) << after;
+    };
+    const auto triShotOn = [&] { gun->SetToTriShotFiring(); };
+    const auto triShotOff = [&] { gun->EndTriShotFiring(); };
+    const auto damageOn = [&] { gun->BoostFiringDamage(2); };
+    const auto damageOff = [&] { gun->EndBoostFiringDamage(); };
+    const struct {
+        std::string_view name;
+        std::function<void()> first, second, third, fourth;
+        Shape afterFirst, afterSecond, afterThird;
+    } orders[] = {
+        {"tri-shot, damage, tri-shot ends, damage ends", triShotOn, damageOn, triShotOff, damageOff, fan, both,
+         doubled},
+        {"tri-shot, damage, damage ends, tri-shot ends", triShotOn, damageOn, damageOff, triShotOff, fan, both, fan},
+        {"damage, tri-shot, tri-shot ends, damage ends", damageOn, triShotOn, triShotOff, damageOff, doubled, both,
+         doubled},
+        {"damage, tri-shot, damage ends, tri-shot ends", damageOn, triShotOn, damageOff, triShotOff, doubled, both,
+         fan},
+    };
+    for (const auto& order : orders) {
+        gun->Init(FiringComponent::FiringData(FiringComponent::DEFAULT_BULLET_PREFAB));
+        order.first();
+        expectShape(order.afterFirst, order.name);
+        order.second();
+        expectShape(order.afterSecond, order.name);
+        order.third();
+        expectShape(order.afterThird, order.name);
+        order.fourth();
+        expectShape(plain, order.name);
+    }
 
-    gun->BoostFiringDamage(3);
-    gun->BoostFiringDamage(3);
+    // A gun that already fires three rows keeps them under a tri-shot; its end divides them by three all the same.
+    FiringComponent::FiringData threeRows(FiringComponent::DEFAULT_BULLET_PREFAB);
+    threeRows.Rows = 3;
+    threeRows.RowAngles = {0.0f, 0.0f, 0.0f};
+    gun->Init(threeRows);
+    gun->SetToTriShotFiring();
     EXPECT_EQ(gun->Rows(), 3);
+    gun->EndTriShotFiring();
+    EXPECT_EQ(gun->Rows(), 1);
+    // Nothing straight, nothing to multiply or to take back.
+    gun->Init(FiringComponent::FiringData(FiringComponent::DEFAULT_BULLET_PREFAB));
+    gun->SetRowAngles({10.0f});
+    gun->BoostFiringDamage(2);
     gun->EndBoostFiringDamage();
     EXPECT_EQ(gun->Rows(), 1);
-    EXPECT_THAT(gun->RowAngles(), ElementsAre(0.0f));
-
-    gun->SetToTriShotFiring();
-    gun->EndBoostFiringDamage();
-    EXPECT_THAT(gun->RowAngles(), ElementsAre(25.0f, 0.0f, -25.0f));
+    EXPECT_EQ(gun->GapBetweenBullets(), 0.0f);
 }
 
 // The flags of the power-ups may be set and cleared alone: the shield's flag then leaves the hero as it was.

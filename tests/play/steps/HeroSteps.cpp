@@ -167,13 +167,25 @@ PLAY_STEP("expect-main-gun") {
     if (!driver.RunUntil(holds, line.NumberOr(1, 1.0f))) throw StepFailed("it is not");
 }
 
-// Waits until the hero's main gun fires that many rows a shot.
+namespace {
+
+// Waits until the hero's gun at `path` fires that many rows a shot.
+void ExpectGunRows(Play::Driver& driver, const Play::Line& line, const char* path) {
+    const Ref<Transform> gun = Hero().GetTransform()->Find(path);
+    if (!gun) throw StepFailed(fmt::format("the hero has no {}", path));
+    const Ref<FiringComponent> firing = gun->GetComponent<FiringComponent>();
+    const auto holds = [&] { return firing->Rows() == static_cast<int>(line.Number(0)); };
+    if (!driver.RunUntil(holds, line.NumberOr(1, 1.0f))) throw StepFailed(fmt::format("it fires {}", firing->Rows()));
+}
+
+}  // namespace
+
 PLAY_STEP("expect-main-gun-rows") {
-    const Ref<Transform> gun = Hero().GetTransform()->Find("Guns/Blaster");
-    if (!gun) throw StepFailed("the hero has no main gun");
-    const Ref<FiringComponent> blaster = gun->GetComponent<FiringComponent>();
-    const auto holds = [&] { return blaster->Rows() == static_cast<int>(line.Number(0)); };
-    if (!driver.RunUntil(holds, line.NumberOr(1, 1.0f))) throw StepFailed(fmt::format("it fires {}", blaster->Rows()));
+    ExpectGunRows(driver, line, "Guns/Blaster");
+}
+
+PLAY_STEP("expect-missile-gun-rows") {
+    ExpectGunRows(driver, line, "Guns/Missiles");
 }
 
 // Waits until one of the hero's laser guns may fire, or neither may, for a second unless told otherwise.

@@ -165,30 +165,32 @@ void BoostController::ClearFiringBoosts() {
         boost->ForceEndBoost();
         EndEffect(type);
     }
+    ResetFiring();
+}
+
+void BoostController::BeginEffect(eType type) {
+    SetEffect(type, true);
+    Activate(type);
+}
+
+// A type's flag is still raised while its own effect is taken off.
+void BoostController::EndEffect(eType type) {
+    SetEffect(type, false);
+    Deactivate(type);
 }
 
 void BoostController::SetEffect(eType type, bool isOn) {
-    isOn ? Activate(type) : Deactivate(type);
     switch (type) {
         case eType::SCORE:
             return InGameServiceLocator::Find<ScoreController>()->SetBoostMultiplier(isOn ? m_ScoreBoostMultiplier
                                                                                           : 1.0f);
         case eType::SHIELD: return SetShield(isOn);
-        case eType::HOMING: SetHoming(isOn); break;
-        case eType::TRI_SHOT:
-            if (isOn && !IsActive(eType::LASER)) {
-                m_DefaultFiringComponent->SetCanFire(CanFire());
-                m_DefaultFiringComponent->SetSideShotDamage(m_CarStats.WeaponData.TriShotArmsDPS *
-                                                            m_DefaultFiringComponent->Cooldown());
-            }
-            break;
-        case eType::LASER: isOn ? StartLasers() : EndLaser(); break;
-        case eType::DAMAGE:
-            if (isOn && !IsActive(eType::LASER)) m_DefaultFiringComponent->SetCanFire(CanFire());
-            break;
-        default: break;
+        case eType::HOMING: return SetHoming(isOn);
+        case eType::TRI_SHOT: return SetTriShot(isOn);
+        case eType::LASER: return isOn ? StartLasers() : StopLasers();
+        case eType::DAMAGE: return SetDamage(isOn);
+        default: return;
     }
-    RefreshGuns();
 }
 
 void BoostController::SetShield(bool isOn) {
@@ -199,13 +201,82 @@ void BoostController::SetShield(bool isOn) {
 }
 
 void BoostController::SetHoming(bool isOn) {
+    if (!isOn) {
+        m_MissileFiringComponent->SetCanFire(false);
+        return ResetFiringIfIdle();
+    }
+    ArmMissiles();
+    m_MissileFiringComponent->SetCanFire(CanFire());
+    if (IsActive(eType::DAMAGE)) BoostMissileRows();
+}
+
+void BoostController::ArmMissiles() {
     m_MissileFiringComponent->SetCooldown(1.0f / m_MissileRate);
     m_MissileFiringComponent->SetDamage(m_CarStats.WeaponData.HommingMissileDPS * m_MissileFiringComponent->Cooldown());
     m_MissileFiringComponent->SetProjectilePrefab(m_CharacterData->SpecialProjectilePrefabPath());
-    m_MissileFiringComponent->SetCanFire(isOn && CanFire());
+}
+
+// The missile gun takes its damage rows on its start rows, so that a homing power-up, or the end of a laser, during a
+// damage power-up does not multiply them once more.
+void BoostController::BoostMissileRows() {
+    m_MissileFiringComponent->ResetFiringData();
+    if (IsActive(eType::HOMING)) ArmMissiles();
+    m_MissileFiringComponent->BoostFiringDamage(DamageRows());
+}
+
+int BoostController::DamageRows() const {
+    return static_cast<int>(m_DamageMultiplier);
+}
+
+void BoostController::SetTriShot(bool isOn) {
+    if (isOn && IsActive(eType::LASER)) {
+        // A damage power-up has already doubled the beams.
+        if (IsActive(eType::DAMAGE)) return;
+        m_RightLaserFiringComponent->StartBoostLaserDamage();
+        if (m_CharacterData->m_LeftGunEnabled) m_LeftLaserFiringComponent->StartBoostLaserDamage();
+        return;
+    }
+    if (isOn) {
+        m_DefaultFiringComponent->SetCanFire(CanFire());
+        m_DefaultFiringComponent->SetSideShotDamage(m_CarStats.WeaponData.TriShotArmsDPS *
+                                                    m_DefaultFiringComponent->Cooldown());
+        m_DefaultFiringComponent->SetToTriShotFiring();
+        return;
+    }
+    m_DefaultFiringComponent->EndTriShotFiring();
+    if (IsActive(eType::LASER) && !IsActive(eType::DAMAGE)) {
+        m_RightLaserFiringComponent->EndBoostLaserDamage();
+        m_LeftLaserFiringComponent->EndBoostLaserDamage();
+    }
+    ResetFiringIfIdle();
+}
+
+void BoostController::SetDamage(bool isOn) {
+    if (isOn && IsActive(eType::LASER)) {
+        // A tri-shot has already doubled the beams.
+        if (IsActive(eType::TRI_SHOT)) return;
+        m_LeftLaserFiringComponent->StartBoostLaserDamage();
+        m_RightLaserFiringComponent->StartBoostLaserDamage();
+        return;
+    }
+    if (isOn) {
+        m_DefaultFiringComponent->SetCanFire(CanFire());
+        m_DefaultFiringComponent->BoostFiringDamage(DamageRows());
+        BoostMissileRows();
+        return;
+    }
+    m_DefaultFiringComponent->EndBoostFiringDamage();
+    m_MissileFiringComponent->EndBoostFiringDamage();
+    // A tri-shot that goes on beside the laser keeps its beams doubled.
+    if (!IsActive(eType::LASER) || !IsActive(eType::TRI_SHOT)) {
+        m_LeftLaserFiringComponent->EndBoostLaserDamage();
+        m_RightLaserFiringComponent->EndBoostLaserDamage();
+    }
+    ResetFiringIfIdle();
 }
 
 void BoostController::StartLasers() {
+    const bool powered = IsActive(eType::DAMAGE) || IsActive(eType::TRI_SHOT);
     std::vector<Ref<FiringComponent>> guns;
     if (m_CharacterData->m_LeftGunEnabled) guns.push_back(m_LeftLaserFiringComponent);
     if (m_CharacterData->m_RightGunEnabled) guns.push_back(m_RightLaserFiringComponent);
@@ -218,33 +289,44 @@ void BoostController::StartLasers() {
         gun->SetCanFire(true);
         gun->SetDamage(m_CarStats.WeaponData.LaserDPS * kSecondsPerLaserHit / static_cast<float>(guns.size()));
         gun->SetMaxLifetime(m_LaserDuration);
-        // Beams that go out before the power-up does give the main gun back.
-        gun->OnLaserDone.Add(this, [this] { RestoreMainGun(); });
+        gun->OnLaserDone.Add(this, [this] { EndLaser(); });
         gun->ForceFire();
+        if (powered) gun->StartBoostLaserDamage();
     }
-    RefreshGuns();
     m_DefaultFiringComponent->StartLaserFiring();
 }
 
+// Also when a laser gun's beams go out before the power-up does.
 void BoostController::EndLaser() {
-    RestoreMainGun();
-}
-
-void BoostController::RestoreMainGun() {
     m_DefaultFiringComponent->SetCanFire(CanFire());
     m_LeftLaserFiringComponent->SetCanFire(false);
     m_RightLaserFiringComponent->SetCanFire(false);
 }
 
-// The laser replaces the main gun; tri-shot or damage then doubles its beams.
-void BoostController::RefreshGuns() {
-    const int damageRows = IsActive(eType::DAMAGE) ? static_cast<int>(m_DamageMultiplier) : 1;
-    m_DefaultFiringComponent->BoostFiringDamage(damageRows);
-    m_MissileFiringComponent->BoostFiringDamage(damageRows);
-    IsActive(eType::TRI_SHOT) ? m_DefaultFiringComponent->SetToTriShotFiring()
-                              : m_DefaultFiringComponent->EndTriShotFiring();
-    for (const Ref<FiringComponent>& gun : {m_LeftLaserFiringComponent, m_RightLaserFiringComponent}) {
-        gun->EndBoostLaserDamage();
-        if (IsActive(eType::LASER) && IsActive(eType::DAMAGE | eType::TRI_SHOT)) gun->StartBoostLaserDamage();
+// What runs beside the laser goes back onto the main gun.
+void BoostController::StopLasers() {
+    EndLaser();
+    if (IsActive(eType::TRI_SHOT)) {
+        Deactivate(eType::LASER);
+        SetTriShot(true);
     }
+    if (IsActive(eType::DAMAGE)) {
+        Deactivate(eType::LASER);
+        SetDamage(true);
+    }
+    ResetFiringIfIdle();
+}
+
+void BoostController::ResetFiringIfIdle() {
+    if (!IsFiringBoostActive()) ResetFiring();
+}
+
+void BoostController::ResetFiring() {
+    for (const Ref<FiringComponent>& gun :
+         {m_DefaultFiringComponent, m_MissileFiringComponent, m_LeftLaserFiringComponent, m_RightLaserFiringComponent})
+        gun->ResetFiringData();
+    m_DefaultFiringComponent->SetCanFire(CanFire());
+    m_MissileFiringComponent->SetCanFire(false);
+    m_LeftLaserFiringComponent->SetCanFire(false);
+    m_RightLaserFiringComponent->SetCanFire(false);
 }

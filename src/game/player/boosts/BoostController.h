@@ -65,16 +65,22 @@ protected:
 
 private:
     void DrawDebugOverlay();
-    void BeginEffect(eType type) { SetEffect(type, true); }
-    void EndEffect(eType type) { SetEffect(type, false); }
+    void BeginEffect(eType type);
+    void EndEffect(eType type);
     void SetEffect(eType type, bool isOn);
     void SetShield(bool isOn);
     void SetHoming(bool isOn);
+    void ArmMissiles();
+    void BoostMissileRows();
+    int DamageRows() const;
+    void SetTriShot(bool isOn);
+    void SetDamage(bool isOn);
     void StartLasers();
     void EndLaser();
-    void RestoreMainGun();
-    /// Brings the guns' rows and the beams' strength in line with the power-ups that are running.
-    void RefreshGuns();
+    void StopLasers();
+    void ResetFiringIfIdle();
+    /// Every gun back to its start data, and only the main gun may fire.
+    void ResetFiring();
 
     std::vector<Engine::Ref<PlayerBoostVisual>> m_BoostVisuals;
     Engine::Ref<HealthComponent> m_HealthComponent;

@@ -59,7 +59,6 @@ void BaseFiringComponent::Init(const FiringData& data) {
 
 void BaseFiringComponent::ResetFiringData() {
     FiringData& data = m_CurrentFiringData = m_StartFiringData;
-    m_DamageRowMultiplier = 1;
     m_LaserDoublings = 0;
     RefreshLasers();
     if (data.ProjectilePrefab.empty()) {
@@ -181,30 +180,51 @@ void BaseFiringComponent::LaserDone(Ref<LaserComponent> laser) {
 
 void BaseFiringComponent::SetToTriShotFiring() {
     m_IsTrishotFiring = true;
-    ArrangeRows();
+    FiringData& data = m_CurrentFiringData;
+    if (data.Rows > 2) return;
+    data.Rows *= NUMBER_OF_TRISHOT_ROWS;
+    data.RowAngles.assign(data.Rows, 0.0f);
+    if (data.Rows == NUMBER_OF_TRISHOT_ROWS) data.RowAngles = {VFIRING_ANGLE_DEGREES, 0.0f, -VFIRING_ANGLE_DEGREES};
 }
 
 void BaseFiringComponent::EndTriShotFiring() {
-    if (std::exchange(m_IsTrishotFiring, false)) ArrangeRows();
+    if (!std::exchange(m_IsTrishotFiring, false)) return;
+    FiringData& data = m_CurrentFiringData;
+    if (data.Rows >= NUMBER_OF_TRISHOT_ROWS) data.Rows /= NUMBER_OF_TRISHOT_ROWS;
+    data.RowAngles.assign(data.Rows, 0.0f);
+}
+
+// How many of the rows in force fly straight ahead, and whether any other is turned aside.
+std::pair<int, bool> BaseFiringComponent::StraightRows() const {
+    const FiringData& data = m_CurrentFiringData;
+    int straight = 0;
+    bool angled = false;
+    for (int row = 0; row < data.Rows; ++row) {
+        const float angle = row < std::ssize(data.RowAngles) ? data.RowAngles[row] : 0.0f;
+        angle == 0.0f ? ++straight : angled = true;
+    }
+    return {straight, angled};
 }
 
 void BaseFiringComponent::BoostFiringDamage(int rows) {
-    m_DamageRowMultiplier = std::max(rows, 1);
-    ArrangeRows();
+    FiringData& data = m_CurrentFiringData;
+    if (data.Rows < 1 || StraightRows().first == 0) return;
+    data.Rows *= rows;
+    data.RowAngles.assign(std::max(data.Rows, 0), 0.0f);
+    data.GapBetweenBullets = 1.0f;
 }
 
 void BaseFiringComponent::EndBoostFiringDamage() {
-    if (std::exchange(m_DamageRowMultiplier, 1) != 1) ArrangeRows();
-}
-
-// Always worked out from the plain gun, so that no order of starts and ends can leave a row behind.
-void BaseFiringComponent::ArrangeRows() {
     FiringData& data = m_CurrentFiringData;
-    data.Rows = m_StartFiringData.Rows * m_DamageRowMultiplier * (m_IsTrishotFiring ? NUMBER_OF_TRISHOT_ROWS : 1);
+    const auto [straight, angled] = StraightRows();
+    if (data.Rows < 1 || straight == 0) return;
+    data.Rows = std::max(1, straight / 2);
     data.RowAngles.assign(data.Rows, 0.0f);
-    data.GapBetweenBullets = m_DamageRowMultiplier > 1 ? 1.0f : m_StartFiringData.GapBetweenBullets;
-    if (m_IsTrishotFiring && data.Rows == NUMBER_OF_TRISHOT_ROWS)
-        data.RowAngles = {VFIRING_ANGLE_DEGREES, 0.0f, -VFIRING_ANGLE_DEGREES};
+    if (straight > 2 || angled) {
+        data.RowAngles.front() = VFIRING_ANGLE_DEGREES;
+        if (data.Rows > 1) data.RowAngles.back() = -VFIRING_ANGLE_DEGREES;
+    }
+    data.GapBetweenBullets = 0.0f;
 }
 
 void BaseFiringComponent::StartBoostLaserDamage() {

@@ -120,7 +120,7 @@ private:
     void FireFrom(Engine::Transform& muzzle, float shotLatency);
     void PlaceRow(Engine::Transform& muzzle, Engine::Vector3 position, int row);
     void CatchUpWithSkippedObstacle(const Engine::Transform& muzzle, ProjectileComponent& projectile);
-    void ArrangeRows();
+    std::pair<int, bool> StraightRows() const;
     void RefreshLasers();
     void LaserDone(Engine::Ref<LaserComponent> laser);
 
@@ -140,6 +140,5 @@ private:
     int m_NextRowToFire = 0;
     float m_SideShotDamage = 1.0f;
     size_t m_CurrentFiringLocationIndex = 0;
-    int m_DamageRowMultiplier = 1;
     int m_LaserDoublings = 0;
 };
