@@ -78,8 +78,6 @@ void BossSequence::StartSequence() {
 void BossSequence::OnSequenceComplete() {
     m_Stage = Stage::Idle;
     m_DelayTimer.Stop();
-    // Hidden before the callbacks, since one of them may begin the next sequence.
-    GetGameObject()->SetActive(false);
     std::exchange(m_OnSequenceComplete, {}).Raise();
 }
 

@@ -125,6 +125,8 @@ Routine GravokDialoguePanel::Speak(std::string name, eSFXSequenceType sfxType, s
 void GravokDialoguePanel::OnSequenceComplete() {
     m_SkipButton->GetGameObject()->SetActive(false);
     ResumePausing();
+    // Hidden before the callbacks, since one of them may begin the next line.
+    GetGameObject()->SetActive(false);
     BossSequence::OnSequenceComplete();
 }
 

@@ -75,6 +75,12 @@ void InGameInfoPanel::Update() {
     m_BasePanelDelayTimer.Update();
 }
 
+// Hidden before the callbacks, since one of them may begin the next banner.
+void InGameInfoPanel::OnSequenceComplete() {
+    GetGameObject()->SetActive(false);
+    BossSequence::OnSequenceComplete();
+}
+
 void InGameInfoPanel::Open(eAnimationStates state, float endDelay) {
     m_BasePanelDelayTimer.Stop();
     Show();

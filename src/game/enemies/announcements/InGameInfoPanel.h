@@ -66,6 +66,7 @@ protected:
     void Awake() override;
     void OnDestroy() override;
     void Update() override;
+    void OnSequenceComplete() override;
 
 private:
     void CheckForBaseDestroyed(const ScoreEvent& scoreEvent);

@@ -197,8 +197,8 @@ void FlyingBossEntity::ShowHealthBar(bool isShown) {
 }
 
 void FlyingBossEntity::FlyAway() {
+    // No further pattern, sequence or shot of the boss's own starts from here.
     m_IsAlive = false;
-    StopFiring();
     m_MovementController->SetMovement(eMovementType::FlyAway, 0, 0, RUN_AWAY_DURATION, Ease::InQuad);
 }
 
