@@ -57,8 +57,6 @@ void EnemyChaser::Initialize(int health, Ref<PlayerCar> playerCar, Ref<EnemyConf
     m_PlayerCar = playerCar;
     m_Config = enemyConfig;
     m_Collider->SetEnabled(true);
-    m_Velocity = {};
-    ApplyVelocity();
     SeedRandom(random);
 }
 

@@ -118,6 +118,7 @@ void EnemyRammer::Initialize(int health, Ref<PlayerCar> playerCar, Ref<EnemyConf
     AttackingX.reset();
     ClearDamageEffect();
     SetDamageStateVisuals();
+    m_Velocity = {};
     m_PhysicsSteps.Register(this);
 }
 
