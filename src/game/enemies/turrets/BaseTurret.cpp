@@ -28,10 +28,10 @@ void BaseTurret::Describe(Fields<BaseTurret>& fields) {
 }
 
 void BaseTurret::Awake() {
-    Watch(m_VisibilityUpdater);
+    if (m_GameEntity->IsInitialized()) Init();
     m_GameEntity->m_OnInitialized.Add(this, &BaseTurret::Init);
     m_GameEntity->m_OnRemoved.Add(this, &BaseTurret::OnGameEntityRemoved);
-    if (m_GameEntity->IsInitialized()) Init();
+    Watch(m_VisibilityUpdater);
 }
 
 void BaseTurret::OnDestroy() {
