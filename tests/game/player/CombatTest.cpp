@@ -237,6 +237,14 @@ TEST_F(CombatTest, TriShotAndDamageRowsMoveTheGunBetweenFourShapes) {
         expectShape(plain, order.name);
     }
 
+    // A laser leaves the main gun one straight row, not the fan's outer one, and the fan comes back after it.
+    gun->Init(FiringComponent::FiringData(FiringComponent::DEFAULT_BULLET_PREFAB));
+    gun->SetToTriShotFiring();
+    gun->StartLaserFiring();
+    expectShape(plain, "a laser during a tri-shot");
+    gun->SetToTriShotFiring();
+    expectShape(fan, "the laser's end");
+
     // A gun that already fires three rows keeps them under a tri-shot; its end divides them by three all the same.
     FiringComponent::FiringData threeRows(FiringComponent::DEFAULT_BULLET_PREFAB);
     threeRows.Rows = 3;

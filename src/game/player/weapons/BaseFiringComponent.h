@@ -92,7 +92,11 @@ public:
     void KillLaser();
 
     // What the power-ups do to a gun. Each may be repeated, and they combine in any order.
-    void StartLaserFiring() { m_CurrentFiringData.Rows = 1; }
+    /// One straight row, also out of a tri-shot's fan.
+    void StartLaserFiring() {
+        m_CurrentFiringData.Rows = 1;
+        m_CurrentFiringData.RowAngles = {0.0f};
+    }
     void SetToTriShotFiring();
     void EndTriShotFiring();
     void BoostFiringDamage(int rows);
