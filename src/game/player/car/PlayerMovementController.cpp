@@ -210,7 +210,11 @@ void PlayerMovementController::RestrictZoneAroundEdge(float leftOffset, float ri
 }
 
 MinMaxFloat PlayerMovementController::GetHorizontalLimits() const {
-    return {ClampToRoad(ToWorld(MANDATORY_CLAMP_MIN).x), ClampToRoad(ToWorld(MANDATORY_CLAMP_MAX).x)};
+    float min = ToWorld(MANDATORY_CLAMP_MIN).x;
+    float max = ToWorld(MANDATORY_CLAMP_MAX).x;
+    if (m_MinWorldSpaceHorizontalClamp) min = std::max(min, *m_MinWorldSpaceHorizontalClamp);
+    if (m_MaxWorldSpaceHorizontalClamp) max = std::min(max, *m_MaxWorldSpaceHorizontalClamp);
+    return {min, max};
 }
 
 void PlayerMovementController::SetPlayerDepth(float depth) {
