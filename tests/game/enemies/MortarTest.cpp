@@ -7,8 +7,11 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "game/enemies/common/EnemyConfig.h"
+#include "game/enemies/mortar/EnemyMortar.h"
 #include "game/enemies/mortar/MortarAnimator.h"
 #include "game/enemies/mortar/MortarConfig.h"
+#include "game/enemies/mortar/MortarCoordinator.h"
 #include "game/enemies/mortar/MortarCrater.h"
 #include "game/enemies/mortar/MortarOnboardingController.h"
 #include "game/enemies/mortar/MortarShot.h"
@@ -18,6 +21,7 @@
 #include "game/foundation/pools/RoadObjectPool.h"
 #include "game/player/car/PlayerCar.h"
 #include "game/player/health/HealthComponent.h"
+#include "game/run/modes/GameModeController.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/effects/electricity/ElectricityDamageEffect.h"
 #include "support/EngineTest.h"
@@ -207,6 +211,44 @@ TEST_F(MortarTest, WeaponsWithoutAHeroHoldTheirShellsLevelWithTheStart) {
     anchor->SetPosition({2.0f, 30.0f, -4.0f});
     weapons->UpdateShots();
     EXPECT_EQ(anchor->Position(), Vector3(0.0f, 0.0f, -4.0f));
+}
+
+// The hero's knock-out and revive only pause a fight under way: a boss still driving in, a beaten one or one whose
+// phase is won goes on as it was, and does not come back to attack when the hero does.
+TEST_F(MortarTest, OnlyAnAttackingBossPausesForTheHerosKnockOut) {
+    AllowError("needs the field");  // a run cut down to what the boss asks for
+    const auto root = Make(R"(
+InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool, ./Modes:GameModeController]}
+children:
+  Pools: {extends: Prefabs/Run/Pools}
+  Modes: {GameModeController: {m_Context: ./Context}, children: {Context: {GameModeContext: {}}}}
+  Cameras: {extends: Prefabs/Run/Cameras}
+  Player:
+    extends: Prefabs/Run/Player
+    children:
+      Hero: {PlayerMovementController: {m_CamerasController: /Cameras}, PlayerCar: {m_CamerasController: /Cameras}}
+)");
+    const auto hero = root->GetComponentInChildren<PlayerCar>();
+    const auto pool = root->GetComponentInChildren<RoadObjectPool>();
+    pool->Init();
+    const std::string look =
+        EnemyMortar::VisualPath(root->GetComponentInChildren<GameModeController>()->CurrentBossVisual());
+    pool->CreateGameObjectPool(look, Resources::Load<GameObject>(look), 1);
+    const auto coordinator =
+        Instantiate(Resources::Load<MortarCoordinator>("Prefabs/GameEntities/Enemies/Mortar/MortarBoss"));
+    const Ref<EnemyMortar> boss = coordinator->Mortar();
+    boss->SetMortarOnboardingController(coordinator->GetComponentInChildren<MortarOnboardingController>());
+    boss->Initialize(12, hero, Create<TavixStudios::Velkar::Enemy::EnemyConfig>(),
+                     std::make_shared<SeededRandom::Random>(1));
+
+    for (const eMortarState state :
+         {eMortarState::INTRO, eMortarState::DEAD, eMortarState::PHASE_DEFEATED, eMortarState::ATTACK}) {
+        boss->SetState(state);
+        hero->m_OnPlayerDied();
+        EXPECT_EQ(boss->State(), state == eMortarState::ATTACK ? eMortarState::PLAYER_DEAD : state) << int(state);
+        hero->m_OnPlayerRevived();
+        EXPECT_EQ(boss->State(), state) << int(state);
+    }
 }
 
 }  // namespace
