@@ -185,6 +185,48 @@ TEST_F(FlyingBossAnimationTest, ATransformationCutShortByItsEndCarriesNothingOn)
     EXPECT_EQ(calls, 0) << "a dying boss must not choose its next move, nor play its sounds";
 }
 
+// A clip hurried to fit a move or a tell leaves its speed on the animator; what comes next in its place, a hold, a
+// power-up or a transformation, still plays at its own speed, and the power-up and transformation last as they say.
+TEST_F(FlyingBossAnimationTest, WhatFollowsAHurriedClipPlaysAtItsOwnSpeed) {
+    const auto hurry = [this](bool isHelicopter) {
+        if (isHelicopter) {
+            handler->Animate(1.0f, 0.2f);
+            Step(2);
+        } else {
+            handler->PlayTell({}, true, 0.4f);
+            RunFor(0.5f);
+        }
+        ASSERT_GT(animator->Speed(), 1.5f);
+    };
+    for (const bool isHelicopter : {true, false}) {
+        Spawn(isHelicopter ? "Boss_AttackHeli" : "Boss_PlanePelta_1", isHelicopter);
+        hurry(isHelicopter);
+        handler->Animate(0.0f, 2.0f);
+        Step();
+        EXPECT_EQ(animator->Speed(), 1.0f) << "hold";
+    }
+    hurry(false);
+    calls = 0;
+    RunFor(handler->TransformToPlane({this, [this](const std::string&) { ++calls; }}) - 0.2f);
+    EXPECT_EQ(calls, 0) << "transformation";
+    RunFor(0.4f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(animator->CurrentAnimation(), "IdlePlane");
+
+    Spawn("Boss_AttackHeli", true);
+    hurry(true);
+    const float length = handler->SetToSecondPhase({this, [this](const std::string&) { ++calls; }});
+    RunFor(length - 0.2f);
+    EXPECT_EQ(calls, 1) << "power-up";
+
+    Spawn("Boss_PlanePelta_1", false);
+    RunFor(handler->SetToSecondPhase({}) + 0.5f);
+    hurry(false);
+    handler->Animate(1.0f, 2.0f);
+    Step();
+    EXPECT_EQ(animator->Speed(), 1.0f) << "second phase";
+}
+
 class HeliMovementTest : public EngineTest, public Tracked {
 protected:
     HeliMovementTest() {

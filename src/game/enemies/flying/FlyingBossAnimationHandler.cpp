@@ -116,13 +116,13 @@ float FlyingBossAnimationHandler::SetToSecondPhase(ClipCallback callback) {
 
 float FlyingBossAnimationHandler::TransformToPlane(ClipCallback onAnimDone) {
     if (onAnimDone) m_OnToPlaneDone = onAnimDone;
-    PlayOnce(ROBOT_TO_PLANE);
+    PlayAtOwnSpeed(ROBOT_TO_PLANE);
     return m_Animator->GetAnimationClipLength(ROBOT_TO_PLANE);
 }
 
 void FlyingBossAnimationHandler::TransformToRobot(ClipCallback onAnimDone) {
     if (onAnimDone) m_OnToRobotDone = onAnimDone;
-    PlayOnce(PLANE_TO_ROBOT);
+    PlayAtOwnSpeed(PLANE_TO_ROBOT);
 }
 
 void FlyingBossAnimationHandler::Play(const std::string& clip, const Parameters& parameters) {
@@ -131,10 +131,16 @@ void FlyingBossAnimationHandler::Play(const std::string& clip, const Parameters&
     m_IsReplacingClip = false;
 }
 
+// A transformation lasts the length that it reports, whatever speed the clip before it was hurried to.
+void FlyingBossAnimationHandler::PlayAtOwnSpeed(const std::string& clip) {
+    Play(clip, {.speed = 1.0f});
+}
+
 void FlyingBossAnimationHandler::PlayOnce(const std::string& clip, float speed) {
     Play(clip, {.speed = speed, .wrapMode = WrapMode::Once});
 }
 
+// A loop plays at its own speed: the move or tell hurried before it would otherwise leave it racing for good.
 void FlyingBossAnimationHandler::BlendToLoop(const std::string& clip) {
     Play(clip, {.crossFade = true, .crossFadeDuration = kCrossFadeSeconds, .speed = 1.0f, .wrapMode = WrapMode::Loop});
 }

@@ -64,6 +64,7 @@ private:
     using Parameters = TavixStudios::TavixAnimations::AnimationParameters;
 
     void Play(const std::string& clip, const Parameters& parameters);
+    void PlayAtOwnSpeed(const std::string& clip);
     void PlayOnce(const std::string& clip, float speed = 1.0f);
     void BlendToLoop(const std::string& clip);
     void BlendToMove(const std::string& clip, float duration);
