@@ -2,6 +2,8 @@
 #include "platform/localization/service/LocalizationService.h"
 #include "presentation/sprites/TavixSprite.h"
 #include "support/EngineTest.h"
+#include "ui/widgets/localized/LocalizedFontText.h"
+#include "ui/widgets/localized/LocalizedText.h"
 #include "ui/widgets/text/BoundedText.h"
 #include "ui/widgets/text/TextSizeCalculator.h"
 
@@ -33,6 +35,15 @@ TEST_F(LocalizedComponentsTest, OnlyARefreshingTextFollowsTheLocale) {
     EXPECT_EQ(fixed->Text() + " " + following->Text() + " " + missing->Text(), "Error Fehler Hm");
 }
 
+// A label without a key or a default is one its screen fills in, and keeps what it was given.
+TEST_F(LocalizedComponentsTest, ALabelWithoutAKeyKeepsItsScreensText) {
+    const auto label = Make<TextMesh>("{TextMesh: {}, RefreshLocalizedText: {}}");
+    label->GetComponent<LocalizedText>()->UpdateText("3/10");
+    Step();
+    Speak("de");
+    EXPECT_EQ(label->Text(), "3/10");
+}
+
 // "OK" is its own text in most languages: without a default it is still shown, not left blank.
 TEST_F(LocalizedComponentsTest, AWordThatIsItsOwnKeyIsShownUnlessADefaultIsGiven) {
     const auto bare = Make<TextMesh>("{TextMesh: {}, LocalizedText: {m_LocalizedKey: OK}}");
@@ -46,6 +57,11 @@ TEST_F(LocalizedComponentsTest, AReplacementFontIsAppliedOnceAndUndone) {
     const auto text = Make<TextMesh>(
         "{TextMesh: {characterSize: 40}, LocalizedText: {m_LocalizedKey: Error}, LocalizedFontTextStyle: {m_Style: "
         "Italic}}");
+    // The widget fits again from its default size, which must carry the factor as the text does.
+    const auto roomy = Make<TextMesh>(
+        "{layer: UI, TextMesh: {characterSize: 40}, BoxCollider: {size: [600, 100, 1]}, BoundedText: "
+        "{m_IgnoreTextColor: true}, LocalizedFontText: {}}");
+    roomy->GetComponent<BoundedText>()->UpdateText("Error");
     Step();
     Speak("zh");
     Speak("zh");
@@ -54,12 +70,29 @@ TEST_F(LocalizedComponentsTest, AReplacementFontIsAppliedOnceAndUndone) {
     EXPECT_EQ(text->GetFontStyle(), FontStyle::Italic);
     EXPECT_FLOAT_EQ(text->CharacterSize(), 50);
     EXPECT_EQ(text->GetTransform()->Position().y, 3);
+    EXPECT_FLOAT_EQ(roomy->CharacterSize(), 50);
 
     Speak("en");
     EXPECT_EQ(text->GetFont(), Font::Default());
     EXPECT_EQ(text->GetFontStyle(), FontStyle::Normal);
     EXPECT_FLOAT_EQ(text->CharacterSize(), 40);
     EXPECT_EQ(text->GetTransform()->Position().y, 0);
+    EXPECT_FLOAT_EQ(roomy->CharacterSize(), 40);
+}
+
+TEST_F(LocalizedComponentsTest, AGivenSizeTakesTheReplacementScale) {
+    const auto text = Make<TextMesh>("{TextMesh: {characterSize: 40}, LocalizedFontText: {}}");
+    const auto bounded = Make<TextMesh>(
+        "{layer: UI, TextMesh: {characterSize: 40}, BoxCollider: {size: [600, 100, 1]}, BoundedText: "
+        "{m_IgnoreTextColor: true}, LocalizedFontText: {}}");
+    text->GetComponent<LocalizedFontText>()->SetCharacterSize(20);
+    EXPECT_FLOAT_EQ(text->CharacterSize(), 40);
+
+    Speak("zh");
+    text->GetComponent<LocalizedFontText>()->SetCharacterSize(20);
+    bounded->GetComponent<LocalizedFontText>()->SetCharacterSize(20);
+    EXPECT_FLOAT_EQ(text->CharacterSize(), 25);
+    EXPECT_FLOAT_EQ(bounded->GetComponent<BoundedText>()->CharacterSizeMin(), 25);
 }
 
 // A text that just fits its box is fitted into it again in the larger replacement font, though the text is the same.

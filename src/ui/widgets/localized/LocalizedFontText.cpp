@@ -50,6 +50,8 @@ void LocalizedFontText::UpdateFont() {
     }
 }
 
+// The widget fits from its default size, so that carries the scale too: else a text switched into the locale would
+// lose it, and one switched out of it would keep it.
 void LocalizedFontText::ApplyScale(float scale) {
     const float change = scale / std::exchange(m_AppliedScale, scale);
     m_TextMesh->SetCharacterSize(m_TextMesh->CharacterSize() * change);
@@ -85,7 +87,6 @@ void LocalizedFontText::SetCharacterSize(float characterSize) {
     m_TextMesh->SetCharacterSize(size);
     m_BoundedText = GetComponent<BoundedText>();
     if (m_BoundedText) {
-        m_BoundedText->SetDefaultCharacterSize(size);
         m_BoundedText->SetCharacterSizeMin(size);
         UpdateBoundedText(*m_BoundedText, m_BoundedText->UnfittedText());
     }

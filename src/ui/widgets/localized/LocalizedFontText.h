@@ -18,7 +18,8 @@ public:
     void ForceRefresh();
     /// Refreshes the LocalizedText on this object, if there is one.
     void Refresh();
-    /// The size before the replacement font's scale. Does nothing without a replacement font.
+    /// The size before the replacement font's scale, and a BoundedText's smallest. Does nothing without a replacement
+    /// font.
     void SetCharacterSize(float characterSize);
     /// Gives the widget the empty text and then the text, so that it fits it again.
     static void UpdateBoundedText(BoundedText& boundedText, const std::string& text);

@@ -30,7 +30,9 @@ void LocalizedFontTextStyle::OnLocaleChanged(const Tavix::Localization::Locales:
     SetFontAndStyle();
 }
 
+// A locale without a replacement font shows the authored font and style again, as if it had been the first.
 void LocalizedFontTextStyle::SetFontAndStyle() {
+    if (!ILocalizationService::Find()) return;
     const auto* entry = FindReplacement(m_CachedFont);
     if (!entry || entry->GetFont() == m_CachedFont) {
         m_CachedTextMesh->SetFont(m_CachedFont);
