@@ -139,6 +139,22 @@ TEST_F(WorldEvents, AnEventBegunAfreshOwesItsFirstCrateEvenAfterARestart) {
     EXPECT_EQ(PendingTiers(), std::vector{0});
 }
 
+// An event that ends with no other to follow, here offline, still knows after a restart which of its crates were had.
+TEST_F(WorldEvents, AnEndedEventOwesOnlyItsUncollectedCratesAfterARestart) {
+    GoOnline();
+    Events().OnNewEventRevealed();
+    PlayRun(1000);
+    Events().OnCratesAwarded();
+    PlayRun(1000);
+    TavixInternetReachability::Instance()->InternetIsReachableCallback("false");
+    PassMinutes(8 * 24 * 60);
+    Events().RefreshCurrentEventState();
+
+    Relaunch();
+    ASSERT_TRUE(Events().HasPreviousEvent());
+    EXPECT_EQ(PendingTiers(), std::vector{1});
+}
+
 TEST_F(WorldEvents, TheCalendarHasAnEventOnEveryDayButTheLast) {
     const auto calendar = Create<TavixStudios::Velkar::WorldWideEvents::EventDateConfig>();
     calendar->Load();

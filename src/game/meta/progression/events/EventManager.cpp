@@ -172,7 +172,7 @@ bool EventManager::IsCurrentlyActive(const EventDate& eventDate, DateTime curren
 }
 
 bool EventManager::HasCurrentEvent() const {
-    return CurrentEventData() && IsCurrentlyActive(*m_CurrentEventDate, CurrentTime()) &&
+    return m_CurrentEventDate && IsCurrentlyActive(*m_CurrentEventDate, CurrentTime()) &&
            FTUX::FTUXManager::Instance()->AreEventsUnlocked();
 }
 
@@ -243,6 +243,7 @@ void EventManager::MoveCurrentToPrevious() {
 
     SaveManager::Instance()->Save(kPreviousInstanceKey, m_PreviousEventInstanceID);
     SaveManager::Instance()->Save(kLastRewardedKey, m_LastRewardedEventHash);
+    // Both collected counts moved: a restart before the next event begins must not pay the collected crates again.
     SaveCollectedTiers();
 }
 
