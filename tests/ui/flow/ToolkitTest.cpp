@@ -552,6 +552,8 @@ namespace {
 TEST_F(Toolkit, CanvasUtilitiesFadeScaleAndScroll) {
     MakeScreen(R"(
       Faded: {CanvasRect: {}, TXUIImage: {}, GraphicFader: {m_TargetGraphics: [.], m_IsVisibleOnAwake: false}}
+      Tall: {CanvasRect: {}, OrientationSpecificScaler: {m_Orientation: PORTRAIT, m_Scale: [2, 3, 1]}}
+      Wide: {CanvasRect: {}, OrientationSpecificScaler: {m_Scale: [2, 3, 1]}}
       Parent:
         CanvasRect: {sizeDelta: [1000, 400]}
         children:
@@ -575,6 +577,10 @@ TEST_F(Toolkit, CanvasUtilitiesFadeScaleAndScroll) {
     RunFor(0.5f);
     EXPECT_EQ(fader->GetAlpha(), 1);
     EXPECT_TRUE(Get<TXUIImage>("Faded")->RaycastTarget());
+
+    // The phone is held upright; a scaler left unset is for a wide screen.
+    EXPECT_EQ(Get<CanvasRect>("Tall")->GetTransform()->LocalScale(), Vector3(2, 3, 1));
+    EXPECT_EQ(Get<CanvasRect>("Wide")->GetTransform()->LocalScale(), Vector3(1, 1, 1));
 
     const Ref<GridLayoutGroup> grid = Get<GridLayoutGroup>("Parent/Grid");
     Get<GridLayoutGroupScaler>("Parent/Grid")->UpdateCellSize();

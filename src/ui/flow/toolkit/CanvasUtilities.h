@@ -91,7 +91,7 @@ public:
 private:
     void Awake() override;
 
-    eOrientation m_Orientation = eOrientation::PORTRAIT;
+    eOrientation m_Orientation = eOrientation::LANDSCAPE;
     Engine::Vector3 m_Scale{1.0f};
 };
 
