@@ -94,9 +94,9 @@ TEST_F(TelemetryFront, PropertiesTellTheDaysAwayAndThePlayersSwitches) {
 }
 
 TEST_F(TelemetryFront, PropertiesOutsideTheDefaultsReadTheSavesAndTheStore) {
-    EXPECT_EQ(DefaultDynamicUserProperties::IsAdvertisementHelperEnabled(), "False");
+    EXPECT_FALSE(DefaultDynamicUserProperties::IsAdvertisementHelperEnabled());
     SaveManager::Instance()->Save("AdvertisementPromoKey", true);
-    EXPECT_EQ(DefaultDynamicUserProperties::IsAdvertisementHelperEnabled(), "True");
+    EXPECT_TRUE(DefaultDynamicUserProperties::IsAdvertisementHelperEnabled());
     // Until the store tells its country and currency, the location is the unknown one.
     EXPECT_EQ(DefaultDynamicUserProperties::GetStoreLocation(), TelemetryLocationInfo::UNKNOWN_CURRENCY_CODE);
     EXPECT_EQ(StoreLocalization::Locale().CountryCode(), TelemetryLocationInfo::UNKNOWN_COUNTRY_CODE);

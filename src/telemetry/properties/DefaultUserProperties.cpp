@@ -62,8 +62,8 @@ std::string DefaultDynamicUserProperties::GetStoreLocation() {
     return TelemetryLocationInfo::StoreLocation();
 }
 
-std::string DefaultDynamicUserProperties::IsAdvertisementHelperEnabled() {
-    return ToText(SaveManager::Instance()->Load(kAdvertisementPromoKey, false));
+bool DefaultDynamicUserProperties::IsAdvertisementHelperEnabled() {
+    return SaveManager::Instance()->Load(kAdvertisementPromoKey, false);
 }
 
 std::string DefaultDynamicUserProperties::GetDaysSinceLastLaunch() {

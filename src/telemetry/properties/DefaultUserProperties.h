@@ -18,7 +18,7 @@ std::string GetPlatformName();
 /// Not among the defaults.
 std::string GetStoreLocation();
 /// Whether the player let the game show its own promotions; not among the defaults.
-std::string IsAdvertisementHelperEnabled();
+bool IsAdvertisementHelperEnabled();
 
 }  // namespace DefaultDynamicUserProperties
 
