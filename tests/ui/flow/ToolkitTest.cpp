@@ -1,3 +1,4 @@
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/render/Camera.h"
@@ -604,6 +605,18 @@ TEST_F(Toolkit, TheScreenIsMeasuredOnceInTheInterfaceCamerasUnits) {
     EXPECT_TRUE(ScreenUtility::IsPointOnScreen({2.6f, 0, 0}, 0.11f));
     camera->SetOrthographicSize(8);
     EXPECT_EQ(ScreenUtility::ScreenHeight(), 10);
+}
+
+// Unless told otherwise, a canvas is set before the main camera.
+TEST_F(Toolkit, ACanvasSetupPutsItsCanvasBeforeTheCameraItNames) {
+    const Ref<CameraManager> cameras = CameraManager::Instance();
+    const auto main =
+        Make<Canvas>("{CanvasRect: {}, Canvas: {renderMode: ScreenSpaceOverlay}, TavixUICanvasSetup: {}}");
+    const auto gui = Make<Canvas>(
+        "{CanvasRect: {}, Canvas: {renderMode: ScreenSpaceOverlay}, TavixUICanvasSetup: {m_CameraToAttachTo: GUI}}");
+    EXPECT_EQ(main->RenderMode(), CanvasRenderMode::ScreenSpaceCamera);
+    EXPECT_EQ(main->WorldCamera(), cameras->MainCamera());
+    EXPECT_EQ(gui->WorldCamera(), cameras->GUICamera());
 }
 
 // Without the interface camera the screen stays unmeasured, where measuring the missing camera would fail.

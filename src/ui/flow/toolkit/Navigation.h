@@ -136,7 +136,7 @@ public:
 private:
     void OnEnable() override;
 
-    eCameraTypes m_CameraToAttachTo = eCameraTypes::GUI;
+    eCameraTypes m_CameraToAttachTo = eCameraTypes::MAIN;
 };
 
 // Carried by authored screens for television boxes; they do nothing here.
@@ -153,6 +153,7 @@ class AutoSelectScrollBar final : public Engine::Component {
 public:
     AutoSelectScrollBar() : Component(Passive{}) {}
 };
+/// The event system reads its input itself, so there is no input module to hold.
 class ScrollInputModifier final : public Engine::Component {
 public:
     ScrollInputModifier() : Component(Passive{}) {}
