@@ -9,6 +9,10 @@ void Blit(Texture& source, RenderTexture* destination, const Material* material)
     RenderSystem::Current().Blit(source, destination, material);
 }
 
+void Blit(Texture& source, RenderTexture* destination, const Material* material, const Rect& area) {
+    RenderSystem::Current().Blit(source, destination, material, area);
+}
+
 void ClearScreen(Color color) {
     if (Gpu* gpu = Gpu::Current()) gpu->ClearScreen(color);
 }

@@ -15,6 +15,8 @@ namespace Graphics {
 /// Replaces the whole of `destination` (null for the screen) with `source`, drawn as the material's main texture, or
 /// plainly without one. The two may be the same texture. Does nothing when there is no display.
 void Blit(Texture& source, RenderTexture* destination, const Material* material = nullptr);
+/// The same over that rectangle of `destination` alone, in its pixels; the rest of it stays as it was.
+void Blit(Texture& source, RenderTexture* destination, const Material* material, const Rect& area);
 
 /// Clears the screen at once, between frames; the next frame that is drawn covers it. Does nothing when there is no
 /// display.

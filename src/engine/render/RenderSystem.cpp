@@ -219,19 +219,22 @@ void RenderSystem::DrawOverlay() {
     m_Batch.End();
 }
 
-void RenderSystem::Blit(Texture& source, RenderTexture* destination, const Material* material) {
+void RenderSystem::Blit(Texture& source, RenderTexture* destination, const Material* material,
+                        std::optional<Rect> area) {
     if (!Gpu::Current() || (!destination && !m_DrawsScreen)) return;
     Texture* from = &source;
     if (from == destination) {
         RenderTexture& scratch = Sized(m_BlitScratch, source.Width(), source.Height());
-        Fill(source, &scratch, CopyMaterial());
+        Fill(source, &scratch, CopyMaterial(), WholeOf(scratch.Size()));
         from = &scratch;
     }
-    Fill(*from, destination, material ? *material : CopyMaterial());
+    const Rect whole = WholeOf(destination ? destination->Size() : Screen::Size());
+    Fill(*from, destination, material ? *material : CopyMaterial(), area.value_or(whole));
 }
 
-void RenderSystem::Fill(Texture& source, RenderTexture* destination, const Material& material) {
-    Begin(destination, WholeOf(destination ? destination->Size() : Screen::Size()), Matrix4(1));
+// The clear, like the drawing, keeps to the area.
+void RenderSystem::Fill(Texture& source, RenderTexture* destination, const Material& material, const Rect& area) {
+    Begin(destination, area, Matrix4(1));
     Gpu::Current()->Clear(destination ? Color::Clear : Color::Black);
     m_Batch.Use(material, &source);
     m_Batch.AddRect(Matrix4(1), {-1, -1, 2, 2}, {0, 0, 1, 1}, Color::White);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/base/Event.h"
@@ -30,7 +31,9 @@ public:
     void DrawScreenNow();
     /// Keeps the frames' screen from being drawn while nobody can see it.
     void SetScreenHidden(bool isHidden) { m_IsScreenHidden = isHidden; }
-    void Blit(Texture& source, RenderTexture* destination, const Material* material);
+    /// Over the whole destination unless an area of it is given.
+    void Blit(Texture& source, RenderTexture* destination, const Material* material,
+              std::optional<Rect> area = std::nullopt);
 
     Event<Batch&> Overlay;
 
@@ -71,7 +74,7 @@ private:
     void FillQueue(const Camera& camera);
     void DrawOverlay();
     void Begin(RenderTexture* target, const Rect& viewport, const Matrix4& viewProjection);
-    void Fill(Texture& source, RenderTexture* destination, const Material& material);
+    void Fill(Texture& source, RenderTexture* destination, const Material& material, const Rect& area);
 
     std::vector<Entry> m_Entries;
     std::vector<Ref<Camera>> m_Cameras;

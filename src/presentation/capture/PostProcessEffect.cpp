@@ -70,16 +70,21 @@ void PostProcessEffect::FitCaptureQuad() {
     quad->SetLocalScale({height * camera->Aspect(), height, 1.0f});
 }
 
+// The picture holds the camera's whole view, and goes back over the camera's own rectangle of the screen: in a pillar-
+// or letter-boxed window that is the game's column, and the bars beside it are left alone.
 void PostProcessEffect::OnPreRender() {
     if (!IsPostProcessing() || m_IsCapturing) return;
     InitializeRenderTexture();
+    m_RectOnScreen = m_Camera->GetRect();
+    m_Camera->SetRect({0.0f, 0.0f, 1.0f, 1.0f});
     m_Camera->SetTargetTexture(m_RenderTexture.Get());
 }
 
 void PostProcessEffect::OnPostRender() {
-    if (!IsPostProcessing() || m_IsCapturing) return;
+    if (!m_RectOnScreen) return;
     m_Camera->SetTargetTexture(nullptr);
-    Graphics::Blit(*m_RenderTexture, nullptr, m_Material.Get());
+    m_Camera->SetRect(*std::exchange(m_RectOnScreen, std::nullopt));
+    Graphics::Blit(*m_RenderTexture, nullptr, m_Material.Get(), m_Camera->GetPixelRect());
 }
 
 void PostProcessEffect::TakeCapture() {

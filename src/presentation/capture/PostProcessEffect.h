@@ -47,5 +47,6 @@ private:
     float m_ScreenSizeMultiplier = 1.0f;
     bool m_IsLowEndDevice = false;
     bool m_IsCapturing = false;
-    bool m_IsRetakeDue = false;  // the window has changed its size under the frozen picture
+    bool m_IsRetakeDue = false;                  // the window has changed its size under the frozen picture
+    std::optional<Engine::Rect> m_RectOnScreen;  // while the camera draws into the picture
 };
