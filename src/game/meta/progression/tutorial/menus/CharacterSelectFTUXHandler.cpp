@@ -201,7 +201,6 @@ void CharacterSelectFTUXHandler::HighlightBuyButton() {
 }
 
 void CharacterSelectFTUXHandler::PointAt(Ref<Transform> target) {
-    m_HintGuide->StopAllHint();
     m_Highlighter->ClearHighlights();
     m_Highlighter->Highlight(target);
     m_Highlighter->Highlight(m_SettingsButton);  // a parent must always be able to reach it
