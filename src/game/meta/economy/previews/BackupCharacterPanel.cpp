@@ -92,7 +92,7 @@ Ref<Transform> BackupCharacterPanel::HintAnchor() const {
 }
 
 void BackupCharacterPanel::ShowPortrait(bool isUnlocked) {
-    m_CharacterPortrait->SwitchCollectionAndSprite(LoadCharacterAtlas(m_Character), kPortraitSpriteIndex);
+    m_CharacterPortrait->SwitchCollectionAndSprite(LoadCharacterAtlasFromBundle(m_Character), kPortraitSpriteIndex);
     m_CharacterPortrait->SetColor(isUnlocked ? Color::White : PORTRAIT_DARKEN);
     if (const auto mask = m_CharacterPortrait->GetComponent<WorldSpaceMask>()) mask->SetMaterial();
 }
