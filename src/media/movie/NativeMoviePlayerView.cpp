@@ -240,6 +240,7 @@ void NativeMoviePlayerView::OnViewClosed() {
 
 void VideoView::Describe(Fields<VideoView>& fields) {
     fields.Optional("m_VideoResource", &VideoView::m_VideoResource);
+    fields.Optional("m_ActionWithoutVideo", &VideoView::m_ActionWithoutVideo);
 }
 
 void VideoView::OnViewLoaded(const Table& parameters) {
@@ -263,6 +264,14 @@ void VideoView::OnViewOpened() {
 void VideoView::Play(Ref<VideoResource> resource) {
     if (!resource) {
         Log::Error("VideoResource is null.");
+        // Without a way on, the screen would stay up for good.
+        if (m_ActionWithoutVideo.empty() || FlowManager::IsInstanceNull()) return;
+        Log::Warning("The view {} has no movie to play, so it leads on with {} as if it were skipped.",
+                     GetGameObject()->Name(), m_ActionWithoutVideo);
+        NativeMoviePlayer::SetLastMovieSkipped(true);
+        Table parameters;
+        parameters[NativeMoviePlayerView::FLOW_SKIPPED_PARAMETER_KEY] = true;
+        FlowManager::Instance()->TriggerAction(m_ActionWithoutVideo, parameters, nullptr, LoadSceneMode::Additive);
         return;
     }
     NativeMoviePlayer::Play(resource);

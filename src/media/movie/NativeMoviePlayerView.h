@@ -85,4 +85,7 @@ protected:
 
 private:
     Engine::Ref<TavixStudios::VideoResources::VideoResource> m_VideoResource;
+    // Where the view leads on when it has no movie to play (its record missing or unreadable), as a movie that
+    // cannot be played leads on: reported as skipped.
+    std::string m_ActionWithoutVideo;
 };

@@ -500,4 +500,33 @@ TEST_F(MovieScreenTest, AMissingMovieLeadsOnAsIfSkipped) {
     EXPECT_EQ(m_Record->ViewCount(), 0);
 }
 
+// A launch screen whose movie record is missing or cannot be read leads on as a movie that cannot play does.
+class LaunchMovieTest : public EngineTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LaunchMovieTest, AScreenWithoutItsMovieLeadsOnAsIfSkipped) {
+    ExpectError("VideoResource is null.");
+    AllowError("Movies/");
+    AddText("XML/LaunchTest", R"(
+<flow popupDepth="0" popupDepthOffset="-100" overlayOffset="1" loadingDepth="-900">
+  <action key="CLOSE"/>
+  <action key="LEAVE_SPLASH" view="HOME" unstackAllPopup="true"/>
+  <view key="SPLASH" name="Splash"/>
+  <view key="HOME" name="Home"/>
+</flow>)");
+    AddContent("Scenes/Home", "children: {Home: {View: {}}}");
+    AddText("Movies/Broken", "class: StreamingAssetsVideoResource\nm_VideoFileName: [cut short");
+    AddContent(
+        "Scenes/Splash",
+        fmt::format("children: {{Splash: {{VideoView: {{m_VideoResource: {}, m_ActionWithoutVideo: LEAVE_SPLASH}}}}}}",
+                    GetParam()));
+    CameraManager::Init();
+    const Ref<FlowManager> flow = FlowManager::Instance();
+    flow->Launch("XML/LaunchTest", "SPLASH");
+    EXPECT_TRUE(
+        RunUntil([&] { return flow->CurrentView() && flow->CurrentView()->GetGameObject()->Name() == "Home"; }, 1.0f));
+    EXPECT_TRUE(NativeMoviePlayer::LastMovieSkipped());
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, LaunchMovieTest, testing::Values("Movies/Nowhere", "Movies/Broken"));
+
 }  // namespace
