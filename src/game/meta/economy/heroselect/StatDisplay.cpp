@@ -154,16 +154,14 @@ void StatDisplay::SetUpCarousel() {
     CameraManager::OnOrthograpicCameraSizeChanged().Add(this, [this] { m_IsCarouselFitDue = true; });
 
     const Ref<PlayerCarsDataManager> heroes = Heroes();
-    m_CurrentCharacter = heroes->PreviouslySelectedCharacter();
-    if (!heroes->HasUnlockedCharacter(m_CurrentCharacter))
-        m_CurrentCharacter = FTUXManager::Instance()->StartingCharacter();
+    // The hero in focus changes only on a snap, the first one below included.
+    eCars start = heroes->PreviouslySelectedCharacter();
+    if (!heroes->HasUnlockedCharacter(start)) start = FTUXManager::Instance()->StartingCharacter();
 
     const Ref<HintGuide> hints = m_HintGuide ? m_HintGuide : GetComponentInParent<HintGuide>();
     const int index =
-        hints ? hints->GetCharacterScrollerIndex(m_CurrentCharacter, 0)
-              : std::max(
-                    m_ScrollItemController->GetScrollData().As<CharacterSelectScroller>()->IndexOf(m_CurrentCharacter),
-                    0);
+        hints ? hints->GetCharacterScrollerIndex(start, 0)
+              : std::max(m_ScrollItemController->GetScrollData().As<CharacterSelectScroller>()->IndexOf(start), 0);
     m_ScrollItemController->RegisterObserver(this);
     m_CharacterPanels.clear();
     for (const Ref<ItemContainer>& container : m_ScrollItemController->ItemContainers()) {
