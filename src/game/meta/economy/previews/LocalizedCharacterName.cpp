@@ -1,6 +1,9 @@
 #include "game/meta/economy/previews/LocalizedCharacterName.h"
 
+#include "engine/assets/AssetBundle.h"
 #include "engine/base/Strings.h"
+#include "game/foundation/configs/GameConstants.h"
+#include "game/foundation/loading/AssetBundleHelper.h"
 #include "platform/localization/service/ILocalizationService.h"
 #include "presentation/sprites/TavixSprite.h"
 #include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
@@ -37,8 +40,12 @@ std::string LocalizedCharacterName::AtlasPath(std::string_view languageCode) con
 
 void LocalizedCharacterName::RefreshCharacterNameAtlas() {
     if (!m_Asset) return;
-    Ref<TavixSpriteAtlasData> atlas = Resources::Load<TavixSpriteAtlasData>(AtlasPath());
-    if (!atlas) atlas = Resources::Load<TavixSpriteAtlasData>(AtlasPath("EN"));
+    using GameConstants::RESOURCES_BUNDLE;
+    // Only some languages have titles of their own: the others take the English ones, which is no fault, so only a
+    // missing English atlas is reported.
+    const Ref<AssetBundle> bundle = AssetBundleHelper::GetAndCacheBundle(RESOURCES_BUNDLE);
+    Ref<TavixSpriteAtlasData> atlas = bundle ? bundle->LoadAsset<TavixSpriteAtlasData>(AtlasPath()) : nullptr;
+    if (!atlas) atlas = AssetBundleHelper::GetAssetFromBundle<TavixSpriteAtlasData>(RESOURCES_BUNDLE, AtlasPath("EN"));
     if (atlas) m_Asset->SwitchCollectionAndSprite(atlas, m_SpriteID);
 }
 
