@@ -4,6 +4,7 @@
 #include "game/meta/economy/previews/CharacterData.h"
 #include "game/player/car/LaneTrackingCarComponent.h"
 #include "game/player/forms/RobotRunState.h"
+#include "media/audio/AudioManager.h"
 #include "presentation/sprites/TavixSprite.h"
 #include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
 #include "support/EngineTest.h"
@@ -66,6 +67,22 @@ TEST_F(CarContextTest, ADeathWithNothingToShowStillReportsItsEnd) {
     EXPECT_EQ(completions, 2);
     // A preview has no hero to protect: the transition says so and carries on.
     EXPECT_TRUE(HasWarned("Health component reference missing!"));
+}
+
+// Closing the game while the hero folds into a car disables its animators after the audio manager is gone; the end
+// of the fold still brings the car in, but its engine stays silent rather than asking for the missing manager.
+TEST_F(CarContextTest, AFoldEndedAtCloseAsksNoMissingAudioManager) {
+    const Ref<CarContext> loud =
+        Make<CarContext>("{extends: Prefabs/Player/Forms, CarContext: {m_EnableAudioInContext: true}}");
+    loud->Initialize(eCars::ZARVO);
+    loud->SnapToForm(true);
+    loud->GoToCar();
+    ASSERT_TRUE(loud->IsIn(ROBOT_TO_CAR));
+
+    DestroyImmediate(AudioManager::Instance()->GetGameObject());
+    ASSERT_TRUE(AudioManager::IsInstanceNull());
+    loud->GetGameObject()->SetActive(false);
+    EXPECT_TRUE(loud->IsIn(CAR_IDLE));
 }
 
 // The stride turns round at most every half second. The legs point along the motion, against it when running

@@ -51,8 +51,9 @@ void CarIdleState::OnEnd() {
     if (m_PlayerCar) m_PlayerCar->Health()->OnHit.Remove(this, &CarIdleState::OnPlayerHit);
 }
 
+// A state begun while the game closes (an animator disabled after the audio manager) starts no engine.
 void CarIdleState::StartEngineSFX() {
-    if (!ShouldPlayAudio()) return;
+    if (!ShouldPlayAudio() || AudioManager::IsInstanceNull()) return;
     RemoveEngineSFX();
     m_CurrentGearShiftingTime = 0.0f;
     m_EngineSoundKey = EngineSoundKey();
