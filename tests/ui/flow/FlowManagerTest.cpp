@@ -104,7 +104,7 @@ protected:
         AddContent("Scenes/Splash", "children: {Splash: {DemoSplashView: {}}}");
         AddContent("Scenes/Parted", "children: {Parted: {NotingView: {}, children: {Part: {NotingComponent: {}}}}}");
         AddContent("Scenes/Covered",
-                   "children: {Covered: {HideVisualsView: {m_VisualsToHide: ./Visuals}, "
+                   "children: {Covered: {scale: [2, 2, 2], HideVisualsView: {m_VisualsToHide: ./Visuals}, "
                    "children: {Visuals: {position: [0, 50]}}}}");
         for (const std::string name : {"Home", "Shop", "Ask", "Tell", "Run"}) {
             const std::string button =
@@ -327,17 +327,18 @@ TEST_F(Flow, APopupClosedAsSoonAsItShowsLeavesNoContextBehind) {
 TEST_F(Flow, ACoveredScreenMovesItsVisualsAwayAndBackToWhereTheyWoke) {
     Go("TO_COVERED");
     const Ref<Transform> visuals = GameObject::Find("Visuals")->GetTransform();
-    // As a popup is put at its depth once it has woken: the visuals come back to their place on the screen.
-    visuals->Parent()->SetPosition({0, 0, -100});
+    // The screen is drawn at twice its size: the visuals go 4000 units up in the world, not in the screen's units.
+    EXPECT_EQ(visuals->Position(), Vector3(0, 100, 0));
     for (int i = 0; i < 2; ++i) {
         Go("ASK");
-        EXPECT_EQ(visuals->LocalPosition(), Vector3(0, 4050, 0));
+        EXPECT_EQ(visuals->Position(), Vector3(0, 4100, 0));
         // The view reports first and moves its visuals after: the change is complete while they are still away.
         Vector3 whenDisplayed;
-        flow->TriggerAction("CLOSE", {}, {flow, [&] { whenDisplayed = visuals->LocalPosition(); }});
+        flow->TriggerAction("CLOSE", {}, {flow, [&] { whenDisplayed = visuals->Position(); }});
         Step(5);
-        EXPECT_EQ(whenDisplayed, Vector3(0, 4050, 0));
-        EXPECT_EQ(visuals->LocalPosition(), Vector3(0, 50, 0));
+        EXPECT_EQ(whenDisplayed, Vector3(0, 4100, 0));
+        EXPECT_EQ(visuals->Position(), Vector3(0, 100, 0));
+        visuals->SetPosition({30, 70, 0});  // moved since: the next return is still to where they woke
     }
 }
 

@@ -9,18 +9,18 @@ void HideVisualsView::Describe(Fields<HideVisualsView>& fields) {
     fields.Required("m_VisualsToHide", &HideVisualsView::m_VisualsToHide);
 }
 
-// The place is local: a popup is moved to its depth after it has woken, and must come back there.
+// The place in the world where the visuals were when the screen woke; each return goes back there.
 void HideVisualsView::Awake() {
     View::Awake();
-    m_InitialPosition = m_VisualsToHide->LocalPosition();
+    m_InitialPosition = m_VisualsToHide->Position();
 }
 
 void HideVisualsView::OnFocusGain() {
     View::OnFocusGain();
-    m_VisualsToHide->SetLocalPosition(m_InitialPosition);
+    m_VisualsToHide->SetPosition(m_InitialPosition);
 }
 
 void HideVisualsView::OnFocusLost() {
     View::OnFocusLost();
-    m_VisualsToHide->SetLocalPosition(m_InitialPosition + OFFSCREEN_POSITION);
+    m_VisualsToHide->SetPosition(m_InitialPosition + OFFSCREEN_POSITION);
 }
