@@ -18,7 +18,12 @@ void ProgressionColorRampProfiles::Describe(Fields<ProgressionColorRampProfiles>
 }
 
 void ProgressionColorRampProfiles::OnAfterLoad() {
-    std::ranges::stable_sort(m_DifficultyProfiles, {}, &sProgressionInfo::Difficulty);
+    std::ranges::stable_sort(m_DifficultyProfiles,
+                             [](const auto& first, const auto& second) { return SortByDifficulty(first, second) < 0; });
+}
+
+int ProgressionColorRampProfiles::SortByDifficulty(const sProgressionInfo& info1, const sProgressionInfo& info2) {
+    return (info1.Difficulty > info2.Difficulty) - (info1.Difficulty < info2.Difficulty);
 }
 
 std::string ProgressionColorRampProfiles::GetProfileForDifficulty(int difficulty) const {

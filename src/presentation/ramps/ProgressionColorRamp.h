@@ -23,6 +23,8 @@ public:
 
     /// Empty below the lowest difficulty.
     std::string GetProfileForDifficulty(int difficulty) const;
+    /// Below 0 when the first comes before the second, 0 for the same difficulty, above 0 after it.
+    static int SortByDifficulty(const sProgressionInfo& info1, const sProgressionInfo& info2);
 
     void OnAfterLoad() override;
 

@@ -10,7 +10,14 @@ namespace TavixStudios::Utilities::Timeline {
 ENGINE_CLASS(ScaledTimelineAsset, TimelineAsset);
 
 void ScaledTimelineAsset::RescaleClips(float newScale) {
-    if (std::exchange(m_Scale, newScale) != newScale) Log::Info("Modified 0 animation curves.");
+    if (newScale == m_Scale) return;
+    for (const TimelineTrack& track : Tracks()) Rescale(track);
+    Log::Info("Modified 0 animation curves.");
+    m_Scale = newScale;
+}
+
+void ScaledTimelineAsset::Rescale(const TimelineTrack& track) {
+    for (const TimelineTrack::PlacedClip& clip : track.clips) Rescale(clip);
 }
 
 void ScaledTimelineAsset::Read(const Node& node) {

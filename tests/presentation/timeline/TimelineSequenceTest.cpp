@@ -3,6 +3,7 @@
 #include "engine/render/particles/TrailRenderer.h"
 #include "engine/text/TextMesh.h"
 #include "presentation/sprites/TavixSprite.h"
+#include "presentation/timeline/ScaledTimelineAsset.h"
 #include "presentation/timeline/TimelineExtensions.h"
 #include "presentation/timeline/events/DualCallbackEvent.h"
 #include "support/EngineTest.h"
@@ -102,6 +103,17 @@ TEST_F(TimelineSequenceTest, AClipThatTheAnimatorLacksPlaysAndGivesWayToTheIdle)
     RunFor(1.0f);
     EXPECT_TRUE(animator->IsPlaying("Idle"));
     EXPECT_EQ(animator->GetTransform()->Position().y, 0.0f);
+}
+
+// A running game's keys are shared and stay as authored: a rescale only records the scale they stand for.
+TEST_F(TimelineSequenceTest, ARescaleRecordsTheScaleAndLeavesTheKeys) {
+    AddContent("Timelines/Scaled",
+               "{class: ScaledTimelineAsset, m_Scale: 2, tracks: {Hop: {position.y: {0: 0, 1: 10}}}}");
+    const auto timeline = Resources::Load<ScaledTimelineAsset>("Timelines/Scaled");
+    timeline->RescaleClips(4);
+    EXPECT_EQ(timeline->Scale(), 4.0f);
+    const auto& clip = *timeline->FindTrack("Hop")->clips.at(0).clip;
+    EXPECT_EQ(clip.Length(), 1.0f);
 }
 
 }  // namespace

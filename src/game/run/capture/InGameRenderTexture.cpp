@@ -107,10 +107,13 @@ void InGameRenderTexture::PlaceTopRow(Ref<Transform> icons) {
 void InGameRenderTexture::PlaceMissions(Ref<Transform> icons) {
     Vector2 cursor;
     const auto& missions = MissionDataManager::Instance()->Missions();
-    for (size_t slot = 0; slot < missions.size(); ++slot) {
-        if (!missions[slot]) continue;
-        const Vector2 size = Place(*BuildIcon(missions[slot]->IconLayers(), icons, m_MissionAtlas), {}, cursor);
-        const auto type = eIconType(static_cast<size_t>(eIconType::MISSION1) + slot);
+    // The sheet has room for the first three slots' icons.
+    constexpr int kSlots = static_cast<int>(eIconType::MISSION3) - static_cast<int>(eIconType::MISSION1) + 1;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const auto& mission = slot < static_cast<int>(missions.size()) ? missions[slot] : nullptr;
+        if (!mission) continue;
+        const Vector2 size = Place(*BuildIcon(mission->IconLayers(), icons, m_MissionAtlas), {}, cursor);
+        const auto type = eIconType(static_cast<int>(eIconType::MISSION1) + slot);
         m_UVs[type] = {cursor / SheetSize(), (cursor + size) / SheetSize()};
         cursor.x += size.x + SPRITE_MARGIN;
     }

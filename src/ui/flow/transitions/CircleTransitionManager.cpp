@@ -86,7 +86,7 @@ void CircleTransitionManager::HideScreen(const Parameters& parameters, Action<> 
     m_TotalFadeTime = parameters.TotalFadeTime;
     m_StartRadii = parameters.Continue ? Vector2(ShownRadii(*m_OverlayMaterial).x, 0.0f) : Vector2(FadedOutRadius());
     m_EndRadii = {parameters.Radius, parameters.SecondRadius};
-    m_FadeColor = parameters.Color;
+    m_FadeColor = parameters.Color.WithAlpha(m_OverlayMaterial->GetColor().a);
     m_EndAlpha = parameters.Alpha;
     Begin(parameters, eTransitionState::FADING_IN, m_TransitionOutOfScene);
     SetOverlayTransparency(m_StartAlpha);
@@ -112,7 +112,7 @@ void CircleTransitionManager::ShowScreen(const Parameters& parameters, Action<> 
     m_StartRadii =
         parameters.Continue ? ShownRadii(*m_OverlayMaterial) : Vector2(parameters.Radius, parameters.SecondRadius);
     m_EndRadii = Vector2(FadedOutRadius());
-    m_FadeColor = parameters.Continue ? shown : parameters.Color;
+    m_FadeColor = parameters.Continue ? shown : parameters.Color.WithAlpha(shown.a);
     m_EndAlpha = parameters.Continue ? shown.a : parameters.Alpha;
     Begin(parameters, eTransitionState::FADING_OUT, m_TransitionIntoScene);
     SetOverlayTransparency(parameters.Alpha);
