@@ -31,6 +31,8 @@
 #include "support/EngineTest.h"
 #include "ui/flow/transitions/CircleTransitionManager.h"
 
+using TavixStudios::Velkar::Common::SelfCleaningParticleSystem;
+
 using namespace Engine;
 
 namespace {

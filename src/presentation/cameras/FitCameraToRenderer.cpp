@@ -5,6 +5,8 @@
 
 using namespace Engine;
 
+namespace TavixStudios::Velkar::Utilities::RendererUtilities {
+
 ENGINE_CLASS(FitCameraToRenderer, Component);
 
 void FitCameraToRenderer::Describe(Fields<FitCameraToRenderer>& fields) {
@@ -27,3 +29,5 @@ bool FitCameraToRenderer::RenderOnUpdate() const {
 void FitCameraToRenderer::SetRenderOnUpdate(bool isRendering) {
     m_Camera->SetEnabled(isRendering);
 }
+
+}  // namespace TavixStudios::Velkar::Utilities::RendererUtilities

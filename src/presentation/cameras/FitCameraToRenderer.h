@@ -5,6 +5,8 @@ class Camera;
 class Renderer;
 }  // namespace Engine
 
+namespace TavixStudios::Velkar::Utilities::RendererUtilities {
+
 /// Gives a camera the size and shape of a unit quad, as that is scaled.
 class FitCameraToRenderer final : public Engine::Component {
 public:
@@ -23,3 +25,5 @@ private:
     Engine::Ref<Engine::Renderer> m_Renderer;
     float m_Scale = 1.0f;
 };
+
+}  // namespace TavixStudios::Velkar::Utilities::RendererUtilities

@@ -16,6 +16,8 @@
 #include "presentation/effects/particles/SelfCleaningParticleSystem.h"
 #include "support/EngineTest.h"
 
+using TavixStudios::Velkar::Common::SelfCleaningParticleSystem;
+
 namespace {
 
 using TavixStudios::Velkar::Enemy::DeathSequencer;

@@ -12,6 +12,8 @@
 #include "presentation/effects/particles/ExplosionGlow.h"
 #include "presentation/effects/particles/SelfCleaningParticleSystem.h"
 
+using TavixStudios::Velkar::Common::SelfCleaningParticleSystem;
+
 using namespace Engine;
 
 namespace TavixStudios::Velkar::Enemy {

@@ -5,7 +5,9 @@
 #include "core/time/VelkarTimer.h"
 #include "engine/scene/Component.h"
 
+namespace TavixStudios::Velkar::Utilities::Particle {
 class ExplosionGlow;
+}
 namespace Engine {
 class AudioClip;
 }
@@ -39,7 +41,7 @@ private:
     Engine::Ref<Engine::Transform> m_ExplosionLocations;  // its children, in order
     float m_ExplosionSizeModifier = 3.0f;
     std::string m_ExplosionPrefab = "Particles/Explosion";
-    std::vector<Engine::Ref<ExplosionGlow>> m_GlowList;
+    std::vector<Engine::Ref<Utilities::Particle::ExplosionGlow>> m_GlowList;
     float m_TimeScaleOnStart = 0.5f;
     float m_TimeScaleOnStartLerpDuration = 0.25f;
     Engine::Ref<Engine::AudioClip> m_OnDeathAudioClip;

@@ -8,7 +8,9 @@ class FlyingBossEntity;
 class InGameInfoPanel;
 class MortarCoordinator;
 class RainController;
+namespace TavixStudios::Velkar::Utilities::RendererUtilities {
 class ScrollingMaterial;
+}
 namespace Engine {
 class AudioClip;
 class MeshRenderer;
@@ -77,7 +79,7 @@ private:
     Engine::Ref<Engine::TimelineDirector> m_HideUIAnimation;
     Engine::Ref<RainController> m_RainController;
     std::vector<Engine::Ref<Engine::MeshRenderer>> m_BackgroundRenderers;  // cover the road after the victory
-    Engine::Ref<ScrollingMaterial> m_Scroller;
+    Engine::Ref<TavixStudios::Velkar::Utilities::RendererUtilities::ScrollingMaterial> m_Scroller;
 
     VelkarTimer m_FadeTimer{0.0f, false};
     std::string m_BossName;

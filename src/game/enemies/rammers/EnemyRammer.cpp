@@ -33,6 +33,8 @@
 #include "presentation/timeline/effects/TimelineFade.h"
 #include "ui/flow/screens/FlowManager.h"
 
+using TavixStudios::Velkar::Common::SelfCleaningParticleSystem;
+
 using namespace Engine;
 
 namespace TavixStudios::Velkar::Enemy {

@@ -15,6 +15,8 @@
 #include "game/player/projectiles/ProjectileComponent.h"
 #include "presentation/effects/particles/SelfCleaningParticleSystem.h"
 
+using TavixStudios::Velkar::Common::SelfCleaningParticleSystem;
+
 using namespace Engine;
 using enum eColliderType;
 using TavixStudios::Velkar::FTUX::FTUXManager;

@@ -23,6 +23,8 @@
 #include "presentation/ramps/ColorizeController.h"
 #include "presentation/ramps/ColorizeableCollection.h"
 
+using TavixStudios::Velkar::Common::SelfCleaningParticleSystem;
+
 using namespace Engine;
 using TavixStudios::Velkar::GameEvents::GameEventDispatcher;
 

@@ -10,6 +10,9 @@
 #include "presentation/effects/particles/ExplosionGlow.h"
 #include "presentation/effects/particles/SelfCleaningParticleSystem.h"
 
+using TavixStudios::Velkar::Common::SelfCleaningParticleSystem;
+using TavixStudios::Velkar::Utilities::Particle::ExplosionGlow;
+
 using namespace Engine;
 
 ENGINE_CLASS(GameEntityExplodable, GameEntityDestructible);

@@ -7,6 +7,8 @@
 
 using namespace Engine;
 
+namespace TavixStudios::Velkar::Common {
+
 ENGINE_CLASS(RandomVisualGameObject, Component);
 ENGINE_CLASS(RandomizeVisual, Component);
 
@@ -50,3 +52,5 @@ void RandomizeVisual::PickRandomSprite() {
 void RandomizeVisual::OnValidate() {
     for (const std::string& name : m_SpriteNames) m_Sprite->AtlasData()->ExpectSprite(name);
 }
+
+}  // namespace TavixStudios::Velkar::Common

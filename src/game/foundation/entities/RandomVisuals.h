@@ -3,6 +3,8 @@
 class GameEntity;
 class TavixSprite;
 
+namespace TavixStudios::Velkar::Common {
+
 /// Shows one of several objects, drawn from the entity's own stream each time that it is placed.
 class RandomVisualGameObject final : public Engine::Component {
 public:
@@ -37,3 +39,5 @@ private:
     Engine::Ref<GameEntity> m_Entity;
     Engine::Ref<TavixSprite> m_Sprite;
 };
+
+}  // namespace TavixStudios::Velkar::Common

@@ -2,6 +2,8 @@
 
 using namespace Engine;
 
+namespace TavixStudios::Velkar::GameScene {
+
 ENGINE_CLASS(FollowTransform, Component);
 
 void FollowTransform::Describe(Fields<FollowTransform>& fields) {
@@ -45,3 +47,5 @@ void FollowTransform::Follow(UpdateType step) {
         self.SetLocalScale(glm::mix(m_InitialLocalScale, leader.LocalScale(), axes));
     }
 }
+
+}  // namespace TavixStudios::Velkar::GameScene

@@ -3,6 +3,8 @@
 #include "game/foundation/loop/IPhysicsUpdate.h"
 #include "game/foundation/loop/PhysicsRegistration.h"
 
+namespace TavixStudios::Velkar::GameScene {
+
 /// Copies the chosen axes of another object's position, rotation and scale. Where some axes of one of the three are
 /// followed, the others are pinned to the local values that the object woke with.
 class FollowTransform final : public Engine::Component, public IPhysicsUpdate {
@@ -38,3 +40,5 @@ private:
     Engine::Vector3 m_InitialLocalEulers;
     Engine::Vector3 m_InitialLocalScale;
 };
+
+}  // namespace TavixStudios::Velkar::GameScene

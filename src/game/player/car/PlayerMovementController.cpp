@@ -20,6 +20,8 @@
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/effects/particles/SelfCleaningParticleSystem.h"
 
+using TavixStudios::Velkar::Common::SelfCleaningParticleSystem;
+
 using namespace Engine;
 using TavixStudios::Velkar::Enemy::EnemyRammer;
 

@@ -13,6 +13,8 @@
 #include "presentation/cameras/VisibilityUpdater.h"
 #include "presentation/effects/particles/SelfCleaningParticleSystem.h"
 
+using TavixStudios::Velkar::Common::SelfCleaningParticleSystem;
+
 using namespace Engine;
 
 namespace {

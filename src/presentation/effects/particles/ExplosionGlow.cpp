@@ -6,6 +6,8 @@
 
 using namespace Engine;
 
+namespace TavixStudios::Velkar::Utilities::Particle {
+
 ENGINE_CLASS(ExplosionGlow, Component);
 
 void ExplosionGlow::Describe(Fields<ExplosionGlow>& fields) {
@@ -28,3 +30,5 @@ void ExplosionGlow::Update() {
     m_BaseColor.a = m_GlowCurve.Evaluate(m_AnimationTimer.Ratio());
     m_Sprite->SetColor(m_BaseColor);
 }
+
+}  // namespace TavixStudios::Velkar::Utilities::Particle

@@ -9,6 +9,8 @@ class ParticleSystem;
 }
 class TavixSprite;
 
+namespace TavixStudios::Velkar::Utilities::Particle {
+
 /// The light that an explosion throws on the ground.
 class ExplosionGlow final : public Engine::Component {
 public:
@@ -26,3 +28,5 @@ private:
     float m_GlowDurationOverride = 0.0f;
     VelkarTimer m_AnimationTimer;
 };
+
+}  // namespace TavixStudios::Velkar::Utilities::Particle

@@ -8,6 +8,8 @@
 
 using namespace Engine;
 
+namespace TavixStudios::Velkar::Common {
+
 ENGINE_CLASS(SelfCleaningParticleSystem, Component);
 
 namespace {
@@ -60,3 +62,5 @@ bool SelfCleaningParticleSystem::IsOver() const {
         return system->Settings().loop || !system->IsAlive(Children::Exclude);
     });
 }
+
+}  // namespace TavixStudios::Velkar::Common

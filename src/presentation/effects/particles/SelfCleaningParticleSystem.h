@@ -6,6 +6,8 @@ class Transform;
 }  // namespace Engine
 class GameObjectPoolTag;
 
+namespace TavixStudios::Velkar::Common {
+
 /// A pooled effect that returns itself: when it is over or, if all of it loops, once the camera has left it behind.
 class SelfCleaningParticleSystem final : public Engine::Component {
 public:
@@ -37,3 +39,5 @@ private:
     mutable Engine::Ref<GameObjectPoolTag> m_PoolTag;
     Systems m_ParticleSystems;
 };
+
+}  // namespace TavixStudios::Velkar::Common

@@ -6,12 +6,13 @@
 
 using namespace Engine;
 
-ENGINE_CLASS(LineRendererBackground, Component);
-ENGINE_CLASS(LineRendererScaleFixer, Component);
-
 namespace {
 constexpr int kCorners = 4;
 }
+
+namespace TavixStudios::Velkar::Utilities::RendererUtilities {
+
+ENGINE_CLASS(LineRendererBackground, Component);
 
 void LineRendererBackground::Describe(Fields<LineRendererBackground>& fields) {
     fields.Requires<MeshRenderer>();
@@ -36,6 +37,12 @@ void LineRendererBackground::UpdateMesh() {
     }
 }
 
+}  // namespace TavixStudios::Velkar::Utilities::RendererUtilities
+
+namespace TavixStudios::Velkar {
+
+ENGINE_CLASS(LineRendererScaleFixer, Component);
+
 void LineRendererScaleFixer::Describe(Fields<LineRendererScaleFixer>& fields) {
     fields.Required("m_LineRenderer", &LineRendererScaleFixer::m_LineRenderer);
     fields.Optional("m_InitialScale", &LineRendererScaleFixer::m_InitialScale);
@@ -51,3 +58,5 @@ void LineRendererScaleFixer::LateUpdate() {
     const Vector3 scale = m_UseLossyScale ? GetTransform()->WorldScale() : GetTransform()->LocalScale();
     m_LineRenderer->SetWidthMultiplier(m_InitialLaneWidth * scale.x / m_InitialScale.x);
 }
+
+}  // namespace TavixStudios::Velkar

@@ -5,6 +5,8 @@ class LineRenderer;
 class Material;
 }  // namespace Engine
 
+namespace TavixStudios::Velkar::Utilities::RendererUtilities {
+
 /// Fills the inside of a line of exactly four points.
 class LineRendererBackground final : public Engine::Component {
 public:
@@ -23,6 +25,10 @@ private:
     bool m_HasMesh = false;
 };
 
+}  // namespace TavixStudios::Velkar::Utilities::RendererUtilities
+
+namespace TavixStudios::Velkar {
+
 /// Has a line's width, which ignores scale, follow this object's.
 class LineRendererScaleFixer final : public Engine::Component {
 public:
@@ -37,3 +43,5 @@ private:
     bool m_UseLossyScale = false;
     float m_InitialLaneWidth = 0.0f;
 };
+
+}  // namespace TavixStudios::Velkar

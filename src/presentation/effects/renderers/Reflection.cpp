@@ -5,6 +5,8 @@
 
 using namespace Engine;
 
+namespace TavixStudios::Velkar::Utilities::RendererUtilities {
+
 ENGINE_CLASS(Reflection, Component);
 
 void Reflection::Describe(Fields<Reflection>& fields) {
@@ -68,3 +70,5 @@ void Reflection::UpdateReflection() {
 void Reflection::ClearReflection() {
     if (m_Reflection) Destroy(m_Reflection->GetGameObject());
 }
+
+}  // namespace TavixStudios::Velkar::Utilities::RendererUtilities

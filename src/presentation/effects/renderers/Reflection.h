@@ -4,6 +4,8 @@
 
 class TavixSprite;
 
+namespace TavixStudios::Velkar::Utilities::RendererUtilities {
+
 /// Mirrors a sprite below a floor line. It must not stand on or under that sprite, which it copies.
 class Reflection final : public Engine::Component {
 public:
@@ -34,3 +36,5 @@ private:
     bool m_ReflectionActive = false;
     float m_ReflectionHeight = 0.0f;
 };
+
+}  // namespace TavixStudios::Velkar::Utilities::RendererUtilities

@@ -4,6 +4,8 @@
 
 using namespace Engine;
 
+namespace TavixStudios::Velkar::Utilities::RendererUtilities {
+
 ENGINE_CLASS(ScrollingMaterial, Component);
 
 void ScrollingMaterial::Describe(Fields<ScrollingMaterial>& fields) {
@@ -25,3 +27,5 @@ void ScrollingMaterial::Update() {
         material->MainTextureOffset() + Vector2(m_HorizontalOffsetPerSecond, m_VerticalOffsetPerSecond) * DeltaTime();
     material->SetMainTextureOffset(offset - glm::trunc(offset));
 }
+
+}  // namespace TavixStudios::Velkar::Utilities::RendererUtilities

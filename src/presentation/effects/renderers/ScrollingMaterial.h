@@ -1,5 +1,7 @@
 #pragma once
 
+namespace TavixStudios::Velkar::Utilities::RendererUtilities {
+
 /// Slides the main texture of its renderer's shared material.
 class ScrollingMaterial final : public Engine::Component {
 public:
@@ -21,3 +23,5 @@ private:
     bool m_UseUnscaledTime = false;
     bool m_IsScrolling = false;
 };
+
+}  // namespace TavixStudios::Velkar::Utilities::RendererUtilities

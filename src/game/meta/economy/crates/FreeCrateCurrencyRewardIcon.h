@@ -12,7 +12,9 @@ class TimelineDirector;
 }  // namespace Engine
 class BezierPath;
 class CrateRewardText;
+namespace TavixStudios::Velkar::Utilities::RendererUtilities {
 class Reflection;
+}
 
 /// One currency of a crate. It beams down, counts its reward and its bonus, and flies into its counter.
 ///
@@ -83,7 +85,7 @@ private:
     Engine::Ref<BezierPath> m_Path;  // on an object that stands still
     float m_AnimationRatio = 0;
     bool m_IsAnimating = false;
-    Engine::Ref<Reflection> m_Reflection;
+    Engine::Ref<TavixStudios::Velkar::Utilities::RendererUtilities::Reflection> m_Reflection;
     Engine::Ref<Engine::AudioClip> m_OnCollectClip;
     float m_OnCollectClipStartRatio = 0.9f;
     Engine::Ref<Engine::AudioClip> m_BeamDownSFX;
