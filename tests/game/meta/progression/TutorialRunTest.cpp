@@ -140,15 +140,18 @@ TEST_F(MenuSpotlight, OtherBlockersCatchTheWrongTapsUntilTheLessonIsCleared) {
     EXPECT_EQ(m_Highlighter->State(), Highlighter::HighlighterState::READY);
 }
 
-TEST_F(MenuSpotlight, AButtonHiddenDuringTheLessonLosesItsGlowAndGetsNoneWhileHidden) {
+TEST_F(MenuSpotlight, AHiddenButtonKeepsItsGlowAsItWas) {
     const auto missions = Find("Missions");
     const auto glow = Find("Missions/Hint");
     m_Highlighter->Highlight(missions->GetTransform());
     EXPECT_TRUE(glow->IsActiveSelf());
     missions->SetActive(false);
     m_Highlighter->ClearHighlights();
-    EXPECT_FALSE(glow->IsActiveSelf()) << "it would come back glowing";
+    EXPECT_TRUE(glow->IsActiveSelf());
 
+    missions->SetActive(true);
+    missions->GetComponent<FTUXUIButton>()->EnableFtuxAsset(false);
+    missions->SetActive(false);
     missions->GetComponent<FTUXUIButton>()->EnableFtuxAsset(true);
     EXPECT_FALSE(glow->IsActiveSelf());
 }

@@ -22,8 +22,8 @@ void FTUXUIButton::Start() {
 }
 
 void FTUXUIButton::EnableFtuxAsset(bool enabled) {
-    // One that has been hidden meanwhile must still go out, or it would come back glowing.
-    if (enabled && !GetGameObject()->IsActiveInHierarchy()) return;
+    // A hidden button keeps its glow as it was.
+    if (!GetGameObject()->IsActiveInHierarchy()) return;
     m_Glow->GetGameObject()->SetActive(enabled);
     m_Glow->SetIsEnabled(enabled);
 }

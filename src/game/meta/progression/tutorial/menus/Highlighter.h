@@ -51,12 +51,11 @@ private:
     void IncorrectTap();
     void OnEmphasisDone();
 
+    std::map<Engine::Ref<Engine::Transform>, Lift> m_HighlightedTransforms;
     Engine::Ref<Engine::Transform> m_TouchBlocker;
     Engine::Ref<UIButton> m_BlockerButton;
     float m_EmphasisDuration = 1.2f;
     Engine::Ref<CircleTransitionManager> m_CircleTransition;
-
-    std::map<Engine::Ref<Engine::Transform>, Lift> m_HighlightedTransforms;
     CircleTransitionManager::Parameters m_CircleParameters;
     Engine::Ref<FTUXUIButton> m_FTUXButton;
     HighlighterState m_State = HighlighterState::READY;

@@ -4,24 +4,20 @@
 #include "game/meta/progression/tutorial/menus/Highlighter.h"
 
 namespace TavixStudios::Velkar::Common {
-namespace {
-
-struct Slots {
-    Engine::Ref<Velkar::Highlighter> highlighter;
-};
-
-}  // namespace
+ServiceLocator::Statics& ServiceLocator::Stored() {
+    return Engine::AppState<Statics>();
+}
 
 Engine::Ref<Velkar::Highlighter> ServiceLocator::Highlighter() {
-    return Engine::AppState<Slots>().highlighter;
+    return Stored().m_Highlighter;
 }
 
 void ServiceLocator::RegisterHighlighter(Engine::Ref<Velkar::Highlighter> highlighter) {
-    Engine::AppState<Slots>().highlighter = highlighter;
+    Stored().m_Highlighter = highlighter;
 }
 
 void ServiceLocator::UnRegisterHighlighter(Engine::Ref<Velkar::Highlighter> highlighter) {
-    Engine::Ref<Velkar::Highlighter>& slot = Engine::AppState<Slots>().highlighter;
+    Engine::Ref<Velkar::Highlighter>& slot = Stored().m_Highlighter;
     if (slot == highlighter) slot = nullptr;
 }
 

@@ -16,6 +16,12 @@ public:
     static void RegisterHighlighter(Engine::Ref<Velkar::Highlighter> highlighter);
     /// Only the registered one clears the slot.
     static void UnRegisterHighlighter(Engine::Ref<Velkar::Highlighter> highlighter);
+
+private:
+    struct Statics {
+        Engine::Ref<Velkar::Highlighter> m_Highlighter;
+    };
+    static Statics& Stored();
 };
 
 }  // namespace TavixStudios::Velkar::Common
