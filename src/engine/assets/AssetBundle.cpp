@@ -1,7 +1,12 @@
 #include "engine/assets/AssetBundle.h"
 
+#include <filesystem>
+
 #include "engine/assets/Fields.h"
 #include "engine/assets/Node.h"
+#include "engine/assets/loading/ResourceStore.h"
+#include "engine/base/AppState.h"
+#include "engine/base/Exceptions.h"
 #include "engine/base/Log.h"
 
 namespace Engine {
@@ -20,6 +25,11 @@ std::string KeyOf(std::string_view name) {
     return key;
 }
 
+/// The bundles read from files, which nothing else owns.
+struct FileBundles {
+    std::vector<Ref<AssetBundle>> bundles;
+};
+
 }  // namespace
 
 ENGINE_CLASS(AssetBundle, Asset);
@@ -36,8 +46,34 @@ Ref<AssetBundle> AssetBundle::Open(std::string_view nameOrPath) {
 
 std::vector<Ref<AssetBundle>> AssetBundle::AllOpen() {
     std::vector<Ref<AssetBundle>> bundles = Resources::LoadAll<AssetBundle>(kFolder);
+    for (const Ref<AssetBundle>& bundle : AppState<FileBundles>().bundles) {
+        if (bundle) bundles.push_back(bundle);
+    }
     std::erase_if(bundles, [](const Ref<AssetBundle>& bundle) { return !bundle->m_IsOpen; });
     return bundles;
+}
+
+Ref<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
+    std::string bytes;
+    try {
+        bytes = ResourceStore::ReadFile(path);
+    } catch (const IOException& error) {
+        Log::Error("The bundle could not be read: {}", error.what());
+        return nullptr;
+    }
+    Owned<AssetBundle> bundle = LoadFromMemory(bytes);
+    if (!bundle) return nullptr;
+    bundle->SetName(std::filesystem::path(path).filename().string());
+
+    // One that has been unloaded gives nothing more, so it goes when the next file is read.
+    std::vector<Ref<AssetBundle>>& loaded = AppState<FileBundles>().bundles;
+    std::erase_if(loaded, [](const Ref<AssetBundle>& each) {
+        if (each && each->m_IsOpen) return false;
+        if (each) Destroy(each);
+        return true;
+    });
+    loaded.push_back(bundle.Release());
+    return loaded.back();
 }
 
 Owned<AssetBundle> AssetBundle::LoadFromMemory(std::string_view bytes) {

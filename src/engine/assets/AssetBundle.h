@@ -16,7 +16,11 @@ public:
     /// From a bundle record in its baked form, such as a downloaded copy of Bundles/NAME.node, already open. Empty,
     /// with a logged error, for bytes that are no such record.
     static Owned<AssetBundle> LoadFromMemory(std::string_view bytes);
-    /// Those that have been opened and not unloaded since.
+    /// A bundle record in its baked form read from a file on disk, such as one downloaded into the saved data, already
+    /// open and named by the file's name. It lasts until it is unloaded and another file is read. Empty, with a logged
+    /// error, for a file that cannot be read or holds no such record.
+    static Ref<AssetBundle> LoadFromFile(const std::string& path);
+    /// Those that have been opened, or read from a file, and not unloaded since.
     static std::vector<Ref<AssetBundle>> AllOpen();
 
     /// A name is a file name or a whole resource path, with or without an extension, in any case.

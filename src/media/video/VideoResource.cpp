@@ -153,7 +153,7 @@ Ref<VideoClip> AssetBundleVideoResource::GetVideoClip() {
         m_AssetBundle = GetLoadedAssetBundle(std::filesystem::path(m_AssetBundlePath).filename().string());
         if (!m_AssetBundle) {
             if (const std::optional<std::string> path = GetAssetBundlePath(m_AssetBundlePath)) {
-                m_AssetBundle = AssetBundle::Open(*path);
+                m_AssetBundle = AssetBundle::LoadFromFile(*path);
             }
         }
     }

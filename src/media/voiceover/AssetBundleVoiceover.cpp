@@ -97,12 +97,8 @@ Ref<Engine::AudioClip> AssetBundleVoiceover::GetAudioClip() {
     }
     if (!shared.m_AssetBundle) {
         if (const auto* settings = Settings()) {
-            if (const auto path = FindBundlePath(settings)) {
-                // The bundle is named by its file, less the bundles' extension; its record says which clips it holds.
-                std::string name = std::filesystem::path(*path).filename().string();
-                if (!settings->FileExtension().empty()) name.resize(name.size() - settings->FileExtension().size() - 1);
-                shared.m_AssetBundle = AssetBundle::Open(name);
-            }
+            // The file's record says which clips the language has.
+            if (const auto path = FindBundlePath(settings)) shared.m_AssetBundle = AssetBundle::LoadFromFile(*path);
         }
     }
     // A clip from a bundle that has since been closed counts as none.

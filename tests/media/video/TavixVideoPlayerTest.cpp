@@ -1,7 +1,9 @@
 #include "media/video/TavixVideoPlayer.h"
 
+#include <filesystem>
 #include <fstream>
 
+#include "engine/assets/Node.h"
 #include "engine/assets/Preferences.h"
 #include "engine/assets/Resources.h"
 #include "engine/canvas/Canvas.h"
@@ -430,6 +432,27 @@ TEST_F(AssetBundleVideoTest, FindsItsClipInABundleOnceAndReusesAnOpenBundle) {
     open->Unload();
     EXPECT_FALSE(resource->Clip()) << "the clip is not kept past Unload";
     resource->Dispose();
+}
+
+// A bundle downloaded into the saved data is read from its file, and those after find it open by its name.
+TEST_F(AssetBundleVideoTest, ABundleFileInTheSavedDataIsReadOnceAndSharedByItsName) {
+    const auto folder = std::filesystem::path(Application::PersistentDataPath()) / "Movies" / "LinuxPlayer";
+    std::filesystem::create_directories(folder);
+    Node record(Node::Kind::Map);
+    Node folders(Node::Kind::List);
+    folders.Append(Node::Scalar("NativeMoviePlayer"));
+    record.Set("folders", folders);
+    std::ofstream(folder / "movies", std::ios::binary) << record.Encode();
+    AddContent(
+        "Videos/Downloaded",
+        "class: AssetBundleVideoResource\nm_AssetBundlePath: Movies/${Application.platform}/movies\nm_AssetKey: Intro");
+    AddContent("Videos/AlsoDownloaded",
+               "class: AssetBundleVideoResource\nm_AssetBundlePath: Elsewhere/MOVIES\nm_AssetKey: Intro");
+    const size_t open = AssetBundle::AllOpen().size();
+
+    EXPECT_TRUE(Resources::Load<VideoResources::AssetBundleVideoResource>("Videos/Downloaded")->Clip());
+    EXPECT_TRUE(Resources::Load<VideoResources::AssetBundleVideoResource>("Videos/AlsoDownloaded")->Clip());
+    EXPECT_EQ(AssetBundle::AllOpen().size(), open + 1);
 }
 
 }  // namespace

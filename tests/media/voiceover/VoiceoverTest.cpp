@@ -5,6 +5,7 @@
 
 #include "core/initialization/FrameworkSettings.h"
 #include "engine/assets/AssetBundle.h"
+#include "engine/assets/Node.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/device/Application.h"
@@ -305,6 +306,15 @@ TEST_F(VoiceoverTest, AHeardOrDestroyedLineLetsGoOfItsPlainClipsSamples) {
     EXPECT_FALSE(clip->IsAudioDataLoaded());
 }
 
+/// A bundle record as the baker writes it, holding one folder.
+void WriteBundle(const std::filesystem::path& file, const char* folder) {
+    Node record(Node::Kind::Map);
+    Node folders(Node::Kind::List);
+    folders.Append(Node::Scalar(folder));
+    record.Set("folders", folders);
+    std::ofstream(file, std::ios::binary) << record.Encode();
+}
+
 TEST_F(VoiceoverTest, ALanguagesBundleIsLookedForInTheSavedDataFirst) {
     using namespace Tavix::Localization;
     const auto service = std::make_shared<Services::LocalizationService>(std::vector<Assets::LocalizedFont>());
@@ -315,15 +325,14 @@ TEST_F(VoiceoverTest, ALanguagesBundleIsLookedForInTheSavedDataFirst) {
     EXPECT_FALSE(AssetBundleVoiceover::FindBundlePath(&settings));
     const auto folder = std::filesystem::path(Application::PersistentDataPath()) / "Bundles" / "LinuxPlayer";
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / "voiceovers.de.node") << "bundle";
+    WriteBundle(folder / "voiceovers.de.node", "Audio/VO/de");
     EXPECT_EQ(AssetBundleVoiceover::FindBundlePath(&settings), (folder / "voiceovers.de.node").string());
     settings.m_FileExtension.clear();
     EXPECT_EQ(settings.FileName("de"), "voiceovers.de");
     EXPECT_THROW(AssetBundleVoiceover::FindBundlePath(nullptr), ArgumentNull);
     EXPECT_THROW(AssetBundleVoiceover::FileExistsInStreamingAssets(""), ArgumentNull);
 
-    // The bundle is named by its file, and says which clips it holds.
-    AddContent("Bundles/voiceovers.de", "class: AssetBundle\nfolders: [Audio/VO/de]");
+    // The file found says which clips the language has; the game ships no bundle of that name.
     AddContent("Initialization/FrameworkSettings",
                "class: FrameworkSettings\nm_Settings: [{class: VoiceOverSettings}]");
     const Ref<AssetBundleVoiceover> line = Create<AssetBundleVoiceover>().Release();
@@ -331,6 +340,9 @@ TEST_F(VoiceoverTest, ALanguagesBundleIsLookedForInTheSavedDataFirst) {
     ASSERT_TRUE(line->AudioClip());
     EXPECT_EQ(line->AudioClip()->ResourcePath(), "Audio/VO/de/Welcome");
     service->SetLocale(*Locales::Locale::Parse("fr"));
+    EXPECT_FALSE(line->AudioClip());
+    std::ofstream(folder / "voiceovers.fr.node") << "no bundle";
+    ExpectError("The bundle could not be read");
     EXPECT_FALSE(line->AudioClip());
 }
 
@@ -341,8 +353,7 @@ TEST_F(VoiceoverTest, ABundleFileWithoutAnExtensionOpensAndAHeardLineLetsGoOfIts
     service->SetLocale(*Locales::Locale::Parse("de"));
     const auto folder = std::filesystem::path(Application::PersistentDataPath()) / "Bundles" / "LinuxPlayer";
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / "voiceovers.de") << "bundle";
-    AddContent("Bundles/voiceovers.de", "class: AssetBundle\nfolders: [Audio/VO/de]");
+    WriteBundle(folder / "voiceovers.de", "Audio/VO/de");
     AddContent("Initialization/FrameworkSettings",
                "class: FrameworkSettings\n"
                "m_Settings: [{class: VoiceOverSettings, m_AssetBundleSettings: {m_FileExtension: \"\"}}]");
