@@ -24,13 +24,6 @@ using VoiceoverResources::VoiceoverSequence;
 
 namespace {
 
-/// What the scheduler keeps for every instance alike.
-struct ClassWide {
-    Ref<AudioSource> m_DefaultAudioSource;
-    Event<const VoiceoverManager::Managed&> m_VoiceoverStarted;
-    Event<const VoiceoverManager::Managed&> m_VoiceoverEnded;
-};
-
 bool Same(const VoiceoverManager::Managed& left, const VoiceoverManager::Managed& right) {
     if (!left || !right) return left == right;
     return *left == *right;
@@ -63,22 +56,26 @@ void Replace(ManagedVoiceover::Callback& event, const Callback& callback) {
 
 }  // namespace
 
+VoiceoverManager::Statics& VoiceoverManager::Stored() {
+    return AppState<Statics>();
+}
+
 Event<const VoiceoverManager::Managed&>& VoiceoverManager::VoiceoverStarted() {
-    return AppState<ClassWide>().m_VoiceoverStarted;
+    return Stored().m_VoiceoverStarted;
 }
 
 Event<const VoiceoverManager::Managed&>& VoiceoverManager::VoiceoverEnded() {
-    return AppState<ClassWide>().m_VoiceoverEnded;
+    return Stored().m_VoiceoverEnded;
 }
 
 Ref<AudioSource> VoiceoverManager::DefaultAudioSource() {
-    return AppState<ClassWide>().m_DefaultAudioSource;
+    return Stored().m_DefaultAudioSource;
 }
 
 void VoiceoverManager::Initialize() {
     SingletonComponent::Initialize();
     GetGameObject()->SetName("VoiceoverManager");
-    AppState<ClassWide>().m_DefaultAudioSource = AudioManager::Instance()->NarratorAudioSource();
+    Stored().m_DefaultAudioSource = AudioManager::Instance()->NarratorAudioSource();
 }
 
 void VoiceoverManager::OnDestroy() {

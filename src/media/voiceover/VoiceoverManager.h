@@ -113,6 +113,14 @@ private:
     double m_PreviousDspTime = 0.0;
     float m_PostPlaybackDelay = 0.0f;
     int m_PreviousQueuedVoiceoversCount = 0;
+
+    /// What the scheduler keeps for every instance alike.
+    struct Statics {
+        Engine::Ref<Engine::AudioSource> m_DefaultAudioSource;
+        Engine::Event<const Managed&> m_VoiceoverStarted;
+        Engine::Event<const Managed&> m_VoiceoverEnded;
+    };
+    static Statics& Stored();
 };
 
 }  // namespace TavixStudios::Voiceovers
