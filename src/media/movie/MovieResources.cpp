@@ -85,11 +85,6 @@ std::optional<std::string> AppDataVideoResource::GetVideoPath() const {
     return Join(Application::PersistentDataPath(), VideoFileName() + ".mov");
 }
 
-const std::vector<std::string>& StreamingAssetsVideoResource::SUPPORTED_AUDIO_FILE_EXTENSIONS() {
-    static const std::vector<std::string> extensions = {"mp3", "wav"};
-    return extensions;
-}
-
 std::optional<std::string> StreamingAssetsVideoResource::GetMutedAudioPath() const {
     return GetAudioFilePath(std::string(MUTED_AUDIO_FILENAME));
 }
@@ -104,7 +99,7 @@ std::optional<std::string> StreamingAssetsVideoResource::GetVideoPath() const {
 
 std::optional<std::string> StreamingAssetsVideoResource::GetAudioFilePath(const std::string& fileName) {
     return GetLocalizedFilePath(std::string(NativeMoviePlayer::MODULE_KEY), fileName,
-                                SUPPORTED_AUDIO_FILE_EXTENSIONS());
+                                {SUPPORTED_AUDIO_FILE_EXTENSIONS.begin(), SUPPORTED_AUDIO_FILE_EXTENSIONS.end()});
 }
 
 std::string StreamingAssetsVideoResource::GetVideoFilePath(const std::string& fileName) {

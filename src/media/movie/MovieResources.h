@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -148,7 +149,7 @@ protected:
 /// one ("{name}_{locale}.wav"), else "{name}.wav" or ".mp3".
 class StreamingAssetsVideoResource final : public LocalVideoResource {
 public:
-    static const std::vector<std::string>& SUPPORTED_AUDIO_FILE_EXTENSIONS();
+    static constexpr std::array<std::string_view, 2> SUPPORTED_AUDIO_FILE_EXTENSIONS{"mp3", "wav"};
 
     std::optional<std::string> GetMutedAudioPath() const override;
 

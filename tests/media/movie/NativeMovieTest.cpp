@@ -16,6 +16,7 @@
 #include "media/movie/NativeMoviePlayerComponents.h"
 #include "media/movie/NativeMoviePlayerView.h"
 #include "media/movie/NativeMoviePlayerWorker_Android.h"
+#include "platform/device/HardwareManager.h"
 #include "presentation/cameras/CameraManager.h"
 #include "support/EngineTest.h"
 #include "ui/flow/screens/FlowManager.h"
@@ -311,6 +312,12 @@ TEST_F(NativeMovieTest, TheScaleTypeIsTheLastAtOrBelowTheDisplaysRatio) {
     view->PlayVideoResource(record, false);
     EXPECT_EQ(Worker::ScaleType(), NativeMoviePlayer::eScaleType::NONE) << "no entry fits: its own scale type";
     EXPECT_THAT(m_Calls, testing::Contains("SetScale([2])"));
+
+    // The device's facts were taken in the window's first shape; a movie started after it has changed fits the new one.
+    ASSERT_TRUE(HardwareManager::Instance());
+    Window::Current().ResizeOffscreen({1920, 900});
+    view->PlayVideoResource(record, false);
+    EXPECT_EQ(Worker::ScaleType(), NativeMoviePlayer::eScaleType::FULLSCREEN);
 }
 
 }  // namespace
