@@ -20,11 +20,6 @@ namespace {
 
 constexpr const char* kObjectName = "AudioManager";
 
-struct InstanceState {
-    Ref<AudioManager> m_Instance;
-    bool m_IsDestroyed = false;
-};
-
 std::vector<void (*)(AudioManager&)>& WakeHooks() {
     static std::vector<void (*)(AudioManager&)> hooks;
     return hooks;
@@ -39,8 +34,12 @@ void AddOnce(Event<bool>& event, const Action<bool>& handler) {
 
 ENGINE_CLASS(AudioManager, Engine::Component);
 
+AudioManager::Statics& AudioManager::Stored() {
+    return AppState<Statics>();
+}
+
 Ref<AudioManager> AudioManager::Instance() {
-    auto& state = AppState<InstanceState>();
+    auto& state = Stored();
     if (!state.m_Instance && !state.m_IsDestroyed) {
         const Ref<GameObject> existing = GameObject::Find(kObjectName);
         (existing ? existing : GameObject::Create(kObjectName))->GetOrAddComponent<AudioManager>();
@@ -49,11 +48,11 @@ Ref<AudioManager> AudioManager::Instance() {
 }
 
 bool AudioManager::IsInstanceNull() {
-    return !AppState<InstanceState>().m_Instance;
+    return !Stored().m_Instance;
 }
 
 void AudioManager::Awake() {
-    auto& state = AppState<InstanceState>();
+    auto& state = Stored();
     if (state.m_Instance || state.m_IsDestroyed) return;
     state.m_Instance = this;
 
@@ -76,16 +75,16 @@ void AudioManager::OnDestroy() {
     StopAllRoutines();
     StopAllLoopingSFX();
     StopVOSFX();
-    AppState<InstanceState>() = {.m_IsDestroyed = true};
+    Stored() = {.m_IsDestroyed = true};
 }
 
 void AudioManager::OnApplicationQuit() {
-    AppState<InstanceState>() = {.m_IsDestroyed = true};
+    Stored() = {.m_IsDestroyed = true};
     RemoveAllLoopingSFX();
 }
 
 void AudioManager::OnApplicationFocus(bool hasFocus) {
-    if (!m_ShouldHandleFocusChange || AppState<InstanceState>().m_Instance != this) return;
+    if (!m_ShouldHandleFocusChange || Stored().m_Instance != this) return;
     if (hasFocus) {
         if (std::exchange(m_IsHandlingApplicationPause, false)) ResumeAll();
     } else if (!PauseManager::Instance()->IsPaused()) {

@@ -390,4 +390,11 @@ private:
 
     Engine::Event<bool> m_OnMusicStatusChanged;
     Engine::Event<bool> m_OnSFXStatusChanged;
+
+    /// The one instance; destroyed is for good, so that nothing makes another while the game closes.
+    struct Statics {
+        Engine::Ref<AudioManager> m_Instance;
+        bool m_IsDestroyed = false;
+    };
+    static Statics& Stored();
 };
