@@ -134,7 +134,7 @@ public:
     const std::vector<CompileFileDependency>& CompileFileDependencies() const { return m_CompileFileDependencies; }
     const std::vector<Feature>& Features() const { return m_Features; }
     const std::vector<FileCopy>& FileCopies() const { return m_FileCopies; }
-    const std::vector<FileInserts>& FileInsertsList() const { return m_FileInserts; }
+    const std::vector<Plugins::FileInserts>& FileInserts() const { return m_FileInserts; }
     const std::vector<FileMove>& FileMoves() const { return m_FileMoves; }
     const std::vector<FileRemove>& FileRemoves() const { return m_FileRemoves; }
     /// Free-standing ones, as XML.
@@ -165,7 +165,7 @@ private:
     std::vector<CompileFileDependency> m_CompileFileDependencies;
     std::vector<Feature> m_Features;
     std::vector<FileCopy> m_FileCopies;
-    std::vector<FileInserts> m_FileInserts;
+    std::vector<Plugins::FileInserts> m_FileInserts;
     std::vector<FileMove> m_FileMoves;
     std::vector<FileRemove> m_FileRemoves;
     std::vector<std::string> m_IntentFilters;

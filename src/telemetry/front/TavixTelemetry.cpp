@@ -24,7 +24,8 @@ struct Front {
     std::set<std::string> m_TelemetryEventCurrentSession;
     Owned<TavixTelemetryWrapperConfiguration> m_Configuration;
     std::vector<std::shared_ptr<TelemetryContext>> m_ContextStack;
-    std::vector<sQueuedEvent> m_QueuedEvents;  // kept for the sinks below, until the last of them exists
+    // Kept for the sinks below, until the last of them exists.
+    std::vector<TavixTelemetry::sQueuedEvent> m_QueuedEvents;
     std::vector<std::string> m_UninitializedServices{"Amplitude"};
     bool m_Initialized = false;
     Event<const std::string&, std::string_view> m_EventReported;
@@ -68,7 +69,7 @@ void ReplayFor(TelemetryService& sink) {
     Front& state = State();
     if (std::erase(state.m_UninitializedServices, sink.Name()) == 0) return;
     if (std::ranges::count(TelemetryServiceManager::ListOfServices(), Ref(&sink)) > 0) {
-        for (const sQueuedEvent& event : std::vector(state.m_QueuedEvents))
+        for (const TavixTelemetry::sQueuedEvent& event : std::vector(state.m_QueuedEvents))
             Offer(sink, event.EventName(), event.Parameters(), false);
     }
     if (state.m_UninitializedServices.empty()) state.m_QueuedEvents = {};

@@ -15,6 +15,8 @@ public:
     static constexpr std::string_view TYPE_KEY = "TYPE";
     /// Stands for an empty word of an event's name.
     static constexpr std::string_view UNKNOWN = "UNKNOWN";
+    /// The start-up buffer's record, which the sinks' queues share.
+    using sQueuedEvent = ::sQueuedEvent;
 
     /// A load hook: saves and configurations report before this module starts.
     static void ListenToPersistence();

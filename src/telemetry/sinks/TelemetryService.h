@@ -11,6 +11,7 @@ public:
     static constexpr size_t QUEUE_LENGTH = 20;
     static constexpr std::string_view DEBUG_TAG = "TELEMETRY_SERVICE";
     static constexpr std::string_view DATE_FORMAT = "dd/MM/yyyy";
+    using sQueuedEvent = ::sQueuedEvent;
 
     virtual std::string Name() const = 0;
     virtual void Initialize(std::string_view saveManagerKey);

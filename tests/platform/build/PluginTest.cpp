@@ -30,6 +30,7 @@ constexpr const char* kDescriptor = R"(<?xml version="1.0"?>
     <permission name="android.permission.INTERNET" maxSdkVersion="28"/>
     <dependence name="com.example:lib:" version="1.2"/>
     <compile_file name="native-utils.aar"/>
+    <file_inserts file="build.gradle" key="DEPS" value="x"/>
     <target_sdk_version value="abc"/>
     <receiver name="Late"><intent-filter action-name="BOOT"/></receiver>
     <receiver name="Early" priority="999"><intent-filter action-name="A" action-permission="P"/></receiver>
@@ -60,6 +61,8 @@ TEST_F(PluginTest, ReadsTheAndroidPlatformsOfADescriptor) {
     EXPECT_EQ(plugin.ManifestDependencies()[0].ToString(), "api 'com.example:lib:1.2'");
     EXPECT_EQ(plugin.CompileFileDependencies()[0].ToString(), "compile(name: 'native-utils', ext:'aar')");
     EXPECT_EQ(plugin.TargetSdkVersions()[0].Value, 0);
+    ASSERT_EQ(plugin.FileInserts().size(), 1u);
+    EXPECT_EQ(plugin.FileInserts()[0].SourceFolder, "");  // its folder is optional
     std::vector<Receiver> receivers = plugin.Receivers();
     std::ranges::sort(receivers);
     EXPECT_EQ(receivers[0].Name, "Early");

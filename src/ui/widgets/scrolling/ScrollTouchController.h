@@ -22,6 +22,7 @@ public:
     TouchSubStates TouchSubState() const { return m_TouchSubState; }
     /// Where this object would be, had it followed the finger.
     Engine::Vector3 DragPositionOffSet() const { return m_DragPositionOffset; }
+    void SetDragPositionOffSet(Engine::Vector3 position) { m_DragPositionOffset = position; }
     Engine::Vector2 DragDeltaTolerance() const { return m_DragDeltaTolerance; }
 
     virtual void RegisterTouchComponent();
