@@ -151,7 +151,7 @@ TEST_F(DialogPrompt, AStyleThatDoesNotLoadGivesWayToTheDefaultAndAGivenOneReache
     EXPECT_EQ(Part<TXUIButton>("Buttons/Cancel")->BackgroundColors().normalColor, Color(Color32{238, 238, 238, 255}));
 }
 
-TEST_F(DialogPrompt, AWatchingDialogTellsOfALostConnectionAndLetsGoOfItWhenTakenAwayUnclosed) {
+TEST_F(DialogPrompt, AWatchingDialogTellsOfALostConnectionAndHearsNothingOnceTakenAwayUnclosed) {
     const auto dialog = DialogBuilder::Create();
     dialog->SetMessageText("Buy the crate?");
     dialog->SetConfirmButtonText("Buy");
@@ -168,7 +168,7 @@ TEST_F(DialogPrompt, AWatchingDialogTellsOfALostConnectionAndLetsGoOfItWhenTaken
     EXPECT_EQ(Part<TXUIText>("Message")->Text(), "Buy the crate?");
     EXPECT_TRUE(Part<TXUIButton>("Buttons/Confirm")->IsInteractable());
 
-    // A plain action over the two views takes the dialog away without its closing steps.
+    // A plain action over the two views takes the dialog away without its closing steps; later news reaches nothing.
     flow->TriggerAction("AWAY");
     Step(10);
     ASSERT_EQ(flow->CurrentViewKey(), "AWAY");

@@ -463,6 +463,34 @@ TEST_F(Flow, TheLoadingArtShowsEachHintOnceARoundAndOwesNoTimeLeftOver) {
     EXPECT_TRUE(isFaded);
 }
 
+// A fade begun while the other is still running takes its place: the one cut short ends nothing, calls nothing, and
+// leaves the picture up for the new one.
+TEST_F(Flow, AFadeThatCutsAnotherShortTakesItsPlace) {
+    AddText("Configs/Loading", R"({"MinLoadingTime": 0, "TextVisibilityTime": 5, "HintsWhitelist": ["A"]})");
+    const Ref<LoadingScreenAnimator> animator = Make<LoadingScreenAnimator>("{extends: Prefabs/Flow/LoadingScreen}");
+    const Ref<GameObject> picture = animator->GetTransform()->Find("Picture")->GetGameObject();
+    const Ref<Camera> eye = animator->GetTransform()->Find("Art/Camera")->GetComponent<Camera>();
+    std::vector<std::string> heard;
+    const auto note = [&](const char* what) { return Action<>(animator, [&heard, what] { heard.push_back(what); }); };
+
+    animator->StartAnimation(note("in"));
+    RunFor(0.2f);
+    animator->FadeOut(note("out"));
+    RunFor(1.0f);
+    EXPECT_EQ(heard, std::vector<std::string>{"out"});
+
+    heard.clear();
+    animator->StartAnimation(note("in"));
+    RunFor(0.6f);
+    animator->FadeOut(note("out"));
+    RunFor(0.2f);
+    animator->StartAnimation(note("in again"));
+    RunFor(1.0f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"in", "in again"}));
+    EXPECT_TRUE(picture->IsActiveSelf());
+    EXPECT_TRUE(eye->TargetTexture());
+}
+
 // A window that changes its shape under the loading screen: the picture still covers the whole view, with none of the
 // screens beneath it showing above or below it, and it is photographed in that view.
 TEST_F(Flow, TheLoadingPictureCoversTheViewOfAWindowResizedUnderIt) {

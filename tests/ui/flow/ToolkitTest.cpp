@@ -133,6 +133,7 @@ TEST_F(Toolkit, AButtonThatMayNotBeUsedRaisesNothing) {
     EXPECT_THAT(journal, ElementsAre());
 }
 
+// The effect never unsubscribes; once it is gone its handler is passed over and no longer counts.
 TEST_F(Toolkit, ADestroyedEffectHearsNoMoreConfigurationUpdates) {
     MakeScreen(R"(
       Button: {CanvasRect: {sizeDelta: [200, 100]}, TXUIImage: {}, TXUIButton: {}, FlowButtonEffect: {m_ConfigID: Settings, m_Action: GO_TO_SETTINGS}}

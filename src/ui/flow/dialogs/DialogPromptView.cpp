@@ -229,12 +229,6 @@ void DialogPromptView::OnViewClosed() {
     UnregisterReachability();
 }
 
-// A dialog taken away by a plain action over a stack never closes, so it lets go of reachability here too.
-void DialogPromptView::OnDestroy() {
-    UnregisterReachability();
-    View::OnDestroy();
-}
-
 void DialogPromptView::UnregisterReachability() {
     if (!m_InternetReachabilityCallback) return;
     if (!TavixInternetReachability::IsInstanceNull())

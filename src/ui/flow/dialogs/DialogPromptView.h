@@ -44,7 +44,6 @@ protected:
     void OnViewOpened() override;
     void OnFocusGain() override;
     void OnViewClosed() override;
-    void OnDestroy() override;
     virtual void OnCloseButtonReleased(ITXUIButton& button);
 
 private:

@@ -71,7 +71,6 @@ void LoadingScreenAnimator::FitPicture() {
 }
 
 void LoadingScreenAnimator::ChangeHintText() {
-    m_TextChangeTime = 0.0f;
     if (m_AvailableHints.empty()) m_AvailableHints = m_Config->CurrentLoadingData().HintsWhitelist;
     if (!m_AvailableHints.empty()) {
         const auto hint = m_AvailableHints.begin() + Random::Range(0, static_cast<int>(m_AvailableHints.size()));
@@ -94,7 +93,10 @@ void LoadingScreenAnimator::Update() {
     m_OverlayMaskAnchor->Translate(Vectors::Up * OVERLAY_MOVEMENT_SPEED * deltaTime);
     m_CurrentLoadingTime += deltaTime;
     m_TextChangeTime += deltaTime;
-    if (m_Config && m_TextChangeTime >= m_Config->CurrentLoadingData().TextVisibilityTime) ChangeHintText();
+    if (m_Config && m_TextChangeTime >= m_Config->CurrentLoadingData().TextVisibilityTime) {
+        m_TextChangeTime = 0.0f;
+        ChangeHintText();
+    }
 }
 
 void LoadingScreenAnimator::EndAnimationSequence(Action<> fadeOutCallback) {

@@ -56,11 +56,6 @@ void TXUIButtonEffect::OnDisable() {
     button->Selected.RemoveAll(this);
 }
 
-// An effect left subscribed after its destruction would have later updates write into it.
-void TXUIButtonEffect::OnDestroy() {
-    TXUIInitializer::ConfigurationUpdated().RemoveAll(this);
-}
-
 void SerializeableKeyValuePair::Describe(Fields<SerializeableKeyValuePair>& fields) {
     fields.Optional("m_Key", &SerializeableKeyValuePair::m_Key);
     fields.Optional("m_Value", &SerializeableKeyValuePair::m_Value);

@@ -24,7 +24,6 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
     virtual void OnButtonDeselected(ITXUIButton& button) {}
     virtual void OnButtonPressed(ITXUIButton& button) {}
