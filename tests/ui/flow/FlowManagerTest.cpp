@@ -422,6 +422,29 @@ TEST_F(Flow, TheLoadingScreenWaitsForTheRoadWheneverThatIsReported) {
     EXPECT_TRUE(RunUntil([&] { return !flow->IsBusy(); }, 1.0f));
 }
 
+// A run that a loading screen only uncovers has its road already and will report none, so that screen waits for
+// nothing.
+TEST_F(Flow, ALoadingScreenOverARunItOnlyUncoversWaitsForNoRoad) {
+    AddText("XML/Uncover", R"(
+<flow>
+  <action key="RUN" view="GAME_SCENE" loading="true" reload="true"/>
+  <action key="ASK" view="ASK" popup="true"/>
+  <action key="BACK_TO_RUN" view="GAME_SCENE" loading="true"/>
+  <view key="HOME" name="Home"/>
+  <view key="GAME_SCENE" name="Run"/>
+  <view key="ASK" name="Ask"/>
+</flow>)");
+    flow->Initialize("XML/Uncover", "");
+    Go("RUN");
+    flow->GetLoadingScreen().As<VelkarLoadingScreen>()->OnFirstSegmentSpawned();
+    ASSERT_TRUE(RunUntil([&] { return !flow->IsBusy(); }, 3.0f));
+    Go("ASK");
+    ASSERT_EQ(flow->CurrentViewKey(), "ASK");
+    flow->TriggerAction("BACK_TO_RUN");
+    EXPECT_TRUE(RunUntil([&] { return !flow->IsBusy(); }, 3.0f));
+    EXPECT_EQ(flow->CurrentViewKey(), "GAME_SCENE");
+}
+
 TEST_F(Flow, ALoadingScreenWithoutHintsKeepsItsTextAndLetsTheRunOpen) {
     AddText("Configs/Loading", R"({"MinLoadingTime": 0.5, "TextVisibilityTime": 0.1, "HintsWhitelist": []})");
     Go("RUN");
@@ -614,6 +637,19 @@ TEST_F(Flow, ANavigationBarInViewDoesNotSlideInAgain) {
     bar->Show({bar, [&] { isShown = true; }});
     Step(3);
     EXPECT_TRUE(isShown);
+}
+
+// A strip that never slid in is away already: hiding it neither brings it into view nor keeps its caller waiting.
+TEST_F(Flow, ANavigationBarNeverShownHidesWithoutComingIntoView) {
+    const Ref<NavBarUI> bar = PersistentObjectManager::Instance()->PersistentNavBarUI();
+    const Ref<Transform> strip = bar->GetTransform()->Find("Bottom/Bar");
+    bool isHidden = false;
+    bar->Hide(false, {bar, [&] { isHidden = true; }});
+    EXPECT_TRUE(isHidden);
+    for (int frame = 0; frame < 15; ++frame) {
+        Step();
+        EXPECT_LT(strip->LocalPosition().y, 0.0f) << frame;
+    }
 }
 
 TEST_F(Flow, TheNavigationBarCallsBackOnceAndReturnsFromAPopup) {
