@@ -86,6 +86,26 @@ TEST_F(Widgets, AButtonFiresOnlyForAFingerThatLiftsOnIt) {
     EXPECT_EQ(button->m_Sprite->CurrentSprite(), "ButtonDisabled");
 }
 
+// The icon comes back to where it stood when the press began, so a button laid out again after its first frame keeps
+// its new place; and a press that its own listener cancels as it begins leaves the icon up.
+TEST_F(Widgets, AButtonsIconComesBackToWhereItStoodWhenPressed) {
+    const Ref<UIButton> button = Make<UIButton>("extends: Prefabs/Interface/Button");
+    Step();
+    const Ref<Transform> face = Child(button->GetGameObject(), "Body/Face");
+    Vector3 place = face->LocalPosition();
+    place.y = 20.0f;
+    face->SetLocalPosition(place);
+    Press(0);
+    EXPECT_EQ(face->LocalPosition().y, 12.0f);
+    Lift(0);
+    EXPECT_EQ(face->LocalPosition().y, 20.0f);
+
+    button->ButtonDownResponse.Add(button, [&] { button->CancelButton(); });
+    Press(0);
+    EXPECT_EQ(face->LocalPosition().y, 20.0f);
+    Lift(0);
+}
+
 TEST_F(Widgets, AGroupKeepsOneToggleOn) {
     const auto toggles = Make(R"(
 layer: UI
@@ -178,6 +198,17 @@ TEST_F(Widgets, ABoundedTextFitsItsBoxAtAnyScaleAndGrowsBack) {
         label->UpdateText("OK");
         EXPECT_EQ(mesh->CharacterSize(), 32.0f);
     }
+}
+
+// A step of nothing would take nothing off a text too high for its box, and fit it for ever: it still shrinks.
+TEST_F(Widgets, AMultilineTextWithoutAStepStillShrinksUntilItFits) {
+    const auto label = Make<BoundedText>(
+        "{layer: UI, TextMesh: {characterSize: 32}, BoxCollider: {size: [400, 60, 1]}, BoundedText: {m_IsMultiline: "
+        "true, m_CharacterSizeMin: 10, m_MultilineCharacterSizeStep: 0, m_IgnoreTextColor: true}}");
+    label->UpdateText("Prüfe deine Verbindung und versuche es noch einmal, bitte.");
+    const auto mesh = label->GetComponent<TextMesh>();
+    EXPECT_LT(mesh->CharacterSize(), 32.0f);
+    EXPECT_TRUE(mesh->Layout().Size().y <= 60.0f || mesh->CharacterSize() == 10.0f);
 }
 
 // A text is measured whole, as it is laid out: tags take no room, whatever letters they hold, one left open does not

@@ -114,18 +114,19 @@ void UIButton::SwitchIconSprite(const std::string& name) {
 bool UIButton::OnButtonDown() {
     if (!IsActive() || !m_IsEnabled) return false;
 
+    SetState(ButtonState::ButtonDown);
     m_State = BaseTouchableState::isActive;
     SwitchSprite(m_ButtonDownSpriteName);
     PressIcon();  // before the listeners, who may cancel the press
     PlaySound(m_ButtonDownSFX);
-    Announce(ButtonState::ButtonDown, ButtonDownResponse);
+    Announce(ButtonState::ButtonDown, ButtonDownResponse, false);
     return true;
 }
 
 void UIButton::OnButtonUp() {
+    SetState(ButtonState::ButtonUp);
     SwitchSprite(m_ButtonUpSpriteName);
-    ReleaseIcon();
-    Announce(ButtonState::ButtonUp, ButtonUpResponse);
+    Announce(ButtonState::ButtonUp, ButtonUpResponse, true);
 }
 
 void UIButton::OnButtonFire() {
@@ -135,25 +136,26 @@ void UIButton::OnButtonFire() {
         TavixTelemetry::LogEvent((hasContext ? TavixTelemetry::GetCurrentContext()->ContextName() + "." : "") + Name() +
                                  "_Tapped");
     }
-    ReleaseIcon();
     if (m_ButtonCtrl) {
         m_State = BaseTouchableState::isDeactive;
-        Announce(ButtonState::ButtonFire, ButtonFiredResponse);
+        Announce(ButtonState::ButtonFire, ButtonFiredResponse, false);
     }
     PlaySound(m_ButtonFireSFX);
+    ReleaseIcon();
 }
 
 void UIButton::OnButtonCancel() {
+    SetState(ButtonState::ButtonCancel);
     m_State = BaseTouchableState::isDeactive;
     if (m_IsEnabled) SwitchSprite(m_ButtonUpSpriteName);
-    ReleaseIcon();
-    Announce(ButtonState::ButtonCancel, ButtonCancelResponse);
+    Announce(ButtonState::ButtonCancel, ButtonCancelResponse, true);
 }
 
-void UIButton::Announce(ButtonState state, const Event<>& response) {
+void UIButton::Announce(ButtonState state, const Event<>& response, bool releaseIcon) {
     SetState(state);
     response.Raise();
     SetState(state);  // a response that switched touches off has cancelled this button in between
+    if (releaseIcon) ReleaseIcon();
     NotifyObservers({});
 }
 

@@ -99,7 +99,8 @@ private:
     bool Reports(ButtonState state, Engine::Ref<ISubject> subject, const Engine::Value& args) const;
     void SetState(ButtonState state);
     void ShowEnabledState();
-    void Announce(ButtonState state, const Engine::Event<>& response);
+    /// Runs the response, then puts the icon back when asked, then tells the observers.
+    void Announce(ButtonState state, const Engine::Event<>& response, bool releaseIcon);
     void PressIcon();
     void ReleaseIcon();
     void PlaySound(Engine::Ref<Engine::AudioClip> clip) const;

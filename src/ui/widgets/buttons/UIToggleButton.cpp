@@ -77,26 +77,40 @@ void UIToggleButton::CancelButton() {
 bool UIToggleButton::OnButtonDown() {
     if (!IsActive()) return false;
     ShowPressed(true);
-    SetIsTouchLocked(true);
-    NotifyObservers(ButtonState::ButtonDown);
+    if (m_ButtonCtrl) {
+        m_ButtonCtrl->m_ButtonState = ButtonState::ButtonDown;
+        SetIsTouchLocked(true);
+        NotifyObservers(ButtonState::ButtonDown);
+    }
     return true;
 }
 
 void UIToggleButton::OnButtonUp() {
     ShowPressed(false);
+    if (!m_ButtonCtrl) return;
+    m_ButtonCtrl->m_ButtonState = ButtonState::ButtonUp;
     NotifyObservers(ButtonState::ButtonUp);
 }
 
 void UIToggleButton::OnButtonCancel() {
     ShowPressed(false);
+    if (!m_ButtonCtrl) return;
+    m_ButtonCtrl->m_ButtonState = ButtonState::ButtonCancel;
     SetIsTouchLocked(false);
     NotifyObservers(ButtonState::ButtonCancel);
+}
+
+void UIToggleButton::NotifyObservers(const Value& args) {
+    BaseTouchable::NotifyObservers(args);
+    if (m_ButtonCtrl) m_ButtonCtrl->m_ButtonState = ButtonState::ButtonIdle;
 }
 
 void UIToggleButton::OnButtonFire() {
     if (const Ref<AudioClip> clip = m_ButtonOn ? m_ButtonIsDownSFX : m_ButtonFireSFX)
         AudioManager::Instance()->PlayUISFX(clip);
     SetButtonOn(!m_ButtonOn);
+    if (!m_ButtonCtrl) return;
+    m_ButtonCtrl->m_ButtonState = ButtonState::ButtonFire;
     SetIsTouchLocked(false);
     NotifyObservers(ButtonState::ButtonFire);
 }

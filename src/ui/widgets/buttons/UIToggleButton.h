@@ -25,9 +25,15 @@ public:
     void OnButtonUp() override;
     void OnButtonFire() override;
     void OnButtonCancel() override;
+    /// Passes the payload on; the state reads ButtonIdle again afterwards.
+    void NotifyObservers(const Engine::Value& args) override;
 
 protected:
-    void Start() override { SetButtonOn(m_ButtonOn); }
+    /// A toggle already set up before its first frame keeps the look it was given.
+    void Start() override {
+        if (!m_ButtonCtrl) SetButtonOn(m_ButtonOn);
+        Initialize();
+    }
     void OnDestroy() override;
     virtual void Initialize();
 
