@@ -12,6 +12,7 @@
 #include "game/meta/progression/missions/slots/MissionsConfiguration.h"
 #include "game/meta/progression/profile/PlayerProfile.h"
 #include "game/meta/progression/tutorial/FTUXManager.h"
+#include "game/meta/progression/tutorial/menus/MissionsViewFtuxHandler.h"
 #include "platform/localization/Localization.h"
 #include "platform/localization/service/LocalizationService.h"
 #include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
@@ -253,6 +254,27 @@ TEST_F(Tutorial, KeepsItsStepsPhasesAndMissionsAcrossLaunches) {
     EXPECT_TRUE(tutorial->BlasterUpgradeMissionCompleted());
     Manager().CompleteMission(0);
     EXPECT_TRUE(tutorial->HasCompletedFirstMission());
+}
+
+// With no onboarding mission left to point at, the missions screen's lesson has nothing to show: it would otherwise
+// take every completed card for the one it looks for, and hide the buy buttons for good.
+TEST_F(Tutorial, TheMissionsScreensLessonWithoutAMissionToPointAtHighlightsNothing) {
+    AddText("Configs/FTUXConfig", R"({"StartingCharacter": "ZARVO"})");
+    PutInFirstSlot("MissionRoadTrip");
+    const auto screen = Make(R"(
+children:
+  Highlighter: {extends: Prefabs/Hints/Highlighter}
+  Mission1: {extends: Prefabs/Missions/MissionCard, with: {slot: 0}}
+  Lesson: {MissionsViewFtuxHandler: {m_MissionPanels: [../Mission1]}}
+)");
+    Step();
+    First().SetCurrentProgress(First().NumericalObjectives());
+    ASSERT_TRUE(First().IsCompleted());
+    ASSERT_TRUE(FTUX::FTUXManager::Instance()->FirstFTUXMissionKey().empty());
+
+    screen->GetTransform()->Find("Lesson")->GetGameObject()->GetComponent<MissionsViewFtuxHandler>()->CheckFTUXState();
+    Step();
+    EXPECT_FALSE(screen->GetTransform()->Find("Highlighter/Blocker")->GetGameObject()->IsActiveInHierarchy());
 }
 
 /// A data server that serves a tutorial document of its own, started before the game that asks it.

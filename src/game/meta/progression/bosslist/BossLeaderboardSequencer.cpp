@@ -2,6 +2,7 @@
 
 #include "core/time/DelayCall.h"
 #include "core/touch/TouchManager.h"
+#include "engine/animation/timeline/TimelineAsset.h"
 #include "engine/animation/timeline/TimelineDirector.h"
 #include "game/enemies/announcements/GravokDialoguePanel.h"
 #include "game/enemies/ladder/BossDataManager.h"
@@ -58,14 +59,22 @@ void BossLeaderboardSequencer::Describe(Fields<BossLeaderboardSequencer>& fields
     fields.Required("m_FinalBossPanelPrefa", &BossLeaderboardSequencer::m_FinalBossPanelPrefa);
     fields.Required("m_EmptyBufferItem", &BossLeaderboardSequencer::m_EmptyBufferItem);
     fields.Required("m_ScrollerDirector", &BossLeaderboardSequencer::m_ScrollerDirector);
+    fields.Required("m_ScrollerIntro", &BossLeaderboardSequencer::m_ScrollerIntro);
     fields.Optional("m_TopPanelDirector", &BossLeaderboardSequencer::m_TopPanelDirector);
+    fields.Optional("m_TopPanelIntro", &BossLeaderboardSequencer::m_TopPanelIntro);
     fields.Optional("m_FTUXButtonBlockers", &BossLeaderboardSequencer::m_FTUXButtonBlockers);
     fields.Method("GoToCrate", &BossLeaderboardSequencer::GoToCrate);
 }
 
+void BossLeaderboardSequencer::OnValidate() {
+    m_ScrollerIntro->Validate(m_ScrollerDirector->GetTransform());
+    if (m_TopPanelDirector && m_TopPanelIntro) m_TopPanelIntro->Validate(m_TopPanelDirector->GetTransform());
+}
+
 void BossLeaderboardSequencer::Initialize() {
-    if (m_TopPanelDirector) m_TopPanelDirector->Play();
-    m_ScrollerDirector->Play();
+    if (m_TopPanelDirector && m_TopPanelIntro) m_TopPanelDirector->Play(m_TopPanelIntro);
+    // The list stays where its slide in ends.
+    m_ScrollerDirector->Play(m_ScrollerIntro, DirectorWrapMode::Hold);
 
     m_ShowDefeatedSequence = SaveManager::Instance()->Load(kSequenceToShowKey, false);
     // A victory over a boss who is no longer on the ladder is dropped, rather than kept waiting with touches off.

@@ -6,8 +6,9 @@
 #include "core/time/VelkarTimer.h"
 
 namespace Engine {
+class TimelineAsset;
 class TimelineDirector;
-}
+}  // namespace Engine
 class BossData;
 class GravokDialoguePanel;
 class ScrollData;
@@ -39,6 +40,7 @@ public:
     static constexpr float FTUX_PANEL_INTRO_DELAY = 1.2f;
 
     static void Describe(Engine::Fields<BossLeaderboardSequencer>& fields);
+    void OnValidate() override;
 
     void Initialize();
     void InitializeScroller();
@@ -96,7 +98,9 @@ private:
     Item m_FinalBossPanelPrefa;
     Engine::Ref<ScrollDataItem> m_EmptyBufferItem;
     Engine::Ref<Engine::TimelineDirector> m_ScrollerDirector;
+    Engine::Ref<Engine::TimelineAsset> m_ScrollerIntro;
     Engine::Ref<Engine::TimelineDirector> m_TopPanelDirector;
+    Engine::Ref<Engine::TimelineAsset> m_TopPanelIntro;
     std::vector<Engine::Ref<UIButton>> m_FTUXButtonBlockers;  // catch the lesson's wrong taps beside the list
     bool m_ShowDefeatedSequence = false;
     bool m_ShowNextActive = false;
