@@ -10,6 +10,7 @@
 #include "game/foundation/loop/ExecutionOrderParent.h"
 #include "game/foundation/pools/RoadObjectPool.h"
 #include "game/meta/navigation/PersistentObjectManager.h"
+#include "game/run/pause/PauseController.h"
 #include "game/run/score/ScoreEvent.h"
 #include "platform/localization/service/LocalizationService.h"
 #include "presentation/cameras/CameraManager.h"
@@ -32,6 +33,11 @@ children:
   Pools: {extends: Prefabs/Run/Pools}
   Modes: {GameModeController: {m_Context: ./Context}, children: {Context: {GameModeContext: {}}}}
   Pause: {PauseController: {}}
+)";
+/// A run of which the villain's lines see only the pause.
+constexpr const char* kPauseOnly = R"(
+InGameServiceLocator: {m_Services: [./Pause:PauseController]}
+children: {Pause: {PauseController: {}}}
 )";
 constexpr const char* kSingleBlast = R"(
 DeathSequencer: {m_ExplosionLocations: ./Points}
@@ -170,6 +176,39 @@ TEST_F(BossAnnouncementsTest, AMenuTauntWaitsForATapThatComesAfterItsHold) {
     panel->UnPauseTimeline();
     RunFor(2.0f);
     EXPECT_EQ(calls, 1);
+}
+
+// A line begun while another waits for its delay replaces it, and the run can pause again once it is over.
+TEST_F(BossAnnouncementsTest, ATauntBegunWhileAnotherWaitsReplacesIt) {
+    AllowError("needs the field");
+    const auto pause = Make(kPauseOnly)->GetComponentInChildren<PauseController>();
+    const auto panel = PersistentObjectManager::Instance()->GravokDialoguePanel();
+    int calls = 0;
+    panel->PlayGravokInGameTaunt("GRAVOK_TAUNT_PELTA", 1.5f);
+    panel->OnSequenceCompleted().Add(Count(calls));
+    panel->PlayGravokInGameTaunt("GRAVOK_TAUNT_PELTA");
+    EXPECT_FALSE(pause->CanPause());
+    RunFor(4.5f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(pause->CanPause());
+    EXPECT_FALSE(panel->GetGameObject()->IsActiveSelf());
+    RunFor(3.0f);
+    EXPECT_FALSE(panel->GetGameObject()->IsActiveSelf());
+}
+
+// A caller may begin the next line as the last one ends: that line is shown, and holds the pause back.
+TEST_F(BossAnnouncementsTest, ATauntBegunAsTheLastOneEndsIsShown) {
+    AllowError("needs the field");
+    const auto pause = Make(kPauseOnly)->GetComponentInChildren<PauseController>();
+    const auto panel = PersistentObjectManager::Instance()->GravokDialoguePanel();
+    panel->OnSequenceCompleted().Add({this, [panel] { panel->PlayGravokInGameTaunt("GRAVOK_TAUNT_PELTA"); }});
+    panel->PlayGravokInGameTaunt("GRAVOK_TAUNT_PELTA");
+    RunFor(4.5f);
+    EXPECT_TRUE(panel->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(pause->CanPause());
+    RunFor(4.5f);
+    EXPECT_FALSE(panel->GetGameObject()->IsActiveSelf());
+    EXPECT_TRUE(pause->CanPause());
 }
 
 TEST_F(BossAnnouncementsTest, AWarningLastsAsLongAsItIsToldTo) {

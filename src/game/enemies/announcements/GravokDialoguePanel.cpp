@@ -17,16 +17,6 @@
 using namespace Engine;
 using TavixStudios::Velkar::FTUX::FTUXManager;
 
-namespace {
-
-constexpr const char* DROSK_NAME_GRAVOK = "DROSK_NAME_GRAVOK";
-constexpr float Z_DEPTH_IN_MENUES = -100.0f;
-constexpr float Z_DEPTH_IN_GAME = 10.0f;
-constexpr float MAX_ALPHA_INGAME_OVERLAY = 0.3f;
-constexpr float MAX_ALPHA_INMENU_OVERLAY = 0.85f;
-
-}  // namespace
-
 ENGINE_CLASS(GravokDialoguePanel, BossSequence);
 
 void GravokDialoguePanel::Describe(Fields<GravokDialoguePanel>& fields) {
@@ -41,8 +31,14 @@ void GravokDialoguePanel::Describe(Fields<GravokDialoguePanel>& fields) {
 
 void GravokDialoguePanel::Awake() {
     m_AudioDelayTimer.m_OnDone.Add(this, [this] { AudioManager::Instance()->PlaySFX(m_GravokLaugh); });
-    m_SkipButton->ButtonFiredResponse.Add(this, &GravokDialoguePanel::UnPauseTimeline);
+    m_DelayPanelTimer.m_OnDone.Add(this, &GravokDialoguePanel::PlayDelayedSequence);
     BossSequence::Awake();
+}
+
+void GravokDialoguePanel::OnDestroy() {
+    m_SFXDelayCoroutine.Stop();
+    m_AudioDelayTimer.m_OnDone.Clear();
+    m_DelayPanelTimer.m_OnDone.Clear();
 }
 
 void GravokDialoguePanel::Update() {
@@ -72,13 +68,20 @@ void GravokDialoguePanel::PlayGravokInGameTaunt(const std::string& localizedKey,
     BlockPausing();
     if (delay <= 0.0f) return PlaySequence(localizedKey, true, sfxType, sfx);
 
-    m_DelayPanelTimer.m_OnDone.Clear();
-    m_DelayPanelTimer.m_OnDone.Add(
-        this, [this, localizedKey, sfxType, sfx] { PlaySequence(localizedKey, true, sfxType, sfx); });
+    m_DelayedPanelKey = localizedKey;
+    m_DelayedPanelIsInGameVal = true;
+    m_DelayPanelSFXSequenceType = sfxType;
+    m_DelayedPanelSFX = sfx;
     m_DelayPanelTimer.Start(delay);
 }
 
+void GravokDialoguePanel::PlayDelayedSequence() {
+    PlaySequence(m_DelayedPanelKey, m_DelayedPanelIsInGameVal, m_DelayPanelSFXSequenceType, m_DelayedPanelSFX);
+}
+
 void GravokDialoguePanel::PlayMenuTaunt(const std::string& localizedKey) {
+    m_SkipButton->ButtonFiredResponse.Remove(this, &GravokDialoguePanel::UnPauseTimeline);
+    m_SkipButton->ButtonFiredResponse.Add(this, &GravokDialoguePanel::UnPauseTimeline);
     Open(Z_DEPTH_IN_MENUES, true);
     PlaySequence(localizedKey, false, eSFXSequenceType::NONE, {});
 }
@@ -88,7 +91,9 @@ void GravokDialoguePanel::ToggleBackgroundColorLerp(bool disable) {
 }
 
 void GravokDialoguePanel::UnPauseTimeline() {
-    if (std::exchange(m_IsPaused, false)) m_RequireTapToComplete = false;
+    if (!std::exchange(m_IsPaused, false)) return;
+    m_RequireTapToComplete = false;
+    m_SkipButton->ButtonFiredResponse.Remove(this, &GravokDialoguePanel::UnPauseTimeline);
 }
 
 void GravokDialoguePanel::PlaySequence(const std::string& localizedKey, bool isInGame, eSFXSequenceType sfxType,

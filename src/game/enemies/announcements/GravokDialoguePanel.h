@@ -22,6 +22,12 @@ public:
     enum class eSFXSequenceType { NONE, SINGLE, BOSS_PLUS_SFX };
 
     static constexpr float TIMELINE_PAUSE_TIME = 2.5f;
+    /// The text key of the villain's name.
+    static constexpr const char* DROSK_NAME_GRAVOK = "DROSK_NAME_GRAVOK";
+    static constexpr float Z_DEPTH_IN_MENUES = -100.0f;
+    static constexpr float Z_DEPTH_IN_GAME = 10.0f;
+    static constexpr float MAX_ALPHA_INGAME_OVERLAY = 0.3f;
+    static constexpr float MAX_ALPHA_INMENU_OVERLAY = 0.85f;
     /// The announcer's line of a name, by that name without spaces.
     static constexpr std::string_view DROSK_SFX_FORMAT = "ZUMO_VOC_{0}";
 
@@ -45,12 +51,13 @@ public:
 
 private:
     void Awake() override;
-    void OnDestroy() override { m_SFXDelayCoroutine.Stop(); }
+    void OnDestroy() override;
     void Update() override;
     void OnSequenceComplete() override;
 
     void Open(float depth, bool requiresTap);
     void PlaySequence(const std::string& localizedKey, bool isInGame, eSFXSequenceType sfxType, const std::string& sfx);
+    void PlayDelayedSequence();
     Engine::Routine Speak(std::string name, eSFXSequenceType sfxType, std::string sfx);
     void BlockPausing();
     void ResumePausing();
@@ -66,6 +73,11 @@ private:
     StoppableCoroutine m_SFXDelayCoroutine;
     VelkarTimer m_AudioDelayTimer{0.0f, false};
     VelkarTimer m_DelayPanelTimer{0.0f, false};
+    // The line that m_DelayPanelTimer is waiting to play.
+    std::string m_DelayedPanelKey;
+    bool m_DelayedPanelIsInGameVal = false;
+    eSFXSequenceType m_DelayPanelSFXSequenceType = eSFXSequenceType::NONE;
+    std::string m_DelayedPanelSFX;
     Engine::Ref<PauseController> m_BlockedPauseController;
     bool m_IsPaused = false;
     bool m_RequireTapToComplete = false;
