@@ -98,13 +98,18 @@ float HeliMovementController::CameraYOffset() const {
     return framing ? (framing->ScreenY() - 0.5f) * ScreenSizeY() : 0.0f;
 }
 
+float HeliMovementController::TopScreenBuffer() const {
+    return m_OVerrideTopScreenBuffer > 0.0f ? m_OVerrideTopScreenBuffer : HELI_SCREEN_POSITION_TOP_BUFFER;
+}
+
+float HeliMovementController::ScreenHeightAvailableRatio() const {
+    return m_OverrideScreenHeightAvailableRatio > 0.0f ? m_OverrideScreenHeightAvailableRatio
+                                                       : HELI_SCREEN_HEIGHT_AVAILABLE_RATIO;
+}
+
 Vector3 HeliMovementController::AnchorPosition(float xOffset) const {
-    const float heightRatio = m_OverrideScreenHeightAvailableRatio > 0.0f ? m_OverrideScreenHeightAvailableRatio
-                                                                          : HELI_SCREEN_HEIGHT_AVAILABLE_RATIO;
-    const float topBuffer =
-        m_OVerrideTopScreenBuffer > 0.0f ? m_OVerrideTopScreenBuffer : HELI_SCREEN_POSITION_TOP_BUFFER;
-    const Vector2 halfBand{ROAD_WIDTH / 2.0f, ScreenSizeY() / 2.0f * heightRatio};
-    const float bandTop = CameraYOffset() + ScreenSizeY() * (0.5f - topBuffer);
+    const Vector2 halfBand{HalfBattlefieldWidth(), ScreenSizeY() / 2.0f * ScreenHeightAvailableRatio()};
+    const float bandTop = CameraYOffset() + ScreenSizeY() * (0.5f - TopScreenBuffer());
     const Vector2 offset = halfBand * m_CurrentScreenAnchor + Vector2(xOffset, bandTop - halfBand.y);
     return ScreenCenter() + Vectors::WithZ(offset, Z_DEPTH);
 }
@@ -156,7 +161,7 @@ void HeliMovementController::ChooseTarget(int lane, int height) {
             SetTargetPosition(0.0f);
             break;
         case eMovementType::Intro:
-            m_MovementStartPosition = ScreenCenter() + Vector3(0.0f, ScreenSizeY(), Z_DEPTH);
+            m_MovementStartPosition = Vectors::WithZ(ScreenCenter() + IntroStartPosition(), Z_DEPTH);
             GetTransform()->SetPosition(m_MovementStartPosition);
             m_CurrentScreenAnchor = HELI_SCREEN_ANCHORS[kBandCentre];
             SetTargetPosition(0.0f);

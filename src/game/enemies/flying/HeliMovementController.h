@@ -66,6 +66,12 @@ public:
     void OverrideScreenHeightAvailableRatio(float ratio) { m_OverrideScreenHeightAvailableRatio = ratio; }
 
     Engine::Vector3 ScreenCenter() const;
+    /// Above the band, as a share of the screen's height, and the band's half height, as one of the orthographic size.
+    float TopScreenBuffer() const;
+    float ScreenHeightAvailableRatio() const;
+    float HalfBattlefieldWidth() const { return ROAD_WIDTH / 2.0f; }
+    /// From the screen's centre: a screen's height above it, where an intro comes in from.
+    Engine::Vector3 IntroStartPosition() const { return {0.0f, ScreenSizeY(), 0.0f}; }
     float ScreenSizeX() const;
     float ScreenSizeY() const;
     /// How far the middle of the view lies above ScreenCenter.
