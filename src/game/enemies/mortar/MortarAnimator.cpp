@@ -68,8 +68,7 @@ void MortarAnimator::Death() {
 void MortarAnimator::Shoot(bool useDouble) {
     const ClipCollection& clips = CurrentClipCollection();
     const std::string& single = m_LastShotAnimIndex == 0 ? clips.ShootLeft() : clips.ShootRight();
-    m_TurretAnimator->Play(useDouble ? clips.ShootDouble() : single,
-                           {.queue = true, .speed = FIRING_ANIMATION_SPEED, .wrapMode = WrapMode::Once});
+    m_TurretAnimator->Play(useDouble ? clips.ShootDouble() : single, {.queue = true, .speed = FIRING_ANIMATION_SPEED});
     if (!useDouble) m_LastShotAnimIndex = 1 - m_LastShotAnimIndex;
 }
 
@@ -85,6 +84,6 @@ void MortarAnimator::PlayOnBoth(const std::string& clip, const AnimationParamete
 }
 
 void MortarAnimator::React(const std::string& clip, const Explosions& explosions) {
-    PlayOnBoth(clip, {.wrapMode = WrapMode::Once});
+    PlayOnBoth(clip, {});
     for (const Ref<ParticleSystem>& explosion : explosions) explosion->Play();
 }
