@@ -45,24 +45,24 @@ void EnemyConfig::ParseConfig(const Table& table) {
 }
 
 void EnemyConfig::ParseAttribtues(const Table& table) {
-    Read(table, "InvulnerabilityTime", m_InvulnerabilityTime);
-    Read(table, "MaxVelocityX", m_MaxVelocityX);
-    Read(table, "MortarAccelerationX", m_MortarAccelerationX);
-    Read(table, "AccelerationX", m_AccelerationX);
-    Read(table, "AttackerDistanceToPlayerY", m_AttackerDistanceToPlayerY);
-    Read(table, "AttackChargeTime", m_AttackChargeTime);
-    Read(table, "AttackInterval", m_AttackInterval);
-    Read(table, "AttackWarningTime", m_AttackWarningTime);
-    Read(table, EnemyConfig::ATTACK_END_DELAY, m_AttackEndDelay);
-    Read(table, "AttackVelocityDeltaY", m_AttackVelocityDeltaY);
-    Read(table, "AttackEndDistanceToPlayerY", m_AttackEndDistanceToPlayerY);
-    Read(table, "CatchUpVelocityDeltaY", m_CatchUpVelocityDeltaY);
-    Read(table, "MaxTotalUnits", m_MaxTotalUnits);
-    Read(table, "MaxHealthPerUnit", m_MaxHealthPerUnit);
-    Read(table, "TotalHealth", m_TotalHealth);
-    Read(table, "MinUnitsPerWave", m_MinUnitsPerWave);
-    Read(table, "MaxUnitsPerWave", m_MaxUnitsPerWave);
-    Read(table, EnemyConfig::ATTACK_PLAYER_CHANCE, m_AttackPlayerChance);
+    Read(table, INVULNERABILITY_TIME, m_InvulnerabilityTime);
+    Read(table, MAX_VELOCITY_X, m_MaxVelocityX);
+    Read(table, MORTAR_ACCELERATION_X, m_MortarAccelerationX);
+    Read(table, ACCELERATION_X, m_AccelerationX);
+    Read(table, ATTACKER_DISTANCE_TO_PLAYER_Y, m_AttackerDistanceToPlayerY);
+    Read(table, ATTACK_CHARGE_TIME, m_AttackChargeTime);
+    Read(table, ATTACK_INTERVAL, m_AttackInterval);
+    Read(table, ATTACK_WARNING_TIME, m_AttackWarningTime);
+    Read(table, ATTACK_END_DELAY, m_AttackEndDelay);
+    Read(table, ATTACK_VELOCITY_DELTA_Y, m_AttackVelocityDeltaY);
+    Read(table, ATTACK_END_DISTANCE_TO_PLAYER_Y, m_AttackEndDistanceToPlayerY);
+    Read(table, CATCH_UP_VELOCITY_DELTA_Y, m_CatchUpVelocityDeltaY);
+    Read(table, MAX_TOTAL_UNITS, m_MaxTotalUnits);
+    Read(table, MAX_HEALTH_PER_UNIT, m_MaxHealthPerUnit);
+    Read(table, TOTAL_HEALTH, m_TotalHealth);
+    Read(table, MIN_UNITS_PER_WAVE, m_MinUnitsPerWave);
+    Read(table, MAX_UNITS_PER_WAVE, m_MaxUnitsPerWave);
+    Read(table, ATTACK_PLAYER_CHANCE, m_AttackPlayerChance);
     if (table.Contains(MAX_CHASE_SECONDS))
         m_ChaseStateMaxSecondsPerBossLevel = FillLevels(GetValue<Table>(table, MAX_CHASE_SECONDS));
 }

@@ -20,6 +20,23 @@ public:
     static constexpr std::string_view MAX_CHASE_SECONDS = "ChaseStateMaxSecondsPerBossLevel";
     static constexpr std::string_view ATTACK_END_DELAY = "AttackEndDelay";
     static constexpr std::string_view ATTACK_PLAYER_CHANCE = "AttackPlayerChance";
+    // The document's other keys.
+    static constexpr std::string_view INVULNERABILITY_TIME = "InvulnerabilityTime";
+    static constexpr std::string_view MAX_VELOCITY_X = "MaxVelocityX";
+    static constexpr std::string_view MORTAR_ACCELERATION_X = "MortarAccelerationX";
+    static constexpr std::string_view ACCELERATION_X = "AccelerationX";
+    static constexpr std::string_view ATTACKER_DISTANCE_TO_PLAYER_Y = "AttackerDistanceToPlayerY";
+    static constexpr std::string_view ATTACK_CHARGE_TIME = "AttackChargeTime";
+    static constexpr std::string_view ATTACK_INTERVAL = "AttackInterval";
+    static constexpr std::string_view ATTACK_WARNING_TIME = "AttackWarningTime";
+    static constexpr std::string_view ATTACK_VELOCITY_DELTA_Y = "AttackVelocityDeltaY";
+    static constexpr std::string_view ATTACK_END_DISTANCE_TO_PLAYER_Y = "AttackEndDistanceToPlayerY";
+    static constexpr std::string_view CATCH_UP_VELOCITY_DELTA_Y = "CatchUpVelocityDeltaY";
+    static constexpr std::string_view MAX_TOTAL_UNITS = "MaxTotalUnits";
+    static constexpr std::string_view MAX_HEALTH_PER_UNIT = "MaxHealthPerUnit";
+    static constexpr std::string_view TOTAL_HEALTH = "TotalHealth";
+    static constexpr std::string_view MIN_UNITS_PER_WAVE = "MinUnitsPerWave";
+    static constexpr std::string_view MAX_UNITS_PER_WAVE = "MaxUnitsPerWave";
 
     std::string Key() const override { return std::string(DATA_SERVER_ENEMY_CONFIG_FILENAME); }
 
