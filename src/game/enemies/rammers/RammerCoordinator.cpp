@@ -106,7 +106,6 @@ const RammerCoordinator::Rammers& RammerCoordinator::InitializeUnits(int minUnit
     m_OnUnitsCompletedIntro = std::move(onUnitsCompletedIntro);
     m_IsMasterCoordinator = isMasterController;
     m_IsOnboarding = !FTUX::FTUXManager::Instance()->RammerFTUXDone();
-    m_CurrentRammerState = eChaseState::HITTING;
     if (m_HandHint) m_HandHint->InitInGame();
     m_Config = ConfigLoader::Instance()->GetEnemyConfig();
     m_TriggerOffset = offsetSpawn ? m_Config->AttackerDistanceToPlayerY() : 0.0f;
@@ -206,7 +205,6 @@ void RammerCoordinator::AddActiveUnits(const Rammers& units) {
 }
 
 void RammerCoordinator::ClearAllActiveUnits() {
-    if (m_IsOnboarding) ResetOnboarding();
     for (const Ref<EnemyRammer>& unit : std::exchange(m_ActiveUnits, {})) {
         const Vector3 position = unit->GetTransform()->Position();
         unit->Release();

@@ -70,6 +70,10 @@ public:
     const Rammers& CurrentPendingUnits() const { return m_PendingUnits; }
     const Rammers& CurrentDeadUnits() const { return m_DeadUnits; }
     eChaseState CurrentRammerState() const { return m_CurrentRammerState; }
+    /// How far across the road the hero can move: the cars' lanes share it out.
+    Engine::Vector2 RoadLimits();
+    /// Half a lane, and a little more: the nearest car attacks only once the hero is this close to its lane.
+    float AttackThresholdX();
 
     /// Orders of cars: by X, by sideways distance to the hero, by distance to the road's centre line.
     static bool SortByXPosition(const Engine::Ref<EnemyRammer>& first, const Engine::Ref<EnemyRammer>& second);
@@ -107,9 +111,7 @@ private:
     void QueueAttackers();
     void SetRammerTargets();
 
-    Engine::Vector2 RoadLimits();
     float LaneX(size_t index);
-    float AttackThresholdX();
     float GetAttackTargetX(size_t index);
     float GetTargetYPosition(const EnemyRammer& unit);
     bool IsNearTargetYDistance(const EnemyRammer& unit);
