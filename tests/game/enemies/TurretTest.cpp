@@ -1,5 +1,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/Instantiate.h"
+#include "game/enemies/drones/Drone.h"
 #include "game/enemies/turrets/BaseTurret.h"
 #include "game/enemies/turrets/LaserWindmillTurret.h"
 #include "game/enemies/turrets/MultiArmTurretData.h"
@@ -11,6 +12,7 @@
 namespace {
 
 using namespace Engine;
+using TavixStudios::Velkar::Enemy::Drone::Drone;
 using TavixStudios::Velkar::GameScene::BaseTurret;
 
 class TurretTest : public EngineTest {
@@ -106,6 +108,38 @@ TEST_F(TurretTest, AnEditedPlacementHoldsEverySettingOnce) {
         EXPECT_EQ(turret->Data->Get<bool>("Enable_FiringComponent_At_Index_" + std::to_string(gun)), isOn) << gun;
     }
     EXPECT_FALSE(turret->Data->Get<bool>("Enable_FiringComponent_At_Index_4"));
+}
+
+// A drone's timings go with its placement: written out, they come back on another drone, and a missing one is 0.
+TEST_F(TurretTest, ADroneWritesItsTimingsForItsPlacement) {
+    using Keys = Drone::SerializationKeys;
+    const auto load = [] {
+        return Instantiate(Resources::Load<Drone>("Prefabs/GameEntities/Enemies/Drones/LaserDrone"));
+    };
+    const auto first = load();
+    first->Data = std::make_shared<GameEntityData>();
+    first->Data->m_FloatData.Set(Keys::TRIGGER_DISTANCE, 40.0f);
+    first->Data->m_FloatData.Set(Keys::WARNING_RATIO, 0.4f);
+    first->LoadEntityData();
+    first->Data = std::make_shared<GameEntityData>();
+    first->SaveEntityData();
+    EXPECT_EQ(first->Data->Get<float>(Keys::TRIGGER_DISTANCE), 40.0f);
+    EXPECT_EQ(first->Data->Get<float>(Keys::INTRO_RATIO), 0.0f);
+
+    const auto second = load();
+    second->Data = std::make_shared<GameEntityData>(*first->Data);
+    second->Data->m_FloatData.Set(Keys::OUTRO_RATIO, 0.3f);
+    second->LoadEntityData();
+    second->Data = std::make_shared<GameEntityData>();
+    second->SaveEntityData();
+    for (const auto& [key, value] : {std::pair(Keys::TRIGGER_DISTANCE, 40.0f),
+                                     {Keys::INTRO_RATIO, 0.0f},
+                                     {Keys::MOVE_TO_RATIO, 0.0f},
+                                     {Keys::WARNING_RATIO, 0.4f},
+                                     {Keys::FIRING_RATIO, 0.0f},
+                                     {Keys::OUTRO_RATIO, 0.3f}}) {
+        EXPECT_EQ(second->Data->Get<float>(key), value) << key;
+    }
 }
 
 }  // namespace

@@ -43,6 +43,17 @@ void Drone::Awake() {
     m_Timer.m_OnDone.Add(this, &Drone::NextPhase);
 }
 
+void Drone::SaveEntityData() {
+    GameEntity::SaveEntityData();
+    const auto write = [this](std::string_view key, float value) { Data->m_FloatData.Set(key, value); };
+    write(SerializationKeys::TRIGGER_DISTANCE, m_TriggerDistance);
+    write(SerializationKeys::INTRO_RATIO, m_IntroRatio);
+    write(SerializationKeys::MOVE_TO_RATIO, m_MoveToPositionRatio);
+    write(SerializationKeys::WARNING_RATIO, m_WarningRatio);
+    write(SerializationKeys::FIRING_RATIO, m_FiringRatio);
+    write(SerializationKeys::OUTRO_RATIO, m_OutroRatio);
+}
+
 void Drone::LoadEntityData() {
     GameEntity::LoadEntityData();
     const auto read = [this](std::string_view key) { return Data->Get<float>(key).value_or(0.0f); };

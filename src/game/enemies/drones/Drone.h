@@ -48,6 +48,7 @@ public:
     /// Its hum plays from the moment it sets off until it has flown away.
     bool IsHumming() const;
 
+    void SaveEntityData() override;
     void LoadEntityData() override;
     void OnRemoved() override;
     void OnPhysicsUpdate() override;

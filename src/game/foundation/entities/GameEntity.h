@@ -84,6 +84,8 @@ public:
     Engine::Ref<RoadObjectPool> GetRoadObjectPool();
     Engine::Ref<PlayerCar> GetPlayerCar();
 
+    /// Writes the entity's own settings into Data, for a placement to keep them.
+    virtual void SaveEntityData() {}
     virtual void LoadEntityData();
     void SeedRandom(const std::shared_ptr<SeededRandom::Random>& random) final;
     int GetSeedOffset() const final;
