@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <regex>
 
 #include "engine/assets/Fields.h"
 #include "engine/base/Exceptions.h"
@@ -13,19 +14,13 @@ namespace {
 
 using Container = TavixSpriteAtlasBuilderTextureListContainer;
 
-constexpr std::string_view kDigits = "0123456789";
-
-bool StartsWithDigit(std::string_view text) {
-    return text.find_first_of(kDigits) == 0;
-}
-
 /// Runs of digits, and runs of anything else.
 std::vector<std::string_view> SplitIntoRuns(std::string_view name) {
+    static const std::regex pattern(std::string(Container::NATURAL_SORT_PATTERN));
     std::vector<std::string_view> runs;
-    while (!name.empty()) {
-        const size_t end = StartsWithDigit(name) ? name.find_first_not_of(kDigits) : name.find_first_of(kDigits);
-        runs.push_back(name.substr(0, end));
-        name.remove_prefix(runs.back().size());
+    for (auto run = std::cregex_iterator(name.data(), name.data() + name.size(), pattern);
+         run != std::cregex_iterator(); ++run) {
+        runs.push_back(name.substr(run->position(), run->length()));
     }
     return runs;
 }

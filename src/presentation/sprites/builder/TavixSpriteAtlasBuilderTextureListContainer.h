@@ -16,6 +16,8 @@ public:
 
     /// Below, at or above 0. Unnamed entries come first.
     static int CompareTextureName(const TextureInfo& a, const TextureInfo& b);
+    /// Splits a name into runs of digits and runs of other characters.
+    static constexpr std::string_view NATURAL_SORT_PATTERN = R"(\d+|\D+)";
     /// Compares the numbers in names by their value, so that frame2 comes before frame10.
     static int NaturalSort(std::string_view a, std::string_view b);
     /// Joins the runs of a name, with each number padded with zeros to `width` digits.
