@@ -17,6 +17,7 @@
 #include "game/run/cameras/CamerasController.h"
 #include "game/run/motion/OnRailMovement.h"
 #include "game/run/road/WorldShifter.h"
+#include "game/run/road/effects/RainController.h"
 #include "game/run/road/effects/SpeedLine.h"
 #include "game/run/road/effects/TireTracks.h"
 #include "presentation/cameras/CameraManager.h"
@@ -416,6 +417,23 @@ children:
     Step();
     EXPECT_EQ(root->Find("Follower")->Position(), Vector3(1.0f, 14.0f, 2.0f));
     EXPECT_NEAR(root->Find("Floor")->Child(0)->Position().y, -15.0f, 0.01f);
+}
+
+// A storm need not have clouds. Rain switched off fades out, and switched on again it fades in from where it stood.
+TEST_F(RunEffectsTest, RainWithoutCloudsFadesInFromWhereItStands) {
+    const auto rain = Make<RainController>(R"(
+RainController: {m_RainQuads: [./Rain], m_RainTextures: [Textures/Weather/Drizzle], m_CloudScroll: ., m_RainFadeSpeed: 0.1}
+ScrollController: {}
+children: {Rain: {MeshRenderer: {mesh: {quad: [1, 1]}, material: Materials/Effects/Rain}}})");
+    const Ref<Material> material = rain->GetTransform()->Find("Rain")->GetComponent<MeshRenderer>()->SharedMaterial();
+    rain->TriggerRainOn();
+    RunFor(4.0f);
+    EXPECT_FLOAT_EQ(material->GetColor().a, RainController::RAIN_ALPHA);
+    rain->TriggerRainOff();
+    EXPECT_FALSE(rain->GetTransform()->Find("Rain")->GetComponent<MeshRenderer>()->IsEnabled());
+    RunFor(1.0f);
+    rain->TriggerRainOn();
+    EXPECT_NEAR(material->GetColor().a, 0.2f, 0.01f);
 }
 
 }  // namespace

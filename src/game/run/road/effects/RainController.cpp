@@ -18,12 +18,13 @@ void RainController::Describe(Fields<RainController>& fields) {
     fields.Optional("m_RainFadeSpeed", &RainController::m_RainFadeSpeed);
     fields.Optional("m_CloudFadeSpeed", &RainController::m_CloudFadeSpeed);
     fields.Required("m_CloudScroll", &RainController::m_CloudScroll);
-    fields.Required("m_CloudQuad", &RainController::m_CloudQuad);
+    fields.Optional("m_CloudQuad", &RainController::m_CloudQuad);
 }
 
 void RainController::Awake() {
     m_PlayerCar = InGameServiceLocator::Find<PlayerCar>();
     m_RainSharedMaterial = m_RainQuads.at(0)->SharedMaterial();
+    if (m_CloudQuad) m_CloudMaterial = m_CloudQuad->GetMaterial();
     m_RainSharedMaterial->SetColor(m_RainSharedMaterial->GetColor().WithAlpha(0.0f));
     TriggerRainOff();
 }
@@ -32,6 +33,7 @@ void RainController::SetRaining(bool isOn) {
     m_IsOn = isOn;
     m_RainAnimationTime = 0.0f;
     for (const Ref<Renderer>& quad : m_RainQuads) quad->SetEnabled(isOn);
+    if (!m_CloudQuad) return;
     m_CloudQuad->SetEnabled(isOn);
     m_CloudQuad->GetTransform()->SetParent(
         isOn ? CameraManager::Instance()->MainCamera()->GetTransform() : GetTransform(), Keep::Local);
@@ -48,7 +50,7 @@ void RainController::Update() {
         rain.WithAlpha(Mathf::MoveTowards(rain.a, m_IsOn ? RAIN_ALPHA : 0.0f, m_RainFadeSpeed * Time::DeltaTime())));
 
     m_CloudAlpha = Mathf::MoveTowards(m_CloudAlpha, m_IsOn ? 1.0f : 0.0f, m_CloudFadeSpeed * Time::DeltaTime());
-    m_CloudQuad->GetMaterial()->SetFloat(CLOUD_RATIO_SHADER_KEY, 1.0f - m_CloudAlpha);
+    if (m_CloudMaterial) m_CloudMaterial->SetFloat(CLOUD_RATIO_SHADER_KEY, 1.0f - m_CloudAlpha);
     if (m_PlayerCar) m_CloudScroll->SetScrollSpeed({0.0f, m_PlayerCar->VerticalSpeed() * CAR_SPEED_CLOUD_MULTIPLIER});
 }
 

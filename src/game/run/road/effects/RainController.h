@@ -34,9 +34,10 @@ private:
     float m_RainFadeSpeed = 0.1f;
     float m_CloudFadeSpeed = 0.1f;
     Engine::Ref<ScrollController> m_CloudScroll;
-    Engine::Ref<Engine::Renderer> m_CloudQuad;
+    Engine::Ref<Engine::Renderer> m_CloudQuad;  // a storm may have none
 
     Engine::Ref<Engine::Material> m_RainSharedMaterial;
+    Engine::Ref<Engine::Material> m_CloudMaterial;  // the cloud quad's own
     bool m_IsOn = false;
     float m_CloudAlpha = 0.0f;
     float m_RainAnimationTime = 0.0f;
