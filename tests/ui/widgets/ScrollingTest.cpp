@@ -5,6 +5,7 @@
 #include "presentation/cameras/CameraManager.h"
 #include "support/EngineTest.h"
 #include "support/Sounds.h"
+#include "ui/widgets/scrolling/ClampingScroller.h"
 #include "ui/widgets/scrolling/ItemManager.h"
 #include "ui/widgets/scrolling/ScrollItemController.h"
 #include "ui/widgets/scrolling/ScrollTouchController.h"
@@ -336,6 +337,47 @@ TEST_P(Scrolling, AReleaseAfterASteepSampleAlignsTheSelectedEntryOnTheCentre) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Axes, Scrolling, testing::Bool());
+
+class ClampingList : public EngineTest {};
+
+// A coasting clamping list moves at most half its smallest container and the gap in a frame; a container of no size
+// (an entry hidden from the tray, with no gap) sets no limit, which would stop the list for good.
+TEST_F(ClampingList, MovesNoFurtherInAFrameThanHalfItsSmallestContainerAndTheGap) {
+    for (const auto& [hidden, padding, limit] : {std::tuple("true", 50, 70.0f), std::tuple("false", 0, 20.0f)}) {
+        std::string yaml = fmt::format(R"(
+layer: UI
+ClampingScroller: {{m_InitialScrollData: ./Data, m_BeginClippingPoint: ./Begin, m_EndClippingPoint: ./End,
+                   m_NbItemContainer: 6, m_IsVertical: true, m_FixedPadding: {}, m_SnapItems: false}}
+children:
+  Begin: {{position: [0, 200]}}
+  End: {{position: [0, -200]}}
+  Data:
+    ScrollData: {{m_SortComponentList: false}}
+    children:)",
+                                       padding);
+        for (int i = 0; i < 30; ++i) {
+            yaml += fmt::format(R"(
+      e{0:02}:
+        ScrollDataItem: {{m_ItemId: e{0:02}, m_ToBeDisplayed: ./Card, m_ShowInTray: {1}}}
+        children: {{Card: {{BoxCollider: {{size: 40, enabled: false}}}}}})",
+                                i, i == 3 ? hidden : "true");
+        }
+        const auto list = Make<ClampingScroller>(yaml);
+        Step();
+        EXPECT_FLOAT_EQ(list->MaxDisplacementPerFrame(), limit) << padding;
+
+        list->Scroll360Momentum();
+        float fastest = 0.0f;
+        for (int frame = 0; frame < 20; ++frame) {
+            const auto middle = list->ItemContainers()[list->SelectedIndex()]->GetTransform();
+            const float before = middle->Position().y;
+            Step();
+            fastest = std::max(fastest, std::abs(middle->Position().y - before));
+        }
+        EXPECT_NEAR(fastest, limit, 0.01f) << padding;
+        DestroyImmediate(list->GetGameObject());
+    }
+}
 
 class ScrollDataEdits : public EngineTest {};
 
