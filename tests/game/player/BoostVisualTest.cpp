@@ -100,6 +100,16 @@ TEST_F(BoostVisual, ALoopWithoutAFadeOutEndsOnlyWithTheTimeOrTheShieldsStop) {
     EXPECT_FALSE(shield->GetTransform()->Find("Glow")->GetGameObject()->IsActiveSelf());
     EXPECT_FALSE(looping->IsPlaying());
     EXPECT_TRUE(looping->GetGameObject()->IsActiveSelf());
+
+    // A stop that comes once the glow has shrunk near the end of the time still lets a shrink's time pass.
+    shield->StartVisual();
+    shield->UpdateVisual(0.05f);
+    RunFor(0.15f);
+    shield->StopVisual(1.0f);
+    RunFor(0.05f);
+    EXPECT_TRUE(looping->IsPlaying());
+    RunFor(0.1f);
+    EXPECT_FALSE(looping->IsPlaying());
 }
 
 }  // namespace

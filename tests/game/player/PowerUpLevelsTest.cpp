@@ -1,5 +1,6 @@
 #include "game/foundation/configs/ConfigLoader.h"
 #include "game/meta/economy/currency/PlayerFunds.h"
+#include "game/player/boosts/Boost.h"
 #include "game/player/boosts/BoostDataManager.h"
 #include "persistence/save/SaveManager.h"
 #include "support/EngineTest.h"
@@ -61,6 +62,8 @@ TEST_F(PowerUpLevels, AShortListGivesItsLastEntry) {
     EXPECT_EQ(Levels().AtLevel(BoostConfig::Get().ShieldDuration, ePickup::SHIELD_PICKUP), 5.0f);
     EXPECT_EQ(Levels().AtLevel(BoostConfig::Get().RepairValue, ePickup::SHIELD_PICKUP), 0.5f);
     EXPECT_EQ(Levels().AtLevel(BoostConfig::Get().MagnetRadius, ePickup::SHIELD_PICKUP), 0.0f);
+    // A shield picked up at that level runs for the last time on the list.
+    EXPECT_EQ(Make<Boost>("{extends: Prefabs/Pickups/ShieldPickup}")->Duration(), 5.0f);
 }
 
 TEST_F(PowerUpLevels, TheBadgeCountsWhatCanBePaidNow) {

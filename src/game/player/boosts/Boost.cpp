@@ -75,8 +75,9 @@ void Boost::RefreshBoost() {
 }
 
 void Boost::ForceEndBoost() {
+    m_IsEffectDone = true;
     m_DurationTimer.Stop();
-    if (!m_IsEffectDone) OnBoostFinished();
+    OnBoostFinished();
 }
 
 void Boost::OnBoostFinished() {

@@ -119,13 +119,13 @@ void BoostController::AddBoost(Ref<Boost> newBoost) {
     const eType type = newBoost->BoostType();
     if (IsActive(type)) {
         m_ActiveBoosts.at(type)->RefreshBoost();
-        if (type == eType::LASER) StartLasers();
+        if (type == eType::LASER) BeginEffect(type);
         return;
     }
     newBoost->StartBoostEffect(GetBoostVisual(type), m_ActiveTypes);
     for (const auto& [otherType, other] : m_ActiveBoosts) other->OnOtherBoostStarted(type);
-    m_ActiveBoosts[type] = newBoost;
     BeginEffect(type);
+    m_ActiveBoosts[type] = newBoost;
 }
 
 void BoostController::UpdateBoosts() {

@@ -208,8 +208,12 @@ void PlayerShieldVisual::UpdateVisual(float timeLeft) {
 void PlayerShieldVisual::StopVisual(float speed) {
     PlayerBoostVisual::StopVisual(speed);
     m_StopsLoopsWhenShrunk = true;
-    // A shrink already over leaves nothing to wait for.
-    if (m_HasStoppedGlow && !m_LastGlowShrink.IsPlaying()) return OnGlowShrunk();
+    // A glow already down still takes a shrink's time before the loops end, unseen.
+    if (m_HasStoppedGlow && !m_LastGlowShrink.IsPlaying()) {
+        m_LastGlowShrink = Tweens::Scale(m_Glow, GlowScale(0.0f), m_ShortestFadeOutTime / speed)
+                               .OnComplete({this, &PlayerShieldVisual::OnGlowShrunk});
+        return;
+    }
     ShrinkGlow(speed);
 }
 
