@@ -88,14 +88,16 @@ void LaserComponent::SwitchToPrimaryVisual() {
     Hide(m_SecondaryBeamVisual);
 }
 
+// A beam without a boosted look for its warning or for its beam keeps the plain one there.
 void LaserComponent::SwitchToSecondaryVisual() {
-    if (!m_SecondaryBeamVisual) return;
-    m_CurrentBeamVisual = m_SecondaryBeamVisual;
-    Hide(m_BeamVisual);
-    // A beam with a boosted look of its own but none for its warning warns as before.
-    if (!m_SecondaryWarningVisual) return;
-    m_CurrentWarningVisual = m_SecondaryWarningVisual;
-    Hide(m_WarningVisual);
+    if (m_SecondaryWarningVisual) {
+        m_CurrentWarningVisual = m_SecondaryWarningVisual;
+        Hide(m_WarningVisual);
+    }
+    if (m_SecondaryBeamVisual) {
+        m_CurrentBeamVisual = m_SecondaryBeamVisual;
+        Hide(m_BeamVisual);
+    }
 }
 
 void LaserComponent::Hide(const Ref<LaserBeamVisual>& look) {
@@ -140,7 +142,7 @@ void LaserComponent::UpdateWarning(float growth) {
 }
 
 void LaserComponent::UpdateBeam(float growth) {
-    if (m_LoopSFX && !std::exchange(m_HasPlayedSFX, true)) {
+    if (!std::exchange(m_HasPlayedSFX, true)) {
         AudioManager::Instance()->PlayLoopingSFX(SoundTag(), m_StartSFX, m_LoopSFX, m_EndSFX, 1.0f, false);
     }
     Hide(m_CurrentWarningVisual);
@@ -181,7 +183,8 @@ void LaserComponent::ShowDestructionParticles() {
 }
 
 void LaserComponent::OnProjectileRemoved() {
-    if (std::exchange(m_HasPlayedSFX, false)) AudioManager::Instance()->StopLoopingSFX(SoundTag(), false);
+    AudioManager::Instance()->StopLoopingSFX(SoundTag(), false);
+    m_HasPlayedSFX = false;
     std::exchange(OnLaserDone, {}).Raise(this);
     m_TimeSinceLastDamageHit.clear();
 }

@@ -93,5 +93,5 @@ private:
     float m_Damage = 0.0f;
     bool m_WaitingRemoval = false;
     bool m_RemovingTrail = false;
-    VelkarTimer m_TrailRemovalTimer;
+    VelkarTimer m_TrailRemovalTimer{1.0f};
 };

@@ -47,5 +47,5 @@ private:
     Engine::Ref<RoadObjectPool> m_Pool;
     float m_FallTime = 0.0f;
     bool m_IsFalling = false;
-    VelkarTimer m_FadeTimer;
+    VelkarTimer m_FadeTimer{1.0f};
 };
