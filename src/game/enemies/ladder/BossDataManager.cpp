@@ -52,8 +52,7 @@ void BossDataManager::SortBossData() {
 
 int BossDataManager::LoadLastDefeatedIndex() {
     const auto saves = SaveManager::Instance();
-    if (saves->ContainsKey(LAST_DEFEATED_BOSS_INDEX_KEY))
-        return std::max(saves->Load(LAST_DEFEATED_BOSS_INDEX_KEY, -1), -1);
+    if (saves->ContainsKey(LAST_DEFEATED_BOSS_INDEX_KEY)) return saves->Load(LAST_DEFEATED_BOSS_INDEX_KEY, -1);
 
     // A save from before that key has only the bosses' own states.
     const auto active = GetActiveBoss();

@@ -206,15 +206,19 @@ void GameModeBossState::OnOutroShown() {
 void GameModeBossState::FadeInBackground() {
     if (m_RainController) m_RainController->TriggerRainOff();
 
-    const Action<> updateAlpha{this, [this] { SetBackgroundAlpha(m_FadeTimer.Ratio()); }};
-    m_FadeTimer.m_OnUpdate.Add(updateAlpha);
     m_FadeTimer.m_OnDone.Clear();
+    m_FadeTimer.m_OnUpdate.Clear();
+    m_FadeTimer.m_OnUpdate.Add(this, &GameModeBossState::UpdateBackgroundAlpha);
     m_FadeTimer.m_OnDone.Add(this, [this] { SetBackgroundAlpha(1.0f); });
     m_FadeTimer.Start(FADE_TIME);
 
     SetBackgroundAlpha(0.0f);
     for (const auto& renderer : m_BackgroundRenderers) renderer->SetEnabled(true);
     if (m_Scroller) m_Scroller->SetIsScrolling(true);
+}
+
+void GameModeBossState::UpdateBackgroundAlpha() {
+    SetBackgroundAlpha(m_FadeTimer.Ratio());
 }
 
 void GameModeBossState::SetBackgroundAlpha(float alpha) {

@@ -68,6 +68,7 @@ private:
     void ShowBossOutroSequence();
     void OnOutroShown();
     void FadeInBackground();
+    void UpdateBackgroundAlpha();
     void SetBackgroundAlpha(float alpha);
 
     Engine::Ref<InGameInfoPanel> m_InfoPanel;
