@@ -75,8 +75,6 @@ bool GameModeMultiTypeBossState::HasSegmentsForTransition() {
 }
 
 SegmentList GameModeMultiTypeBossState::GetActiveSegments() {
-    // Asked first, since a biome transition without segments moves on to the entry.
-    if (SegmentList transitions = TakeBiomeTransitionSegments(); !transitions.empty()) return transitions;
     if (!IsFighting()) return GameModeBossState::GetActiveSegments();
     // Not once the fight is won, which would bring the helicopter back for the outro.
     if (IsTutorial() && !IsFinalPhase()) {
