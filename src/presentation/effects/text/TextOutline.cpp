@@ -3,6 +3,8 @@
 #include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/TextMesh.h"
 
@@ -27,6 +29,8 @@ void TextOutline::Initialize() {
     if (!m_OutlineCamera) return;
     if (m_OutlineRenderers.empty()) {
         Log::Error("Cannot have an outline camera setup without a Renderer to render to!");
+        // With nothing to draw into, the camera would draw the text over the screen.
+        m_OutlineCamera->SetEnabled(false);
         return;
     }
 
@@ -69,8 +73,9 @@ void TextOutline::ResizeCamera() const {
 
 void TextOutline::ChangeGlowColor(Color color) {
     m_OutlineColor = color;
-    // Until then the quads' material is one that other glows use too.
-    if (m_RenderTexture) m_OutlineRenderers.front()->SharedMaterial()->SetColor(color);
+    for (const auto& renderer : m_OutlineRenderers) {
+        if (const Ref<Material> material = renderer->SharedMaterial()) material->SetColor(color);
+    }
 }
 
 bool TextOutline::RenderOnUpdate() const {

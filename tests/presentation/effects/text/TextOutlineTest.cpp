@@ -61,4 +61,19 @@ children: {Glow: {extends: Prefabs/Widgets/TextGlow}})");
     EXPECT_EQ(glow->SharedMaterial()->GetColor(), Color::Red);
 }
 
+// A camera with no quad to draw into is refused: it would otherwise draw the text over the screen in every frame.
+TEST_F(TextOutlineTest, AGlowWithoutAQuadNeverDrawsItsCamera) {
+    ExpectError("Cannot have an outline camera setup without a Renderer to render to!");
+    const auto outline = Make<TextOutline>(R"(
+TextMesh: {text: GO, characterSize: 80}
+children:
+  Glow:
+    TextOutline: {m_OutlineCamera: ./Camera, m_RenderOnStart: true}
+    children: {Camera: {position: [0, 0, -1], Camera: {}}})");
+    Step();
+    EXPECT_FALSE(outline->RenderOnUpdate());
+    outline->Render();
+    EXPECT_FALSE(outline->RenderOnUpdate());
+}
+
 }  // namespace
