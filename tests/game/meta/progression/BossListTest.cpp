@@ -1,7 +1,9 @@
 #include "core/touch/TouchManager.h"
+#include "engine/animation/timeline/TimelineDirector.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "game/meta/progression/bosslist/BossLeaderboardScrolling.h"
+#include "game/meta/progression/bosslist/BossLeaderboardSequencer.h"
 #include "game/meta/progression/bosslist/ScrollingPrismController.h"
 #include "presentation/cameras/CameraManager.h"
 #include "support/EngineTest.h"
@@ -80,6 +82,30 @@ children:
     prism->GetTransform()->SetLocalPosition({0, 5000, 0});
     prism->BecameInvisible(prism);
     EXPECT_LT(prism->GetTransform()->LocalPosition().y, 5000) << "respawned once it leaves the view";
+}
+
+// The list and the top panel slide in by the sequencer's own timelines, the list staying where its slide ends.
+TEST_F(BossList, TheSequencerSlidesTheListAndTheTopPanelInAndTheListStaysWhereItsSlideEnds) {
+    using TavixStudios::Velkar::BossLeaderboard::BossLeaderboardSequencer;
+    const auto scene = Make(R"(
+extends: Scenes/Progression/BossList
+children:
+  BossList:
+    BossLeaderboardSequencer: {m_TopPanelDirector: ./Top, m_TopPanelIntro: {position.y: {0: 900, 0.2: 500}}}
+    children:
+      Top: {TimelineDirector: {}}
+)");
+    const auto list = scene->GetTransform()->Find("BossList/List");
+    const auto top = scene->GetTransform()->Find("BossList/Top");
+    scene->GetComponentInChildren<BossLeaderboardSequencer>()->Initialize();
+    Step();
+    EXPECT_GT(list->LocalPosition().x, 0);
+    EXPECT_GT(top->LocalPosition().y, 500);
+    RunFor(1);
+    EXPECT_EQ(list->LocalPosition().x, 0);
+    EXPECT_EQ(top->LocalPosition().y, 500);
+    EXPECT_EQ(list->GetGameObject()->GetComponent<Engine::TimelineDirector>()->WrapMode(),
+              Engine::DirectorWrapMode::Hold);
 }
 
 }  // namespace
