@@ -76,6 +76,7 @@ public:
     Engine::Ref<Engine::AudioClip> m_ButtonDownSFX;
     bool m_MuteSFX = false;
     int m_UIButtonID = 0;     // for the screen to tell its buttons apart
+    bool m_IsEnabled = true;  // set alone, it lets or refuses presses and leaves the sprites as they are
     std::string m_ActionKey;  // for derived buttons and screens to trigger
 
 protected:
@@ -85,7 +86,6 @@ protected:
 
     Engine::Ref<Engine::Transform> m_IconObject;
     Engine::Vector3 m_IconObjectDownOffset{0.0f};
-    bool m_IsEnabled = true;
     bool m_IsPlaySFXOneShot = true;
     bool m_TelemetryEnabled = false;
     TouchHandler::Priority m_TouchPriority = TouchHandler::Priority::Lowest;

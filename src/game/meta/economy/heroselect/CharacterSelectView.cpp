@@ -110,7 +110,7 @@ void CharacterSelectView::OnViewOpened() {
 
     const Ref<PlayerCarsDataManager> heroes = PlayerCarsDataManager::Instance();
     if (!heroes->HasUnlockedCharacter(heroes->PreviouslySelectedCharacter())) {
-        if (m_CharacterPlayButton) m_CharacterPlayButton->SetEnabled(false);
+        if (m_CharacterPlayButton) m_CharacterPlayButton->m_IsEnabled = false;
         const bool isDimmed = !m_DimmedPlayButton.empty();
         for (const Ref<Renderer>& renderer : m_PlayButton->GetGameObject()->GetComponentsInChildren<Renderer>()) {
             if (!renderer->IsEnabled() || isDimmed) continue;
@@ -223,7 +223,7 @@ void CharacterSelectView::OnNotify(Ref<ISubject> subject, const Value& args) {
 
 void CharacterSelectView::UndimPlayControl() {
     if (m_DimmedPlayButton.empty()) return;
-    if (m_CharacterPlayButton) m_CharacterPlayButton->SetEnabled(true);
+    if (m_CharacterPlayButton) m_CharacterPlayButton->m_IsEnabled = true;
     for (const auto& [material, alpha] : m_DimmedPlayButton) {
         if (material) material->SetColor(material->GetColor().WithAlpha(alpha));
     }

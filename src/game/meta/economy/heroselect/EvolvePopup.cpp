@@ -69,7 +69,7 @@ void EvolvePopup::OnDestroy() {
     for (const Ref<UIButton>& button : {m_OpenPopupButton, m_CloseButton, m_EvolveButton, m_TouchBlocker}) {
         if (!button) continue;
         button->ButtonFiredResponse.RemoveAll(this);
-        button->SetEnabled(false);
+        button->m_IsEnabled = false;
     }
 }
 
@@ -192,11 +192,11 @@ void EvolvePopup::ShowUI(bool show) {
 }
 
 void EvolvePopup::SetOpenPopupButtonEnabled(bool isEnabled) {
-    m_OpenPopupButton->SetEnabled(isEnabled);
+    m_OpenPopupButton->m_IsEnabled = isEnabled;
 }
 
 void EvolvePopup::SetPopupButtonsEnabled(bool isEnabled) {
-    for (const Ref<UIButton>& button : {m_CloseButton, m_EvolveButton, m_TouchBlocker}) button->SetEnabled(isEnabled);
+    for (const Ref<UIButton>& button : {m_CloseButton, m_EvolveButton, m_TouchBlocker}) button->m_IsEnabled = isEnabled;
 }
 
 void EvolvePopup::SetArrowsEnabled(bool isEnabled) {
