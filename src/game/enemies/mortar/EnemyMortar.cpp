@@ -115,9 +115,15 @@ void EnemyMortar::StopWatchingPlayer() {
 
 void EnemyMortar::Trigger() {
     m_Triggered = true;
+    OnIntroComplete();
+}
+
+void EnemyMortar::OnIntroComplete() {
     m_State = eMortarState::ATTACK;
-    m_ShotController->Initialize(m_PlayerCar, m_Random, {m_MortarAnimator, &MortarAnimator::Shoot},
-                                 m_OnboardingController);
+    if (m_ShotController) {
+        m_ShotController->Initialize(m_PlayerCar, m_Random, {m_MortarAnimator, &MortarAnimator::Shoot},
+                                     m_OnboardingController);
+    }
     if (m_PlayerCar->Health()->CurrentHealth() <= 0.0f) OnPlayerDied();  // during the intro
     std::exchange(OnIntroSequenceComplete, {})();
 }

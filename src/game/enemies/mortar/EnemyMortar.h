@@ -78,6 +78,7 @@ private:
     void StopWatchingPlayer();
 
     void LayIntroTracks();
+    void OnIntroComplete();
     void FollowPlayer();
     void CoastToStop();
     void DropBack();
