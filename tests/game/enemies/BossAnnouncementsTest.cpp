@@ -178,7 +178,8 @@ TEST_F(BossAnnouncementsTest, AMenuTauntWaitsForATapThatComesAfterItsHold) {
     EXPECT_EQ(calls, 1);
 }
 
-// A line begun while another waits for its delay replaces it, and the run can pause again once it is over.
+// A line begun while another waits for its delay replaces it, and the run can pause again once it is over. A line
+// in a run has no skip button.
 TEST_F(BossAnnouncementsTest, ATauntBegunWhileAnotherWaitsReplacesIt) {
     AllowError("needs the field");
     const auto pause = Make(kPauseOnly)->GetComponentInChildren<PauseController>();
@@ -188,6 +189,8 @@ TEST_F(BossAnnouncementsTest, ATauntBegunWhileAnotherWaitsReplacesIt) {
     panel->OnSequenceCompleted().Add(Count(calls));
     panel->PlayGravokInGameTaunt("GRAVOK_TAUNT_PELTA");
     EXPECT_FALSE(pause->CanPause());
+    EXPECT_FALSE(panel->GetTransform()->Find("Skip")->GetGameObject()->IsActiveSelf())
+        << "it would take the run's taps";
     RunFor(4.5f);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(pause->CanPause());

@@ -58,7 +58,7 @@ void GravokDialoguePanel::Open(float depth, bool requiresTap) {
     m_DelayPanelTimer.Stop();
     m_IsPaused = false;
     m_RequireTapToComplete = requiresTap;
-    m_SkipButton->GetGameObject()->SetActive(requiresTap);
+    if (requiresTap) m_SkipButton->GetGameObject()->SetActive(true);
     GetTransform()->SetPosition(Vectors::WithZ(GetTransform()->Position(), depth));
 }
 
