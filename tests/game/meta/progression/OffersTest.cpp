@@ -196,4 +196,15 @@ TEST_F(HeroOffer, ABackupOfferShowsItsOwnLayoutAndLeavesTheTextsAloneWithoutText
     }
 }
 
+// Back declines an offer that the player may decline, even one whose parameters name it as not forced.
+TEST_F(HeroOffer, BackDeclinesAnOfferThatIsNotForced) {
+    flow->TriggerAction("TO_OFFER", {{UpSellCharacterView::CAR_TYPE_KEY, std::string("BRENTA")},
+                                     {UpSellCharacterView::FORCED_PURCHASE_UPSELL, false}});
+    ASSERT_TRUE(RunUntil(
+        [&] { return flow->CurrentViewKey() == "OFFER" && flow->CurrentView()->State() == View::eStateId::OPENED; }));
+    EXPECT_TRUE(Part("Frame/Close")->IsActiveSelf());
+    flow->OnBackButtonPressed()();
+    EXPECT_TRUE(RunUntil([&] { return flow->CurrentViewKey() == "HOME"; }));
+}
+
 }  // namespace
