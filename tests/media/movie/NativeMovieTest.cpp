@@ -272,6 +272,32 @@ children:
     EXPECT_FALSE(skip->OnTapped(TouchEvent{}));
 }
 
+// The skip button goes back to where and how large it was made, shown only when it is always visible; the at-start
+// switch shows or hides it at once.
+TEST_F(NativeMovieTest, ASkipButtonIsPutBackAsItWasMade) {
+    const Ref<GameObject> area = Make(R"(
+NativeMoviePlayerComponent: {m_Button: ./Skip}
+children:
+  Skip: {position: [5, 6, 0], scale: [2, 2, 2], NativeMoviePlayerSkipButton: {}}
+)");
+    Step();
+    const auto component = area->GetComponent<NativeMoviePlayerComponent>();
+    const Ref<Transform> button = area->GetTransform()->Find("Skip");
+    EXPECT_FALSE(button->GetGameObject()->IsActiveSelf()) << "not shown at start";
+    component->SetShowButtonAtStart(true);
+    EXPECT_TRUE(button->GetGameObject()->IsActiveSelf());
+
+    button->SetLocalPosition({50, 60, 0});
+    button->SetLocalScale({1, 1, 1});
+    component->InitSkipButton();
+    EXPECT_EQ(button->LocalPosition(), Vector3(5, 6, 0));
+    EXPECT_EQ(button->LocalScale(), Vector3(2, 2, 2));
+    EXPECT_FALSE(button->GetGameObject()->IsActiveSelf());
+    component->SetIsButtonAlwaysVisible(true);
+    component->InitSkipButton();
+    EXPECT_TRUE(button->GetGameObject()->IsActiveSelf());
+}
+
 }  // namespace
 
 namespace {

@@ -1,5 +1,6 @@
 #include "media/video/TavixVideoPlayer.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -16,6 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gl/Gpu.h"
 #include "engine/scene/GameObject.h"
+#include "engine/video/VideoClip.h"
 #include "media/video/ScalingMethods.h"
 #include "media/video/VideoLanguageCodes.h"
 #include "media/video/VideoLanguages.h"
@@ -404,6 +406,40 @@ TEST_F(VideoControlsTest, TheVideoViewFitsItsPictureAgainWhenTheWindowChangesSha
 }  // namespace
 
 namespace {
+
+class VideoResourceTest : public EngineTest {};
+
+// A clip with two sound tracks tagged ENG and eng: the record describes each track, picks the last track of a
+// language whatever its case, and is named and counted by its clip.
+TEST_F(VideoResourceTest, DescribesTheClipsTracksAndFindsTheLastOfALanguage) {
+    const std::string file = DataFolder() + "/tracks.webm";
+    const std::string command =
+        "ffmpeg -v error -nostdin -y -f lavfi -i color=c=red:s=64x64:d=0.2 -f lavfi -i sine=d=0.2 -f lavfi -i "
+        "sine=d=0.2 -map 0 -map 1 -map 2 -c:v libvpx -c:a libopus -ac:a:1 2 -metadata:s:a:0 language=ENG "
+        "-metadata:s:a:1 language=eng '" +
+        file + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const Owned<VideoClip> clip = Create<VideoClip>(file);
+    clip->SetName("Tracks");
+    const Owned<VideoResource> resource = Create<VideoResource>();
+    resource->SetName("Record");
+    EXPECT_EQ(resource->ViewCountKey(), "Record_ViewCount");
+
+    resource->SetClip(clip.Get());
+    EXPECT_EQ(resource->ViewCountKey(), "Tracks_ViewCount");
+    EXPECT_EQ(resource->ControlledAudioTrackCount(), 2);
+    ASSERT_EQ(resource->AudioTracks().size(), 2u);
+    EXPECT_EQ(resource->AudioTracks()[0].ToString(),
+              R"(VideoAudioTrackData (ChannelCount="1", IsEnabled="True", IsMuted="False", Language="ENG", )"
+              R"(Name="Track 0 (1 ch, 48000 Hz) [ENG]", SampleRate="48000", Volume="1"))");
+    EXPECT_EQ(resource->AudioTracks()[1].Name(), "Track 1 (2 ch, 48000 Hz) [eng]");
+    EXPECT_EQ(resource->GetAudioLanguageIndex("eng"), 1);
+    EXPECT_EQ(resource->GetAudioLanguageIndex("fre"), VideoResource::ErrorCodes::INDEX_NOT_FOUND);
+
+    resource->SetClip(nullptr);
+    EXPECT_EQ(resource->ControlledAudioTrackCount(), 0);
+    EXPECT_TRUE(resource->AudioTracks().empty());
+}
 
 class AssetBundleVideoTest : public EngineTest {};
 
