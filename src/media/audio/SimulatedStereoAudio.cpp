@@ -10,7 +10,8 @@ void SimulatedStereoAudio::Describe(Engine::Fields<SimulatedStereoAudio>& fields
 
 void SimulatedStereoAudio::OnAudioFilterRead(std::span<float> data, int /*channels*/) {
     if (!m_IsEnabled) return;
-    if (m_Buffer.size() != data.size()) {
+    // A block longer than the one held would read past it: it starts the delay over, as the first block does.
+    if (m_Buffer.size() < data.size()) {
         m_Buffer.assign(data.size(), 0.0f);
         return;
     }

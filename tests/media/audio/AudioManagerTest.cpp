@@ -375,6 +375,14 @@ TEST_F(AudioManagerTest, SimulatedStereoDelaysTheRightSideByABlock) {
     EXPECT_THAT(filter({3, 4}), ElementsAre(3, 0));
     EXPECT_THAT(filter({5, 6}), ElementsAre(5, 4));
     EXPECT_THAT(filter({1, 2, 3, 4}), ElementsAre(1, 2, 3, 4));
+    // A shorter block goes on with the delay; a lone sample has no second channel; a pause keeps what was held.
+    EXPECT_THAT(filter({5, 6}), ElementsAre(5, 0));
+    EXPECT_THAT(filter({7, 8}), ElementsAre(7, 6));
+    EXPECT_THAT(filter({9}), ElementsAre(9));
+    object->GetComponent<SimulatedStereoAudio>()->SetIsEnabled(false);
+    EXPECT_THAT(filter({1, 2}), ElementsAre(1, 2));
+    object->GetComponent<SimulatedStereoAudio>()->SetIsEnabled(true);
+    EXPECT_THAT(filter({3, 4}), ElementsAre(3, 8));
 }
 
 }  // namespace
