@@ -299,6 +299,20 @@ TEST_F(FiringTest, EveryMuzzleFiresItsRowsSideBySideOrTheyTakeTurns) {
     EXPECT_EQ(ShotPlaces(*turns).back().x, 2.5f);
 }
 
+// Muzzles that take turns start again with the first when the list has grown shorter than the turn it was at.
+TEST_F(FiringTest, TurnsStartAgainAtTheFirstMuzzleOfAShorterList) {
+    const auto gun = MakeGun("\n  m_AlternateBetweenFiringPositions: true");
+    gun->Init();
+    gun->SetRows(1);
+    gun->SetRowAngles({0.0f});
+    gun->FiringLocations().push_back(Make("{position: [0, 2]}")->GetTransform());
+    for (int shot = 0; shot < 3; ++shot) gun->ForceFire();
+    gun->FiringLocations().pop_back();
+    gun->ForceFire();
+    EXPECT_THAT(ShotPlaces(*gun),
+                ElementsAre(Vector2(-1.5f, 2.0f), Vector2(-1.5f, 2.0f), Vector2(0.0f, 2.0f), Vector2(1.5f, 2.0f)));
+}
+
 // The first shot comes a full cooldown after firing is allowed, and a late one starts where it would have been.
 TEST_F(FiringTest, AScheduledShotIsPlacedAsIfItHadLeftOnTime) {
     const auto gun = MakeGun("\n  m_AlternateBetweenFiringPositions: true");

@@ -48,11 +48,10 @@ public:
         float BackupExtraHardCurrencyChance = Defaults::BACKUP_EXTRA_HARD_CURRENCY_CHANCE;
         int BackupExtraHardCurrencyAmount = Defaults::BACKUP_EXTRA_HARD_CURRENCY_AMOUNT;
         int StatUpgradeCount = Defaults::STAT_UPGRADE_COUNT;
-        // These two are kept with the document; no rule reads them.
-        int CharacterPurchaseLoopCount = Defaults::CHARACTER_PURCHASE_LOOP_COUNT;
+        int CharacterPurchaseLoopCount = Defaults::CHARACTER_PURCHASE_LOOP_COUNT;  // kept with the document, unread
         int HardCurrencyPurchaseLoopCount = Defaults::HARD_CURRENCY_PURCHASE_LOOP_COUNT;
         int AdWatchLoopCount = Defaults::AD_WATCH_LOOP_COUNT;
-        float MaxHoursSinceLastCrystal = Defaults::MAX_HOURS_SINCE_LAST_CRYSTAL;
+        float MaxHoursSinceLastCrystal = Defaults::MAX_HOURS_SINCE_LAST_CRYSTAL;  // kept with the document, unread
         Weights BasicHardCurrencyWeights = Defaults::BasicHardCurrencyWeights();
         Weights MadeStatUpgradeCurrencyWeights = Defaults::MadeStatUpgradeCurrencyWeights();
         Weights MadePurchaseCurrencyWeights = Defaults::MadePurchaseCurrencyWeights();

@@ -46,10 +46,6 @@ void ObjectClusterPickup::OnValidate() {
     if (m_ObjectAmountMax < 1) m_ObjectAmountMax = 1;
     RaiseAboveMinimum(m_ObjectAmountMin, m_ObjectAmountMax, 1,
                       "Object amount max was less then object amount min. Value changed to ");
-    if (m_AnimationDurationMin <= 0.0f) m_AnimationDurationMin = 0.4f;
-    if (m_AnimationDurationMax <= 0.0f) m_AnimationDurationMax = 0.6f;
-    RaiseAboveMinimum(m_AnimationDurationMin, m_AnimationDurationMax, 0.1f,
-                      "Animation speed max was less then animation speed min. Value changed to ");
 }
 
 void ObjectClusterPickup::InternalInit() {

@@ -96,7 +96,9 @@ void BaseFiringComponent::Fire(float shotLatency) {
     if (!GetGameObject()->IsActiveInHierarchy()) return;
     if (m_FiringLocations.empty()) return FireFrom(m_FiringLocation ? *m_FiringLocation : *GetTransform(), shotLatency);
     if (m_AlternateBetweenFiringPositions) {
-        return FireFrom(*m_FiringLocations[m_CurrentFiringLocationIndex++ % m_FiringLocations.size()], shotLatency);
+        // A list that has shrunk since the last shot starts again at its first muzzle.
+        if (m_CurrentFiringLocationIndex >= m_FiringLocations.size()) m_CurrentFiringLocationIndex = 0;
+        return FireFrom(*m_FiringLocations[m_CurrentFiringLocationIndex++], shotLatency);
     }
     for (size_t i = 0; i < m_FiringLocations.size(); ++i) FireFrom(*m_FiringLocations[i], shotLatency);
 }
@@ -129,15 +131,16 @@ void BaseFiringComponent::PlaceRow(Transform& muzzle, Vector3 position, int row)
     const Ref<ProjectileComponent> projectile = object->GetComponent<ProjectileComponent>();
     projectile->SetFollowTransform(&muzzle);
     InitProjectile(*projectile);
-    if (const Ref<LaserComponent> laser = projectile.As<LaserComponent>()) {
+    const Ref<LaserComponent> laser = projectile.As<LaserComponent>();
+    if (laser) {
         laser->OnLaserDone.Add(this, &BaseFiringComponent::LaserDone);
         m_ActiveLasers.push_back(laser);
-    } else if (m_TrySpawnCastOnce && IsUpright(*object->GetTransform())) {
-        CatchUpWithSkippedObstacle(muzzle, *projectile);
     }
     for (const Ref<Collider2D>& ignored : m_CollidersToIgnoreCollisionsWith) {
         if (ignored && projectile->Collider()) Physics2D::IgnoreCollision(*ignored, *projectile->Collider());
     }
+    if (!laser && m_TrySpawnCastOnce && IsUpright(*object->GetTransform()))
+        CatchUpWithSkippedObstacle(muzzle, *projectile);
     OnProjectileSpawned(*projectile);
 }
 
