@@ -68,6 +68,25 @@ TEST_F(TavixSpriteTest, AForeignMaterialStaysAndGetsThePageWithoutChangingForOth
     EXPECT_FALSE(additive->MainTexture());
 }
 
+TEST_F(TavixSpriteTest, AMaterialIsLoadedOncePerPath) {
+    AddContent("Bundles/Pages", "{class: AssetBundle, folders: [BundlePages]}");
+    AddContent("BundlePages/Glow",
+               "{class: Material, shader: TavixSprite/UnlitBlend, mainTexture: Textures/Ramps/Alarm}");
+    AddAtlas("Glowing", Resolution(1, "BundlePages/Glow"));
+    const auto atlas = TavixSpriteAtlasData::Load("Glowing");
+    atlas->SetSourceBundle(AssetBundle::Open("Pages"));
+    const auto sprite = Make<TavixSprite>("TavixSprite: {m_AtlasData: Test}");
+    sprite->SwitchCollectionAndSprite(atlas, 1);
+    const auto loaded = sprite->SharedMaterial();
+    ASSERT_TRUE(loaded);
+
+    // Loading the path again would now give another material.
+    AddContent("BundlePages/Glow",
+               "{class: Material, shader: TavixSprite/UnlitBlend, mainTexture: Textures/Ramps/Storm}");
+    sprite->SetCurrentSprite("F_02");
+    EXPECT_EQ(sprite->SharedMaterial(), loaded);
+}
+
 TEST_F(TavixSpriteTest, ChoosesTheLargestScaleThatFitsAndHasTheSprite) {
     AddAtlas("Scaled", Resolution(4, "Pages/Test") + ", " + Resolution(2, "") + ", " + Resolution(1, "Pages/Other"));
     const auto sprite = Make<TavixSprite>("TavixSprite: {m_AtlasData: Scaled}");
