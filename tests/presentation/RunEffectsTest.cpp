@@ -35,6 +35,7 @@
 using TavixStudios::Velkar::Common::SelfCleaningParticleSystem;
 
 using namespace Engine;
+using namespace TavixStudios::Velkar::VFX;
 
 namespace {
 

@@ -29,6 +29,7 @@
 namespace {
 
 using namespace Engine;
+using namespace TavixStudios::Velkar::VFX;
 using namespace MortarVolleyPicker;
 using testing::ElementsAre;
 

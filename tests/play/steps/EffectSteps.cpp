@@ -8,6 +8,7 @@
 #include "ui/flow/transitions/CircleTransitionManager.h"
 
 using namespace Engine;
+using namespace TavixStudios::Velkar::VFX;
 using namespace Play;
 
 namespace {

@@ -21,6 +21,7 @@
 #include "ui/widgets/text/BoundedText.h"
 
 using namespace Engine;
+using namespace TavixStudios::Velkar::VFX;
 using TavixStudios::Velkar::GameEvents::GameEventDispatcher;
 
 namespace {

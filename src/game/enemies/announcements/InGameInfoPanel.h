@@ -7,7 +7,9 @@
 #include "game/run/capture/InGameRenderTexture.h"
 
 class BoundedText;
+namespace TavixStudios::Velkar::VFX {
 class ElectricityPath;
+}
 class ScoreEvent;
 class Segment;
 class TextOutline;
@@ -89,7 +91,7 @@ private:
     Engine::Ref<TextOutline> m_TextOutline;
     Engine::Ref<TextOutline> m_BossOutline;
     Engine::Ref<Engine::MeshRenderer> m_RobotSprite;
-    Engine::Ref<ElectricityPath> m_ElecticityController;
+    Engine::Ref<TavixStudios::Velkar::VFX::ElectricityPath> m_ElecticityController;
     Engine::Ref<InGameRenderTexture> m_PortraitCapture;
     Engine::Ref<Engine::AudioClip> m_BaseDestroyedJingle;
     std::string m_BaseIncomingLocalizedKey;

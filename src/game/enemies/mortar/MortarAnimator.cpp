@@ -7,6 +7,7 @@
 #include "presentation/effects/electricity/ElectricityDamageEffect.h"
 
 using namespace Engine;
+using namespace TavixStudios::Velkar::VFX;
 using namespace TavixStudios::TavixAnimations;
 
 ENGINE_CLASS(MortarAnimator, Engine::Component);

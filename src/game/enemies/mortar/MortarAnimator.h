@@ -6,7 +6,9 @@
 #include "core/animation/AnimationParameters.h"
 #include "engine/scene/Component.h"
 
+namespace TavixStudios::Velkar::VFX {
 class ElectricityDamageEffect;
+}
 
 namespace Engine {
 class MeshRenderer;
@@ -69,7 +71,7 @@ private:
     std::vector<ClipCollection> m_StateClipCollections;
     Explosions m_HitExplosions;
     Explosions m_DeathExplosions;
-    Engine::Ref<ElectricityDamageEffect> m_DamageElectricity;
+    Engine::Ref<TavixStudios::Velkar::VFX::ElectricityDamageEffect> m_DamageElectricity;
     int m_BoltsPerState = 5;
     Engine::Ref<Engine::MeshRenderer> m_MainTexture;    // the boss's sprite mesh, drawn white
     Engine::Ref<Engine::MeshRenderer> m_ShadowTexture;  // its shadow, the same mesh drawn black

@@ -36,6 +36,7 @@
 using TavixStudios::Velkar::Common::SelfCleaningParticleSystem;
 
 using namespace Engine;
+using namespace TavixStudios::Velkar::VFX;
 
 namespace TavixStudios::Velkar::Enemy {
 

@@ -9,7 +9,9 @@
 #include "game/foundation/loop/IPhysicsUpdate.h"
 #include "game/foundation/loop/PhysicsRegistration.h"
 
+namespace TavixStudios::Velkar::VFX {
 class ElectricityDamageEffect;
+}
 class TavixSprite;
 class TireTracks;
 
@@ -142,7 +144,7 @@ private:
     std::vector<Engine::Ref<Engine::Transform>> m_DeathExplosionAnchors;  // a child of one is a running explosion
     Engine::Ref<GameScene::RammerWarning> m_Warning;
     Engine::Ref<Engine::GameObject> m_Shadow;
-    Engine::Ref<ElectricityDamageEffect> m_DamageEffect;
+    Engine::Ref<TavixStudios::Velkar::VFX::ElectricityDamageEffect> m_DamageEffect;
     int m_DamageBoltsPerHit = 3;
     Engine::Ref<Engine::AudioClip> m_ChargeSFX;
     Engine::Ref<Engine::AudioClip> m_WarningSFX;

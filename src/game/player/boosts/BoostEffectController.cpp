@@ -7,6 +7,8 @@
 
 using namespace Engine;
 
+namespace TavixStudios::Velkar::VFX {
+
 ENGINE_CLASS(BoostEffectController, Component);
 
 void BoostEffectController::Describe(Fields<BoostEffectController>& fields) {
@@ -33,3 +35,5 @@ void BoostEffectController::OnDisable() {
     m_CarVFXParticleSystem->GetGameObject()->SetActive(false);
     m_RobotVFXParticleSystem->GetGameObject()->SetActive(false);
 }
+
+}  // namespace TavixStudios::Velkar::VFX

@@ -5,6 +5,8 @@ class ParticleSystem;
 }
 class PlayerCar;
 
+namespace TavixStudios::Velkar::VFX {
+
 /// The burst on the hero when a power-up is collected.
 class BoostEffectController : public Engine::Component {
 public:
@@ -24,3 +26,5 @@ private:
     bool m_IsEffectTracking = false;
     Engine::Ref<PlayerCar> m_PlayerCar;
 };
+
+}  // namespace TavixStudios::Velkar::VFX

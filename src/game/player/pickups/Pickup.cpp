@@ -8,6 +8,7 @@
 #include "game/player/pickups/PickupController.h"
 
 using namespace Engine;
+using namespace TavixStudios::Velkar::VFX;
 
 namespace {
 

@@ -4,7 +4,9 @@
 #include "game/foundation/entities/GameEntityCollidable.h"
 #include "game/meta/economy/heroes/CarUtilities.h"
 
+namespace TavixStudios::Velkar::VFX {
 class BoostEffectController;
+}
 class PickupCollector;
 class PickupController;
 
@@ -41,7 +43,7 @@ protected:
 
 private:
     ePickup m_PickupType = ePickup::NONE;
-    Engine::Ref<BoostEffectController> m_BoostEffectController;
+    Engine::Ref<TavixStudios::Velkar::VFX::BoostEffectController> m_BoostEffectController;
     float m_CollectionMoveSpeed = BASE_COLLECTION_MOVE_SPEED;
     Engine::Ref<PickupController> m_PickupController;
 };

@@ -7,6 +7,8 @@
 
 using namespace Engine;
 
+namespace TavixStudios::Velkar::VFX {
+
 ENGINE_CLASS(DamageBolt, Component);
 
 void DamageBolt::Describe(Fields<DamageBolt>& fields) {
@@ -68,3 +70,5 @@ void DamageBolt::ApplyRatio(float ratio) {
     m_Electricity->SetPositions(Vectors::Lerp(m_OriginStartPosition, m_OriginEndPosition, ratio),
                                 Vectors::Lerp(m_DestinationStartPosition, m_DestinationEndPosition, ratio));
 }
+
+}  // namespace TavixStudios::Velkar::VFX

@@ -3,6 +3,8 @@
 namespace Engine {
 class BoxCollider2D;
 }
+
+namespace TavixStudios::Velkar::VFX {
 class Electricity;
 
 /// One short-lived bolt, which drifts across a box and bows as it ages.
@@ -47,3 +49,5 @@ private:
     Engine::Vector3 m_DestinationEndPosition;
     Engine::Action<Engine::Ref<DamageBolt>> m_OnDone;
 };
+
+}  // namespace TavixStudios::Velkar::VFX

@@ -2,6 +2,8 @@
 
 using namespace Engine;
 
+namespace TavixStudios::Velkar::VFX {
+
 ENGINE_CLASS(Electricity, Component);
 
 void Electricity::Describe(Fields<Electricity>& fields) {
@@ -81,3 +83,5 @@ void Electricity::SetArcMultiplier(float multiplier) {
 void Electricity::SetWidthMultiplier(float multiplier) {
     for (const auto& bolt : m_Bolts) bolt->SetWidthMultiplier(multiplier);
 }
+
+}  // namespace TavixStudios::Velkar::VFX

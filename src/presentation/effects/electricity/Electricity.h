@@ -2,6 +2,8 @@
 
 #include "presentation/effects/electricity/ElectricityBolt.h"
 
+namespace TavixStudios::Velkar::VFX {
+
 /// Bolts between two anchors, which take a new shape every so often.
 class Electricity final : public Engine::Component {
 public:
@@ -47,3 +49,5 @@ private:
     float m_CurrentTime = 0.0f;
     bool m_IsEnabled = false;
 };
+
+}  // namespace TavixStudios::Velkar::VFX

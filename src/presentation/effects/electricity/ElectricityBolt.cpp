@@ -4,6 +4,8 @@
 
 using namespace Engine;
 
+namespace TavixStudios::Velkar::VFX {
+
 ENGINE_CLASS(ElectricityBolt, Component);
 
 void ElectricityBolt::Describe(Fields<ElectricityBolt>& fields) {
@@ -78,3 +80,5 @@ void ElectricityBolt::Refresh() {
     GetLineRenderer()->SetPositions(m_Points);
     GetLineRenderer()->SetWidthMultiplier(m_WidthRange.GetRandomValue() * m_WidthMultiplier);
 }
+
+}  // namespace TavixStudios::Velkar::VFX

@@ -9,6 +9,8 @@ class LineRenderer;
 enum class SimulationSpace { World, Local };
 ENGINE_ENUM(SimulationSpace, World, Local);
 
+namespace TavixStudios::Velkar::VFX {
+
 /// One jagged line between two points.
 class ElectricityBolt final : public Engine::Component {
 public:
@@ -65,3 +67,5 @@ private:
     Engine::Vector3 m_BoltDirection{0.0f};
     Engine::Vector3 m_ArcDirection{0.0f};  // across the bolt, in the screen's plane
 };
+
+}  // namespace TavixStudios::Velkar::VFX

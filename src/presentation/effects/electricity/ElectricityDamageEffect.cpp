@@ -5,6 +5,8 @@
 
 using namespace Engine;
 
+namespace TavixStudios::Velkar::VFX {
+
 ENGINE_CLASS(ElectricityDamageEffect, Component);
 
 void ElectricityDamageEffect::Describe(Fields<ElectricityDamageEffect>& fields) {
@@ -65,3 +67,5 @@ void ElectricityDamageEffect::OnBoltDone(Ref<DamageBolt> bolt) {
     std::erase(m_ActiveBolts, bolt);
     m_AvailableBolts.push_back(bolt);
 }
+
+}  // namespace TavixStudios::Velkar::VFX

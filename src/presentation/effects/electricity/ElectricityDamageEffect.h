@@ -6,6 +6,8 @@
 namespace Engine {
 class ParticleSystem;
 }
+
+namespace TavixStudios::Velkar::VFX {
 class DamageBolt;
 
 /// Keeps short bolts crawling over a damaged machine.
@@ -41,3 +43,5 @@ private:
     VelkarTimer m_SpawnTimer;
     bool m_IsSpawning = false;
 };
+
+}  // namespace TavixStudios::Velkar::VFX

@@ -5,6 +5,8 @@
 
 using namespace Engine;
 
+namespace TavixStudios::Velkar::VFX {
+
 ENGINE_CLASS(ElectricityPath, PathFollower);
 
 void ElectricityPath::Describe(Fields<ElectricityPath>& fields) {
@@ -55,3 +57,5 @@ void ElectricityPath::UpdateGlow(Vector3 forward, Vector3 rear) {
     m_GlowRenderer->SetEndColor(color);
     m_GlowRenderer->SetWidthMultiplier(m_GlowWidthRange.Lerp(strength));
 }
+
+}  // namespace TavixStudios::Velkar::VFX

@@ -7,6 +7,8 @@
 namespace Engine {
 class LineRenderer;
 }
+
+namespace TavixStudios::Velkar::VFX {
 class Electricity;
 
 /// A bolt that runs along the edges of a frame.
@@ -32,3 +34,5 @@ private:
     bool m_EnableOnStart = false;
     Engine::Color m_GlowColor = Engine::Color::White;
 };
+
+}  // namespace TavixStudios::Velkar::VFX

@@ -4,6 +4,8 @@
 
 using namespace Engine;
 
+namespace TavixStudios::Velkar::VFX {
+
 ENGINE_CLASS(ElectricityPulse, Component);
 
 void ElectricityPulse::Describe(Fields<ElectricityPulse>& fields) {
@@ -25,3 +27,5 @@ void ElectricityPulse::SetEnabled(bool isEnabled) {
     for (const Ref<Electricity>& group : m_ElectricityControllers) group->SetEnabled(isEnabled);
     m_LastFrameEnabled = isEnabled;
 }
+
+}  // namespace TavixStudios::Velkar::VFX

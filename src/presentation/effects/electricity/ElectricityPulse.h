@@ -1,5 +1,7 @@
 #pragma once
 
+namespace TavixStudios::Velkar::VFX {
+
 class Electricity;
 
 /// Drives the bow and width of several groups of bolts from one ratio.
@@ -24,3 +26,5 @@ private:
     bool m_PulseEnabled = false;
     bool m_LastFrameEnabled = false;
 };
+
+}  // namespace TavixStudios::Velkar::VFX

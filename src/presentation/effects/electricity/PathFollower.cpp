@@ -5,6 +5,8 @@
 
 using namespace Engine;
 
+namespace TavixStudios::Velkar::VFX {
+
 ENGINE_CLASS(PathFollower, Component);
 
 void PathSegment::Describe(Fields<PathSegment>& fields) {
@@ -71,3 +73,5 @@ Tween PathFollower::MoveAlong(Ref<Transform> point, PathSegment& segment) const 
         .SetEase(Ease::InQuad)
         .SetUnscaled(!m_UseScaledTime);
 }
+
+}  // namespace TavixStudios::Velkar::VFX

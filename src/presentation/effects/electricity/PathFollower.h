@@ -2,6 +2,8 @@
 
 #include "engine/animation/tween/Tween.h"
 
+namespace TavixStudios::Velkar::VFX {
+
 /// A run of corners. Their local positions are read once, at first use.
 class PathSegment {
 public:
@@ -46,3 +48,5 @@ private:
     int m_CurrentPathIndex = -1;
     bool m_IsFollowing = false;
 };
+
+}  // namespace TavixStudios::Velkar::VFX

@@ -9,6 +9,7 @@
 #include "ui/widgets/text/BoundedText.h"
 
 using namespace Engine;
+using namespace TavixStudios::Velkar::VFX;
 using Tavix::Localization::Services::ILocalizationService;
 
 ENGINE_CLASS(DialogView, View);

@@ -4,8 +4,10 @@
 #include "ui/flow/screens/View.h"
 
 class BoundedText;
+namespace TavixStudios::Velkar::VFX {
 class ElectricityPath;
 class ElectricityDamageEffect;
+}  // namespace TavixStudios::Velkar::VFX
 namespace Engine {
 class TimelineDirector;
 }
@@ -56,8 +58,8 @@ private:
     void StartOpeningSequence() override;
 
     Engine::Ref<Engine::TimelineDirector> m_Intro;
-    std::vector<Engine::Ref<ElectricityPath>> m_EdgeElectricity;
-    Engine::Ref<ElectricityDamageEffect> m_ElectricityDamageEffect;
+    std::vector<Engine::Ref<TavixStudios::Velkar::VFX::ElectricityPath>> m_EdgeElectricity;
+    Engine::Ref<TavixStudios::Velkar::VFX::ElectricityDamageEffect> m_ElectricityDamageEffect;
     std::string m_RedirectToView;
     std::shared_ptr<Engine::Table> m_RedirectParameters;
     std::string m_RedirectOnAction;

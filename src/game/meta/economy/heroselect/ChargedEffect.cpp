@@ -5,6 +5,7 @@
 #include "ui/widgets/effects/PulseMultiply.h"
 
 using namespace Engine;
+using namespace TavixStudios::Velkar::VFX;
 
 ENGINE_CLASS(ChargedEffect, Component);
 

@@ -2,7 +2,9 @@
 
 #include "engine/scene/Component.h"
 
+namespace TavixStudios::Velkar::VFX {
 class ElectricityPulse;
+}
 class Hover;
 class PulseMultiply;
 
@@ -20,7 +22,7 @@ public:
 private:
     void Awake() override { SetAllSubEffectsEnabled(false); }
 
-    Engine::Ref<ElectricityPulse> m_Electricity;
+    Engine::Ref<TavixStudios::Velkar::VFX::ElectricityPulse> m_Electricity;
     float m_PulseRatio = 0.5f;
     Engine::Ref<PulseMultiply> m_MultiplyPulse;
     std::vector<Engine::Ref<Hover>> m_Hovers;

@@ -3,6 +3,7 @@
 #include "presentation/effects/electricity/ElectricityDamageEffect.h"
 
 using namespace Engine;
+using namespace TavixStudios::Velkar::VFX;
 
 ENGINE_CLASS(StatDisplayUpgradeTimelineEvents, Component);
 ENGINE_CLASS(TimelineCrawlingElectricity, Component);

@@ -4,7 +4,9 @@
 #include "engine/scene/Component.h"
 #include "presentation/timeline/effects/RisingEdge.h"
 
+namespace TavixStudios::Velkar::VFX {
 class ElectricityDamageEffect;
+}
 
 /// Turns the flags that the unlock sequence keys into events. They count only while m_SequenceStarted holds.
 class StatDisplayUpgradeTimelineEvents final : public Engine::Component {
@@ -48,7 +50,7 @@ public:
 private:
     void Update() override;
 
-    Engine::Ref<ElectricityDamageEffect> m_ElectricityEffect;
+    Engine::Ref<TavixStudios::Velkar::VFX::ElectricityDamageEffect> m_ElectricityEffect;
     bool m_IsAnimating = false;
     bool m_StartEffect = false;
     bool m_EndEffect = false;

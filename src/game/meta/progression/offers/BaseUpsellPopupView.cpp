@@ -8,6 +8,7 @@
 #include "presentation/effects/electricity/ElectricityPath.h"
 
 using namespace Engine;
+using namespace TavixStudios::Velkar::VFX;
 
 ENGINE_CLASS(BaseUpsellPopupView, View);
 

@@ -3,8 +3,10 @@
 #include "engine/animation/Ease.h"
 #include "ui/flow/screens/View.h"
 
+namespace TavixStudios::Velkar::VFX {
 class ElectricityDamageEffect;
 class ElectricityPath;
+}  // namespace TavixStudios::Velkar::VFX
 
 /// A popup whose content scales in and out with a sound, whatever the time scale.
 class BaseUpsellPopupView : public View {
@@ -32,6 +34,6 @@ private:
     float m_ScaleOutTime = 0.15f;
     Engine::Ease m_EaseTypeIn = Engine::Ease::OutBack;
     Engine::Ease m_EaseTypeOut = Engine::Ease::InBack;
-    std::vector<Engine::Ref<ElectricityPath>> m_ElectricityPaths;
-    Engine::Ref<ElectricityDamageEffect> m_ElectricityDamageEffect;
+    std::vector<Engine::Ref<TavixStudios::Velkar::VFX::ElectricityPath>> m_ElectricityPaths;
+    Engine::Ref<TavixStudios::Velkar::VFX::ElectricityDamageEffect> m_ElectricityDamageEffect;
 };
