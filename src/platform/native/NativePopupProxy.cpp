@@ -44,7 +44,10 @@ void NativePopupProxy::Show() {
 
 void NativePopupProxy::OnButtonPressed(std::string_view text) {
     std::string_view digits = Engine::Strings::TrimView(text);
-    if (digits.starts_with('+')) digits.remove_prefix(1);
+    if (digits.starts_with('+')) {
+        digits.remove_prefix(1);
+        if (digits.starts_with('-')) return;  // one sign only
+    }
     int index = 0;
     const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
     if (digits.empty() || failure != std::errc() || end != digits.data() + digits.size()) return;

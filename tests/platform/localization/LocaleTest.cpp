@@ -43,6 +43,13 @@ TEST_F(LocaleTest, PartsGainTheirNamesAndOtherCodes) {
     EXPECT_EQ(Locale::Parse("de")->GetLanguage().ToString(),
               "Language (Alpha2=DE, Alpha3B=GER, Alpha3T=DEU, Name=\"German\")");
     EXPECT_EQ(Locale::Parse("es-419")->GetRegion().Name, "Latin America");
+
+    // A script hashes its code alone; a language or a region its fields too.
+    const Locales::Script hans = Locale::Parse("zh-Hans")->GetScript();
+    EXPECT_EQ((Locales::Script{.Alpha4 = hans.Alpha4, .Name = "unnamed"}).GetHashCode(), hans.GetHashCode());
+    EXPECT_EQ(Locale::Parse("EN")->GetLanguage().GetHashCode(), Locale::Parse("en")->GetLanguage().GetHashCode());
+    EXPECT_NE(Locale::Parse("en")->GetLanguage().GetHashCode(), Locale::Parse("fr")->GetLanguage().GetHashCode());
+    EXPECT_EQ(Locale::Parse("en-840")->GetRegion().GetHashCode(), Locale::Parse("en-US")->GetRegion().GetHashCode());
 }
 
 TEST_F(LocaleTest, ADamagedCodeTableLeavesThePartsUnnamed) {

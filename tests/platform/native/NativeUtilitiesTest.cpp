@@ -171,7 +171,7 @@ TEST_F(NativePopupTest, ReadsTheIndexTextAsTheInvariantCultureDoes) {
     const auto proxy = MakeProxy();
     int pressed = -1;
     for (int index : {0, 1}) proxy->SetButton(index, "B", {proxy, [&pressed, index] { pressed = index; }});
-    for (const char* ignored : {"one", "", "7", "1.0"}) proxy->OnNativePopupOtherButton(ignored);
+    for (const char* ignored : {"one", "", "7", "1.0", "+-1", "- 1"}) proxy->OnNativePopupOtherButton(ignored);
     EXPECT_EQ(pressed, -1);
     EXPECT_THROW(proxy->OnNativePopupOtherButton("-1"), Engine::ArgumentOutOfRange);
     EXPECT_THROW(proxy->SetButton(-1, "B", {}), Engine::ArgumentOutOfRange);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,18 @@ constexpr bool IsSet(Code code) {
 template <Engine::NamedEnum Code>
 constexpr bool SharesCode(Code left, Code right) {
     return IsSet(left) && left == right;
+}
+
+/// The hash of the first of them that is set; 0 when none is.
+template <class First, class... Rest>
+std::size_t FirstCodeHash(First first, Rest... rest) {
+    if (IsSet(first)) return std::hash<int>()(static_cast<int>(first));
+    if constexpr (sizeof...(Rest) > 0) return FirstCodeHash(rest...);
+    return 0;
+}
+
+inline std::size_t CombineHashes(std::size_t seed, std::size_t value) {
+    return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
 }
 
 /// Empty when none of them is set.

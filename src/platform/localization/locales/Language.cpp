@@ -21,6 +21,13 @@ std::string Language::ToString() const {
     return fmt::format("Language (Alpha2={}, Alpha3B={}, Alpha3T={}, Name=\"{}\")", Alpha2, Alpha3B, Alpha3T, Name);
 }
 
+std::size_t Language::GetHashCode() const {
+    std::size_t fields = std::hash<std::string>()(Name);
+    for (const int code : {static_cast<int>(Alpha2), static_cast<int>(Alpha3B), static_cast<int>(Alpha3T)})
+        fields = CombineHashes(fields, std::hash<int>()(code));
+    return CombineHashes(fields, FirstCodeHash(Alpha2, Alpha3B, Alpha3T));
+}
+
 bool Language::operator==(const Language& other) const {
     return SharesCode(Alpha2, other.Alpha2) || SharesCode(Alpha3B, other.Alpha3B) || SharesCode(Alpha3T, other.Alpha3T);
 }

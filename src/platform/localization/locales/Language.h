@@ -16,6 +16,8 @@ struct Language {
     std::string ToString() const;
     /// Sharing any one code is enough, and the name does not count.
     bool operator==(const Language& other) const;
+    /// Mixes the fields with the first code that is set.
+    std::size_t GetHashCode() const;
 
     std::string Name;  // in English
     LanguageCodes::ISO6391::Alpha2 Alpha2;

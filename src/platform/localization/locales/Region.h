@@ -14,6 +14,8 @@ struct Region {
     bool IsEmpty() const { return !IsSet(Alpha2) && !IsSet(Alpha3) && !IsSet(Numeric); }
     /// Sharing any one code is enough, and the name does not count.
     bool operator==(const Region& other) const;
+    /// Mixes the fields with the first code that is set.
+    std::size_t GetHashCode() const;
 
     RegionCodes::ISO31662::Alpha2 Alpha2{};
     RegionCodes::ISO31662::Alpha3 Alpha3{};

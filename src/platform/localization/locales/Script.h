@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/localization/locales/ScriptCodes.h"
@@ -13,6 +14,7 @@ struct Script {
     std::string ToString() const;
     bool IsEmpty() const { return !IsSet(Alpha4); }
     bool operator==(const Script& other) const { return Alpha4 == other.Alpha4; }
+    std::size_t GetHashCode() const { return std::hash<int>()(static_cast<int>(Alpha4)); }
 
     ScriptCodes::ISO15924::Alpha4 Alpha4{};
     std::string Name;

@@ -208,14 +208,15 @@ void NativeWebViewManager::OpenNativeWebView(const std::string& url, const std::
             NativeWebViewWorker::SetupDomainBlacklist(m_Configuration->Blacklist());
         }
     }
-    m_IsWebViewOpen = true;
     // The plugin cannot be trusted to honour the lists, so a page outside them never reaches it.
     if (m_Configuration && !m_Configuration->Allows(url)) {
         Detavix::LogWarningFormat("NativeWebViewManager", "The page {0} is outside the allowed domains.", url);
+        m_IsWebViewOpen = true;
         HandleWebViewCallback("CLOSE");
         return;
     }
     NativeWebViewWorker::OpenURL(url);
+    m_IsWebViewOpen = true;
 }
 
 void NativeWebViewManager::NativeWebViewShowView(const std::string& url) {
