@@ -1,5 +1,7 @@
 #include "game/meta/telemetry/Telemetry.h"
 
+#include "core/initialization/ScriptableAction.h"
+#include "engine/assets/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "persistence/preferences/UserPreferences.h"
 #include "persistence/save/SaveManager.h"
@@ -9,6 +11,7 @@
 #include "telemetry/analytics/Amplitude.h"
 #include "telemetry/front/TavixTelemetry.h"
 #include "telemetry/front/TavixTelemetryWrapper.h"
+#include "telemetry/module/TavixTelemetryWrapperConfiguration.h"
 #include "telemetry/properties/DefaultUserProperties.h"
 #include "telemetry/properties/TelemetryLocationInfo.h"
 #include "telemetry/sinks/TelemetryServiceManager.h"
@@ -115,6 +118,23 @@ TEST_F(TelemetryFront, PropertiesOutsideTheDefaultsReadTheSavesAndTheStore) {
     TelemetryLocationInfo::InfoChanged().Add(handler);
     TelemetryLocationInfo::InfoChanged().Raise();
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(TelemetryFront, ModulesOfTheDocumentReportTheirVersionsAsUserProperties) {
+    AddContent(
+        "Metadata/ProjectMetadata",
+        "class: ProjectMetadata\nm_ModulesMetadata:\n  - {m_Name: Extra, m_Version: 1.2.0, m_SdkVersion: 2019.4}\n"
+        "  - {m_Name: Plain, m_Version: 1.2.0}\n");
+    AddText("Configs/Telemetry", R"({"ModulesUserProperties": ["Extra", "", "Plain", "Missing"]})");
+    const auto configuration = TavixTelemetry::Configuration();
+    ASSERT_EQ(configuration->ModulesUserProperties().size(), 12u);  // the eight defaults come first
+    EXPECT_EQ(configuration->ModulesUserProperties()[8], "Extra");
+
+    AddContent("Test/ReportModules", "class: TavixTelemetryWrapperPostInitializationAction\n");
+    Engine::Resources::Load<Tavix::Initialization::ScriptableAction>("Test/ReportModules")->Invoke();
+    EXPECT_EQ(TelemetryServiceManager::GetUserProperty("MODULE_EXTRA"), "2019.4_1.2.0");
+    EXPECT_EQ(TelemetryServiceManager::GetUserProperty("MODULE_PLAIN"), "1.2.0");
+    EXPECT_FALSE(TelemetryServiceManager::GetUserProperty("MODULE_MISSING"));
 }
 
 TEST_F(TelemetryFront, TheSceneComponentReportsThroughTheFrontAndOutlivesScenes) {
