@@ -311,6 +311,10 @@ TEST_F(Economy, AGrantOfNothingIsStillDeliveredAndToldWithItsBalance) {
         SaveManager::Instance()->Save("SOFT_CURRENCY_COUNT.SoftCurrency", saved);
         EXPECT_EQ(PlayerFunds::GetAmount<SoftCurrency>(), read) << saved;
     }
+    std::vector<std::string> lookedUp;
+    for (const auto& [configured, type] : PlayerFunds::CurrencyTypesLookup) lookedUp.push_back(CurrencyName(type));
+    EXPECT_EQ(lookedUp, (std::vector<std::string>{"SoftCurrency", "HardCurrency", "Fuel"}));
+
     Funds<SoftCurrency> coins;
     coins.SetAmount(100);
     coins.SpendCurrency("Test", 30, 2);

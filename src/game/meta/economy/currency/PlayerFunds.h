@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string_view>
 
 #include "game/meta/economy/currency/Funds.h"
@@ -12,6 +13,14 @@ using TavixStudios::VirtualCurrencies::IFunds;
 inline constexpr const char* HARD_CURRENCY_KEY = "HARD_CURRENCY_COUNT";
 inline constexpr const char* SOFT_CURRENCY_KEY = "SOFT_CURRENCY_COUNT";
 inline constexpr const char* FUEL_KEY = "FUEL_CURRENCY_COUNT";
+
+/// Turns a configured currency into the type the front takes. A marker type is known by its Id, so each
+/// currency maps onto its own type's Id.
+inline const std::map<eCurrencies, eCurrencies> CurrencyTypesLookup = {
+    {eCurrencies::SOFT_CURRENCY, SoftCurrency::Id},
+    {eCurrencies::HARD_CURRENCY, HardCurrency::Id},
+    {eCurrencies::FUEL, Fuel::Id},
+};
 
 /// Truncated toward zero, and held to the range of int.
 int GetAmount(eCurrencies currencyType);

@@ -128,8 +128,8 @@ void MissionDataManager::CompleteMission(int missionIndex, Ref<Transform> animat
     SaveManager::Instance()->Save(MissionSaveKeys::UnlockedTier(key), mission->CurrentTier() + 1);
 
     if (animationOrigin) FlyRewardFrom(mission->RewardCurrency(), animationOrigin->Position());
-    PlayerFunds::GiveCurrency(mission->RewardCurrency(), "MISSION_COMPLETED_" + BaseMission::CleanMissionKey(key),
-                              mission->Reward());
+    PlayerFunds::GiveCurrency(PlayerFunds::CurrencyTypesLookup.at(mission->RewardCurrency()),
+                              "MISSION_COMPLETED_" + BaseMission::CleanMissionKey(key), mission->Reward());
     mission->Completed();
     mission->ResetProgress();
     RefreshMissions();
