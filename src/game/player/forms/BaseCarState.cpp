@@ -65,7 +65,7 @@ void BaseCarState::OnNotify(Ref<ISubject>, const Value& args) {
 void BaseCarState::PlayClip(const std::string& name, float crossfadeDuration) {
     if (name.empty()) return;
     for (const Ref<TavixAnimator>& animator : m_Animators) {
-        if (animator->CurrentAnimation() == name && animator->IsPlaying()) continue;
+        if (animator->CurrentAnimation() == name) continue;
         animator->ResumeAnimation();
         animator->Stop();
         animator->Play(name, {.crossFade = crossfadeDuration > 0.0f,

@@ -65,5 +65,7 @@ float RobotRunState::CorrespondingCarSpeedForAnimation() const {
 }
 
 void RobotRunState::AnimationEnded(const std::string& animationName) {
-    if (animationName == ClipName(TAKE_DAMAGE_ANIMATION_NAME)) PlayStateAnimation(ANIMATION_ENDED_CROSSFADE);
+    // Any other clip that ends (the damage clip, for one) hands back to the run cycle.
+    if (animationName == ClipName(ANIMATION_NAME) || animationName == ClipName(RUN_BACK)) return;
+    PlayStateAnimation(ANIMATION_ENDED_CROSSFADE);
 }
