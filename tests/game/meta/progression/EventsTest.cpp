@@ -305,6 +305,32 @@ TEST_F(EventsScreen, AnEventThatEndsUnderTheCrateScreenEndsOnceItCloses) {
     EXPECT_TRUE(TouchManager::Instance()->IsHandlingTouches());
 }
 
+// A card's crate may have been carried off by a flight; whenever the list is built again, every card it shows has
+// its crate back in its place.
+TEST_F(EventsScreen, ARebuiltListPutsEachCardsCrateBackInPlace) {
+    GoOnline();
+    Events().OnNewEventRevealed();
+    Open();
+    ASSERT_EQ(ViewKey(), "EVENTS");
+    const auto moved = [] {
+        return std::ranges::count_if(FindObjectsOfType<TierVisual>(), [](const Ref<TierVisual>& card) {
+            return card->Crate() && !(card->Crate()->LocalPosition() == Vectors::Zero);
+        });
+    };
+    const std::vector<Ref<TierVisual>> cards = FindObjectsOfType<TierVisual>();
+    ASSERT_FALSE(cards.empty());
+    for (const Ref<TierVisual>& card : cards) card->Crate()->SetLocalPosition({3.0f, 4.0f, 0.0f});
+    ASSERT_EQ(moved(), std::ssize(cards));
+
+    FlowManager::Instance()->TriggerAction("FREE_CRATE");
+    RunFor(1.0f);
+    ASSERT_EQ(ViewKey(), "CRATES");
+    FlowManager::Instance()->TriggerAction("CLOSE");
+    RunFor(0.5f);
+    ASSERT_EQ(ViewKey(), "EVENTS");
+    EXPECT_EQ(moved(), 0);
+}
+
 // The crate screen grants the event's crates and records them as given in one save: a kill after it can neither
 // lose them nor give them again.
 TEST_F(EventsScreen, TheCrateScreenSavesTheEventsCratesTogetherWithTheirReceipt) {
