@@ -40,6 +40,8 @@ public:
     void ShowBossIntroSequence(const std::string& bossName, bool overrideText);
 
 protected:
+    // The name the trigger zone gave, for the defeat event and the outro's voice.
+    void SetBossName(const std::string& bossName) { m_BossName = bossName; }
     void Awake() override;
     void OnDestroy() override;
     bool IsMainConditionComplete() const override;

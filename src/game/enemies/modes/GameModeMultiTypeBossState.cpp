@@ -202,7 +202,8 @@ void GameModeMultiTypeBossState::ShowBossIntroSequence(const std::string& bossNa
     StartRain();
 }
 
-void GameModeMultiTypeBossState::ShowGravokFTUXTaunt(const std::string&) {
+void GameModeMultiTypeBossState::ShowGravokFTUXTaunt(const std::string& bossName) {
+    SetBossName(bossName);
     PersistentObjectManager::Instance()->GravokDialoguePanel()->PlayGravokInGameTaunt(
         std::string(INTRODUCTION_FTUX_LOCALIZED_KEY), 0.0f, GravokDialoguePanel::eSFXSequenceType::BOSS_PLUS_SFX,
         std::string(INCOMING_SFX_KEY));
