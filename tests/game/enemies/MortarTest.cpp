@@ -33,6 +33,18 @@ using namespace TavixStudios::Velkar::VFX;
 using namespace MortarVolleyPicker;
 using testing::ElementsAre;
 
+// A run cut down to the pools, the modes, the cameras and the hero, under a service locator that each test names.
+const std::string CUT_DOWN_RUN = R"(
+children:
+  Pools: {extends: Prefabs/Run/Pools}
+  Modes: {GameModeController: {m_Context: ./Context}, children: {Context: {GameModeContext: {}}}}
+  Cameras: {extends: Prefabs/Run/Cameras}
+  Player:
+    extends: Prefabs/Run/Player
+    children:
+      Hero: {PlayerMovementController: {m_CamerasController: /Cameras}, PlayerCar: {m_CamerasController: /Cameras}}
+)";
+
 TEST(MortarVolleyTest, TheWindowOfDifficultiesSlidesUpWithTheLevel) {
     const std::pair<int, std::vector<int>> cases[] = {{1, {1}}, {2, {1, 2}}, {4, {1, 2, 3}}, {6, {3, 4, 5}}};
     for (const auto& [level, difficulties] : cases) {
@@ -166,18 +178,11 @@ TEST_F(MortarTest, ACraterDeactivatedTwiceIsHandedBackOnce) {
 // difficulty, gives way to the next one after the usual pause: the boss is never left silent.
 TEST_F(MortarTest, AVolleyWithNoShellsGivesWayToTheNext) {
     AllowError("needs the field");  // a run cut down to the services that the weapons ask for
-    const auto run = Make(R"(
-InGameServiceLocator:
-  m_Services: [./Pools:RoadObjectPool, ./Modes:GameModeController, ./Cameras:CamerasController, ./Player/Hero:PlayerCar]
-children:
-  Pools: {extends: Prefabs/Run/Pools}
-  Modes: {GameModeController: {m_Context: ./Context}, children: {Context: {GameModeContext: {}}}}
-  Cameras: {extends: Prefabs/Run/Cameras}
-  Player:
-    extends: Prefabs/Run/Player
-    children:
-      Hero: {PlayerMovementController: {m_CamerasController: /Cameras}, PlayerCar: {m_CamerasController: /Cameras}}
-)");
+    const auto run = Make(
+        "InGameServiceLocator:\n"
+        "  m_Services: [./Pools:RoadObjectPool, ./Modes:GameModeController, ./Cameras:CamerasController,"
+        " ./Player/Hero:PlayerCar]\n" +
+        CUT_DOWN_RUN);
     const auto boss = Make(R"(
 extends: Prefabs/GameEntities/Enemies/Mortar/MortarBoss
 children:
@@ -218,17 +223,8 @@ TEST_F(MortarTest, WeaponsWithoutAHeroHoldTheirShellsLevelWithTheStart) {
 // phase is won goes on as it was, and does not come back to attack when the hero does.
 TEST_F(MortarTest, OnlyAnAttackingBossPausesForTheHerosKnockOut) {
     AllowError("needs the field");  // a run cut down to what the boss asks for
-    const auto root = Make(R"(
-InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool, ./Modes:GameModeController]}
-children:
-  Pools: {extends: Prefabs/Run/Pools}
-  Modes: {GameModeController: {m_Context: ./Context}, children: {Context: {GameModeContext: {}}}}
-  Cameras: {extends: Prefabs/Run/Cameras}
-  Player:
-    extends: Prefabs/Run/Player
-    children:
-      Hero: {PlayerMovementController: {m_CamerasController: /Cameras}, PlayerCar: {m_CamerasController: /Cameras}}
-)");
+    const auto root = Make(
+        "InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool, ./Modes:GameModeController]}\n" + CUT_DOWN_RUN);
     const auto hero = root->GetComponentInChildren<PlayerCar>();
     const auto pool = root->GetComponentInChildren<RoadObjectPool>();
     pool->Init();
