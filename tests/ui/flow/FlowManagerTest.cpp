@@ -459,7 +459,8 @@ TEST_F(Flow, ALoadingScreenWithoutHintsKeepsItsTextAndLetsTheRunOpen) {
     EXPECT_EQ(gSteps.back(), "open GAME_SCENE");
 }
 
-// The minimum time counts from the animator's making, so a screen shown late, or a second time, waits for nothing.
+// The minimum time and the hint's clock count from the animator's making, so a screen shown late, or a second time,
+// waits for nothing.
 TEST_F(Flow, TheLoadingArtShowsEachHintOnceARoundAndOwesNoTimeLeftOver) {
     AddText("Configs/Loading",
             R"({"MinLoadingTime": 1.5, "TextVisibilityTime": 0.2, "HintsWhitelist": ["A", "B", "C"]})");
@@ -472,8 +473,12 @@ TEST_F(Flow, TheLoadingArtShowsEachHintOnceARoundAndOwesNoTimeLeftOver) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->Size(), Vector2(1024, 1024));
     EXPECT_EQ(picture->Format(), RenderTextureFormat::RGB565);
-    std::set<std::string> round{hint->Key()};
-    for (int change = 1; change < 3; ++change) {
+    // The hint's clock ran before the show as well: the first hint gives way at the first frame.
+    const std::string first = hint->Key();
+    Step();
+    EXPECT_NE(hint->Key(), first);
+    std::set<std::string> round{first, hint->Key()};
+    for (int change = 2; change < 3; ++change) {
         const std::string before = hint->Key();
         EXPECT_TRUE(RunUntil([&] { return hint->Key() != before; }, 0.5f));
         round.insert(hint->Key());
