@@ -124,6 +124,44 @@ TEST_F(CrateTest, ACoinInMidThrowLandsBesideItsBundleThoughTheWorldShifts) {
     }
 }
 
+// A cluster authored with a range that cannot be drawn from is put right as it is checked, and a maximum raised
+// above its minimum is noted with its new value.
+TEST_F(CrateTest, AClusterPutsRightTheRangesItCannotDrawFrom) {
+    struct Case {
+        const char* authored;
+        const char* note;  // empty when nothing is noted
+        float raisedTo;
+    };
+    const Case cases[] = {
+        {"m_AnimationDurationMin: 0, m_AnimationDurationMax: 0.3", "Animation speed max", 0.5f},
+        {"m_AnimationDurationMin: 0.7, m_AnimationDurationMax: -1", "Animation speed max", 0.8f},
+        {"m_AnimationDurationMin: -1, m_AnimationDurationMax: 0", "", 0.0f},
+        {"m_DistanceFromSpawnerMin: 0, m_DistanceFromSpawnerMax: 0.05", "Distance from spawner max", 0.2f},
+        {"m_DistanceFromSpawnerMin: 0.3, m_DistanceFromSpawnerMax: -2", "Distance from spawner max", 0.4f},
+        {"m_ScaleUpMin: 0.5, m_ScaleUpMax: 1", "", 0.0f},
+        {"m_ScaleUpMin: 1.15, m_ScaleUpMax: 0.9", "Scale up max", 1.35f},
+        {"m_ObjectAmountMin: -3, m_ObjectAmountMax: 0", "", 0.0f},
+        {"m_ObjectAmountMin: 4, m_ObjectAmountMax: 2", "Object amount max", 5.0f},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.authored);
+        std::vector<std::string> notes;
+        const int listener = Log::AddListener([&notes](LogLevel, std::string_view line) { notes.emplace_back(line); });
+        Make<ObjectClusterPickup>(
+            fmt::format("{{extends: Prefabs/Pickups/SoftCurrencyBundle, ObjectClusterPickup: {{{}}}}}", test.authored))
+            ->OnValidate();
+        Log::RemoveListener(listener);
+        std::erase_if(notes, [](const std::string& line) { return line.find(" was less then ") == std::string::npos; });
+        if (*test.note == '\0') {
+            EXPECT_TRUE(notes.empty()) << notes.front();
+            continue;
+        }
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_TRUE(notes[0].starts_with(test.note)) << notes[0];
+        EXPECT_NEAR(std::stof(notes[0].substr(notes[0].rfind(' '))), test.raisedTo, 1e-4f) << notes[0];
+    }
+}
+
 // The gem ration's document may leave a value empty, and give its weights as texts.
 TEST(GemRation, AnEmptyValueTakesItsDefaultAndWeightsMayBeTexts) {
     TavixStudios::JsonUtilities::JSONFile document;

@@ -46,6 +46,10 @@ void ObjectClusterPickup::OnValidate() {
     if (m_ObjectAmountMax < 1) m_ObjectAmountMax = 1;
     RaiseAboveMinimum(m_ObjectAmountMin, m_ObjectAmountMax, 1,
                       "Object amount max was less then object amount min. Value changed to ");
+    if (m_AnimationDurationMin <= 0.0f) m_AnimationDurationMin = 0.4f;
+    if (m_AnimationDurationMax <= 0.0f) m_AnimationDurationMax = 0.6f;
+    RaiseAboveMinimum(m_AnimationDurationMin, m_AnimationDurationMax, 0.1f,
+                      "Animation speed max was less then animation speed min. Value changed to ");
 }
 
 void ObjectClusterPickup::InternalInit() {
@@ -80,9 +84,9 @@ float ObjectClusterPickup::ClearDistance(const Pickup& pickup, Vector2 direction
     const auto wall = Physics2D::Raycast(GetTransform()->Position(), direction, distance + 2.0f * glm::length(half),
                                          LayerMask::Of({RAY_HIT_LAYER}));
     if (!wall) return distance;
-    // Thrown straight along an axis, a plain division would be by zero and put the pickup at no place at all; the
-    // least divisor keeps the margin finite, and such a pickup stays by the cluster.
-    const Vector2 margins = half / glm::max(glm::abs(direction), Vectors::kEpsilon);
+    // How far back along the throw the centre stays so that the box clears the wall. Thrown straight along an axis,
+    // the other axis's margin is endless, and the pickup stays by the cluster.
+    const Vector2 margins = half / glm::abs(direction);
     return std::max(wall->distance - std::max(margins.x, margins.y), 0.0f);
 }
 
