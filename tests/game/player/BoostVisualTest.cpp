@@ -112,4 +112,26 @@ TEST_F(BoostVisual, ALoopWithoutAFadeOutEndsOnlyWithTheTimeOrTheShieldsStop) {
     EXPECT_FALSE(looping->IsPlaying());
 }
 
+// A power-up collected again while its look fades out takes up its loop, still showing: the fade-out that the loop
+// cuts short hides nothing.
+TEST_F(BoostVisual, ARefreshDuringTheFadeOutKeepsTheLookShowing) {
+    const auto score = Make<PlayerBoostVisual>(
+        "{PlayerBoostVisual: {m_BoostVisualType: SCORE, m_Animations: [{Animator: ./Aura, LoopAnimationKey: Loop, "
+        "FadeOutAnimationKey: FadeOut}]}, children: {Aura: {extends: Prefabs/Player/Aura}}}");
+    const auto aura = score->GetTransform()->Find("Aura")->GetGameObject()->GetComponent<TavixAnimator>();
+    score->StartVisual();
+    RunFor(0.5f);
+    score->UpdateVisual(0.01f);
+    Step();
+    ASSERT_TRUE(aura->IsPlaying("FadeOut"));
+    score->RefreshVisual();
+    RunFor(0.5f);
+    EXPECT_TRUE(aura->GetGameObject()->IsActiveSelf());
+    EXPECT_TRUE(aura->IsPlaying("Loop"));
+
+    score->StopVisual(1.0f);
+    RunFor(aura->GetAnimationClipLength("FadeOut") + 0.1f);
+    EXPECT_FALSE(aura->GetGameObject()->IsActiveSelf());
+}
+
 }  // namespace
