@@ -9,6 +9,7 @@
 #include "presentation/screenfit/ScaleToAspectRatio.h"
 #include "presentation/sprites/TavixSprite.h"
 #include "ui/flow/screens/FlowManager.h"
+#include "ui/flow/screens/FlowManagerUtility.h"
 #include "ui/widgets/text/BoundedText.h"
 
 using namespace Engine;
@@ -62,8 +63,13 @@ void BoostsView::OnViewLoaded(const Table& parameters) {
     View::OnViewLoaded(parameters);
     InitTabs();
     LayOutTabs();
-    // The back key returns to hero select through the screen's default action. A back-key handler would outlive the
-    // screen, and send the key from the info popup, or from a screen reached through the bar, to hero select too.
+    FlowManager::Instance()->SetOnBackButtonPressed(&FlowManagerUtility::ReturnToCharacterSelect);
+}
+
+// Left set, the handler would take the back key of the screen that comes next, which is not its own.
+void BoostsView::CloseView(const Table& parameters) {
+    FlowManager::Instance()->SetOnBackButtonPressed(nullptr);
+    View::CloseView(parameters);
 }
 
 void BoostsView::InitTabs() {

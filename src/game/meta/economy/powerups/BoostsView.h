@@ -50,6 +50,7 @@ public:
 
 private:
     void OnViewOpened() override;
+    void CloseView(const Engine::Table& parameters) override;
     void InitTabs();
     void LayOutTabs();
 
