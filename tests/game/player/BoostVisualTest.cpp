@@ -113,7 +113,7 @@ TEST_F(BoostVisual, ALoopWithoutAFadeOutEndsOnlyWithTheTimeOrTheShieldsStop) {
 }
 
 // A power-up collected again while its look fades out takes up its loop, still showing: the fade-out that the loop
-// cuts short hides nothing.
+// cuts short hides nothing. A stop that comes during a fade-out lets it run to its end.
 TEST_F(BoostVisual, ARefreshDuringTheFadeOutKeepsTheLookShowing) {
     const auto score = Make<PlayerBoostVisual>(
         "{PlayerBoostVisual: {m_BoostVisualType: SCORE, m_Animations: [{Animator: ./Aura, LoopAnimationKey: Loop, "
@@ -129,8 +129,13 @@ TEST_F(BoostVisual, ARefreshDuringTheFadeOutKeepsTheLookShowing) {
     EXPECT_TRUE(aura->GetGameObject()->IsActiveSelf());
     EXPECT_TRUE(aura->IsPlaying("Loop"));
 
+    const float fadeOut = aura->GetAnimationClipLength("FadeOut");
+    score->UpdateVisual(0.01f);
+    RunFor(fadeOut * 0.5f);
     score->StopVisual(1.0f);
-    RunFor(aura->GetAnimationClipLength("FadeOut") + 0.1f);
+    Step();
+    EXPECT_TRUE(aura->GetGameObject()->IsActiveSelf());
+    RunFor(fadeOut * 0.5f + 0.1f);
     EXPECT_FALSE(aura->GetGameObject()->IsActiveSelf());
 }
 
