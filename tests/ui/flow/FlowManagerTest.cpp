@@ -24,6 +24,7 @@
 #include "ui/flow/screens/FlowManagerUtility.h"
 #include "ui/flow/screens/View.h"
 #include "ui/flow/screens/ViewComponent.h"
+#include "ui/widgets/buttons/UIButton.h"
 #include "ui/widgets/localized/LocalizedText.h"
 #include "ui/widgets/text/BoundedText.h"
 
@@ -655,6 +656,41 @@ TEST_F(Flow, ANavigationBarNeverShownHidesWithoutComingIntoView) {
         Step();
         EXPECT_LT(strip->LocalPosition().y, 0.0f) << frame;
     }
+}
+
+// The tab of the screen in view is the one that cannot be tapped; a popup over it, which has no tab, changes nothing.
+TEST_F(Flow, TheNavigationBarsTabFollowsTheKindOfScreen) {
+    AddText("XML/Tabs", R"(
+<flow>
+  <action key="CLOSE"/>
+  <action key="TO_SHOP" view="SHOP"/>
+  <action key="TO_UPGRADES" view="UPGRADES"/>
+  <action key="ASK" view="ASK" popup="true"/>
+  <view key="HOME" name="Home"/>
+  <view key="SHOP" name="Store"/>
+  <view key="UPGRADES" name="Boosts"/>
+  <view key="ASK" name="Ask"/>
+</flow>)");
+    ASSERT_TRUE(flow->Initialize("XML/Tabs", ""));
+    const Ref<Transform> tabs =
+        PersistentObjectManager::Instance()->PersistentNavBarUI()->GetTransform()->Find("Bottom/Bar");
+    const auto locked = [&] {
+        std::vector<std::string> names;
+        for (const char* tab : {"StoreTab", "BoostsTab", "HeroesTab", "MissionsTab", "BossesTab"}) {
+            if (!tabs->Find(tab)->GetComponent<UIButton>()->IsEnabled()) names.push_back(tab);
+        }
+        return names;
+    };
+    Go("TO_SHOP");
+    ASSERT_EQ(flow->CurrentViewKey(), "SHOP");
+    EXPECT_EQ(locked(), std::vector<std::string>{"StoreTab"});
+    Go("ASK");
+    PersistentObjectManager::Instance()->PersistentNavBarUI()->UpdateButtonStates();
+    EXPECT_EQ(locked(), std::vector<std::string>{"StoreTab"});
+    Go("CLOSE");
+    Go("TO_UPGRADES");
+    ASSERT_EQ(flow->CurrentViewKey(), "UPGRADES");
+    EXPECT_EQ(locked(), std::vector<std::string>{"BoostsTab"});
 }
 
 TEST_F(Flow, TheNavigationBarCallsBackOnceAndReturnsFromAPopup) {
