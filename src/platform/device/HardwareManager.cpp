@@ -57,12 +57,6 @@ std::string HardwareManager::OSVersionFrom(std::string_view systemText) {
         text.erase(at, android.size());
         return text.substr(0, text.find(' '));
     }
-    // The desktop says "Linux 6.1.0-18-amd64": its version is the release's leading numbers.
-    constexpr std::string_view linux = "Linux ";
-    if (text.starts_with(linux)) {
-        const std::string release = text.substr(linux.size());
-        return release.substr(0, release.find_first_not_of("0123456789."));
-    }
     return text;
 }
 

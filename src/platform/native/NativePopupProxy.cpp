@@ -43,7 +43,9 @@ void NativePopupProxy::Show() {
 }
 
 void NativePopupProxy::OnButtonPressed(std::string_view text) {
-    std::string_view digits = Engine::Strings::TrimView(text);
+    // The invariant culture's white space around a number is the ASCII blank and control set, nothing wider.
+    const std::string trimmed = Engine::Strings::Trim(text, " \t\n\v\f\r");
+    std::string_view digits = trimmed;
     if (digits.starts_with('+')) {
         digits.remove_prefix(1);
         if (digits.starts_with('-')) return;  // one sign only

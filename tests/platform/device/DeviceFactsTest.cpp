@@ -12,6 +12,7 @@
 #include "engine/device/Screen.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/device/Window.h"
+#include "persistence/cloud/PersistentData.h"
 #include "persistence/config/IConfigurationDevice.h"
 #include "platform/device/Device.h"
 #include "platform/device/HardwareManager.h"
@@ -154,7 +155,7 @@ TEST_F(DeviceTest, TheConfigurationsSeeTheDevicesVersionAndFlag) {
     RegisterConfigurationDevice();
     const auto device = Tavix::Core::CoreServices::Get<TavixStudios::Configurations::IConfigurationDevice>();
     ASSERT_TRUE(device);
-    EXPECT_EQ(device->GetOSVersion(), "6.1.0");
+    EXPECT_EQ(device->GetOSVersion(), "Linux 6.1.0");  // only an Android text loses its prefix
     EXPECT_FALSE(device->IsInternalDevice());
 }
 
@@ -168,7 +169,7 @@ TEST_F(DeviceTest, ACertificateMustCarryThePinnedKeyExactly) {
 TEST_F(DeviceTest, ReadsTheOperatingSystemsVersionFromItsText) {
     const std::pair<const char*, const char*> cases[] = {{"Android OS 8.0.0 / API-26 (OPR6)", "8.0.0"},
                                                          {"Android OS 9", "9"},
-                                                         {"Linux 6.1.0-18-amd64", "6.1.0"},
+                                                         {"Linux 6.1.0-18-amd64", "Linux 6.1.0-18-amd64"},
                                                          {"Plan 9", "Plan 9"}};
     for (const auto& [text, version] : cases) EXPECT_EQ(HardwareManager::OSVersionFrom(text), version) << text;
     EXPECT_EQ(HardwareManager::iOSVersionFrom("iOS 12.1.4"), 12);
@@ -193,7 +194,12 @@ TEST_F(DeviceTest, TheDesktopIsNoAndroidDevice) {
     EXPECT_FALSE(hardware->IsWorstOrEqualtInMemoryThen(DeviceType::iPhone4S));
     EXPECT_FALSE(hardware->DeviceHasCamera());
     EXPECT_EQ(hardware->HardwareLanguage(), "EN");
+    // The id that reports carry is the device's, never the private id that proves the cloud account.
     EXPECT_EQ(hardware->UUID(), Engine::DeviceIdentity::UniqueIdentifier());
+    bool loaded = false;
+    com::tavix::saving::cloud::PersistentData::LoadData({hardware, [&loaded] { loaded = true; }});
+    ASSERT_TRUE(loaded);
+    EXPECT_NE(hardware->UUID(), com::tavix::saving::cloud::PersistentData::PrivateId());
     EXPECT_EQ(hardware->GetDeviceInfo().at("Country Code"), "US");
     EXPECT_EQ(hardware->GetDeviceInfo().at("Approximate Memory (MB)"), "4096");
 }

@@ -171,11 +171,12 @@ TEST_F(NativePopupTest, ReadsTheIndexTextAsTheInvariantCultureDoes) {
     const auto proxy = MakeProxy();
     int pressed = -1;
     for (int index : {0, 1}) proxy->SetButton(index, "B", {proxy, [&pressed, index] { pressed = index; }});
-    for (const char* ignored : {"one", "", "7", "1.0", "+-1", "- 1"}) proxy->OnNativePopupOtherButton(ignored);
+    for (const char* ignored : {"one", "", "7", "1.0", "+-1", "- 1", "\u00A01"})
+        proxy->OnNativePopupOtherButton(ignored);
     EXPECT_EQ(pressed, -1);
     EXPECT_THROW(proxy->OnNativePopupOtherButton("-1"), Engine::ArgumentOutOfRange);
     EXPECT_THROW(proxy->SetButton(-1, "B", {}), Engine::ArgumentOutOfRange);
-    proxy->OnNativePopupOtherButton("  +1 ");
+    proxy->OnNativePopupOtherButton("\t +1 \r\n");
     EXPECT_EQ(pressed, 1);
 }
 

@@ -18,6 +18,7 @@ namespace TavixStudios::NativeUtilities::NativeWebView {
 namespace {
 
 constexpr std::string_view kWorkerTag = "NativeWebViewWorker(Android)";
+constexpr std::string_view kDefaultWorkerTag = "NativeWebViewWorker";
 
 struct Tables {
     CallbackHandler<CallbackHandlers::eKey> native;
@@ -34,6 +35,9 @@ Tables& State() {
 void WarnPluginLacks(std::string_view operation) {
     Detavix::LogWarningFormat(kWorkerTag, "Method {0} is not implemented on this platform", operation);
 }
+
+/// Handled at once, as the plugin's own close message is.
+void TellManagerClosed();
 
 std::optional<CallbackHandlers::eKey> ParseKey(std::string_view text) {
     using enum CallbackHandlers::eKey;
@@ -109,6 +113,16 @@ void NativeWebViewConfiguration::LoadFromJsonFile(const TavixStudios::JsonUtilit
 
 // ---- The plugin
 
+namespace {
+
+void TellManagerClosed() {
+    if (!NativeWebViewManager::IsInstanceNull())
+        NativeWebViewManager::Instance()->GetGameObject()->SendMessage(NativeWebViewManager::CallbackMethodName,
+                                                                       std::string("CLOSE"));
+}
+
+}  // namespace
+
 void NativeWebViewWorker::OpenURL(const std::string& url) {
     Engine::NativeBridge::Call(JAVA_CLASS, "ShowWebView", {url});
     // A second page before the first has closed keeps the setting of before the first.
@@ -123,9 +137,7 @@ void NativeWebViewWorker::RestoreMultiTouch() {
 
 void NativeWebViewWorker::CloseView() {
     RestoreMultiTouch();
-    if (!NativeWebViewManager::IsInstanceNull())
-        NativeWebViewManager::Instance()->GetGameObject()->SendMessage(NativeWebViewManager::CallbackMethodName,
-                                                                       std::string("CLOSE"));
+    TellManagerClosed();
 }
 
 void NativeWebViewWorker::SetupPageLoadJavascript(const std::string&) {
@@ -151,6 +163,32 @@ void NativeWebViewWorker::SetupAllowZooming(bool) {
 std::string NativeWebViewWorker::GetCurrentURL() {
     WarnPluginLacks("GetCurrentURL");
     return "";
+}
+
+void DefaultNativeWebViewWorker::OpenURL(const std::string&) {}
+
+void DefaultNativeWebViewWorker::CloseView() {
+    TellManagerClosed();
+}
+
+void DefaultNativeWebViewWorker::SetupPageLoadJavascript(const std::string&) {
+    Detavix::Log(kDefaultWorkerTag, "Setting Page Load Javascript Source");
+}
+
+void DefaultNativeWebViewWorker::SetupDomainWhitelist(const std::string&) {
+    Detavix::Log(kDefaultWorkerTag, "Setting Domain Whitelist");
+}
+
+void DefaultNativeWebViewWorker::SetupDomainBlacklist(const std::string&) {
+    Detavix::Log(kDefaultWorkerTag, "Setting Domain Blacklist");
+}
+
+void DefaultNativeWebViewWorker::SetupAllowScrolling(bool) {
+    Detavix::Log(kDefaultWorkerTag, "Setting Allow Scrolling");
+}
+
+void DefaultNativeWebViewWorker::SetupAllowZooming(bool allowZooming) {
+    Detavix::LogFormat(kDefaultWorkerTag, "Setting Allow Zooming: {0}", allowZooming);
 }
 
 void NativeWebViewTelemetry::LogOpenURLTelemetry(const std::string& url) {

@@ -92,7 +92,7 @@ private:
     std::vector<std::string> m_WhiteList;
 };
 
-/// Talks to the web-view plugin.
+/// Talks to the web-view plugin. The manager always works through this one.
 class NativeWebViewWorker {
 public:
     static constexpr std::string_view JAVA_CLASS = "com.NativeUtilities.NativeWebView.NativeWebViewController";
@@ -107,6 +107,19 @@ public:
     static std::string GetCurrentURL();
     /// Puts back the multi-touch setting of before the page, if one is remembered.
     static void RestoreMultiTouch();
+};
+
+/// Stands in where a platform has no web view of its own: it opens nothing, and closing tells the manager at once.
+class DefaultNativeWebViewWorker {
+public:
+    static void OpenURL(const std::string& url);
+    static void CloseView();
+    static void SetupPageLoadJavascript(const std::string& javascriptSource);
+    static void SetupDomainWhitelist(const std::string& domainWhitelist);
+    static void SetupDomainBlacklist(const std::string& domainBlacklist);
+    static void SetupAllowScrolling(bool allowScrolling);
+    static void SetupAllowZooming(bool allowZooming);
+    static std::string GetCurrentURL() { return ""; }
 };
 
 class NativeWebViewTelemetry {

@@ -77,6 +77,21 @@ TEST_F(NativeWebViewTest, TheTimeoutKeepsThePageOpenUntilItCloses) {
     EXPECT_EQ(m_Closed, 1);
 }
 
+TEST_F(NativeWebViewTest, TheDefaultWorkerShowsNothingAndClosesAtOnce) {
+    const auto manager = Manager("{}");
+    manager->OpenNativeWebView("https://example.com", Options());
+    const size_t opened = Engine::Browser::Opened().size();
+    DefaultNativeWebViewWorker::OpenURL("https://example.com/other");
+    DefaultNativeWebViewWorker::SetupDomainWhitelist("example.com");
+    EXPECT_EQ(Engine::Browser::Opened().size(), opened);
+    EXPECT_EQ(DefaultNativeWebViewWorker::GetCurrentURL(), "");
+    EXPECT_FALSE(HasWarned("not implemented on this platform"));
+
+    DefaultNativeWebViewWorker::CloseView();
+    EXPECT_EQ(m_Closed, 1);
+    EXPECT_FALSE(manager->IsWebViewOpen());
+}
+
 TEST_F(NativeWebViewTest, ASecondCallbackOfOneKindStopsTheOpening) {
     const auto manager = Manager("{}");
     const size_t opened = Engine::Browser::Opened().size();
