@@ -171,8 +171,8 @@ void DeepLinkHandler::Load() {
 }
 
 void DeepLinkHandler::HandleUri(std::string_view text) {
-    const std::string trimmed = Engine::Strings::Trim(text);
-    if (trimmed.empty()) return;
+    if (text.empty()) return;
+    const std::string trimmed = Engine::Strings::Trim(text);  // a blank text is no link, and is refused as one
     const std::optional<Uri> uri = Uri::Parse(trimmed);
     if (!uri) {
         LogError(Errors::INVALID_URI_FORMAT);

@@ -79,6 +79,10 @@ TEST_F(DeepLinkTest, RefusesWhatNoHandlerTakes) {
         ExpectError(error);
         EXPECT_TRUE(Handle(link).empty()) << link;
     }
+    const size_t logged = LoggedErrors().size();
+    Handle("  ");  // only an empty text is passed over: a blank one is no link
+    EXPECT_EQ(LoggedErrors().size(), logged + 1);
+
     ExpectError("\"many\" is not in a correct format");
     ExpectError("parameters do not match signature for Uri: velkartest://count/crates/many");
     EXPECT_TRUE(Handle("velkartest://count/crates/many").empty());

@@ -13,6 +13,7 @@ std::optional<Locales::Locale> AndroidInterop::GetCurrentLocale() {
 }
 
 std::string AndroidInterop::FormatCurrency(const Locales::Locale& locale, double value) const {
+    if (locale.ID().empty()) return {};
     return Engine::NativeBridge::Call(JAVA_CLASS_NAME, MethodNames::FORMAT_CURRENCY, {locale.ID(), value}).ToString();
 }
 

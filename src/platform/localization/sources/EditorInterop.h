@@ -16,6 +16,7 @@ public:
     std::optional<Locales::Locale> CurrentLocale() const override { return CachedLocale(); }
 
     std::string FormatCurrency(const Locales::Locale& locale, double value) const override {
+        if (locale.ID().empty()) return {};
         return Engine::Format(Engine::Culture::Get(locale.ID()), "{0:C}", value);
     }
 };
