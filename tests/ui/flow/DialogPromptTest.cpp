@@ -4,7 +4,10 @@
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/input/InputFeed.h"
+#include "platform/localization/service/LocalizationService.h"
+#include "platform/native/NativeFronts.h"
 #include "presentation/cameras/CameraManager.h"
+#include "services/settings/webview/NativeWebView.h"
 #include "support/EngineTest.h"
 #include "ui/flow/dialogs/DialogBuilder.h"
 #include "ui/flow/screens/FlowManager.h"
@@ -124,6 +127,37 @@ TEST_F(DialogPrompt, TheBuildersTextsAndHandlersReachThePromptAndConfirmingLeave
     Release("Close");
     EXPECT_FALSE(Prompt());
     EXPECT_THAT(heard, ElementsAre("opened", "confirmed", "closed"));
+}
+
+// A native callback's message box and the web view's word that the page timed out: one button, which closes it.
+TEST_F(DialogPrompt, TheNativeMessageBoxesSayTheirKeysTextsAndTheirButtonCloses) {
+    using Tavix::Localization::Services::ILocalizationService;
+    Tavix::Core::CoreServices::Set<ILocalizationService>(
+        std::make_shared<Tavix::Localization::Services::LocalizationService>(
+            std::vector<Tavix::Localization::Assets::LocalizedFont>{}));
+    struct Listener : Tavix::NativeUtilities::NativeListener {
+        static void Show() { BuildDialogBox("CONFIRM_BUTTON_MSG", "NO_INTERNET_POPUP_MSG"); }
+    };
+    AddText("Configs/NativeWebView", "{}");
+    const std::pair<std::function<void()>, bool> openers[] = {
+        {&Listener::Show, true},
+        {[] {
+             TavixStudios::NativeUtilities::NativeWebView::NativeWebViewManager::Instance()->HandleWebViewCallback(
+                 "TIMEOUT");
+         },
+         false}};
+    for (const auto& [open, hasCloseButton] : openers) {
+        open();
+        Step(10);
+        ASSERT_TRUE(Prompt());
+        EXPECT_EQ(Part<TXUIText>("Message")->Text(),
+                  ILocalizationService::Find()->GetText("NO_INTERNET_POPUP_MSG", ""));
+        EXPECT_EQ(Part<TXUIText>("Buttons/Confirm/Label")->Text(),
+                  ILocalizationService::Find()->GetText("CONFIRM_BUTTON_MSG", ""));
+        EXPECT_EQ(IsShown("Close"), hasCloseButton);
+        Release("Buttons/Confirm");
+        EXPECT_FALSE(Prompt());
+    }
 }
 
 TEST_F(DialogPrompt, AHandMadeDictionaryWithoutASizeCountsAsUnsetAndWithoutButtonsHidesTheirRow) {
