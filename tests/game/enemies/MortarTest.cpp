@@ -220,11 +220,14 @@ TEST_F(MortarTest, WeaponsWithoutAHeroHoldTheirShellsLevelWithTheStart) {
 }
 
 // The hero's knock-out and revive only pause a fight under way: a boss still driving in, a beaten one or one whose
-// phase is won goes on as it was, and does not come back to attack when the hero does.
+// phase is won goes on as it was, and does not come back to attack when the hero does. One that ends its drive in
+// over a hero who is down waits for the revive.
 TEST_F(MortarTest, OnlyAnAttackingBossPausesForTheHerosKnockOut) {
     AllowError("needs the field");  // a run cut down to what the boss asks for
     const auto root = Make(
-        "InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool, ./Modes:GameModeController]}\n" + CUT_DOWN_RUN);
+        "InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool, ./Modes:GameModeController,"
+        " ./Cameras:CamerasController]}\n" +
+        CUT_DOWN_RUN);
     const auto hero = root->GetComponentInChildren<PlayerCar>();
     const auto pool = root->GetComponentInChildren<RoadObjectPool>();
     pool->Init();
@@ -246,6 +249,16 @@ TEST_F(MortarTest, OnlyAnAttackingBossPausesForTheHerosKnockOut) {
         hero->m_OnPlayerRevived();
         EXPECT_EQ(boss->State(), state) << int(state);
     }
+
+    const auto weapons = coordinator->GetComponentInChildren<MortarShotController>();
+    weapons->SetShotPrefab(Resources::Load<MortarShot>("Prefabs/GameEntities/Enemies/Mortar/MortarShell"));
+    weapons->SetCraterPrefab(Resources::Load<MortarCrater>("Prefabs/GameEntities/Enemies/Mortar/MortarCrater"));
+    boss->SetState(eMortarState::INTRO);
+    hero->Health()->Hit(hero->Health()->CurrentHealth());
+    hero->m_OnPlayerDied();
+    boss->Trigger();
+    RunFor(5.0f);
+    EXPECT_EQ(boss->State(), eMortarState::PLAYER_DEAD);
 }
 
 }  // namespace
