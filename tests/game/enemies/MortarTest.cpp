@@ -254,7 +254,8 @@ TEST_F(MortarTest, OnlyAnAttackingBossPausesForTheHerosKnockOut) {
     weapons->SetShotPrefab(Resources::Load<MortarShot>("Prefabs/GameEntities/Enemies/Mortar/MortarShell"));
     weapons->SetCraterPrefab(Resources::Load<MortarCrater>("Prefabs/GameEntities/Enemies/Mortar/MortarCrater"));
     boss->SetState(eMortarState::INTRO);
-    hero->Health()->Hit(hero->Health()->CurrentHealth());
+    hero->Health()->Initialize(100.0f);
+    hero->Health()->Hit(100.0f);
     hero->m_OnPlayerDied();
     boss->Trigger();
     RunFor(5.0f);

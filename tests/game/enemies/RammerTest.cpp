@@ -167,6 +167,17 @@ TEST_F(RammerTest, ACarOnTopOfAnotherMovesAheadAndLeft) {
     EXPECT_GT(first->Velocity().y, 0.0f);
 }
 
+// Content that lists no car template gives a wave of none, rather than a draw from an empty list.
+TEST_F(RammerTest, ACoordinatorThatListsNoCarsSpawnsNone) {
+    const auto coordinator = Make<RammerCoordinator>(R"(
+TimelineDirector: {}
+RammerCoordinator: {m_Director: ., m_UnitAnchors: [./Slot]}
+children: {Slot: {}}
+)");
+    coordinator->SeedRandom(std::make_shared<SeededRandom::Random>(1));
+    EXPECT_TRUE(coordinator->InitializeUnits(1, 1, 2, {}, true, false, {}, nullptr).empty());
+}
+
 // A coordinator taken off the road lets go of its cars, which would otherwise come back onto the road with its next
 // placement. A car that is a wreck by the end of its entry stays one.
 TEST_F(RammerTest, ARemovedCoordinatorLetsGoOfItsCars) {

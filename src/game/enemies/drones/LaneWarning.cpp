@@ -38,7 +38,7 @@ bool LaneWarning::FindAnimator() {
 
 void LaneWarning::PlayAnimation(const std::string& animationName, const std::string& nextIdle) {
     if (!FindAnimator()) return;
-    m_Animator->Play(animationName, {.wrapMode = TavixAnimations::WrapMode::Once});
+    m_Animator->Play(animationName);
     m_Animator->Play(nextIdle, NEXT_IDLE_PARAMETERS);
 }
 

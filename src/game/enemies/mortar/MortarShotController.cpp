@@ -223,6 +223,7 @@ void MortarShotController::StartShotBarrage() {
 
 void MortarShotController::MortarTypeBarrage() {
     Strategies strategies = BuildAimingStrategies();
+    m_ActiveShots.clear();
     if (strategies.empty()) {
         WaitForNextVolley();
         return;

@@ -48,6 +48,11 @@ float XOf(const Ref<EnemyRammer>& unit) {
     return unit->GetTransform()->Position().x;
 }
 
+bool IsInFormation(const EnemyRammer& unit) {
+    const auto state = unit.State();
+    return state == NEXT_TO_ATTACK || state == CHARGING_UP || state == WARNING || state == RETURNING;
+}
+
 bool IsOnRun(const EnemyRammer& unit) {
     return unit.State() == ATTACKING || unit.State() == ATTACK_END_DELAY;
 }
@@ -311,8 +316,7 @@ void RammerCoordinator::SetRammerTargets() {
 
     for (size_t index = 0; index < m_ActiveUnits.size(); ++index) {
         const Ref<EnemyRammer> unit = m_ActiveUnits[index];
-        const auto state = unit->State();
-        if (state == NEXT_TO_ATTACK || state == CHARGING_UP || state == WARNING || state == RETURNING) {
+        if (IsInFormation(*unit)) {
             unit->SetTargetPosition({m_ActiveUnits.size() == 1 ? playerX : LaneX(index), GetTargetYPosition(*unit)});
         }
     }
@@ -353,7 +357,9 @@ float RammerCoordinator::GetAttackTargetX(size_t index) {
 }
 
 float RammerCoordinator::GetTargetYPosition(const EnemyRammer& unit) {
-    const float gap = IsOnRun(unit) ? m_Config->AttackEndDistanceToPlayerY() : m_Config->AttackerDistanceToPlayerY();
+    const float gap = IsOnRun(unit)         ? m_Config->AttackEndDistanceToPlayerY()
+                      : IsInFormation(unit) ? m_Config->AttackerDistanceToPlayerY()
+                                            : 0.0f;
     return GetPlayerCar()->Collider()->GetBounds().Min().y - gap - unit.FrontBumperOffset();
 }
 
@@ -474,7 +480,6 @@ void RammerCoordinator::FreeMovement() {
 }
 
 void RammerCoordinator::ResetOnboarding() {
-    m_LoopHint = false;
     m_RestrictMovement = false;
     LiftRestriction(*GetPlayerCar());
     m_PauseBlock.Set(false);
