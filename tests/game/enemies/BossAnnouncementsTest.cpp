@@ -120,6 +120,21 @@ TEST_F(BossAnnouncementsTest, ADestroyedBaseIsRememberedFromTheEndOfItsBanner) {
     EXPECT_FALSE(banner->HasActionFiredRecently(BASE_DESTROYED, 5.0f));
 }
 
+// A boss banner begun while a destroyed base waits for its banner does not cancel it: the base's banner comes when due,
+// and ends the boss banner as any banner that interrupts another does.
+TEST_F(BossAnnouncementsTest, ABossBannerLeavesTheBaseBannerThatWaitsToCome) {
+    const auto banner = MakeBanner();
+    int bossEnds = 0;
+    GameEventDispatcher::DispatchEvent(ScoreEvent(eScoreType::BASE_DESTROY, 1.0f));
+    RunFor(1.0f);
+    banner->BeginSequence("Pelta", "BOSS_INCOMING_TEXT", Count(bossEnds), false, false);
+    RunFor(1.5f);
+    EXPECT_EQ(bossEnds, 1);
+    EXPECT_EQ(banner->CurrentState(), BASE_DESTROYED);
+    RunFor(3.0f);
+    EXPECT_TRUE(banner->HasActionFiredRecently(BASE_DESTROYED, 5.0f));
+}
+
 TEST_F(BossAnnouncementsTest, ARotorBannerSpinsItsRotorOnlyWhileItShows) {
     const auto run = Make(R"(
 InGameServiceLocator: {m_Services: [./Physics:PhysicsUpdateController]}

@@ -83,7 +83,6 @@ void InGameInfoPanel::OnSequenceComplete() {
 }
 
 void InGameInfoPanel::Open(eAnimationStates state, float endDelay) {
-    m_BasePanelDelayTimer.Stop();
     Show();
     m_CurrentState = state;
     m_EndDelay = endDelay;
