@@ -21,7 +21,7 @@ constexpr float kMinSpeed = 7.0f;
 ENGINE_CLASS(GameModeMortarState, GameModeBossState);
 
 void GameModeMortarState::Describe(Fields<GameModeMortarState>& fields) {
-    fields.Required("m_EmptySegments", &GameModeMortarState::m_EmptySegments);
+    fields.Optional("m_EmptySegments", &GameModeMortarState::m_EmptySegments);
 }
 
 void GameModeMortarState::OnBegin() {

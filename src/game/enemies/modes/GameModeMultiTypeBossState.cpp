@@ -83,8 +83,10 @@ SegmentList GameModeMultiTypeBossState::GetActiveSegments() {
     }
     if (m_BossSpawned || IsFinalPhase()) return {m_MainSegment};
 
-    m_BossSegmentToSpawn = SpawnSegmentOfPhase();
-    return m_BossSegmentToSpawn ? SegmentList{m_BossSegmentToSpawn} : SegmentList{};
+    const auto spawnSegment = SpawnSegmentOfPhase();
+    if (!spawnSegment) return {};
+    m_BossSegmentToSpawn = spawnSegment;
+    return {spawnSegment};
 }
 
 Ref<Segment> GameModeMultiTypeBossState::SpawnSegmentOfPhase() const {
