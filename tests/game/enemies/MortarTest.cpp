@@ -16,10 +16,12 @@
 #include "game/enemies/mortar/MortarOnboardingController.h"
 #include "game/enemies/mortar/MortarShot.h"
 #include "game/enemies/mortar/MortarShotController.h"
+#include "game/enemies/mortar/MortarVisualParent.h"
 #include "game/enemies/mortar/MortarVolleyPicker.h"
 #include "game/enemies/mortar/Vignette.h"
 #include "game/foundation/pools/RoadObjectPool.h"
 #include "game/player/car/PlayerCar.h"
+#include "game/player/health/DestructableHealthBar.h"
 #include "game/player/health/HealthComponent.h"
 #include "game/run/modes/GameModeController.h"
 #include "presentation/cameras/CameraManager.h"
@@ -260,6 +262,32 @@ TEST_F(MortarTest, OnlyAnAttackingBossPausesForTheHerosKnockOut) {
     boss->Trigger();
     RunFor(5.0f);
     EXPECT_EQ(boss->State(), eMortarState::PLAYER_DEAD);
+}
+
+// A coordinator comes back from its pool for a later fight: the boss wears the look and the bar of that fight only.
+TEST_F(MortarTest, ABossMetAgainWearsOneLookAndOneBar) {
+    AllowError("needs the field");  // a run cut down to what the boss asks for
+    const auto root = Make(
+        "InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool, ./Modes:GameModeController]}\n" + CUT_DOWN_RUN);
+    const auto hero = root->GetComponentInChildren<PlayerCar>();
+    const auto pool = root->GetComponentInChildren<RoadObjectPool>();
+    pool->Init();
+    const std::string look =
+        EnemyMortar::VisualPath(root->GetComponentInChildren<GameModeController>()->CurrentBossVisual());
+    pool->CreateGameObjectPool(look, Resources::Load<GameObject>(look), 2);
+    const std::string bar(EnemyMortar::HEALTH_BAR_KEY);
+    pool->CreateHealthBarPool(bar, Resources::Load<GameObject>(bar), 2);
+    const auto coordinator =
+        Instantiate(Resources::Load<MortarCoordinator>("Prefabs/GameEntities/Enemies/Mortar/MortarBoss"));
+    const Ref<EnemyMortar> boss = coordinator->Mortar();
+    boss->SetMortarOnboardingController(coordinator->GetComponentInChildren<MortarOnboardingController>());
+    for (int fight = 0; fight < 2; ++fight) {
+        boss->Initialize(12, hero, Create<TavixStudios::Velkar::Enemy::EnemyConfig>(),
+                         std::make_shared<SeededRandom::Random>(1));
+        Step();
+    }
+    EXPECT_EQ(boss->GetComponentsInChildren<MortarVisualParent>().size(), 1u);
+    EXPECT_EQ(boss->GetComponentsInChildren<DestructableHealthBar>(Search::IncludeInactive).size(), 1u);
 }
 
 }  // namespace

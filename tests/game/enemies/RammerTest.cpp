@@ -1,6 +1,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/physics/ContactListener2D.h"
 #include "engine/physics/colliders/Collider2D.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Time.h"
 #include "game/enemies/common/EnemyConfig.h"
@@ -144,6 +145,26 @@ TEST_F(RammerTest, ACarFallsFromACliffBesideAHeroStandingStill) {
     rammer->DoTriggerEnter(*root->GetComponentInChildren<GameEntityRammerTrigger>());
     RunFor(0.5f);
     EXPECT_EQ(rammer->State(), DEAD);
+}
+
+// The blast that sets off a run shares its pool with the wrecks' blasts, the later of which start a beat behind: it
+// goes off at once all the same.
+TEST_F(RammerTest, TheBlastOfARunGoesOffAtOnce) {
+    constexpr const char* kBlast = "Particles/Explosion";
+    const auto run = Make(R"(
+InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool]}
+children: {Pools: {extends: Prefabs/Run/Pools}}
+)");
+    const auto pools = run->GetComponentInChildren<RoadObjectPool>();
+    pools->Init();
+    pools->CreateParticleSystemPool(kBlast, Resources::Load<GameObject>(kBlast), 1);
+    const Ref<GameObject> blast = pools->GetParticleSystem(kBlast);
+    blast->GetComponent<ParticleSystem>()->Settings().startDelay = 0.25f;  // as a wreck's third blast left it
+    pools->ReleaseParticleSystem(kBlast, blast);
+
+    Spawn()->ChangeState(ATTACKING);
+    EXPECT_TRUE(blast->IsActiveSelf());
+    EXPECT_EQ(blast->GetComponent<ParticleSystem>()->Settings().startDelay, 0.0f);
 }
 
 TEST_F(RammerTest, CarsSortByTheirPlaceAcrossTheRoad) {
