@@ -297,6 +297,17 @@ TEST_F(HeliMovementTest, AWorldShiftLeavesTheBossInItsPlaceOnTheScreen) {
     EXPECT_TRUE(Vectors::Approximately(FlyFor(1.1f), {0.0f, 4.5f, -36.0f}));
 }
 
+// A charge asked through a sequence has no target of its own: it restarts the move, and its clip leans the way the last
+// move led.
+TEST_F(HeliMovementTest, AChargeAskedAsAMoveKeepsTheWayTheLastMoveLed) {
+    const auto animator = heli->GetGameObject()->GetComponentInChildren<TavixAnimator>();
+    heli->SetMovement(eMovementType::GoToLane, 6, 1, 1.0f, Ease::Linear);
+    FlyFor(0.2f);
+    heli->SetMovement(eMovementType::ChargeMovement, 0, 0, 1.0f, Ease::Linear);
+    FlyFor(0.1f);
+    EXPECT_EQ(animator->CurrentAnimation(), "StrafeLeft01");
+}
+
 class FlyingBossBarTest : public EngineTest {};
 
 // The run's counters take the same depth of the interface in every shape, a larger share of a squarer view: a boss

@@ -144,9 +144,11 @@ void HeliMovementController::SetMovement(eMovementType type, int lane, int heigh
 }
 
 void HeliMovementController::ChooseTarget(int lane, int height) {
-    m_XMovementDirection = 0.0f;
     switch (m_CurrentMovementType) {
-        case eMovementType::Idle: m_IsIdle = true; break;
+        case eMovementType::Idle:
+            m_IsIdle = true;
+            m_XMovementDirection = 0.0f;
+            break;
         case eMovementType::GoToRandomLocation:
             PickScreenAnchor();
             SetTargetPosition(m_CurrentScreenAnchor.x < 0.0f ? 1.0f : Inset(m_CurrentScreenAnchor));
@@ -166,8 +168,11 @@ void HeliMovementController::ChooseTarget(int lane, int height) {
             m_CurrentScreenAnchor = HELI_SCREEN_ANCHORS[kBandCentre];
             SetTargetPosition(0.0f);
             break;
-        case eMovementType::NoMove: m_TargetPosition = m_MovementStartPosition; break;
-        case eMovementType::Null:
+        case eMovementType::NoMove:
+            m_TargetPosition = m_MovementStartPosition;
+            m_XMovementDirection = 0.0f;
+            break;
+        case eMovementType::Null: m_XMovementDirection = 0.0f; break;
         case eMovementType::ChargeMovement: break;
     }
 }
