@@ -106,6 +106,41 @@ protected:
         }
     }
 
+    /// A boss of the ladder's current look, in a run cut down to what it asks for.
+    struct Fight {
+        Ref<GameObject> run;
+        Ref<PlayerCar> hero;
+        Ref<RoadObjectPool> pools;
+        Ref<MortarCoordinator> coordinator;
+        Ref<EnemyMortar> boss;
+
+        void Begin() const {
+            boss->Initialize(12, hero, Create<TavixStudios::Velkar::Enemy::EnemyConfig>(),
+                             std::make_shared<SeededRandom::Random>(1));
+        }
+    };
+
+    Fight MakeFight() {
+        AllowError("needs the field");
+        Fight fight;
+        fight.run = Make(
+            "InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool, ./Modes:GameModeController,"
+            " ./Cameras:CamerasController]}\n" +
+            CUT_DOWN_RUN);
+        fight.hero = fight.run->GetComponentInChildren<PlayerCar>();
+        fight.pools = fight.run->GetComponentInChildren<RoadObjectPool>();
+        fight.pools->Init();
+        const std::string look =
+            EnemyMortar::VisualPath(fight.run->GetComponentInChildren<GameModeController>()->CurrentBossVisual());
+        fight.pools->CreateGameObjectPool(look, Resources::Load<GameObject>(look), 2);
+        fight.coordinator =
+            Instantiate(Resources::Load<MortarCoordinator>("Prefabs/GameEntities/Enemies/Mortar/MortarBoss"));
+        fight.boss = fight.coordinator->Mortar();
+        fight.boss->SetMortarOnboardingController(
+            fight.coordinator->GetComponentInChildren<MortarOnboardingController>());
+        return fight;
+    }
+
     Ref<Transform> m_Target = GameObject::Create()->GetTransform();
     Ref<MortarShot> m_Shell =
         Instantiate(Resources::Load<MortarShot>("Prefabs/GameEntities/Enemies/Mortar/MortarShell"));
@@ -225,23 +260,9 @@ TEST_F(MortarTest, WeaponsWithoutAHeroHoldTheirShellsLevelWithTheStart) {
 // phase is won goes on as it was, and does not come back to attack when the hero does. One that ends its drive in
 // over a hero who is down waits for the revive.
 TEST_F(MortarTest, OnlyAnAttackingBossPausesForTheHerosKnockOut) {
-    AllowError("needs the field");  // a run cut down to what the boss asks for
-    const auto root = Make(
-        "InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool, ./Modes:GameModeController,"
-        " ./Cameras:CamerasController]}\n" +
-        CUT_DOWN_RUN);
-    const auto hero = root->GetComponentInChildren<PlayerCar>();
-    const auto pool = root->GetComponentInChildren<RoadObjectPool>();
-    pool->Init();
-    const std::string look =
-        EnemyMortar::VisualPath(root->GetComponentInChildren<GameModeController>()->CurrentBossVisual());
-    pool->CreateGameObjectPool(look, Resources::Load<GameObject>(look), 1);
-    const auto coordinator =
-        Instantiate(Resources::Load<MortarCoordinator>("Prefabs/GameEntities/Enemies/Mortar/MortarBoss"));
-    const Ref<EnemyMortar> boss = coordinator->Mortar();
-    boss->SetMortarOnboardingController(coordinator->GetComponentInChildren<MortarOnboardingController>());
-    boss->Initialize(12, hero, Create<TavixStudios::Velkar::Enemy::EnemyConfig>(),
-                     std::make_shared<SeededRandom::Random>(1));
+    const Fight fight = MakeFight();
+    const auto& [run, hero, pools, coordinator, boss] = fight;
+    fight.Begin();
 
     for (const eMortarState state :
          {eMortarState::INTRO, eMortarState::DEAD, eMortarState::PHASE_DEFEATED, eMortarState::ATTACK}) {
@@ -266,28 +287,15 @@ TEST_F(MortarTest, OnlyAnAttackingBossPausesForTheHerosKnockOut) {
 
 // A coordinator comes back from its pool for a later fight: the boss wears the look and the bar of that fight only.
 TEST_F(MortarTest, ABossMetAgainWearsOneLookAndOneBar) {
-    AllowError("needs the field");  // a run cut down to what the boss asks for
-    const auto root = Make(
-        "InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool, ./Modes:GameModeController]}\n" + CUT_DOWN_RUN);
-    const auto hero = root->GetComponentInChildren<PlayerCar>();
-    const auto pool = root->GetComponentInChildren<RoadObjectPool>();
-    pool->Init();
-    const std::string look =
-        EnemyMortar::VisualPath(root->GetComponentInChildren<GameModeController>()->CurrentBossVisual());
-    pool->CreateGameObjectPool(look, Resources::Load<GameObject>(look), 2);
+    const Fight fight = MakeFight();
     const std::string bar(EnemyMortar::HEALTH_BAR_KEY);
-    pool->CreateHealthBarPool(bar, Resources::Load<GameObject>(bar), 2);
-    const auto coordinator =
-        Instantiate(Resources::Load<MortarCoordinator>("Prefabs/GameEntities/Enemies/Mortar/MortarBoss"));
-    const Ref<EnemyMortar> boss = coordinator->Mortar();
-    boss->SetMortarOnboardingController(coordinator->GetComponentInChildren<MortarOnboardingController>());
-    for (int fight = 0; fight < 2; ++fight) {
-        boss->Initialize(12, hero, Create<TavixStudios::Velkar::Enemy::EnemyConfig>(),
-                         std::make_shared<SeededRandom::Random>(1));
+    fight.pools->CreateHealthBarPool(bar, Resources::Load<GameObject>(bar), 2);
+    for (int meeting = 0; meeting < 2; ++meeting) {
+        fight.Begin();
         Step();
     }
-    EXPECT_EQ(boss->GetComponentsInChildren<MortarVisualParent>().size(), 1u);
-    EXPECT_EQ(boss->GetComponentsInChildren<DestructableHealthBar>(Search::IncludeInactive).size(), 1u);
+    EXPECT_EQ(fight.boss->GetComponentsInChildren<MortarVisualParent>().size(), 1u);
+    EXPECT_EQ(fight.boss->GetComponentsInChildren<DestructableHealthBar>(Search::IncludeInactive).size(), 1u);
 }
 
 }  // namespace

@@ -64,6 +64,18 @@ protected:
         return rammer;
     }
 
+    /// The road's pools, under a service locator that serves them.
+    Ref<RoadObjectPool> MakePools() {
+        m_Run = Make(R"(
+InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool]}
+children: {Pools: {extends: Prefabs/Run/Pools}}
+)");
+        const auto pools = m_Run->GetComponentInChildren<RoadObjectPool>();
+        pools->Init();
+        return pools;
+    }
+
+    Ref<GameObject> m_Run;
     const decltype(Create<EnemyConfig>()) m_Config = Create<EnemyConfig>();
     HeroRear m_Rear;
     Collision2D m_Contact;
@@ -151,12 +163,7 @@ TEST_F(RammerTest, ACarFallsFromACliffBesideAHeroStandingStill) {
 // goes off at once all the same.
 TEST_F(RammerTest, TheBlastOfARunGoesOffAtOnce) {
     constexpr const char* kBlast = "Particles/Explosion";
-    const auto run = Make(R"(
-InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool]}
-children: {Pools: {extends: Prefabs/Run/Pools}}
-)");
-    const auto pools = run->GetComponentInChildren<RoadObjectPool>();
-    pools->Init();
+    const auto pools = MakePools();
     pools->CreateParticleSystemPool(kBlast, Resources::Load<GameObject>(kBlast), 1);
     const Ref<GameObject> blast = pools->GetParticleSystem(kBlast);
     blast->GetComponent<ParticleSystem>()->Settings().startDelay = 0.25f;  // as a wreck's third blast left it
@@ -203,12 +210,7 @@ children: {Slot: {}}
 // placement. A car that is a wreck by the end of its entry stays one.
 TEST_F(RammerTest, ARemovedCoordinatorLetsGoOfItsCars) {
     constexpr const char* kKrolt = "Prefabs/EnemyCars/RammerKrolt";
-    const auto run = Make(R"(
-InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool]}
-children: {Pools: {extends: Prefabs/Run/Pools}}
-)");
-    const auto pools = run->GetComponentInChildren<RoadObjectPool>();
-    pools->Init();
+    const auto pools = MakePools();
     pools->CreateEnemyCarPool(kKrolt, Resources::Load<GameObject>(kKrolt), 2);
     const auto coordinator =
         Make<RammerCoordinator>("TimelineDirector: {}\nRammerCoordinator: {m_Director: ., m_UnitAnchors: []}");
