@@ -72,6 +72,7 @@ Ref<Camera> CameraManager::CreateCamera(std::string_view key, std::string_view p
 
     const Ref<Camera> camera = Instantiate(original);
     m_Cameras.Set(key, camera);
+    m_OwnSizes.insert_or_assign(std::string(key), camera->OrthographicSize());
     DontDestroyOnLoad(camera->GetGameObject());
     return camera;
 }
@@ -91,14 +92,16 @@ void CameraManager::RegisterCamera(std::string_view cameraName, Ref<Camera> cam,
         Log::Error("Camera with this name already exists!");
         return;
     }
-    if (applyAspect) ApplyAspect(cam);
+    if (applyAspect) {
+        m_OwnSizes.insert_or_assign(std::string(cameraName), cam->OrthographicSize());
+        ApplyAspect(cam);
+    }
     m_Cameras.Add(cameraName, cam);
-    if (!applyAspect) m_UnfittedKeys.emplace_back(cameraName);
 }
 
 void CameraManager::UnregisterCamera(std::string_view cameraName) {
     if (!m_Cameras.Remove(cameraName)) Log::Warning("Camera already removed!");
-    std::erase(m_UnfittedKeys, cameraName);
+    if (const auto own = m_OwnSizes.find(cameraName); own != m_OwnSizes.end()) m_OwnSizes.erase(own);
 }
 
 void CameraManager::RecalculateAspect() {
@@ -108,6 +111,8 @@ void CameraManager::RecalculateAspect() {
     }
 }
 
+// Each fitted camera is fitted from the size it came with, as if the game had started in a window of the new shape: a
+// shape the fit leaves the size alone on must not keep the size of the shape before it.
 void CameraManager::OnScreenResized() {
     // A run has its own size on the main camera, which the fit would replace with the interface's.
     const Ref<Camera> gui = m_Cameras.GetOr(kGuiCameraKey);
@@ -116,7 +121,10 @@ void CameraManager::OnScreenResized() {
     const bool hasOwnSize = m_MainCamera && gui && mainSize != guiSize;
     m_CameraResizer.CalculateAspect();
     for (const auto& [key, camera] : m_Cameras) {
-        if (camera && std::ranges::count(m_UnfittedKeys, key) == 0) ApplyAspect(camera);
+        const auto own = m_OwnSizes.find(key);
+        if (!camera || own == m_OwnSizes.end()) continue;
+        camera->SetOrthographicSize(own->second);
+        ApplyAspect(camera);
     }
     if (hasOwnSize) m_MainCamera->SetOrthographicSize(mainSize);
     if (gui && gui->OrthographicSize() != guiSize) OnOrthograpicCameraSizeChanged().Raise();

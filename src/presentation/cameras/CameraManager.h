@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,7 @@ public:
     void SetCameraSetup(Engine::Ref<SceneCameraSetup> setup) { m_CameraSetup = setup; }
 
     /// A name that is taken is logged, and nothing changes. A camera registered without the fit keeps its own view
-    /// when the window changes its size too.
+    /// when the window changes its size too; one registered with it is fitted again from the size it came with.
     void RegisterCamera(std::string_view cameraName, Engine::Ref<Engine::Camera> cam, bool applyAspect);
     void UnregisterCamera(std::string_view cameraName);
 
@@ -59,7 +60,7 @@ private:
     void OnScreenResized();
 
     Engine::OrderedMap<std::string, Engine::Ref<Engine::Camera>> m_Cameras;
-    std::vector<std::string> m_UnfittedKeys;
+    std::map<std::string, float, std::less<>> m_OwnSizes;  // of the cameras fitted again on a resize
     Engine::Ref<Engine::Camera> m_MainCamera;
     CameraSizeCalculator m_CameraResizer;
     Engine::Ref<SceneCameraSetup> m_CameraSetup;

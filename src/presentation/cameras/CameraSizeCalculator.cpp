@@ -53,12 +53,8 @@ void CameraSizeCalculator::LetterBox(Vector2 screen) {
     m_ViewPort = {0.0f, (1.0f - height) * 0.5f, 1.0f, height};
 }
 
-// Kept to the width, the column is the widest shape, whose height follows from the width as in a letter-box; a window
-// that was tall a moment ago must not keep its taller view. Kept to the height, each camera keeps its own size.
+// Each camera keeps its own size.
 void CameraSizeCalculator::PillarBox(Vector2 screen) {
-    if (m_AspectLimits->FitTo() == CameraAspect::eDimension::WIDTH && m_AspectLimits->ChangeOrthographicSize()) {
-        m_OrthographicSize = m_AspectLimits->FixedCameraWidth() / m_AspectRatio * 0.5f;
-    }
     const float width = m_AspectRatio * screen.y / screen.x;
     m_ViewPort = {(1.0f - width) * 0.5f, 0.0f, width, 1.0f};
 }

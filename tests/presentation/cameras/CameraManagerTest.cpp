@@ -3,6 +3,7 @@
 #include "core/touch/TouchManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Exceptions.h"
+#include "engine/device/Window.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "presentation/screenfit/ScaleToAspectRatio.h"
@@ -20,11 +21,11 @@ TEST_F(CameraManagerTest, FitsEveryShapeInRangeAndPutsBarsBeyond) {
         float height;
     } cases[] = {
         {{768, 1024}, {1, 1}, 1024},     {{1080, 1920}, {1, 1}, 1365.33f}, {{1080, 2340}, {1, 1}, 1664},
-        {{900, 2600}, {1, 0.75f}, 1664}, {{1000, 1000}, {0.75f, 1}, 1024}, {{1920, 1080}, {0.421875f, 1}, 1024},
+        {{900, 2600}, {1, 0.75f}, 1664}, {{1000, 1000}, {0.75f, 1}, 1400}, {{1920, 1080}, {0.421875f, 1}, 1400},
     };
     const Ref<Camera> camera = CameraManager::Instance()->GUICamera();
     for (const auto& each : cases) {
-        // Whatever size the window's last shape left, as after a tall window is resized to a wide one.
+        // Wider than the widest shape, the camera keeps its own size.
         camera->SetOrthographicSize(700);
         CameraSizeCalculator calculator;
         calculator.CalculateAspect(each.screen);
@@ -53,6 +54,21 @@ TEST_F(CameraManagerTest, AFitToTheHeightSizesOnlyTheNarrowerShapes) {
         calculator.ApplyAspect(*camera);
         EXPECT_TRUE(Vectors::Approximately(camera->GetRect().Size(), each.viewport)) << each.screen.y;
         EXPECT_NEAR(2 * camera->OrthographicSize(), each.height, 0.01f) << each.screen.y;
+    }
+}
+
+// A tall window resized to a wide one gets the view a wide window starts with, not the tall one's size; a camera
+// registered without the fit keeps its own view.
+TEST_F(CameraManagerTest, AResizedWindowIsFittedAsIfItStartedInThatShape) {
+    const auto manager = CameraManager::Instance();
+    const auto own = Make<Camera>("Camera: {enabled: false, orthographicSize: 50}");
+    manager->RegisterCamera("OwnCamera", own, false);
+    for (const Vector2Int& window : {Vector2Int(540, 960), Vector2Int(1920, 1080), Vector2Int(540, 960)}) {
+        Window::Current().ResizeOffscreen(window);
+        const float height = window.x < window.y ? 1365.33f : 1024;
+        EXPECT_NEAR(2 * manager->GUICamera()->OrthographicSize(), height, 0.01f) << window.x;
+        EXPECT_NEAR(2 * manager->MainCamera()->OrthographicSize(), height, 0.01f) << window.x;
+        EXPECT_EQ(own->OrthographicSize(), 50);
     }
 }
 
