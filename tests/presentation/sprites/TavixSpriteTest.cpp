@@ -68,6 +68,16 @@ TEST_F(TavixSpriteTest, AForeignMaterialStaysAndGetsThePageWithoutChangingForOth
     EXPECT_FALSE(additive->MainTexture());
 }
 
+// Switched before it wakes, as a sprite of a hidden panel is, a sprite keeps the material it was given.
+TEST_F(TavixSpriteTest, ASpriteSwitchedBeforeItWakesKeepsItsForeignMaterial) {
+    const auto glow = Make<TavixSprite>(
+        "{active: false, TavixSprite: {m_AtlasData: Test}, MeshRenderer: {material: Materials/Engine/Additive}}");
+    glow->SwitchSprite("F_02");
+    glow->GetGameObject()->SetActive(true);
+    EXPECT_EQ(glow->SharedMaterial()->GetShader(), Resources::Load<Material>("Materials/Engine/Additive")->GetShader());
+    EXPECT_EQ(glow->SharedMaterial()->MainTexture(), Resources::Load<Material>("Pages/Test")->MainTexture());
+}
+
 TEST_F(TavixSpriteTest, AMaterialIsLoadedOncePerPath) {
     AddContent("Bundles/Pages", "{class: AssetBundle, folders: [BundlePages]}");
     AddContent("BundlePages/Glow",
