@@ -103,6 +103,7 @@ void PlayerCar::InitializeGuns(const CharacterData& character) {
     m_RightCanon->SetLocalPosition({character.m_RightFiringAnchor, 0.0f});
 
     FiringComponent::FiringData blaster(character.ProjectilePrefabPath());
+    blaster.RowAngles.clear();  // one straight row, which the gun fills in
     blaster.Damage = m_CurrentCarStats.WeaponData.BlasterDPS / character.m_ProjectilesPerSeconds;
     blaster.Speed = m_BulletSpeed;
     blaster.Cooldown = 1.0f / character.m_ProjectilesPerSeconds;
