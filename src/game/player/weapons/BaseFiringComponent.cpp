@@ -59,8 +59,7 @@ void BaseFiringComponent::Init(const FiringData& data) {
 
 void BaseFiringComponent::ResetFiringData() {
     FiringData& data = m_CurrentFiringData = m_StartFiringData;
-    m_LaserDoublings = 0;
-    RefreshLasers();
+    RefreshLasers(false);
     if (data.ProjectilePrefab.empty()) {
         Detavix::LogWarning(FIRING_COMPONENT_TAG, "Projectile prefab path is null or Empty.");
         data.ProjectilePrefab = DEFAULT_BULLET_PREFAB;
@@ -231,22 +230,19 @@ void BaseFiringComponent::EndBoostFiringDamage() {
 }
 
 void BaseFiringComponent::StartBoostLaserDamage() {
-    ++m_LaserDoublings;
     m_CurrentFiringData.Damage *= 2.0f;
-    RefreshLasers();
+    RefreshLasers(true);
 }
 
 void BaseFiringComponent::EndBoostLaserDamage() {
-    if (m_LaserDoublings == 0) return;
-    --m_LaserDoublings;
     m_CurrentFiringData.Damage *= 0.5f;
-    RefreshLasers();
+    RefreshLasers(false);
 }
 
-void BaseFiringComponent::RefreshLasers() {
+void BaseFiringComponent::RefreshLasers(bool isBoosted) {
     std::erase(m_ActiveLasers, nullptr);
     for (const Ref<LaserComponent>& laser : m_ActiveLasers) {
         laser->SetDamage(m_CurrentFiringData.Damage);
-        m_LaserDoublings > 0 ? laser->SwitchToSecondaryVisual() : laser->SwitchToPrimaryVisual();
+        isBoosted ? laser->SwitchToSecondaryVisual() : laser->SwitchToPrimaryVisual();
     }
 }

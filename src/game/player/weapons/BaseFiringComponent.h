@@ -125,7 +125,8 @@ private:
     void PlaceRow(Engine::Transform& muzzle, Engine::Vector3 position, int row);
     void CatchUpWithSkippedObstacle(const Engine::Transform& muzzle, ProjectileComponent& projectile);
     std::pair<int, bool> StraightRows() const;
-    void RefreshLasers();
+    /// Every live beam takes the damage in force, and the look that goes with it.
+    void RefreshLasers(bool isBoosted);
     void LaserDone(Engine::Ref<LaserComponent> laser);
 
     Engine::Ref<PlayerMovementController> m_PlayerMovementController;
@@ -144,5 +145,4 @@ private:
     int m_NextRowToFire = 0;
     float m_SideShotDamage = 1.0f;
     size_t m_CurrentFiringLocationIndex = 0;
-    int m_LaserDoublings = 0;
 };
