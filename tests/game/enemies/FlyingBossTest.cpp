@@ -2,11 +2,17 @@
 #include "engine/device/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneManager.h"
+#include "game/enemies/common/RammerWarning.h"
 #include "game/enemies/flying/FlyingBossAnimationHandler.h"
+#include "game/enemies/flying/FlyingBossConfig.h"
 #include "game/enemies/flying/FlyingBossEntity.h"
 #include "game/enemies/flying/HeliFiringComponent.h"
 #include "game/enemies/flying/HeliMovementController.h"
+#include "game/enemies/flying/PlaneEntity.h"
 #include "game/enemies/flying/PlanePatterns.h"
+#include "game/foundation/configs/ConfigLoader.h"
+#include "game/foundation/loop/ExecutionOrderParent.h"
 #include "presentation/cameras/CameraManager.h"
 #include "support/EngineTest.h"
 
@@ -14,6 +20,7 @@ namespace {
 
 using namespace Engine;
 using TavixStudios::TavixAnimations::TavixAnimator;
+using TavixStudios::Velkar::GameScene::RammerWarning;
 using testing::ElementsAre;
 
 sShot Arc(float angle, float gapAngle, int bullets) {
@@ -338,6 +345,75 @@ TEST_F(FlyingBossBarTest, AHighBossShowsItsHealthBarBelowItselfAndClearOfTheCoun
         Destroy(boss);
         Step();
     }
+}
+
+/// A run cut down to what the plane asks for: the hero and its view, the cameras, the pools and the shots.
+constexpr const char* kSkyRun = R"(
+InGameServiceLocator:
+  m_Services:
+    - ./Physics:PhysicsUpdateController
+    - ./Pools:RoadObjectPool
+    - ./Player/Hero:PlayerCar
+    - ./Cameras:CamerasController
+    - ./Modes:GameModeController
+    - ./Projectiles:ProjectileController
+ExecutionOrderParent: {m_Behaviors: [./Physics:PhysicsUpdateController]}
+children:
+  Physics: {PhysicsUpdateController: {}}
+  Update: {ExecutionOrderController: {m_FunctionType: UPDATE}}
+  Pools: {extends: Prefabs/Run/Pools}
+  Cameras: {extends: Prefabs/Run/Cameras}
+  Modes: {GameModeController: {m_Context: ./Context}, children: {Context: {GameModeContext: {}}}}
+  Projectiles: {ProjectileController: {}}
+  Player:
+    extends: Prefabs/Run/Player
+    children:
+      Hero: {PlayerMovementController: {m_CamerasController: /Cameras}, PlayerCar: {m_CamerasController: /Cameras}}
+)";
+
+class PlaneBossTest : public EngineTest {
+protected:
+    PlaneBossTest() {
+        AllowError("needs the field");
+        run = Make(kSkyRun);
+        ExecutionOrderParent::SetIsGameSceneRunning(true);
+        CameraManager::Init();
+        Step();
+        mover = run->GetTransform()->Find("Player/CameraMover");
+    }
+    void Spawn() {
+        plane = Instantiate(Resources::Load<PlaneEntity>("Prefabs/GameEntities/Enemies/Bosses/Boss_PlanePelta_1"));
+        plane->SeedRandom(std::make_shared<SeededRandom::Random>(3));
+        plane->Initialize(nullptr);
+        plane->OnIntroDone();
+    }
+    void Targets(float robot, float charge, float bomber) {
+        const auto config = ConfigLoader::Instance()->GetPlaneConfig();
+        config->TargetRatioRobotMode = robot;
+        config->TargetRatioPlaneMode = charge;
+        config->TargetRatioBomberMode = bomber;
+    }
+    Ref<GameObject> run;
+    Ref<Transform> mover;
+    Ref<PlaneEntity> plane;
+};
+
+// The view's middle off the road's: the plane still dives straight down from where it hovers, along its warning.
+TEST_F(PlaneBossTest, ADiveGoesStraightDownUnderItsWarningWhereverTheViewIs) {
+    Targets(0.0f, 1.0f, 0.0f);
+    mover->Translate({4.0f, 0.0f, 0.0f});
+    Spawn();
+    ASSERT_TRUE(RunUntil([&] { return plane->CurrentMode() == PlaneEntity::ePlaneMode::Charging; }));
+    const float x = plane->GetTransform()->Position().x;
+    const auto stripe = FindObjectOfType<RammerWarning>();
+    ASSERT_TRUE(stripe && stripe->GetGameObject()->IsActiveInHierarchy());
+    EXPECT_NEAR(stripe->GetTransform()->Position().x, x, 0.01f);
+
+    RunFor(2.6f);  // the transformation and the dive, before the first pass's warning ends
+    const float bottom = mover->Position().y - CameraManager::Instance()->MainCamera()->OrthographicSize() -
+                         PlaneEntity::PLANE_SIZE_BUFFER;
+    EXPECT_TRUE(Vectors::Approximately(Vectors::XY(plane->GetTransform()->Position()), {x, bottom}))
+        << plane->GetTransform()->Position().x << ", " << plane->GetTransform()->Position().y;
 }
 
 }  // namespace

@@ -219,7 +219,7 @@ void PlaneEntity::PrepareCharges() {
     const float duration = BecomePlane();
     m_IsAboutToCharge = true;
     const float width = m_MovementController->ScreenSizeX();
-    const float x = (width * 0.5f + GetTransform()->Position().x) / width;
+    const float x = (width * 0.5f + AcrossScreen()) / width;
     ShowWarning({x, 1.0f}, {x, 0.0f}, duration);
     Shake(JET_CAMERA_SHAKE_INTENSITY / 2.0f, duration);
 }
@@ -227,8 +227,7 @@ void PlaneEntity::PrepareCharges() {
 void PlaneEntity::StartDive() {
     SetTrails(true);
     ShowHealthBar(false);
-    const float x = GetTransform()->Position().x - m_MovementController->ScreenCenter().x;
-    LeaveScreen({x, -m_MovementController->ScreenSizeY() / 2.0f - PLANE_SIZE_BUFFER}, Ease::InOutCubic);
+    LeaveScreen({AcrossScreen(), -m_MovementController->ScreenSizeY() / 2.0f - PLANE_SIZE_BUFFER}, Ease::InOutCubic);
     m_CurrentChargePattern = PickPattern(m_ChargingPatterns, m_CurrentDifficulty, m_CurrentChargePattern.ID, *m_Random);
     m_CurrentChargePatternIndex = 0;
     Shake(JET_CAMERA_SHAKE_INTENSITY, kLeaveSeconds);
@@ -384,6 +383,10 @@ void PlaneEntity::After(Timer& timer, float seconds, void (PlaneEntity::*next)()
     timer.m_OnDone.Clear();
     timer.m_OnDone.Add(this, next);
     timer.Start(seconds);
+}
+
+float PlaneEntity::AcrossScreen() const {
+    return GetTransform()->Position().x - m_MovementController->ScreenCenter().x;
 }
 
 Vector2 PlaneEntity::ToOffset(Vector2 point, float width) const {

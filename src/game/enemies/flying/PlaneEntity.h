@@ -86,6 +86,8 @@ private:
     void PlayCharge();
     /// At once for no time.
     void After(Timer& timer, float seconds, void (PlaneEntity::*next)());
+    /// The plane's X from the middle of the screen: it dives straight down from there, under its warning.
+    float AcrossScreen() const;
     /// From screen units to an offset from the camera mover, on a screen of that width.
     Engine::Vector2 ToOffset(Engine::Vector2 point, float width) const;
     void SetTrails(bool isOn);
