@@ -113,7 +113,8 @@ TEST_F(BoostVisual, ALoopWithoutAFadeOutEndsOnlyWithTheTimeOrTheShieldsStop) {
 }
 
 // A power-up collected again while its look fades out takes up its loop, still showing: the fade-out that the loop
-// cuts short hides nothing. A stop that comes during a fade-out lets it run to its end.
+// cuts short hides nothing. A stop that comes during a fade-out lets it run to its end, at the stop's speed; a stop on
+// a look already faded leaves it hidden until the next start.
 TEST_F(BoostVisual, ARefreshDuringTheFadeOutKeepsTheLookShowing) {
     const auto score = Make<PlayerBoostVisual>(
         "{PlayerBoostVisual: {m_BoostVisualType: SCORE, m_Animations: [{Animator: ./Aura, LoopAnimationKey: Loop, "
@@ -132,11 +133,19 @@ TEST_F(BoostVisual, ARefreshDuringTheFadeOutKeepsTheLookShowing) {
     const float fadeOut = aura->GetAnimationClipLength("FadeOut");
     score->UpdateVisual(0.01f);
     RunFor(fadeOut * 0.5f);
-    score->StopVisual(1.0f);
+    score->StopVisual(3.0f);
     Step();
     EXPECT_TRUE(aura->GetGameObject()->IsActiveSelf());
-    RunFor(fadeOut * 0.5f + 0.1f);
+    RunFor(fadeOut * 0.5f / 3.0f + 0.1f);
     EXPECT_FALSE(aura->GetGameObject()->IsActiveSelf());
+
+    score->StopVisual(1.0f);
+    RunFor(fadeOut + 0.1f);
+    EXPECT_FALSE(aura->GetGameObject()->IsActiveSelf());
+    score->StartVisual();
+    RunFor(0.5f);
+    EXPECT_TRUE(aura->GetGameObject()->IsActiveSelf());
+    EXPECT_TRUE(aura->IsPlaying("Loop"));
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ void PlayerBoostVisual::UpdateVisual(float timeLeft) {
             if (timeLeft > 0.0f) continue;
             HaltLoop(animation);
             animation.Animator->GetGameObject()->SetActive(false);
-        } else if (timeLeft <= animation.Animator->GetAnimationClipLength(fadeOut)) {
+        } else if (timeLeft <= animation.Animator->GetAnimationClipLength(fadeOut) && !animation.IsFadingOut()) {
             FadeOut(animation, 1.0f);
         }
     }
@@ -87,10 +87,14 @@ void PlayerMagnetVisual::RefreshVisual() {
     }
 }
 
-// An animation without a fade-out goes on: only the timer's end, or the shield's own stop, ends it.
+// An animation without a fade-out goes on: only the timer's end, or the shield's own stop, ends it. A fade-out already
+// under way goes on at the stop's speed: playing it again would cut it short and hide the look at once.
 void PlayerBoostVisual::StopVisual(float speed) {
+    m_IsStopping = true;
     for (const sAnimation& animation : m_Animations) {
-        if (!animation.FadeOutAnimationKey.empty()) FadeOut(animation, speed);
+        if (animation.FadeOutAnimationKey.empty()) continue;
+        animation.Animator->SetSpeed(speed);
+        if (!animation.IsFadingOut()) FadeOut(animation, speed);
     }
 }
 
@@ -102,7 +106,6 @@ void PlayerBoostVisual::HaltLoop(const sAnimation& animation) {
 void PlayerBoostVisual::FadeOut(const sAnimation& animation, float speed) {
     const Ref<GameObject> object = animation.Animator->GetGameObject();
     m_IsStopping = true;
-    if (!object->IsActiveSelf() || animation.IsFadingOut()) return;
     // The callback also comes when a refresh interrupts the clip.
     const auto hide = [this, object](const std::string&) { object->SetActive(!m_IsStopping); };
     animation.Animator->Play(animation.FadeOutAnimationKey,
