@@ -4,6 +4,7 @@
 #include "platform/localization/locales/LegacyLocaleUtility.h"
 #include "platform/localization/processors/HindiProcessor.h"
 #include "platform/localization/sources/AndroidInterop.h"
+#include "platform/localization/sources/EditorInterop.h"
 #include "platform/localization/sources/XmlContentProvider.h"
 #include "platform/localization/store/AndroidLocalizationInterop.h"
 #include "platform/localization/store/EditorLocalizationInterop.h"
@@ -71,6 +72,22 @@ TEST_F(LocaleTest, TranslatesOlderIdentifiers) {
 
     Engine::Platform::Current().systemLocale = "in_ID.UTF-8";
     EXPECT_EQ(Interop::AndroidInterop().CurrentLocale()->ID(), "id-ID");
+}
+
+// The phone's bridge passes the identifier and the amount to the device and its answer back; the desktop tools write
+// the money as the locale's culture does.
+TEST_F(LocaleTest, MoneyIsWrittenForTheLocale) {
+    std::string asked;
+    Engine::NativeBridge::Override(
+        Interop::AndroidInterop::JAVA_CLASS_NAME, Interop::AndroidInterop::MethodNames::FORMAT_CURRENCY,
+        [&](const Engine::List& arguments) {
+            asked = fmt::format("{} {}", arguments.at(0).ToString(), arguments.at(1).ToDouble());
+            return "2,50 EUR";
+        });
+    const Locale french = *Locale::Parse("fr-FR");
+    EXPECT_EQ(Interop::AndroidInterop().FormatCurrency(french, 2.5), "2,50 EUR");
+    EXPECT_EQ(asked, "fr-FR 2.5");
+    EXPECT_EQ(Interop::EditorInterop().FormatCurrency(french, 2.5), "2,50\u00a0€");
 }
 
 TEST_F(LocaleTest, HindiIsReorderedIntoTypewriterGlyphs) {
