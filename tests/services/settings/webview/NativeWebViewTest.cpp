@@ -1,4 +1,5 @@
 #include "engine/device/Browser.h"
+#include "engine/device/NativeBridge.h"
 #include "engine/input/Input.h"
 #include "services/settings/webview/NativeWebView.h"
 #include "support/EngineTest.h"
@@ -90,6 +91,18 @@ TEST_F(NativeWebViewTest, TheDefaultWorkerShowsNothingAndClosesAtOnce) {
     DefaultNativeWebViewWorker::CloseView();
     EXPECT_EQ(m_Closed, 1);
     EXPECT_FALSE(manager->IsWebViewOpen());
+}
+
+// A page that the plugin fails to show is not counted as open, and the touches stay as they were.
+TEST_F(NativeWebViewTest, APageThePluginFailsToShowIsNotOpen) {
+    const auto manager = Manager("{}");
+    Engine::Input::SetMultiTouchEnabled(true);
+    Engine::NativeBridge::Override(
+        NativeWebViewWorker::JAVA_CLASS, "ShowWebView",
+        [](const Engine::List&) -> Engine::Value { throw Engine::NativeException("no web view"); });
+    EXPECT_THROW(manager->OpenNativeWebView("https://example.com", Options()), Engine::NativeException);
+    EXPECT_FALSE(manager->IsWebViewOpen());
+    EXPECT_TRUE(Engine::Input::MultiTouchEnabled());
 }
 
 TEST_F(NativeWebViewTest, ASecondCallbackOfOneKindStopsTheOpening) {
