@@ -7,6 +7,7 @@
 #include "game/foundation/entities/GameEntity.h"
 #include "game/foundation/pools/RoadObjectPool.h"
 #include "game/player/projectiles/ProjectileController.h"
+#include "game/player/weapons/FiringComponent.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -143,3 +144,14 @@ TEST_F(TurretTest, ADroneWritesItsTimingsForItsPlacement) {
 }
 
 }  // namespace
+
+// Each gun that a road enemy is authored with aims every row it fires, so that none falls back on default angles.
+TEST_F(TurretTest, EveryEnemyGunHasAnAngleForEachRow) {
+    for (const char* path :
+         {"Prefabs/GameEntities/Enemies/Turrets/StraightTurret", "Prefabs/GameEntities/Enemies/Turrets/WallTurret",
+          "Prefabs/GameEntities/Enemies/Turrets/RotatingTurret", "Prefabs/GameEntities/Enemies/Drones/PeltaDrone"}) {
+        const auto entity = Instantiate(Resources::Load<GameObject>(path));
+        for (const auto& gun : entity->GetComponentsInChildren<FiringComponent>(Search::IncludeInactive)) gun->Init();
+        EXPECT_FALSE(HasWarned("different counts of rows and angles")) << path;
+    }
+}
