@@ -256,6 +256,12 @@ void GameScene::ContinueWithBackup() {
 }
 
 void GameScene::ShowQuitGameMessage() {
+    // The back key while the prompt is up answers it as the prompt's own default does, rather than asking again.
+    if (const ViewNode* top = FlowManager::IsInstanceNull() ? nullptr : FlowManager::Instance()->CurrentViewNode();
+        top && top->Key == FlowManagerUtility::YES_NO_MESSAGE_BOX_POPUP) {
+        FlowManager::Instance()->TriggerAction(top->DefaultAction);
+        return;
+    }
     if (!m_PauseController->IsPaused() || !Tavix::Localization::Services::ILocalizationService::Find()) return;
 
     std::string message = Tavix::Localization::GetText("CONFIRMATION_QUIT_01");
