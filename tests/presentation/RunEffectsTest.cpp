@@ -1,4 +1,6 @@
 #include "core/pools/GameObjectPool.h"
+#include "core/random/Random.h"
+#include "engine/animation/cameras/CameraFraming.h"
 #include "engine/animation/cameras/VirtualCamera.h"
 #include "engine/device/Platform.h"
 #include "engine/device/Window.h"
@@ -15,6 +17,7 @@
 #include "game/run/cameras/CameraShakeController.h"
 #include "game/run/cameras/CameraZoomController.h"
 #include "game/run/cameras/CamerasController.h"
+#include "game/run/cameras/VirtualCameraResizer.h"
 #include "game/run/motion/OnRailMovement.h"
 #include "game/run/road/WorldShifter.h"
 #include "game/run/road/effects/RainController.h"
@@ -68,6 +71,55 @@ TEST_F(RunEffectsTest, AShakeGivesWayOnlyToAStrongerOrLongerOne) {
     shake->StopShake();
     EXPECT_FALSE(shake->IsShaking());
     EXPECT_EQ(shake->ShakeOffset(), Vector2());
+}
+
+// A shake dies down over its time, counted in the run's physics steps, and each step moves the view to a point of the
+// shake's own stream, scaled so that the same shake covers the same ground at any frame rate.
+TEST_F(RunEffectsTest, AShakeDiesDownOverItsTimeInPhysicsSteps) {
+    AddText("Configs/Camera",
+            R"({"BaseShakeDistanceRatio": 0.035, "BaseShakeRotationAmount": 0.5, "DefaultShakeTime": 0.3})");
+    Application::SetTargetFrameRate(30);
+    const auto shake = Make("GameScene::Cameras::CameraShakeController: {}")
+                           ->GetComponent<TavixStudios::Velkar::GameScene::Cameras::CameraShakeController>();
+    Step();
+    shake->SeedRandom(std::make_shared<SeededRandom::Random>(7));
+    const auto stream = std::make_shared<SeededRandom::Random>(7)->GetRandomInstance(*shake);
+    const float perFrame = Time::DeltaTime() * 30.0f;
+
+    ASSERT_TRUE(shake->StartShake(2.0f, -1.0f));  // for the configured 0.3 s, 18 steps
+    RunFor(1.0f);
+    for (int step = 0; step < 18; ++step) {
+        ASSERT_TRUE(shake->IsShaking()) << step;
+        const float left = 2.0f * (1.0f - step / 18.0f);
+        const float a = stream->value(), b = stream->value(), c = stream->value();
+        const Vector2 expected = glm::normalize(Vector2(2 * a - 1, 2 * b - 1)) * c * left * 0.035f * perFrame;
+        EXPECT_NEAR(glm::distance(shake->ShakeOffset(), expected), 0.0f, 1e-6f) << step;
+        EXPECT_LE(std::abs(glm::degrees(glm::eulerAngles(shake->OrientationOffset()).z)),
+                  left * 0.5f * perFrame + 1e-4f);
+        shake->OnPhysicsUpdate();
+    }
+    EXPECT_FALSE(shake->IsShaking());
+    EXPECT_EQ(shake->ShakeOffset(), Vector2());
+    EXPECT_EQ(shake->OrientationOffset(), Quaternions::Identity);
+}
+
+// Every screen sees at least 20 units above and below the middle and 10 to either side; the hero sits lower on the
+// squarest screens and on those narrower than the tallest phones.
+TEST_F(RunEffectsTest, AViewIsSizedAndFramedByTheShapeOfTheScreen) {
+    const std::tuple<Vector2Int, float, float> screens[] = {{{1080, 2340}, 21.67f, 0.65f}, {{1080, 2400}, 22.22f, 0.7f},
+                                                            {{1080, 1920}, 20.0f, 0.65f},  {{1536, 2048}, 20.0f, 0.7f},
+                                                            {{1000, 1334}, 20.0f, 0.65f},  {{400, 1000}, 25.0f, 0.7f},
+                                                            {{600, 1000}, 20.0f, 0.65f}};
+    for (const auto& [size, lens, screenY] : screens) {
+        Window::Current().ResizeOffscreen(size);
+        const auto view = Make(
+            "{VirtualCamera: {orthographicSize: 5}, CameraFraming: {screenY: 0.5}, "
+            "VirtualCameraResizer: {m_ResizeScreenYForDeviceSize: true}}");
+        EXPECT_NEAR(view->GetComponent<VirtualCamera>()->OrthographicSize(), lens, 0.01f) << size.x << "x" << size.y;
+        EXPECT_EQ(view->GetComponent<CameraFraming>()->ScreenY(), screenY) << size.x << "x" << size.y;
+    }
+    const auto unframed = Make("{VirtualCamera: {}, CameraFraming: {screenY: 0.5}, VirtualCameraResizer: {}}");
+    EXPECT_EQ(unframed->GetComponent<CameraFraming>()->ScreenY(), 0.5f);
 }
 
 // A switch to a type that the run has no camera for is refused before any camera has lost its place.

@@ -492,6 +492,7 @@ TEST_F(Toolkit, SmallWidgetsOverTheCanvas) {
 using TavixStudios::TavixUI::NavigationGroup;
 namespace SelectableExtensions = TavixStudios::TavixUI::SelectableExtensions;
 using TavixStudios::TavixUI::TXUIAutoScroller;
+using TavixStudios::TavixUI::TXUIScrollRect;
 
 namespace {
 
@@ -524,6 +525,72 @@ TEST_F(Toolkit, AGroupLinksItsButtonsByWhereTheyLie) {
     EXPECT_EQ(Get<Selectable>("Row/Off")->GetNavigation().mode, NavigationMode::None);
     EXPECT_EQ(SelectableExtensions::GetSignedAngle({0, 1, 0}, {1, 1, 0}), 45.0f);
     EXPECT_EQ(SelectableExtensions::GetSignedAngle({0, 1, 0}, {-1, 1, 0}), -45.0f);
+}
+
+// A direction reaches what lies ahead of the widget's facing edge, up to 45 degrees outward from either corner of it,
+// and of two at the same distance the one listed first.
+TEST_F(Toolkit, ADirectionReachesNoFurtherThanFortyFiveDegreesPastEitherCorner) {
+    using enum SelectableExtensions::eDirection;
+    // From a widget of 100 by 80 in the middle: just inside and just outside each of the eight lines.
+    const std::tuple<SelectableExtensions::eDirection, Vector2, bool> cases[] = {
+        {UP, {149, 140}, true},    {UP, {151, 140}, false},    {UP, {-149, 140}, true},    {UP, {-151, 140}, false},
+        {DOWN, {149, -140}, true}, {DOWN, {151, -140}, false}, {DOWN, {-149, -140}, true}, {DOWN, {-151, -140}, false},
+        {RIGHT, {150, 139}, true}, {RIGHT, {150, 141}, false}, {RIGHT, {150, -139}, true}, {RIGHT, {150, -141}, false},
+        {LEFT, {-150, 139}, true}, {LEFT, {-150, 141}, false}, {LEFT, {-150, -139}, true}, {LEFT, {-150, -141}, false},
+        {UP, {0, -5}, false},  // within the widget, but with its centre below the widget's
+    };
+    for (const auto& [direction, at, isReached] : cases) {
+        MakeScreen(fmt::format(R"(
+      From: {{CanvasRect: {{sizeDelta: [100, 80]}}, TXUIImage: {{}}, TXUIButton: {{}}}}
+      To: {{CanvasRect: {{anchoredPosition: [{}, {}], sizeDelta: [20, 20]}}, TXUIImage: {{}}, TXUIButton: {{}}}}
+)",
+                               at.x, at.y));
+        const Ref<Selectable> from = Get<Selectable>("From");
+        EXPECT_EQ(!!SelectableExtensions::FindNearestSelectable(from, {from, Get<Selectable>("To")}, direction),
+                  isReached)
+            << EnumName(direction) << " to " << at.x << ", " << at.y;
+        DestroyImmediate(screen);
+    }
+
+    MakeScreen(R"(
+      From: {CanvasRect: {sizeDelta: [100, 80]}, TXUIImage: {}, TXUIButton: {}}
+      A: {CanvasRect: {anchoredPosition: [-100, 100], sizeDelta: [20, 20]}, TXUIImage: {}, TXUIButton: {}}
+      B: {CanvasRect: {anchoredPosition: [100, 100], sizeDelta: [20, 20]}, TXUIImage: {}, TXUIButton: {}}
+)");
+    const auto a = Get<Selectable>("A"), b = Get<Selectable>("B");
+    EXPECT_EQ(SelectableExtensions::FindSelectableOnUp(Get<Selectable>("From"), {a, b}), a);
+    EXPECT_EQ(SelectableExtensions::FindSelectableOnUp(Get<Selectable>("From"), {b, a}), b);
+}
+
+/// An area of 400 by 300 that scrolls content 1000 high, holding a button, below an auto scroller.
+constexpr const char* SCROLLER = R"(
+      Scroller:
+        CanvasRect: {}
+        TXUIAutoScroller: {}
+        children:
+          Area:
+            CanvasRect: {sizeDelta: [400, 300]}
+            TXUIScrollRect: {content: ./Content, horizontal: false}
+            children:
+              Content:
+                CanvasRect: {sizeDelta: [400, 1000]}
+                children: {Button: {CanvasRect: {sizeDelta: [50, 50]}, TXUIImage: {}, TXUIButton: {}}}
+)";
+
+// A selected button that lies less than the padding inside an edge of the screen, or past it, is scrolled towards.
+TEST_F(Toolkit, SelectingAButtonNearAnEdgeOfTheScreenScrollsTowardsIt) {
+    MakeScreen(SCROLLER);
+    const Ref<TXUIScrollRect> area = Get<TXUIScrollRect>("Scroller/Area");
+    const Ref<TXUIButton> button = Get<TXUIButton>("Scroller/Area/Content/Button");
+    const float edge = ScreenUtility::ScreenWidth() / 2.0f;
+    for (const auto& [x, isScrolled] : {std::pair{edge - 50.0f, true}, {edge - 150.0f, false}, {50.0f - edge, true}}) {
+        area->SetVerticalNormalizedPosition(1.0f);
+        Step();
+        button->GetTransform()->SetPosition({x, 0.0f, 0.0f});
+        Get<TXUIAutoScroller>("Scroller")->OnElementSelected(*button);
+        RunFor(0.6f);
+        EXPECT_EQ(area->VerticalNormalizedPosition() < 1.0f, isScrolled) << edge - std::abs(x) << " inside an edge";
+    }
 }
 
 }  // namespace
@@ -563,15 +630,7 @@ TEST_F(Toolkit, CanvasUtilitiesFadeScaleAndScroll) {
             CanvasRect: {}
             GridLayoutGroup: {cellSize: [200, 200], spacing: [10, 10], constraint: FixedColumnCount, constraintCount: 4}
             GridLayoutGroupScaler: {m_ParentRectTransform: ..}
-      Scroller:
-        CanvasRect: {}
-        TXUIAutoScroller: {}
-        children:
-          Area:
-            CanvasRect: {sizeDelta: [400, 300]}
-            TXUIScrollRect: {content: ./Content, horizontal: false}
-            children: {Content: {CanvasRect: {sizeDelta: [400, 1000]}}}
-)");
+)" + std::string(SCROLLER));
     const Ref<GraphicFader> fader = Get<GraphicFader>("Faded");
     EXPECT_EQ(fader->GetAlpha(), 0);
     EXPECT_FALSE(Get<TXUIImage>("Faded")->RaycastTarget());
