@@ -49,6 +49,17 @@ TEST_F(BossLadderTest, ANewPlayerMeetsTheBossWithTheFewestPoints) {
     EXPECT_FALSE(ladder->GetBossAtDifficulty(4));
 }
 
+// A boss fought in a single phase answers with empty phase lists, not an error.
+TEST_F(BossLadderTest, OnlyAFightInPhasesHasPhases) {
+    UseSmallLadder();
+    for (const int level : {1, 2}) {
+        const auto boss = BossDataManager::Instance()->GetBossAtDifficulty(level);
+        EXPECT_TRUE(boss->Phases().empty()) << boss->BossName();
+        EXPECT_TRUE(boss->PhasesVisualType().empty()) << boss->BossName();
+    }
+    EXPECT_TRUE(BossDataManager::Instance()->GetBossAtDifficulty(3)->PhasesVisualType().empty());
+}
+
 TEST_F(BossLadderTest, TheSavedIndexHoldsOverDamagedStates) {
     UseSmallLadder();
     SaveManager::Instance()->Save("LastDefeatedBossIndex", 0);

@@ -8,6 +8,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/enemies/common/EnemyConfig.h"
+#include "game/enemies/modes/GameModeMortarState.h"
 #include "game/enemies/mortar/EnemyMortar.h"
 #include "game/enemies/mortar/MortarAnimator.h"
 #include "game/enemies/mortar/MortarConfig.h"
@@ -151,6 +152,20 @@ TEST_F(MortarTest, AnEmptyListKeepsItsDefault) {
     const MortarValues values = MortarConfig::Parse({{"Health", List{}}, {"AimSpeeds", List{5, 6}}});
     EXPECT_THAT(values.Health, ElementsAre(12));
     EXPECT_EQ(MortarConfig::AtLevel(values.AimSpeeds, 9), 6.0f);
+}
+
+// A mortar mode authored without the road it serves during the fight is no broken document.
+TEST_F(MortarTest, AMortarModeMayLeaveItsEmptySegmentsOut) {
+    AllowError("GameModeController needs the field");
+    EXPECT_TRUE(Make<GameModeMortarState>(R"(
+InGameServiceLocator: {m_Services: [./Modes:GameModeController]}
+children:
+  Modes:
+    GameModeController: {m_Context: ./Context}
+    children:
+      Context: {GameModeContext: {}}
+      Mortar: {extends: Prefabs/Run/Modes/Boss, with: {class: GameModeMortarState, id: MORTAR_STATE}}
+)"));
 }
 
 TEST_F(MortarTest, AShellClosesInAndLandsOnceHalfASecondAfterAiming) {

@@ -5,7 +5,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "game/enemies/flying/FlyingBossEntity.h"
+#include "game/enemies/ladder/BossConfig.h"
 #include "game/enemies/mortar/EnemyMortar.h"
+#include "game/foundation/configs/ConfigLoader.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/foundation/pools/RoadObjectPool.h"
 #include "game/player/car/PlayerCar.h"
@@ -17,6 +19,11 @@
 #include "game/run/score/ScoreController.h"
 #include "play/driver/Driver.h"
 #include "play/driver/Inspection.h"
+
+// boss-ladder JSON: the ladder that a newer document from the data server would bring. It holds for the next run.
+PLAY_STEP("boss-ladder") {
+    ConfigLoader::Instance()->GetBossConfig()->LoadFromJsonString(line.Text(0));
+}
 
 PLAY_STEP("call-boss") {
     const auto score = InGameServiceLocator::Find<ScoreController>();
