@@ -36,6 +36,9 @@
 #include "ui/flow/transitions/CircleTransitionManager.h"
 
 using TavixStudios::Velkar::Common::SelfCleaningParticleSystem;
+using TavixStudios::Velkar::Common::SpeedLine;
+using TavixStudios::Velkar::GameScene::RainController;
+using TavixStudios::Velkar::GameScene::TireTracks;
 
 using namespace Engine;
 using namespace TavixStudios::Velkar::VFX;

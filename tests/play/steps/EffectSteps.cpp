@@ -10,6 +10,8 @@
 using namespace Engine;
 using namespace TavixStudios::Velkar::VFX;
 using namespace Play;
+using TavixStudios::Velkar::GlitchController;
+using TavixStudios::Velkar::GameScene::RainController;
 
 namespace {
 

@@ -38,6 +38,7 @@
 
 using namespace Engine;
 using namespace Play;
+using TavixStudios::Velkar::Common::SpeedLine;
 
 namespace {
 

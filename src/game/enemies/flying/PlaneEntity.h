@@ -10,7 +10,9 @@ class CamerasController;
 class PlaneConfig;
 class ProjectileController;
 class RoadObjectPool;
+namespace TavixStudios::Velkar::Common {
 class SpeedLine;
+}
 namespace Engine {
 class AudioSource;
 }
@@ -98,7 +100,7 @@ private:
     std::vector<Engine::Ref<Engine::Transform>> m_FiringLocations;
     Engine::Ref<Engine::Transform> m_ColliderTransform;
     std::vector<Engine::Ref<Engine::ParticleSystem>> m_PlaneTrailParticles;
-    Engine::Ref<SpeedLine> m_SpeedLines;
+    Engine::Ref<TavixStudios::Velkar::Common::SpeedLine> m_SpeedLines;
     std::vector<sChargePattern> m_ChargingPatterns;
     std::vector<sBombimgPattern> m_BombingPatterns;
     std::string m_WarningPrefabID;

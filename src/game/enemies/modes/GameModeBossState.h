@@ -7,7 +7,9 @@ class EnemyMortar;
 class FlyingBossEntity;
 class InGameInfoPanel;
 class MortarCoordinator;
+namespace TavixStudios::Velkar::GameScene {
 class RainController;
+}
 namespace TavixStudios::Velkar::Utilities::RendererUtilities {
 class ScrollingMaterial;
 }
@@ -80,7 +82,7 @@ private:
     Engine::Ref<Engine::AudioClip> m_BossMusic;
     Engine::Ref<Engine::AudioClip> m_VictoryMusic;
     Engine::Ref<Engine::TimelineDirector> m_HideUIAnimation;
-    Engine::Ref<RainController> m_RainController;
+    Engine::Ref<TavixStudios::Velkar::GameScene::RainController> m_RainController;
     std::vector<Engine::Ref<Engine::MeshRenderer>> m_BackgroundRenderers;  // cover the road after the victory
     Engine::Ref<TavixStudios::Velkar::Utilities::RendererUtilities::ScrollingMaterial> m_Scroller;
 

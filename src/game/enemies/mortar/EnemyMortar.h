@@ -12,7 +12,9 @@ class DestructableHealthBar;
 class MortarAnimator;
 class MortarOnboardingController;
 class MortarShotController;
+namespace TavixStudios::Velkar::GameScene {
 class TireTracks;
+}
 
 namespace Engine {
 class AudioClip;
@@ -100,7 +102,7 @@ private:
     // These three come with the look, or else from its own template.
     Engine::Ref<MortarAnimator> m_MortarAnimator;
     Engine::Ref<Engine::Transform> m_HealthBarAnchor;
-    Engine::Ref<TireTracks> m_TireTracks;
+    Engine::Ref<TavixStudios::Velkar::GameScene::TireTracks> m_TireTracks;
 
     Engine::Ref<Engine::GameObject> m_Visual;
     Engine::Ref<DestructableHealthBar> m_HealthBar;

@@ -3,7 +3,9 @@
 #include "engine/scene/Component.h"
 
 class MortarAnimator;
+namespace TavixStudios::Velkar::GameScene {
 class TireTracks;
+}
 
 /// The root of a mortar boss's look. It hands the boss the parts that it needs.
 class MortarVisualParent final : public Engine::Component {
@@ -13,7 +15,7 @@ public:
     MortarVisualParent() : Component(Passive{}) {}
 
     Engine::Ref<Engine::Transform> HealthBarAnchor() const { return m_HealthBarAnchor; }
-    Engine::Ref<TireTracks> GetTireTracks() const { return m_TireTracks; }
+    Engine::Ref<TavixStudios::Velkar::GameScene::TireTracks> GetTireTracks() const { return m_TireTracks; }
     Engine::Ref<MortarAnimator> Animator() const { return m_Animator; }
     Engine::Ref<Engine::Transform> ShotOrigin() const { return m_ShotOrigin; }
     Engine::Ref<Engine::Transform> LaserFiringLocation() const { return m_LaserFiringLocation; }
@@ -22,7 +24,7 @@ public:
 
 private:
     Engine::Ref<Engine::Transform> m_HealthBarAnchor;
-    Engine::Ref<TireTracks> m_TireTracks;
+    Engine::Ref<TavixStudios::Velkar::GameScene::TireTracks> m_TireTracks;
     Engine::Ref<MortarAnimator> m_Animator;
     Engine::Ref<Engine::Transform> m_ShotOrigin;
     Engine::Ref<Engine::Transform> m_LaserFiringLocation;

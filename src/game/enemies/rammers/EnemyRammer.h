@@ -13,7 +13,9 @@ namespace TavixStudios::Velkar::VFX {
 class ElectricityDamageEffect;
 }
 class TavixSprite;
+namespace TavixStudios::Velkar::GameScene {
 class TireTracks;
+}
 
 namespace Engine {
 class AudioClip;
@@ -150,7 +152,7 @@ private:
     Engine::Ref<Engine::AudioClip> m_WarningSFX;
     Engine::Ref<Engine::AudioClip> m_OnHitSFX;
     float m_Acceleration = 0.8f;  // of the entry drive, in hero speeds per second
-    Engine::Ref<TireTracks> m_TireTracks;
+    Engine::Ref<TavixStudios::Velkar::GameScene::TireTracks> m_TireTracks;
 
     eAttackState m_State = eAttackState::WAITING_FOR_TRIGGER;
     Engine::Vector2 m_Impulse;

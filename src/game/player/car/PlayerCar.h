@@ -16,7 +16,9 @@ class AudioClip;
 }
 class BoostController;
 class FiringComponent;
+namespace TavixStudios::Velkar {
 class GlitchController;
+}
 class HealthComponent;
 class InGameInfoPanel;
 class PickupCollector;
@@ -120,7 +122,7 @@ private:
     Engine::Ref<Engine::Transform> m_RightCanon;
     float m_BulletSpeed = 40.0f;
     Engine::Ref<InGameInfoPanel> m_InGameInfoPanel;
-    Engine::Ref<GlitchController> m_GlitchEffectController;
+    Engine::Ref<TavixStudios::Velkar::GlitchController> m_GlitchEffectController;
     Engine::AnimationCurve m_PlayerGlitchSpeedCurve;
     std::vector<Engine::Ref<Engine::AudioClip>> m_SetOffSFXs;
     Engine::Ref<Engine::AudioClip> m_LowHPSFX;

@@ -17,7 +17,9 @@ class Rigidbody2D;
 class CamerasController;
 class CarContext;
 class LaneTrackingCarComponent;
+namespace TavixStudios::Velkar::GameScene {
 class TireTracks;
+}
 class ViewportTouchHandler;
 
 /// Carries the view up the road and pulls the hero's body towards the finger. The body has no forward speed of its own:
@@ -88,7 +90,7 @@ public:
     void SetPlayerDepth(float depth);
 
     Engine::Ref<Engine::Transform> CameraMover() const { return m_CameraMover; }
-    Engine::Ref<TireTracks> GetTireTracks() const { return m_TireTracks; }
+    Engine::Ref<TavixStudios::Velkar::GameScene::TireTracks> GetTireTracks() const { return m_TireTracks; }
     float HorizontalSpeed() const { return m_HorizontalSpeed; }
     Engine::Vector2 Velocity() const;
     /// Degrees between where the hero points and where it goes.
@@ -134,7 +136,7 @@ private:
     Engine::Ref<Engine::Transform> m_CameraMover;
     Engine::Ref<CarContext> m_CarContext;
     Engine::Ref<CamerasController> m_CamerasController;
-    Engine::Ref<TireTracks> m_TireTracks;
+    Engine::Ref<TavixStudios::Velkar::GameScene::TireTracks> m_TireTracks;
     Engine::AnimationCurve m_SpeedLerpToMaxCurve;  // from 0 to 1; its last key gives the ramp's length in seconds
     Engine::Ref<LaneTrackingCarComponent> m_PickALaneCarComponent;
     float m_MaxOffsetMovementSpeedUp = 3.0f;

@@ -5,6 +5,8 @@
 
 using namespace Engine;
 
+namespace TavixStudios::Velkar {
+
 ENGINE_CLASS(TextureByTime, Component);
 
 void TextureByTime::Describe(Fields<TextureByTime>& fields) {
@@ -25,3 +27,5 @@ void TextureByTime::FixedUpdate() {
     m_TextureIndex = (m_TextureIndex + 1) % m_TotalTextureCount;
     m_Renderer->SharedMaterial()->SetMainTexture(m_Textures[m_TextureIndex]);
 }
+
+}  // namespace TavixStudios::Velkar

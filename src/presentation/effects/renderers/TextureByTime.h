@@ -5,6 +5,8 @@ class Renderer;
 class Texture;
 }  // namespace Engine
 
+namespace TavixStudios::Velkar {
+
 /// Flips through textures on a renderer's shared material.
 class TextureByTime final : public Engine::Component {
 public:
@@ -22,3 +24,5 @@ private:
     int m_TotalTextureCount = 0;
     float m_StartTime = 0.0f;  // left until the next texture
 };
+
+}  // namespace TavixStudios::Velkar

@@ -5,6 +5,8 @@
 
 using namespace Engine;
 
+namespace TavixStudios::Velkar {
+
 ENGINE_CLASS(GlitchController, Component);
 
 void GlitchController::Describe(Fields<GlitchController>& fields) {
@@ -36,3 +38,5 @@ void GlitchController::Update() {
     if (m_DurationTimer.IsDone()) return StopGlitch();
     m_Material->SetFloat(INTENSITY_KEY, m_Intensity * m_IntensityCurve.Evaluate(m_DurationTimer.Ratio()));
 }
+
+}  // namespace TavixStudios::Velkar

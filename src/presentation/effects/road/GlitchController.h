@@ -7,6 +7,8 @@ namespace Engine {
 class Material;
 }
 
+namespace TavixStudios::Velkar {
+
 /// Tears the picture, through the main camera's post-process material, for a moment, when the hero is hit.
 class GlitchController final : public Engine::Component {
 public:
@@ -30,3 +32,5 @@ private:
     VelkarTimer m_DurationTimer;
     float m_Intensity = BASE_INTENSITY;
 };
+
+}  // namespace TavixStudios::Velkar

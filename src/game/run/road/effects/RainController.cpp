@@ -10,6 +10,8 @@
 
 using namespace Engine;
 
+namespace TavixStudios::Velkar::GameScene {
+
 ENGINE_CLASS(RainController, Component);
 
 void RainController::Describe(Fields<RainController>& fields) {
@@ -58,3 +60,5 @@ void RainController::OnDestroy() {
     // It may hang under the camera, which outlives the run.
     if (m_CloudQuad) Destroy(m_CloudQuad->GetGameObject());
 }
+
+}  // namespace TavixStudios::Velkar::GameScene

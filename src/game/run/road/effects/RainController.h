@@ -8,6 +8,8 @@ class Texture;
 class PlayerCar;
 class ScrollController;
 
+namespace TavixStudios::Velkar::GameScene {
+
 /// The rain and clouds of a boss fight.
 class RainController final : public Engine::Component {
 public:
@@ -43,3 +45,5 @@ private:
     float m_RainAnimationTime = 0.0f;
     Engine::Ref<PlayerCar> m_PlayerCar;
 };
+
+}  // namespace TavixStudios::Velkar::GameScene

@@ -6,6 +6,8 @@
 
 using namespace Engine;
 
+namespace TavixStudios::Velkar::Common {
+
 ENGINE_CLASS(SpeedLine, Component);
 
 void SpeedLine::Describe(Fields<SpeedLine>& fields) {
@@ -62,3 +64,5 @@ void SpeedLine::OnWorldShifted(Vector3 shift) {
         for (int i = 0; i < line->PositionCount(); ++i) line->SetPosition(i, line->GetPosition(i) + shift);
     }
 }
+
+}  // namespace TavixStudios::Velkar::Common

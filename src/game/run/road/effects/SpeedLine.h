@@ -4,6 +4,8 @@ namespace Engine {
 class LineRenderer;
 }
 
+namespace TavixStudios::Velkar::Common {
+
 /// Trails that each follow their own object, as from a plane's wing tips.
 class SpeedLine final : public Engine::Component {
 public:
@@ -31,3 +33,5 @@ private:
     bool m_IsFollowingShifts = false;
     bool m_IsShowing = false;
 };
+
+}  // namespace TavixStudios::Velkar::Common

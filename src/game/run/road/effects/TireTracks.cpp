@@ -8,6 +8,8 @@
 
 using namespace Engine;
 
+namespace TavixStudios::Velkar::GameScene {
+
 ENGINE_CLASS(TireTracks, Component);
 
 void TireTracks::Describe(Fields<TireTracks>& fields) {
@@ -201,3 +203,5 @@ void TireTracks::OnWorldShifted(Vector3 distance) {
     // or where a pooled car waits off the road, and run from there to wherever that car next skids.
     m_CurrentLines.clear();
 }
+
+}  // namespace TavixStudios::Velkar::GameScene

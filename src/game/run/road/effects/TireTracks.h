@@ -13,6 +13,8 @@ class ParticleSystem;
 }  // namespace Engine
 class WorldShifter;
 
+namespace TavixStudios::Velkar::GameScene {
+
 /// Skid marks, smoke and their sounds behind a vehicle's wheels.
 class TireTracks final : public Engine::Component {
 public:
@@ -95,3 +97,5 @@ private:
     Clip m_CurrentTrackSFXLoop;
     Clip m_CurrentTrackSFXEnd;
 };
+
+}  // namespace TavixStudios::Velkar::GameScene
