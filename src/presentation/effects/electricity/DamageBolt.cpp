@@ -66,9 +66,10 @@ void DamageBolt::Stop() {
 }
 
 void DamageBolt::ApplyRatio(float ratio) {
-    m_Electricity->SetArcMultiplier(m_Arc * ratio);
     m_Electricity->SetPositions(Vectors::Lerp(m_OriginStartPosition, m_OriginEndPosition, ratio),
                                 Vectors::Lerp(m_DestinationStartPosition, m_DestinationEndPosition, ratio));
+    // The bow shows from the next re-jitter on.
+    m_Electricity->SetArcMultiplier(m_Arc * ratio);
 }
 
 }  // namespace TavixStudios::Velkar::VFX
