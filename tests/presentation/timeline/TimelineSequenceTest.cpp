@@ -1,4 +1,7 @@
 #include "core/animation/TavixAnimator.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/particles/TrailRenderer.h"
 #include "engine/text/TextMesh.h"
@@ -103,6 +106,59 @@ TEST_F(TimelineSequenceTest, AClipThatTheAnimatorLacksPlaysAndGivesWayToTheIdle)
     RunFor(1.0f);
     EXPECT_TRUE(animator->IsPlaying("Idle"));
     EXPECT_EQ(animator->GetTransform()->Position().y, 0.0f);
+}
+
+TEST_F(TimelineSequenceTest, AFadeOnTheObjectsOwnSpriteGoesOutAndBackIn) {
+    Load(R"(TimelineTavixSpriteFade: {m_FadeType: FADE_OUT_IN, m_Frames: {Min: 0, Max: 10},
+                                      m_SecondFadeFrames: {Min: 20, Max: 30}},
+            TavixSprite: {m_AtlasData: Icons, m_CurrentSprite: Coin})");
+    const auto sprite = Find<TavixSprite>();
+    Play();
+    EXPECT_EQ(sprite->Alpha(), 1.0f);
+    RunFor(0.5f);
+    EXPECT_EQ(sprite->Alpha(), 0.0f);
+    RunFor(0.6f);
+    EXPECT_EQ(sprite->Alpha(), 1.0f);
+}
+
+TEST_F(TimelineSequenceTest, AShaderFadeSetsItsLookAtTheStartAndKeepsItsRatioWithinBounds) {
+    Load(R"(TimelineFadeShaderColor: {m_Renderers: [.], m_Shader: Shaders/Effects/ClipLine, m_Color: '#f00',
+                                      m_Frames: {Min: 0, Max: 30}, m_MinRatio: 0.25, m_MaxRatio: 0.75},
+            MeshRenderer: {mesh: Meshes/Quad, material: Materials/Engine/Color})");
+    const auto material = Find<MeshRenderer>()->GetMaterial();
+    Play();
+    EXPECT_EQ(material->GetShader()->Name(), "Effects/ClipLine");
+    EXPECT_EQ(material->GetColor(), Color::Red);
+    EXPECT_EQ(material->GetFloat("_Ratio"), 0.25f);
+    RunFor(1.5f);
+    EXPECT_EQ(material->GetFloat("_Ratio"), 0.75f);
+}
+
+TEST_F(TimelineSequenceTest, AClearEmptiesTheSystemsBelowItDuringItsWindow) {
+    Load(
+        "TimelineParticlesClear: {m_GetAllChildSystems: true, m_Frames: {Min: 15, Max: 30}}, "
+        "children: {Sparks: {ParticleSystem: {emission: false, lifetime: 5}, active: false}}");
+    const auto sparks = m_Sequence->GetComponentInChildren<ParticleSystem>(Search::IncludeInactive);
+    Play();
+    sparks->GetGameObject()->SetActive(true);
+    sparks->Emit(4);
+    RunFor(0.25f);
+    EXPECT_EQ(sparks->ParticleCount(), 4);
+    RunFor(0.5f);
+    EXPECT_EQ(sparks->ParticleCount(), 0);
+}
+
+TEST_F(TimelineSequenceTest, EventsOrderByTheirFirstFrameWithAbsentOnesLast) {
+    Load("CallbackEvent: {m_Frames: {Min: 30, Max: 40}}");
+    const Ref<TimelineBaseEvent> early = Find<TimelineBaseEvent>();
+    const Ref<TimelineBaseEvent> late = Make<TimelineBaseEvent>("CallbackEvent: {m_Frames: {Min: 60, Max: 70}}");
+    for (const auto& [first, second, order] : {std::tuple{early, late, -1},
+                                               {late, early, 1},
+                                               {early, early, 0},
+                                               {nullptr, early, 1},
+                                               {nullptr, nullptr, 0}}) {
+        EXPECT_EQ(TimelineBaseEvent::Compare(first, second), order);
+    }
 }
 
 // A running game's keys are shared and stay as authored: a rescale only records the scale they stand for.
