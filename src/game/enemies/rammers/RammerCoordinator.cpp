@@ -12,6 +12,7 @@
 #include "game/enemies/rammers/EnemyRammer.h"
 #include "game/foundation/configs/ConfigLoader.h"
 #include "game/foundation/loading/LoadingManager.h"
+#include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/foundation/pools/RoadObjectPool.h"
 #include "game/foundation/time/TimeScaler.h"
 #include "game/meta/economy/heroes/CarUtilities.h"
@@ -20,6 +21,7 @@
 #include "game/player/car/PlayerCar.h"
 #include "game/player/car/PlayerMovementController.h"
 #include "game/run/modes/GameModeChaseState.h"
+#include "game/run/pause/PauseController.h"
 #include "game/run/score/ScoreEvent.h"
 #include "presentation/cameras/CameraManager.h"
 
@@ -55,6 +57,11 @@ bool IsInFormation(const EnemyRammer& unit) {
 
 bool IsOnRun(const EnemyRammer& unit) {
     return unit.State() == ATTACKING || unit.State() == ATTACK_END_DELAY;
+}
+
+void AllowPausing(bool canPause) {
+    if (const auto pauseController = InGameServiceLocator::Find<PauseController>())
+        pauseController->SetCanPause(canPause);
 }
 
 }  // namespace
@@ -436,8 +443,9 @@ void RammerCoordinator::BeginHint(float direction) {
     m_RestrictMovement = true;
 }
 
+// Each slowing blocks pausing once more; a return to full speed and each reset of the lesson lift a block.
 void RammerCoordinator::SlowDownTime(float lerpTime) {
-    m_PauseBlock.Set(true);
+    AllowPausing(false);
     m_IsSlowingTime = true;
     TimeScaler::Instance()->SetTargetTimeScale(ONBOARDING_TIME_SCALE, lerpTime, false,
                                                {this, &RammerCoordinator::OnTimeScaleReached});
@@ -451,7 +459,7 @@ void RammerCoordinator::ResumeTime() {
 }
 
 void RammerCoordinator::OnTimeScaleReached() {
-    if (!m_IsSlowingTime) m_PauseBlock.Set(false);
+    if (TimeScaler::Instance()->IsNormalSpeed()) AllowPausing(true);
 }
 
 void RammerCoordinator::ShowHandHint() {
@@ -482,7 +490,7 @@ void RammerCoordinator::FreeMovement() {
 void RammerCoordinator::ResetOnboarding() {
     m_RestrictMovement = false;
     LiftRestriction(*GetPlayerCar());
-    m_PauseBlock.Set(false);
+    AllowPausing(true);
     GetPlayerCar()->MovementController()->SetIgnoreTimeScale(false);
     if (m_HandHint) m_HandHint->ClearHint();
     if (!TimeScaler::Instance()->IsNormalSpeed()) ResumeTime();

@@ -149,7 +149,6 @@ private:
     bool m_LoopHint = false;
     bool m_IsSlowingTime = false;
     bool m_RestrictMovement = false;
-    PauseBlock m_PauseBlock;
     PhysicsRegistration m_PhysicsSteps;
     float m_TriggerOffset = 0.0f;
     float m_IntroAnimationSpeed = 1.0f;
