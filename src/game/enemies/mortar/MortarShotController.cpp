@@ -77,10 +77,8 @@ void MortarShotController::Awake() {
     m_ShotIntervalTimer.m_OnDone.Add(this, &MortarShotController::StartShotBarrage);
 }
 
-// Its delayed missiles and turret calls would otherwise outlive it. Each shell cancels its own delayed start.
+// Its delayed missiles and turret calls are its own, and are dropped with it.
 void MortarShotController::OnDestroy() {
-    for (const int id : std::exchange(m_DelayCallIDs, {})) DelayCall::CancelWithID(id);
-    m_ActiveShots.clear();
     m_OnShotLocked = nullptr;
     if (m_PlayerCar && m_PlayerCar->Health()) m_PlayerCar->Health()->OnHealthDepleted.RemoveAll(this);
 }
@@ -334,11 +332,11 @@ void MortarShotController::OnShot(Ref<MortarShot> shot) {
 }
 
 void MortarShotController::ShotComplete(Ref<MortarShot> shot) {
-    if (std::erase(m_ActiveShots, shot) == 0) return;
     // Stopping sets the shell's look back to its start, its crosshair too.
     const Vector2 landing = shot->AimPosition();
     shot->StopShot();
     m_ShotPool.Release(shot);
+    std::erase(m_ActiveShots, shot);
     if (m_ActiveShots.empty()) WaitForNextVolley(m_ShotType == PRACTICE ? 2.0f : 1.0f);
     SpawnCrater(landing);
 }
