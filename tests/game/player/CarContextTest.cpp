@@ -117,6 +117,24 @@ TEST_F(CarContextTest, TheRobotsLegsTurnRoundAtMostEveryHalfSecondAndOnlyLean) {
     }
 }
 
+// A clip that plays once over the run, the damage clip or any other, hands back to the run cycle when it ends.
+TEST_F(CarContextTest, TheRobotRunsOnAfterAnyClipThatPlaysOnce) {
+    using TavixStudios::TavixAnimations::WrapMode;
+    forms->SnapToForm(true);
+    ASSERT_TRUE(Reaches(ROBOT_RUN));
+    forms->SetViewportVelocity({0.0f, 1.0f});  // running up the screen, at its clips' own pace
+    const auto animator =
+        forms->LegsTransform()->GetGameObject()->GetComponent<TavixStudios::TavixAnimations::TavixAnimator>();
+    const std::string prefix = forms->CurrentCharacterData()->AnimationPrefix();
+    for (const std::string clip : {"_Damage", "_Fall"}) {
+        animator->Play(prefix + clip, {.wrapMode = WrapMode::Once});
+        ASSERT_EQ(animator->CurrentAnimation(), prefix + clip);
+        RunFor(1.5f);
+        EXPECT_EQ(animator->CurrentAnimation(), prefix + "_RunCycle") << clip;
+        EXPECT_TRUE(animator->IsPlaying()) << clip;
+    }
+}
+
 // The clips that fold the robot into a car move the legs' pieces as if they stood upright; left leaning from a swerve,
 // the car's rear would be put together askew and jump straight once it is a car.
 TEST_F(CarContextTest, TheRobotFoldsIntoACarFromStraightLegsAfterASwerve) {
