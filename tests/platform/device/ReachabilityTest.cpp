@@ -38,4 +38,14 @@ TEST_F(ReachabilityTest, FollowsTheServiceGoingAndComingWithOneEventForEachChang
     EXPECT_THAT(changes, testing::ElementsAre(true, false, true));
 }
 
+// A second component never becomes the instance, and its going leaves the first in place.
+TEST_F(ReachabilityTest, ASecondComponentGoesWithoutTakingTheInstance) {
+    const auto first = TavixInternetReachability::Instance();
+    const auto second = Engine::GameObject::Create("Other")->AddComponent<TavixInternetReachability>();
+    Engine::Destroy(second->GetGameObject());
+    Step();
+    ASSERT_FALSE(TavixInternetReachability::IsInstanceNull());
+    EXPECT_EQ(TavixInternetReachability::Instance(), first);
+}
+
 }  // namespace

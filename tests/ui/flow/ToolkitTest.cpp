@@ -8,6 +8,7 @@
 #include "support/EngineTest.h"
 #include "ui/flow/toolkit/CanvasUtilities.h"
 #include "ui/flow/toolkit/TXUIButtonEffect.h"
+#include "ui/flow/toolkit/TXUIEventSystem.h"
 #include "ui/flow/toolkit/TXUIExpandableLayoutElement.h"
 #include "ui/flow/toolkit/TXUIImage.h"
 #include "ui/flow/toolkit/TXUIToggle.h"
@@ -22,6 +23,7 @@ using TavixStudios::TavixUI::ResolveStyleMask;
 using TavixStudios::TavixUI::TelemetryButtonEffect;
 using TavixStudios::TavixUI::TruncateToColor32;
 using TavixStudios::TavixUI::TXUIButton;
+using TavixStudios::TavixUI::TXUIEventSystem;
 using TavixStudios::TavixUI::TXUIExpandableLayoutElement;
 using TavixStudios::TavixUI::TXUIGrayscaleImage;
 using TavixStudios::TavixUI::TXUIImage;
@@ -131,6 +133,25 @@ TEST_F(Toolkit, AButtonThatMayNotBeUsedRaisesNothing) {
     screen->GetTransform()->Find("Canvas")->GetComponent<CanvasGroup>()->SetInteractable(false);
     Tap("Button");
     EXPECT_THAT(journal, ElementsAre());
+}
+
+// A selection lights the label; asked for its state again while still selected, the button shows its normal look.
+TEST_F(Toolkit, ASelectedButtonAskedForItsStateShowsItsNormalColours) {
+    MakeScreen(R"(
+      Button:
+        CanvasRect: {sizeDelta: [200, 100]}
+        TXUIImage: {}
+        TXUIButton: {m_Text: ./Label, colors: {fadeDuration: 0}, m_TextColors: {normalColor: "#ffffff", highlightedColor: "#ff0000", selectedColor: "#00ff00"}}
+        children: {Label: {CanvasRect: {}, TXUIText: {text: Go}}}
+)");
+    const Ref<TXUIButton> button = Get<TXUIButton>("Button");
+    const Ref<Graphic> label = Get<Graphic>("Button/Label");
+    TXUIEventSystem::SetSelectedGameObject(button->GetGameObject());
+    Step();
+    EXPECT_EQ(label->Tint(), Color::Red);
+    button->SetBackgroundColors(button->BackgroundColors());
+    Step();
+    EXPECT_EQ(label->Tint(), Color::White);
 }
 
 // The effect never unsubscribes; once it is gone its handler is passed over and no longer counts.

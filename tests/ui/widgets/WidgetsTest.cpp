@@ -106,6 +106,25 @@ TEST_F(Widgets, AButtonsIconComesBackToWhereItStoodWhenPressed) {
     Lift(0);
 }
 
+// A press squashes the button by its factor and moves it by the offset from its rest, which is known from its
+// creation on, also where it is read again at start.
+TEST_F(Widgets, APressedButtonIsScaledByItsFactorAndOffsetFromItsRest) {
+    const Ref<GameObject> object = Make(R"(
+position: [5, 6, 0]
+scale: [2, 2, 1]
+UIButton: {}
+UIButtonScaleAndOffsetEffect: {m_UseScaleByFactor: true, m_ScaleByFactor: 0.9, m_Offset: [0, -1, 0], m_SetupTiming: START}
+)");
+    const Ref<UIButton> button = object->GetComponent<UIButton>();
+    const Ref<Transform> transform = object->GetTransform();
+    button->ButtonDownResponse.Raise();  // before its first frame
+    EXPECT_EQ(transform->LocalPosition(), Vector3(5, 5, 0));
+    EXPECT_NEAR(glm::distance(transform->LocalScale(), Vector3(1.8f, 1.8f, 0.9f)), 0.0f, 1e-5f);
+    button->ButtonUpResponse.Raise();
+    EXPECT_EQ(transform->LocalPosition(), Vector3(5, 6, 0));
+    EXPECT_EQ(transform->LocalScale(), Vector3(2, 2, 1));
+}
+
 TEST_F(Widgets, AGroupKeepsOneToggleOn) {
     const auto toggles = Make(R"(
 layer: UI

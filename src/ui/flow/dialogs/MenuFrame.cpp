@@ -89,7 +89,7 @@ void MenuFrame::GenerateMesh() {
     std::vector<Vector3> points;
     for (const sPathEdge& edge : m_PathEdges) {
         for (const Vector3& point : edge.Path.WorldPoints()) {
-            if (points.empty() || glm::distance(points.back(), point) > std::numeric_limits<float>::epsilon())
+            if (points.empty() || glm::distance(points.back(), point) > std::numeric_limits<float>::denorm_min())
                 points.push_back(point);
         }
     }

@@ -38,27 +38,24 @@ void TXUIButton::SetForegroundColors(const ColorBlock& colors) {
     ApplyColors(SelectionState::Normal);
 }
 
-namespace {
-// The toolkit's own widgets have no selected look of their own: they show the highlighted one.
-Color EntryOf(const ColorBlock& block, SelectionState state) {
-    return block.Of(state == SelectionState::Selected ? SelectionState::Highlighted : state);
-}
-}  // namespace
-
 void TXUIButton::ApplyColors(SelectionState state) {
     const float fade = Colors().fadeDuration;
     if (TargetGraphic() && TXUIStyleResource::ShouldStyleBackground(ActiveStyleMask()) && Interactable()) {
-        TargetGraphic()->CrossFadeColor(EntryOf(Colors(), state), fade, true, true);
+        TargetGraphic()->CrossFadeColor(Colors().Of(state), fade, true, true);
     }
     if (m_Text && m_IsTextStyled && Interactable()) {
         m_Text->SetColor(Color::White);
-        m_Text->CrossFadeColor(EntryOf(m_TextColors, state), fade, true, true);
+        m_Text->CrossFadeColor(m_TextColors.Of(state), fade, true, true);
     }
 }
 
 void TXUIButton::DoStateTransition(SelectionState state, bool instant) {
     Button::DoStateTransition(state, instant);
-    ApplyColors(state == SelectionState::Selected ? SelectionState::Highlighted : state);
+    // The button has no selected look of its own: a selected button that is asked for its state shows the normal
+    // colours, and only its selection itself lights it.
+    const bool isOwnLook =
+        state == SelectionState::Highlighted || state == SelectionState::Pressed || state == SelectionState::Disabled;
+    ApplyColors(isOwnLook ? state : SelectionState::Normal);
 }
 
 bool TXUIButton::IsTap() const {
