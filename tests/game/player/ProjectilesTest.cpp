@@ -188,6 +188,16 @@ TEST_F(ShotsInFlight, EnemyShotsGoAloneAndTheRestWhenTheirTimeIsUp) {
     EXPECT_EQ(m_Pools->GetProjectile(kHeroShot), hero->GetGameObject());
 }
 
+// A life of whole frames ends on its last frame, though the frame times do not add up to it exactly.
+TEST_F(ShotsInFlight, AShotLivesOutItsTimeToTheFrame) {
+    const auto shot = Fire(kEnemyShot);
+    shot->SetLifetime(3.0f);
+    for (int frame = 1; frame < 180; ++frame) Pass();
+    EXPECT_TRUE(IsFlying(shot));
+    Pass();
+    EXPECT_FALSE(IsFlying(shot));
+}
+
 // A shot with a trail stops hitting at once and goes back to its pool once the trail has faded.
 TEST_F(ShotsInFlight, AShotWithATrailLeavesOnlyWhenItsTrailHasFaded) {
     constexpr const char* kTrailed = "Prefabs/Projectiles/Trailed";

@@ -93,7 +93,7 @@ TEST_F(LocaleTest, MoneyIsWrittenForTheLocale) {
 TEST_F(LocaleTest, HindiIsReorderedIntoTypewriterGlyphs) {
     const Processors::HindiProcessor hindi;
     const std::pair<const char*, const char32_t*> cases[] = {
-        {"हिन्दी", U"fgUnh"}, {"स्थिति", U"fLFkfr"}, {"कार्यों", U"dk;ksaZ"}, {"'क'\"ग\"", U"^d*Þxß"}};
+        {"हिन्दी", U"fgUnh"}, {"स्थिति", U"fLFkfr"}, {"कार्यों", U"dk;ksaZ"}, {"'क'\"ग\"", U"^d*Þxß"}, {"ज़ि", U"ft+"}};
     for (const auto& [text, glyphs] : cases) {
         EXPECT_EQ(hindi.Process(text), Engine::Strings::FromUtf32(hindi.Shift(glyphs))) << text;
     }

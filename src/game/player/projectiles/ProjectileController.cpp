@@ -1,5 +1,6 @@
 #include "game/player/projectiles/ProjectileController.h"
 
+#include "game/enemies/common/FrameRounding.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/foundation/pools/RoadObjectPool.h"
 #include "game/run/road/WorldShifter.h"
@@ -38,7 +39,8 @@ void ProjectileController::OnPhysicsUpdate() {
     // Backwards, so that a shot fired by another's removal is not aged in this pass.
     for (size_t i = m_Projectiles.size(); i-- > 0;) {
         const Ref<ProjectileComponent> projectile = m_Projectiles[i];
-        projectile->SetLifetime(projectile->Lifetime() - deltaTime);
+        const float left = projectile->Lifetime() - deltaTime;
+        projectile->SetLifetime(left <= kFrameTimeRounding ? 0.0f : left);
         if (projectile->WaitingRemoval()) RemoveProjectile(projectile);
     }
     for (size_t i = 0; i < m_Projectiles.size(); ++i) m_Projectiles[i]->FixedUpdateProjectileComponent(deltaTime);
