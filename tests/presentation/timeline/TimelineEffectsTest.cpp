@@ -90,13 +90,17 @@ TEST_F(TimelineEffectsTest, AShakeEndsWhereItBegan) {
     EXPECT_EQ(m_Object->GetTransform()->Position(), Vector3(5.0f, 6.0f, 0.0f));
 }
 
+// Older content names the main renderer m_Renderer.
 TEST_F(TimelineEffectsTest, AShaderValueGoesToAPrivateMaterial) {
-    Load("TimelineShaderFloat: {m_MainRenderer: ./Panel, m_ShaderProperty: _Ratio, InitilizationMode: START}",
-         "m_Value: 3");
-    const auto shared = On<Renderer>("Panel")->SharedMaterial();
-    Show(0.0f);
-    EXPECT_EQ(On<Renderer>("Panel")->SharedMaterial()->GetFloat("_Ratio"), 3.0f);
-    EXPECT_EQ(shared->GetFloat("_Ratio"), 0.0f);
+    for (const char* field : {"m_MainRenderer", "m_Renderer"}) {
+        Load(fmt::format("TimelineShaderFloat: {{{}: ./Panel, m_ShaderProperty: _Ratio, InitilizationMode: START}}",
+                         field),
+             "m_Value: 3");
+        const auto shared = On<Renderer>("Panel")->SharedMaterial();
+        Show(0.0f);
+        EXPECT_EQ(On<Renderer>("Panel")->SharedMaterial()->GetFloat("_Ratio"), 3.0f) << field;
+        EXPECT_EQ(shared->GetFloat("_Ratio"), 0.0f) << field;
+    }
 }
 
 TEST_F(TimelineEffectsTest, AKeyedIntensityShakesTheCameraForASecond) {
