@@ -1,5 +1,6 @@
 #include "core/animation/TavixAnimator.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/Audio.h"
 #include "engine/physics/colliders/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -224,6 +225,18 @@ TEST_F(MortarTest, ACraterDeactivatedTwiceIsHandedBackOnce) {
     crater->Deactivate();
     EXPECT_EQ(returns, 1);
     EXPECT_FALSE(crater->Collider()->IsEnabled());
+}
+
+// Shells of one volley land together, and each of their mines is heard coming up.
+TEST_F(MortarTest, EachMineOfAVolleyIsHeardAsItEmerges) {
+    int heard = 0;
+    Audio::ClipStarted().Add(m_Shell, [&](Ref<AudioClip>) { ++heard; });
+    for (int i = 0; i < 2; ++i) {
+        Instantiate(Resources::Load<MortarCrater>("Prefabs/GameEntities/Enemies/Mortar/MortarCrater"))
+            ->Activate(nullptr);
+    }
+    Step();
+    EXPECT_EQ(heard, 2);
 }
 
 // A volley that finds nothing to aim at, as when a served document lifts every pattern of its kind above the drawn

@@ -62,7 +62,7 @@ public:
 
     /// A share of the screen's height. 0 or less gives the usual value back, here and below.
     void OverrideBattleFieldTopBuffer(float topBuffer) { m_OVerrideTopScreenBuffer = topBuffer; }
-    /// The band's half height, as a share of the screen's.
+    /// The band's half height, as a share of the orthographic size.
     void OverrideScreenHeightAvailableRatio(float ratio) { m_OverrideScreenHeightAvailableRatio = ratio; }
 
     Engine::Vector3 ScreenCenter() const;

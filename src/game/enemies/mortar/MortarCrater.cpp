@@ -40,7 +40,7 @@ void MortarCrater::Activate(Despawn onDespawn) {
     m_Despawn = std::move(onDespawn);
     m_HasTriggered = false;
     Show(true);
-    AudioManager::Instance()->PlaySFXClamped(m_OnMineEmergeSFX);
+    AudioManager::Instance()->PlaySFX(m_OnMineEmergeSFX);
     PlayExplosion();
 }
 
