@@ -25,6 +25,7 @@
 #include "game/player/car/PlayerCar.h"
 #include "game/player/health/DestructableHealthBar.h"
 #include "game/player/health/HealthComponent.h"
+#include "game/run/cameras/CamerasController.h"
 #include "game/run/modes/GameModeController.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/effects/electricity/ElectricityDamageEffect.h"
@@ -237,6 +238,31 @@ TEST_F(MortarTest, EachMineOfAVolleyIsHeardAsItEmerges) {
     }
     Step();
     EXPECT_EQ(heard, 2);
+}
+
+// The road, and the boss on it, is now and then moved back as a whole: the lesson's mine moves with it, and the
+// lesson still ends, and time runs again, once the boss has driven past the mine.
+TEST_F(MortarTest, TheLessonEndsAsTheBossPassesItsMineAfterTheWorldHasMoved) {
+    const Fight fight = MakeFight();
+    const auto& [run, hero, pools, coordinator, boss] = fight;
+    fight.Begin();
+    run->GetComponentInChildren<CamerasController>()->SwitchCamera(eCameraType::MORTAR);
+    const auto lesson = coordinator->GetComponentInChildren<MortarOnboardingController>();
+    lesson->Initialize(hero, boss);
+    boss->GetTransform()->SetPosition({0.0f, -20.0f, 0.0f});
+    m_Shell->GetTransform()->SetPosition({0.0f, 0.0f, 0.0f});
+    const Vector2 mine = m_Shell->AimPosition();
+    hero->GetTransform()->SetPosition({mine.x, mine.y - 5.0f, 0.0f});
+    lesson->PracticeShotLocked(m_Shell, nullptr);
+    hero->GetTransform()->SetPosition({mine.x + 5.0f, mine.y - 5.0f, 0.0f});
+    RunFor(0.5f);
+    ASSERT_LT(Time::Scale(), 1.0f);
+
+    const Vector3 shift{0.0f, -1000.0f, 0.0f};
+    coordinator->GetTransform()->Translate(shift);
+    boss->GetTransform()->SetPosition({mine.x, mine.y + shift.y + 3.0f, 0.0f});
+    RunFor(1.0f);
+    EXPECT_EQ(Time::Scale(), 1.0f);
 }
 
 // A volley that finds nothing to aim at, as when a served document lifts every pattern of its kind above the drawn
