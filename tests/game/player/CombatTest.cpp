@@ -67,6 +67,11 @@ TEST_F(CombatTest, HealthReportsWhatReallyChangedAndRunsOutOnce) {
 
     EXPECT_THAT(changes, ElementsAre(0.0f, -20.0f, 0.0f, 20.0f, -100.0f));
     EXPECT_EQ(depletions, 1);
+
+    health->Initialize(100.0f);
+    changes.clear();
+    health->Hit(0.3f);  // the blow as dealt, not a difference that float rounding blurs
+    EXPECT_THAT(changes, ElementsAre(-0.3f));
 }
 
 // One that answers a hit by finishing off what it hit runs it out only once.

@@ -35,7 +35,7 @@ void DestructableHealthBar::OnInitialized() {
     RecalcualteSprite();
     m_Fill = m_HealthComponent->Ratio();
     if (m_Fill == 1.0f) Hide();
-    DrawFill(*m_HealthBarSprite, m_Fill, MIN_HEALTH_BAR_REMAINING, 1.0f, m_SpriteExtend);
+    DrawFill(*m_HealthBarSprite, m_Fill, 0.0f, 1.0f, m_SpriteExtend);
 }
 
 // A bar authored with another material would draw whole whatever the health. It gets a copy of its own, so that the
@@ -50,10 +50,11 @@ void DestructableHealthBar::UseHealthBarShader() {
 void DestructableHealthBar::OnHit(float damage) {
     m_Fill = m_HealthComponent->Ratio();
     if (damage > 0.0f && m_Fill < 1.0f) Show();
-    DrawFill(*m_HealthBarSprite, m_Fill, MIN_HEALTH_BAR_REMAINING, 1.0f, m_SpriteExtend);
+    if (m_Fill > 0.0f) m_Fill = std::max(m_Fill, MIN_HEALTH_BAR_REMAINING);
+    DrawFill(*m_HealthBarSprite, m_Fill, 0.0f, 1.0f, m_SpriteExtend);
 }
 
 void DestructableHealthBar::LateUpdate() {
-    DrawFill(*m_HealthBarSprite, m_Fill, MIN_HEALTH_BAR_REMAINING, 1.0f, m_SpriteExtend);
+    DrawFill(*m_HealthBarSprite, m_Fill, 0.0f, 1.0f, m_SpriteExtend);
     GetTransform()->SetRotation(Quaternions::Identity);
 }

@@ -14,12 +14,11 @@ void HealthComponent::Initialize(float maxHealth, bool useGodMode) {
 void HealthComponent::Hit(float damage) {
     if (m_IsInvulnerable || m_LockedInvulnerable) return OnHit(0.0f);
     if (damage == 0.0f || m_CurrentHealth <= 0.0f) return;
-    const float before = m_CurrentHealth;
     m_CurrentHealth -= damage;
-    ClampCurrentHealth();
+    const float overflow = ClampCurrentHealth();
     const bool isDepleted = m_CurrentHealth == 0.0f;
-    // What was really taken: a negative blow at full health takes nothing.
-    OnHit(before - m_CurrentHealth);
+    // What was really taken: a negative blow that the maximum cuts short adds only up to the maximum.
+    OnHit(damage > 0.0f ? damage - overflow : damage + overflow);
     // Only if still depleted, and not already by a blow struck from within that report.
     if (isDepleted && m_CurrentHealth == 0.0f) OnHealthDepleted();
 }
