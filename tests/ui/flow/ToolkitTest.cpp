@@ -22,6 +22,7 @@ using TavixStudios::TavixUI::PlatformStyleMaskDictionary;
 using TavixStudios::TavixUI::ResolveStyleMask;
 using TavixStudios::TavixUI::TelemetryButtonEffect;
 using TavixStudios::TavixUI::TruncateToColor32;
+using TavixStudios::TavixUI::TXUIBackground;
 using TavixStudios::TavixUI::TXUIButton;
 using TavixStudios::TavixUI::TXUIEventSystem;
 using TavixStudios::TavixUI::TXUIExpandableLayoutElement;
@@ -633,6 +634,23 @@ TEST_F(Toolkit, AGrayscaleImageTakesTheStylesMaterialWhenItHasOne) {
     EXPECT_TRUE(style->GrayscaleMaterial()->IsKeywordEnabled("USE_GRAYSCALE_COLORING"));
     image->SetStyle(style);
     EXPECT_EQ(image->GetMaterial(), style->GrayscaleMaterial());
+}
+
+// A background takes the style's colour; switching it off hides its image, but putting its object away does not.
+TEST_F(Toolkit, ABackgroundsSwitchShowsAndHidesItsImage) {
+    MakeScreen(R"(
+      Back: {CanvasRect: {}, TXUIImage: {}, TXUIBackground: {m_Style: UI/Styles/DefaultStyle}}
+)");
+    const Ref<TXUIBackground> background = Get<TXUIBackground>("Back");
+    const Ref<TXUIImage> image = Get<TXUIImage>("Back");
+    EXPECT_EQ(image->GetColor(),
+              Color(Resources::Load<TXUIStyleResource>("UI/Styles/DefaultStyle")->BackgroundColor()));
+    background->SetEnabled(false);
+    EXPECT_FALSE(image->IsEnabled());
+    background->SetEnabled(true);
+    EXPECT_TRUE(image->IsEnabled());
+    background->GetGameObject()->SetActive(false);
+    EXPECT_TRUE(image->IsEnabled());
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ public:
     void EndTriShotFiring();
     void BoostFiringDamage(int rows);
     void EndBoostFiringDamage();
-    /// Each doubles or halves the damage, of the live beams too. Halving undoes only a doubling.
+    /// Each doubles or halves the damage, of the live beams too, at every call.
     void StartBoostLaserDamage();
     void EndBoostLaserDamage();
 

@@ -40,8 +40,9 @@ public:
 
 private:
     void Awake() override;
-    void OnEnable() override { SetImageEnabled(true); }
-    void OnDisable() override { SetImageEnabled(false); }
+    // Its own switch, not its object's: a deactivated object leaves the image as it was.
+    void OnEnable() override { SetImageEnabled(IsEnabled()); }
+    void OnDisable() override { SetImageEnabled(IsEnabled()); }
 
     Engine::Ref<Styles::TXUIStyleResource> m_Style;
     Engine::Ref<TXUIImage> m_Image;
