@@ -51,6 +51,14 @@ TEST_F(LocaleTest, PartsGainTheirNamesAndOtherCodes) {
     EXPECT_EQ(Locale::Parse("EN")->GetLanguage().GetHashCode(), Locale::Parse("en")->GetLanguage().GetHashCode());
     EXPECT_NE(Locale::Parse("en")->GetLanguage().GetHashCode(), Locale::Parse("fr")->GetLanguage().GetHashCode());
     EXPECT_EQ(Locale::Parse("en-840")->GetRegion().GetHashCode(), Locale::Parse("en-US")->GetRegion().GetHashCode());
+
+    // A language whose codes have been cleared matches only another without codes, as an empty region does.
+    Locales::Language cleared = Locale::Parse("en")->GetLanguage(), alsoCleared = Locale::Parse("fr")->GetLanguage();
+    cleared.Alpha2 = alsoCleared.Alpha2 = {};
+    cleared.Alpha3B = alsoCleared.Alpha3B = {};
+    cleared.Alpha3T = alsoCleared.Alpha3T = {};
+    EXPECT_EQ(cleared, alsoCleared);
+    EXPECT_NE(cleared, Locale::Parse("en")->GetLanguage());
 }
 
 TEST_F(LocaleTest, ADamagedCodeTableLeavesThePartsUnnamed) {

@@ -29,6 +29,9 @@ std::size_t Language::GetHashCode() const {
 }
 
 bool Language::operator==(const Language& other) const {
+    // One whose codes have all been cleared matches only another with none.
+    if (!IsSet(Alpha2) && !IsSet(Alpha3B) && !IsSet(Alpha3T))
+        return !IsSet(other.Alpha2) && !IsSet(other.Alpha3B) && !IsSet(other.Alpha3T);
     return SharesCode(Alpha2, other.Alpha2) || SharesCode(Alpha3B, other.Alpha3B) || SharesCode(Alpha3T, other.Alpha3T);
 }
 
