@@ -19,8 +19,10 @@ public:
 
     std::string Key() const override { return "LocalizationOverrides"; }
 
-    /// Null when it has no entry for exactly that identifier.
-    const IO::StringTable* Get(std::string_view localeID) const { return m_Content.Find(localeID); }
+    /// Null when it has no entry for exactly that identifier, and for no identifier.
+    const IO::StringTable* Get(std::string_view localeID) const {
+        return localeID.empty() ? nullptr : m_Content.Find(localeID);
+    }
 
 private:
     void LoadFromJsonFile(const TavixStudios::JsonUtilities::JSONFile& document) override;
