@@ -345,6 +345,26 @@ TEST_F(Toolkit, AToggleButtonKeepsItsOwnColoursUntilItsViewStylesItAndLooksPress
     EXPECT_EQ(image->Tint(), style->ToggleButtonColors().pressedColor);
 }
 
+// As for buttons: the selection lights the label, and asked for its state again the toggle button shows its on-state.
+TEST_F(Toolkit, ASelectedToggleButtonAskedForItsStateShowsItsOnStateColours) {
+    MakeScreen(R"(
+      Toggle:
+        CanvasRect: {sizeDelta: [200, 100]}
+        TXUIImage: {}
+        TXUIToggleButton: {m_Text: ./Label, m_TextColors: {normalColor: "#ffffff", highlightedColor: "#ff0000",
+                           selectedColor: "#00ff00", pressedColor: "#0000ff", fadeDuration: 0}}
+        children: {Label: {CanvasRect: {}, TXUIText: {text: Go}}}
+)");
+    const Ref<TXUIToggleButton> toggle = Get<TXUIToggleButton>("Toggle");
+    const Ref<Graphic> label = Get<Graphic>("Toggle/Label");
+    TXUIEventSystem::SetSelectedGameObject(toggle->GetGameObject());
+    Step();
+    EXPECT_EQ(label->Tint(), Color::Red);
+    toggle->SetColors(toggle->Colors());
+    Step();
+    EXPECT_EQ(label->Tint(), Color::White);
+}
+
 TEST_F(Toolkit, AGroupReportsEachChangeOfItsActiveToggleOnce) {
     MakeScreen(R"(
       Group: {CanvasRect: {}, TXUIToggleGroup: {allowSwitchOff: true, m_Toggles: [../A, ../B]}}

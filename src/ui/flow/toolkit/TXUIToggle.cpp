@@ -94,13 +94,6 @@ void TXUIToggle::SetStyle(Ref<TXUIStyleResource> style) {
 
 // ---- toggle button
 
-namespace {
-// The toolkit's own widgets have no selected look of their own: they show the highlighted one.
-Color EntryOf(const ColorBlock& block, SelectionState state) {
-    return block.Of(state == SelectionState::Selected ? SelectionState::Highlighted : state);
-}
-}  // namespace
-
 void TXUIToggleButton::Describe(Fields<TXUIToggleButton>& fields) {
     fields.Optional("m_Text", &TXUIToggleButton::m_Text);
     fields.Optional("m_TextColors", &TXUIToggleButton::m_TextColors);
@@ -142,12 +135,12 @@ void TXUIToggleButton::OnEnable() {
 
 void TXUIToggleButton::ApplyColors(SelectionState state, bool immediate) {
     if (TargetGraphic() && TXUIStyleResource::ShouldStyleBackground(m_ActiveStyleMask)) {
-        TargetGraphic()->CrossFadeColor(EntryOf(m_BackgroundColors, state),
+        TargetGraphic()->CrossFadeColor(m_BackgroundColors.Of(state),
                                         immediate ? 0.0f : m_BackgroundColors.fadeDuration, true, true);
     }
     if (m_Text && TXUIStyleResource::ShouldStyleText(m_ActiveStyleMask)) {
         m_Text->SetColor(Color::White);
-        m_Text->CrossFadeColor(EntryOf(m_TextColors, state), immediate ? 0.0f : m_TextColors.fadeDuration, true, true);
+        m_Text->CrossFadeColor(m_TextColors.Of(state), immediate ? 0.0f : m_TextColors.fadeDuration, true, true);
     }
 }
 
@@ -155,6 +148,8 @@ void TXUIToggleButton::ApplyOnStateColors(bool immediate) {
     ApplyColors(IsOn() ? SelectionState::Pressed : SelectionState::Normal, immediate);
 }
 
+// A toggle button has no selected look of its own: asked for its state while selected, it shows its on-state
+// colours, and only the selection itself lights it.
 void TXUIToggleButton::DoStateTransition(SelectionState state, bool instant) {
     if (IsOn()) {
         ApplyColors(SelectionState::Pressed, instant);
