@@ -110,6 +110,26 @@ TEST_F(CombatTest, APooledBarFollowsOnlyItsLatestHealth) {
     EXPECT_TRUE(isShown());
 }
 
+// A bar shows at least a sliver while there is health left, and nothing at none; one put over health that is already
+// low shows it as it is until the next blow.
+TEST_F(CombatTest, ASmallBarShowsASliverOfWhatIsLeft) {
+    const auto health = Make<HealthComponent>("HealthComponent: {}");
+    health->Initialize(100.0f);
+    health->Hit(99.0f);
+    const auto bar = Make<DestructableHealthBar>("extends: Prefabs/HealthBars/DestructableHealthBar");
+    const auto fill = [&] {
+        return bar->GetTransform()->Find("Fill")->GetGameObject()->GetComponent<TavixSprite>()->GetColor().r;
+    };
+    bar->Initialize(health);
+    Step();
+    EXPECT_FLOAT_EQ(fill(), 0.01f);
+    health->Hit(0.5f);
+    Step();
+    EXPECT_FLOAT_EQ(fill(), DestructableHealthBar::MIN_HEALTH_BAR_REMAINING);
+    health->Hit(1.0f);
+    EXPECT_EQ(fill(), 0.0f);
+}
+
 // A bar whose sprite another shader draws gets a copy of the material drawn by the bar shader; the shared one and a
 // bar authored right keep theirs.
 TEST_F(CombatTest, AHealthBarIsAlwaysDrawnByTheBarShader) {
