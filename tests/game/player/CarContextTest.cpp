@@ -154,6 +154,21 @@ TEST_F(CarContextTest, TheRobotFoldsIntoACarFromStraightLegsAfterASwerve) {
     EXPECT_NEAR(Mathf::DeltaAngle(0.0f, legs->LocalAngle()), 0.0f, 1e-3f);
 }
 
+// Put away by a car that leans in a swerve, the legs stay in line with the body, so the change back to a robot unfolds
+// them upright with it rather than at the angle of that lean.
+TEST_F(CarContextTest, LegsPutAwayInALeaningCarUnfoldInLineWithTheBody) {
+    forms->SnapToForm(true);
+    const auto legs = forms->LegsTransform();
+    forms->GetTransform()->SetAngle(20.0f);
+    forms->SnapToForm(false);
+    ASSERT_FALSE(legs->GetGameObject()->IsActiveSelf());
+    forms->GetTransform()->SetAngle(0.0f);
+
+    forms->GoToRobot();
+    ASSERT_TRUE(forms->IsIn(CAR_TO_ROBOT));
+    EXPECT_NEAR(Mathf::DeltaAngle(0.0f, legs->LocalAngle()), 0.0f, 1e-3f);
+}
+
 // Shown on an interface, the form also puts up the hero's select-screen art, and tints the frames in its colour.
 // Without a picture to show a capture on, the hero's pieces are drawn on the layer of the form they belong to.
 TEST_F(CarContextTest, AHeroWithNoCapturedPictureIsDrawnWhereItsFormIs) {
