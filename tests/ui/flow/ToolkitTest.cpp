@@ -673,6 +673,17 @@ TEST_F(Toolkit, ABackgroundsSwitchShowsAndHidesItsImage) {
     EXPECT_TRUE(image->IsEnabled());
 }
 
+// An image may still draw with the grayscale material in the frame its style goes, so it goes at the frame's end.
+TEST_F(Toolkit, AStylesGrayscaleMaterialOutlivesItsStyleToTheEndOfTheFrame) {
+    auto style = Clone(Resources::Load<TXUIStyleResource>("UI/Styles/DefaultStyle"));
+    const Ref<Material> material = style->GrayscaleMaterial();
+    ASSERT_TRUE(material);
+    style = {};
+    EXPECT_TRUE(material);
+    Step();
+    EXPECT_FALSE(material);
+}
+
 }  // namespace
 
 namespace {

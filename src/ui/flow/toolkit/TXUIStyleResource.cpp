@@ -103,7 +103,8 @@ void TXUIStyleResource::OnEnable() {
 }
 
 void TXUIStyleResource::OnDisable() {
-    m_GrayscaleMaterial = {};
+    // Images that took the material may still draw with it in this frame.
+    if (m_GrayscaleMaterial) Destroy(m_GrayscaleMaterial.Release());
 }
 
 void TXUIStyleResource::BuildGrayscaleMaterial() {
