@@ -2,6 +2,7 @@
 #include "core/random/Random.h"
 #include "engine/animation/cameras/CameraFraming.h"
 #include "engine/animation/cameras/VirtualCamera.h"
+#include "engine/assets/Resources.h"
 #include "engine/device/Platform.h"
 #include "engine/device/Window.h"
 #include "engine/physics/colliders/BoxCollider2D.h"
@@ -32,6 +33,7 @@
 #include "presentation/effects/electricity/PathFollower.h"
 #include "presentation/effects/particles/SelfCleaningParticleSystem.h"
 #include "presentation/transitions/ClipLine.h"
+#include "presentation/transitions/ColorDodgeTransitioner.h"
 #include "support/EngineTest.h"
 #include "ui/flow/transitions/CircleTransitionManager.h"
 
@@ -279,6 +281,24 @@ TEST_F(RunEffectsTest, ARevealLastsAsLongAsTheHideBeforeIt) {
     EXPECT_TRUE(circle->InTransition());
     RunFor(0.2f);
     EXPECT_TRUE(circle->ScreenShowing());
+}
+
+// Each light differs from the last; one set at once stays, also over a fade that was under way.
+TEST_F(RunEffectsTest, ALightSetAtOnceOutlastsAFadeUnderWay) {
+    const auto light = Make<ColorDodgeTransitioner>("extends: Prefabs/Run/Light");
+    const auto material = Resources::Load<Material>("Materials/Effects/ColorDodge");
+    Ref<Texture> last;
+    for (int i = 0; i < 4; ++i) {
+        light->TransitionOn(true);
+        EXPECT_NE(material->GetTexture("_DodgeTexture2"), last);
+        last = material->GetTexture("_DodgeTexture2");
+    }
+    light->TransitionOff(false);
+    RunFor(0.75f);
+    EXPECT_NEAR(material->GetFloat("_DodgeTextureRatio"), 0.5f, 0.05f);
+    light->TransitionOn(true);
+    RunFor(1.0f);
+    EXPECT_EQ(material->GetFloat("_DodgeTextureRatio"), 1.0f);
 }
 
 TEST_F(RunEffectsTest, AClipLineTellsItsShaderTheLineAndTheSidesOnceAllThreeAreGiven) {

@@ -68,6 +68,15 @@ TEST_F(TavixSpriteTest, AForeignMaterialStaysAndGetsThePageWithoutChangingForOth
     EXPECT_FALSE(additive->MainTexture());
 }
 
+// A renderer left without a material is no foreign one: the sprite goes on showing the pages it moves to.
+TEST_F(TavixSpriteTest, ASpriteRebuiltWithoutItsMaterialShowsThePagesAgain) {
+    const auto sprite = Make<TavixSprite>("TavixSprite: {m_AtlasData: Test}");
+    sprite->SetUseVertexColor(false);
+    EXPECT_EQ(sprite->SharedMaterial(), Resources::Load<Material>("Pages/Test"));
+    sprite->SwitchCollectionAndSprite(TavixSpriteAtlasData::Load("Other"), 1);
+    EXPECT_EQ(sprite->SharedMaterial(), Resources::Load<Material>("Pages/Other"));
+}
+
 // Switched before it wakes, as a sprite of a hidden panel is, a sprite keeps the material it was given.
 TEST_F(TavixSpriteTest, ASpriteSwitchedBeforeItWakesKeepsItsForeignMaterial) {
     const auto glow = Make<TavixSprite>(
