@@ -47,8 +47,7 @@ Ref<RenderTexture> InGameRenderTexture::Texture() {
     return m_CaptureCamera->TargetTexture();
 }
 
-Vector2 InGameRenderTexture::TextureSize() {
-    TakeCapture();
+Vector2 InGameRenderTexture::TextureSize() const {
     return SheetSize();
 }
 
@@ -122,8 +121,7 @@ void InGameRenderTexture::PlaceMissions(Ref<Transform> icons) {
 void InGameRenderTexture::PlaceBoss() {
     if (!m_BossPortrait) return;
     const auto boss = BossDataManager::Instance()->GetActiveBoss();
-    m_BossPortrait->GetGameObject()->SetActive(boss != nullptr);
-    if (!boss) return;
+    if (!boss) return m_BossPortrait->GetGameObject()->SetActive(false);
 
     m_BossPortrait->SwitchSprite(Format(PORTRAIT_SPRITE_FORMAT, boss->BossName()));
     const Vector2 size = Place(*m_BossPortrait->GetTransform(), {1.0f, 1.0f}, SheetSize()) / SheetSize();

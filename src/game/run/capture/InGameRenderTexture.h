@@ -24,7 +24,7 @@ public:
     /// The sheet, drawn.
     Engine::Ref<Engine::RenderTexture> Texture();
     /// In pixels.
-    Engine::Vector2 TextureSize();
+    Engine::Vector2 TextureSize() const;
     /// All zero for an icon that this run lacks.
     void GetIconUV(eIconType iconType, Engine::Vector2& uvMin, Engine::Vector2& uvMax);
     /// For the corners of Meshes/Quad, shown with Materials/Run/IconSheet. These turn the boss upright.
