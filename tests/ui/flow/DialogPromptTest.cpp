@@ -67,7 +67,8 @@ children:
                 children:
                   Cancel: {extends: Prefabs/Toolkit/Button, with: {color: Red}}
                   Confirm: {extends: Prefabs/Toolkit/Button}
-              Close: {extends: Prefabs/Toolkit/CloseButton, CanvasRect: {anchoredPosition: [270, 220]}}
+              # The view closes the dialog itself: the cross's own action would close the screen beneath too.
+              Close: {extends: Prefabs/Toolkit/CloseButton, with: {action: ""}, CanvasRect: {anchoredPosition: [270, 220]}}
 )";
 
 class DialogPrompt : public EngineTest {
@@ -125,7 +126,7 @@ TEST_F(DialogPrompt, TheBuildersTextsAndHandlersReachThePromptAndConfirmingLeave
     Release("Buttons/Confirm");
     EXPECT_TRUE(Prompt());
     Release("Close");
-    EXPECT_FALSE(Prompt());
+    EXPECT_EQ(flow->StackedViewKeys(), std::vector<std::string>{"HOME"});
     EXPECT_THAT(heard, ElementsAre("opened", "confirmed", "closed"));
 }
 
