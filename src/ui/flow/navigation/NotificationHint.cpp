@@ -40,7 +40,7 @@ void NotificationHint::HideNotificationHint(bool immediate) {
     if (immediate) {
         GetTransform()->SetLocalScale(MINIMIZE_SCALE);
     } else {
-        Tweens::Scale(GetTransform(), MINIMIZE_SCALE, m_AnimationTime).SetId(this);
+        Tweens::Scale(GetTransform(), Vector3(0.0f), m_AnimationTime).SetId(this);
     }
     GetGameObject()->SetActive(false);
 }
