@@ -748,6 +748,24 @@ namespace {
 
 class SceneChange : public EngineTest {};
 
+// Started from a screen's own scene rather than the start-up one, the flow gives that scene up and opens the screen
+// afresh as its view, alone on the stack, with no scene of its own left behind.
+TEST_F(SceneChange, AFlowStartedInAScreensOwnSceneReopensThatScreen) {
+    AddText("XML/Own", R"(<flow><view key="HOME" name="Home"/><view key="SHOP" name="Shop"/></flow>)");
+    for (const std::string name : {"Home", "Shop"})
+        AddContent("Scenes/" + name, "children: {" + name + ": {View: {}}}");
+    CameraManager::Init();
+    SceneManager::LoadSceneNow("Shop");
+    const Ref<GameObject> started = GameObject::Find("Shop");
+    const Ref<FlowManager> flow = FlowManager::Instance();
+    flow->Initialize("XML/Own", "HOME");
+    flow->LaunchFromScene(SceneManager::ActiveScene(), true);
+    Step(10);
+    EXPECT_EQ(flow->StackedViewKeys(), std::vector<std::string>{"SHOP"});
+    EXPECT_FALSE(started);
+    EXPECT_FALSE(SceneManager::FindScene(FlowManager::SCRIPT_NAME));
+}
+
 TEST_F(SceneChange, AChangerReplacesEveryRunningSceneWithItsOwn) {
     AddContent("Scenes/Elsewhere", "children: {Marker: {}}");
     const Ref<GameObject> changer = Make("SceneChanger: {m_SceneName: Elsewhere}");
