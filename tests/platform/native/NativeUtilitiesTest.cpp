@@ -1,10 +1,14 @@
+#include "core/touch/TouchManager.h"
 #include "core/web/TavixInternetReachability.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/device/Application.h"
 #include "engine/device/Browser.h"
 #include "engine/device/NativeBridge.h"
 #include "engine/scene/GameObject.h"
 #include "host/native/NativePopups.h"
 #include "platform/device/Device.h"
+#include "platform/native/NativeFronts.h"
 #include "platform/native/NativePopupProxy.h"
 #include "platform/native/NativeUtilitiesInitializer.h"
 #include "platform/native/Utils.h"
@@ -88,6 +92,48 @@ TEST_F(NativeUtilitiesTest, TheDesktopAnswersWithItsOwnFacts) {
     EXPECT_FALSE(Utils::HasInternalFile("../..", "etc/passwd"));
     ExpectError("Failed to create file (\"../../x.txt\")");
     EXPECT_FALSE(Utils::CreateLocalFile("../..", "x.txt", "lost"));
+}
+
+TEST_F(NativeUtilitiesTest, TouchesWaitWhileTheSpinnerShows) {
+    const int& shown = Count("ShowSpinner");
+    Utils::ShowSpinner(true, true, "Spinner");
+    EXPECT_FALSE(TouchManager::Instance()->IsHandlingTouches());
+    Utils::ShowSpinner(false, true, "Spinner");
+    EXPECT_TRUE(TouchManager::Instance()->IsHandlingTouches());
+    EXPECT_EQ(shown, 2);
+}
+
+TEST_F(NativeUtilitiesTest, AnAssetListKeepsThePluginsOrderAndAStreamedNameIsJoinedToItsFolder) {
+    Count("getAssetList", List{"b.png", "a.png"});
+    EXPECT_THAT(*Utils::GetAndroidAssets("Art"), testing::ElementsAre("b.png", "a.png"));
+    Count("getAssetList");
+    EXPECT_FALSE(Utils::GetAndroidAssets("Art"));
+
+    std::vector<std::string> asked;
+    Override(Utils::JAVA_CLASS, "fileExistsInStreamingAssets", [&asked](const List& arguments) {
+        asked.push_back(arguments.at(0).ToString());
+        return Value(true);
+    });
+    EXPECT_TRUE(Utils::FileExistsInStreamingAssets("a/b.bin"));
+    EXPECT_TRUE(Utils::FileExistsInStreamingAssets("a/b.bin", true));
+    EXPECT_THAT(asked, testing::ElementsAre("a/b.bin", Engine::Application::StreamingAssetsPath() + "/a/b.bin"));
+}
+
+// Recording is not built in: each call says so and gives the neutral answer.
+TEST_F(NativeUtilitiesTest, TheMicrophoneAnswersNothingAndSaysWhy) {
+    AllowError("Missing REQUIRES_MICROPHONE define for TavixMicrophone");
+    int lowest = -5, highest = -5;
+    EXPECT_THAT(TavixMicrophone::devices(), testing::ElementsAre(""));
+    EXPECT_FALSE(TavixMicrophone::Start("", true, 1, 44100));
+    TavixMicrophone::End("");
+    EXPECT_FALSE(TavixMicrophone::IsRecording(""));
+    EXPECT_EQ(TavixMicrophone::GetPosition(""), -1);
+    TavixMicrophone::GetDeviceCaps("", lowest, highest);
+    EXPECT_EQ(lowest, 0);
+    EXPECT_EQ(highest, 1);
+    EXPECT_EQ(LoggedErrors().size(), 6u);
+    EXPECT_EQ(NativeApp::GetCameraAuthorizationStatus(), NativeApp::AuthorizationStatus::NotDetermined);
+    EXPECT_FALSE(NativeAudio::AreHeadphonesPluggedIn());
 }
 
 TEST_F(NativeUtilitiesTest, HandsALinkOverAsOneArgumentAndOnlyRecordsItUnderTest) {

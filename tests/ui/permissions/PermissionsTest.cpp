@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include "engine/device/NativeBridge.h"
 #include "engine/physics/touch/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -147,6 +150,19 @@ TEST_F(PermissionsTest, TheExpansionFilesAreThereOrFetched) {
     EXPECT_EQ(outcomes.back(), "FETCHING_URL");
     EXPECT_THAT(*downloader->GetExpansionFilePath(),
                 testing::EndsWith("/Android/obb/" + Engine::Application::Identifier()));
+
+    // With the main file in place success comes at once; a patch file is found beside it.
+    const std::string folder = *downloader->GetExpansionFilePath();
+    const std::string name =
+        fmt::format("{}.{}.obb", Engine::Application::BuildNumber(), Engine::Application::Identifier());
+    EXPECT_FALSE(downloader->GetPatchOBBPath(folder));
+    std::filesystem::create_directories(folder);
+    for (const char* kind : {"main", "patch"}) std::ofstream(folder + "/" + kind + "." + name) << "data";
+    outcomes.clear();
+    downloader->DownloadOBB();
+    EXPECT_THAT(outcomes, testing::ElementsAre("done"));
+    EXPECT_EQ(downloader->GetMainOBBPath(), folder + "/main." + name);
+    EXPECT_EQ(downloader->GetPatchOBBPath(folder), folder + "/patch." + name);
 }
 
 }  // namespace
