@@ -105,7 +105,10 @@ void CircleTransitionManager::ShowScreen(Action<> onDone) {
 
 void CircleTransitionManager::ShowScreen(const Parameters& parameters, Action<> onDone) {
     m_OnDone = std::move(onDone);
-    if (ScreenShowing()) return OnScreenShown();
+    if (ScreenShowing()) {
+        m_Request.PlaySecondCircle = parameters.PlaySecondCircle;
+        return OnScreenShown();
+    }
 
     Prepare(parameters);
     const Color shown = m_OverlayMaterial->GetColor();
