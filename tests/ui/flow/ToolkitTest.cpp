@@ -26,6 +26,7 @@ using TavixStudios::TavixUI::TXUIBackground;
 using TavixStudios::TavixUI::TXUIButton;
 using TavixStudios::TavixUI::TXUIEventSystem;
 using TavixStudios::TavixUI::TXUIExpandableLayoutElement;
+using TavixStudios::TavixUI::TXUIExpandableSectionOverlay;
 using TavixStudios::TavixUI::TXUIGrayscaleImage;
 using TavixStudios::TavixUI::TXUIImage;
 using TavixStudios::TavixUI::TXUIToggle;
@@ -35,6 +36,7 @@ using TavixStudios::TavixUI::TXUIToggleSwitch;
 using TavixStudios::TavixUI::ButtonEffects::JSON::ButtonEffectsSettings;
 using TavixStudios::TavixUI::Configurations::TavixUIConfiguration;
 using TavixStudios::TavixUI::Initialization::TXUIInitializer;
+using TavixStudios::TavixUI::Layouts::LayoutFinalizer;
 using TavixStudios::TavixUI::Layouts::SplitLayoutGroup;
 using TavixStudios::TavixUI::Styles::TXUIStyleResource;
 using TavixStudios::TavixUI::Utilities::GraphicFader;
@@ -469,6 +471,48 @@ TEST_F(Toolkit, AnExpandableElementAnimatesOnlyWithAGigabyteOfMemory) {
         EXPECT_TRUE(isOpened && body->IsOpen()) << megabytes;
         Destroy(screen);
     }
+}
+
+TEST_F(Toolkit, AnElementThatMatchesItsContentOpensToItsContentsHeight) {
+    MakeScreen(R"(
+      Body:
+        CanvasRect: {}
+        TXUIExpandableLayoutElement: {m_MatchContentHeight: true, m_ToggleObjects: [./Content]}
+        children: {Content: {active: false, CanvasRect: {}, LayoutElement: {preferredHeight: 120}}}
+      Overlay: {CanvasRect: {}, TXUIImage: {}, TXUIExpandableSectionOverlay: {m_Images: [.]}}
+)");
+    const Ref<TXUIExpandableLayoutElement> body = Get<TXUIExpandableLayoutElement>("Body");
+    body->Open();
+    RunFor(0.5f);
+    EXPECT_EQ(body->PreferredHeight(), 120);
+    EXPECT_TRUE(body->IsOpen());
+
+    const Ref<TXUIStyleResource> style = Resources::Load<TXUIStyleResource>("UI/Styles/DefaultStyle");
+    Get<TXUIExpandableSectionOverlay>("Overlay")->SetStyle(style);
+    EXPECT_EQ(Get<TXUIImage>("Overlay")->GetColor(), Color(style->BackgroundColor()));
+}
+
+// A finalizer switches off, after a layout pass, the kinds in its mask: its own unless told not to, its children's
+// when told to.
+TEST_F(Toolkit, AFinalizerSwitchesOffTheLayoutComponentsOfItsMaskOnceLaidOut) {
+    MakeScreen(R"(
+      All:
+        CanvasRect: {}
+        ContentSizeFitter: {}
+        LayoutFinalizer: {m_IncludeChildren: true}
+        children: {Child: {CanvasRect: {}, LayoutElement: {}}}
+      Some:
+        CanvasRect: {}
+        ContentSizeFitter: {}
+        LayoutFinalizer: {m_ComponentsMask: ContentSizeFitter, m_IncludeChildren: true, m_IncludeSelf: false}
+        children: {Child: {active: false, CanvasRect: {}, ContentSizeFitter: {}, LayoutElement: {}}}
+)");
+    Step(2);
+    EXPECT_FALSE(Get<ContentSizeFitter>("All")->IsEnabled());
+    EXPECT_FALSE(Get<LayoutElement>("All/Child")->IsEnabled());
+    EXPECT_TRUE(Get<ContentSizeFitter>("Some")->IsEnabled());
+    EXPECT_FALSE(Get<ContentSizeFitter>("Some/Child")->IsEnabled());
+    EXPECT_TRUE(Get<LayoutElement>("Some/Child")->IsEnabled());
 }
 
 }  // namespace
