@@ -11,6 +11,7 @@
 #include "ui/flow/toolkit/TXUIEventSystem.h"
 #include "ui/flow/toolkit/TXUIExpandableLayoutElement.h"
 #include "ui/flow/toolkit/TXUIImage.h"
+#include "ui/flow/toolkit/TXUIText.h"
 #include "ui/flow/toolkit/TXUIToggle.h"
 
 using namespace Engine;
@@ -21,6 +22,7 @@ using TavixStudios::TavixUI::ITXUIButton;
 using TavixStudios::TavixUI::PlatformStyleMaskDictionary;
 using TavixStudios::TavixUI::ResolveStyleMask;
 using TavixStudios::TavixUI::TelemetryButtonEffect;
+using TavixStudios::TavixUI::TextFieldStyler;
 using TavixStudios::TavixUI::TruncateToColor32;
 using TavixStudios::TavixUI::TXUIBackground;
 using TavixStudios::TavixUI::TXUIButton;
@@ -29,6 +31,7 @@ using TavixStudios::TavixUI::TXUIExpandableLayoutElement;
 using TavixStudios::TavixUI::TXUIExpandableSectionOverlay;
 using TavixStudios::TavixUI::TXUIGrayscaleImage;
 using TavixStudios::TavixUI::TXUIImage;
+using TavixStudios::TavixUI::TXUIText;
 using TavixStudios::TavixUI::TXUIToggle;
 using TavixStudios::TavixUI::TXUIToggleButton;
 using TavixStudios::TavixUI::TXUIToggleGroup;
@@ -249,6 +252,32 @@ m_ButtonColors: {colorMultiplier: 2, fadeDuration: 0.3}
     EXPECT_EQ(bytes(style->ToggleButtonTextColors().normalColor), (Color32{0, 0, 0, 255}));
     EXPECT_EQ(bytes(style->ToggleSwitchColors().highlightedColor), (Color32{0, 0, 127, 255}));
     EXPECT_EQ(bytes(style->ToggleSwitchColors().pressedColor), (Color32{0, 127, 0, 255}));
+}
+
+TEST_F(Toolkit, StylersColourTheirGraphicsByRoleAndIgnoreAMissingStyle) {
+    AddContent("UI/Styles/Roles", R"(
+class: TXUIStyleResource
+m_PrimaryColor: "#102030"
+m_NeutralColor: "#f0e0d0"
+m_TextColor: "#405060"
+)");
+    MakeScreen(R"(
+      Field:
+        CanvasRect: {}
+        TXUIImage: {}
+        TextFieldStyler: {m_Background: ., m_Text: ./Label}
+        children: {Label: {CanvasRect: {}, TXUIText: {text: Go}}}
+      Mark: {CanvasRect: {}, TXUIImage: {}, GraphicColorStyler: {m_Target: ., m_ColorType: PRIMARY_INVERTED}}
+)");
+    const Ref<TXUIStyleResource> style = Resources::Load<TXUIStyleResource>("UI/Styles/Roles");
+    Get<TextFieldStyler>("Field")->SetStyle(nullptr);
+    Get<GraphicColorStyler>("Mark")->SetStyle(nullptr);
+    EXPECT_EQ(Get<TXUIImage>("Mark")->GetColor(), Color::White);
+    Get<TextFieldStyler>("Field")->SetStyle(style);
+    Get<GraphicColorStyler>("Mark")->SetStyle(style);
+    EXPECT_EQ(Color32::From(Get<TXUIImage>("Field")->GetColor()), (Color32{240, 224, 208, 255}));
+    EXPECT_EQ(Color32::From(Get<TXUIText>("Field/Label")->GetColor()), (Color32{64, 80, 96, 255}));
+    EXPECT_EQ(Color32::From(Get<TXUIImage>("Mark")->GetColor()), (Color32{239, 223, 207, 255}));
 }
 
 TEST_F(Toolkit, AButtonWhoseMaskIsOnlyTextKeepsItsColoursUnderAStyle) {
