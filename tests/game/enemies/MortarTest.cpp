@@ -21,6 +21,7 @@
 #include "game/enemies/mortar/MortarVisualParent.h"
 #include "game/enemies/mortar/MortarVolleyPicker.h"
 #include "game/enemies/mortar/Vignette.h"
+#include "game/foundation/configs/ConfigLoader.h"
 #include "game/foundation/pools/RoadObjectPool.h"
 #include "game/player/car/PlayerCar.h"
 #include "game/player/health/DestructableHealthBar.h"
@@ -109,6 +110,27 @@ protected:
         }
     }
 
+    /// The weapons of a boss, armed against an invulnerable hero in a run cut down to the services they ask for.
+    Ref<MortarShotController> ArmWeapons(const std::string& boss, const std::function<void(bool)>& onShotLocked) {
+        AllowError("needs the field");
+        m_Run = Make(
+            "InGameServiceLocator:\n"
+            "  m_Services: [./Pools:RoadObjectPool, ./Modes:GameModeController, ./Cameras:CamerasController,"
+            " ./Player/Hero:PlayerCar]\n" +
+            CUT_DOWN_RUN);
+        m_Boss = Make("extends: Prefabs/GameEntities/Enemies/Mortar/MortarBoss\n" + boss);
+        const auto weapons = m_Boss->GetComponentInChildren<MortarShotController>();
+        m_Run->GetComponentInChildren<RoadObjectPool>()->Init();
+        weapons->SetShotOrigin(m_Boss->GetTransform());
+        weapons->SetShotPrefab(Resources::Load<MortarShot>("Prefabs/GameEntities/Enemies/Mortar/MortarShell"));
+        weapons->SetCraterPrefab(Resources::Load<MortarCrater>("Prefabs/GameEntities/Enemies/Mortar/MortarCrater"));
+        const auto hero = m_Run->GetComponentInChildren<PlayerCar>();
+        hero->Health()->SetInvulnerable(true);
+        weapons->Initialize(hero, std::make_shared<SeededRandom::Random>(3), {weapons, onShotLocked},
+                            m_Boss->GetComponentInChildren<MortarOnboardingController>());
+        return weapons;
+    }
+
     /// A boss of the ladder's current look, in a run cut down to what it asks for.
     struct Fight {
         Ref<GameObject> run;
@@ -148,6 +170,8 @@ protected:
     Ref<MortarShot> m_Shell =
         Instantiate(Resources::Load<MortarShot>("Prefabs/GameEntities/Enemies/Mortar/MortarShell"));
     int m_Landings = 0;
+    Ref<GameObject> m_Run;
+    Ref<GameObject> m_Boss;
 };
 
 TEST_F(MortarTest, AnEmptyListKeepsItsDefault) {
@@ -268,26 +292,11 @@ TEST_F(MortarTest, TheLessonEndsAsTheBossPassesItsMineAfterTheWorldHasMoved) {
 // A volley that finds nothing to aim at, as when a served document lifts every pattern of its kind above the drawn
 // difficulty, gives way to the next one after the usual pause: the boss is never left silent.
 TEST_F(MortarTest, AVolleyWithNoShellsGivesWayToTheNext) {
-    AllowError("needs the field");  // a run cut down to the services that the weapons ask for
-    const auto run = Make(
-        "InGameServiceLocator:\n"
-        "  m_Services: [./Pools:RoadObjectPool, ./Modes:GameModeController, ./Cameras:CamerasController,"
-        " ./Player/Hero:PlayerCar]\n" +
-        CUT_DOWN_RUN);
-    const auto boss = Make(R"(
-extends: Prefabs/GameEntities/Enemies/Mortar/MortarBoss
-children:
-  Weapons: {MortarShotController: {m_ShotPatterns: [], m_RandomWanderPositions: [], m_ContinuousShotPatterns: []}}
-)");
-    const auto weapons = boss->GetComponentInChildren<MortarShotController>();
-    run->GetComponentInChildren<RoadObjectPool>()->Init();
-    weapons->SetShotOrigin(boss->GetTransform());
-    weapons->SetShotPrefab(Resources::Load<MortarShot>("Prefabs/GameEntities/Enemies/Mortar/MortarShell"));
-    weapons->SetCraterPrefab(Resources::Load<MortarCrater>("Prefabs/GameEntities/Enemies/Mortar/MortarCrater"));
-    const auto hero = run->GetComponentInChildren<PlayerCar>();
-    hero->Health()->SetInvulnerable(true);
-    weapons->Initialize(hero, std::make_shared<SeededRandom::Random>(3), {weapons, [](bool) {}},
-                        boss->GetComponentInChildren<MortarOnboardingController>());
+    const auto weapons = ArmWeapons(
+        "children:\n"
+        "  Weapons: {MortarShotController: {m_ShotPatterns: [], m_RandomWanderPositions: [], m_ContinuousShotPatterns: "
+        "[]}}\n",
+        [](bool) {});
 
     std::vector<MortarShotController::eShotType> volleys;
     for (int frame = 0; frame < 60 * 40 && volleys.size() < 8; ++frame) {
@@ -298,6 +307,21 @@ children:
     }
     EXPECT_GE(volleys.size(), 8u);
     EXPECT_NE(std::ranges::find(volleys, MortarShotController::eShotType::RANDOM_WANDER), volleys.end());
+}
+
+// The turret fires once for each shell of a stream, also for shells that all leave at the same moment.
+TEST_F(MortarTest, EachShellOfAStreamFiresTheTurret) {
+    const auto config = ConfigLoader::Instance()->GetMortarConfig();
+    config->ContinuousFireAimTimes = {0.0f};
+    config->NumCarTargetShots = {3};
+    std::vector<bool> turret;
+    const auto weapons = ArmWeapons("", [&turret](bool useDouble) { turret.push_back(useDouble); });
+    while (weapons->CurrentShotType() != MortarShotController::eShotType::CAR_TARGET || turret.empty()) {
+        turret.clear();
+        ASSERT_TRUE(RunUntil([&] { return weapons->UpdateShots(), !turret.empty(); }, 30.0f));
+    }
+    RunFor(0.2f);
+    EXPECT_THAT(turret, ElementsAre(false, false, false));
 }
 
 // Without a hero the shells' anchor is held at the road's start line.

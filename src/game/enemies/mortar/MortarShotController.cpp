@@ -232,7 +232,9 @@ void MortarShotController::MortarTypeBarrage() {
     float delay = 0.0f;
     for (std::unique_ptr<IAimingStrategy>& strategy : strategies) {
         const float aimTime = isAllAtOnce ? Draw(m_AimTimeRange) : m_ContinuousFiringAimTime;
-        if (delay > 0.0f) CallLater(delay, {this, [this] { m_OnShotLocked(false); }});
+        // Each later shell of a stream sounds its own shot, also when they all leave together.
+        if (!isAllAtOnce && &strategy != &strategies.front())
+            CallLater(delay, {this, [this] { m_OnShotLocked(false); }});
 
         m_ActiveShots.push_back(m_ShotPool.Get());
         m_ActiveShots.back()->StartShot(std::move(strategy), aimTime, m_ShotOrigin, delay,
