@@ -234,16 +234,18 @@ TEST_F(Flow, ReplayingTheQueueEndsThoughTheViewIsStillOpening) {
     EXPECT_TRUE(flow->IsBusy());
 }
 
-// Only the flow closes a view. A view that runs its own closing steps reports to no change that asked for it, so the
+// Only the flow opens and closes a view. A view that runs its own steps reports to no change that asked for it, so the
 // flow starts nothing: it neither hands the view the action that opened it again nor runs that action's callback twice.
 TEST_F(Flow, AViewThatClosesItselfStartsNoChange) {
     int displayed = 0;
     flow->TriggerAction("ASK", {}, {flow, [&] { ++displayed; }});
     Step(5);
     gSteps.clear();
+    flow->CurrentView()->OpenView({});
+    Step(5);
     flow->CurrentView()->CloseView({});
     Step(5);
-    EXPECT_EQ(std::exchange(gSteps, {}), std::vector<std::string>{"close ASK"});
+    EXPECT_EQ(std::exchange(gSteps, {}), (std::vector<std::string>{"open ASK", "close ASK"}));
     EXPECT_EQ(displayed, 1);
     EXPECT_FALSE(flow->IsBusy());
 
@@ -323,6 +325,15 @@ TEST_F(Flow, APopupClosedAsSoonAsItShowsLeavesNoContextBehind) {
     Step(10);
     EXPECT_EQ(flow->CurrentViewKey(), "HOME");
     EXPECT_EQ(TavixTelemetry::GetFullContext(), "Home.");
+}
+
+// Touches come back as a change ends, before its callback, which may begin another that switches them off again.
+TEST_F(Flow, AChangeThatTheCallbackBeginsKeepsTouchesOff) {
+    flow->TriggerAction("ASK", {}, {flow, [] { FlowManager::Instance()->TriggerAction("TELL", {{"HOLD", true}}); }});
+    Step(10);
+    EXPECT_EQ(flow->CurrentViewKey(), "TELL");
+    EXPECT_TRUE(flow->IsBusy());
+    EXPECT_FALSE(TouchManager::Instance()->IsHandlingTouches());
 }
 
 TEST_F(Flow, ACoveredScreenMovesItsVisualsAwayAndBackToWhereTheyWoke) {
