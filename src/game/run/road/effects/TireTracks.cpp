@@ -10,7 +10,7 @@ using namespace Engine;
 
 namespace TavixStudios::Velkar::GameScene {
 
-ENGINE_CLASS(TireTracks, Component);
+ENGINE_CLASS(TireTracks, Observer);
 
 void TireTracks::Describe(Fields<TireTracks>& fields) {
     fields.Required("m_Anchors", &TireTracks::m_Anchors);
@@ -33,12 +33,18 @@ void TireTracks::Awake() {
 }
 
 void TireTracks::Start() {
+    Observer::Start();
     if (!m_Shifter) m_Shifter = InGameServiceLocator::Find<WorldShifter>();
     if (m_Shifter) m_Shifter->OnWorldShifted.Add(this, &TireTracks::OnWorldShifted);
     for (const Ref<ParticleSystem>& smoke : m_Particles) {
         smoke->Settings().emission = false;
         smoke->Play();
     }
+}
+
+void TireTracks::OnDestroy() {
+    Observer::OnDestroy();
+    if (m_Shifter) m_Shifter->OnWorldShifted.Remove(this, &TireTracks::OnWorldShifted);
 }
 
 void TireTracks::Initialize(const std::vector<Vector2>& tireTrackPositions) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/observer/Observer.h"
 #include "engine/base/Color.h"
 #include "engine/base/Curve.h"
 
@@ -16,7 +17,7 @@ class WorldShifter;
 namespace TavixStudios::Velkar::GameScene {
 
 /// Skid marks, smoke and their sounds behind a vehicle's wheels.
-class TireTracks final : public Engine::Component {
+class TireTracks final : public Observer {
 public:
     using Clip = Engine::Ref<Engine::AudioClip>;
 
@@ -69,6 +70,7 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     Engine::Ref<Engine::LineRenderer> TakeLine();
     void EmitSmoke(float intensity);
