@@ -25,6 +25,7 @@
 #include "game/run/road/effects/SpeedLine.h"
 #include "game/run/road/effects/TireTracks.h"
 #include "presentation/cameras/CameraManager.h"
+#include "presentation/cameras/shake/CameraShakeController.h"
 #include "presentation/capture/PostProcessEffect.h"
 #include "presentation/capture/WorldSpaceMask.h"
 #include "presentation/effects/electricity/DamageBolt.h"
@@ -76,6 +77,19 @@ TEST_F(RunEffectsTest, AShakeGivesWayOnlyToAStrongerOrLongerOne) {
     shake->StopShake();
     EXPECT_FALSE(shake->IsShaking());
     EXPECT_EQ(shake->ShakeOffset(), Vector2());
+}
+
+// A plain camera's shake is never cut short by another, and lasts a fifth of a second unless told otherwise.
+TEST_F(RunEffectsTest, APlainCamerasShakeRefusesAnotherUntilItsTimeIsOut) {
+    const auto shake = Make<TavixStudios::Velkar::Utilities::Cameras::CameraShakeController>(
+        "Utilities::Cameras::CameraShakeController: {}");
+    Step();
+    EXPECT_TRUE(shake->Shake(1.0f, -1.0f));
+    RunFor(0.15f);
+    EXPECT_FALSE(shake->Shake(5.0f, 1.0f));
+    RunFor(0.1f);
+    EXPECT_EQ(Vectors::XY(CameraManager::Instance()->MainCamera()->GetTransform()->Position()), Vector2(0.0f));
+    EXPECT_TRUE(shake->Shake(5.0f, 1.0f));
 }
 
 // A shake dies down over its time, counted in the run's physics steps, and each step moves the view to a point of the

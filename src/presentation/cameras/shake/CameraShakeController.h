@@ -27,6 +27,8 @@ public:
     void DoCameraShake();
     void EndCameraShake();
     void UpdateCamera() const;
+    /// It has no stream of its own: the shake draws from the global one.
+    int GetSeedOffset() const { return 0; }
 
 private:
     void Start() override;
