@@ -1,5 +1,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/Time.h"
 #include "game/enemies/drones/Drone.h"
 #include "game/enemies/turrets/BaseTurret.h"
 #include "game/enemies/turrets/LaserWindmillTurret.h"
@@ -24,6 +25,52 @@ protected:
             turret.OnPhysicsUpdate();
         }
         return Mathf::DeltaAngle(0.0f, turret.GetTransform()->Angle());
+    }
+
+    /// The times of the shots that a turret of that kind, with one gun and a camera that sees it, fires over that many
+    /// seconds of frames. Each frame runs the physics step first.
+    std::vector<float> ShotTimes(const std::string& kind, float seconds) {
+        const auto run = Make(R"(
+InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool, ./Shots:ProjectileController]}
+children:
+  Pools: {extends: Prefabs/Run/Pools}
+  Shots: {ProjectileController: {}}
+)");
+        constexpr const char* kBullet = "Prefabs/Projectiles/BossBullet";
+        const auto pools = run->GetComponentInChildren<RoadObjectPool>();
+        pools->Init();
+        pools->CreateProjectilePool(kBullet, Resources::Load<GameObject>(kBullet), 20);
+        const auto shots = run->GetComponentInChildren<ProjectileController>();
+        const auto turret = Make<BaseTurret>("extends: Prefabs/Enemies/Ground/TurretBase\n" + kind + R"(
+children:
+  Eye: {position: [0, 0, -10], tag: MainCamera, Camera: {}}
+  Gun: {FiringComponent: {m_FiringLocation: ., m_StartFiringData: {ProjectilePrefab: Prefabs/Projectiles/BossBullet, Rows: 1}}}
+)");
+        turret->GetComponent<GameEntity>()->Initialize(nullptr);
+
+        std::vector<float> times;
+        size_t fired = shots->Projectiles().size();
+        for (float time = 0.0f; time < seconds;) {
+            turret->OnPhysicsUpdate();
+            shots->OnPhysicsUpdate();
+            Step();
+            time += Time::DeltaTime();
+            if (shots->Projectiles().size() > fired) times.push_back(time);
+            fired = shots->Projectiles().size();
+        }
+        return times;
+    }
+
+    std::vector<float> ShotGaps(const std::string& kind, float seconds) {
+        const std::vector<float> times = ShotTimes(kind, seconds);
+        std::vector<float> gaps;
+        for (size_t i = 1; i < times.size(); ++i) gaps.push_back(times[i] - times[i - 1]);
+        return gaps;
+    }
+
+    static void ExpectGaps(const std::vector<float>& gaps, const std::vector<float>& expected) {
+        ASSERT_EQ(gaps.size(), expected.size());
+        for (size_t i = 0; i < gaps.size(); ++i) EXPECT_NEAR(gaps[i], expected[i], 0.001f) << i;
     }
 };
 
@@ -58,32 +105,37 @@ TEST_F(TurretTest, AWindmillForgetsItsLastPlacement) {
 
 // A burst authored with no shots fires one and rests, rather than firing without end.
 TEST_F(TurretTest, ABurstOfNoShotsStillEnds) {
-    const auto run = Make(R"(
-InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool, ./Shots:ProjectileController]}
-children:
-  Pools: {extends: Prefabs/Run/Pools}
-  Shots: {ProjectileController: {}}
-)");
-    constexpr const char* kBullet = "Prefabs/Projectiles/BossBullet";
-    const auto pools = run->GetComponentInChildren<RoadObjectPool>();
-    pools->Init();
-    pools->CreateProjectilePool(kBullet, Resources::Load<GameObject>(kBullet), 4);
-    const auto shots = run->GetComponentInChildren<ProjectileController>();
-    const auto turret = Make<BaseTurret>(R"(
-extends: Prefabs/Enemies/Ground/TurretBase
-StraightShootingTurret: {m_GameEntity: ., m_VisibilityUpdater: ./Whole, m_FiringComponents: [./Gun], m_ProjectilesPerShot: 0,
-                         m_DelayBetweenProjectiles: 0.2, m_DelayBetweenShots: 2}
-children:
-  Eye: {position: [0, 0, -10], tag: MainCamera, Camera: {}}
-  Gun: {FiringComponent: {m_FiringLocation: ., m_StartFiringData: {ProjectilePrefab: Prefabs/Projectiles/BossBullet, Rows: 1}}}
-)");
-    turret->GetComponent<GameEntity>()->Initialize(nullptr);
-    for (int frame = 0; frame < 110; ++frame) {
-        Step();
-        turret->OnPhysicsUpdate();
-        shots->OnPhysicsUpdate();
+    EXPECT_EQ(ShotTimes(R"(StraightShootingTurret: {m_GameEntity: ., m_VisibilityUpdater: ./Whole,
+  m_FiringComponents: [./Gun], m_ProjectilesPerShot: 0, m_DelayBetweenProjectiles: 0.2, m_DelayBetweenShots: 2})",
+                        110.0f / 60.0f)
+                  .size(),
+              1u);
+}
+
+// Every burst spaces its shots alike, the ones that follow a rest as well as the first.
+TEST_F(TurretTest, EachBurstFiresAtItsOwnPace) {
+    std::vector<float> gaps = ShotGaps(R"(StraightShootingTurret: {m_GameEntity: ., m_VisibilityUpdater: ./Whole,
+  m_FiringComponents: [./Gun], m_ProjectilesPerShot: 3, m_DelayBetweenProjectiles: 0.2, m_DelayBetweenShots: 2})",
+                                       3.0f);
+    ASSERT_FALSE(gaps.empty());
+    gaps.erase(gaps.begin());  // from the shot fired as the turret came on screen, outside the physics steps
+    ExpectGaps(gaps, {0.2f, 2.0f, 0.2f, 0.2f});
+}
+
+// Each sweep spreads its shots evenly over the arc, and keeps quiet on the way back unless told to fire then too.
+TEST_F(TurretTest, EachSweepSpreadsItsShotsEvenly) {
+    constexpr float kThird = 1.0f / 3.0f;
+    for (const auto& [rewindFires, expected] :
+         {std::pair<std::string, std::vector<float>>("false", {kThird, 4.0f * kThird, kThird, kThird}),
+          {"true", std::vector<float>(10, kThird)}}) {
+        SCOPED_TRACE(rewindFires);
+        ExpectGaps(
+            ShotGaps(R"(SprinklerTurret: {m_GameEntity: ., m_VisibilityUpdater: ./Whole, m_FiringComponents: [./Gun],
+  m_TurretRotationSpeed: 90, m_RewindSpeed: 90, m_SprinklerArc: 90, m_ProjectilesPerShot: 3, ShootDuringRewind: )" +
+                         rewindFires + "}",
+                     3.9f),
+            expected);
     }
-    EXPECT_EQ(shots->Projectiles().size(), 1u);
 }
 
 // A tool that edits a placement writes each of the windmill's settings once, of its own kind, over what was there; and

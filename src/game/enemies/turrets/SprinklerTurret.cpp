@@ -47,6 +47,7 @@ void SprinklerTurret::BeginRotation() {
 
 void SprinklerTurret::RotateTurret() {
     if (PlayerPassedAndStopShooting()) return;
+    bool isNewSweep = false;
     if (m_IsRotating) {
         m_CurrentRotation += m_TurretRotationSpeed * Time::DeltaTime();
         if (m_CurrentRotation != 0.0f && m_CurrentRotation >= m_SprinklerArc) {
@@ -56,10 +57,14 @@ void SprinklerTurret::RotateTurret() {
         }
     } else {
         m_CurrentRotation = std::max(m_CurrentRotation - m_RewindSpeed * Time::DeltaTime(), 0.0f);
-        if (m_CurrentRotation == 0.0f) BeginRotation();
+        if (m_CurrentRotation == 0.0f) {
+            BeginRotation();
+            isNewSweep = true;
+        }
     }
     TurnGuns();
-    m_ProjectileDelayTimer.Update();
+    // The shot that opens a sweep has just restarted the timer, which waits a whole gap from there.
+    if (!isNewSweep) m_ProjectileDelayTimer.Update();
 }
 
 void SprinklerTurret::TurnGuns() {

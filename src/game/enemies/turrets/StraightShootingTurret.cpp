@@ -32,8 +32,10 @@ void StraightShootingTurret::BecameVisible() {
 }
 
 void StraightShootingTurret::OnPhysicsUpdate() {
+    // A burst that the shot timer begins in this step waits a whole gap for its second shot, as the first burst does.
+    const bool isBursting = m_ProjectileDelayTimer.IsStarted();
     m_ShotTimer.Update();
-    m_ProjectileDelayTimer.Update();
+    if (isBursting) m_ProjectileDelayTimer.Update();
 }
 
 void StraightShootingTurret::BeginShot() {
