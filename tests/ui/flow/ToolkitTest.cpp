@@ -856,6 +856,16 @@ TEST_F(Toolkit, ARichTextContentPoolsALabelForEachLineAndAPictureForEachImgTag) 
     EXPECT_THAT(children(), ElementsAre("text:First line", "Knob", "text:", "text:Last"));
     content->SetValue("Again");
     EXPECT_THAT(children(), ElementsAre("text:Again"));
+
+    // Only while it is enabled does it tell that its layout is complete.
+    int completed = 0;
+    content->LayoutCompleted.Add(content, [&] { ++completed; });
+    for (const bool isEnabled : {false, true}) {
+        content->SetEnabled(isEnabled);
+        content->SetValue("Once more");
+        Step();
+        EXPECT_EQ(completed, isEnabled ? 1 : 0) << isEnabled;
+    }
 }
 
 // Chinese marks its word breaks with zero-width spaces, which go before the label is laid out; once it is, a line that

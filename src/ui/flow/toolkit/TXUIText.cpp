@@ -183,9 +183,16 @@ void TXUITextContent::Describe(Fields<TXUITextContent>& fields) {
 
 void TXUITextContent::Awake() {
     m_CanvasElementEvents = GetGameObject()->GetOrAddComponent<CanvasElementEvents>();
-    m_CanvasElementEvents->LayoutCompleted.Add(this, &TXUITextContent::OnLayoutCompleted);
     ResetFontAlignment();
     if (m_TextPool) m_TextPool->SetFontData(m_FontData);
+}
+
+void TXUITextContent::OnEnable() {
+    if (m_CanvasElementEvents) m_CanvasElementEvents->LayoutCompleted.Add(this, &TXUITextContent::OnLayoutCompleted);
+}
+
+void TXUITextContent::OnDisable() {
+    if (m_CanvasElementEvents) m_CanvasElementEvents->LayoutCompleted.RemoveAll(this);
 }
 
 void TXUITextContent::SetFontData(TXUIFontData fontData) {

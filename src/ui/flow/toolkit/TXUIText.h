@@ -134,6 +134,9 @@ public:
 
 private:
     void Awake() override;
+    /// Only an enabled content passes on that its layout is complete.
+    void OnEnable() override;
+    void OnDisable() override;
 
     Engine::TextAnchor m_TextAlignment = Engine::TextAnchor::MiddleCenter;
     TXUIFontData m_FontData;
