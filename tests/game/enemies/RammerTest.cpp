@@ -174,6 +174,24 @@ TEST_F(RammerTest, TheBlastOfARunGoesOffAtOnce) {
     EXPECT_EQ(blast->GetComponent<ParticleSystem>()->Settings().startDelay, 0.0f);
 }
 
+// The lesson keeps a car waiting after its run until the hero strikes it. A car sent back before that wait is out
+// waits after its next run only as long as it is configured to, rather than stay beside the hero for good.
+TEST_F(RammerTest, ALessonsLongWaitEndsWithTheLesson) {
+    const auto hero = Make(kRoadWithCliff)->GetComponentInChildren<PlayerCar>();
+    const auto rammer = Instantiate(Resources::Load<EnemyRammer>("Prefabs/EnemyCars/RammerKrolt"));
+    rammer->Initialize(1, hero, m_Config, std::make_shared<SeededRandom::Random>(1));
+    rammer->GetTransform()->SetPosition({0.0f, -50.0f, 0.0f});  // out of the hero's reach
+    rammer->OnAttackComplete(9999.0f);
+    rammer->DoCollisionEnterNoDamage(m_Rear, m_Contact);
+    rammer->OnAttackComplete(EnemyRammer::CONFIGURED);
+    for (float waited = 0.0f; rammer->State() == ATTACK_END_DELAY && waited < m_Config->AttackEndDelay() + 1.0f;
+         waited += Time::DeltaTime()) {
+        Step();
+        rammer->SetTargetPosition(Vectors::XY(rammer->GetTransform()->Position()));
+    }
+    EXPECT_EQ(rammer->State(), RETURNING);
+}
+
 TEST_F(RammerTest, CarsSortByTheirPlaceAcrossTheRoad) {
     const auto left = Spawn();
     const auto right = Spawn();
