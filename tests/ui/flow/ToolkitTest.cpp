@@ -91,6 +91,17 @@ protected:
         events->PointerUp(0, CentreOf(path) + offset);
         events->PointerRemoved(0);
     }
+    /// Selects the control at `path`, then has `askAgain` ask it for its state; the label's tint after each.
+    std::pair<Color, Color> LabelTintsSelectedThenAskedAgain(const std::string& path,
+                                                             const std::function<void()>& askAgain) {
+        const Ref<Graphic> label = Get<Graphic>(path + "/Label");
+        TXUIEventSystem::SetSelectedGameObject(Get<CanvasRect>(path)->GetGameObject());
+        Step();
+        const Color selected = label->Tint();
+        askAgain();
+        Step();
+        return {selected, label->Tint()};
+    }
 
     Ref<GameObject> screen;
     Ref<EventSystem> events;
@@ -151,13 +162,9 @@ TEST_F(Toolkit, ASelectedButtonAskedForItsStateShowsItsNormalColours) {
         children: {Label: {CanvasRect: {}, TXUIText: {text: Go}}}
 )");
     const Ref<TXUIButton> button = Get<TXUIButton>("Button");
-    const Ref<Graphic> label = Get<Graphic>("Button/Label");
-    TXUIEventSystem::SetSelectedGameObject(button->GetGameObject());
-    Step();
-    EXPECT_EQ(label->Tint(), Color::Red);
-    button->SetBackgroundColors(button->BackgroundColors());
-    Step();
-    EXPECT_EQ(label->Tint(), Color::White);
+    const auto tints =
+        LabelTintsSelectedThenAskedAgain("Button", [&] { button->SetBackgroundColors(button->BackgroundColors()); });
+    EXPECT_EQ(tints, std::pair(Color::Red, Color::White));
 }
 
 // The effect never unsubscribes; once it is gone its handler is passed over and no longer counts.
@@ -387,13 +394,8 @@ TEST_F(Toolkit, ASelectedToggleButtonAskedForItsStateShowsItsOnStateColours) {
         children: {Label: {CanvasRect: {}, TXUIText: {text: Go}}}
 )");
     const Ref<TXUIToggleButton> toggle = Get<TXUIToggleButton>("Toggle");
-    const Ref<Graphic> label = Get<Graphic>("Toggle/Label");
-    TXUIEventSystem::SetSelectedGameObject(toggle->GetGameObject());
-    Step();
-    EXPECT_EQ(label->Tint(), Color::Red);
-    toggle->SetColors(toggle->Colors());
-    Step();
-    EXPECT_EQ(label->Tint(), Color::White);
+    const auto tints = LabelTintsSelectedThenAskedAgain("Toggle", [&] { toggle->SetColors(toggle->Colors()); });
+    EXPECT_EQ(tints, std::pair(Color::Red, Color::White));
 }
 
 TEST_F(Toolkit, AGroupReportsEachChangeOfItsActiveToggleOnce) {
