@@ -79,6 +79,19 @@ TEST_F(TimelineSequenceTest, ATransformGoesOutAndBack) {
     EXPECT_EQ(transform->LocalPosition().x, 0.0f);
 }
 
+// Halfway, a turn goes through half the authored angle, the long way round past 180 degrees; a whole turn holds.
+TEST_F(TimelineSequenceTest, ATransformTurnsThroughItsAuthoredAngles) {
+    for (const auto& [finalAngle, halfway] :
+         {std::pair{90.0f, 45.0f}, {270.0f, 135.0f}, {450.0f, 225.0f}, {360.0f, 0.0f}}) {
+        Load("TransformLerpEvent: {m_FinalAngles: [0, 0, " + std::to_string(finalAngle) +
+             "], m_Frames: {Min: 0, Max: 10}}");
+        const auto event = Find<TimelineBaseEvent>();
+        event->OnTimelineStarted();
+        event->OnTimelineUpdated(5.0f / 30.0f);
+        EXPECT_NEAR(event->GetTransform()->LocalAngle(), halfway, 0.01f) << finalAngle;
+    }
+}
+
 TEST_F(TimelineSequenceTest, ParticlesWithoutEmissionAreEmittedAtTheWindowsEnd) {
     Load("TimelineParticlePlay: {m_EmissionCount: 5}, ParticleSystem: {emission: false}");
     Play();
