@@ -51,10 +51,27 @@ TEST_F(CarPhysicsTest, ModifiersFadeOnTheirOwnClocksAndApplyByPriority) {
     EXPECT_FLOAT_EQ(car->Attribute(eCarAttribute::MaxSpeed), 30.0f);
 }
 
+// A car that brakes through zero travels backwards, against its heading, and loses speed to the widest drift.
+TEST_F(CarPhysicsTest, BrakingThroughZeroDriftsBackwards) {
+    car->SetAttributes({20.0f, 0.2f, -50.0f, -50.0f, 45.0f, 6.0f, 2.0f});
+    car->FixedUpdateCarPhysics(0.02f);
+    EXPECT_LT(car->Velocity().y, -0.8f);
+    EXPECT_NEAR(glm::length(car->Velocity()), 0.9f * std::pow(0.2f, 0.02f), 1e-4f);
+}
+
 TEST_F(CarPhysicsTest, IsPushedOutOfAWall) {
     Make("{tag: Wall, position: [1.5, 0], BoxCollider2D: {size: [2, 20]}}");
     car->LateFixedUpdateCarPhysics();
     EXPECT_NEAR(car->GetTransform()->Position().x, -0.5f, 0.05f);
+}
+
+// Ten nearer obstacles fill the hits of the cast back, so the wall is not found again: the car is not left far out.
+TEST_F(CarPhysicsTest, StaysWhereItWasWhenTheWallIsNotFoundAgain) {
+    Make("{tag: Wall, position: [1.5, 0], BoxCollider2D: {size: [2, 20]}}");
+    for (int i = 0; i < 10; ++i)
+        Make("{position: [" + std::to_string(-150 + i) + ", 0], BoxCollider2D: {size: [0.5, 0.5]}}");
+    car->LateFixedUpdateCarPhysics();
+    EXPECT_NEAR(car->GetTransform()->Position().x, 0.0f, 0.001f);
 }
 
 // A knock on a car whose rear edge lies at its body's origin leaves it no lever, rather than an endless one.

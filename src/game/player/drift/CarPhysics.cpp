@@ -75,22 +75,29 @@ void CarPhysics::FixedUpdateCarPhysics(float deltaTime) {
     if (glm::length(m_ImpulseForce) <= MIN_IMPULSE_VALUE) m_ImpulseForce = Vector2(0.0f);
 }
 
-float CarPhysics::AcceleratedSpeed(float deltaTime) const {
-    const float speed = glm::length(m_Velocity);
+float CarPhysics::Acceleration(float speed) const {
     const float blend = m_AccelerationCurve.Evaluate(Mathf::InverseLerp(0.0f, MaxSpeed(), speed));
-    const float acceleration = Mathf::Lerp(StartAcceleration(), EndAcceleration(), blend);
-    return std::min(speed + acceleration * deltaTime, MaxSpeed());
+    return Mathf::Lerp(StartAcceleration(), EndAcceleration(), blend);
 }
 
+float CarPhysics::AcceleratedSpeed(float deltaTime) const {
+    const float speed = glm::length(m_Velocity);
+    return std::min(speed + Acceleration(speed) * deltaTime, MaxSpeed());
+}
+
+// A braking car whose speed goes through zero travels backwards, and so drifts as widely as it can.
 Vector2 CarPhysics::Drift(float deltaTime) {
     if (m_Velocity == Vector2(0.0f)) m_Velocity.y = 0.1f;
-    const Vector3 travel(Vectors::Normalized(m_Velocity), 0.0f);
-    const Vector3 heading = GetTransform()->Up();
+    const float speed = glm::length(m_Velocity);
+    Vector2 velocity = m_Velocity + Vectors::Normalized(m_Velocity) * (Acceleration(speed) * deltaTime);
+    if (glm::length(velocity) > MaxSpeed()) velocity = Vectors::Normalized(velocity) * MaxSpeed();
 
+    const Vector3 travel(Vectors::Normalized(velocity), 0.0f);
+    const Vector3 heading = GetTransform()->Up();
     const float drift = Mathf::InverseLerp(0.0f, MaxTurnAngle(), Vectors::Angle(travel, heading));
     m_LastFriction = Mathf::Lerp(1.0f, DriftFriction(), m_DriftFrictionCurve.Evaluate(drift));
-    const float speed = AcceleratedSpeed(deltaTime) * std::pow(m_LastFriction, deltaTime);
-    return Vectors::XY(Vectors::Slerp(travel, heading, Handling() * deltaTime)) * speed;
+    velocity *= std::pow(m_LastFriction, deltaTime);
+    return Vectors::XY(Vectors::Slerp(travel, heading, Handling() * deltaTime)) * glm::length(velocity);
 }
 
 void CarPhysics::SetTargetAngle(float angle, float deltaTime) {
@@ -120,7 +127,7 @@ void CarPhysics::LateFixedUpdateCarPhysics() {
         touched, [](const RaycastHit2D& hit) { return hit.collider->GetGameObject()->Tag() == "Wall"; });
     if (wall == touched.end()) return;
 
-    // Far out, then back until it just touches.
+    // Far out, then back until it just touches; where the wall is not met again, back to where it was.
     const bool pointsInwards = glm::dot(wall->point - m_RigidBody->Position(), wall->normal) > 0.0f;
     const Vector2 outwards = pointsInwards ? -wall->normal : wall->normal;
     m_RigidBody->SetPosition(m_RigidBody->Position() + outwards * CORRECTION_DISTANCE);

@@ -65,6 +65,7 @@ public:
 
 private:
     void Awake() override;
+    float Acceleration(float speed) const;
     float AcceleratedSpeed(float deltaTime) const;
     Engine::Vector2 Drift(float deltaTime);
 
