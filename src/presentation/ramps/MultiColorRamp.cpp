@@ -45,7 +45,7 @@ int MultiColorRamp::RampId() const {
 }
 
 void MultiColorRamp::SetRamp(int rampId) {
-    if (rampId < m_RampData->RampCount()) SetCurrentRamp(m_RampData->Ramps().at(rampId));
+    if (rampId >= 0 && rampId < m_RampData->RampCount()) SetCurrentRamp(m_RampData->Ramps().at(rampId));
 }
 
 void MultiColorRamp::SetRamp(std::string_view rampName) {

@@ -28,7 +28,7 @@ public:
     /// 0 and the empty name while there is no ramp.
     int RampId() const;
     std::string RampName() const { return m_CurrentRamp ? m_CurrentRamp->Name : ""; }
-    /// A ramp that the set lacks changes nothing.
+    /// A ramp that the set lacks, as an id below 0 or past the last, changes nothing.
     void SetRamp(int rampId);
     void SetRamp(std::string_view rampName);
 

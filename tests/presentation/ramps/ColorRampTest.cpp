@@ -40,6 +40,18 @@ children:
     }
 }
 
+TEST_F(ColorRampTest, ARampIdOutsideTheSetChangesNothing) {
+    const auto ramp = Make<MultiColorRamp>(
+        "{TavixSprite: {m_AtlasData: Test}, MultiColorRamp: {m_RampData: Prefabs/Ramps/StandardRamps}}");
+    ramp->SetRamp(1);
+    const int count = ramp->RampData()->RampCount();
+    for (const auto& [id, name] :
+         {std::pair{-1, "Red"}, {count, "Red"}, {count - 1, ramp->RampData()->Ramps().back().Name.c_str()}}) {
+        ramp->SetRamp(id);
+        EXPECT_EQ(ramp->RampName(), name) << id;
+    }
+}
+
 TEST_F(ColorRampTest, EnemiesWearTheRampOfTheirDifficultyButTheirShadowsDoNot) {
     for (const char* enemy :
          {"Prefabs/TurretVisuals/Turret_Double_Blaster", "Prefabs/GameEntities/Enemies/Drones/PeltaDrone"}) {
