@@ -126,6 +126,15 @@ void DynamicConfiguration::Reload(JSONFile document) {
         m_Configuration = std::move(processed);
         m_Metadata.Load(m_Configuration.Values());
         LoadFromJsonFile(m_Configuration);
+    } else {
+        // A reading may depend on more than the document (the enemy tuning follows the player's difficulty level),
+        // so the same document is read again; what is wrong with it was told when it came.
+        try {
+            const Engine::Log::QuietScope quiet;
+            LoadFromJsonFile(m_Configuration);
+        } catch (const std::exception& error) {
+            Detavix::LogErrorFormat(kTag, "The configuration \"{0}\" cannot be read: {1}", Key(), error.what());
+        }
     }
     m_SourceDocument = std::move(document);
     if (!isChanged) return;

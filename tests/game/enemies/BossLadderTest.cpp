@@ -130,6 +130,32 @@ TEST_F(BossLadderTest, EnemyTuningFollowsTheLevel) {
     EXPECT_EQ(config->ChaseStateMaxSecondsPerBossLevel(), (EnemyConfig::ChaseSeconds{{1, 10}, {2, 8}, {3, 8}}));
 }
 
+// A run reloads the same document after a boss has fallen: the sections of the new level apply, and a section that
+// cannot be read leaves every value as it was.
+TEST_F(BossLadderTest, EachRunReadsTheEnemyTuningOfItsLevel) {
+    UseSmallLadder();
+    AddText("Configs/EnemyConfig", R"({"ProgressionOverrides": {"0": {"TotalHealth": 6},
+        "1": {"TotalHealth": 8, "AttackInterval": 0.5}, "2": {"AttackInterval": 0.25, "MaxTotalUnits": "many"}}})");
+    const auto ladder = BossDataManager::Instance();
+    const auto config = ConfigLoader::Instance()->GetEnemyConfig();
+    config->Load();
+    EXPECT_EQ(config->TotalHealth(), 6);
+
+    const auto beatActiveBoss = [&] {
+        ladder->GetActiveBoss()->UpdateState(DEFEATED);
+        ladder->UpdateDifficultyLevel();
+        config->Load();
+    };
+    beatActiveBoss();
+    EXPECT_EQ(config->TotalHealth(), 8);
+    EXPECT_EQ(config->AttackInterval(), 0.5f);
+
+    ExpectError("\"EnemyConfig\" cannot be read");
+    beatActiveBoss();
+    EXPECT_EQ(config->AttackInterval(), 0.5f);
+    EXPECT_EQ(config->MaxTotalUnits(), 4);
+}
+
 TEST_F(BossLadderTest, ABadListOfAFlyingBossKeepsItsDefault) {
     ExpectError("BulletSpeeds");
     ExpectError("BulletDamage");

@@ -34,7 +34,8 @@ EnemyConfig::ChaseSeconds FillLevels(const Table& listed) {
 ENGINE_CLASS(EnemyConfig, Configurations::Filtering::FilterableConfiguration);
 
 void EnemyConfig::ParseConfig(const Table& table) {
-    const auto before = std::tuple(Fields());
+    // A copy of the values, not of the references to them.
+    const auto before = std::apply([](const auto&... field) { return std::make_tuple(field...); }, Fields());
     try {
         ParseAttribtues(table);
         LoadProgressionOverrides(table);
