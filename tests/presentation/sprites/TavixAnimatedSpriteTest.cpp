@@ -84,6 +84,16 @@ TEST_F(TavixAnimatedSpriteTest, AClipStartedByTheCompletionCallbackPlays) {
     EXPECT_EQ(m_Log, "0.012301");
 }
 
+// A listener that pauses the sprite at the first frame's event is heard, though the play is still starting.
+TEST_F(TavixAnimatedSpriteTest, APauseAskedForByTheFirstFramesEventHolds) {
+    const auto sprite = MakeSprite("LOOP");
+    sprite->m_AnimationEventDelegate = [](TavixAnimatedSprite& playing, auto&, auto&, int) { playing.Pause(); };
+    sprite->Play("Go");
+    RunFor(0.25f);
+    EXPECT_FALSE(sprite->IsPlaying());
+    EXPECT_EQ(sprite->CurrentSprite(), "F_00");
+}
+
 TEST_F(TavixAnimatedSpriteTest, TheGamesPauseResumesOnlyWhatItPaused) {
     const auto playing = MakeSprite("LOOP");
     const auto held = MakeSprite("LOOP");
