@@ -338,6 +338,27 @@ TEST_F(FiringTest, TurnsStartAgainAtTheFirstMuzzleOfAShorterList) {
                 ElementsAre(Vector2(-1.5f, 2.0f), Vector2(-1.5f, 2.0f), Vector2(0.0f, 2.0f), Vector2(1.5f, 2.0f)));
 }
 
+// One row a shot, in turn; a change of rows goes on from the turn reached, or from the first row past the last.
+TEST_F(FiringTest, RowsTakeTurnsAndATurnPastTheLastRowStartsAgain) {
+    const auto gun = Make<CharacterPreviewFiringComponent>(R"(
+CharacterPreviewFiringComponent:
+  m_AlternateBetweenRows: true
+  m_StartFiringData: {ProjectilePrefab: Prefabs/Projectiles/Bullet, Rows: 3, RowAngles: [0, 0, 0], GapBetweenBullets: 1}
+)");
+    gun->Init();
+    std::vector<float> asides;
+    const auto fire = [&] {
+        gun->ForceFire();
+        asides.push_back(gun->GetComponentsInChildren<ProjectileComponent>().back()->GetTransform()->Position().x);
+    };
+    for (int shot = 0; shot < 5; ++shot) fire();
+    gun->SetRows(2);
+    gun->SetRowAngles({0.0f, 0.0f});
+    fire();
+    fire();
+    EXPECT_THAT(asides, ElementsAre(-1.0f, 0.0f, 1.0f, -1.0f, 0.0f, -0.5f, 0.5f));
+}
+
 // The first shot comes a full cooldown after firing is allowed, and a late one starts where it would have been.
 TEST_F(FiringTest, AScheduledShotIsPlacedAsIfItHadLeftOnTime) {
     const auto gun = MakeGun("\n  m_AlternateBetweenFiringPositions: true");

@@ -110,7 +110,13 @@ void BaseFiringComponent::FireFrom(Transform& muzzle, float shotLatency) {
             (static_cast<float>(row) - static_cast<float>(rows - 1) * 0.5f) * m_CurrentFiringData.GapBetweenBullets;
         PlaceRow(muzzle, middle + muzzle.Right() * aside, row);
     };
-    if (m_AlternateBetweenRows && rows > 0) return fireRow(m_NextRowToFire++ % rows);
+    if (m_AlternateBetweenRows && rows > 0) {
+        // Fewer rows than when the last shot left start again at the first.
+        if (m_NextRowToFire >= rows) m_NextRowToFire = 0;
+        fireRow(m_NextRowToFire);
+        m_NextRowToFire = (m_NextRowToFire + 1) % rows;
+        return;
+    }
 
     if (m_IsTrishotFiring && !m_TriShotSFXs.empty()) {
         const Ref<AudioClip> clip = m_TriShotSFXs[Random::Range(0, static_cast<int>(m_TriShotSFXs.size()))];
