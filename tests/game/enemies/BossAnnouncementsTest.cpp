@@ -1,5 +1,7 @@
 #include "core/events/GameEventDispatcher.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/base/Strings.h"
 #include "engine/text/TextMesh.h"
 #include "game/enemies/announcements/BossIntroSequenceHeli.h"
@@ -12,6 +14,7 @@
 #include "game/meta/navigation/PersistentObjectManager.h"
 #include "game/run/pause/PauseController.h"
 #include "game/run/score/ScoreEvent.h"
+#include "media/audio/AudioManager.h"
 #include "platform/localization/service/LocalizationService.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/effects/particles/SelfCleaningParticleSystem.h"
@@ -227,6 +230,36 @@ TEST_F(BossAnnouncementsTest, ATauntBegunAsTheLastOneEndsIsShown) {
     RunFor(4.5f);
     EXPECT_FALSE(panel->GetGameObject()->IsActiveSelf());
     EXPECT_TRUE(pause->CanPause());
+}
+
+// The announcer speaks as the villain's line begins; after the villain's name, the other call follows as soon as the
+// name has been said.
+TEST_F(BossAnnouncementsTest, AVillainsLineIsVoicedAsItBegins) {
+    using namespace Tavix::Localization::Services;
+    using enum GravokDialoguePanel::eSFXSequenceType;
+    AllowError("needs the field");
+    Tavix::Core::CoreServices::Set<ILocalizationService>(
+        std::make_shared<LocalizationService>(std::vector<Tavix::Localization::Assets::LocalizedFont>{}));
+    Make(kPauseOnly);
+    const auto panel = PersistentObjectManager::Instance()->GravokDialoguePanel();
+    std::vector<std::string> calls;
+    Engine::Audio::ClipStarted().Add(this, [&calls](Engine::Ref<Engine::AudioClip> clip) {
+        if (clip->Name().starts_with("ZUMO_VOC_")) calls.push_back(clip->Name());
+    });
+
+    panel->PlayGravokInGameTaunt("GRAVOK_TAUNT_PELTA", 0.0f, SINGLE, "ZUMO_VOC_Incoming");
+    EXPECT_THAT(calls, testing::ElementsAre("ZUMO_VOC_Incoming"));
+    RunFor(4.5f);
+
+    calls.clear();
+    const auto name = AudioManager::FindSFX("ZUMO_VOC_Gravok");
+    ASSERT_TRUE(name);
+    panel->PlayGravokInGameTaunt("GRAVOK_TAUNT_PELTA", 0.0f, BOSS_PLUS_SFX, "ZUMO_VOC_Incoming");
+    EXPECT_THAT(calls, testing::ElementsAre("ZUMO_VOC_Gravok"));
+    RunFor(name->Length() - 0.05f);
+    EXPECT_EQ(calls.size(), 1u);
+    RunFor(0.1f);
+    EXPECT_THAT(calls, testing::ElementsAre("ZUMO_VOC_Gravok", "ZUMO_VOC_Incoming"));
 }
 
 TEST_F(BossAnnouncementsTest, AWarningLastsAsLongAsItIsToldTo) {

@@ -120,11 +120,12 @@ void GravokDialoguePanel::PlaySequence(const std::string& localizedKey, bool isI
     BeginSequence({}, {}, nullptr, 0.0f);
 }
 
-// The announcer says the name as the player reads it, so each spelling of it has its own call.
+// The announcer says the name as the player reads it, so each spelling of it has its own call. The line is heard as it
+// begins, unless the game is paused.
 Routine GravokDialoguePanel::Speak(std::string name, eSFXSequenceType sfxType, std::string sfx) {
-    co_await WaitForSeconds(0.0f);
     if (sfxType == eSFXSequenceType::SINGLE) Announce(sfx, {});
     if (sfxType == eSFXSequenceType::BOSS_PLUS_SFX) Announce(VoiceOf(DROSK_SFX_FORMAT, name), sfx);
+    co_return;
 }
 
 void GravokDialoguePanel::OnSequenceComplete() {
