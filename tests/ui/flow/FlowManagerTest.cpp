@@ -704,6 +704,29 @@ TEST_F(Flow, TheNavigationBarsTabFollowsTheKindOfScreen) {
     EXPECT_EQ(locked(), std::vector<std::string>{"BoostsTab"});
 }
 
+// A hide begun by a callback of the show that has just ended calls back once its own slide is over, not with the
+// show's.
+TEST_F(Flow, AHideThatAShownCallbackBeginsCallsBackWhenItHasSlidOut) {
+    const Ref<NavBarUI> bar = PersistentObjectManager::Instance()->PersistentNavBarUI();
+    using Slide = std::function<void(Action<>)>;
+    const std::pair<Slide, Slide> strips[] = {
+        {[&](Action<> shown) { bar->Show(std::move(shown), false); },
+         [&](Action<> hidden) { bar->Hide(false, std::move(hidden)); }},
+        {[&](Action<> shown) { bar->ShowCurrencyCounters(std::move(shown)); },
+         [&](Action<> hidden) { bar->HideCurrencyCounters(false, std::move(hidden)); }},
+    };
+    for (const auto& [show, hide] : strips) {
+        bool isShown = false, isHidden = false;
+        show({bar, [&] {
+                  isShown = true;
+                  hide({bar, [&] { isHidden = true; }});
+              }});
+        ASSERT_TRUE(RunUntil([&] { return isShown; }, 2.0f));
+        EXPECT_FALSE(isHidden);
+        EXPECT_TRUE(RunUntil([&] { return isHidden; }, 2.0f));
+    }
+}
+
 TEST_F(Flow, TheNavigationBarCallsBackOnceAndReturnsFromAPopup) {
     const Ref<NavBarUI> bar = PersistentObjectManager::Instance()->PersistentNavBarUI();
     int shown = 0, hidden = 0;
