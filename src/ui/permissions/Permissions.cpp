@@ -433,6 +433,7 @@ void OBBDownloaderView::LateUpdate() {
 
 void OBBDownloaderView::ContinueToTargetedView() {
     if (Permissions::AreRequiredPermissionsGranted()) {
+        // Cleared, or the check after this frame would load the scene a second time.
         m_AllPermissionPromptsAsked = false;
         Engine::SceneManager::LoadScene(m_TargetedView);  // the scene "Scenes/" + m_TargetedView
         Engine::Destroy(GetGameObject());

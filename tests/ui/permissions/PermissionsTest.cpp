@@ -115,6 +115,25 @@ TEST_F(PermissionsTest, TheStartScreenExplainsAsksAndGoesOnOnceStorageIsGranted)
     EXPECT_FALSE(Engine::GameObject::Find("Storage"));
 }
 
+// The check after the frame must not load the launcher a second time on the frame it was first loaded.
+TEST_F(PermissionsTest, WithStorageGrantedTheLauncherLoadsOnceAndNothingIsAsked) {
+    Grant(true);
+    AddContent("Scenes/AppLauncher", "children: {Launched: {}}");
+    AddContent("Scenes/Storage", "children: {Storage: {OBBDownloaderView: {}}}");
+    int launches = 0;
+    const auto owner = std::make_shared<int>();
+    Engine::SceneManager::SceneLoaded().Add(owner,
+                                            [&launches](Engine::Ref<Engine::Scene> scene, Engine::LoadSceneMode) {
+                                                if (scene->Name() == "AppLauncher") ++launches;
+                                            });
+    Engine::SceneManager::LoadSceneNow("Storage");
+    Step(3);
+    EXPECT_EQ(launches, 1);
+    EXPECT_TRUE(Engine::GameObject::Find("Launched"));
+    EXPECT_FALSE(Engine::GameObject::Find("Storage"));
+    EXPECT_TRUE(Host::NativePopups::Waiting().empty());
+}
+
 TEST_F(PermissionsTest, ASecondRefusalAfterTheSettingsMessageQuits) {
     Grant(false);
     SaveManager::Instance()->Save(std::string(OBBDownloaderView::INITIAL_EXPLANATION_KEY), false);
