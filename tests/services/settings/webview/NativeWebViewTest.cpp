@@ -1,8 +1,11 @@
 #include "engine/device/Browser.h"
 #include "engine/device/NativeBridge.h"
 #include "engine/input/Input.h"
+#include "services/settings/configurations/SettingsConfiguration.h"
+#include "services/settings/configurations/SettingsInitializer.h"
 #include "services/settings/webview/NativeWebView.h"
 #include "support/EngineTest.h"
+#include "telemetry/front/TavixTelemetry.h"
 
 using namespace TavixStudios::NativeUtilities::NativeWebView;
 
@@ -49,6 +52,22 @@ TEST_F(NativeWebViewTest, OpensOnlyPagesOfTheAllowedDomainsInTheBrowser) {
     EXPECT_FALSE(manager->IsWebViewOpen());
     EXPECT_EQ(m_Closed, 2);
     EXPECT_TRUE(HasWarned("outside the allowed domains"));
+}
+
+TEST_F(NativeWebViewTest, OnlyTheConfiguredPrivacyPolicyIsReported) {
+    std::vector<std::string> events;
+    TavixTelemetry::EventReported().Add(
+        m_Owner, [&events](const std::string& name, std::string_view) { events.push_back(name); });
+    TavixTelemetry::Initialize();
+    TavixStudios::Settings::Initialization::SettingsInitializer::OnApplicationLaunch();
+    const auto settings = TavixStudios::Settings::Initialization::SettingsInitializer::Configuration();
+    ASSERT_TRUE(settings);
+    const auto manager = Manager("{}");
+    manager->OpenNativeWebView("https://example.com/privacy");  // before any address is configured
+    settings->LoadFromJsonString(R"({"PrivacyPolicyUrl": {"DEFAULT": "https://example.com/privacy"}})");
+    for (const char* url : {"https://example.com/privacy", "https://example.com/privacy/", "https://example.com/"})
+        manager->OpenNativeWebView(url);
+    EXPECT_THAT(events, testing::ElementsAre("MainMenu_PrivacyPolicy"));
 }
 
 TEST_F(NativeWebViewTest, TheDenyListCountsOnlyWithoutAnAllowList) {
