@@ -125,6 +125,13 @@ UIButtonScaleAndOffsetEffect: {m_UseScaleByFactor: true, m_ScaleByFactor: 0.9, m
     EXPECT_EQ(transform->LocalScale(), Vector3(2, 2, 1));
 }
 
+// Without a button beside it an effect has nothing to answer, and wakes quietly.
+TEST_F(Widgets, AButtonEffectWithoutItsButtonDoesNothing) {
+    const Ref<GameObject> object = Make("{scale: [2, 2, 1], UIButtonScaleEffect: {m_UseScaleByFactor: true}}");
+    Step();
+    EXPECT_EQ(object->GetTransform()->LocalScale(), Vector3(2, 2, 1));
+}
+
 TEST_F(Widgets, AGroupKeepsOneToggleOn) {
     const auto toggles = Make(R"(
 layer: UI

@@ -19,6 +19,7 @@ void UIButtonEffect::Awake() {
     if (!m_GameObjectToEffect) m_GameObjectToEffect = GetGameObject();
 
     const Ref<UIButton> button = GetComponent<UIButton>();
+    if (!button) return;  // nothing to answer
     button->ButtonDownResponse.Add(this, &UIButtonEffect::OnButtonDown);
     button->ButtonUpResponse.Add(this, &UIButtonEffect::OnButtonCancel);
     button->ButtonCancelResponse.Add(this, &UIButtonEffect::OnButtonCancel);
