@@ -5,6 +5,7 @@
 #include "ui/widgets/localized/LocalizedFontText.h"
 #include "ui/widgets/localized/LocalizedText.h"
 #include "ui/widgets/text/BoundedText.h"
+#include "ui/widgets/text/TextArea.h"
 #include "ui/widgets/text/TextSizeCalculator.h"
 
 using namespace Engine;
@@ -51,6 +52,27 @@ TEST_F(LocalizedComponentsTest, AWordThatIsItsOwnKeyIsShownUnlessADefaultIsGiven
     Speak("de");
     Step();
     EXPECT_EQ(bare->Text() + " " + withDefault->Text(), "OK Fine");
+}
+
+// Unlike a LocalizedText, an area shows a key that has no text as the key itself; only an empty key takes the default.
+TEST_F(LocalizedComponentsTest, ALocalizedAreaShowsTheTextTheKeyOrItsDefault) {
+    AddContent("Test/Word", "TextMesh: {anchor: MiddleLeft, characterSize: 30}");
+    Speak("de");
+    const auto words = [this](const char* key) {
+        const auto area = Make<LocalizedTextArea>(fmt::format(R"(
+BoxCollider: {{size: [10, 10, 1]}}
+LocalizedTextArea: {{localizedKey: "{}", defaultText: Vorgabe, m_NormalTextPrefab: Test/Word, m_TextBounds: ./Bounds}}
+children:
+  Bounds: {{BoxCollider: {{size: [300, 50, 1], enabled: false}}}}
+)",
+                                                              key));
+        std::string shown;
+        for (const Ref<GameObject>& word : area->TextMeshes()) shown += word->GetComponent<TextMesh>()->Text();
+        return shown;
+    };
+    EXPECT_EQ(words("Error"), "Fehler");
+    EXPECT_EQ(words("NO_SUCH_KEY"), "NO_SUCH_KEY");
+    EXPECT_EQ(words(""), "Vorgabe");
 }
 
 TEST_F(LocalizedComponentsTest, AReplacementFontIsAppliedOnceAndUndone) {
