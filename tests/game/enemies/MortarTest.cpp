@@ -474,4 +474,15 @@ TEST_F(VignetteTest, AFadeOutBegunMidwayOpensFromWhereItStands) {
     Time::SetScale(1.0f);
 }
 
+// A show begun while it still fades out stops that fade, whose end would otherwise turn it off.
+TEST_F(VignetteTest, AShowBegunDuringAFadeOutStays) {
+    m_Vignette->Show(true);
+    m_Vignette->Hide(false);
+    RunFor(0.5f);
+    m_Vignette->Show(false);
+    RunFor(1.5f);
+    EXPECT_TRUE(m_Vignette->IsShowing());
+    EXPECT_NEAR(Size().x, 1.2f, 1e-4f);
+}
+
 }  // namespace
