@@ -126,9 +126,9 @@ TEST_F(BoostVisual, ARefreshDuringTheFadeOutKeepsTheLookShowing) {
     Step();
     ASSERT_TRUE(aura->IsPlaying("FadeOut"));
     score->RefreshVisual();
-    RunFor(0.5f);
+    RunFor(aura->GetAnimationClipLength("Loop") + 0.5f);
     EXPECT_TRUE(aura->GetGameObject()->IsActiveSelf());
-    EXPECT_TRUE(aura->IsPlaying("Loop"));
+    EXPECT_TRUE(aura->IsPlaying() && aura->IsPlaying("Loop")) << "the loop taken up again goes on looping";
 
     const float fadeOut = aura->GetAnimationClipLength("FadeOut");
     score->UpdateVisual(0.01f);
@@ -146,6 +146,30 @@ TEST_F(BoostVisual, ARefreshDuringTheFadeOutKeepsTheLookShowing) {
     RunFor(0.5f);
     EXPECT_TRUE(aura->GetGameObject()->IsActiveSelf());
     EXPECT_TRUE(aura->IsPlaying("Loop"));
+}
+
+// The end of a fade-out hides every animation that fades out with a clip of that name, one still fading among them.
+TEST_F(BoostVisual, AFadeOutEndsEveryAnimationFadingOutWithItsName) {
+    const auto aura = [](const char* fadeOutLength) {
+        return fmt::format(
+            "{{active: false, Animator: {{controller: {{Loop: {{length: 1, Root:scale: 1}}, FadeOut: {{length: {}, "
+            "Root:scale: {{0: 1, {}: 0}}}}}}}}, TavixAnimator: {{m_PlayAutomatically: false}}, children: {{Root: "
+            "{{}}}}}}",
+            fadeOutLength, fadeOutLength);
+    };
+    const auto visual = Make<PlayerBoostVisual>(fmt::format(
+        "{{PlayerBoostVisual: {{m_BoostVisualType: SCORE, m_Animations: [{{Animator: ./Quick, LoopAnimationKey: Loop, "
+        "FadeOutAnimationKey: FadeOut}}, {{Animator: ./Slow, LoopAnimationKey: Loop, FadeOutAnimationKey: "
+        "FadeOut}}]}}, "
+        "children: {{Quick: {}, Slow: {}}}}}",
+        aura("0.2"), aura("0.8")));
+    const auto slow = visual->GetTransform()->Find("Slow")->GetGameObject();
+    visual->StartVisual();
+    RunFor(0.2f);
+    visual->StopVisual(1.0f);
+    RunFor(0.3f);
+    EXPECT_FALSE(visual->GetTransform()->Find("Quick")->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(slow->IsActiveSelf());
 }
 
 }  // namespace

@@ -104,10 +104,15 @@ void PlayerBoostVisual::HaltLoop(const sAnimation& animation) {
 }
 
 void PlayerBoostVisual::FadeOut(const sAnimation& animation, float speed) {
-    const Ref<GameObject> object = animation.Animator->GetGameObject();
     m_IsStopping = true;
-    // The callback also comes when a refresh interrupts the clip.
-    const auto hide = [this, object](const std::string&) { object->SetActive(!m_IsStopping); };
+    // The end of a fade-out ends every animation that fades out with a clip of that name. The callback also comes when
+    // a refresh interrupts the clip, and then hides nothing.
+    const auto hide = [this](const std::string& clip) {
+        if (!m_IsStopping) return;
+        for (const sAnimation& faded : m_Animations) {
+            if (faded.FadeOutAnimationKey == clip) faded.Animator->GetGameObject()->SetActive(false);
+        }
+    };
     animation.Animator->Play(animation.FadeOutAnimationKey,
                              {.speed = speed, .wrapMode = WrapMode::Once, .clipEndedCallback = {this, hide}});
 }
