@@ -191,6 +191,13 @@ TEST_F(Toolkit, TheConfigurationReplacesAFlowActionAndMayOverrideTheAgeGate) {
     EXPECT_EQ(settings.at("Settings").FlowAction(), "GO_TO_PARENTS");
     settings.at("Gate").UseAgeGate(useGate);
     EXPECT_FALSE(useGate);
+    // A value of the wrong kind refuses the document, and the one read before stays.
+    ExpectError("cannot be read");
+    for (const char* wrong :
+         {R"({"ButtonEffects": {"A": {"FlowAction": 5}}})", R"({"ButtonEffects": {"A": {"UseAgeGate": "yes"}}})"}) {
+        config->LoadFromJsonString(wrong);
+        EXPECT_EQ(config->ButtonEffectsSettings().at("Settings").FlowAction(), "GO_TO_PARENTS") << wrong;
+    }
     config->LoadFromJsonString(R"({"Other": 1})");
     EXPECT_EQ(config->ButtonEffectsSettings().size(), 2u);
     config->LoadFromJsonString(R"({"ButtonEffects": 3})");

@@ -1,5 +1,6 @@
 #include "ui/flow/toolkit/TXUIInitializer.h"
 
+#include "core/tables/HashtableExtensions.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/AppState.h"
 #include "engine/canvas/CanvasRect.h"
@@ -21,10 +22,9 @@ ENGINE_CLASS(TavixUIConfiguration, SwrveDynamicConfiguration);
 
 ButtonEffectsSettings::ButtonEffectsSettings(const Table* table) {
     if (!table) return;
-    if (table->Contains("FlowAction")) {
-        const Value& action = table->Get("FlowAction");
-        if (const std::string* text = action.TryAs<std::string>()) m_FlowAction = *text;
-    }
+    // A value that is no text fails the reading of the document, as one of "UseAgeGate" does.
+    if (table->Contains("FlowAction"))
+        m_FlowAction = TavixStudios::Extensions::HashtableExtensions::GetValue(*table, "FlowAction", "");
     if (table->Contains("UseAgeGate")) {
         const Value& gate = table->Get("UseAgeGate");
         if (const auto flag = gate.TryAs<bool>()) {
