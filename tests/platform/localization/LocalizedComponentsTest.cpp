@@ -102,6 +102,24 @@ TEST_F(LocalizedComponentsTest, AReplacementFontIsAppliedOnceAndUndone) {
     EXPECT_FLOAT_EQ(roomy->CharacterSize(), 40);
 }
 
+// An override counts only for its exact language and the locale's own replacement font.
+TEST_F(LocalizedComponentsTest, ALanguagesOverrideFontTakesThePlaceOfTheReplacement) {
+    const char* overrides[] = {
+        "{m_Language: zh, LocalizedFont: Fonts/Chinese, OverrideFont: Fonts/Regular}, "
+        "{m_Language: ZH, LocalizedFont: Fonts/Regular, OverrideFont: Fonts/Regular}",
+        "{m_Language: ZH, LocalizedFont: Fonts/Regular, OverrideFont: Fonts/Regular}, "
+        "{m_Language: ZH, LocalizedFont: Fonts/Chinese, OverrideFont: Fonts/Bold, m_UseFontStyle: false}"};
+    const std::pair<const char*, FontStyle> shown[] = {{"Chinese", FontStyle::Italic}, {"Bold", FontStyle::Normal}};
+    for (int index : {0, 1}) {
+        Make(fmt::format("{{QZFontOverrider: {{m_AndroidOverrides: [{}]}}}}", overrides[index]));
+        const auto text = Make<TextMesh>("{TextMesh: {}, LocalizedFontTextStyle: {m_Style: Italic}}");
+        Speak("zh");
+        EXPECT_EQ(text->GetFont()->Name(), shown[index].first) << index;
+        EXPECT_EQ(text->GetFontStyle(), shown[index].second) << index;
+        Speak("en");
+    }
+}
+
 TEST_F(LocalizedComponentsTest, AGivenSizeTakesTheReplacementScale) {
     const auto text = Make<TextMesh>("{TextMesh: {characterSize: 40}, LocalizedFontText: {}}");
     const auto bounded = Make<TextMesh>(

@@ -54,6 +54,36 @@ TEST_F(NativeWebViewTest, OpensOnlyPagesOfTheAllowedDomainsInTheBrowser) {
     EXPECT_TRUE(HasWarned("outside the allowed domains"));
 }
 
+/// Hears that a page has closed, as the older callers' screens did.
+class CloseRecorder final : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<CloseRecorder>& fields) {
+        fields.Method("PageClosed", &CloseRecorder::PageClosed);
+    }
+    void PageClosed() { ++closed; }
+    int closed = 0;
+};
+
+ENGINE_CLASS(CloseRecorder, Engine::Component);
+
+TEST_F(NativeWebViewTest, TheOlderOpenerTellsTheNamedObjectOnceThePageCloses) {
+    const auto manager = Manager("{}");
+    const auto recorder = Engine::GameObject::Create("Legal")->AddComponent<CloseRecorder>();
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    NativeWebViewManager::NativeWebViewShowViewWithCallback("Legal", "PageClosed", "https://example.com/terms");
+    EXPECT_TRUE(manager->IsWebViewOpen());
+    EXPECT_EQ(recorder->closed, 0);
+    Step(2);  // the browser has the page, and the view closes
+    EXPECT_EQ(recorder->closed, 1);
+    NativeWebViewManager::NativeWebViewShowViewWithCallback("Nobody", "PageClosed", "https://example.com/terms");
+    NativeWebViewManager::NativeWebViewShowView("https://example.com/help");
+#pragma GCC diagnostic pop
+    Step(2);
+    EXPECT_EQ(recorder->closed, 1);
+    EXPECT_EQ(Engine::Browser::Opened().back(), "https://example.com/help");
+}
+
 TEST_F(NativeWebViewTest, OnlyTheConfiguredPrivacyPolicyIsReported) {
     std::vector<std::string> events;
     TavixTelemetry::EventReported().Add(
