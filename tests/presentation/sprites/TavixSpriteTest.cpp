@@ -1,9 +1,11 @@
 #include "presentation/sprites/TavixSprite.h"
 
+#include "core/animation/TavixAnimator.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Resources.h"
 #include "presentation/sprites/SpriteFixture.h"
 #include "presentation/sprites/TavixAnimationCurveSprite.h"
+#include "presentation/sprites/TavixAnimatorStarter.h"
 #include "presentation/sprites/TavixSpriteSequencer.h"
 #include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
 #include "presentation/sprites/builder/TavixSpriteAtlasBuilder.h"
@@ -147,6 +149,19 @@ TEST_F(TavixSpriteTest, ASequencePlaysOnceAndReturnsToItsFirstName) {
     RunFor(1);
     EXPECT_EQ(sequencer->GetComponent<TavixSprite>()->CurrentSprite(), "F_01");
     EXPECT_EQ(ends, 1);
+}
+
+// A pooled pickup names its animation while its starter still sleeps; the starter plays it once it is enabled.
+TEST_F(TavixSpriteTest, AStarterToldItsAnimationBeforeItWakesPlaysItWhenEnabled) {
+    const auto starter = Make<TavixStudios::Velkar::Common::TavixAnimatorStarter>(R"(
+active: false
+TavixAnimatorStarter: {}
+TavixAnimator: {}
+Animator: {controller: {slots: 1, Idle: {length: 1}, Spin: {length: 1}}})");
+    starter->SetAnimationToStart("Spin");
+    starter->GetGameObject()->SetActive(true);
+    Step();
+    EXPECT_TRUE(starter->GetComponent<TavixStudios::TavixAnimations::TavixAnimator>()->IsPlaying("Spin"));
 }
 
 TEST_F(TavixSpriteTest, ABuilderMigratesItsSettingsAndSortsItsPictures) {
