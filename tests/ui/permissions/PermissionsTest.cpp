@@ -81,6 +81,9 @@ children:
     Engine::NativeBridge::Override(Permissions::JAVA_CLASS, "CheckPermission", [](const List&) { return Value(true); });
     guide->OnViewLoaded({});
     EXPECT_EQ(requests.size(), 1u);  // granted already: nothing more is asked
+    guide->RequestMicPermission();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1], "1 " + guide->GetGameObject()->Name() + " OnPermissionsComplete");
 }
 
 TEST_F(PermissionsTest, TheDesktopGrantsStorageAndKeepsTheGamesOwnStatus) {
