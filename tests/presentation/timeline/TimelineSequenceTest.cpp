@@ -147,6 +147,18 @@ TEST_F(TimelineSequenceTest, AShaderFadeSetsItsLookAtTheStartAndKeepsItsRatioWit
     EXPECT_EQ(material->GetFloat("_Ratio"), 0.75f);
 }
 
+// A renderer gone from the list does not stop the sequence from starting; the fades warn of it.
+TEST_F(TimelineSequenceTest, AShaderFadeStartsPastARendererThatIsGone) {
+    Load(R"(TimelineFadeShaderColor: {m_Renderers: [., ./Gone], m_Shader: Shaders/Effects/ClipLine,
+                                      m_Frames: {Min: 0, Max: 30}},
+            MeshRenderer: {mesh: Meshes/Quad, material: Materials/Engine/Color},
+            children: {Gone: {MeshRenderer: {mesh: Meshes/Quad, material: Materials/Engine/Color}}})");
+    DestroyImmediate(Find<TimelineBaseEvent>()->GetTransform()->Find("Gone")->GetGameObject());
+    Play();
+    EXPECT_EQ(Find<MeshRenderer>()->GetMaterial()->GetShader()->Name(), "Effects/ClipLine");
+    EXPECT_TRUE(HasWarned("doesn't exist anymore"));
+}
+
 TEST_F(TimelineSequenceTest, AClearEmptiesTheSystemsBelowItDuringItsWindow) {
     Load(
         "TimelineParticlesClear: {m_GetAllChildSystems: true, m_Frames: {Min: 15, Max: 30}}, "
