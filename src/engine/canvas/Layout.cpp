@@ -353,9 +353,9 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     const int count = static_cast<int>(RectChildren().size());
     int columns = 1, preferredColumns = 1;
     if (m_Constraint == GridConstraint::FixedColumnCount) {
-        columns = preferredColumns = m_ConstraintCount;
+        columns = preferredColumns = LaidOutCount();
     } else if (m_Constraint == GridConstraint::FixedRowCount) {
-        columns = preferredColumns = (count + m_ConstraintCount - 1) / m_ConstraintCount;
+        columns = preferredColumns = (count + LaidOutCount() - 1) / LaidOutCount();
     } else {
         preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
     }
@@ -369,9 +369,9 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     const int count = static_cast<int>(RectChildren().size());
     int rows = 1;
     if (m_Constraint == GridConstraint::FixedColumnCount) {
-        rows = (count + m_ConstraintCount - 1) / m_ConstraintCount;
+        rows = (count + LaidOutCount() - 1) / LaidOutCount();
     } else if (m_Constraint == GridConstraint::FixedRowCount) {
-        rows = m_ConstraintCount;
+        rows = LaidOutCount();
     } else {
         const float width = GetRect() ? GetRect()->Size().x : 0.0f;
         const int columns = std::max(1, static_cast<int>((width - Padding().Horizontal() + m_Spacing.x + 0.001f) /
@@ -398,10 +398,10 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     const Vector2 size = rect->Size();
     int cellsX = 1, cellsY = 1;
     if (m_Constraint == GridConstraint::FixedColumnCount) {
-        cellsX = m_ConstraintCount;
+        cellsX = LaidOutCount();
         cellsY = count > 0 ? (count + cellsX - 1) / cellsX : 1;
     } else if (m_Constraint == GridConstraint::FixedRowCount) {
-        cellsY = m_ConstraintCount;
+        cellsY = LaidOutCount();
         cellsX = count > 0 ? (count + cellsY - 1) / cellsY : 1;
     } else {
         cellsX = std::max(1, static_cast<int>((size.x - Padding().Horizontal() + m_Spacing.x + 0.001f) /

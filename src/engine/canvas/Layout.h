@@ -210,6 +210,8 @@ public:
 
 private:
     void SetCellsAlongAxis(int axis);
+    /// An authored count below one lays out as one row or column.
+    int LaidOutCount() const { return std::max(m_ConstraintCount, 1); }
 
     GridCorner m_StartCorner = GridCorner::UpperLeft;
     GridAxis m_StartAxis = GridAxis::Horizontal;

@@ -2,7 +2,9 @@
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Instantiate.h"
 #include "presentation/cameras/CameraManager.h"
 #include "support/EngineTest.h"
@@ -31,6 +33,7 @@ using TavixStudios::TavixUI::TXUIExpandableLayoutElement;
 using TavixStudios::TavixUI::TXUIExpandableSectionOverlay;
 using TavixStudios::TavixUI::TXUIGrayscaleImage;
 using TavixStudios::TavixUI::TXUIImage;
+using TavixStudios::TavixUI::TXUISlider;
 using TavixStudios::TavixUI::TXUIText;
 using TavixStudios::TavixUI::TXUIToggle;
 using TavixStudios::TavixUI::TXUIToggleButton;
@@ -213,6 +216,9 @@ TEST_F(Toolkit, TelemetryNamesCarryTheUserTypeAndTheToggleState) {
     EXPECT_EQ(effect->FormatEventName("SETTINGS", TelemetryButtonEffect::PRESSED), "Paid.SETTINGS_Tapped");
     Tap("Toggle");
     EXPECT_EQ(effect->Parameters().at("Toggled"), "True");
+    // Logged by hand too, the event tells the state the toggle would take next.
+    effect->LogEvent(TelemetryButtonEffect::RELEASED);
+    EXPECT_EQ(effect->Parameters().at("Toggled"), "False");
 }
 
 TEST_F(Toolkit, StylesPickColoursByRoleAndMasksByPlatform) {
@@ -356,6 +362,43 @@ TEST_F(Toolkit, ASwitchWithOnlyOneAnchorIsPlacedOnItAndOtherwiseStays) {
     EXPECT_EQ(knob->AnchoredPosition(), Vector2(-10, 0));  // off, and no off-anchor
     toggle->SetIsOn(true);                                 // before the first frame, so placed at once
     EXPECT_EQ(knob->AnchoredPosition(), Vector2(40, 0));
+}
+
+// Nothing calls it yet: the highlighted colour becomes the track's colour when off, at half its lightness.
+TEST_F(Toolkit, ASwitchDarkensItsHighlightedColourFromItsInactiveTrack) {
+    MakeScreen(SWITCH);
+    const Ref<TXUIToggleSwitch> toggle = Get<TXUIToggleSwitch>("Switch");
+    const Color pressed = toggle->Colors().pressedColor;
+    toggle->DarkenHighlightedStates();
+    const Color darkened = toggle->Colors().highlightedColor;
+    EXPECT_NEAR(darkened.r * 255, 100.9f, 0.5f);
+    EXPECT_NEAR(darkened.g * 255, 111.8f, 0.5f);
+    EXPECT_NEAR(darkened.b * 255, 114.6f, 0.5f);
+    EXPECT_EQ(toggle->Colors().pressedColor, pressed);
+}
+
+TEST_F(Toolkit, ASliderTellsItsDragsAndValuesWhileEnabledAndKeepsItsPicturesWhenGivenNone) {
+    MakeScreen(R"(
+      Slider: {extends: Prefabs/Toolkit/Slider}
+)");
+    const Ref<TXUISlider> slider = Get<TXUISlider>("Slider");
+    slider->ValueUpdated.Add(screen.Get(), [&](float value) { journal.push_back(value > 0.5f ? "up" : "down"); });
+    slider->DragStarted.Add(screen.Get(), [&](PointerEventData&) { journal.push_back("start"); });
+    slider->DragEnded.Add(screen.Get(), [&](PointerEventData&) { journal.push_back("end"); });
+    const Vector2 centre = CentreOf("Slider");
+    events->PointerDown(0, centre);
+    events->PointerMove(0, centre + Vector2(100, 0));
+    events->PointerUp(0, centre + Vector2(100, 0));
+    EXPECT_THAT(journal, ElementsAre("start", "up", "end"));
+
+    const Ref<TXUIImage> handle = Get<TXUIImage>("Slider/HandleArea/Handle");
+    const Ref<Sprite> knob = handle->GetSprite();
+    slider->SetHandleImage(nullptr);
+    EXPECT_EQ(handle->GetSprite(), knob);
+    journal.clear();
+    slider->SetEnabled(false);
+    slider->SetValue(0.1f);
+    EXPECT_THAT(journal, ElementsAre());
 }
 
 TEST_F(Toolkit, AToggleButtonKeepsItsOwnColoursUntilItsViewStylesItAndLooksPressedWhileOn) {
@@ -755,6 +798,23 @@ TEST_F(Toolkit, ABackgroundsSwitchShowsAndHidesItsImage) {
     EXPECT_TRUE(image->IsEnabled());
 }
 
+// A picture over the whole texture, centred, at one pixel a unit; the brand image shows its texture so.
+TEST_F(Toolkit, AnImageShowsAWholeTextureAtOnePixelAUnit) {
+    MakeScreen(R"(
+      Brand: {CanvasRect: {}, TXUIImage: {}, TavixGamesImage: {m_Image: ., m_Texture: Textures/Toolkit/Knob}}
+)");
+    EXPECT_EQ(Get<TXUIImage>("Brand")->GetSprite()->GetTexture()->Name(), "Knob");
+    const Ref<TXUIImage> image = Get<TXUIImage>("Brand");
+    const Owned<Texture> texture = Create<Texture>(Image(256, 128));
+    image->SetTexture(texture.Get());
+    const Ref<Sprite> sprite = image->GetSprite();
+    EXPECT_EQ(sprite->GetRect(), (Rect{0, 0, 256, 128}));
+    EXPECT_EQ(sprite->Pivot(), Vector2(0.5f));
+    EXPECT_EQ(sprite->PixelsPerUnit(), 1);
+    image->SetTexture(nullptr);
+    EXPECT_EQ(image->GetSprite(), sprite);
+}
+
 // An image may still draw with the grayscale material in the frame its style goes, so it goes at the frame's end.
 TEST_F(Toolkit, AStylesGrayscaleMaterialOutlivesItsStyleToTheEndOfTheFrame) {
     auto style = Clone(Resources::Load<TXUIStyleResource>("UI/Styles/DefaultStyle"));
@@ -782,6 +842,11 @@ TEST_F(Toolkit, CanvasUtilitiesFadeScaleAndScroll) {
             CanvasRect: {}
             GridLayoutGroup: {cellSize: [200, 200], spacing: [10, 10], constraint: FixedColumnCount, constraintCount: 4}
             GridLayoutGroupScaler: {m_ParentRectTransform: ..}
+          Unset:
+            CanvasRect: {}
+            GridLayoutGroup: {cellSize: [200, 200], spacing: [10, 10], constraint: FixedColumnCount, constraintCount: 0}
+            GridLayoutGroupScaler: {m_ParentRectTransform: ..}
+            children: {Cell: {CanvasRect: {}}}
 )" + std::string(SCROLLER));
     const Ref<GraphicFader> fader = Get<GraphicFader>("Faded");
     EXPECT_EQ(fader->GetAlpha(), 0);
@@ -799,11 +864,32 @@ TEST_F(Toolkit, CanvasUtilitiesFadeScaleAndScroll) {
     Get<GridLayoutGroupScaler>("Parent/Grid")->UpdateCellSize();
     EXPECT_EQ(grid->CellSize(), Vector2(230, 230));
     EXPECT_NEAR(grid->Spacing().x, 11.5f, 1e-4f);
+    // No column count: the scaler leaves the cells, and the grid lays them out in one column.
+    Get<GridLayoutGroupScaler>("Parent/Unset")->UpdateCellSize();
+    Step();
+    EXPECT_EQ(Get<GridLayoutGroup>("Parent/Unset")->CellSize(), Vector2(200, 200));
 
     const Ref<TXUIAutoScroller> scroller = Get<TXUIAutoScroller>("Scroller");
     const float bottom = Get<CanvasRect>("Scroller/Area/Content")->GetWorldCorners()[0].y;
     EXPECT_NEAR(scroller->GetVerticalNormalizedPosition({0, bottom + 600, 0}), 0.8f, 1e-4f);
     EXPECT_EQ(scroller->GetVerticalNormalizedPosition({0, bottom + 900, 0}), 1);
+}
+
+/// A square screen of 1000 pixels with a notch's insets: 50 left, 20 below, 10 right and 5 above.
+class ToolkitOnANotchedScreen : public EngineTest {
+protected:
+    ToolkitOnANotchedScreen()
+        : EngineTest([](Platform& platform) {
+              platform.screenWidth = platform.screenHeight = 1000;
+              std::ranges::copy(std::array{50, 20, 10, 5}, platform.safeAreaInsets);
+          }) {}
+};
+
+TEST_F(ToolkitOnANotchedScreen, SafeAreaPaddingPullsInBothSidesByTheLargerInsetOfEachAxis) {
+    const Ref<CanvasRect> rect =
+        Make<CanvasRect>("{CanvasRect: {anchorMin: [0, 0], anchorMax: [1, 1]}, SafeAreaPadding: {}}");
+    EXPECT_EQ(rect->AnchorMin(), Vector2(0.05f, 0.02f));
+    EXPECT_EQ(rect->AnchorMax(), Vector2(0.95f, 0.98f));
 }
 
 // The screen is measured once, on first use, in the interface camera's units.

@@ -157,23 +157,20 @@ void TelemetryButtonEffect::Describe(Fields<TelemetryButtonEffect>& fields) {
 }
 
 void TelemetryButtonEffect::OnButtonDeselected(ITXUIButton& button) {
-    Log(button, m_LogDeselectedEvent, DESELECTED);
+    Log(m_LogDeselectedEvent, DESELECTED);
 }
 void TelemetryButtonEffect::OnButtonPressed(ITXUIButton& button) {
-    Log(button, m_LogPressedEvent, PRESSED);
+    Log(m_LogPressedEvent, PRESSED);
 }
 void TelemetryButtonEffect::OnButtonReleased(ITXUIButton& button) {
-    Log(button, m_LogReleasedEvent, RELEASED);
+    Log(m_LogReleasedEvent, RELEASED);
 }
 void TelemetryButtonEffect::OnButtonSelected(ITXUIButton& button) {
-    Log(button, m_LogSelectedEvent, SELECTED);
+    Log(m_LogSelectedEvent, SELECTED);
 }
 
-void TelemetryButtonEffect::Log(ITXUIButton& button, bool isLogged, std::string_view type) {
-    if (!isLogged) return;
-    if (const auto* toggle = dynamic_cast<TXUIToggle*>(&button))
-        m_Parameters.insert_or_assign(std::string(TOGGLED), toggle->IsOn() ? "False" : "True");
-    LogEvent(type);
+void TelemetryButtonEffect::Log(bool isLogged, std::string_view type) {
+    if (isLogged) LogEvent(type);
 }
 
 std::string TelemetryButtonEffect::FormatEventName(std::string_view eventName, std::string_view eventType) const {
@@ -183,6 +180,9 @@ std::string TelemetryButtonEffect::FormatEventName(std::string_view eventName, s
 
 void TelemetryButtonEffect::LogEvent(std::string_view eventTypeName) {
     if (eventTypeName.empty()) return;
+    // A toggle's events tell the state that it is about to take.
+    if (const auto* toggle = dynamic_cast<const TXUIToggle*>(Button()))
+        m_Parameters.insert_or_assign(std::string(TOGGLED), toggle->IsOn() ? "False" : "True");
     LogEvent(FormatEventName(m_EventName, eventTypeName), m_Parameters, false);
 }
 

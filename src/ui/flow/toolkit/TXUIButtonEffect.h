@@ -138,7 +138,7 @@ private:
     void OnButtonPressed(ITXUIButton& button) override;
     void OnButtonReleased(ITXUIButton& button) override;
     void OnButtonSelected(ITXUIButton& button) override;
-    void Log(ITXUIButton& button, bool isLogged, std::string_view type);
+    void Log(bool isLogged, std::string_view type);
 
     std::string m_EventName;
     bool m_LogDeselectedEvent = false;

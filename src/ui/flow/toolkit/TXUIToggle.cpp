@@ -96,6 +96,7 @@ void TXUIToggle::SetStyle(Ref<TXUIStyleResource> style) {
 
 void TXUIToggleButton::Describe(Fields<TXUIToggleButton>& fields) {
     fields.Optional("m_Text", &TXUIToggleButton::m_Text);
+    fields.Optional("m_BackgroundColors", &TXUIToggleButton::m_BackgroundColors);
     fields.Optional("m_TextColors", &TXUIToggleButton::m_TextColors);
 }
 
