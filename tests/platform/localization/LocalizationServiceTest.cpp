@@ -86,6 +86,16 @@ TEST_F(LocalizationServiceTest, TheMostSpecificTextWins) {
     EXPECT_EQ(GetText("A") + " " + GetText("B") + " " + GetText("C") + " " + GetText("D"), "en x\nml override fr-CA");
 }
 
+// Overrides are found by exactly the identifier that a locale forms; the document's hash and an empty name are none.
+TEST_F(LocalizationServiceTest, OverridesAreFoundByTheExactIdentifier) {
+    auto overrides =
+        TavixStudios::Configurations::DynamicConfiguration::Create<Configurations::OverridesConfiguration>();
+    overrides->LoadFromJsonString(R"({":hash": {"PLAY": "#"}, "": {"PLAY": "?"}, "fr": {"PLAY": "Jouer"}})");
+    ASSERT_TRUE(overrides->Get("fr"));
+    EXPECT_EQ(*overrides->Get("fr")->Find("PLAY"), "Jouer");
+    for (const char* id : {"FR", "", ":hash", "en-GB"}) EXPECT_FALSE(overrides->Get(id)) << id;
+}
+
 TEST_F(LocalizationServiceTest, AMalformedTableChangesNothing) {
     AddText("Configs/Localization/de/more", "{");
     Launch("fr_FR");
