@@ -194,12 +194,15 @@ children:
 )"));
 }
 
+// It comes down 1.5 s after it began to aim for 1 s, not a frame before.
 TEST_F(MortarTest, AShellClosesInAndLandsOnceHalfASecondAfterAiming) {
     Fire(0.0f);
     Fly(15);
     EXPECT_NEAR(m_Shell->AimPosition().x, 1.5f, 0.01f);
-    Fly(70);
+    Fly(74);
     EXPECT_EQ(m_Landings, 0);
+    Fly(1);
+    EXPECT_EQ(m_Landings, 1);
     Fly(60);
     EXPECT_EQ(m_Landings, 1);
     EXPECT_TRUE(Vectors::Approximately(m_Shell->AimPosition(), Vector2(3.0f, 4.0f)));

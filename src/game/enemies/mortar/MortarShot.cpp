@@ -78,8 +78,11 @@ void MortarShot::BeginAiming(float aimTime) {
 }
 
 void MortarShot::UpdateShot() {
+    // A delay that the end of aiming begins in this frame waits its whole time from there, so that the shell comes down
+    // with its shadow, the aim time and half a second after it began to aim.
+    const bool isDelaying = m_ShotDelayTimer.IsStarted();
     m_AimTimer.Update();
-    m_ShotDelayTimer.Update();
+    if (isDelaying) m_ShotDelayTimer.Update();
     m_ShadowTimer.Update();
 }
 
