@@ -390,6 +390,19 @@ TEST_F(Flow, AYesNoBoxWritesItsTextsIntoTheCallersParameters) {
     EXPECT_EQ(parameters.Get("NO", ""), "No");
 }
 
+// The reset box is asked for through the action without a key, with the localized question.
+TEST_F(Flow, TheResetBoxAsksItsQuestionThroughTheActionWithoutAKey) {
+    AddText("XML/Reset", R"(<flow><action key="" view="ASK" popup="true"/><view key="HOME" name="Home"/>
+                              <view key="ASK" name="Ask"/></flow>)");
+    ASSERT_TRUE(flow->Initialize("XML/Reset", ""));
+    Resources::Load<Tavix::Initialization::ModuleInitializer<>>("Initialization/Modules/Localization")->Initialize();
+    FlowManagerUtility::ShowResetPopup();
+    Step(5);
+    ASSERT_EQ(flow->CurrentViewKey(), "ASK");
+    EXPECT_EQ(flow->CurrentView()->GetParameter("MESSAGE"), Value("Start the game again from the beginning?"));
+    EXPECT_EQ(flow->CurrentView()->GetParameter("YES"), Value("Yes"));
+}
+
 TEST_F(Flow, ADelayIndicatorRunsFromTheDisplayTowardsItsViewUntilOneLeavesIt) {
     const Ref<GameObject> indicator = Make(R"(
 children:
