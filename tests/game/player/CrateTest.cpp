@@ -1,6 +1,7 @@
 #include "core/random/Root.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/colliders/Collider2D.h"
+#include "game/foundation/configs/ConfigLoader.h"
 #include "game/foundation/pools/RoadObjectPool.h"
 #include "game/meta/economy/heroes/CarUtilities.h"
 #include "game/player/boosts/BoostDataManager.h"
@@ -160,6 +161,18 @@ TEST_F(CrateTest, AClusterPutsRightTheRangesItCannotDrawFrom) {
         EXPECT_TRUE(notes[0].starts_with(test.note)) << notes[0];
         EXPECT_NEAR(std::stof(notes[0].substr(notes[0].rfind(' '))), test.raisedTo, 1e-4f) << notes[0];
     }
+}
+
+// A newer document of the gem ration counts from when it comes, for a run already under way too.
+TEST_F(CrateTest, ARevivalDrawsGemsByTheNewestDocument) {
+    ConfigLoader::Instance()->HardCurrencyConfig()->LoadFromJsonString(R"({"CallForBackupHardCurrencyChance": 0})");
+    int extras = 0;
+    const int listener = Log::AddListener([&extras](LogLevel, std::string_view line) {
+        if (line.find("Called for backup!") != std::string_view::npos) ++extras;
+    });
+    for (int revival = 0; revival < 10; ++revival) m_Gems->CalledForBackup();
+    Log::RemoveListener(listener);
+    EXPECT_EQ(extras, 0);
 }
 
 // The gem ration's document may leave a value empty, and give its weights as texts.

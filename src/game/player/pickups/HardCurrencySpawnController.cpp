@@ -15,8 +15,8 @@ ENGINE_CLASS(HardCurrencySpawnController, Component);
 void HardCurrencySpawnController::Awake() {
     GameEvents::GameEventDispatcher::AddEventHandler<SegmentSpawnEvent>(
         {this, &HardCurrencySpawnController::OnSegmentSpawned});
-    m_Config = ConfigLoader::Instance()->HardCurrencyConfig()->Data();
-    m_TotalGroupSegments = m_Config.SegmentGroupCount;
+    m_Config = ConfigLoader::Instance()->HardCurrencyConfig();
+    m_TotalGroupSegments = Config().SegmentGroupCount;
     m_Random = SeededRandom::Root::GetRandomInstance(*this);
     UpdateHardCurrencySpawnCount();
     UpdateNextSpawnSegmentCount();
@@ -34,20 +34,20 @@ void HardCurrencySpawnController::SeedRandom(const std::shared_ptr<SeededRandom:
 const DynamicHardCurrencyConfig::Weights& HardCurrencySpawnController::ChooseWeights() const {
     const GameStatistics& player = *GameStatistics::Instance();
     const int sincePurchase = player.LoopsSinceHardCurrencyPurchase();
-    if (sincePurchase >= 0 && sincePurchase <= m_Config.HardCurrencyPurchaseLoopCount) {
+    if (sincePurchase >= 0 && sincePurchase <= Config().HardCurrencyPurchaseLoopCount) {
         Detavix::Log(DETAVIX_TAG, "<color=yellow>HC Purchase Weights</color>");
-        return m_Config.MadePurchaseCurrencyWeights;
+        return Config().MadePurchaseCurrencyWeights;
     }
     if (player.LoopsSinceStatUpgrade() == 0 &&
-        player.StatUpgradesSinceLastHardCurrencySpawn() >= m_Config.StatUpgradeCount) {
+        player.StatUpgradesSinceLastHardCurrencySpawn() >= Config().StatUpgradeCount) {
         Detavix::Log(DETAVIX_TAG, "<color=yellow>Stat Upgrade Weights</color>");
-        return m_Config.MadeStatUpgradeCurrencyWeights;
+        return Config().MadeStatUpgradeCurrencyWeights;
     }
-    if (player.LoopsSinceAds() >= m_Config.AdWatchLoopCount) {
+    if (player.LoopsSinceAds() >= Config().AdWatchLoopCount) {
         Detavix::Log(DETAVIX_TAG, "<color=yellow>Ad Watch Weights</color>");
-        return m_Config.AdWatchCurrencyWeights;
+        return Config().AdWatchCurrencyWeights;
     }
-    return m_Config.BasicHardCurrencyWeights;
+    return Config().BasicHardCurrencyWeights;
 }
 
 bool HardCurrencySpawnController::ShouldSpawnHardCurrency() const {
@@ -61,8 +61,8 @@ void HardCurrencySpawnController::HardCurrencySpawned() {
 }
 
 void HardCurrencySpawnController::CalledForBackup() {
-    if (m_Random->value() >= m_Config.BackupExtraHardCurrencyChance) return;
-    m_HardCurrencyToSpawn += m_Config.BackupExtraHardCurrencyAmount;
+    if (m_Random->value() >= Config().BackupExtraHardCurrencyChance) return;
+    m_HardCurrencyToSpawn += Config().BackupExtraHardCurrencyAmount;
     Report("<color=green>Called for backup!</color> Current Spawn Pool = ");
 }
 

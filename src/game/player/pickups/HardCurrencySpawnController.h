@@ -29,7 +29,10 @@ private:
     void UpdateNextSpawnSegmentCount();
     void Report(std::string_view what) const;
 
-    DynamicHardCurrencyConfig::Tuning m_Config;
+    /// The record's values as they are now: a newer document counts from when it comes.
+    const DynamicHardCurrencyConfig::Tuning& Config() const { return m_Config->Data(); }
+
+    Engine::Ref<DynamicHardCurrencyConfig> m_Config;
     std::optional<DynamicHardCurrencyConfig::Weights> m_ActiveWeights;  // chosen at the first draw
     std::shared_ptr<SeededRandom::Random> m_Random;
     int m_HardCurrencyToSpawn = 0;
