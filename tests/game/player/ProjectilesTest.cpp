@@ -132,6 +132,38 @@ TEST_F(ProjectilesTest, EachStartOfADroneBeamCanCountANearMiss) {
     EXPECT_THAT(m_Missions, testing::Each(MissionsUtilities::UNTOUCHABLE_DRONE_LASER));
 }
 
+// Nothing is touched during the warning. The beam then grows at its speed up to the nearest wall, grows on when the
+// wall goes, and narrows to nothing in its last moments.
+TEST_F(ProjectilesTest, ABeamWarnsThenGrowsUpToTheNearestWallAndNarrowsAtItsEnd) {
+    const auto beam = Make<LaserComponent>("extends: Prefabs/Projectiles/BossLaser");
+    const auto look = beam->GetTransform()->Find("Beam")->GetGameObject()->GetComponent<LaserBeamVisual>();
+    const auto wall = Make("layer: IndestructibleWall\nposition: [0, 20.5]\nBoxCollider2D: {size: [10, 1]}");
+    Aim(*beam);
+    beam->Init(3.0f, 100.0f, 1.0f, 0.5f);
+    const auto runFor = [&](float seconds) {
+        for (int step = Mathf::RoundToInt(seconds / kStep); step > 0; --step) {
+            beam->SetLifetime(beam->Lifetime() - kStep);
+            beam->FixedUpdateProjectileComponent(kStep);
+        }
+    };
+    runFor(0.45f);
+    EXPECT_FALSE(beam->Collider()->IsEnabled());
+    EXPECT_EQ(look->CurrentLength(), 0.0f);
+    runFor(0.15f);
+    EXPECT_TRUE(beam->Collider()->IsEnabled());
+    EXPECT_NEAR(look->CurrentLength(), 10.0f, 100.0f * kStep);
+    runFor(0.4f);
+    EXPECT_FLOAT_EQ(look->CurrentLength(), 20.0f);
+    wall->SetActive(false);
+    runFor(0.1f);
+    EXPECT_NEAR(look->CurrentLength(), 30.0f, 0.01f);
+    runFor(1.85f);
+    EXPECT_FLOAT_EQ(look->CurrentLength(), LaserComponent::MAX_BEAM_LENGTH);
+    EXPECT_NEAR(look->CurrentWidth(), 0.05f / LaserComponent::DISABLE_TIME, 0.01f);
+    runFor(0.05f);
+    EXPECT_NEAR(look->CurrentWidth(), 0.0f, 1e-4f);
+}
+
 class ShotsInFlight : public EngineTest {
 protected:
     ShotsInFlight() {
