@@ -221,6 +221,29 @@ TEST_F(Toolkit, TelemetryNamesCarryTheUserTypeAndTheToggleState) {
     EXPECT_EQ(effect->Parameters().at("Toggled"), "False");
 }
 
+// Helpers that no screen of the game calls yet.
+TEST_F(Toolkit, TheSmallHelpersInvertDestroyAndClearTheFirstSelection) {
+    using namespace TavixStudios::TavixUI::Extensions;
+    EXPECT_EQ(ColorExtensions::Invert(Color(0.25f, 0.5f, 1.0f, 0.75f), false), Color(0.75f, 0.5f, 0.0f, 0.75f));
+    EXPECT_EQ(ColorExtensions::Invert(Color(0.25f, 0.5f, 1.0f, 0.75f), true), Color(0.75f, 0.5f, 0.0f, 0.25f));
+
+    const Ref<GameObject> later = GameObject::Create("Later"), now = GameObject::Create("Now");
+    ObjectExtensions::SafeDestroy(later);
+    ObjectExtensions::SafeDestroyImmediate(now);
+    ObjectExtensions::SafeDestroy(nullptr);
+    EXPECT_TRUE(later);
+    EXPECT_FALSE(now);
+    Step();
+    EXPECT_FALSE(later);
+
+    // Off a television box no widget starts selected, whatever the screen names.
+    const Ref<EventSystem> system = Make<EventSystem>(
+        "{TXUIEventSystem: {usesInput: false, firstSelected: ./Button}, InitializeFirstSelected: {}, "
+        "children: {Button: {}}}");
+    EXPECT_FALSE(system->FirstSelectedGameObject());
+    EXPECT_FALSE(system->CurrentSelectedGameObject());
+}
+
 TEST_F(Toolkit, StylesPickColoursByRoleAndMasksByPlatform) {
     TXUIStyleResource style;
     EXPECT_EQ(TavixStudios::TavixUI::Extensions::Color32Extensions::Invert(Color32{10, 20, 30, 40}, false),
