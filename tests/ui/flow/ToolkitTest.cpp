@@ -244,6 +244,47 @@ TEST_F(Toolkit, TheSmallHelpersInvertDestroyAndClearTheFirstSelection) {
     EXPECT_FALSE(system->CurrentSelectedGameObject());
 }
 
+// While pressed, a black image is lit and a picture is swapped; a release or the finger's leaving puts them back.
+TEST_F(Toolkit, PressedEffectsLightABlackImageAndSwapAPictureWhilePressed) {
+    MakeScreen(R"(
+      Dark:
+        CanvasRect: {anchoredPosition: [0, 200], sizeDelta: [200, 100]}
+        TXUIImage: {color: "#000000"}
+        TXUIButton: {}
+        PressedButtonEffect: {m_TXUIImage: .}
+        PressedImageButtonEffect: {m_Image: ./Icon, m_PressedImage: Textures/Toolkit/Check}
+        children: {Icon: {CanvasRect: {}, TXUIImage: {sprite: {texture: Textures/Toolkit/Knob}, raycastTarget: false}}}
+      Pale:
+        CanvasRect: {anchoredPosition: [0, -200], sizeDelta: [200, 100]}
+        TXUIImage: {color: "#808080"}
+        TXUIButton: {}
+        PressedButtonEffect: {m_TXUIImage: .}
+        PressedImageButtonEffect: {m_Image: ./Icon}
+        children: {Icon: {CanvasRect: {}, TXUIImage: {sprite: {texture: Textures/Toolkit/Knob}, raycastTarget: false}}}
+)");
+    const auto picture = [&](const std::string& path) {
+        const Ref<Sprite> sprite = Get<TXUIImage>(path + "/Icon")->GetSprite();
+        return sprite ? sprite->GetTexture()->Name() : "none";
+    };
+    const Ref<TXUIImage> dark = Get<TXUIImage>("Dark"), pale = Get<TXUIImage>("Pale");
+    for (const bool isDragged : {false, true}) {
+        events->PointerDown(0, CentreOf("Dark"));
+        EXPECT_EQ(Color32::From(dark->GetColor()), (Color32{53, 53, 53, 255}));
+        EXPECT_EQ(picture("Dark"), "Check");
+        const Vector2 end = CentreOf("Dark") + Vector2(0, isDragged ? 300 : 0);
+        events->PointerMove(0, end);
+        events->PointerUp(0, end);
+        events->PointerRemoved(0);
+        EXPECT_EQ(dark->GetColor(), Color::Black) << isDragged;
+        EXPECT_EQ(picture("Dark"), "Knob") << isDragged;
+    }
+    events->PointerDown(0, CentreOf("Pale"));
+    EXPECT_EQ(Color32::From(pale->GetColor()), (Color32{128, 128, 128, 255}));
+    EXPECT_EQ(picture("Pale"), "none");  // no pressed picture
+    events->PointerUp(0, CentreOf("Pale"));
+    EXPECT_EQ(picture("Pale"), "Knob");
+}
+
 TEST_F(Toolkit, StylesPickColoursByRoleAndMasksByPlatform) {
     TXUIStyleResource style;
     EXPECT_EQ(TavixStudios::TavixUI::Extensions::Color32Extensions::Invert(Color32{10, 20, 30, 40}, false),
