@@ -5,6 +5,7 @@
 #include "platform/localization/processors/HindiProcessor.h"
 #include "platform/localization/sources/AndroidInterop.h"
 #include "platform/localization/sources/EditorInterop.h"
+#include "platform/localization/sources/IOSInterop.h"
 #include "platform/localization/sources/XmlContentProvider.h"
 #include "platform/localization/store/AndroidLocalizationInterop.h"
 #include "platform/localization/store/EditorLocalizationInterop.h"
@@ -96,6 +97,9 @@ TEST_F(LocaleTest, MoneyIsWrittenForTheLocale) {
     EXPECT_EQ(Interop::AndroidInterop().FormatCurrency(french, 2.5), "2,50 EUR");
     EXPECT_EQ(asked, "fr-FR 2.5");
     EXPECT_EQ(Interop::EditorInterop().FormatCurrency(french, 2.5), "2,50\u00a0€");
+    // This build links no iOS library: the device's locale is unknown, and money is a plain number.
+    EXPECT_FALSE(Interop::IOSInterop().CurrentLocale());
+    EXPECT_EQ(Interop::IOSInterop().FormatCurrency(french, 2.5), "2.5");
 }
 
 TEST_F(LocaleTest, HindiIsReorderedIntoTypewriterGlyphs) {

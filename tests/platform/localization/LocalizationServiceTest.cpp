@@ -4,6 +4,7 @@
 #include "persistence/save/SaveManager.h"
 #include "platform/localization/Localization.h"
 #include "platform/localization/service/LocaleUpdateInitializer.h"
+#include "platform/localization/service/LocalizationInitializer.h"
 #include "platform/localization/sources/JsonContentProvider.h"
 #include "support/EngineTest.h"
 
@@ -94,6 +95,23 @@ TEST_F(LocalizationServiceTest, OverridesAreFoundByTheExactIdentifier) {
     ASSERT_TRUE(overrides->Get("fr"));
     EXPECT_EQ(*overrides->Get("fr")->Find("PLAY"), "Jouer");
     for (const char* id : {"FR", "", ":hash", "en-GB"}) EXPECT_FALSE(overrides->Get(id)) << id;
+}
+
+// An entry is named by its locales, the fonts it replaces and its own; of two for one locale the later serves it.
+TEST_F(LocalizationServiceTest, FontEntriesAreNamedByWhatTheyServeAndALaterOneWins) {
+    AddContent("Test/Fonts", R"(
+class: LocalizationSettings
+m_Fonts:
+  - {m_Locales: [ja, ko], m_Font: Fonts/Chinese}
+  - {m_Locales: [ja], m_Font: Fonts/Regular, m_ReplacedFonts: [Fonts/Bold, Fonts/Chinese]}
+)");
+    const auto& fonts = Engine::Resources::Load<LocalizationSettings>("Test/Fonts")->Fonts();
+    EXPECT_EQ(fonts[0].Name(), "ja, ko: * → Chinese");
+    EXPECT_EQ(fonts[1].Name(), "ja: Bold, Chinese → Regular");
+    const auto registry = Services::LocalizationService::LoadFonts(fonts);
+    EXPECT_EQ(registry.GetValue(*Locale::Parse("ja"))->GetFont()->Name(), "Regular");
+    EXPECT_EQ(registry.GetValue(*Locale::Parse("ko"))->GetFont()->Name(), "Chinese");
+    EXPECT_FALSE(registry.GetValue(*Locale::Parse("zh")));
 }
 
 TEST_F(LocalizationServiceTest, AMalformedTableChangesNothing) {
