@@ -12,8 +12,11 @@
 #include "game/enemies/flying/PlaneEntity.h"
 #include "game/enemies/flying/PlanePatterns.h"
 #include "game/foundation/configs/ConfigLoader.h"
+#include "game/foundation/configs/GameConstants.h"
+#include "game/foundation/loading/AssetBundleHelper.h"
 #include "game/foundation/loop/ExecutionOrderParent.h"
 #include "presentation/cameras/CameraManager.h"
+#include "presentation/sprites/TavixSprite.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -344,6 +347,20 @@ TEST_F(FlyingBossBarTest, AHighBossShowsItsHealthBarBelowItselfAndClearOfTheCoun
         EXPECT_NEAR(anchor->Position().y, top - 2 * counters, 0.01f) << window.x;
         Destroy(boss);
         Step();
+    }
+}
+
+class FlyingBossShieldTest : public EngineTest {};
+
+TEST_F(FlyingBossShieldTest, TheShieldsTakeTheirSpritesFromTheGamesBundle) {
+    Instantiate(Resources::Load<GameObject>("Prefabs/GameEntities/Enemies/Bosses/Boss_AttackHeli"));
+    const Ref<AssetBundle> bundle = AssetBundleHelper::GetAndCacheBundle(GameConstants::RESOURCES_BUNDLE);
+    ASSERT_TRUE(bundle);
+    for (const char* path : {"Prefabs/Enemies/Flying/Shield", "Prefabs/Enemies/Flying/FrontBackShield"}) {
+        const auto sprites =
+            Resources::Load<GameObject>(path)->GetComponentsInChildren<TavixSprite>(Search::IncludeInactive);
+        ASSERT_FALSE(sprites.empty()) << path;
+        for (const Ref<TavixSprite>& sprite : sprites) EXPECT_EQ(sprite->SourceBundle(), bundle) << path;
     }
 }
 

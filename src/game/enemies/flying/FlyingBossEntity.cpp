@@ -14,6 +14,7 @@
 #include "game/enemies/flying/HelicopterPatternConfig.h"
 #include "game/foundation/attributes/GlobalDifficultyScaler.h"
 #include "game/foundation/configs/ConfigLoader.h"
+#include "game/foundation/loading/AssetBundleHelper.h"
 #include "game/foundation/loop/InGameServiceLocator.h"
 #include "game/foundation/pools/RoadObjectPool.h"
 #include "game/player/car/PlayerCar.h"
@@ -76,6 +77,10 @@ void FlyingBossEntity::OnValidate() {
 
 void FlyingBossEntity::Awake() {
     GameEntityDestructible::Awake();
+    // Copies of the shields take their sprites from the game's own bundle.
+    for (const Animator& shield : {m_SideShieldPrefab, m_FrontBackShieldPrefab}) {
+        if (shield) AssetBundleHelper::SetTavixSpriteBundle(shield->GetGameObject());
+    }
     m_NextShotTimer.m_OnDone.Add(this, &FlyingBossEntity::Fire);
     m_ShotDelayTimer.m_OnDone.Add(this, &FlyingBossEntity::TryFiring);
 }
