@@ -135,6 +135,36 @@ TEST_F(CarContextTest, TheRobotRunsOnAfterAnyClipThatPlaysOnce) {
     }
 }
 
+// Steering tells the robot its way at every step; a way it already runs goes on with the stride it is in, rather than
+// starting the clip again and freezing the legs in their first pose.
+TEST_F(CarContextTest, TheStrideGoesOnWhileTheRobotKeepsItsWay) {
+    forms->SnapToForm(true);
+    ASSERT_TRUE(Reaches(ROBOT_RUN));
+    const auto pieces = forms->LegsTransform()->GetComponentsInChildren<Transform>();
+    const auto pose = [&] {
+        std::vector<Vector3> places;
+        for (const Ref<Transform>& piece : pieces) places.push_back(piece->LocalPosition());
+        return places;
+    };
+    const auto run = [&](Vector2 velocity, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            forms->SetViewportVelocity(velocity);
+        }
+    };
+    const std::string prefix = forms->CurrentCharacterData()->AnimationPrefix();
+    const auto animator = forms->LegsTransform()->GetGameObject()->GetComponent<BaseCarState::TavixAnimator>();
+    for (const std::string way : {"_RunCycle", "_RunCycleBack"}) {
+        SCOPED_TRACE(way);
+        const Vector2 velocity{0.0f, way == "_RunCycle" ? 0.2f : -0.2f};
+        run(velocity, 40);  // past the least time between two turns round
+        ASSERT_EQ(animator->CurrentAnimation(), prefix + way);
+        const auto before = pose();
+        run(velocity, 10);
+        EXPECT_NE(pose(), before);
+    }
+}
+
 // The clips that fold the robot into a car move the legs' pieces as if they stood upright; left leaning from a swerve,
 // the car's rear would be put together askew and jump straight once it is a car.
 TEST_F(CarContextTest, TheRobotFoldsIntoACarFromStraightLegsAfterASwerve) {
