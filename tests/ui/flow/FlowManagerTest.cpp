@@ -795,12 +795,23 @@ namespace {
 
 class SceneChange : public EngineTest {};
 
+/// Makes an object of its own as it opens.
+class MakingView final : public View {
+public:
+    void OpenView(const Table& parameters) override {
+        made = GameObject::Create("Made");
+        View::OpenView(parameters);
+    }
+    static inline Ref<GameObject> made;
+};
+ENGINE_CLASS(MakingView, View);
+
 // Started from a screen's own scene rather than the start-up one, the flow gives that scene up and opens the screen
-// afresh as its view, alone on the stack, with no scene of its own left behind.
+// afresh as its view, alone on the stack, with no scene of its own left behind, and keeps what the view made.
 TEST_F(SceneChange, AFlowStartedInAScreensOwnSceneReopensThatScreen) {
     AddText("XML/Own", R"(<flow><view key="HOME" name="Home"/><view key="SHOP" name="Shop"/></flow>)");
     for (const std::string name : {"Home", "Shop"})
-        AddContent("Scenes/" + name, "children: {" + name + ": {View: {}}}");
+        AddContent("Scenes/" + name, "children: {" + name + ": {MakingView: {}}}");
     CameraManager::Init();
     SceneManager::LoadSceneNow("Shop");
     const Ref<GameObject> started = GameObject::Find("Shop");
@@ -811,6 +822,7 @@ TEST_F(SceneChange, AFlowStartedInAScreensOwnSceneReopensThatScreen) {
     EXPECT_EQ(flow->StackedViewKeys(), std::vector<std::string>{"SHOP"});
     EXPECT_FALSE(started);
     EXPECT_FALSE(SceneManager::FindScene(FlowManager::SCRIPT_NAME));
+    EXPECT_TRUE(MakingView::made);
 }
 
 TEST_F(SceneChange, AChangerReplacesEveryRunningSceneWithItsOwn) {

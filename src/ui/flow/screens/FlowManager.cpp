@@ -158,8 +158,9 @@ void FlowManager::LaunchFromScene(Ref<Scene> scene, bool /*useLoading*/) {
 Routine FlowManager::Relaunch(Ref<Scene> scene, std::string viewKey) {
     const Ref<Scene> placeholder = SceneManager::CreateScene(std::string(SCRIPT_NAME));  // one scene must stay loaded
     co_await SceneManager::UnloadScene(scene);
+    // The view's scene loads before the placeholder goes, which must not outlive it: what the view makes as it opens
+    // belongs in its own scene, and would go with the placeholder.
     Launch("", viewKey, false);
-    while (m_IsLoading) co_await WaitForNextFrame();
     SceneManager::UnloadScene(placeholder);
     Resources::UnloadUnusedAssets();
 }
