@@ -253,6 +253,17 @@ TEST_F(Flow, AViewThatClosesItselfStartsNoChange) {
     EXPECT_EQ(gSteps, (std::vector<std::string>{"close ASK", "gain HOME"}));
 }
 
+TEST_F(Flow, BehindTheLoadingScreenTheViewsGoTopFirstBeforeTheNextLoads) {
+    std::vector<std::string> gone;
+    SceneManager::SceneUnloaded().Add(flow.Get(), [&](const std::string& scene) { gone.push_back(scene); });
+    Go("ASK");
+    Go("TELL");
+    flow->TriggerAction("RUN");
+    EXPECT_TRUE(RunUntil([&] { return gone.size() == 3; }, 2.0f));
+    EXPECT_EQ(gone, (std::vector<std::string>{"Tell", "Ask", "Home"}));
+    EXPECT_FALSE(GameObject::Find("Run"));
+}
+
 TEST_F(Flow, ADisplayWithoutAViewGivesTouchesBack) {
     ExpectError("Couldn't find the object Empty");
     Go("TO_NOWHERE");

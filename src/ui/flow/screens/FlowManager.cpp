@@ -298,7 +298,8 @@ Routine FlowManager::DisplayView(Change change) {
     RemoveViews(action, target.get());
     const bool wasCovered = m_ViewStack.Count() < countBefore;
     if (isDestroyNow && target && countBefore > 0) {
-        UnloadPoppedViews();
+        // Behind the loading screen each view goes as it is popped, the top one first.
+        for (const Ref<View>& view : std::exchange(m_ViewToPopStack, {})) Unload(view);
         RefreshOverlay(&action, target.get());
         co_await Resources::UnloadUnusedAssets();
     }
