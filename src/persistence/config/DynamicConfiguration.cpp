@@ -126,9 +126,8 @@ void DynamicConfiguration::Reload(JSONFile document) {
         m_Configuration = std::move(processed);
         m_Metadata.Load(m_Configuration.Values());
         LoadFromJsonFile(m_Configuration);
-    } else {
-        // A reading may depend on more than the document (the enemy tuning follows the player's difficulty level),
-        // so the same document is read again; what is wrong with it was told when it came.
+    } else if (m_ReadsEqualDocuments) {
+        // What was wrong with the document was told when it came.
         try {
             const Engine::Log::QuietScope quiet;
             LoadFromJsonFile(m_Configuration);

@@ -76,6 +76,9 @@ protected:
     JSONFile m_Configuration;
     Metadata m_Metadata;
     bool m_IsGdprComplianceRequired = true;
+    /// For a record whose reading depends on more than its document: a document equal to the one held is read again,
+    /// quietly, rather than left as it was read.
+    bool m_ReadsEqualDocuments = false;
 
 private:
     void RequestFromDataServer();

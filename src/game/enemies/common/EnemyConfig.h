@@ -38,6 +38,9 @@ public:
     static constexpr std::string_view MIN_UNITS_PER_WAVE = "MinUnitsPerWave";
     static constexpr std::string_view MAX_UNITS_PER_WAVE = "MaxUnitsPerWave";
 
+    /// The overrides follow the difficulty level, so an unchanged document is read again at each load.
+    EnemyConfig() { m_ReadsEqualDocuments = true; }
+
     std::string Key() const override { return std::string(DATA_SERVER_ENEMY_CONFIG_FILENAME); }
 
     /// An absent key keeps its value. A value of the wrong kind throws, with nothing changed.
