@@ -366,6 +366,45 @@ TEST_F(MortarTest, OnlyAnAttackingBossPausesForTheHerosKnockOut) {
     EXPECT_EQ(boss->State(), eMortarState::PLAYER_DEAD);
 }
 
+struct Mine final : ICollisionHandler {
+    eColliderType ColliderType() const override { return eColliderType::OBSTACLE; }
+    Ref<Collider2D> Collider() const override { return nullptr; }
+};
+
+// Without weapons the boss still ends its entry, follows the hero, is worn down by its mines and dies.
+TEST_F(MortarTest, ABossWithoutWeaponsStillFightsToItsEnd) {
+    AllowError("needs the field");
+    const auto run = Make(
+        "InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool, ./Modes:GameModeController,"
+        " ./Cameras:CamerasController, ./Projectiles:ProjectileController, ./Pause:PauseController]}\n" +
+        CUT_DOWN_RUN + "  Projectiles: {ProjectileController: {}}\n  Pause: {PauseController: {}}\n");
+    const auto hero = run->GetComponentInChildren<PlayerCar>();
+    const auto pools = run->GetComponentInChildren<RoadObjectPool>();
+    pools->Init();
+    const std::string look =
+        EnemyMortar::VisualPath(run->GetComponentInChildren<GameModeController>()->CurrentBossVisual());
+    pools->CreateGameObjectPool(look, Resources::Load<GameObject>(look), 1);
+    const auto coordinator = Make<MortarCoordinator>(
+        "extends: Prefabs/GameEntities/Enemies/Mortar/MortarBoss\n"
+        "children: {Boss: {EnemyMortar: {m_ShotController: ~}}}");
+    const auto boss = coordinator->Mortar();
+    boss->SetMortarOnboardingController(coordinator->GetComponentInChildren<MortarOnboardingController>());
+    boss->Initialize(2, hero, ConfigLoader::Instance()->GetEnemyConfig(), std::make_shared<SeededRandom::Random>(1));
+    int deaths = 0;
+    boss->OnDeath.Add(boss, [&] { ++deaths; });
+
+    hero->Health()->Initialize(100.0f);
+    boss->Trigger();
+    RunFor(1.0f);
+    EXPECT_EQ(boss->State(), eMortarState::ATTACK);
+    Mine mine;
+    boss->DoTriggerEnter(mine);
+    boss->DoTriggerEnter(mine);
+    EXPECT_EQ(boss->State(), eMortarState::DEAD);
+    RunFor(10.0f);
+    EXPECT_EQ(deaths, 1);
+}
+
 // A coordinator comes back from its pool for a later fight: the boss wears the look and the bar of that fight only.
 TEST_F(MortarTest, ABossMetAgainWearsOneLookAndOneBar) {
     const Fight fight = MakeFight();

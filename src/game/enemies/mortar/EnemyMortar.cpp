@@ -89,6 +89,7 @@ void EnemyMortar::AttachVisual() {
     m_TireTracks = visual->GetTireTracks();
     m_HealthBarAnchor = visual->HealthBarAnchor();
     m_MortarAnimator = visual->Animator();
+    if (!m_ShotController) return;
     m_ShotController->SetShotOrigin(visual->ShotOrigin());
     m_ShotController->SetFiringLocations(visual->LaserFiringLocation(), visual->LeftMissileFiringLocation(),
                                          visual->RightMissileFiringLocation());
@@ -134,7 +135,7 @@ void EnemyMortar::Update() {
         case eMortarState::INTRO: LayIntroTracks(); break;
         case eMortarState::ATTACK:
             FollowPlayer();
-            m_ShotController->UpdateShots();
+            if (m_ShotController) m_ShotController->UpdateShots();
             break;
         case eMortarState::DEAD: FollowPlayer(); break;
         case eMortarState::PLAYER_DEAD: CoastToStop(); break;
@@ -150,7 +151,7 @@ void EnemyMortar::LayIntroTracks() {
 }
 
 void EnemyMortar::FollowPlayer() {
-    const bool isLobbing = MortarShotController::IsMortarType(m_ShotController->CurrentShotType());
+    const bool isLobbing = !m_ShotController || MortarShotController::IsMortarType(m_ShotController->CurrentShotType());
     const float distance = m_FollowDistance + (isLobbing ? 0.0f : m_MissileFireDistanceOffset);
     SetTargetPosition(Vectors::XY(m_PlayerCar->GetTransform()->Position()) - Vector2(0.0f, distance));
 }
@@ -158,7 +159,7 @@ void EnemyMortar::FollowPlayer() {
 void EnemyMortar::SetTargetPosition(Vector2 targetPosition) {
     SetVelocityY(targetPosition.y);
     EnemyChaser::SetTargetPosition(targetPosition);
-    if (m_ShotController->CurrentShotType() == MortarShotController::eShotType::LASER) {
+    if (m_ShotController && m_ShotController->CurrentShotType() == MortarShotController::eShotType::LASER) {
         m_Velocity.x *= m_LaserShotSlowdownRatio;
         ApplyVelocity();
     }
@@ -203,7 +204,7 @@ void EnemyMortar::OnHit() {
 
     if (!m_Enraged && m_HealthComponent->Ratio() <= m_EnrageHealthRatio) {
         m_Enraged = true;
-        m_ShotController->IncreaseDifficulty(m_EnrageDifficultyIncrement);
+        if (m_ShotController) m_ShotController->IncreaseDifficulty(m_EnrageDifficultyIncrement);
     }
     AudioManager::Instance()->PlaySFX(m_OnDamageTakenSFX);
 }
@@ -211,7 +212,7 @@ void EnemyMortar::OnHit() {
 void EnemyMortar::Die() {
     m_State = eMortarState::DEAD;
     if (m_MortarAnimator) m_MortarAnimator->TakeDamage();
-    m_ShotController->StopAllShots();
+    if (m_ShotController) m_ShotController->StopAllShots();
     InGameServiceLocator::Find<ProjectileController>()->RemoveAllEnnemyProjectiles();
     m_PlayerCar->OnBossDefeated();
     m_PlayerCar->Health()->SetInvulnerable(true);
