@@ -86,7 +86,7 @@ void EnemyMortar::AttachVisual() {
     ResetLocalValues(*m_Visual->GetTransform());
 
     const Ref<MortarVisualParent> visual = m_Visual->GetComponent<MortarVisualParent>();
-    m_TireTracks = visual->GetTireTracks();
+    m_TireTracks = visual->TireTracks();
     m_HealthBarAnchor = visual->HealthBarAnchor();
     m_MortarAnimator = visual->Animator();
     if (!m_ShotController) return;

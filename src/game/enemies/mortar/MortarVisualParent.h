@@ -15,7 +15,7 @@ public:
     MortarVisualParent() : Component(Passive{}) {}
 
     Engine::Ref<Engine::Transform> HealthBarAnchor() const { return m_HealthBarAnchor; }
-    Engine::Ref<TavixStudios::Velkar::GameScene::TireTracks> GetTireTracks() const { return m_TireTracks; }
+    Engine::Ref<TavixStudios::Velkar::GameScene::TireTracks> TireTracks() const { return m_TireTracks; }
     Engine::Ref<MortarAnimator> Animator() const { return m_Animator; }
     Engine::Ref<Engine::Transform> ShotOrigin() const { return m_ShotOrigin; }
     Engine::Ref<Engine::Transform> LaserFiringLocation() const { return m_LaserFiringLocation; }
