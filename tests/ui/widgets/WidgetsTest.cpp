@@ -338,9 +338,13 @@ TEST_F(Widgets, AOneLineBoundedTextProFitsItsLocalizedText) {
 TEST_F(Widgets, LinesBreakBetweenWords) {
     const auto bytes = [](std::string_view text) { return static_cast<float>(text.size()); };
     const std::pair<const char*, const char*> cases[] = {
-        {"one two three", "one two\nthree"},       {"a\n\nb", "a\n\nb"},
-        {"unbreakable word", "unbreakable\nword"}, {"one two ,six ten", "one two ,\nsix ten"},
-        {"one two {0} x", "one two\n{0} x"},       {"one two ¡ole!", "one two\n¡ole!"},
+        {"one two three", "one two\nthree"},
+        {"a\n\nb", "a\n\nb"},
+        {"unbreakable word", "unbreakable\nword"},
+        {"one two ,six ten", "one two ,\nsix ten"},
+        {"one two {0} x", "one two\n{0} x"},
+        {"one two ¡ole!", "one two\n¡ole!"},
+        {"one two , wonderfully", "one two ,\nwonderfully"},
     };
     for (const auto& [text, wrapped] : cases)
         EXPECT_EQ(LocalizedTextUtility::FormatMultiline(text, 10.0f, bytes), wrapped);

@@ -78,7 +78,8 @@ std::vector<std::string> LocalizedTextUtility::SplitLines(std::string_view text,
                 piece.erase(0, firstEnd);
                 pieceWidth = widthCalculator(piece);
             }
-            if (!line.empty()) lines.push_back(Strings::Trim(line));
+            // A mark that went up alone leaves only its space behind, which is no line of its own.
+            if (!Strings::IsBlank(line)) lines.push_back(Strings::Trim(line));
             line.clear();
             width = pieceWidth;
         } else {
