@@ -9,6 +9,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/enemies/common/EnemyConfig.h"
+#include "game/enemies/ladder/BossDataManager.h"
 #include "game/enemies/modes/GameModeMortarState.h"
 #include "game/enemies/mortar/EnemyMortar.h"
 #include "game/enemies/mortar/MortarAnimator.h"
@@ -23,13 +24,17 @@
 #include "game/enemies/mortar/Vignette.h"
 #include "game/foundation/configs/ConfigLoader.h"
 #include "game/foundation/pools/RoadObjectPool.h"
+#include "game/meta/economy/heroes/CarUtilities.h"
 #include "game/player/car/PlayerCar.h"
 #include "game/player/health/DestructableHealthBar.h"
 #include "game/player/health/HealthComponent.h"
+#include "game/player/pickups/Pickup.h"
+#include "game/player/pickups/PickupController.h"
 #include "game/run/cameras/CamerasController.h"
 #include "game/run/modes/GameModeController.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/effects/electricity/ElectricityDamageEffect.h"
+#include "presentation/ramps/ColorizeController.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -325,6 +330,43 @@ TEST_F(MortarTest, EachShellOfAStreamFiresTheTurret) {
     }
     RunFor(0.2f);
     EXPECT_THAT(turret, ElementsAre(false, false, false));
+}
+
+// A pickup that a pattern drops from above the view lies outside every segment, and keeps its own colours.
+TEST_F(MortarTest, APatternsPickupKeepsItsOwnColours) {
+    AllowError("needs the field");
+    BossDataManager::Instance()->SetPickupsDropRate(1.0f);
+    m_Run = Make(
+        "InGameServiceLocator:\n"
+        "  m_Services: [./Pools:RoadObjectPool, ./Modes:GameModeController, ./Cameras:CamerasController,"
+        " ./Player/Hero:PlayerCar, ./Pickups:PickupController]\n" +
+        CUT_DOWN_RUN + "  Pickups: {PickupController: {}}\n");
+    const auto pools = m_Run->GetComponentInChildren<RoadObjectPool>();
+    pools->Init();
+    const std::string coin = CarUtilities::GetPickupPath(ePickup::SOFT_CURRENCY_PICKUP);
+    pools->CreatePickupPool(coin, Resources::Load<GameObject>(coin), 1);
+    m_Boss = Make(
+        "extends: Prefabs/GameEntities/Enemies/Mortar/MortarBoss\n"
+        "children:\n"
+        "  Weapons: {MortarShotController: {m_ShotPatterns: [{ID: Coin, DifficultyLevel: 1, Targets: [./Shots/A1],"
+        " Pickups: [{Target: ./Shots/G1, Type: SOFT_CURRENCY_PICKUP}]}], m_RandomWanderPositions: [],"
+        " m_ContinuousShotPatterns: []}}\n");
+    m_Boss->GetComponent<MortarCoordinator>()->Colorizer = Make<ColorizeController>("ColorizeController: {}");
+    const auto weapons = m_Boss->GetComponentInChildren<MortarShotController>();
+    weapons->SetShotOrigin(m_Boss->GetTransform());
+    weapons->SetShotPrefab(Resources::Load<MortarShot>("Prefabs/GameEntities/Enemies/Mortar/MortarShell"));
+    weapons->SetCraterPrefab(Resources::Load<MortarCrater>("Prefabs/GameEntities/Enemies/Mortar/MortarCrater"));
+    const auto hero = m_Run->GetComponentInChildren<PlayerCar>();
+    hero->Health()->SetInvulnerable(true);
+    weapons->Initialize(hero, std::make_shared<SeededRandom::Random>(3), {weapons, [](bool) {}},
+                        m_Boss->GetComponentInChildren<MortarOnboardingController>());
+
+    const auto& dropped = m_Run->GetComponentInChildren<PickupController>()->NotInSegmentPickups;
+    ASSERT_TRUE(RunUntil([&] { return weapons->UpdateShots(), !dropped.empty(); }, 60.0f));
+    EXPECT_EQ(weapons->CurrentShotType(), MortarShotController::eShotType::SHOT_PATTERN);
+    EXPECT_NEAR(dropped[0]->GetTransform()->Position().x,
+                m_Boss->GetTransform()->Find("Weapons/Shots/G1")->Position().x, 0.001f);
+    EXPECT_FALSE(dropped[0]->Colorizer);
 }
 
 // Without a hero the shells' anchor is held at the road's start line.

@@ -320,7 +320,8 @@ void MortarShotController::TrySpawnPickup(const MortarPickupDrop& drop) {
     if (m_Random->value() >= m_PickupsDropRate) return;
 
     const float y = m_CameraController->GetScreenEdges().z + PICKUP_DROP_SCREEN_OFFSET;
-    GetComponentInParent<GameEntity>()->SpawnPickup(drop.Type, {drop.Target->Position().x, y, PICKUP_DEPTH});
+    // Dropped from above the view, outside any segment: it keeps its own colours.
+    GetComponentInParent<GameEntity>()->SpawnPickup(drop.Type, {drop.Target->Position().x, y, PICKUP_DEPTH}, nullptr);
 }
 
 // ---- Landing ----

@@ -168,6 +168,10 @@ Ref<Pickup> GameEntity::SpawnPickup(ePickup pickupType) {
 }
 
 Ref<Pickup> GameEntity::SpawnPickup(ePickup pickupType, Vector3 position) {
+    return SpawnPickup(pickupType, position, Colorizer);
+}
+
+Ref<Pickup> GameEntity::SpawnPickup(ePickup pickupType, Vector3 position, Ref<ColorizeController> colorizer) {
     const Ref<Pickup> pickup = GetRoadObjectPool()->GetPickup(CarUtilities::GetPickupPath(pickupType));
     if (!pickup) return nullptr;
 
@@ -176,7 +180,7 @@ Ref<Pickup> GameEntity::SpawnPickup(ePickup pickupType, Vector3 position) {
     pickup->SeedRandom(m_Random);
     pickup->GetTransform()->SetPosition(position);
     pickup->GetTransform()->SetParent(controller->GetTransform());
-    pickup->Initialize(Colorizer);
+    pickup->Initialize(colorizer);
     if (pickupType == ePickup::HARD_CURRENCY_PICKUP && !m_ForceHardCurrencySpawn) {
         InGameServiceLocator::Find<HardCurrencySpawnController>()->HardCurrencySpawned();
     }

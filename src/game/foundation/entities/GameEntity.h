@@ -103,6 +103,9 @@ public:
     /// Empty when the pickup has no pool.
     Engine::Ref<Pickup> SpawnPickup(ePickup pickupType);
     Engine::Ref<Pickup> SpawnPickup(ePickup pickupType, Engine::Vector3 position);
+    /// Coloured by that controller, or as it was made when there is none.
+    Engine::Ref<Pickup> SpawnPickup(ePickup pickupType, Engine::Vector3 position,
+                                    Engine::Ref<ColorizeController> colorizer);
     void DispatchScoreEvent(eScoreType type);
     void DispatchScoreEvent(eScoreType type, Engine::Vector3 position);
 
