@@ -158,7 +158,7 @@ void Autopilot::AddWarnings(std::vector<Thing>& things, PlayerCar& player) {
 
 float Autopilot::Plan(const std::vector<Thing>& things, PlayerCar& player) {
     const Bounds hero = player.Collider()->GetBounds();
-    const bool isShooting = player.GetContext()->IsRobot();
+    const bool isShooting = player.Context()->IsRobot();
     const float speed = player.VerticalSpeed();
 
     const auto worthAt = [&](int column, int slice) {

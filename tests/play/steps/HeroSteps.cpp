@@ -62,8 +62,8 @@ PLAY_STEP("expect-free-height") {
 
 PLAY_STEP("wait-form") {
     const auto form = ParseEnum<eCarStates>(line.Text(0));
-    if (driver.RunUntil([&] { return Hero().GetContext()->IsIn(form); }, line.NumberOr(1, 5.0f))) return;
-    throw StepFailed(fmt::format("the form is {}", EnumName(Hero().GetContext()->StateValue())));
+    if (driver.RunUntil([&] { return Hero().Context()->IsIn(form); }, line.NumberOr(1, 5.0f))) return;
+    throw StepFailed(fmt::format("the form is {}", EnumName(Hero().Context()->StateValue())));
 }
 
 // By that share of its full health.
@@ -86,7 +86,7 @@ PLAY_STEP("expect-hero") {
 
 // Whose body it collides with: the robot's or the car's.
 PLAY_STEP("expect-body") {
-    const bool isRobot = Hero().Collider() == Hero().GetContext()->RobotCollider();
+    const bool isRobot = Hero().Collider() == Hero().Context()->RobotCollider();
     if (isRobot != (line.Text(0) == "robot")) throw StepFailed(isRobot ? "it has the robot's" : "it has the car's");
 }
 
@@ -204,7 +204,7 @@ PLAY_STEP("expect-laser-guns") {
 // Waits until each of the hero's laser guns deals that many times a plain beam's share of its laser damage.
 PLAY_STEP("expect-laser-damage") {
     const PlayerCar& hero = Hero();
-    const Ref<CharacterData> data = hero.GetContext()->CurrentCharacterData();
+    const Ref<CharacterData> data = hero.Context()->CurrentCharacterData();
     std::vector<Ref<FiringComponent>> guns;
     if (data->m_LeftGunEnabled)
         guns.push_back(hero.GetTransform()->Find("Guns/LeftLaser")->GetComponent<FiringComponent>());

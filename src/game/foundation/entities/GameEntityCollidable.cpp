@@ -214,7 +214,7 @@ void GameEntityCollidable::StepSlide() {
 void GameEntityCollidable::ReportDestruction() {
     MissionEvent event = MissionEvent::ForObject(Data->m_AttributeID);
     if (const Ref<PlayerCar> player = GetPlayerCar())
-        event.With(MissionsUtilities::PLAYER_STATE, player->GetContext()->StateValue());
+        event.With(MissionsUtilities::PLAYER_STATE, player->Context()->StateValue());
     event.Dispatch();
 }
 

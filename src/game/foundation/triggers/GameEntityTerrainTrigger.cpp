@@ -22,7 +22,7 @@ void GameEntityTerrainTrigger::Describe(Engine::Fields<GameEntityTerrainTrigger>
 }
 
 void GameEntityTerrainTrigger::OnPlayerExit() {
-    GetPlayerCar()->MovementController()->GetTireTracks()->ChangeTerrain(
+    GetPlayerCar()->MovementController()->TireTracks()->ChangeTerrain(
         ID(), m_TireTrackAngleOnThreshold, m_TireTrackAngleOffThreshold, m_TireTrackVelocityOnThreshold,
         m_TireTrackVelocityOffThreshold, m_TireTrackColor, m_TireTrackEnabled, m_TrackSFXs, m_TrackSFXStart,
         m_TrackSFXLoop, m_TrackSFXEnd);

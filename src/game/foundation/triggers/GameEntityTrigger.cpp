@@ -67,7 +67,7 @@ void GameEntityTrigger::DoTriggerEnter(ICollisionHandler& other) {
 void GameEntityTrigger::SetState(ICollisionHandler& other) {
     const Ref<PlayerCar> player = GetPlayerCar();
     if (other.ColliderType() != eColliderType::PLAYER_CAR || !player) return;
-    if (!player->GetContext()->NeedsTransformation(EnumName(m_StateToTriggerTo))) return;
+    if (!player->Context()->NeedsTransformation(EnumName(m_StateToTriggerTo))) return;
 
     // Once the boss has fallen no mode is current, and the hero keeps its form over what was laid.
     const Ref<GameModeState> mode = InGameServiceLocator::Find<GameModeContext>()->CurrentGameModeState();

@@ -20,7 +20,7 @@ void BoostEffectController::Describe(Fields<BoostEffectController>& fields) {
 void BoostEffectController::ActivateParticleSystem() {
     if (!m_PlayerCar) m_PlayerCar = InGameServiceLocator::Instance()->GetService<PlayerCar>();
     const Ref<ParticleSystem> burst =
-        m_PlayerCar->GetContext()->IsRobot() ? m_RobotVFXParticleSystem : m_CarVFXParticleSystem;
+        m_PlayerCar->Context()->IsRobot() ? m_RobotVFXParticleSystem : m_CarVFXParticleSystem;
     burst->GetGameObject()->SetActive(true);
     burst->Play();
     m_IsEffectTracking = m_ShouldEffectTrack;

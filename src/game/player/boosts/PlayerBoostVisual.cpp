@@ -38,7 +38,7 @@ void PlayerBoostVisual::Awake() {
 }
 
 void PlayerBoostVisual::InitializeVisual(float scale) {
-    if (m_PlayerCar) m_PlayerCollider = m_PlayerCar->GetContext()->CurrentCollider();
+    if (m_PlayerCar) m_PlayerCollider = m_PlayerCar->Context()->CurrentCollider();
     GetTransform()->SetLocalScale({scale, scale, 1.0f});
 }
 
@@ -189,7 +189,7 @@ void PlayerShieldVisual::FitSides() {
     if (!m_PlayerCar || !m_PlayerCollider) return;  // shown away from a run: there is no hero to fit
     Vector2 reach = m_PlayerCollider->GetBounds().extents;
     // A robot, or a car turning into one, wears the round shield.
-    const Ref<CarContext> forms = m_PlayerCar->GetContext();
+    const Ref<CarContext> forms = m_PlayerCar->Context();
     if (forms->IsIn(eCarStates::CAR_TO_ROBOT) || forms->IsIn(eCarStates::ROBOT_RUN)) {
         if (const auto shield = forms->ShieldCollider().As<CircleCollider2D>()) {
             m_PlayerCollider = shield;

@@ -44,7 +44,7 @@ class Shield final : public Boost {
     void InternalInit() override {
         Boost::InternalInit();
         if (const Ref<PlayerCar> hero = GetPlayerCar()) {
-            m_EffectScale = hero->GetContext()->CurrentCharacterData()->ShieldScale();
+            m_EffectScale = hero->Context()->CurrentCharacterData()->ShieldScale();
         }
     }
 };

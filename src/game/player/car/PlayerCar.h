@@ -51,7 +51,7 @@ public:
 
     PlayerCar() : Component(Passive{}) {}
 
-    Engine::Ref<CarContext> GetContext() const { return m_CarContext; }
+    Engine::Ref<CarContext> Context() const { return m_CarContext; }
     Engine::Ref<PlayerMovementController> MovementController() const { return m_MovementController; }
     Engine::Ref<CamerasController> CameraController() const { return m_CamerasController; }
     Engine::Ref<HealthComponent> Health() const { return m_PlayerHealth; }

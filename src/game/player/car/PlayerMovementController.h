@@ -90,7 +90,7 @@ public:
     void SetPlayerDepth(float depth);
 
     Engine::Ref<Engine::Transform> CameraMover() const { return m_CameraMover; }
-    Engine::Ref<TavixStudios::Velkar::GameScene::TireTracks> GetTireTracks() const { return m_TireTracks; }
+    Engine::Ref<TavixStudios::Velkar::GameScene::TireTracks> TireTracks() const { return m_TireTracks; }
     float HorizontalSpeed() const { return m_HorizontalSpeed; }
     Engine::Vector2 Velocity() const;
     /// Degrees between where the hero points and where it goes.

@@ -239,7 +239,7 @@ bool GameModeChaseState::IsHittingOnboarding() {
 void GameModeChaseState::ActivateSideShield() {
     m_ShieldAnimation =
         m_PlayerCar->GetBoostController()->GetBoostVisual(PlayerBoostVisual::eBoostVisualType::SIDE_SHIELD);
-    m_ShieldAnimation->InitializeVisual(m_PlayerCar->GetContext()->CurrentCharacterData()->ShieldScale());
+    m_ShieldAnimation->InitializeVisual(m_PlayerCar->Context()->CurrentCharacterData()->ShieldScale());
     m_ShieldAnimation->StartVisual();
 }
 

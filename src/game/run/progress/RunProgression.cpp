@@ -29,7 +29,7 @@ int RunProgression::NumAdditionalDifficultiesToLoad() {
 void RunProgression::Init() {
     m_GameModeContext = InGameServiceLocator::Instance()->GetService<GameModeContext>();
     const Ref<PlayerCar> player = m_GameModeContext->GetPlayerCar();
-    m_CarContext = player->GetContext();
+    m_CarContext = player->Context();
     m_CarProgression->Init(player);
     m_ChaseProgression->Init(player);
     m_RobotProgression->Init(player);
