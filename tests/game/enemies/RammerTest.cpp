@@ -12,8 +12,11 @@
 #include "game/foundation/pools/RoadObjectPool.h"
 #include "game/foundation/time/TimeScaler.h"
 #include "game/foundation/triggers/GameEntityRammerTrigger.h"
+#include "game/meta/progression/tutorial/hints/HandHint.h"
+#include "game/player/car/CarContext.h"
 #include "game/player/car/PlayerCar.h"
 #include "game/player/car/PlayerMovementController.h"
+#include "game/run/cameras/CamerasController.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -45,19 +48,32 @@ private:
 
 /// A hero, the road's pools and a cliff for the cars to fall from.
 constexpr const char* kRoadWithCliff = R"(
-InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool]}
+InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool, ./Player/Hero:PlayerCar]}
 children:
   Pools: {extends: Prefabs/Run/Pools}
   Cameras: {extends: Prefabs/Run/Cameras}
   Player:
     extends: Prefabs/Run/Player
     children:
-      Hero: {PlayerMovementController: {m_CamerasController: /Cameras}, PlayerCar: {m_CamerasController: /Cameras}}
+      Hero: {position: [0, 10], PlayerMovementController: {m_CamerasController: /Cameras}, PlayerCar: {m_CamerasController: /Cameras}}
   Cliff: {GameEntityRammerTrigger: {m_TriggersRammerFallingDownCliff: true}}
 )";
 
 class RammerTest : public EngineTest {
 protected:
+    /// A master coordinator of the lesson, with its hand and no cars of its own.
+    Ref<RammerCoordinator> MakeLesson() {
+        const auto coordinator = Make<RammerCoordinator>(R"(
+TimelineDirector: {}
+RammerCoordinator: {m_Director: ., m_UnitAnchors: [], m_HandHint: ./Hand}
+children: {Hand: {extends: Prefabs/Hints/Hand}}
+)");
+        coordinator->SeedRandom(std::make_shared<SeededRandom::Random>(1));
+        coordinator->Initialize(nullptr);
+        coordinator->InitializeUnits(2, 2, 2, {}, true, false, {}, nullptr);
+        return coordinator;
+    }
+
     Ref<EnemyRammer> Spawn() {
         const auto rammer = Instantiate(Resources::Load<EnemyRammer>("Prefabs/EnemyCars/RammerKrolt"));
         rammer->Initialize(1, nullptr, m_Config, std::make_shared<SeededRandom::Random>(1));
@@ -253,29 +269,66 @@ TEST_F(RammerTest, ARemovedCoordinatorLetsGoOfItsCars) {
 // The lesson gives back only the slow motion that it asked for: time that another stopped, as the game-over popup
 // does, stays stopped.
 TEST_F(RammerTest, TheLessonLeavesTimeThatAnotherStoppedAlone) {
-    [[maybe_unused]] const auto run = Make(R"(
-InGameServiceLocator: {m_Services: [./Player/Hero:PlayerCar]}
-children:
-  Cameras: {extends: Prefabs/Run/Cameras}
-  Player:
-    extends: Prefabs/Run/Player
-    children:
-      Hero: {position: [0, 10], PlayerMovementController: {m_CamerasController: /Cameras}, PlayerCar: {m_CamerasController: /Cameras}}
-)");
-    const auto coordinator = Make<RammerCoordinator>(R"(
-TimelineDirector: {}
-RammerCoordinator: {m_Director: ., m_UnitAnchors: [], m_HandHint: ./Hand}
-children: {Hand: {extends: Prefabs/Hints/Hand}}
-)");
-    coordinator->SeedRandom(std::make_shared<SeededRandom::Random>(1));
-    coordinator->Initialize(nullptr);
-    coordinator->InitializeUnits(2, 2, 2, {}, true, false, {}, nullptr);
+    [[maybe_unused]] const auto run = Make(kRoadWithCliff);
+    const auto coordinator = MakeLesson();
     TimeScaler::Instance()->SetTargetTimeScale(0.0f, 0.0f);
     for (int frame = 0; frame < 10; ++frame) {
         coordinator->OnPhysicsUpdate();
         Step();
     }
     EXPECT_EQ(Time::Scale(), 0.0f);
+}
+
+// The lesson's hand swipes again a moment after each swipe. A car struck down in that moment ends the hint with the
+// lesson: the hand stays away, rather than swipe on for the rest of the chase.
+TEST_F(RammerTest, AStrikeBetweenTwoSwipesEndsTheHint) {
+    const auto run = Make(kRoadWithCliff);
+    const auto hero = run->GetComponentInChildren<PlayerCar>();
+    run->GetComponentInChildren<RoadObjectPool>()->Init();
+    hero->GetComponentInChildren<CarContext>()->Initialize(eCars::ZARVO);
+    hero->MovementController()->OnStart();
+    const auto cameras = run->GetComponentInChildren<CamerasController>();
+    cameras->OnAwake();
+    cameras->SwitchCamera(eCameraType::CAR);
+    Step();
+
+    const auto coordinator = MakeLesson();
+    RammerCoordinator::Rammers cars;
+    for (int i = 0; i < 2; ++i) {
+        cars.push_back(Instantiate(Resources::Load<EnemyRammer>("Prefabs/EnemyCars/RammerKrolt")));
+        cars.back()->Initialize(1, hero, m_Config, std::make_shared<SeededRandom::Random>(1));
+    }
+    coordinator->AddActiveUnits(cars);
+    coordinator->OnPhysicsUpdate();  // the hero is past it
+    const auto target = cars[0];
+    target->ChangeState(ATTACKING);
+    // Beside the hero, past the end of its run: each frame it waits there for the strike, with the hint showing.
+    const auto frame = [&] {
+        Step();
+        target->GetTransform()->SetPosition({-4.0f, 0.0f, 0.0f});
+        target->GetTransform()->Translate({0.0f, target->BehindPlayerDistance() + 3.5f, 0.0f});
+        coordinator->OnPhysicsUpdate();
+    };
+    frame();
+    ASSERT_EQ(target->State(), ATTACK_END_DELAY);
+
+    const auto hand = coordinator->GetComponentInChildren<TavixStudios::Velkar::Hints::HandHint>()->GetTransform();
+    Vector3 last = hand->Position();
+    bool hasSwiped = false;
+    int resting = 0;
+    for (int i = 0; i < 600 && (!hasSwiped || resting < 12); ++i) {
+        frame();
+        const bool moved = hand->Position() != last;
+        hasSwiped = hasSwiped || moved;
+        resting = moved ? 0 : resting + 1;
+        last = hand->Position();
+    }
+    ASSERT_TRUE(hasSwiped);
+    HeroSide side(Make<Collider2D>("Rigidbody2D: {mass: 1}\nBoxCollider2D: {}"));
+    target->DoCollisionEnter(side, m_Contact);
+    ASSERT_EQ(target->State(), DEAD);
+    for (int i = 0; i < 300; ++i) frame();
+    EXPECT_EQ(hand->Position(), last);
 }
 
 }  // namespace

@@ -487,7 +487,9 @@ void RammerCoordinator::FreeMovement() {
     GetPlayerCar()->MovementController()->SetIgnoreTimeScale(false);
 }
 
+// The hand's next swipe may be waiting to begin: it must not, for the lesson has moved on.
 void RammerCoordinator::ResetOnboarding() {
+    m_LoopHint = false;
     m_RestrictMovement = false;
     LiftRestriction(*GetPlayerCar());
     AllowPausing(true);
