@@ -79,10 +79,12 @@ TEST_F(RunEffectsTest, AShakeGivesWayOnlyToAStrongerOrLongerOne) {
     EXPECT_EQ(shake->ShakeOffset(), Vector2());
 }
 
-// A plain camera's shake is never cut short by another, and lasts a fifth of a second unless told otherwise.
+// A plain camera's shake is never cut short by another, and lasts a fifth of a second unless told otherwise. It draws
+// from the global stream, and asks for no offset of a stream of its own.
 TEST_F(RunEffectsTest, APlainCamerasShakeRefusesAnotherUntilItsTimeIsOut) {
     const auto shake = Make<TavixStudios::Velkar::Utilities::Cameras::CameraShakeController>(
         "Utilities::Cameras::CameraShakeController: {}");
+    EXPECT_EQ(shake->GetSeedOffset(), 0);
     Step();
     EXPECT_TRUE(shake->Shake(1.0f, -1.0f));
     RunFor(0.15f);
