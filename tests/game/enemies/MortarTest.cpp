@@ -145,7 +145,7 @@ protected:
         Ref<EnemyMortar> boss;
 
         void Begin() const {
-            boss->Initialize(12, hero, Create<TavixStudios::Velkar::Enemy::EnemyConfig>(),
+            boss->Initialize(12, hero, ConfigLoader::Instance()->GetEnemyConfig(),
                              std::make_shared<SeededRandom::Random>(1));
         }
     };
