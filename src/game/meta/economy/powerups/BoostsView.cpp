@@ -72,17 +72,6 @@ void BoostsView::CloseView(const Table& parameters) {
     View::CloseView(parameters);
 }
 
-// Under the info popup the back key is the popup's, and closes only it.
-void BoostsView::LoseFocus(const Table& parameters) {
-    FlowManager::Instance()->SetOnBackButtonPressed(nullptr);
-    View::LoseFocus(parameters);
-}
-
-void BoostsView::GainFocus(const Table& parameters) {
-    View::GainFocus(parameters);
-    FlowManager::Instance()->SetOnBackButtonPressed(&FlowManagerUtility::ReturnToCharacterSelect);
-}
-
 void BoostsView::InitTabs() {
     m_PickupStatuses = BoostDataManager::Instance()->BoostsStatuses();
     const Action<ePickup> onInfo{this, &BoostsView::OnInfoButtonCliked};

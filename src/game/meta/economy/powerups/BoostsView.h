@@ -51,8 +51,6 @@ public:
 private:
     void OnViewOpened() override;
     void CloseView(const Engine::Table& parameters) override;
-    void LoseFocus(const Engine::Table& parameters) override;
-    void GainFocus(const Engine::Table& parameters) override;
     void InitTabs();
     void LayOutTabs();
 
