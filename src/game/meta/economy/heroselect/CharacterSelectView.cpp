@@ -337,6 +337,8 @@ void CharacterSelectView::OnSettingsButtonFired() {
     }
     const auto gate = AgeGateBuilder::Create();
     gate->SetChallengeType(AgeGate::eChallengeType::DEFAULT);
+    // The settings are inside the game, so the gate's note that its answer leaves the game would be untrue.
+    gate->SetShowLeavingAgeGate(false);
     gate->Succeeded.Add(this, [this] {
         TouchManager::Instance()->SetIsHandlingTouches(false);
         const Ref<NavBarUI> navBar = NavBar();
