@@ -1,9 +1,13 @@
 #include "game/player/car/CarContext.h"
 
 #include "core/animation/TavixAnimator.h"
+#include "engine/audio/AudioSource.h"
+#include "game/foundation/pools/RoadObjectPool.h"
 #include "game/meta/economy/previews/CharacterData.h"
 #include "game/player/car/LaneTrackingCarComponent.h"
+#include "game/player/car/PlayerCar.h"
 #include "game/player/forms/RobotRunState.h"
+#include "game/player/health/HealthComponent.h"
 #include "media/audio/AudioManager.h"
 #include "presentation/sprites/TavixSprite.h"
 #include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
@@ -223,6 +227,44 @@ children:
     EXPECT_EQ(image->SpriteId(), 1);
     const auto frame = shown->GetTransform()->Find("Frame")->GetGameObject()->GetComponent<TavixSprite>();
     EXPECT_EQ(frame->GetColor(), shown->CurrentCharacterData()->UIColor());
+}
+
+// In the car the engine climbs through its gears for a minute and runs on; a hit drops it back to the lowest gear, and
+// then it dies away 20 seconds later.
+using CarEngine = EngineTest;
+
+TEST_F(CarEngine, ItClimbsThroughTheGearsAndAHitStartsItAgainToFadeAway) {
+    const auto run = Make(R"(
+InGameServiceLocator: {m_Services: [./Player/Hero:PlayerCar, ./Pools:RoadObjectPool]}
+children:
+  Pools: {extends: Prefabs/Run/Pools}
+  Cameras: {extends: Prefabs/Run/Cameras}
+  Player:
+    extends: Prefabs/Run/Player
+    children:
+      Hero: {PlayerMovementController: {m_CamerasController: /Cameras}, PlayerCar: {m_CamerasController: /Cameras}}
+)");
+    run->GetComponentInChildren<RoadObjectPool>()->Init();
+    const auto hero = run->GetComponentInChildren<PlayerCar>();
+    hero->OnAwake();
+    const auto audio = AudioManager::Instance();
+    hero->Context()->SnapToForm(false);
+    const std::string engine = "ZARVO_Engine";
+    const auto pitch = [&] { return audio->GetLoopingSFXSource(engine)->Pitch(); };
+    ASSERT_TRUE(audio->IsLoopingSFXPlaying(engine));
+    EXPECT_FLOAT_EQ(pitch(), 1.0f);
+    RunFor(30.0f);
+    ASSERT_TRUE(audio->IsLoopingSFXPlaying(engine));
+    EXPECT_GT(pitch(), 1.3f);
+
+    hero->Health()->Hit(1.0f);
+    Step();
+    ASSERT_TRUE(audio->IsLoopingSFXPlaying(engine));
+    EXPECT_LT(pitch(), 1.01f);
+    RunFor(19.0f);
+    EXPECT_TRUE(audio->IsLoopingSFXPlaying(engine));
+    RunFor(3.0f);
+    EXPECT_FALSE(audio->IsLoopingSFXPlaying(engine));
 }
 
 TEST(LaneTracking, ABorderBelongsToItsLaneAndTheGapsToNone) {
