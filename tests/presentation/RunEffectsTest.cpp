@@ -29,6 +29,7 @@
 #include "presentation/capture/PostProcessEffect.h"
 #include "presentation/capture/WorldSpaceMask.h"
 #include "presentation/effects/electricity/DamageBolt.h"
+#include "presentation/effects/electricity/Electricity.h"
 #include "presentation/effects/electricity/ElectricityBolt.h"
 #include "presentation/effects/electricity/ElectricityDamageEffect.h"
 #include "presentation/effects/electricity/PathFollower.h"
@@ -411,6 +412,39 @@ TEST_F(RunEffectsTest, DamageBoltsKeepToTheirCountAndGoWhenDisabled) {
         EXPECT_GT(farthest.x, 0.5f);
         EXPECT_GT(farthest.y, 0.75f);
     }
+}
+
+// A damage bolt is moved first and bowed after: each move re-jitters its line with the bow it had, and the new bow
+// shows from the next re-jitter on.
+TEST_F(RunEffectsTest, ADamageBoltBowsFromItsNextRejitterOn) {
+    const Ref<GameObject> effect = Make(R"(
+children:
+  Area: {BoxCollider2D: {enabled: false, size: [2, 2]}}
+  Bolt:
+    Electricity: {m_Bolts: [./Line], m_Origin: ./From, m_Destination: ./To}
+    DamageBolt: {m_Electricity: ., m_SpawnArea: ../Area}
+    children:
+      Line: {LineRenderer: {}, ElectricityBolt: {m_PointDistance: 0.01, m_PointDistanceMultiplier: 0, m_ArcRange: {Min: 1, Max: 1}}}
+      From: {}
+      To: {}
+)");
+    const auto bolt = effect->GetTransform()->Find("Bolt")->GetComponent<DamageBolt>();
+    const auto line = effect->GetTransform()->Find("Bolt/Line")->GetComponent<LineRenderer>();
+    const auto bow = [&] {
+        const auto points = line->Positions();
+        const Vector3 along = Vectors::Normalized(points.back() - points.front());
+        float farthest = 0.0f;
+        for (const Vector3& point : points) {
+            const Vector3 offset = point - points.front();
+            farthest = std::max(farthest, glm::length(offset - along * glm::dot(offset, along)));
+        }
+        return farthest;
+    };
+    bolt->StartBolt({}, 2.0f, 1.0f, nullptr);
+    bolt->UpdateBolt(0.5f);
+    EXPECT_NEAR(bow(), 0.0f, 1e-4f);
+    bolt->GetComponent<Electricity>()->RefreshBolts(false);
+    EXPECT_NEAR(bow(), 0.5f, 0.01f);  // a bow of 1 at half the arc of 2, at its middle
 }
 
 TEST_F(RunEffectsTest, APathWithoutSegmentsIsReported) {
