@@ -17,17 +17,17 @@ void TimelineSequence::PlayOnDirector(Ref<TimelineDirector> director, DirectorWr
     m_ActiveDirector = director;
     if (m_PlayableAsset) director->Play(m_PlayableAsset, wrapMode);
     m_PreviousPlayTime = 0.0f;
-    for (const auto& event : m_TimelineEvents) {
+    for (const auto& event : m_TimelineEvents.value_or(std::vector<Ref<TimelineBaseEvent>>{})) {
         if (event) event->OnTimelineStarted();
     }
     m_SequenceBegin.Raise();
 }
 
 void TimelineSequence::Update() {
-    if (!m_ActiveDirector) return;
+    if (!m_ActiveDirector || !m_TimelineEvents) return;
     const float time = m_ActiveDirector->Time();
     const float duration = m_ActiveDirector->Duration();
-    for (const auto& event : m_TimelineEvents) {
+    for (const auto& event : *m_TimelineEvents) {
         if (event && time <= duration) event->OnTimelineUpdated(time);
     }
     const bool wasRewound = std::exchange(m_PreviousPlayTime, time) > 0.0f && time == 0.0f;

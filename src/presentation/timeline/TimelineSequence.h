@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/animation/timeline/TimelineDirector.h"
@@ -7,7 +8,8 @@
 
 namespace TavixStudios::Utilities::Timeline {
 
-/// Hands the time of a director to a list of events, every frame until the timeline ends.
+/// Hands the time of a director to a list of events, every frame until the timeline ends. A sequence authored without
+/// a list of events, as against an empty one, follows no time: it ends only when told to.
 class TimelineSequence final : public Engine::Component {
 public:
     static void Describe(Engine::Fields<TimelineSequence>& fields);
@@ -27,7 +29,7 @@ private:
     void Update() override;
 
     Engine::Ref<Engine::TimelineAsset> m_PlayableAsset;
-    std::vector<Engine::Ref<TimelineBaseEvent>> m_TimelineEvents;
+    std::optional<std::vector<Engine::Ref<TimelineBaseEvent>>> m_TimelineEvents;
     Engine::Ref<Engine::TimelineDirector> m_ActiveDirector;
     float m_PreviousPlayTime = 0.0f;
     Engine::Event<> m_SequenceBegin;

@@ -55,6 +55,23 @@ TEST_F(TimelineSequenceTest, EventsFireOnceInEachRunAndAStoppedDirectorEndsIt) {
     EXPECT_EQ(heard, "<12><1>");
 }
 
+// An empty list of events still ends with its timeline; a sequence authored without one follows no time at all, and
+// ends only when it is stopped.
+TEST_F(TimelineSequenceTest, ASequenceWithoutAListOfEventsEndsOnlyWhenStopped) {
+    for (const auto& [events, endsByItself] : {std::pair{", m_TimelineEvents: []", true}, {"", false}}) {
+        const std::string text = std::string("TimelineDirector: {}\nTimelineSequence: {m_PlayableAsset: ") +
+                                 "{class: ScaledTimelineAsset, length: 1}" + events + "}";
+        const auto sequence = Make<TimelineSequence>(text);
+        int ended = 0;
+        sequence->AddSequenceEnded({sequence, [&ended] { ++ended; }});
+        TimelineExtensions::Play(sequence->GetComponent<TimelineDirector>(), sequence, DirectorWrapMode::None);
+        RunFor(2.0f);
+        EXPECT_EQ(ended, endsByItself ? 1 : 0) << events;
+        if (!endsByItself) sequence->Stop();
+        EXPECT_EQ(ended, 1) << events;
+    }
+}
+
 TEST_F(TimelineSequenceTest, ATwoWayFadeHoldsBetweenItsWindowsAndSurvivesALostTarget) {
     Load(R"(TimelineAssetFade: {m_GetAllChildAssets: true, m_FadeType: FADE_IN_OUT,
                                 m_Frames: {Min: 0, Max: 10}, m_SecondFadeFrames: {Min: 30, Max: 60}},
