@@ -11,10 +11,13 @@
 #include "game/enemies/flying/HeliMovementController.h"
 #include "game/enemies/flying/PlaneEntity.h"
 #include "game/enemies/flying/PlanePatterns.h"
+#include "game/enemies/modes/GameModeHelicopterState.h"
 #include "game/foundation/configs/ConfigLoader.h"
 #include "game/foundation/configs/GameConstants.h"
 #include "game/foundation/loading/AssetBundleHelper.h"
 #include "game/foundation/loop/ExecutionOrderParent.h"
+#include "game/player/car/PlayerCar.h"
+#include "game/run/modes/GameModeContext.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/sprites/TavixSprite.h"
 #include "support/EngineTest.h"
@@ -431,6 +434,28 @@ TEST_F(PlaneBossTest, ADiveGoesStraightDownUnderItsWarningWhereverTheViewIs) {
                          PlaneEntity::PLANE_SIZE_BUFFER;
     EXPECT_TRUE(Vectors::Approximately(Vectors::XY(plane->GetTransform()->Position()), {x, bottom}))
         << plane->GetTransform()->Position().x << ", " << plane->GetTransform()->Position().y;
+}
+
+// The helicopter's fight always rains, so content that leaves its rain out is told of it; the plane's may leave it
+// out. Without a rain all the same, the helicopter's introduction still sends the hero below it.
+class BossModeRainTest : public EngineTest {};
+
+TEST_F(BossModeRainTest, OnlyTheHelicoptersModeNeedsItsRain) {
+    ExpectError("GameModeHelicopterState needs the field 'm_RainController'");
+    AllowError("GameModeController needs the field");
+    AllowError("Intro sequence is null!");
+    const auto run = Make(std::string(kSkyRun) + R"(
+  Bosses:
+    children:
+      Helicopter: {extends: Prefabs/Run/Modes/Boss, with: {class: GameModeHelicopterState, id: HELICOPTER_STATE}}
+      Plane: {extends: Prefabs/Run/Modes/Boss, with: {class: GameModePlaneState, id: PLANE_STATE}}
+)");
+    EXPECT_THAT(LoggedErrors(), testing::Not(testing::Contains(testing::HasSubstr("GameModePlaneState"))));
+
+    const auto helicopter = run->GetComponentInChildren<GameModeHelicopterState>();
+    helicopter->AssignContext(run->GetComponentInChildren<GameModeContext>());
+    helicopter->ShowBossIntroSequence("Pelta");
+    EXPECT_FLOAT_EQ(run->GetComponentInChildren<PlayerCar>()->GetTransform()->Position().z, -26.0f);
 }
 
 }  // namespace

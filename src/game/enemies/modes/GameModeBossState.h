@@ -54,7 +54,10 @@ protected:
     static void RemoveEnemyProjectiles();
     void BeginColorTransition(Engine::Action<> onComplete);
     void PlayBossMusic();
+    /// Turns the rain on, where there is one.
     void StartRain();
+    /// For a mode whose fight always rains, to describe the rain as a field that content must give.
+    static constexpr auto RainControllerField() { return &GameModeBossState::m_RainController; }
     /// Counts the boss among the enemies to defeat, and waits for its death.
     void Enlist(FlyingBossEntity& boss);
     void Enlist(EnemyMortar& boss);

@@ -1,8 +1,10 @@
 #include "game/enemies/modes/GameModeHelicopterState.h"
 
+#include "engine/assets/Fields.h"
 #include "game/enemies/flying/HeliEntity.h"
 #include "game/player/car/PlayerCar.h"
 #include "game/run/modes/GameModeContext.h"
+#include "game/run/road/effects/RainController.h"
 
 using namespace Engine;
 
@@ -14,6 +16,12 @@ constexpr float kSkyShare = 0.5f;  // the top half of the screen is the helicopt
 }  // namespace
 
 ENGINE_CLASS(GameModeHelicopterState, GameModeBossState);
+
+// The plane's fight may leave the rain out; the helicopter's always rains. Left out all the same, the fight goes on
+// dry.
+void GameModeHelicopterState::Describe(Fields<GameModeHelicopterState>& fields) {
+    fields.Required("m_RainController", RainControllerField());
+}
 
 void GameModeHelicopterState::OnBegin() {
     m_HeliEntity = nullptr;

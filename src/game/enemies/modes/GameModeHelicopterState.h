@@ -7,6 +7,8 @@ class HeliEntity;
 /// A fight with the helicopter, in the rain. The hero keeps to the lower half of the screen, under the helicopter.
 class GameModeHelicopterState final : public GameModeBossState {
 public:
+    static void Describe(Engine::Fields<GameModeHelicopterState>& fields);
+
     void OnBegin() override;
     void OnEnd() override;
     void OnPlayerRevived(Engine::Ref<SegmentSpawner> segmentSpawner) override;
