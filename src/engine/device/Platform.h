@@ -52,7 +52,8 @@ struct Platform {
     std::string dataFolder;
     std::string assetsFolder;
     std::string systemLocale = "en_US";
-    int memoryMegabytes = 4096;  // a virtual platform's; a desktop reports its own
+    int memoryMegabytes = 4096;                   // a virtual platform's; a desktop reports its own
+    std::string operatingSystem = "Linux 6.1.0";  // a virtual platform's too
 
     ServiceAddresses services;
     std::optional<bool> isOnline;  // none: find out by trying the data server

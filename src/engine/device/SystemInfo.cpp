@@ -46,7 +46,7 @@ std::string SystemInfo::DeviceName() {
 }
 
 std::string SystemInfo::OperatingSystem() {
-    if (IsVirtual()) return "Linux 6.1.0";
+    if (IsVirtual()) return Platform::Current().operatingSystem;
     utsname system{};
     if (uname(&system) != 0) return "Linux";
     return std::string(system.sysname) + " " + system.release;

@@ -9,7 +9,7 @@ namespace Engine::SystemInfo {
 int MemoryMegabytes();
 /// The name that its owner has given it.
 std::string DeviceName();
-/// "Linux 6.1.0-18-amd64"; a virtual platform's is always "Linux 6.1.0".
+/// "Linux 6.1.0-18-amd64"; a virtual platform's is the one it was given, "Linux 6.1.0" unless told otherwise.
 std::string OperatingSystem();
 /// The machine's maker and product, where the firmware tells them.
 std::string DeviceModel();

@@ -1,5 +1,9 @@
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "platform/device/HardwareManager.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/capture/PostProcessEffect.h"
 #include "support/EngineTest.h"
@@ -34,6 +38,30 @@ TEST_F(PostProcessEffectTest, ThePassedPictureKeepsToThePillarBoxedColumn) {
          {std::pair{100, BLACK}, {550, BLACK}, {560, RED}, {960, RED}, {1360, RED}, {1370, BLACK}, {1800, BLACK}}) {
         EXPECT_EQ(shot.GetPixel(x, 540), color) << x;
     }
+}
+
+// An Android phone of half a gigabyte is a low-end device: its frozen picture has half the pixels of the camera's view
+// each way, and still stands in for the world.
+class LowEndPostProcessEffectTest : public EngineTest {
+protected:
+    LowEndPostProcessEffectTest()
+        : EngineTest([](Platform& platform) {
+              ScreenOf(1920, 1080)(platform);
+              platform.display = DisplayMode::Offscreen;
+              platform.operatingSystem = "Android OS 9 / API-28";
+              platform.memoryMegabytes = 512;
+          }) {}
+};
+
+TEST_F(LowEndPostProcessEffectTest, ACaptureHasHalfTheViewEachWay) {
+    ASSERT_TRUE(HardwareManager::Instance()->IsLowEndDevice());
+    Step();
+    const Ref<Camera> world = CameraManager::Instance()->MainCamera();
+    PostProcessEffect::OfMainCamera()->TakeCapture();
+    const auto quad = CameraManager::Instance()->GUICamera()->GetComponentInChildren<MeshRenderer>();
+    EXPECT_EQ(Vector2Int(quad->SharedMaterial()->MainTexture()->Size()), Vector2Int(405, 540)) << "pillar-boxed 3:4";
+    EXPECT_TRUE(quad->IsEnabled());
+    EXPECT_FALSE(world->IsEnabled());
 }
 
 }  // namespace
