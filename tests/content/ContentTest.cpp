@@ -5,6 +5,10 @@
 #include <sstream>
 
 #include "engine/assets/loading/ResourceStore.h"
+#include "engine/canvas/CanvasImage.h"
+#include "engine/canvas/CanvasLabel.h"
+#include "engine/canvas/CanvasRect.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/FrameLoop.h"
 #include "support/EngineTest.h"
 
@@ -45,6 +49,30 @@ TEST_F(Content, EveryFileLoadsAndEveryNameLeadsSomewhere) {
     for (size_t i = 0; i < store.LoadedAssets().size(); ++i) {
         const Ref<Asset> asset = store.LoadedAssets()[i];
         Validate(*asset, asset->ResourcePath().empty() ? "an inline record" : asset->ResourcePath());
+    }
+}
+
+// The settings' ribbon is drawn stretched, and only its face, 272 of its 360 wide, lies between the tails: a title
+// laid out wider than the face may run over them.
+TEST_F(Content, RibbonTitlesKeepToTheRibbonsFace) {
+    constexpr float FACE_SHARE = 272.0f / 360.0f;
+    ResourceStore& store = AppState<ResourceStore>();
+    for (const std::string& path : Resources::List("")) {
+        const Node* file = store.FindNode(path);
+        if (!file || NeedsArguments(*file)) continue;
+        const Ref<GameObject> root = Resources::Load<Object>(path).As<GameObject>();
+        if (!root) continue;
+        for (const Ref<CanvasImage>& ribbon : root->GetComponentsInChildren<CanvasImage>(Search::IncludeInactive)) {
+            const Ref<Sprite> sprite = ribbon->GetSprite();
+            if (!sprite || sprite->ResourcePath() != "UI/Settings/Ribbon" || ribbon->Type() != ImageType::Simple)
+                continue;
+            const float face = FACE_SHARE * ribbon->GetComponent<CanvasRect>()->SizeDelta().x;
+            for (const Ref<CanvasLabel>& title :
+                 ribbon->GetComponentsInChildren<CanvasLabel>(Search::IncludeInactive)) {
+                EXPECT_LE(title->GetComponent<CanvasRect>()->SizeDelta().x, face)
+                    << path << ": " << title->GetTransform()->Path();
+            }
+        }
     }
 }
 
