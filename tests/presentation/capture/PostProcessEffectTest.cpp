@@ -1,7 +1,9 @@
+#include "engine/assets/Resources.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "platform/device/HardwareManager.h"
 #include "presentation/cameras/CameraManager.h"
@@ -40,8 +42,8 @@ TEST_F(PostProcessEffectTest, ThePassedPictureKeepsToThePillarBoxedColumn) {
     }
 }
 
-// An Android phone of half a gigabyte is a low-end device: its frozen picture has half the pixels of the camera's view
-// each way, and still stands in for the world.
+// An Android phone of half a gigabyte is a low-end device: it passes no picture through the material, here one that
+// would turn red to black, and its frozen picture has half the pixels of the camera's view each way.
 class LowEndPostProcessEffectTest : public EngineTest {
 protected:
     LowEndPostProcessEffectTest()
@@ -53,15 +55,25 @@ protected:
           }) {}
 };
 
-TEST_F(LowEndPostProcessEffectTest, ACaptureHasHalfTheViewEachWay) {
+TEST_F(LowEndPostProcessEffectTest, ItsPictureIsNeverPassedAndItsCaptureHasHalfTheViewEachWay) {
     ASSERT_TRUE(HardwareManager::Instance()->IsLowEndDevice());
-    Step();
+    const auto material = Resources::Load<Material>("Materials/Effects/Glitch");
+    material->SetShader(Shader::Find("Engine/Sprite"));
+    material->SetColor(Color::Green);
     const Ref<Camera> world = CameraManager::Instance()->MainCamera();
-    PostProcessEffect::OfMainCamera()->TakeCapture();
+    world->SetBackgroundColor(Color::Red);
+    const Ref<PostProcessEffect> effect = PostProcessEffect::OfMainCamera();
+    effect->SetPostProcessEnabled(true);
+    Step();
+    constexpr Color32 RED{255, 0, 0, 255};
+    EXPECT_EQ(Screen::Capture().GetPixel(960, 540), RED);
+
+    effect->TakeCapture();
     const auto quad = CameraManager::Instance()->GUICamera()->GetComponentInChildren<MeshRenderer>();
     EXPECT_EQ(Vector2Int(quad->SharedMaterial()->MainTexture()->Size()), Vector2Int(405, 540)) << "pillar-boxed 3:4";
-    EXPECT_TRUE(quad->IsEnabled());
     EXPECT_FALSE(world->IsEnabled());
+    Step();
+    EXPECT_EQ(Screen::Capture().GetPixel(960, 540), RED);
 }
 
 }  // namespace
