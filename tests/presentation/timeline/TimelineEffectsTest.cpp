@@ -7,6 +7,7 @@
 #include "game/meta/economy/currency/TimelineTextCounterUp.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/sprites/TavixSprite.h"
+#include "presentation/timeline/effects/TimelineColorLerp.h"
 #include "presentation/timeline/effects/TimelineSteeredParticles.h"
 #include "support/EngineTest.h"
 
@@ -60,6 +61,15 @@ TEST_F(TimelineEffectsTest, AColourBlendKeepsAlphaAndCanBeHeld) {
     Show(0.5f);
     Show(1.0f);
     EXPECT_EQ(On<TavixSprite>("Coin")->GetColor(), (Color{0.5f, 0.5f, 0.5f, 0.25f}));
+}
+
+// A panel sets its colours for each state while its timeline holds the ratio where the last one left it.
+TEST_F(TimelineEffectsTest, ColoursSetAtAHeldRatioShowAtOnce) {
+    Load("TimelineColorLerp: {m_TavixSprites: [./Coin]}", "m_Ratio: 1");
+    Show(0.0f);
+    m_Object->GetComponent<TimelineColorLerp>()->SetEndColor(Color{1.0f, 0.0f, 0.0f, 1.0f});
+    Step();
+    EXPECT_EQ(On<TavixSprite>("Coin")->GetColor(), (Color{1.0f, 0.0f, 0.0f, 0.25f}));
 }
 
 TEST_F(TimelineEffectsTest, ACounterRoundsUpAndEndsExactly) {
