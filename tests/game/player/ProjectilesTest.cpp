@@ -8,6 +8,7 @@
 #include "game/player/projectiles/LaserComponent.h"
 #include "game/player/projectiles/MissileComponent.h"
 #include "game/player/projectiles/ProjectileController.h"
+#include "game/run/road/WorldShifter.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -167,7 +168,8 @@ TEST_F(ProjectilesTest, ABeamWarnsThenGrowsUpToTheNearestWallAndNarrowsAtItsEnd)
 class ShotsInFlight : public EngineTest {
 protected:
     ShotsInFlight() {
-        m_Shots->OnAwake();  // as the run's ordered loop wakes it
+        m_Shifter->OnAwake();  // as the run's ordered loop wakes them
+        m_Shots->OnAwake();
         m_Pools->Init();
         for (const char* path : {kHeroShot, kEnemyShot}) {
             m_Pools->CreateProjectilePool(path, Resources::Load<GameObject>(path), 2);
@@ -195,10 +197,12 @@ protected:
 InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool, ./Shots:ProjectileController]}
 children:
   Pools: {extends: Prefabs/Run/Pools}
-  Shots: {ProjectileController: {}}
+  Shifter: {WorldShifter: {m_TargetTransform: ./Mover}, children: {Mover: {}}}
+  Shots: {ProjectileController: {m_Shifter: ../Shifter}}
 )");
     Ref<RoadObjectPool> m_Pools = m_Run->GetComponentInChildren<RoadObjectPool>();
     Ref<ProjectileController> m_Shots = m_Run->GetComponentInChildren<ProjectileController>();
+    Ref<WorldShifter> m_Shifter = m_Run->GetComponentInChildren<WorldShifter>();
 };
 
 // The revive clears the enemies' shots only; every shot goes back to its pool once its time is up.
@@ -218,6 +222,22 @@ TEST_F(ShotsInFlight, EnemyShotsGoAloneAndTheRestWhenTheirTimeIsUp) {
     for (int frame = 0; frame < 12; ++frame) Pass();
     EXPECT_FALSE(IsFlying(hero));
     EXPECT_EQ(m_Pools->GetProjectile(kHeroShot), hero->GetGameObject());
+}
+
+// When the world moves back to the origin, every shot in flight moves with it and flies on as it was.
+TEST_F(ShotsInFlight, AShiftOfTheWorldTakesEveryShotAlong) {
+    const std::vector<Ref<ProjectileComponent>> shots{Fire(kHeroShot), Fire(kEnemyShot)};
+    Pass();
+    std::vector<Vector3> places;
+    for (const auto& shot : shots) places.push_back(shot->GetTransform()->Position());
+
+    m_Shifter->GetTransform()->Find("Mover")->SetPosition({0.0f, 5000.0f, 0.0f});
+    m_Shifter->TriggerSoftShift();
+    for (size_t i = 0; i < shots.size(); ++i) {
+        EXPECT_NEAR(glm::distance(shots[i]->GetTransform()->Position(), places[i] + Vector3(0, -5000, 0)), 0.0f, 1e-3f);
+        EXPECT_FLOAT_EQ(shots[i]->Lifetime(), 0.5f - kStep);
+        EXPECT_EQ(shots[i]->Direction(), Vector2(0, 1));
+    }
 }
 
 // A life of whole frames ends on its last frame, though the frame times do not add up to it exactly.
