@@ -297,6 +297,11 @@ TEST_F(HeliMovementTest, AMoveBegunAfterTheViewHasMovedStartsFromTheBossesPlaceO
     mover->Translate({0.0f, 10.0f, 0.0f});
     heli->SetMovement(eMovementType::NoMove, 0, 0, 1.0f, Ease::Linear);
     EXPECT_TRUE(Vectors::Approximately(FlyFor(0.5f), {0.0f, 4.5f, -36.0f}));
+
+    // A free move's end is set from where the screen's centre is when it is asked.
+    mover->Translate({0.0f, 10.0f, 0.0f});
+    heli->SetAtoBMovement({0.0f, 4.5f}, {2.0f, 3.0f}, 0.5f, false, true, nullptr, Ease::Linear);
+    EXPECT_TRUE(Vectors::Approximately(FlyFor(0.6f), {2.0f, 3.0f, -36.0f}));
 }
 
 // The shifter moves the view and the boss together; the boss stays where it was on the screen.
