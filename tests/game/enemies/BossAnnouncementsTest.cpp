@@ -123,6 +123,29 @@ TEST_F(BossAnnouncementsTest, ADestroyedBaseIsRememberedFromTheEndOfItsBanner) {
     EXPECT_FALSE(banner->HasActionFiredRecently(BASE_DESTROYED, 5.0f));
 }
 
+// Without a timeline a banner ends as it begins, and that end counts as any other: its finish is recorded and the
+// one-shot end callback is called.
+TEST_F(BossAnnouncementsTest, ABannerWithoutATimelineEndsAtOnceAndIsRemembered) {
+    const auto banner = Make<InGameInfoPanel>(R"(
+extends: Prefabs/Run/BossBanner
+children: {Top/Banner: {InGameInfoPanel: {m_Sequence: ~}}}
+)");
+    int ends = 0;
+    int done = 0;
+    for (const auto& [begin, state] :
+         {std::pair<std::function<void()>, InGameInfoPanel::eAnimationStates>{
+              [&] { banner->BeginSequence("Pelta", "BOSS_INCOMING_TEXT", Count(done), false, false); }, BOSS_INCOMING},
+          {[&] { banner->BeginBaseIncomingSequence(); }, BASE_DETECTED}}) {
+        banner->m_OnSequenceEnd.Add(Count(ends));
+        begin();
+        EXPECT_EQ(banner->CurrentState(), NONE);
+        EXPECT_TRUE(banner->HasActionFiredRecently(state, 0.0f));
+        EXPECT_FALSE(banner->GetGameObject()->IsActiveSelf());
+    }
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(ends, 2);
+}
+
 // A boss banner begun while a destroyed base waits for its banner does not cancel it: the base's banner comes when due,
 // and ends the boss banner as any banner that interrupts another does.
 TEST_F(BossAnnouncementsTest, ABossBannerLeavesTheBaseBannerThatWaitsToCome) {
