@@ -1,7 +1,9 @@
+#include "core/animation/TavixAnimator.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Time.h"
 #include "game/enemies/drones/Drone.h"
+#include "game/enemies/drones/LaneWarning.h"
 #include "game/enemies/turrets/BaseTurret.h"
 #include "game/enemies/turrets/LaserWindmillTurret.h"
 #include "game/enemies/turrets/MultiArmTurretData.h"
@@ -193,6 +195,31 @@ TEST_F(TurretTest, ADroneWritesItsTimingsForItsPlacement) {
                                      {Keys::OUTRO_RATIO, 0.3f}}) {
         EXPECT_EQ(second->Data->Get<float>(key), value) << key;
     }
+}
+
+// The marker opens into its lit idle and closes into its dark one, or goes straight to either; without an animator it
+// says so and does nothing.
+TEST_F(TurretTest, ALaneWarningOpensAndClosesIntoItsIdles) {
+    using TavixStudios::Velkar::Common::LaneWarning;
+    const auto drone = Instantiate(Resources::Load<Drone>("Prefabs/GameEntities/Enemies/Drones/LaserDrone"));
+    const auto lane = drone->GetComponentInChildren<LaneWarning>();
+    const auto animator = lane->GetComponent<TavixStudios::TavixAnimations::TavixAnimator>();
+    const auto width = [&] { return lane->GetTransform()->Find("Root")->LocalScale().x; };
+    for (const auto& [immediate, open, opened, closed] : {std::tuple{false, true, "Opening", "Idle_On"},
+                                                          {false, false, "Closing", "Idle_Off"},
+                                                          {true, true, "Idle_On", "Idle_On"},
+                                                          {true, false, "Idle_Off", "Idle_Off"}}) {
+        open ? lane->Activate(immediate) : lane->Deactivate(immediate);
+        EXPECT_EQ(animator->CurrentAnimation(), opened) << opened;
+        RunFor(0.3f);
+        EXPECT_EQ(animator->CurrentAnimation(), closed) << opened;
+        EXPECT_NEAR(width(), open ? 1.0f : 0.0f, 0.001f) << opened;
+    }
+    RunFor(1.0f);
+    EXPECT_EQ(animator->CurrentAnimation(), "Idle_Off") << "the idle loops";
+
+    ExpectError("Animator is null!");
+    Make<LaneWarning>("{LaneWarning: {}}")->Activate(false);
 }
 
 }  // namespace
