@@ -130,6 +130,27 @@ TEST_F(CombatTest, ASmallBarShowsASliverOfWhatIsLeft) {
     EXPECT_EQ(fill(), 0.0f);
 }
 
+// A bar over something that turns and moves stays level, is drawn in front once shown, and its edges go with it.
+TEST_F(CombatTest, ABarOverAnEntityStaysLevelInFrontAndGoesWithIt) {
+    const auto health = Make<HealthComponent>("HealthComponent: {}");
+    health->Initialize(10.0f);
+    const auto entity = Make("{}");
+    const auto bar = Make<DestructableHealthBar>("extends: Prefabs/HealthBars/DestructableHealthBar");
+    bar->GetTransform()->SetParent(entity->GetTransform());
+    bar->Initialize(health);
+    health->Hit(5.0f);
+    EXPECT_EQ(bar->GetTransform()->Position().z, -40.0f);
+
+    entity->GetTransform()->SetAngle(30.0f);
+    entity->GetTransform()->Translate({3.0f, 0.0f, 0.0f});
+    Step();
+    EXPECT_NEAR(glm::distance(bar->GetTransform()->Up(), Vectors::Up), 0.0f, 1e-4f);
+    const auto fill = bar->GetTransform()->Find("Fill")->GetGameObject()->GetComponent<TavixSprite>();
+    const float x = fill->GetTransform()->Position().x;
+    EXPECT_NEAR((fill->GetColor().g + fill->GetColor().b) / 2.0f, x, 1e-4f);
+    EXPECT_GT(fill->GetColor().b - fill->GetColor().g, 0.0f);
+}
+
 // A bar whose sprite another shader draws gets a copy of the material drawn by the bar shader; the shared one and a
 // bar authored right keep theirs.
 TEST_F(CombatTest, AHealthBarIsAlwaysDrawnByTheBarShader) {
