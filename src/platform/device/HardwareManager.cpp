@@ -109,10 +109,14 @@ bool HardwareManager::DeviceHasCamera() const {
 }
 
 float HardwareManager::GetDeviceScreenSize() const {
-    if (Screen::Dpi() == 0.0f) return 1.0f;
+    const float dpi = Screen::Dpi();
+    if (dpi == 0.0f) return 1.0f;
     // A desktop window keeps its phone's density as it grows, so its pixels over that density would make a large
-    // window a tablet.
-    return glm::length(Screen::PhysicalSize());
+    // window a tablet. A phone's screen does not grow, and its density is its own.
+    if (m_DeviceType != DeviceType::Android) return glm::length(Screen::PhysicalSize());
+    const auto width = static_cast<float>(Screen::Width());
+    const auto height = static_cast<float>(Screen::Height());
+    return std::sqrt(width * width + height * height) / dpi;
 }
 
 std::string HardwareManager::GetOSVersion() const {

@@ -239,6 +239,39 @@ TEST_P(ScreenFactsTest, KeepsThePhonesDensityInAResizedWindow) {
     }
 }
 
+// An Android phone's screen is its pixels over its own density, and its memory is the system's.
+struct Phone {
+    int width, height;
+    float dpi;
+    int megabytes;
+    float inches;
+    bool isTablet, isLowEnd;
+};
+
+class PhoneFactsTest : public EngineTest, public testing::WithParamInterface<Phone> {
+protected:
+    PhoneFactsTest()
+        : EngineTest([](Engine::Platform& platform) {
+              platform.screenWidth = GetParam().width;
+              platform.screenHeight = GetParam().height;
+              platform.dpi = GetParam().dpi;
+              platform.memoryMegabytes = GetParam().megabytes;
+              platform.operatingSystem = "Android OS 8.0.0 / API-26 (OPR6)";
+          }) {}
+};
+
+TEST_P(PhoneFactsTest, MeasuresTheScreenByItsDensity) {
+    const auto hardware = HardwareManager::Instance();
+    ASSERT_EQ(hardware->HardwareDeviceType(), DeviceType::Android);
+    EXPECT_NEAR(hardware->GetDeviceScreenSize(), GetParam().inches, 0.01f);
+    EXPECT_EQ(hardware->IsTablet(), GetParam().isTablet);
+    EXPECT_EQ(hardware->IsLowEndDevice(), GetParam().isLowEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, PhoneFactsTest,
+                         testing::Values(Phone{1080, 1920, 480.0f, 512, 4.59f, false, true},
+                                         Phone{1536, 2048, 320.0f, 513, 8.0f, true, false}));
+
 // A phone with a notch at the top and a bar at the bottom.
 class SafeAreaTest : public EngineTest {
 protected:
