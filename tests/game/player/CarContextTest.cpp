@@ -262,7 +262,8 @@ children:
     ASSERT_TRUE(audio->IsLoopingSFXPlaying(engine));
     EXPECT_LT(pitch(), 1.01f);
     RunFor(19.0f);
-    EXPECT_TRUE(audio->IsLoopingSFXPlaying(engine));
+    ASSERT_TRUE(audio->IsLoopingSFXPlaying(engine));
+    EXPECT_GT(pitch(), 1.3f);  // the loop started by the hit climbs again
     RunFor(3.0f);
     EXPECT_FALSE(audio->IsLoopingSFXPlaying(engine));
 }
