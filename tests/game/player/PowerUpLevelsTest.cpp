@@ -96,7 +96,8 @@ TEST_F(PowerUpLevels, ARewardUpgradesOneOfTheLeastUpgraded) {
     EXPECT_EQ(Levels().PickUpgrade({}), ePickup::NONE);
     Levels().SetAllBoostsToLevel(3);
     EXPECT_EQ(Levels().PickUpgrade(listed), ePickup::NONE);
-    Levels().ResetCloudKeys();
+    EXPECT_TRUE(Levels().IsPickupUnlocked(ePickup::LASER_PICKUP));
+    Levels().ResetCloudKeys();  // read at once, though it was read unlocked just before
     EXPECT_FALSE(Levels().IsPickupUnlocked(ePickup::LASER_PICKUP));
 }
 
