@@ -32,6 +32,7 @@
 #include "presentation/effects/electricity/Electricity.h"
 #include "presentation/effects/electricity/ElectricityBolt.h"
 #include "presentation/effects/electricity/ElectricityDamageEffect.h"
+#include "presentation/effects/electricity/ElectricityPath.h"
 #include "presentation/effects/electricity/PathFollower.h"
 #include "presentation/effects/particles/SelfCleaningParticleSystem.h"
 #include "presentation/transitions/ClipLine.h"
@@ -445,6 +446,48 @@ children:
     EXPECT_NEAR(bow(), 0.0f, 1e-4f);
     bolt->GetComponent<Electricity>()->RefreshBolts(false);
     EXPECT_NEAR(bow(), 0.5f, 0.01f);  // a bow of 1 at half the arc of 2, at its middle
+}
+
+// A path's bolt is sized by how far apart its two ends run, and its glow by how near that is to the fade distance.
+TEST_F(RunEffectsTest, APathSizesItsBoltAndGlowByTheDistanceOfItsEnds) {
+    for (const float fade : {0.25f, -1.0f}) {
+        const auto path = Make(fmt::format(R"(
+ElectricityPath:
+  m_TargetLength: 1
+  m_Speed: 1
+  m_ForwardPoint: ./Front
+  m_RearPoint: ./Rear
+  m_Electricity: ./Bolt
+  m_GlowRenderer: ./Glow
+  m_GlowFadeDistance: {}
+  m_GlowWidthRange: {{Min: 1, Max: 3}}
+  m_GlowOffset: [0, 5, 0]
+  m_BoltPointDistanceRange: {{Min: 0.1, Max: 0.5}}
+  m_EnableOnStart: true
+  m_PathSegments: [{{m_PositionAnchors: [./From, ./To]}}]
+children:
+  Front: {{}}
+  Rear: {{}}
+  Glow: {{LineRenderer: {{}}}}
+  From: {{}}
+  To: {{position: [4, 0]}}
+  Bolt:
+    Electricity: {{m_Bolts: [./Line], m_Origin: ./Origin, m_Destination: ./Destination}}
+    children: {{Line: {{LineRenderer: {{}}, ElectricityBolt: {{}}}}, Origin: {{}}, Destination: {{}}}}
+)",
+                                           fade));
+        const auto glow = path->GetTransform()->Find("Glow")->GetComponent<LineRenderer>();
+        const auto bolt = path->GetComponentInChildren<ElectricityBolt>();
+        RunFor(1.2f);  // the front end is 0.35 ahead
+        const float apart = glm::distance(glow->GetPosition(0), glow->GetPosition(1));
+        ASSERT_GT(apart, 0.3f);
+        EXPECT_EQ(glow->GetPosition(1).y, 5.0f);
+        EXPECT_FLOAT_EQ(bolt->ArcMultiplier(), apart);
+        EXPECT_FLOAT_EQ(bolt->PointDistance(), 0.1f + 0.4f * apart);
+        EXPECT_NEAR(glow->StartColor().a, fade > 0.0f ? apart / fade : 1.0f, 1e-4f) << fade;  // not clamped
+        // Its width is at its widest past the fade distance, and at its narrowest short of a negative one.
+        EXPECT_FLOAT_EQ(glow->WidthMultiplier(), fade > 0.0f ? 3.0f : 1.0f) << fade;
+    }
 }
 
 TEST_F(RunEffectsTest, APathWithoutSegmentsIsReported) {

@@ -32,9 +32,12 @@ public:
     Engine::Vector3 GetIconSize(eIconType iconType);
 
     void TakeCapture();
+    /// The union of the bounds of the active renderers on or below the object, each moved to the layer.
+    static Engine::Bounds GetBoundsAndSetLayer(Engine::Transform& parent, int layer);
+    /// Destroys the object, and lets go of the sprites' atlases once the sheet holds their icons.
+    void UnloadAtlases(Engine::Ref<Engine::GameObject> toDestroy);
 
 private:
-    static Engine::Bounds GetBoundsAndSetLayer(Engine::Transform& parent, int layer);
     /// Puts that corner of the icon (0 to 1 on each axis) on a pixel of the sheet, and gives the icon's size.
     Engine::Vector2 Place(Engine::Transform& icon, Engine::Vector2 corner, Engine::Vector2 pixel) const;
     Engine::Vector2 SheetSize() const;
@@ -42,7 +45,6 @@ private:
     void PlaceTopRow(Engine::Ref<Engine::Transform> icons);
     void PlaceMissions(Engine::Ref<Engine::Transform> icons);
     void PlaceBoss();
-    void UnloadAtlases(Engine::Ref<Engine::GameObject> toDestroy);
 
     Engine::Ref<Engine::Camera> m_CaptureCamera;
     Engine::Ref<TavixSpriteAtlasData> m_EventAtlas;

@@ -50,12 +50,13 @@ void ElectricityPath::Update() {
 }
 
 void ElectricityPath::UpdateGlow(Vector3 forward, Vector3 rear) {
-    const float strength = m_GlowFadeDistance > 0.0f ? glm::distance(forward, rear) / m_GlowFadeDistance : 1.0f;
-    const Color color = m_GlowColor.WithAlpha(strength);
+    // The alpha is not clamped: past the fade distance the glow only grows brighter.
+    const float faded = m_GlowFadeDistance != 0.0f ? glm::distance(forward, rear) / m_GlowFadeDistance : 1.0f;
+    const Color color = m_GlowColor.WithAlpha(m_GlowFadeDistance > 0.0f ? faded : 1.0f);
     m_GlowRenderer->SetPositions(std::array{forward + m_GlowOffset, rear + m_GlowOffset});
     m_GlowRenderer->SetStartColor(color);
     m_GlowRenderer->SetEndColor(color);
-    m_GlowRenderer->SetWidthMultiplier(m_GlowWidthRange.Lerp(strength));
+    m_GlowRenderer->SetWidthMultiplier(m_GlowWidthRange.Lerp(faded));
 }
 
 }  // namespace TavixStudios::Velkar::VFX
