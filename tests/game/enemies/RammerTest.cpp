@@ -229,6 +229,25 @@ TEST_F(RammerTest, ACarOnTopOfAnotherMovesAheadAndLeft) {
     EXPECT_GT(first->Velocity().y, 0.0f);
 }
 
+// A car swerving aside leans into the swerve about the road's normal alone: a pitch that it was given stays.
+TEST_F(RammerTest, ALeaningCarKeepsItsPitch) {
+    const auto hero = Make(kRoadWithCliff)->GetComponentInChildren<PlayerCar>();
+    RammerCoordinator::Rammers cars;
+    for (int i = 0; i < 2; ++i) {
+        cars.push_back(Instantiate(Resources::Load<EnemyRammer>("Prefabs/EnemyCars/RammerKrolt")));
+        cars.back()->Initialize(1, hero, m_Config, std::make_shared<SeededRandom::Random>(1));
+        cars.back()->ChangeState(NEXT_TO_ATTACK);
+    }
+    const auto car = cars[0];
+    car->GetTransform()->SetEulerAngles({20.0f, 0.0f, 0.0f});
+    car->AvoidOtherUnits(cars);
+    ASSERT_LT(car->Velocity().x, 0.0f);
+    Step();
+    car->SetTargetPosition(Vectors::XY(car->GetTransform()->Position()) + Vector2(-1.0f, 0.0f));
+    EXPECT_NEAR(car->GetTransform()->EulerAngles().x, 20.0f, 0.01f);
+    EXPECT_GT(Mathf::DeltaAngle(0.0f, car->GetTransform()->Angle()), 0.0f) << "it leans to the left";
+}
+
 // Content that lists no car template gives a wave of none, rather than a draw from an empty list.
 TEST_F(RammerTest, ACoordinatorThatListsNoCarsSpawnsNone) {
     const auto coordinator = Make<RammerCoordinator>(R"(

@@ -85,7 +85,9 @@ void EnemyChaser::SetVelocityY(float targetY) {
 void EnemyChaser::SetVisualAngle(float direction) {
     const float tilt = Mathf::Lerp(0.0f, MAX_ANGLE, std::abs(m_Velocity.x) / m_Config->MaxVelocityX());
     const float maxTurn = MAX_DEGREES_PER_SECOND * Time::DeltaTime();
-    GetTransform()->SetAngle(Mathf::MoveTowardsAngle(GetTransform()->Angle(), -tilt * direction, maxTurn));
+    // The lean turns the body about the road's normal alone; a pitch or a roll that it was given stays.
+    const Vector3 angles = GetTransform()->EulerAngles();
+    GetTransform()->SetEulerAngles({angles.x, angles.y, Mathf::MoveTowardsAngle(angles.z, -tilt * direction, maxTurn)});
 }
 
 void EnemyChaser::ApplyVelocity() {
