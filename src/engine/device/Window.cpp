@@ -179,7 +179,8 @@ void Window::Present() {
     // An offscreen frame is handed on as a swap hands one on. Otherwise a software renderer keeps gathering the
     // commands of every frame since the last read, with their memory: 2 GB in a minute of play at 540 x 960.
     if (!m_IsOnDesktop) return m_Gpu ? m_Gpu->Flush() : void();
-    if (!m_IsMinimized) SDL_GL_SwapWindow(m_Window);
+    // A swap leaves the back buffer undefined, so a held screen keeps its picture only by not being swapped.
+    if (!m_IsMinimized && !RenderSystem::Current().IsScreenHeld()) SDL_GL_SwapWindow(m_Window);
     Pace();
 }
 

@@ -119,11 +119,12 @@ void RenderSystem::OnVisibilityPhase() {
 }
 
 void RenderSystem::OnDrawPhase() {
-    m_DrawsScreen = Gpu::Current() && Platform::Current().drawsEveryFrame && !m_IsScreenHidden;
+    m_DrawsScreen = Gpu::Current() && Platform::Current().drawsEveryFrame && !m_IsScreenHidden && !m_IsScreenHeld;
     DrawFrame(m_DrawsScreen);
 }
 
 void RenderSystem::DrawScreenNow() {
+    if (m_IsScreenHeld) return;  // the held picture is the screen's
     m_IsSurveyStale = true;
     const bool drewScreen = std::exchange(m_DrawsScreen, true);
     DrawFrame(true);

@@ -31,6 +31,9 @@ public:
     void DrawScreenNow();
     /// Keeps the frames' screen from being drawn while nobody can see it.
     void SetScreenHidden(bool isHidden) { m_IsScreenHidden = isHidden; }
+    /// While held, the screen keeps the picture last shown: frames neither clear it, draw on it nor present it.
+    void SetScreenHeld(bool isHeld) { m_IsScreenHeld = isHeld; }
+    bool IsScreenHeld() const { return m_IsScreenHeld; }
     /// Over the whole destination unless an area of it is given.
     void Blit(Texture& source, RenderTexture* destination, const Material* material,
               std::optional<Rect> area = std::nullopt);
@@ -81,6 +84,7 @@ private:
     bool m_IsSurveyStale = true;
     bool m_DrawsScreen = false;
     bool m_IsScreenHidden = false;
+    bool m_IsScreenHeld = false;
     Batch m_Batch;
     Owned<RenderTexture> m_HookSource;
     Owned<RenderTexture> m_BlitScratch;

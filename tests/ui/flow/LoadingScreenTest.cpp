@@ -1,8 +1,10 @@
 #include "engine/assets/Resources.h"
+#include "engine/device/Platform.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Transform.h"
 #include "support/EngineTest.h"
 #include "ui/flow/loading/AnimatedLoadingScreen.h"
@@ -49,6 +51,19 @@ protected:
               platform.drawsEveryFrame = false;
           }) {}
 
+    /// A camera that sees a red square in the middle of the screen.
+    static std::pair<Ref<Camera>, Ref<MeshRenderer>> RedSquare() {
+        const Ref<Camera> camera = GameObject::Create()->AddComponent<Camera>();
+        camera->GetTransform()->SetPosition({0, 0, -10});
+        camera->SetOrthographicSize(Screen::Height() / 2.0f);
+        const Ref<MeshRenderer> square = GameObject::Create()->AddComponent<MeshRenderer>();
+        square->SetSharedMesh(Resources::Load<Mesh>("Meshes/Quad"));
+        square->SetSharedMaterial(Material::Default());
+        square->SetColor(Color::Red);
+        square->GetTransform()->SetLocalScale({100, 100, 1});
+        return {camera, square};
+    }
+
     /// The colour in the middle of the screen, as hex.
     static std::string Middle() {
         const Image shot = Screen::Capture();
@@ -56,17 +71,42 @@ protected:
     }
 };
 
+// A frame-holding screen that stops the cameras keeps the last frame drawn on the screen while nothing draws, though
+// every frame begins with a clear; once gone, the scene is drawn live again.
+TEST_F(FrozenScreens, AScreenThatStopsTheCamerasKeepsTheLastFrame) {
+    Platform::Current().drawsEveryFrame = true;
+    const auto [camera, square] = RedSquare();
+    const CameraClearFlags clearFlags = camera->ClearFlags();
+
+    const Ref<ScreenBufferLoadingScreen> screen = Make<ScreenBufferLoadingScreen>("{ScreenBufferLoadingScreen: {}}");
+    EXPECT_FALSE(screen->GetGameObject()->GetComponent<Camera>());
+    bool isShown = false;
+    screen->Show({screen, [&] { isShown = true; }}, {});
+    square->SetColor(Color::Blue);
+    Step(2);
+    ASSERT_TRUE(isShown);
+    EXPECT_FALSE(camera->IsEnabled());
+    square->SetColor(Color::Green);
+    Step(3);
+    EXPECT_EQ(Middle(), "0000FFFF") << "the frame drawn last";
+
+    screen->Hide({});
+    EXPECT_TRUE(camera->IsEnabled());
+    EXPECT_EQ(camera->ClearFlags(), clearFlags);
+    Step();
+    EXPECT_EQ(Middle(), "00FF00FF");
+
+    screen->Show({}, {});
+    Step(2);
+    Destroy(screen->GetGameObject());
+    Step();
+    EXPECT_FALSE(RenderSystem::Current().IsScreenHeld()) << "a screen that is gone holds nothing";
+}
+
 // A frame-holding screen shows the frame drawn as it came until it goes, whatever changes beneath it. Asked to go
 // within the frame before it has come, it lets its own camera go first and comes a frame later.
 TEST_F(FrozenScreens, AScreenOfItsOwnTextureHoldsTheFrameItCameOn) {
-    const Ref<Camera> camera = GameObject::Create()->AddComponent<Camera>();
-    camera->GetTransform()->SetPosition({0, 0, -10});
-    camera->SetOrthographicSize(Screen::Height() / 2.0f);
-    const Ref<MeshRenderer> square = GameObject::Create()->AddComponent<MeshRenderer>();
-    square->SetSharedMesh(Resources::Load<Mesh>("Meshes/Quad"));
-    square->SetSharedMaterial(Material::Default());
-    square->SetColor(Color::Red);
-    square->GetTransform()->SetLocalScale({100, 100, 1});
+    const auto [camera, square] = RedSquare();
 
     const Ref<ScreenBufferLoadingScreen> screen = Make<ScreenBufferLoadingScreen>(
         "{ScreenBufferLoadingScreen: {m_Mode: RENDER_TEXTURE, m_DestroyOnHidden: true}}");

@@ -2,6 +2,7 @@
 
 #include "core/time/DelayCall.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderSystem.h"
 
 using namespace Engine;
 
@@ -30,6 +31,11 @@ void ScreenBufferLoadingScreen::Awake() {
     m_Camera->RenderImage.Add(this, &ScreenBufferLoadingScreen::OnRenderImage);
 }
 
+void ScreenBufferLoadingScreen::OnDestroy() {
+    LoadingScreen::OnDestroy();
+    if (std::exchange(m_IsHoldingScreen, false)) RenderSystem::Current().SetScreenHeld(false);
+}
+
 void ScreenBufferLoadingScreen::Show(Action<> show, const Table& flowParameters) {
     m_IsBusy = true;
     m_IsRenderingToTexture = true;
@@ -48,6 +54,9 @@ void ScreenBufferLoadingScreen::OnShown() {
         camera->SetClearFlags(CameraClearFlags::Nothing);
         camera->Render();
     }
+    // Each frame begins with a clear, so without drawing the screen would go black; held, it keeps the last frame.
+    m_IsHoldingScreen = true;
+    RenderSystem::Current().SetScreenHeld(true);
 }
 
 void ScreenBufferLoadingScreen::OnRenderImage(RenderTexture& source, RenderTexture* destination) {
@@ -69,6 +78,7 @@ void ScreenBufferLoadingScreen::OnHidden() {
         camera->SetClearFlags(clearFlags);
         camera->SetEnabled(true);
     }
+    if (std::exchange(m_IsHoldingScreen, false)) RenderSystem::Current().SetScreenHeld(false);
 }
 
 }  // namespace Tavix::FlowManagerModule::LoadingScreens

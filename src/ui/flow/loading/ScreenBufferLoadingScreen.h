@@ -9,7 +9,8 @@ namespace Tavix::FlowManagerModule::LoadingScreens {
 /// Holds the last frame on the screen while the scenes change beneath it.
 class ScreenBufferLoadingScreen final : public LoadingScreen {
 public:
-    /// CAMERA stops all drawing. RENDER_TEXTURE keeps a copy of the frame, and draws that over everything.
+    /// CAMERA stops all drawing and holds the picture on the screen. RENDER_TEXTURE keeps a copy of the frame, and
+    /// draws that over everything.
     enum class eMode { CAMERA, RENDER_TEXTURE };
     friend ENGINE_ENUM(eMode, CAMERA, RENDER_TEXTURE);
 
@@ -30,6 +31,8 @@ public:
 
 private:
     void Awake() override;
+    /// A screen that is gone holds no picture.
+    void OnDestroy() override;
     void OnShown() override;
     void OnHidden() override;
     void OnRenderImage(Engine::RenderTexture& source, Engine::RenderTexture* destination);
@@ -39,6 +42,7 @@ private:
     Engine::Vector2Int m_TextureSize{1024, 1024};
 
     bool m_IsRenderingToTexture = false;
+    bool m_IsHoldingScreen = false;
     Engine::Ref<Engine::Camera> m_Camera;
     Engine::Owned<Engine::RenderTexture> m_RenderTexture;
     std::vector<std::pair<Engine::Ref<Engine::Camera>, Engine::CameraClearFlags>> m_CameraInfo;
