@@ -297,6 +297,24 @@ TEST_F(MortarTest, TheLessonEndsAsTheBossPassesItsMineAfterTheWorldHasMoved) {
     EXPECT_EQ(Time::Scale(), 1.0f);
 }
 
+// A dodge made with the boss already past the mine ends the lesson in the same frame: the hero steers freely at once.
+TEST_F(MortarTest, ADodgeWithTheBossPastTheMineEndsTheLessonAtOnce) {
+    const Fight fight = MakeFight();
+    const auto& [run, hero, pools, coordinator, boss] = fight;
+    fight.Begin();
+    run->GetComponentInChildren<CamerasController>()->SwitchCamera(eCameraType::MORTAR);
+    const auto lesson = coordinator->GetComponentInChildren<MortarOnboardingController>();
+    lesson->Initialize(hero, boss);
+    m_Shell->GetTransform()->SetPosition({0.0f, 0.0f, 0.0f});
+    const Vector2 mine = m_Shell->AimPosition();
+    boss->GetTransform()->SetPosition({mine.x, mine.y + 3.0f, 0.0f});
+    hero->GetTransform()->SetPosition({mine.x, mine.y - 5.0f, 0.0f});
+    lesson->PracticeShotLocked(m_Shell, nullptr);
+    hero->GetTransform()->SetPosition({mine.x + 5.0f, mine.y - 5.0f, 0.0f});
+    Step();
+    EXPECT_TRUE(hero->MovementController()->FollowFinger());
+}
+
 // A volley that finds nothing to aim at, as when a served document lifts every pattern of its kind above the drawn
 // difficulty, gives way to the next one after the usual pause: the boss is never left silent.
 TEST_F(MortarTest, AVolleyWithNoShellsGivesWayToTheNext) {

@@ -88,24 +88,27 @@ void MortarOnboardingController::Guide(eMoveDirection direction) {
 }
 
 void MortarOnboardingController::Update() {
-    if (m_OnboardingState == NONE) return;
+    // A frame follows the rule of the state it began in; the check for a boss past the mine reads the state reached, so
+    // a dodge made with the boss already past the mine ends the lesson with it.
+    const eOnboardingState state = m_OnboardingState;
+    if (state == NONE) return;
     const float playerOffset = std::abs(m_PlayerCar->GetTransform()->Position().x - ShotPosition().x);
-    if (m_OnboardingState == DODGE_SHOT) {
-        if (playerOffset > DODGE_DISTANCE) OnDodged();
-        return;
+    if (state == DODGE_SHOT) {
+        if (playerOffset <= DODGE_DISTANCE) return;
+        OnDodged();
     }
 
     const float mineAhead = ShotPosition().y - m_EnemyMortar->GetTransform()->Position().y;
-    if (m_OnboardingState == POST_DODGE && mineAhead <= HIT_MORTAR_DISTANCE_RATIO * m_EnemyMortar->FollowDistance()) {
+    if (state == POST_DODGE && mineAhead <= HIT_MORTAR_DISTANCE_RATIO * m_EnemyMortar->FollowDistance()) {
         m_OnboardingState = GUIDE_MORTAR;
         m_PlayerCar->MovementController()->SetFollowFinger(true);
         Guide(m_MoveDirection == LEFT ? RIGHT : LEFT);
-    } else if (m_OnboardingState == GUIDE_MORTAR && playerOffset <= HIT_MORTAR_BUFFER_DISTANCE) {
+    } else if (state == GUIDE_MORTAR && playerOffset <= HIT_MORTAR_BUFFER_DISTANCE) {
         m_OnboardingState = HIT_MORTAR;
         m_Vignette->Show(false);
         m_HasCompletedPracticeThisLoop = true;
         m_DoPracticeShot = false;
-    } else if (m_OnboardingState == HIT_MORTAR && mineAhead <= HIT_MORTAR_OUTRO_DISTANCE) {
+    } else if (state == HIT_MORTAR && mineAhead <= HIT_MORTAR_OUTRO_DISTANCE) {
         m_OnboardingState = OUTRO;
         BlendTimeTo(SUPER_SLOW_TIMESCALE);
     }
