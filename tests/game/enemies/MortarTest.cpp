@@ -171,6 +171,22 @@ protected:
         return fight;
     }
 
+    /// Begins a fight's lesson under the boss's camera, the boss `bossBehind` behind the mine, and steps the hero aside
+    /// from it, far enough to dodge. Gives the mine.
+    Vector2 DodgeThePractice(const Fight& fight, float bossBehind) {
+        fight.Begin();
+        fight.run->GetComponentInChildren<CamerasController>()->SwitchCamera(eCameraType::MORTAR);
+        const auto lesson = fight.coordinator->GetComponentInChildren<MortarOnboardingController>();
+        lesson->Initialize(fight.hero, fight.boss);
+        m_Shell->GetTransform()->SetPosition({0.0f, 0.0f, 0.0f});
+        const Vector2 mine = m_Shell->AimPosition();
+        fight.boss->GetTransform()->SetPosition({mine.x, mine.y - bossBehind, 0.0f});
+        fight.hero->GetTransform()->SetPosition({mine.x, mine.y - 5.0f, 0.0f});
+        lesson->PracticeShotLocked(m_Shell, nullptr);
+        fight.hero->GetTransform()->SetPosition({mine.x + 5.0f, mine.y - 5.0f, 0.0f});
+        return mine;
+    }
+
     Ref<Transform> m_Target = GameObject::Create()->GetTransform();
     Ref<MortarShot> m_Shell =
         Instantiate(Resources::Load<MortarShot>("Prefabs/GameEntities/Enemies/Mortar/MortarShell"));
@@ -276,23 +292,13 @@ TEST_F(MortarTest, EachMineOfAVolleyIsHeardAsItEmerges) {
 // lesson still ends, and time runs again, once the boss has driven past the mine.
 TEST_F(MortarTest, TheLessonEndsAsTheBossPassesItsMineAfterTheWorldHasMoved) {
     const Fight fight = MakeFight();
-    const auto& [run, hero, pools, coordinator, boss] = fight;
-    fight.Begin();
-    run->GetComponentInChildren<CamerasController>()->SwitchCamera(eCameraType::MORTAR);
-    const auto lesson = coordinator->GetComponentInChildren<MortarOnboardingController>();
-    lesson->Initialize(hero, boss);
-    boss->GetTransform()->SetPosition({0.0f, -20.0f, 0.0f});
-    m_Shell->GetTransform()->SetPosition({0.0f, 0.0f, 0.0f});
-    const Vector2 mine = m_Shell->AimPosition();
-    hero->GetTransform()->SetPosition({mine.x, mine.y - 5.0f, 0.0f});
-    lesson->PracticeShotLocked(m_Shell, nullptr);
-    hero->GetTransform()->SetPosition({mine.x + 5.0f, mine.y - 5.0f, 0.0f});
+    const Vector2 mine = DodgeThePractice(fight, 20.0f);
     RunFor(0.5f);
     ASSERT_LT(Time::Scale(), 1.0f);
 
     const Vector3 shift{0.0f, -1000.0f, 0.0f};
-    coordinator->GetTransform()->Translate(shift);
-    boss->GetTransform()->SetPosition({mine.x, mine.y + shift.y + 3.0f, 0.0f});
+    fight.coordinator->GetTransform()->Translate(shift);
+    fight.boss->GetTransform()->SetPosition({mine.x, mine.y + shift.y + 3.0f, 0.0f});
     RunFor(1.0f);
     EXPECT_EQ(Time::Scale(), 1.0f);
 }
@@ -300,19 +306,9 @@ TEST_F(MortarTest, TheLessonEndsAsTheBossPassesItsMineAfterTheWorldHasMoved) {
 // A dodge made with the boss already past the mine ends the lesson in the same frame: the hero steers freely at once.
 TEST_F(MortarTest, ADodgeWithTheBossPastTheMineEndsTheLessonAtOnce) {
     const Fight fight = MakeFight();
-    const auto& [run, hero, pools, coordinator, boss] = fight;
-    fight.Begin();
-    run->GetComponentInChildren<CamerasController>()->SwitchCamera(eCameraType::MORTAR);
-    const auto lesson = coordinator->GetComponentInChildren<MortarOnboardingController>();
-    lesson->Initialize(hero, boss);
-    m_Shell->GetTransform()->SetPosition({0.0f, 0.0f, 0.0f});
-    const Vector2 mine = m_Shell->AimPosition();
-    boss->GetTransform()->SetPosition({mine.x, mine.y + 3.0f, 0.0f});
-    hero->GetTransform()->SetPosition({mine.x, mine.y - 5.0f, 0.0f});
-    lesson->PracticeShotLocked(m_Shell, nullptr);
-    hero->GetTransform()->SetPosition({mine.x + 5.0f, mine.y - 5.0f, 0.0f});
+    DodgeThePractice(fight, -3.0f);
     Step();
-    EXPECT_TRUE(hero->MovementController()->FollowFinger());
+    EXPECT_TRUE(fight.hero->MovementController()->FollowFinger());
 }
 
 // A volley that finds nothing to aim at, as when a served document lifts every pattern of its kind above the drawn
