@@ -672,12 +672,19 @@ TEST_F(Flow, ThePersistentBarIsMadeOnceUntilItIsUnloaded) {
 
 TEST_F(Flow, ANavigationBarInViewDoesNotSlideInAgain) {
     const Ref<NavBarUI> bar = PersistentObjectManager::Instance()->PersistentNavBarUI();
-    bar->Show();
-    RunFor(1.0f);
-    bool isShown = false;
-    bar->Show({bar, [&] { isShown = true; }});
-    Step(3);
-    EXPECT_TRUE(isShown);
+    using Slide = std::function<void(Action<>)>;
+    const Slide strips[] = {
+        [&](Action<> shown) { bar->Show(std::move(shown), false); },
+        [&](Action<> shown) { bar->ShowCurrencyCounters(std::move(shown)); },
+    };
+    for (const Slide& show : strips) {
+        show(nullptr);
+        RunFor(1.0f);
+        bool isShown = false;
+        show({bar, [&] { isShown = true; }});
+        Step(3);
+        EXPECT_TRUE(isShown);
+    }
 }
 
 // A strip that never slid in is away already: hiding it neither brings it into view nor keeps its caller waiting.
