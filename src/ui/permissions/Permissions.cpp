@@ -1,5 +1,6 @@
 #include "ui/permissions/Permissions.h"
 
+#include <charconv>
 #include <filesystem>
 
 #include "core/logging/Detavix.h"
@@ -201,9 +202,10 @@ void OBBDownloader::DownloadCompleted() {
 void OBBDownloader::DownloadFailed(std::string_view reason) {
     const std::string names[] = {"CANCELED", "UNKNOWN", "FETCHING_URL"};
     int index = 1;
-    try {
-        index = std::stoi(std::string(reason));
-    } catch (const std::exception&) {
+    const auto [end, error] = std::from_chars(reason.data(), reason.data() + reason.size(), index);
+    if (error != std::errc() || end != reason.data() + reason.size()) {
+        Detavix::LogErrorFormat(Detavix::DEFAULT_TAG, "The download failure reason \"{0}\" is no number: UNKNOWN.",
+                                reason);
         index = 1;
     }
     m_DownloadFailed(index >= 0 && index < 3 ? names[index] : std::to_string(index));

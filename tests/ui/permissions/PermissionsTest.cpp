@@ -170,6 +170,9 @@ TEST_F(PermissionsTest, TheExpansionFilesAreThereOrFetched) {
     EXPECT_THAT(outcomes, testing::ElementsAre("done"));
     downloader->DownloadFailed("2");
     EXPECT_EQ(outcomes.back(), "FETCHING_URL");
+    ExpectError("The download failure reason \"2x\" is no number: UNKNOWN.");
+    downloader->DownloadFailed("2x");
+    EXPECT_EQ(outcomes.back(), "UNKNOWN");
     EXPECT_THAT(*downloader->GetExpansionFilePath(),
                 testing::EndsWith("/Android/obb/" + Engine::Application::Identifier()));
 
