@@ -55,6 +55,30 @@ TEST_F(TimelineSequenceTest, EventsFireOnceInEachRunAndAStoppedDirectorEndsIt) {
     EXPECT_EQ(heard, "<12><1>");
 }
 
+// An event whose counters are moved past both its windows is done with them; its listeners can be dropped, and it can
+// be destroyed.
+TEST_F(TimelineSequenceTest, AnEventMovedPastItsWindowsStaysQuiet) {
+    Load("DualCallbackEvent: {m_Frames: {Min: 0, Max: 10}, m_SecondEventFrames: {Min: 0, Max: 20}}");
+    const auto event = Find<DualCallbackEvent>();
+    int heard = 0;
+    event->OnEventTriggered.Add({m_Sequence, [&heard] { ++heard; }});
+    event->OnSecondEventTriggered.Add({m_Sequence, [&heard] { heard += 10; }});
+    event->OnTimelineStarted();
+    event->RefreshFrameCounter(1.0f);
+    event->OnTimelineUpdated(1.0f);
+    EXPECT_EQ(heard, 0);
+
+    event->OnTimelineStarted();
+    event->ClearEvents();
+    event->OnTimelineUpdated(1.0f);
+    EXPECT_EQ(heard, 10);
+
+    event->SetIsMarkedForDestroy(true);
+    EXPECT_TRUE(event->IsMarkedForDestroy());
+    RunFor(0.1f);
+    EXPECT_FALSE(Find<DualCallbackEvent>());
+}
+
 // An empty list of events still ends with its timeline; a sequence authored without one follows no time at all, and
 // ends only when it is stopped.
 TEST_F(TimelineSequenceTest, ASequenceWithoutAListOfEventsEndsOnlyWhenStopped) {
