@@ -1,6 +1,7 @@
 #include "presentation/sprites/TavixSprite.h"
 
 #include "core/animation/TavixAnimator.h"
+#include "core/logging/Detavix.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Resources.h"
 #include "presentation/sprites/SpriteFixture.h"
@@ -171,6 +172,15 @@ TEST_F(TavixSpriteTest, ABuilderMigratesItsSettingsAndSortsItsPictures) {
     TavixSpriteAtlasBuildSettings read;
     TavixSpriteAtlasBuildSettings::DeserializeJson(json, read);
     EXPECT_TRUE(read.UseDicing && read.IsInitialized);
+
+    // A text that cannot be read changes nothing, and its error is tagged for the log's listeners.
+    std::string tags;
+    Detavix::AddDetavixLogger(
+        {builder, [&](const auto& heard, auto, const auto&) { tags += Detavix::JoinTags(heard); }});
+    ExpectError("parse error");
+    TavixSpriteAtlasBuildSettings::DeserializeJson(R"({"UseDicing": false,)", read);
+    EXPECT_TRUE(read.UseDicing);
+    EXPECT_EQ(tags, "TavixSpriteAtlasBuildSettings,");
 
     auto& pictures = builder->TextureInfoContainer();
     for (const char* path : {"a/icon_10.png", "icon_100.png", "", "b/icon_9.png"}) pictures.Add(path);

@@ -1,7 +1,7 @@
 #include "presentation/sprites/builder/TavixSpriteAtlasBuildSettings.h"
 
+#include "core/logging/Detavix.h"
 #include "engine/assets/Fields.h"
-#include "engine/base/Log.h"
 #include "engine/base/formats/Json.h"
 
 using namespace Engine;
@@ -59,5 +59,5 @@ void Settings::DeserializeJson(std::string_view json, Settings& settingsToOverwr
 }
 
 void Settings::LogError(std::string_view message) {
-    Log::Error("[{}] {}", DEBUG_TAG, message);
+    Detavix::LogError(DEBUG_TAG, message);
 }

@@ -33,6 +33,7 @@ struct TavixSpriteAtlasBuildSettings {
     static constexpr int DEFAULT_MAX_VERTICES_COUNT = 2;
     static constexpr float DEFAULT_COLOR_TOLERANCE = 0.02f;
     static constexpr float DEFAULT_ALPHA_TOLERANCE = 0.05f;
+    static constexpr int DEFAULT_TEXTURE_MAXIMUM_SIZE = 1024;
 
     static void Describe(Engine::Fields<TavixSpriteAtlasBuildSettings>& fields);
     static std::string SerializeToJson(const TavixSpriteAtlasBuildSettings& settings);

@@ -22,6 +22,13 @@ public:
     using eTextureCompression = TavixSpriteAtlasBuildSettings::eTextureCompression;
     using ePackingAlgorithm = TavixSpriteAtlasBuildSettings::ePackingAlgorithm;
 
+    static constexpr std::string_view DEBUG_TAG = TavixSpriteAtlasBuildSettings::DEBUG_TAG;
+    static constexpr int DEFAULT_PVRTC_EXTRA_PADDING = TavixSpriteAtlasBuildSettings::DEFAULT_PVRTC_EXTRA_PADDING;
+    static constexpr int DEFAULT_MAX_VERTICES_COUNT = TavixSpriteAtlasBuildSettings::DEFAULT_MAX_VERTICES_COUNT;
+    static constexpr float DEFAULT_COLOR_TOLERANCE = TavixSpriteAtlasBuildSettings::DEFAULT_COLOR_TOLERANCE;
+    static constexpr float DEFAULT_ALPHA_TOLERANCE = TavixSpriteAtlasBuildSettings::DEFAULT_ALPHA_TOLERANCE;
+    static constexpr int DEFAULT_TEXTURE_MAXIMUM_SIZE = TavixSpriteAtlasBuildSettings::DEFAULT_TEXTURE_MAXIMUM_SIZE;
+
     static void Describe(Engine::Fields<TavixSpriteAtlasBuilder>& fields);
 
     TavixSpriteAtlasBuilder() : Component(Passive{}) {}
