@@ -2,6 +2,8 @@
 #include "presentation/ramps/ApplyColorOnRenderers.h"
 #include "presentation/ramps/ColorMultiplyFlicker.h"
 #include "presentation/ramps/ColorizeController.h"
+#include "presentation/ramps/ColorizeableCollection.h"
+#include "presentation/ramps/MultiColorRampData.h"
 #include "presentation/ramps/MultiColorRampInitilizer.h"
 #include "presentation/ramps/ProgressionColorRamp.h"
 #include "presentation/sprites/SpriteFixture.h"
@@ -70,6 +72,33 @@ TEST_F(ColorRampTest, EnemiesWearTheRampOfTheirDifficultyButTheirShadowsDoNot) {
             }
         }
     }
+}
+
+TEST_F(ColorRampTest, ARampNameIsTakenOnce) {
+    const auto data = Make<MultiColorRampData>("MultiColorRampData: {m_ColorRampDataList: [{Name: Red}]}");
+    ExpectError("Color ramp with name Red already exists!");
+    data->AddColorRampData("Red", Color{0, -1, 1, 1});
+    data->AddColorRampData("Blue", Color{6, -1, 1, 1});
+    ASSERT_EQ(data->RampCount(), 2);
+    EXPECT_EQ(data->GetVertexColorForColorRamp("Red"), Color::White);
+    EXPECT_EQ(data->Ramps()[1].Name, "Blue");
+}
+
+// The lists of renderers change at once; the materials only when they are read again.
+TEST_F(ColorRampTest, ACollectionReadsSharedMaterialsFirstAndOnlyWhenAsked) {
+    const auto collection = Make<ColorizeableCollection>(
+        "{TavixSprite: {m_AtlasData: Test}, ColorizeableCollection: {m_SharedRenderers: [.], m_InstancedRenderers: "
+        "[.]}}");
+    const auto renderer = collection->GetComponent<TavixSprite>()->GetMeshRenderer();
+    const auto page = Resources::Load<Material>("Pages/Test");
+    ASSERT_EQ(collection->Materials().size(), 2u);
+    EXPECT_EQ(collection->Materials()[0], page);
+    EXPECT_NE(collection->Materials()[1], page);
+    collection->RemoveSharedRenderer(renderer);
+    EXPECT_EQ(collection->Materials().size(), 2u);
+    collection->UpdateMaterials();
+    ASSERT_EQ(collection->Materials().size(), 1u);
+    EXPECT_NE(collection->Materials()[0], page);
 }
 
 TEST_F(ColorRampTest, ApplyingARampLeavesThePagesMaterialAlone) {
