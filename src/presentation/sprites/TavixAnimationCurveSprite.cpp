@@ -22,7 +22,7 @@ void TavixAnimationCurveSprite::SetAnimationSpriteId(float id) {
 
 void TavixAnimationCurveSprite::SetRendererEnabled(float value) {
     m_IsRendererEnabled = value;
-    GetMeshRenderer()->SetEnabled(value >= m_EnabledThreshold);
+    Renderer()->SetEnabled(value >= m_EnabledThreshold);
 }
 
 void TavixAnimationCurveSprite::LateUpdate() {

@@ -21,8 +21,10 @@ public:
     float AnimationSpriteId() const { return m_AnimationSpriteId; }
     /// Shows the id, truncated, at once. The late update rounds it instead.
     void SetAnimationSpriteId(float id);
+    /// The object's renderer, looked up once.
+    Engine::Ref<Engine::MeshRenderer> Renderer() { return GetMeshRenderer(); }
     /// 1 or 0.
-    float IsRendererEnabled() { return GetMeshRenderer()->IsEnabled() ? 1.0f : 0.0f; }
+    float IsRendererEnabled() { return Renderer()->IsEnabled() ? 1.0f : 0.0f; }
     void SetRendererEnabled(float value);
 
     float m_EnabledThreshold = 0.5f;

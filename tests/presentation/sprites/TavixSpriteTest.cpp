@@ -137,6 +137,8 @@ TEST_F(TavixSpriteTest, ACurveSpriteRoundsItsIdAndHidesBelowTheThreshold) {
     Step();
     EXPECT_EQ(sprite->SpriteId(), 3);
     EXPECT_EQ(sprite->IsRendererEnabled(), 0);
+    sprite->SetRendererEnabled(0.5f);
+    EXPECT_TRUE(sprite->Renderer()->IsEnabled());
 }
 
 TEST_F(TavixSpriteTest, ASequencePlaysOnceAndReturnsToItsFirstName) {
