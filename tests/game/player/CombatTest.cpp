@@ -307,6 +307,16 @@ TEST_F(CombatTest, TriShotAndDamageRowsMoveTheGunBetweenFourShapes) {
     gun->EndBoostFiringDamage();
     EXPECT_EQ(gun->Rows(), 1);
     EXPECT_EQ(gun->GapBetweenBullets(), 0.0f);
+    // A gun given a negative count of rows fires none under a tri-shot, and is not brought down by it.
+    gun->SetRows(-1);
+    gun->SetToTriShotFiring();
+    gun->EndTriShotFiring();
+    EXPECT_TRUE(gun->RowAngles().empty());
+    // The beams' damage doubles and halves at every call, so two boosts less one leave it doubled.
+    gun->StartBoostLaserDamage();
+    gun->StartBoostLaserDamage();
+    gun->EndBoostLaserDamage();
+    EXPECT_EQ(gun->Damage(), 2.0f);
 }
 
 // The flags of the power-ups may be set and cleared alone: the shield's flag then leaves the hero as it was.

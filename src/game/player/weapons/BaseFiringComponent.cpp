@@ -191,7 +191,7 @@ void BaseFiringComponent::SetToTriShotFiring() {
     FiringData& data = m_CurrentFiringData;
     if (data.Rows > 2) return;
     data.Rows *= NUMBER_OF_TRISHOT_ROWS;
-    data.RowAngles.assign(data.Rows, 0.0f);
+    data.RowAngles.assign(std::max(data.Rows, 0), 0.0f);
     if (data.Rows == NUMBER_OF_TRISHOT_ROWS) data.RowAngles = {VFIRING_ANGLE_DEGREES, 0.0f, -VFIRING_ANGLE_DEGREES};
 }
 
@@ -199,7 +199,7 @@ void BaseFiringComponent::EndTriShotFiring() {
     if (!std::exchange(m_IsTrishotFiring, false)) return;
     FiringData& data = m_CurrentFiringData;
     if (data.Rows >= NUMBER_OF_TRISHOT_ROWS) data.Rows /= NUMBER_OF_TRISHOT_ROWS;
-    data.RowAngles.assign(data.Rows, 0.0f);
+    data.RowAngles.assign(std::max(data.Rows, 0), 0.0f);
 }
 
 // How many of the rows in force fly straight ahead, and whether any other is turned aside.
