@@ -156,6 +156,20 @@ TEST_F(BossLadderTest, EachRunReadsTheEnemyTuningOfItsLevel) {
     EXPECT_EQ(config->MaxTotalUnits(), 4);
 }
 
+// A null is no number: the document is told and read as not at all, in place of a value of 0.
+TEST_F(BossLadderTest, ANullEnemyTuningValueChangesNothing) {
+    UseSmallLadder();
+    const auto config = Engine::Create<EnemyConfig>();
+    for (const char* document : {R"({"TotalHealth": 3, "MaxTotalUnits": null})",
+                                 R"({"TotalHealth": 3, "ChaseStateMaxSecondsPerBossLevel": {"2": null}})"}) {
+        ExpectError("\"EnemyConfig\" cannot be read");
+        config->LoadFromJsonString(document);
+        EXPECT_EQ(config->TotalHealth(), 4) << document;
+        EXPECT_EQ(config->MaxTotalUnits(), 4) << document;
+        EXPECT_FALSE(config->ChaseStateMaxSecondsPerBossLevel()) << document;
+    }
+}
+
 TEST_F(BossLadderTest, ABadListOfAFlyingBossKeepsItsDefault) {
     ExpectError("BulletSpeeds");
     ExpectError("BulletDamage");

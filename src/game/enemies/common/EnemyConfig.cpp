@@ -1,6 +1,7 @@
 #include "game/enemies/common/EnemyConfig.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/base/Exceptions.h"
 #include "game/enemies/ladder/BossDataManager.h"
 
 using namespace Engine;
@@ -9,12 +10,19 @@ using TavixStudios::Extensions::HashtableExtensions::GetValue;
 namespace TavixStudios::Velkar::Enemy {
 namespace {
 
+/// A value that the table holds under the key, which must be a number or its text: a null one is none.
+const Value* Number(const Table& table, std::string_view key) {
+    const Value* value = table.Find(key);
+    if (value && value->IsNull()) throw InvalidCast(fmt::format("\"{}\" is null, not a number.", key));
+    return value;
+}
+
 void Read(const Table& table, std::string_view key, float& field) {
-    if (const Value* value = table.Find(key)) field = value->ToFloat();
+    if (const Value* value = Number(table, key)) field = value->ToFloat();
 }
 
 void Read(const Table& table, std::string_view key, int& field) {
-    if (const Value* value = table.Find(key)) field = Mathf::ToInt(value->ToDouble());
+    if (const Value* value = Number(table, key)) field = Mathf::ToInt(value->ToDouble());
 }
 
 /// A level that is not listed takes the value of the nearest one below it.
