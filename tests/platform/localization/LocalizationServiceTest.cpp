@@ -97,12 +97,13 @@ TEST_F(LocalizationServiceTest, OverridesAreFoundByTheExactIdentifier) {
     for (const char* id : {"FR", "", ":hash", "en-GB"}) EXPECT_FALSE(overrides->Get(id)) << id;
 }
 
-// An entry is named by its locales, the fonts it replaces and its own; of two for one locale the later serves it.
+// An entry is named by its locales (an empty one is none), the fonts it replaces and its own; of two for one locale
+// the later serves it.
 TEST_F(LocalizationServiceTest, FontEntriesAreNamedByWhatTheyServeAndALaterOneWins) {
     AddContent("Test/Fonts", R"(
 class: LocalizationSettings
 m_Fonts:
-  - {m_Locales: [ja, ko], m_Font: Fonts/Chinese}
+  - {m_Locales: [ja, "", ko], m_Font: Fonts/Chinese}
   - {m_Locales: [ja], m_Font: Fonts/Regular, m_ReplacedFonts: [Fonts/Bold, Fonts/Chinese]}
 )");
     const auto& fonts = Engine::Resources::Load<LocalizationSettings>("Test/Fonts")->Fonts();

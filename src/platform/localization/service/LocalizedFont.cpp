@@ -22,6 +22,7 @@ LocalizedFont::LocalizedFont(Engine::Ref<Engine::Font> font, const std::vector<L
 std::vector<Locale> LocalizedFont::GetLocales() const {
     std::vector<Locale> locales;
     for (const std::string& id : m_Locales) {
+        if (id.empty()) continue;  // an unset one serves nothing
         const std::optional<Locale> locale = Locale::Parse(id);
         if (!locale) throw Engine::FormatException(fmt::format("\"{}\" is no locale.", id));
         locales.push_back(*locale);

@@ -26,7 +26,7 @@ public:
     float Scale() const { return m_Scale != 0.0f ? m_Scale : 1.0f; }
     void SetScale(float scale) { m_Scale = scale; }
 
-    /// Throws FormatException for an authored identifier that is no locale.
+    /// Empty identifiers are left out. Throws FormatException for an authored identifier that is no locale.
     std::vector<Locales::Locale> GetLocales() const;
     /// An empty list replaces every font.
     const std::vector<Engine::Ref<Engine::Font>>& ReplacedFonts() const { return m_ReplacedFonts; }
