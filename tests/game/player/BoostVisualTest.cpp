@@ -1,4 +1,5 @@
 #include "core/animation/TavixAnimator.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "game/player/boosts/PlayerBoostVisual.h"
 #include "support/EngineTest.h"
 
@@ -170,6 +171,22 @@ TEST_F(BoostVisual, AFadeOutEndsEveryAnimationFadingOutWithItsName) {
     RunFor(0.3f);
     EXPECT_FALSE(visual->GetTransform()->Find("Quick")->GetGameObject()->IsActiveSelf());
     EXPECT_FALSE(slow->IsActiveSelf());
+}
+
+// The score's stars come only while its power-up runs, and those out when it stops live out their lives.
+TEST_F(BoostVisual, TheScoresStarsFlowOnlyWhileItRuns) {
+    const auto score = Make<PlayerScoreBoostVisual>("{extends: Prefabs/Player/Boosts}");
+    const auto stars = score->GetComponentInChildren<ParticleSystem>(Search::IncludeInactive);
+    RunFor(0.5f);
+    EXPECT_EQ(stars->ParticleCount(), 0);
+    score->StartVisual();
+    RunFor(0.5f);
+    EXPECT_GT(stars->ParticleCount(), 0);
+    score->StopVisual(1.0f);
+    Step();
+    EXPECT_GT(stars->ParticleCount(), 0);
+    RunFor(0.6f);
+    EXPECT_EQ(stars->ParticleCount(), 0);
 }
 
 }  // namespace
