@@ -1,3 +1,4 @@
+#include "core/events/GameEventDispatcher.h"
 #include "core/random/Root.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/colliders/Collider2D.h"
@@ -11,6 +12,7 @@
 #include "game/player/pickups/ObjectClusterPickup.h"
 #include "game/player/pickups/Pickup.h"
 #include "game/player/pickups/PickupController.h"
+#include "game/run/road/SegmentSpawnEvent.h"
 #include "persistence/json/JSONFile.h"
 #include "support/EngineTest.h"
 
@@ -173,6 +175,57 @@ TEST_F(CrateTest, ARevivalDrawsGemsByTheNewestDocument) {
     for (int revival = 0; revival < 10; ++revival) m_Gems->CalledForBackup();
     Log::RemoveListener(listener);
     EXPECT_EQ(extras, 0);
+}
+
+class GemRationTest : public EngineTest {
+protected:
+    /// A ration that draws `count` gems for each group, and adds one at every revival with this chance.
+    Ref<HardCurrencySpawnController> Ration(int count, float backupChance) {
+        SeededRandom::Root::Initialize(1);
+        const std::string weights = Format("{{\"{0}\": 1}}", count);
+        ConfigLoader::Instance()->HardCurrencyConfig()->LoadFromJsonString(
+            Format(R"({{"BasicWeights": {0}, "StatUpgradeWeights": {0}, "PurchaseWeights": {0}, "AdWatchWeights": {0},
+                "CallForBackupHardCurrencyChance": {1}}})",
+                   weights, backupChance));
+        m_Run = Make(
+            "InGameServiceLocator: {m_Services: [./Gems:HardCurrencySpawnController]}\n"
+            "children: {Gems: {HardCurrencySpawnController: {}}}");
+        return m_Run->GetComponentInChildren<HardCurrencySpawnController>();
+    }
+
+    /// Spawns one-unit segments until a gem is due, `most` of them at most; gives how many it spawned.
+    static int WalkUntilDue(const HardCurrencySpawnController& gems, int most) {
+        int walked = 0;
+        for (; walked < most && !gems.ShouldSpawnHardCurrency(); ++walked) Walk(1);
+        return walked;
+    }
+
+    static void Walk(int units) {
+        for (int i = 0; i < units; ++i) {
+            TavixStudios::Velkar::GameEvents::GameEventDispatcher::DispatchEvent(
+                SegmentSpawnEvent(1, nullptr, nullptr));
+        }
+    }
+
+    Ref<GameObject> m_Run;
+};
+
+// A group spreads its gems over what is left of it; those not placed carry over, so the next group spreads six.
+TEST_F(GemRationTest, GemsNotPlacedCarryOverIntoTheNextGroup) {
+    const auto gems = Ration(3, 0.0f);
+    const int firstDue = WalkUntilDue(*gems, 100);
+    EXPECT_LE(firstDue, 32);
+    Walk(100 - firstDue);
+    EXPECT_LE(WalkUntilDue(*gems, 100), 15);
+}
+
+// The extra gem of a revival while none is due waits for the next group.
+TEST_F(GemRationTest, ARevivalsGemWhileNoneIsDueWaitsForTheNextGroup) {
+    const auto gems = Ration(0, 1.0f);
+    gems->CalledForBackup();
+    EXPECT_EQ(WalkUntilDue(*gems, 99), 99);
+    Walk(1);
+    EXPECT_LT(WalkUntilDue(*gems, 100), 100);
 }
 
 // The gem ration's document may leave a value empty, and give its weights as texts.
