@@ -1,6 +1,10 @@
 #include "core/animation/TavixAnimator.h"
+#include "engine/physics/colliders/CircleCollider2D.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "game/foundation/pools/RoadObjectPool.h"
 #include "game/player/boosts/PlayerBoostVisual.h"
+#include "game/player/car/CarContext.h"
+#include "game/player/car/PlayerCar.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -187,6 +191,43 @@ TEST_F(BoostVisual, TheScoresStarsFlowOnlyWhileItRuns) {
     EXPECT_GT(stars->ParticleCount(), 0);
     RunFor(0.6f);
     EXPECT_EQ(stars->ParticleCount(), 0);
+}
+
+// The side shield's pieces stand at the sides of the car's collider, as tall as it, and at those of the round shield
+// once the hero turns into a robot.
+TEST_F(BoostVisual, TheSideShieldFitsTheHerosCurrentForm) {
+    const auto run = Make(R"(
+InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool, ./Player/Hero:PlayerCar]}
+children:
+  Pools: {extends: Prefabs/Run/Pools}
+  Cameras: {extends: Prefabs/Run/Cameras}
+  Player:
+    extends: Prefabs/Run/Player
+    children:
+      Hero: {PlayerMovementController: {m_CamerasController: /Cameras}, PlayerCar: {m_CamerasController: /Cameras}}
+)");
+    run->GetComponentInChildren<RoadObjectPool>()->Init();
+    const auto forms = run->GetComponentInChildren<PlayerCar>()->Context();
+    forms->Initialize(eCars::ZARVO);
+    forms->SnapToForm(false);
+    const auto side =
+        run->GetTransform()->Find("Player/Hero/Boosts/SideShield")->GetGameObject()->GetComponent<PlayerShieldVisual>();
+    const auto left = side->GetTransform()->Find("Aura/Root/Left");
+    const auto right = side->GetTransform()->Find("Aura/Root/Right");
+    const auto expectSides = [&](Vector2 reach, std::string_view form) {
+        EXPECT_EQ(Vectors::XY(left->LocalPosition()), Vector2(-reach.x, 0.0f)) << form;
+        EXPECT_EQ(Vectors::XY(right->LocalPosition()), Vector2(reach.x, 0.0f)) << form;
+        EXPECT_EQ(left->LocalScale(), Vector3(1.0f, reach.y, 0.0f)) << form;
+        EXPECT_EQ(right->LocalScale(), Vector3(1.0f, reach.y, 0.0f)) << form;
+    };
+    side->InitializeVisual(1.0f);
+    side->StartVisual();
+    expectSides(forms->CurrentCollider()->GetBounds().extents, "car");
+
+    forms->GoToRobot();
+    side->InitializeVisual(1.0f);
+    side->StartVisual();
+    expectSides(Vector2(forms->ShieldCollider().As<CircleCollider2D>()->Radius()), "turning into a robot");
 }
 
 }  // namespace
