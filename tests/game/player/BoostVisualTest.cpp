@@ -6,6 +6,7 @@
 #include "game/player/car/CarContext.h"
 #include "game/player/car/PlayerCar.h"
 #include "support/EngineTest.h"
+#include "support/HeroOnTheRoad.h"
 
 using namespace Engine;
 using TavixStudios::TavixAnimations::TavixAnimator;
@@ -196,16 +197,7 @@ TEST_F(BoostVisual, TheScoresStarsFlowOnlyWhileItRuns) {
 // The side shield's pieces stand at the sides of the car's collider, as tall as it, and at those of the round shield
 // once the hero turns into a robot.
 TEST_F(BoostVisual, TheSideShieldFitsTheHerosCurrentForm) {
-    const auto run = Make(R"(
-InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool, ./Player/Hero:PlayerCar]}
-children:
-  Pools: {extends: Prefabs/Run/Pools}
-  Cameras: {extends: Prefabs/Run/Cameras}
-  Player:
-    extends: Prefabs/Run/Player
-    children:
-      Hero: {PlayerMovementController: {m_CamerasController: /Cameras}, PlayerCar: {m_CamerasController: /Cameras}}
-)");
+    const auto run = Make(kHeroOnTheRoad);
     run->GetComponentInChildren<RoadObjectPool>()->Init();
     const auto forms = run->GetComponentInChildren<PlayerCar>()->Context();
     forms->Initialize(eCars::ZARVO);

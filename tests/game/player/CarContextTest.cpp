@@ -12,6 +12,7 @@
 #include "presentation/sprites/TavixSprite.h"
 #include "presentation/sprites/atlas/TavixSpriteAtlasData.h"
 #include "support/EngineTest.h"
+#include "support/HeroOnTheRoad.h"
 
 using namespace Engine;
 using enum eCarStates;
@@ -234,16 +235,7 @@ children:
 using CarEngine = EngineTest;
 
 TEST_F(CarEngine, ItClimbsThroughTheGearsAndAHitStartsItAgainToFadeAway) {
-    const auto run = Make(R"(
-InGameServiceLocator: {m_Services: [./Player/Hero:PlayerCar, ./Pools:RoadObjectPool]}
-children:
-  Pools: {extends: Prefabs/Run/Pools}
-  Cameras: {extends: Prefabs/Run/Cameras}
-  Player:
-    extends: Prefabs/Run/Player
-    children:
-      Hero: {PlayerMovementController: {m_CamerasController: /Cameras}, PlayerCar: {m_CamerasController: /Cameras}}
-)");
+    const auto run = Make(kHeroOnTheRoad);
     run->GetComponentInChildren<RoadObjectPool>()->Init();
     const auto hero = run->GetComponentInChildren<PlayerCar>();
     hero->OnAwake();
