@@ -118,6 +118,12 @@ std::variant<Value, std::string> Convert(const std::string& segment, eParameterT
 
 // ---- Links
 
+bool Uri::IsWithin(std::string_view domain) const {
+    const std::string lower = Engine::Strings::ToLower(Engine::Strings::Trim(domain));
+    const std::string name = Engine::Strings::ToLower(host);
+    return !lower.empty() && (name == lower || name.ends_with("." + lower));
+}
+
 std::optional<Uri> Uri::Parse(std::string_view text) {
     const size_t colon = text.find(':');
     if (colon == std::string_view::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(text[0])))

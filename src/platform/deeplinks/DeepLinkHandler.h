@@ -23,6 +23,8 @@ public:
 struct Uri {
     /// None where the text is no absolute URI.
     static std::optional<Uri> Parse(std::string_view text);
+    /// Whether the host is the domain or one of its subdomains, whatever the case; a blank domain holds nothing.
+    bool IsWithin(std::string_view domain) const;
 
     std::string text;
     std::string scheme;

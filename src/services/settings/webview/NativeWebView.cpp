@@ -17,7 +17,6 @@
 namespace TavixStudios::NativeUtilities::NativeWebView {
 namespace {
 
-constexpr std::string_view kWorkerTag = "NativeWebViewWorker(Android)";
 constexpr std::string_view kDefaultWorkerTag = "NativeWebViewWorker";
 
 struct Tables {
@@ -28,12 +27,6 @@ struct Tables {
 
 Tables& State() {
     return Engine::AppState<Tables>();
-}
-
-// The plugin takes only the address: the lists are applied before it opens, and it has no scripts, scrolling or
-// zooming switches of its own, so those calls are answered with this warning.
-void WarnPluginLacks(std::string_view operation) {
-    Detavix::LogWarningFormat(kWorkerTag, "Method {0} is not implemented on this platform", operation);
 }
 
 /// Handled at once, as the plugin's own close message is.
@@ -88,11 +81,7 @@ std::string NativeWebViewConfiguration::Blacklist() const {
 
 bool NativeWebViewConfiguration::Allows(std::string_view url) const {
     const auto uri = TavixStudios::Utilities::DeepLinks::Uri::Parse(url);
-    const std::string host = uri ? Engine::Strings::ToLower(uri->host) : std::string();
-    const auto covers = [&host](const std::string& domain) {
-        const std::string lower = Engine::Strings::ToLower(Engine::Strings::Trim(domain));
-        return !lower.empty() && (host == lower || host.ends_with("." + lower));
-    };
+    const auto covers = [&uri](const std::string& domain) { return uri && uri->IsWithin(domain); };
     if (HasWhitelist()) return std::ranges::any_of(m_WhiteList, covers);
     return !std::ranges::any_of(m_BlackList, covers);
 }
@@ -140,29 +129,28 @@ void NativeWebViewWorker::CloseView() {
     TellManagerClosed();
 }
 
-void NativeWebViewWorker::SetupPageLoadJavascript(const std::string&) {
-    WarnPluginLacks("SetupPageLoadJavascript");
+void NativeWebViewWorker::SetupPageLoadJavascript(const std::string& javascriptSource) {
+    Engine::NativeBridge::Call(JAVA_CLASS, "SetupPageLoadJavascript", {javascriptSource});
 }
 
-void NativeWebViewWorker::SetupDomainWhitelist(const std::string&) {
-    WarnPluginLacks("SetupDomainWhitelist");
+void NativeWebViewWorker::SetupDomainWhitelist(const std::string& domainWhitelist) {
+    Engine::NativeBridge::Call(JAVA_CLASS, "SetupDomainWhitelist", {domainWhitelist});
 }
 
-void NativeWebViewWorker::SetupDomainBlacklist(const std::string&) {
-    WarnPluginLacks("SetupDomainBlacklist");
+void NativeWebViewWorker::SetupDomainBlacklist(const std::string& domainBlacklist) {
+    Engine::NativeBridge::Call(JAVA_CLASS, "SetupDomainBlacklist", {domainBlacklist});
 }
 
-void NativeWebViewWorker::SetupAllowScrolling(bool) {
-    WarnPluginLacks("SetupAllowScrolling");
+void NativeWebViewWorker::SetupAllowScrolling(bool allowScrolling) {
+    Engine::NativeBridge::Call(JAVA_CLASS, "SetupAllowScrolling", {allowScrolling});
 }
 
-void NativeWebViewWorker::SetupAllowZooming(bool) {
-    WarnPluginLacks("SetupAllowZooming");
+void NativeWebViewWorker::SetupAllowZooming(bool allowZooming) {
+    Engine::NativeBridge::Call(JAVA_CLASS, "SetupAllowZooming", {allowZooming});
 }
 
 std::string NativeWebViewWorker::GetCurrentURL() {
-    WarnPluginLacks("GetCurrentURL");
-    return "";
+    return Engine::NativeBridge::Call(JAVA_CLASS, "GetCurrentURL").AsOr<std::string>();
 }
 
 void DefaultNativeWebViewWorker::OpenURL(const std::string&) {}

@@ -92,7 +92,8 @@ private:
     std::vector<std::string> m_WhiteList;
 };
 
-/// Talks to the web-view plugin. The manager always works through this one.
+/// Talks to the web-view plugin, which takes the settings of the next page before its address. The manager always
+/// works through this one.
 class NativeWebViewWorker {
 public:
     static constexpr std::string_view JAVA_CLASS = "com.NativeUtilities.NativeWebView.NativeWebViewController";

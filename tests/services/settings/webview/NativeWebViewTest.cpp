@@ -33,9 +33,8 @@ TEST_F(NativeWebViewTest, OpensOnlyPagesOfTheAllowedDomainsInTheBrowser) {
     EXPECT_EQ(manager->Configuration()->Whitelist(), "example.com,help.example.org");
 
     manager->OpenNativeWebView("https://www.example.com/privacy", Options());
-    EXPECT_TRUE(HasWarned("Method SetupDomainWhitelist is not implemented on this platform"));
-    EXPECT_FALSE(HasWarned("Method SetupDomainBlacklist"));
     EXPECT_TRUE(manager->IsWebViewOpen());
+    EXPECT_EQ(NativeWebViewWorker::GetCurrentURL(), "https://www.example.com/privacy");
     EXPECT_FALSE(Engine::Input::MultiTouchEnabled());
     ASSERT_FALSE(Engine::Browser::Opened().empty());
     EXPECT_EQ(Engine::Browser::Opened().back(), "https://www.example.com/privacy");
@@ -45,6 +44,7 @@ TEST_F(NativeWebViewTest, OpensOnlyPagesOfTheAllowedDomainsInTheBrowser) {
     EXPECT_FALSE(manager->IsWebViewOpen());
     EXPECT_EQ(m_Closed, 1);
     EXPECT_TRUE(Engine::Input::MultiTouchEnabled());
+    EXPECT_EQ(NativeWebViewWorker::GetCurrentURL(), "");
 
     const size_t opened = Engine::Browser::Opened().size();
     manager->OpenNativeWebView("https://example.org/", Options());
@@ -98,6 +98,27 @@ TEST_F(NativeWebViewTest, OnlyTheConfiguredPrivacyPolicyIsReported) {
     for (const char* url : {"https://example.com/privacy", "https://example.com/privacy/", "https://example.com/"})
         manager->OpenNativeWebView(url);
     EXPECT_THAT(events, testing::ElementsAre("MainMenu_PrivacyPolicy"));
+}
+
+// The plugin takes the settings of one page, and hands the browser only pages within its lists.
+TEST_F(NativeWebViewTest, ThePluginKeepsToTheListsItIsGivenForThePage) {
+    Manager("{}");
+    const size_t opened = Engine::Browser::Opened().size();
+    NativeWebViewWorker::SetupDomainWhitelist("example.org,help.example.com");
+    NativeWebViewWorker::SetupDomainBlacklist("help.example.com");
+    NativeWebViewWorker::OpenURL("https://example.com/");
+    EXPECT_EQ(Engine::Browser::Opened().size(), opened);
+    EXPECT_TRUE(HasWarned("The page https://example.com/ is outside the web view's domains."));
+    EXPECT_EQ(NativeWebViewWorker::GetCurrentURL(), "");
+    Step(2);
+
+    NativeWebViewWorker::SetupDomainBlacklist("ads.example.com");
+    NativeWebViewWorker::OpenURL("https://HELP.example.com/faq");
+    EXPECT_EQ(Engine::Browser::Opened().size(), opened + 1);
+    Step(2);
+    NativeWebViewWorker::OpenURL("https://x.ads.example.com/");  // the lists went with the page before
+    EXPECT_EQ(Engine::Browser::Opened().size(), opened + 2);
+    EXPECT_FALSE(HasWarned("not implemented"));
 }
 
 TEST_F(NativeWebViewTest, TheDenyListCountsOnlyWithoutAnAllowList) {
