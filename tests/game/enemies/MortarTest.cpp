@@ -36,6 +36,7 @@
 #include "presentation/effects/electricity/ElectricityDamageEffect.h"
 #include "presentation/ramps/ColorizeController.h"
 #include "support/EngineTest.h"
+#include "support/HeroOnTheRoad.h"
 
 namespace {
 
@@ -45,16 +46,9 @@ using namespace MortarVolleyPicker;
 using testing::ElementsAre;
 
 // A run cut down to the pools, the modes, the cameras and the hero, under a service locator that each test names.
-const std::string CUT_DOWN_RUN = R"(
-children:
-  Pools: {extends: Prefabs/Run/Pools}
-  Modes: {GameModeController: {m_Context: ./Context}, children: {Context: {GameModeContext: {}}}}
-  Cameras: {extends: Prefabs/Run/Cameras}
-  Player:
-    extends: Prefabs/Run/Player
-    children:
-      Hero: {PlayerMovementController: {m_CamerasController: /Cameras}, PlayerCar: {m_CamerasController: /Cameras}}
-)";
+const std::string CUT_DOWN_RUN =
+    "children:\n  Modes: {GameModeController: {m_Context: ./Context}, children: {Context: {GameModeContext: {}}}}\n" +
+    RoadPoolsCamerasAndHero();
 
 TEST(MortarVolleyTest, TheWindowOfDifficultiesSlidesUpWithTheLevel) {
     const std::pair<int, std::vector<int>> cases[] = {{1, {1}}, {2, {1, 2}}, {4, {1, 2, 3}}, {6, {3, 4, 5}}};

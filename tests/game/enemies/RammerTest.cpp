@@ -18,6 +18,7 @@
 #include "game/player/car/PlayerMovementController.h"
 #include "game/run/cameras/CamerasController.h"
 #include "support/EngineTest.h"
+#include "support/HeroOnTheRoad.h"
 
 namespace {
 
@@ -47,17 +48,10 @@ private:
 };
 
 /// A hero, the road's pools and a cliff for the cars to fall from.
-constexpr const char* kRoadWithCliff = R"(
-InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool, ./Player/Hero:PlayerCar]}
-children:
-  Pools: {extends: Prefabs/Run/Pools}
-  Cameras: {extends: Prefabs/Run/Cameras}
-  Player:
-    extends: Prefabs/Run/Player
-    children:
-      Hero: {position: [0, 10], PlayerMovementController: {m_CamerasController: /Cameras}, PlayerCar: {m_CamerasController: /Cameras}}
-  Cliff: {GameEntityRammerTrigger: {m_TriggersRammerFallingDownCliff: true}}
-)";
+const std::string kRoadWithCliff =
+    "InGameServiceLocator: {m_Services: [./Pools:RoadObjectPool, ./Player/Hero:PlayerCar]}\nchildren:\n" +
+    RoadPoolsCamerasAndHero("position: [0, 10], ") +
+    "  Cliff: {GameEntityRammerTrigger: {m_TriggersRammerFallingDownCliff: true}}\n";
 
 class RammerTest : public EngineTest {
 protected:
